@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -60,8 +61,8 @@ public:
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
     constexpr fix(T value)
         : serializedValue(static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) << 32)) {}
-    explicit constexpr fix(float value) : serializedValue(FromFloatRaw(value)) {}
-    explicit constexpr fix(double value) : serializedValue(FromDoubleRaw(value)) {}
+    explicit constexpr fix(float value) : serializedValue(FromFloatingRaw(value)) {}
+    explicit constexpr fix(double value) : serializedValue(FromFloatingRaw(value)) {}
 
     static constexpr fix FromRaw(std::int64_t rawValue) {
         fix f;
@@ -218,7 +219,7 @@ public:
     }
     static constexpr bool IsPowerOfTwo(std::uint64_t x) { return std::has_single_bit(x); }
 
-    // Elementary functions, defined in fix_math.cpp (table-driven, integer only).
+    // Elementary functions, defined in fix_math.cpp: integer arithmetic and constant tables only.
     static fix Sqrt(fix x);  // throws OutOfRangeError for a negative x
     static fix Sin(fix x);
     static fix Cos(fix x);
@@ -255,20 +256,13 @@ private:
 
     // Float inputs: NaN gives 0; a scaled value that overflows to +infinity gives raw MIN;
     // otherwise the exact scaling by 2^32 saturates, then truncates toward zero.
-    static constexpr std::int64_t FromFloatRaw(float value) {
+    template <class F>
+    static constexpr std::int64_t FromFloatingRaw(F value) {
         if (value != value) return 0;
-        const float scaled = value * 0x1p32f;
-        if (scaled > 3.4028234663852886e38f) return MIN_VALUE;
-        if (scaled >= 0x1p63f) return MAX_VALUE;
-        if (scaled <= -0x1p63f) return MIN_VALUE;
-        return static_cast<std::int64_t>(scaled);
-    }
-    static constexpr std::int64_t FromDoubleRaw(double value) {
-        if (value != value) return 0;
-        const double scaled = value * 0x1p32;
-        if (scaled > 1.7976931348623157e308) return MIN_VALUE;
-        if (scaled >= 0x1p63) return MAX_VALUE;
-        if (scaled <= -0x1p63) return MIN_VALUE;
+        const F scaled = value * static_cast<F>(0x1p32);
+        if (scaled > std::numeric_limits<F>::max()) return MIN_VALUE;
+        if (scaled >= static_cast<F>(0x1p63)) return MAX_VALUE;
+        if (scaled <= static_cast<F>(-0x1p63)) return MIN_VALUE;
         return static_cast<std::int64_t>(scaled);
     }
 };
