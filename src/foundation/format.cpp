@@ -1,0 +1,362 @@
+#include "foundation/format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/errors.h"
+
+namespace qor {
+namespace {
+
+constexpr const char* kBadFormat = "Input string was not in a correct format.";
+constexpr const char* kBadIndex =
+    "Index (zero based) must be greater than or equal to zero and less than the size of the "
+    "argument list.";
+constexpr const char* kBadSpecifier = "Format specifier was invalid.";
+
+// A standard numeric format: a letter and an optional precision ("F1", "D3", "X").
+struct NumericSpec {
+    char kind = 0;       // upper-cased letter, 0 for the default form
+    bool lower = false;  // "x" gives lower-case hex digits
+    int precision = -1;  // -1 when not given
+};
+
+bool IsCustomPattern(std::string_view spec) {
+    if (spec.empty()) return false;
+    for (char c : spec) {
+        if (c != '0' && c != '#' && c != '.') return false;
+    }
+    return true;
+}
+
+NumericSpec ParseNumericSpec(std::string_view spec) {
+    NumericSpec s;
+    if (spec.empty()) return s;
+    const char c = spec[0];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) throw FormatError(kBadSpecifier);
+    s.lower = c >= 'a';
+    s.kind = static_cast<char>(s.lower ? c - 'a' + 'A' : c);
+    if (spec.size() > 1) {
+        int p = 0;
+        const auto* end = spec.data() + spec.size();
+        auto r = std::from_chars(spec.data() + 1, end, p);
+        if (r.ec != std::errc() || r.ptr != end || p > 999) throw FormatError(kBadSpecifier);
+        s.precision = p;
+    }
+    return s;
+}
+
+void PadLeft(std::string& digits, int width, char fill) {
+    if (static_cast<int>(digits.size()) < width) {
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), fill);
+    }
+}
+
+// "1234567" -> "1,234,567" for the integer part of a plain number.
+std::string Group(std::string_view digits) {
+    std::string out;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// The exact decimal value rounded to `decimals` places, halves away from zero.
+std::string RoundedFixed(double v, int decimals) {
+    // 1100 places hold every double exactly.
+    static thread_local char buf[1500];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1100);
+    std::string s(buf, r.ptr);
+    const bool neg = s[0] == '-';
+    if (neg) s.erase(0, 1);
+    const auto dot = s.find('.');
+    std::string digits = s.substr(0, dot) + s.substr(dot + 1, static_cast<std::size_t>(decimals));
+    const bool up = s[dot + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0) {
+            --i;
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                break;
+            }
+            if (i == 0) digits.insert(0, "1");
+        }
+    }
+    const std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
+    std::string out = digits.substr(0, intLen);
+    if (decimals > 0) out += "." + digits.substr(intLen);
+    const bool allZero = out.find_first_not_of("0.") == std::string::npos;
+    if (neg && !allZero) out.insert(0, "-");
+    return out;
+}
+
+// Fixed notation with `decimals` places; `grouped` adds thousands separators.
+std::string Fixed(double v, int decimals, bool grouped) {
+    std::string s = RoundedFixed(v, decimals);
+    if (!grouped) return s;
+    const bool neg = !s.empty() && s[0] == '-';
+    std::string_view body(s);
+    if (neg) body.remove_prefix(1);
+    const auto dot = body.find('.');
+    std::string out = neg ? "-" : "";
+    out += Group(body.substr(0, dot));
+    if (dot != std::string_view::npos) out += body.substr(dot);
+    return out;
+}
+
+// Patterns such as "0.00", "#.##" and "000": digits required before and after
+// the point, and optional ones after it.
+std::string Custom(double v, std::string_view pattern) {
+    const auto dot = pattern.find('.');
+    const std::string_view intPart = pattern.substr(0, dot);
+    const std::string_view fracPart =
+        dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
+    int minInt = 0;
+    for (char c : intPart) minInt += c == '0' ? 1 : 0;
+    int required = 0;
+    for (char c : fracPart) required += c == '0' ? 1 : 0;
+    const int places = static_cast<int>(fracPart.size());
+    if (places > 999) throw FormatError(kBadSpecifier);
+    std::string s = Fixed(v, places, false);
+    const bool neg = !s.empty() && s[0] == '-';
+    if (neg) s.erase(0, 1);
+    auto point = s.find('.');
+    std::string ip = s.substr(0, point);
+    std::string fp = point == std::string::npos ? std::string() : s.substr(point + 1);
+    while (static_cast<int>(fp.size()) > required && !fp.empty() && fp.back() == '0') fp.pop_back();
+    if (ip == "0" && minInt == 0) ip.clear();
+    PadLeft(ip, minInt, '0');
+    std::string out = ip;
+    if (!fp.empty()) out += "." + fp;
+    if (out.empty()) out = "0";
+    const bool allZero = out.find_first_not_of("0.") == std::string::npos;
+    if (neg && !allZero) out.insert(0, "-");
+    return out;
+}
+
+// Shortest text that reads back as the same value, switching to "1E+15" style
+// beyond `maxDigits` integer digits or below 1E-05.
+template <typename F>
+std::string Shortest(F v, int maxDigits) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-\xE2\x88\x9E" : "\xE2\x88\x9E";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+    const auto e = sci.find('e');
+    std::string_view mant = sci.substr(0, e);
+    const int exp = std::atoi(std::string(sci.substr(e + 1)).c_str());
+    const bool neg = !mant.empty() && mant[0] == '-';
+    if (neg) mant.remove_prefix(1);
+    std::string digits;
+    for (char c : mant) {
+        if (c != '.') digits += c;
+    }
+    std::string out = neg ? "-" : "";
+    const int n = static_cast<int>(digits.size());
+    if (exp >= maxDigits || exp < -5) {
+        out += digits[0];
+        if (n > 1) out += "." + digits.substr(1);
+        std::string ex = std::to_string(exp < 0 ? -exp : exp);
+        PadLeft(ex, 2, '0');
+        out += exp < 0 ? "E-" : "E+";
+        out += ex;
+    } else if (exp < 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + digits;
+    } else if (exp + 1 >= n) {
+        out += digits + std::string(static_cast<std::size_t>(exp + 1 - n), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(exp + 1)) + "." +
+               digits.substr(static_cast<std::size_t>(exp + 1));
+    }
+    return out;
+}
+
+template <typename F>
+void AppendReal(std::string& out, F v, std::string_view spec, int maxDigits) {
+    if (IsCustomPattern(spec)) {
+        out += Custom(static_cast<double>(v), spec);
+        return;
+    }
+    const NumericSpec s = ParseNumericSpec(spec);
+    switch (s.kind) {
+        case 0:
+        case 'G':
+        case 'R':
+            out += Shortest(v, maxDigits);
+            return;
+        case 'F':
+        case 'N':
+            if (std::isnan(v) || std::isinf(v)) {
+                out += Shortest(v, maxDigits);
+                return;
+            }
+            out += Fixed(static_cast<double>(v), s.precision < 0 ? 2 : s.precision, s.kind == 'N');
+            return;
+        default:
+            throw FormatError(kBadSpecifier);
+    }
+}
+
+std::string Hex(std::uint64_t v, bool lower) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, 16);
+    std::string s(buf, r.ptr);
+    if (!lower) {
+        for (auto& c : s) {
+            if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return s;
+}
+
+void AppendInteger(std::string& out, bool neg, std::uint64_t magnitude, std::uint64_t bitsForHex,
+                   std::string_view spec) {
+    if (IsCustomPattern(spec)) {
+        const double d = neg ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+        out += Custom(d, spec);
+        return;
+    }
+    const NumericSpec s = ParseNumericSpec(spec);
+    std::string digits = std::to_string(magnitude);
+    switch (s.kind) {
+        case 0:
+        case 'G':
+        case 'R':
+            break;
+        case 'D':
+            PadLeft(digits, s.precision, '0');
+            break;
+        case 'X': {
+            std::string h = Hex(bitsForHex, s.lower);
+            PadLeft(h, s.precision, '0');
+            out += h;
+            return;
+        }
+        case 'F':
+        case 'N': {
+            const int places = s.precision < 0 ? 2 : s.precision;
+            if (s.kind == 'N') digits = Group(digits);
+            if (places > 0) digits += "." + std::string(static_cast<std::size_t>(places), '0');
+            break;
+        }
+        default:
+            throw FormatError(kBadSpecifier);
+    }
+    if (neg) out += '-';
+    out += digits;
+}
+
+int ParseNumber(std::string_view f, std::size_t& i) {
+    if (i >= f.size() || f[i] < '0' || f[i] > '9') throw FormatError(kBadFormat);
+    long long v = 0;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
+        v = v * 10 + (f[i] - '0');
+        if (v > 1000000) throw FormatError(kBadFormat);
+        ++i;
+    }
+    return static_cast<int>(v);
+}
+
+void SkipBlanks(std::string_view f, std::size_t& i) {
+    while (i < f.size() && f[i] == ' ') ++i;
+}
+
+}  // namespace
+
+namespace format_detail {
+
+void AppendBool(std::string& out, bool v, std::string_view) { out += v ? "True" : "False"; }
+void AppendChar(std::string& out, char v, std::string_view) { out += v; }
+
+void AppendSigned(std::string& out, std::int64_t v, int bits, std::string_view spec) {
+    const bool neg = v < 0;
+    const std::uint64_t mag = neg ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    std::uint64_t raw = static_cast<std::uint64_t>(v);
+    if (bits < 64) raw &= (std::uint64_t{1} << bits) - 1;
+    AppendInteger(out, neg, mag, raw, spec);
+}
+
+void AppendUnsigned(std::string& out, std::uint64_t v, std::string_view spec) {
+    AppendInteger(out, false, v, v, spec);
+}
+
+void AppendFloat(std::string& out, float v, std::string_view spec) { AppendReal(out, v, spec, 7); }
+void AppendDouble(std::string& out, double v, std::string_view spec) { AppendReal(out, v, spec, 15); }
+void AppendText(std::string& out, std::string_view v, std::string_view) { out += v; }
+
+}  // namespace format_detail
+
+std::string FormatArgs(std::string_view f, std::span<const FormatArg> args) {
+    std::string out;
+    out.reserve(f.size() + 16 * args.size());
+    std::size_t i = 0;
+    while (i < f.size()) {
+        const char c = f[i];
+        if (c == '}') {
+            if (i + 1 < f.size() && f[i + 1] == '}') {
+                out += '}';
+                i += 2;
+                continue;
+            }
+            throw FormatError(kBadFormat);
+        }
+        if (c != '{') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < f.size() && f[i + 1] == '{') {
+            out += '{';
+            i += 2;
+            continue;
+        }
+        ++i;
+        const int index = ParseNumber(f, i);
+        SkipBlanks(f, i);
+        int width = 0;
+        bool leftAlign = false;
+        if (i < f.size() && f[i] == ',') {
+            ++i;
+            SkipBlanks(f, i);
+            if (i < f.size() && f[i] == '-') {
+                leftAlign = true;
+                ++i;
+            }
+            width = ParseNumber(f, i);
+            SkipBlanks(f, i);
+        }
+        std::string_view spec;
+        if (i < f.size() && f[i] == ':') {
+            const std::size_t start = ++i;
+            while (i < f.size() && f[i] != '}') {
+                if (f[i] == '{') throw FormatError(kBadFormat);
+                ++i;
+            }
+            spec = f.substr(start, i - start);
+        }
+        if (i >= f.size() || f[i] != '}') throw FormatError(kBadFormat);
+        ++i;
+        if (index >= static_cast<int>(args.size())) throw FormatError(kBadIndex);
+        if (width == 0) {
+            args[static_cast<std::size_t>(index)].AppendTo(out, spec);
+            continue;
+        }
+        std::string piece;
+        args[static_cast<std::size_t>(index)].AppendTo(piece, spec);
+        const std::size_t pad =
+            piece.size() < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - piece.size() : 0;
+        if (!leftAlign) out.append(pad, ' ');
+        out += piece;
+        if (leftAlign) out.append(pad, ' ');
+    }
+    return out;
+}
+
+}  // namespace qor
