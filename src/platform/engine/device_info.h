@@ -1,0 +1,27 @@
+#pragma once
+// Device and system information as the host reports it. Headless: every value is
+// settable, so a test or the program decides what the device looks like.
+#include <cstdint>
+#include <string>
+
+namespace qor::engine {
+
+struct DeviceInfo {
+    std::string deviceModel = "Headless";
+    std::string deviceName = "headless";
+    std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
+    std::string operatingSystem = "Headless";
+    int systemMemorySizeMB = 8192;
+    int processorCount = 8;
+    std::string graphicsDeviceName = "None";
+    std::string graphicsDeviceType = "Null";
+    // Fraction 0..1; negative when the device does not report one.
+    float batteryLevel = -1.0f;
+    // Screen size in pixels (dots per inch are kept with the input screen).
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    // Bytes in use on the program's collected heap, as last measured.
+    std::int64_t gcHeapBytes = 0;
+};
+
+}  // namespace qor::engine

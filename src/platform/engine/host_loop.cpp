@@ -1,0 +1,52 @@
+#include "platform/engine/host_loop.h"
+
+#include <algorithm>
+
+namespace qor::engine {
+
+HostLoop::HostLoop(const Clock& clock) : previous_(instance_), clock_(clock), time_(clock) { instance_ = this; }
+
+HostLoop::~HostLoop() {
+    if (instance_ == this) instance_ = previous_;
+}
+
+void HostLoop::AddListener(FrameListener* listener) {
+    if (listener == nullptr) return;
+    if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) return;
+    listeners_.push_back(listener);
+}
+
+void HostLoop::RemoveListener(FrameListener* listener) {
+    // Only blank the slot: a phase may be walking the list right now.
+    auto it = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (it == listeners_.end()) return;
+    *it = nullptr;
+    compact_ = true;
+}
+
+template <typename Phase>
+void HostLoop::RunPhase(Phase phase) {
+    // Index loop: listeners added during the phase take part in it (vector may grow).
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        if (FrameListener* l = listeners_[i]) phase(*l);
+    }
+}
+
+void HostLoop::Tick() {
+    time_.BeginFrame();
+    RunPhase([](FrameListener& l) { l.FrameUpdate(); });
+    RunPhase([](FrameListener& l) { l.FrameLateUpdate(); });
+    RunPhase([](FrameListener& l) { l.FrameEnd(); });
+    keyboard_.EndFrame();
+    if (compact_) {
+        std::erase(listeners_, nullptr);
+        compact_ = false;
+    }
+}
+
+bool HostLoop::SetPersistentDataPath(const std::filesystem::path& folder) {
+    dataPath_ = folder;
+    return preferences_.Load(folder);
+}
+
+}  // namespace qor::engine

@@ -1,0 +1,123 @@
+#include "platform/engine/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/engine_error.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor::engine {
+namespace {
+
+std::vector<std::uint8_t> Sample() {
+    Preferences p;
+    p.SetInt("luaDebugMode", -2);
+    p.SetFloat("volume", 0.25f);
+    p.SetString("DefaultVideoQuality", "2");
+    return p.Encode();
+}
+
+// The stored form is fixed: old files must keep loading.
+TEST(PreferencesTest, GoldenBytes) {
+    Preferences p;
+    p.SetInt("a", 1);
+    p.SetString("b", "xy");
+    const std::vector<std::uint8_t> golden = {
+        0x51, 0x51, 0x50, 0x46, 1, 0, 0, 0, 2, 0, 0, 0,  // magic, version, count
+        1, 1, 0, 0, 0, 'a', 1, 0, 0, 0,                  // int a = 1
+        3, 1, 0, 0, 0, 'b', 2, 0, 0, 0, 'x', 'y',        // string b = "xy"
+    };
+    EXPECT_EQ(p.Encode(), golden);
+    Preferences q;
+    q.Decode(golden);
+    EXPECT_EQ(q.GetInt("a"), 1);
+    EXPECT_EQ(q.GetString("b"), "xy");
+}
+
+// A value asked for as the wrong kind must not be reinterpreted.
+TEST(PreferencesTest, ValuesKeepTheirKind) {
+    Preferences p;
+    p.Decode(Sample());
+    EXPECT_EQ(p.Keys(), (std::vector<std::string>{"DefaultVideoQuality", "luaDebugMode", "volume"}));
+    EXPECT_EQ(p.GetInt("luaDebugMode", 7), -2);
+    EXPECT_EQ(p.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(p.GetString("DefaultVideoQuality"), "2");
+    EXPECT_EQ(p.GetInt("volume", 7), 7);
+    EXPECT_EQ(p.GetFloat("luaDebugMode", 1.5f), 1.5f);
+    EXPECT_EQ(p.GetString("luaDebugMode", "none"), "none");
+    EXPECT_EQ(p.GetInt("missing", 3), 3);
+    p.SetInt("volume", 4);  // a set replaces the kind too
+    EXPECT_EQ(p.GetInt("volume"), 4);
+    p.DeleteKey("volume");
+    EXPECT_FALSE(p.HasKey("volume"));
+    p.DeleteAll();
+    EXPECT_TRUE(p.Keys().empty());
+}
+
+// Damaged bytes must give a clear error, never an overread or a huge allocation,
+// and must leave the store as it was.
+TEST(PreferencesTest, DamagedBytesAreRejected) {
+    const auto good = Sample();
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        Preferences p;
+        p.SetInt("kept", 1);
+        std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_THROW(p.Decode(cut), StoredFormatError) << n;
+        EXPECT_EQ(p.GetInt("kept"), 1);
+    }
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::uint8_t value;
+    };
+    const Case cases[] = {
+        {"magic", 0, 0x00},
+        {"version", 4, 9},
+        {"absurd count", 11, 0xff},
+        {"unknown kind", 12, 7},
+        {"absurd key length", 16, 0x7f},
+    };
+    for (const Case& c : cases) {
+        auto bad = good;
+        bad[c.offset] = c.value;
+        Preferences p;
+        EXPECT_THROW(p.Decode(bad), StoredFormatError) << c.name;
+    }
+    Preferences twice;
+    twice.SetInt("k", 1);
+    auto bytes = twice.Encode();
+    bytes[8] = 2;  // count 2, then the same entry again
+    const std::vector<std::uint8_t> entry(bytes.begin() + 12, bytes.end());
+    bytes.insert(bytes.end(), entry.begin(), entry.end());
+    EXPECT_THROW(twice.Decode(bytes), StoredFormatError);
+}
+
+// Load and Save report failures instead of losing them.
+TEST(PreferencesTest, FileLoadAndSave) {
+    test::TempDir dir;
+    Preferences p;
+    EXPECT_FALSE(p.Save());
+    EXPECT_EQ(p.lastError(), "Preferences have no data folder.");
+
+    EXPECT_TRUE(p.Load(dir.path() / "sub"));  // no file yet: empty store
+    p.SetInt("n", 5);
+    ASSERT_TRUE(p.Save()) << p.lastError();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "sub" / (std::string(Preferences::kFileName) + ".tmp")));
+
+    Preferences again;
+    ASSERT_TRUE(again.Load(dir.path() / "sub"));
+    EXPECT_EQ(again.GetInt("n"), 5);
+
+    {
+        std::ofstream out(dir.path() / "sub" / Preferences::kFileName, std::ios::binary | std::ios::trunc);
+        out << "junk";
+    }
+    again.SetInt("stale", 1);
+    EXPECT_FALSE(again.Load(dir.path() / "sub"));
+    EXPECT_FALSE(again.lastError().empty());
+    EXPECT_TRUE(again.Keys().empty());
+}
+
+}  // namespace
+}  // namespace qor::engine
