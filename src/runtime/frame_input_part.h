@@ -1,0 +1,50 @@
+#pragma once
+// The input part of a frame record, seen by the record only through this interface
+// so the input capture can plug its own frame type in. Until one is installed the
+// record keeps the recorded input bytes whole (QorRecordedInputBytes), which keeps
+// replays byte-identical through a read and a write.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/binary_stream.h"
+
+namespace qor {
+
+class QorFrameInputPart {
+public:
+    virtual ~QorFrameInputPart() = default;
+    virtual void Write(BinaryWriter& writer) const = 0;
+    // Reads one input frame; a damaged or short frame throws and reads nothing more.
+    virtual void Read(BinaryReader& reader) = 0;
+    virtual void Reset() = 0;
+};
+
+using QorFrameInputPartFactory = std::unique_ptr<QorFrameInputPart> (*)();
+
+// The factory every new frame record uses for its input part. Installed by the input
+// capture at start-up; nullptr restores the default.
+void SetFrameInputPartFactory(QorFrameInputPartFactory factory);
+std::unique_ptr<QorFrameInputPart> CreateFrameInputPart();
+
+// The default input part: the recorded bytes of one input frame, validated against
+// the input frame layout (action records, UI event records, gesture frame) while read.
+class QorRecordedInputBytes final : public QorFrameInputPart {
+public:
+    // The bytes of an input frame with no actions, no UI events and no gestures.
+    static std::vector<std::uint8_t> EmptyFrameBytes();
+
+    void Write(BinaryWriter& writer) const override;
+    void Read(BinaryReader& reader) override;
+    void Reset() override { bytes_.clear(); }
+
+    // Empty after Reset: the frame then writes as the empty input frame.
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // Takes the bytes of one whole input frame (checked like Read).
+    void SetBytes(std::vector<std::uint8_t> bytes);
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace qor

@@ -1,0 +1,154 @@
+#include "runtime/qor_replay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <optional>
+
+#include "foundation/errors.h"
+#include "runtime/detail/bounded_count.h"
+#include "runtime/detail/runtime_log.h"
+#include "runtime/qor_data_folder.h"
+#include "runtime/qor_settings.h"
+
+namespace qor {
+
+QorReplayDefineTarget* QorReplay::defineTarget = nullptr;
+
+namespace {
+
+// The smallest stored record: deltaTime, three counts, the device frame; the input
+// and network parts add at least their own counts.
+constexpr std::size_t kMinRecordBytes = 8 + 3 * 4 + 40;
+
+std::optional<std::string>& FixedFolder() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
+template <class E>
+[[noreturn]] void Rethrow(const std::string& name, const E& e) {
+    throw E("Cannot read replay '" + name + "': " + e.what());
+}
+
+}  // namespace
+
+QorReplay::QorReplay(QorFrameInfoFactory* frameInfoFactory) : frameInfoFactory_(frameInfoFactory) {}
+
+const std::string& QorReplay::folder() {
+    auto& fixed = FixedFolder();
+    if (!fixed) {
+        const QorSettings* settings = QorSettings::instance();
+        const std::string replayFolder = settings != nullptr ? settings->replayFolder : "Replays";
+        fixed = QorDataFolder::persistentDataPath() + "/" + replayFolder + "/";
+        std::error_code ec;
+        std::filesystem::create_directories(*fixed, ec);
+    }
+    return *fixed;
+}
+
+void QorReplay::ResetFolderForTests() { FixedFolder().reset(); }
+
+std::string QorReplay::GenerateReplayPath(const std::string& gameName, const std::string& descriptor) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
+    std::string name = gameName + Hyphen;
+    if (!descriptor.empty()) name += descriptor + Hyphen;
+    return folder() + name + stamp + "." + FileExtension;
+}
+
+void QorReplay::Load(std::span<const std::uint8_t> bytes, const std::string& name) {
+    data.assign(bytes.begin(), bytes.end());
+    BinaryReader reader(data);
+    try {
+        Read(reader);
+    } catch (const EndOfStreamError& e) {
+        Rethrow(name, e);
+    } catch (const FormatError& e) {
+        Rethrow(name, e);
+    } catch (const ArgumentError& e) {
+        Rethrow(name, e);
+    }
+}
+
+void QorReplay::Load(const std::string& filePath) {
+    path = filePath;
+    if (filePath.empty()) throw IoError("Cannot read replay: no file name given.");
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) throw IoError("Cannot read replay '" + filePath + "': the file cannot be opened.");
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw IoError("Cannot read replay '" + filePath + "': the file cannot be read.");
+    BinaryReader reader(bytes);
+    try {
+        Read(reader);
+    } catch (const EndOfStreamError& e) {
+        Rethrow(filePath, e);
+    } catch (const FormatError& e) {
+        Rethrow(filePath, e);
+    } catch (const ArgumentError& e) {
+        Rethrow(filePath, e);
+    }
+}
+
+void QorReplay::Read(BinaryReader& reader) {
+    randomSeed = reader.ReadInt32();
+    const std::int32_t count = detail::ReadBoundedCount(reader, kMinRecordBytes, "frame records");
+    std::vector<QorFrameInfoPtr> read;
+    read.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        QorFrameInfoPtr record = frameInfoFactory_->CreateFrameInfo();
+        record->index = i;
+        record->Read(reader);
+        read.push_back(std::move(record));
+    }
+    frames = std::move(read);
+
+    // The define section is optional: a file may end after the records.
+    try {
+        const std::int32_t m = detail::ReadBoundedCount(reader, 1, "defines");
+        detail::RuntimeLog(detail::RuntimeLogLevel::EngineInfo, {}, std::to_string(m) + " defines have been found");
+        for (std::int32_t i = 0; i < m; ++i) defines.push_back(reader.ReadString());
+        if (defineTarget != nullptr) defineTarget->UseReplayDefines(defines);
+    } catch (const Error& e) {
+        detail::RuntimeLog(detail::RuntimeLogLevel::EngineError, {}, e.what());
+    }
+}
+
+void QorReplay::Write(BinaryWriter& writer) const {
+    writer.WriteInt32(randomSeed);
+    writer.WriteInt32(static_cast<std::int32_t>(frames.size()) + recordedCount_);
+    for (const auto& frame : frames) frame->Write(writer);
+    writer.WriteBytes(recorded_.Buffer());
+    const std::vector<std::string> current = defineTarget != nullptr ? defineTarget->CurrentDefines() : std::vector<std::string>{};
+    writer.WriteInt32(static_cast<std::int32_t>(current.size()));
+    for (const auto& define : current) writer.WriteString(define);
+}
+
+void QorReplay::Save(const std::string& filePath) {
+    BinaryWriter writer;
+    Write(writer);
+    // Truncating: a shorter replay must not keep the tail of an older file.
+    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
+    if (!out) throw IoError("Cannot write replay '" + filePath + "'.");
+    const auto& bytes = writer.Buffer();
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw IoError("Cannot write replay '" + filePath + "'.");
+    path = filePath;
+    detail::RuntimeLog(detail::RuntimeLogLevel::Info, {"QOR"}, "Replay saved to: " + filePath);
+}
+
+void QorReplay::Record(const QorFrameInfo& frame) {
+    frame.Write(recorded_);
+    ++recordedCount_;
+}
+
+std::unique_ptr<QorReplay> QorReplayFactory::CreateReplay(QorFrameInfoFactory* frameInfoFactory) {
+    return std::make_unique<QorReplay>(frameInfoFactory);
+}
+
+}  // namespace qor

@@ -1,0 +1,82 @@
+#pragma once
+// A recorded run: the random seed, the frame records in step order and the build
+// defines it was recorded under; read from and written to ".dgr" files.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/binary_stream.h"
+#include "runtime/qor_frame_info.h"
+
+namespace qor {
+
+// The build define collection a replay reads its defines from and hands them to.
+// The layer that owns the collection installs it; without one a replay writes no
+// defines and keeps the ones it reads to itself.
+class QorReplayDefineTarget {
+public:
+    virtual ~QorReplayDefineTarget() = default;
+    virtual std::vector<std::string> CurrentDefines() const = 0;
+    // Replaces the collection's defines and marks them as taken from a replay.
+    virtual void UseReplayDefines(const std::vector<std::string>& defines) = 0;
+};
+
+class QorReplay {
+public:
+    static constexpr const char* FileExtension = "dgr";
+    static constexpr char Hyphen = '_';
+
+    // Not owned; set at start-up, cleared before the target dies.
+    static QorReplayDefineTarget* defineTarget;
+
+    explicit QorReplay(QorFrameInfoFactory* frameInfoFactory);
+    virtual ~QorReplay() = default;
+
+    // The replay folder (data folder, "/", the settings' replay folder, "/"), fixed
+    // the first time it is asked for and created when missing.
+    static const std::string& folder();
+    // Forgets the fixed folder so the next use computes it again; for tests.
+    static void ResetFolderForTests();
+
+    // folder + gameName + "_" + (descriptor + "_") + local "yyyyMMdd_HHmmss" + ".dgr".
+    static std::string GenerateReplayPath(const std::string& gameName, const std::string& descriptor);
+
+    std::int32_t randomSeed = 0;
+    std::vector<QorFrameInfoPtr> frames;
+    std::vector<std::string> defines;
+    std::string path;
+    std::vector<std::uint8_t> data;
+
+    // Reads the replay from bytes it keeps in `data`. Errors name the replay.
+    void Load(std::span<const std::uint8_t> bytes, const std::string& name = "<memory>");
+    // Reads the replay from a file. A missing, unreadable, truncated or damaged file
+    // throws an error that names the file.
+    void Load(const std::string& filePath);
+
+    virtual void Read(BinaryReader& reader);
+    virtual void Write(BinaryWriter& writer) const;
+
+    // Writes the replay to `filePath`, replacing any earlier content of the file.
+    void Save(const std::string& filePath);
+
+    // Appends the stored form of a live step's record, numbered after the others.
+    // The record itself is not kept, only its bytes.
+    void Record(const QorFrameInfo& frame);
+    std::int32_t recordedCount() const { return recordedCount_; }
+
+private:
+    QorFrameInfoFactory* frameInfoFactory_;
+    BinaryWriter recorded_;
+    std::int32_t recordedCount_ = 0;
+};
+
+class QorReplayFactory {
+public:
+    virtual ~QorReplayFactory() = default;
+    virtual std::unique_ptr<QorReplay> CreateReplay(QorFrameInfoFactory* frameInfoFactory);
+};
+
+}  // namespace qor

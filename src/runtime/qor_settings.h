@@ -1,0 +1,88 @@
+#pragma once
+// The framework settings: game name, folders, start-up and debug switches and a few
+// defaults. Loaded once per process by name "QorSettings"; every field the data
+// file does not set keeps the default given here.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/fix.h"
+
+namespace qor {
+
+enum class QorLuaDebugMode : int { Debug = 0, Profile = 1, None = 2 };
+
+class QorSettings {
+public:
+    enum class VoiceString : int { Chinese = 0, Japanese = 1 };
+
+    // The fixed step: the conversion of the single-precision 0.016666668.
+    static constexpr fix frameInterval = fix::FromRaw(71582792);
+    static constexpr const char* kAssetName = "QorSettings";
+    static constexpr const char* Path = "Assets/Qor/Resources/QorSettings.asset";
+
+    std::string gameName;
+    std::string luaFolder = "LuaScripts";
+    std::string luaBinaryFolder = "LuaBinaryScripts";
+    std::string luaHintFolder = "qor/hints";
+    std::vector<std::string> guiFolders = {"Guis"};
+    std::string ddbFolder = "DDBs";
+    std::string assetBundleFolder = "AssetBundles";
+    std::string excelFolder = "Excels";
+    std::string replayFolder = "Replays";
+    std::string testReplaysFolder = "TestReplays";
+    std::string videoFolder = "Videos";
+    std::string resourceFolder = "Assets/Qor/Resources";
+    std::vector<std::string> protoFolders;
+    std::string scriptCompDefinitionFileName = "QorScriptCompDefinition";
+    bool animatorMultithreading = false;
+    bool simulateNotifications = false;
+    bool simulateAssetLoadInEditor = true;
+    float simulateAssetLoadTime = 0.5f;
+    std::string serverConfigAddress = "http://127.0.0.1:8080/Config.json";
+    std::string debugServerConfigAddress = "http://127.0.0.1:8080/Config.json";
+    bool enableHotfix = true;
+    bool packRemote = true;
+    bool streamingAssets = true;
+    bool withVideo = true;
+    bool withAudio = true;
+    std::string hotfixServerAddress = "http://127.0.0.1";
+    std::string addressablesServerBuildPath = "ServerData";
+    std::string updateServerTestFileName = "test";
+    bool confReadonlyCheck = false;
+    bool waitForLuaDebugger = false;
+    QorLuaDebugMode luaDebugMode = QorLuaDebugMode::Debug;
+    bool continueAfterReplayEnds = false;
+    std::vector<std::string> trustedServerPublicKeys;
+    fix fixFrameInterval = fix::FromFloat(0.0166667f);
+    fix fixFrameMax = fix::FromFloat(0.033333f);
+    fix additionalNetworkDelaySeconds;
+    bool svnVersion = true;
+    bool svnUrl = false;
+    bool localPath = false;
+    bool drawRecordInspector = true;
+    bool drawChunkTree = true;
+    bool drawGuiLabel = true;
+    bool rebuildDatabaseOnCompile = true;
+    bool recreateDefBinaryCollectionWhenEditorPlay = true;
+    std::string gmAssetFolder = "../GmTool/Assets";
+    VoiceString defaultVoice = VoiceString::Japanese;
+    std::string ptAssetFolder = "../PtTool/Assets";
+    int excelExportPrecision = 4;
+    bool loadLuaFormBinary = false;
+
+    // The loaded settings; loads them first when none are loaded. Null only while the
+    // "QorSettings" data cannot be found.
+    static QorSettings* instance();
+    static void SetInstance(std::unique_ptr<QorSettings> settings);
+    static bool IsLoaded();
+    // Loads "QorSettings" from the resource folder and makes it `instance`.
+    static void Load();
+
+    // "Chinese" or "Japanese".
+    std::string GetDefaultVoice() const;
+    // The data folder joined with "luacov.stats.out".
+    std::string luacovStatsPath() const;
+};
+
+}  // namespace qor

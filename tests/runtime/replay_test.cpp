@@ -1,0 +1,218 @@
+#include "runtime/qor_replay.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "frame_test_support.h"
+#include "runtime/detail/runtime_log.h"
+#include "runtime/qor_data_folder.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor {
+namespace {
+
+class FakeDefines final : public QorReplayDefineTarget {
+public:
+    std::vector<std::string> current = {"QOR_DEBUG", "VEXA_CN"};
+    std::vector<std::string> received;
+    bool replayDefines = false;
+    std::vector<std::string> CurrentDefines() const override { return current; }
+    void UseReplayDefines(const std::vector<std::string>& defines) override {
+        received = defines;
+        replayDefines = true;
+    }
+};
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class QorReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QorDataFolder::SetPersistentDataPath(dir_.str());
+        QorReplay::ResetFolderForTests();
+        QorReplay::defineTarget = &defines_;
+        detail::TakeRuntimeLogLines();
+    }
+    void TearDown() override {
+        QorReplay::defineTarget = nullptr;
+        QorReplay::ResetFolderForTests();
+    }
+
+    std::vector<std::uint8_t> SampleReplayBytes(int frames) {
+        QorReplay replay(&factory_);
+        replay.randomSeed = -123456;
+        for (int i = 0; i < frames; ++i) {
+            auto frame = factory_.CreateFrameInfo();
+            test::FillSampleFrame(*frame, i);
+            replay.frames.push_back(frame);
+        }
+        BinaryWriter w;
+        replay.Write(w);
+        return w.Take();
+    }
+
+    test::TempDir dir_;
+    FakeDefines defines_;
+    QorFrameInfoFactory factory_;
+};
+
+// A replay with only a seed and a zero count is valid; its missing defines are logged.
+TEST_F(QorReplayTest, EightByteFileHasNoFramesAndNoDefines) {
+    const std::vector<std::uint8_t> bytes = {0x2A, 0, 0, 0, 0, 0, 0, 0};
+    QorReplay replay(&factory_);
+    replay.Load(bytes);
+    EXPECT_EQ(replay.randomSeed, 42);
+    EXPECT_TRUE(replay.frames.empty());
+    EXPECT_TRUE(replay.defines.empty());
+    EXPECT_FALSE(defines_.replayDefines);
+    const auto lines = detail::TakeRuntimeLogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, detail::RuntimeLogLevel::EngineError);
+}
+
+// Written and read back, a replay keeps seed, records (numbered from 0), defines and bytes.
+TEST_F(QorReplayTest, WriteReadRoundTrip) {
+    const auto bytes = SampleReplayBytes(3);
+    QorReplay replay(&factory_);
+    replay.Load(bytes);
+    EXPECT_EQ(replay.randomSeed, -123456);
+    ASSERT_EQ(replay.frames.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(replay.frames[i]->index, i);
+        EXPECT_EQ(replay.frames[i]->deltaTime.RawValue(), 71582792 + i);
+    }
+    EXPECT_EQ(replay.defines, defines_.current);
+    EXPECT_EQ(defines_.received, defines_.current);
+    EXPECT_TRUE(defines_.replayDefines);
+    BinaryWriter again;
+    replay.Write(again);
+    EXPECT_EQ(again.Buffer(), bytes);
+    const auto lines = detail::TakeRuntimeLogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].text, "2 defines have been found");
+}
+
+// Every truncation inside the records fails and names the file; cuts inside the
+// define section only lose the defines.
+TEST_F(QorReplayTest, TruncatedFilesFailWithTheFileName) {
+    const auto bytes = SampleReplayBytes(2);
+    const auto recordsEnd = bytes.size() - (4 + 1 + 9 + 1 + 7);
+    const auto file = dir_.path() / "cut.dgr";
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        WriteFile(file, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+        QorReplay replay(&factory_);
+        defines_.replayDefines = false;
+        if (cut < recordsEnd) {
+            try {
+                replay.Load(file.string());
+                ADD_FAILURE() << "cut at " << cut << " was accepted";
+            } catch (const Error& e) {
+                EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+            }
+        } else {
+            EXPECT_NO_THROW(replay.Load(file.string())) << cut;
+            EXPECT_EQ(replay.frames.size(), 2u);
+            EXPECT_FALSE(defines_.replayDefines);
+        }
+    }
+}
+
+// Counts beyond the file's size must be refused before any allocation.
+TEST_F(QorReplayTest, AbsurdCountsAreRejected) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"huge frame count", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}},
+        {"negative frame count", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"count of one with no record", {1, 0, 0, 0, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        QorReplay replay(&factory_);
+        EXPECT_THROW(replay.Load(c.bytes, "crafted.dgr"), Error) << c.what;
+        EXPECT_TRUE(replay.frames.empty()) << c.what;
+    }
+    // A huge define count loses only the defines.
+    auto bytes = SampleReplayBytes(1);
+    const std::size_t defineCount = bytes.size() - (4 + 1 + 9 + 1 + 7);
+    bytes[defineCount + 3] = 0x7F;
+    QorReplay replay(&factory_);
+    EXPECT_NO_THROW(replay.Load(bytes));
+    EXPECT_EQ(replay.frames.size(), 1u);
+    EXPECT_TRUE(replay.defines.empty());
+}
+
+// A missing file is an error naming it, and an empty name is refused.
+TEST_F(QorReplayTest, MissingFileNamesTheFile) {
+    QorReplay replay(&factory_);
+    const auto missing = (dir_.path() / "none.dgr").string();
+    try {
+        replay.Load(missing);
+        FAIL();
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos);
+    }
+    EXPECT_THROW(replay.Load(std::string()), IoError);
+}
+
+// Saving over a longer file must not leave the old tail behind.
+TEST_F(QorReplayTest, SaveTruncatesAndLogs) {
+    const auto file = (dir_.path() / "over.dgr").string();
+    WriteFile(file, std::vector<std::uint8_t>(5000, 0xEE));
+    QorReplay replay(&factory_);
+    replay.randomSeed = 7;
+    detail::TakeRuntimeLogLines();
+    replay.Save(file);
+    BinaryWriter expected;
+    replay.Write(expected);
+    EXPECT_EQ(ReadFile(file), expected.Buffer());
+    EXPECT_EQ(replay.path, file);
+    const auto lines = detail::TakeRuntimeLogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "Replay saved to: " + file);
+    EXPECT_EQ(lines[0].tags, std::vector<std::string>{"QOR"});
+}
+
+// Records appended during a live run are written as if they were in the list.
+TEST_F(QorReplayTest, RecordedFramesWriteLikeListedOnes) {
+    QorReplay listed(&factory_);
+    QorReplay recorded(&factory_);
+    for (int i = 0; i < 4; ++i) {
+        auto frame = factory_.CreateFrameInfo();
+        test::FillSampleFrame(*frame, i);
+        listed.frames.push_back(frame);
+        recorded.Record(*frame);
+    }
+    BinaryWriter a, b;
+    listed.Write(a);
+    recorded.Write(b);
+    EXPECT_EQ(a.Buffer(), b.Buffer());
+    EXPECT_EQ(recorded.recordedCount(), 4);
+}
+
+// File names follow the game name, optional descriptor and local time stamp.
+TEST_F(QorReplayTest, GenerateReplayPath) {
+    const std::string folder = QorReplay::folder();
+    EXPECT_EQ(folder, dir_.str() + "/Replays/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    const auto crash = QorReplay::GenerateReplayPath("Vexa", "Crash");
+    const auto plain = QorReplay::GenerateReplayPath("Vexa", "");
+    ASSERT_EQ(crash.rfind(folder, 0), 0u);
+    ASSERT_EQ(plain.rfind(folder, 0), 0u);
+    EXPECT_TRUE(std::regex_match(crash.substr(folder.size()), std::regex(R"(Vexa_Crash_\d{8}_\d{6}\.dgr)"))) << crash;
+    EXPECT_TRUE(std::regex_match(plain.substr(folder.size()), std::regex(R"(Vexa_\d{8}_\d{6}\.dgr)"))) << plain;
+}
+
+}  // namespace
+}  // namespace qor
