@@ -8,7 +8,8 @@
 
 #include "foundation/errors.h"
 #include "runtime/detail/bounded_count.h"
-#include "runtime/detail/runtime_log.h"
+#include "foundation/qor_logger.h"
+#include "platform/engine/engine_log.h"
 #include "runtime/qor_data_folder.h"
 #include "runtime/qor_settings.h"
 
@@ -110,11 +111,11 @@ void QorReplay::Read(BinaryReader& reader) {
     // The define section is optional: a file may end after the records.
     try {
         const std::int32_t m = detail::ReadBoundedCount(reader, 1, "defines");
-        detail::RuntimeLog(detail::RuntimeLogLevel::EngineInfo, {}, std::to_string(m) + " defines have been found");
+        engine::Log(std::to_string(m) + " defines have been found");
         for (std::int32_t i = 0; i < m; ++i) defines.push_back(reader.ReadString());
         if (defineTarget != nullptr) defineTarget->UseReplayDefines(defines);
     } catch (const Error& e) {
-        detail::RuntimeLog(detail::RuntimeLogLevel::EngineError, {}, e.what());
+        engine::LogError(e.what());
     }
 }
 
@@ -139,7 +140,7 @@ void QorReplay::Save(const std::string& filePath) {
     out.close();
     if (!out) throw IoError("Cannot write replay '" + filePath + "'.");
     path = filePath;
-    detail::RuntimeLog(detail::RuntimeLogLevel::Info, {"QOR"}, "Replay saved to: " + filePath);
+    QorLogger::Info({"QOR"}, "Replay saved to: " + filePath);
 }
 
 void QorReplay::Record(const QorFrameInfo& frame) {

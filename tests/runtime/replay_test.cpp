@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "frame_test_support.h"
-#include "runtime/detail/runtime_log.h"
+#include "platform/engine/engine_log.h"
 #include "runtime/qor_data_folder.h"
 #include "testsupport/temp_dir.h"
 
@@ -41,7 +41,6 @@ protected:
         QorDataFolder::SetPersistentDataPath(dir_.str());
         QorReplay::ResetFolderForTests();
         QorReplay::defineTarget = &defines_;
-        detail::TakeRuntimeLogLines();
     }
     void TearDown() override {
         QorReplay::defineTarget = nullptr;
@@ -61,6 +60,7 @@ protected:
         return w.Take();
     }
 
+    engine::LogCapture log_;
     test::TempDir dir_;
     FakeDefines defines_;
     QorFrameInfoFactory factory_;
@@ -75,9 +75,7 @@ TEST_F(QorReplayTest, EightByteFileHasNoFramesAndNoDefines) {
     EXPECT_TRUE(replay.frames.empty());
     EXPECT_TRUE(replay.defines.empty());
     EXPECT_FALSE(defines_.replayDefines);
-    const auto lines = detail::TakeRuntimeLogLines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].level, detail::RuntimeLogLevel::EngineError);
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Error), 1u);
 }
 
 // Written and read back, a replay keeps seed, records (numbered from 0), defines and bytes.
@@ -97,9 +95,7 @@ TEST_F(QorReplayTest, WriteReadRoundTrip) {
     BinaryWriter again;
     replay.Write(again);
     EXPECT_EQ(again.Buffer(), bytes);
-    const auto lines = detail::TakeRuntimeLogLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].text, "2 defines have been found");
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Info, "2 defines have been found"), 1u);
 }
 
 // Every truncation inside the records fails and names the file; cuts inside the
@@ -172,16 +168,12 @@ TEST_F(QorReplayTest, SaveTruncatesAndLogs) {
     WriteFile(file, std::vector<std::uint8_t>(5000, 0xEE));
     QorReplay replay(&factory_);
     replay.randomSeed = 7;
-    detail::TakeRuntimeLogLines();
     replay.Save(file);
     BinaryWriter expected;
     replay.Write(expected);
     EXPECT_EQ(ReadFile(file), expected.Buffer());
     EXPECT_EQ(replay.path, file);
-    const auto lines = detail::TakeRuntimeLogLines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "Replay saved to: " + file);
-    EXPECT_EQ(lines[0].tags, std::vector<std::string>{"QOR"});
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Info, "Replay saved to: " + file), 1u);
 }
 
 // Records appended during a live run are written as if they were in the list.
@@ -212,6 +204,26 @@ TEST_F(QorReplayTest, GenerateReplayPath) {
     ASSERT_EQ(plain.rfind(folder, 0), 0u);
     EXPECT_TRUE(std::regex_match(crash.substr(folder.size()), std::regex(R"(Vexa_Crash_\d{8}_\d{6}\.dgr)"))) << crash;
     EXPECT_TRUE(std::regex_match(plain.substr(folder.size()), std::regex(R"(Vexa_\d{8}_\d{6}\.dgr)"))) << plain;
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// The stored form of a two-frame replay must not drift: old replays must stay
+// playable. Set QOR_UPDATE_GOLDEN=1 to rewrite the file after a deliberate change.
+TEST_F(QorReplayTest, MatchesGoldenFile) {
+    const std::filesystem::path golden = std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/golden/replay_v1.dgr";
+    const auto bytes = SampleReplayBytes(2);
+    if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) WriteFile(golden, bytes);
+    ASSERT_TRUE(std::filesystem::exists(golden));
+    EXPECT_EQ(ReadFile(golden), bytes);
+    QorReplay replay(&factory_);
+    replay.Load(golden.string());
+    EXPECT_EQ(replay.frames.size(), 2u);
+    EXPECT_EQ(replay.defines, defines_.current);
 }
 
 }  // namespace
