@@ -64,7 +64,11 @@ std::string QorReplay::GenerateReplayPath(const std::string& gameName, const std
 
 void QorReplay::Load(std::span<const std::uint8_t> bytes, const std::string& name) {
     data.assign(bytes.begin(), bytes.end());
-    BinaryReader reader(data);
+    ReadNamed(data, name);
+}
+
+void QorReplay::ReadNamed(std::span<const std::uint8_t> bytes, const std::string& name) {
+    BinaryReader reader(bytes);
     try {
         Read(reader);
     } catch (const EndOfStreamError& e) {
@@ -83,16 +87,7 @@ void QorReplay::Load(const std::string& filePath) {
     if (!in) throw IoError("Cannot read replay '" + filePath + "': the file cannot be opened.");
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw IoError("Cannot read replay '" + filePath + "': the file cannot be read.");
-    BinaryReader reader(bytes);
-    try {
-        Read(reader);
-    } catch (const EndOfStreamError& e) {
-        Rethrow(filePath, e);
-    } catch (const FormatError& e) {
-        Rethrow(filePath, e);
-    } catch (const ArgumentError& e) {
-        Rethrow(filePath, e);
-    }
+    ReadNamed(bytes, filePath);
 }
 
 void QorReplay::Read(BinaryReader& reader) {

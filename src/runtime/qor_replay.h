@@ -68,6 +68,9 @@ public:
     std::int32_t recordedCount() const { return recordedCount_; }
 
 private:
+    // Read with every failure's message naming the replay.
+    void ReadNamed(std::span<const std::uint8_t> bytes, const std::string& name);
+
     QorFrameInfoFactory* frameInfoFactory_;
     BinaryWriter recorded_;
     std::int32_t recordedCount_ = 0;
