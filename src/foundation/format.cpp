@@ -47,6 +47,13 @@ NumericSpec ParseNumericSpec(std::string_view spec) {
     return s;
 }
 
+// Builds a new string rather than inserting at 0 (GCC 12 misreports that as overlapping).
+void Prepend(std::string& s, char c) {
+    std::string t(1, c);
+    t += s;
+    s = std::move(t);
+}
+
 void PadLeft(std::string& digits, int width, char fill) {
     if (static_cast<int>(digits.size()) < width) {
         digits.insert(0, static_cast<std::size_t>(width) - digits.size(), fill);
@@ -85,14 +92,17 @@ std::string RoundedFixed(double v, int decimals) {
                 ++digits[i];
                 break;
             }
-            if (i == 0) digits.insert(0, "1");
+            if (i == 0) Prepend(digits, '1');
         }
     }
     const std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
     std::string out = digits.substr(0, intLen);
-    if (decimals > 0) out += "." + digits.substr(intLen);
+    if (decimals > 0) {
+        out += '.';
+        out.append(digits, intLen);
+    }
     const bool allZero = out.find_first_not_of("0.") == std::string::npos;
-    if (neg && !allZero) out.insert(0, "-");
+    if (neg && !allZero) Prepend(out, '-');
     return out;
 }
 
@@ -133,10 +143,13 @@ std::string Custom(double v, std::string_view pattern) {
     if (ip == "0" && minInt == 0) ip.clear();
     PadLeft(ip, minInt, '0');
     std::string out = ip;
-    if (!fp.empty()) out += "." + fp;
-    if (out.empty()) out = "0";
+    if (!fp.empty()) {
+        out += '.';
+        out += fp;
+    }
+    if (out.empty()) out.push_back('0');
     const bool allZero = out.find_first_not_of("0.") == std::string::npos;
-    if (neg && !allZero) out.insert(0, "-");
+    if (neg && !allZero) Prepend(out, '-');
     return out;
 }
 
@@ -162,18 +175,25 @@ std::string Shortest(F v, int maxDigits) {
     const int n = static_cast<int>(digits.size());
     if (exp >= maxDigits || exp < -5) {
         out += digits[0];
-        if (n > 1) out += "." + digits.substr(1);
+        if (n > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         std::string ex = std::to_string(exp < 0 ? -exp : exp);
         PadLeft(ex, 2, '0');
         out += exp < 0 ? "E-" : "E+";
         out += ex;
     } else if (exp < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + digits;
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exp - 1), '0');
+        out += digits;
     } else if (exp + 1 >= n) {
-        out += digits + std::string(static_cast<std::size_t>(exp + 1 - n), '0');
+        out += digits;
+        out.append(static_cast<std::size_t>(exp + 1 - n), '0');
     } else {
-        out += digits.substr(0, static_cast<std::size_t>(exp + 1)) + "." +
-               digits.substr(static_cast<std::size_t>(exp + 1));
+        out.append(digits, 0, static_cast<std::size_t>(exp + 1));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(exp + 1));
     }
     return out;
 }
@@ -243,7 +263,10 @@ void AppendInteger(std::string& out, bool neg, std::uint64_t magnitude, std::uin
         case 'N': {
             const int places = s.precision < 0 ? 2 : s.precision;
             if (s.kind == 'N') digits = Group(digits);
-            if (places > 0) digits += "." + std::string(static_cast<std::size_t>(places), '0');
+            if (places > 0) {
+                digits += '.';
+                digits.append(static_cast<std::size_t>(places), '0');
+            }
             break;
         }
         default:
