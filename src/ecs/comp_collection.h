@@ -1,0 +1,303 @@
+#pragma once
+// Component stores and their registry.
+//
+// QorCompCollection<T> keeps every component of one native type by value in one
+// entry array, with a free-entry stack (last freed, first reused) and the list of
+// live entries in insertion order, which walks follow. Stores are process-wide, one
+// per type, and belong to no world; a world's disposal clears them all
+// (QorCompCollectionManager::Clear), after which the next use of a type makes a fresh
+// store. QorCompCollection<> is the untyped base through which the registry and an
+// entity's destruction reach a store by type index.
+//
+// References into a store (Item, and the component references handed out by the
+// entity operations) stay valid until the store next grows. In debug builds a store
+// that grows while such a reference is pinned (QorCompCollection<T>::Pin, taken
+// around every component callback) stops with an assertion, and so does an Add from
+// inside a destroy callback of the same store.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ecs/comp_kinds.h"
+#include "ecs/comp_types.h"
+#include "ecs/detail/slot_stack.h"
+#include "ecs/entity.h"
+#include "ecs/system_manager.h"
+#include "foundation/assert.h"
+#include "foundation/errors.h"
+
+namespace qor {
+
+template <class T = void>
+class QorCompCollection;
+
+// The untyped base of every store.
+template <>
+class QorCompCollection<void> {
+public:
+    virtual ~QorCompCollection() = default;
+    // Empties the store and drops it as its type's current store; no callbacks run.
+    virtual void Clear() = 0;
+    // Frees a live entry, runs the destroy callback, then resets the component.
+    virtual void Remove(int index) = 0;
+    // The owner recorded in an entry ({-1, g} once freed); out-of-range error outside
+    // the entry array.
+    virtual QorEntity OwnerAt(int index) const = 0;
+    virtual int storeTypeIndex() const = 0;
+};
+
+// QorCompCollectionManager: the component type registry. The type indices are fixed
+// at compile time by QorNativeCompTypes (ecs/comp_types.h); the registry keeps the
+// store registered under each index and owns it.
+class QorCompCollectionManager {
+public:
+    static constexpr int typeCount = QorNativeCompTypeCount;
+
+    // Null for -1 and for an index at or past typeCount; out-of-range error below -1.
+    // Read only: safe from worker threads while the main thread waits.
+    static QorCompCollection<>* GetCollection(int typeIndex);
+    // The store registered under T's index; never creates one.
+    template <QorRegisteredComp T>
+    static QorCompCollection<T>* GetCollection() {
+        return static_cast<QorCompCollection<T>*>(s_collections[QorCompTypeIndex<T>].get());
+    }
+    // Registers (and takes) a store under its index, replacing and freeing any earlier
+    // one; the index must be below typeCount.
+    static void AddCollection(std::unique_ptr<QorCompCollection<>> collection, int typeIndex);
+    // Clear() on every registered store in ascending type index order.
+    static void Clear();
+
+private:
+    static inline std::array<std::unique_ptr<QorCompCollection<>>, typeCount> s_collections{};
+};
+
+template <class T>
+struct QorCompEntry {
+    QorEntity entity;  // owner; id -1 marks a free entry
+    T comp;
+
+    bool empty() const { return entity.id == -1; }
+};
+
+template <class T>
+class QorCompCollection final : public QorCompCollection<> {
+    struct PrivateTag {};
+
+public:
+    static_assert(QorRegisteredComp<T>, "T must be listed in QorNativeCompTypes");
+    static_assert(IQorNativeComp<T>, "T must be a native component (copyable, with Reset)");
+
+    static constexpr int DefaultCapacity = 4;
+    static constexpr int typeIndex = QorCompTypeIndex<T>;
+
+    // T's current store, made (capacity 4) on first use. Main thread only.
+    static QorCompCollection& instance() {
+        if (s_current == nullptr) {
+            auto store = std::make_unique<QorCompCollection>(PrivateTag{}, DefaultCapacity);
+            QorCompCollection* raw = store.get();
+            QorCompCollectionManager::AddCollection(std::move(store), typeIndex);
+            s_current = raw;
+        }
+        return *s_current;
+    }
+    // T's current store or null; never creates one (safe from worker threads).
+    static QorCompCollection* current() { return s_current; }
+
+    // The all-zero value of T, the placeholder of FetchComp; never reset or written.
+    static T& nullValue() { return s_nullValue; }
+
+    QorCompCollection(PrivateTag, int capacity) : _capacity(capacity), _entries(capacity) {}
+    QorCompCollection(const QorCompCollection&) = delete;
+    QorCompCollection& operator=(const QorCompCollection&) = delete;
+
+    int maxIndex() const { return _slots.maxIndex; }
+    int capacity() const { return _capacity; }
+    // Changes at every growth and clearing: references taken before are stale.
+    std::uint32_t version() const { return _version; }
+    const std::vector<QorCompEntry<T>>& entries() const { return _entries; }
+    const std::vector<int>& validIndices() const { return _validIndices; }
+    const std::vector<int>& holeIndices() const { return _slots.holeIndices; }
+    int storeTypeIndex() const override { return typeIndex; }
+
+    // Valid until the store next grows.
+    QorCompEntry<T>& Item(int index) {
+        CheckIndex(index);
+        return _entries[static_cast<std::size_t>(index)];
+    }
+    const QorCompEntry<T>& Item(int index) const {
+        CheckIndex(index);
+        return _entries[static_cast<std::size_t>(index)];
+    }
+    QorEntity OwnerAt(int index) const override { return Item(index).entity; }
+
+    // Takes an entry for `entity` and resets its component; returns the entry index.
+    int Add(QorEntity entity) {
+        const int index = TakeEntry(entity);
+        _entries[static_cast<std::size_t>(index)].comp.Reset();
+        return index;
+    }
+    // Takes an entry for `entity` holding a copy of `copy` (no reset).
+    int Add(QorEntity entity, const T& copy) {
+        if (IsInside(copy)) {
+            // The copy lives in this store and could move when the store grows.
+            const T value = copy;
+            return Add(entity, value);
+        }
+        const int index = TakeEntry(entity);
+        _entries[static_cast<std::size_t>(index)].comp = copy;
+        return index;
+    }
+
+    // The entry must be live (the caller guarantees it). Needs a current system
+    // manager for the destroy callback. A failing callback leaves the entry free and
+    // out of the live list, its component not reset.
+    void Remove(int index) override {
+        CheckIndex(index);
+        QorSystemManager* manager = QorSystemManager::instance();
+        if (manager == nullptr) throw InvalidOperationError("No system manager is current.");
+        QorCompEntry<T>& entry = _entries[static_cast<std::size_t>(index)];
+        const QorEntity owner = entry.entity;
+        entry.entity.id = -1;
+        const auto live = std::find(_validIndices.begin(), _validIndices.end(), index);
+        if (live != _validIndices.end()) _validIndices.erase(live);
+        _slots.Release(index);
+        {
+            Pin pin(*this, true);
+            manager->OnCompDestroyed<T>(owner, entry.comp);
+        }
+        _entries[static_cast<std::size_t>(index)].comp.Reset();
+    }
+
+    void Clear() override {
+        _slots.Clear();
+        std::fill(_entries.begin(), _entries.end(), QorCompEntry<T>{});
+        _validIndices.clear();
+        ++_version;
+        if (s_current == this) s_current = nullptr;
+    }
+
+    // Walks the live entry indices by position in insertion order; the live list's
+    // length is read at every step, so an entry added during the walk is visited, and
+    // removing an entry the walk has passed makes it skip the one after the current.
+    class Enumerator {
+    public:
+        explicit Enumerator(const QorCompCollection& collection) : _collection(&collection) {}
+        bool MoveNext() {
+            if (_nextIndexIndex < _collection->_validIndices.size()) {
+                _current = _collection->_validIndices[_nextIndexIndex++];
+                return true;
+            }
+            return false;
+        }
+        int Current() const { return _current; }
+        void Reset() { _nextIndexIndex = 0; }
+
+    private:
+        const QorCompCollection* _collection;
+        std::size_t _nextIndexIndex = 0;
+        int _current = 0;
+    };
+    Enumerator GetEnumerator() const { return Enumerator(*this); }
+
+    // Range-for over live entry indices with the same semantics as Enumerator.
+    struct Sentinel {};
+    class Iterator {
+    public:
+        explicit Iterator(const std::vector<int>& live) : _live(&live) {}
+        int operator*() const { return (*_live)[_position]; }
+        Iterator& operator++() {
+            ++_position;
+            return *this;
+        }
+        bool operator!=(Sentinel) const { return _position < _live->size(); }
+        bool operator==(Sentinel s) const { return !(*this != s); }
+
+    private:
+        const std::vector<int>* _live;
+        std::size_t _position = 0;
+    };
+    Iterator begin() const { return Iterator(_validIndices); }
+    Sentinel end() const { return {}; }
+
+    // Marks a reference into the store as held: in debug builds the store must not
+    // grow (nor, with noAdd, take any entry) until the pin ends.
+    class Pin {
+    public:
+        explicit Pin(QorCompCollection& store, bool noAdd = false) : _store(store), _noAdd(noAdd) {
+#if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
+            ++_store._pins;
+            if (_noAdd) ++_store._addLocks;
+#endif
+        }
+        ~Pin() {
+#if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
+            --_store._pins;
+            if (_noAdd) --_store._addLocks;
+#endif
+        }
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
+
+    private:
+        QorCompCollection& _store;
+        [[maybe_unused]] bool _noAdd;
+    };
+
+private:
+    void CheckIndex(int index) const {
+        if (index < 0 || index >= _capacity) {
+            throw OutOfRangeError("Entry index " + std::to_string(index) + " is outside the store of '" +
+                                  std::string(QorCompTypeName<T>) + "' (capacity " +
+                                  std::to_string(_capacity) + ").");
+        }
+    }
+
+    bool IsInside(const T& value) const {
+        if (_entries.empty()) return false;
+        const auto* p = reinterpret_cast<const char*>(&value);
+        const auto* first = reinterpret_cast<const char*>(_entries.data());
+        return std::less_equal<const char*>()(first, p) &&
+               std::less<const char*>()(p, first + sizeof(QorCompEntry<T>) * _entries.size());
+    }
+
+    int TakeEntry(QorEntity entity) {
+#if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
+        QOR_ASSERT(_addLocks == 0, "a destroy callback added to the store it was called from");
+#endif
+        const int index = _slots.Take([this](int needed) { EnsureCapacity(needed); });
+        _validIndices.push_back(index);
+        _entries[static_cast<std::size_t>(index)].entity = entity;
+        return index;
+    }
+
+    void EnsureCapacity(int expectedCapacity) {
+        const int grown = detail::SlotStack::GrownCapacity(_capacity, expectedCapacity);
+        if (grown == _capacity) return;
+#if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
+        QOR_ASSERT(_pins == 0, "a component store grew while a reference into it was held");
+#endif
+        std::vector<QorCompEntry<T>> entries(static_cast<std::size_t>(grown));
+        std::move(_entries.begin(), _entries.end(), entries.begin());
+        _entries.swap(entries);
+        _capacity = grown;
+        ++_version;
+    }
+
+    static inline QorCompCollection* s_current = nullptr;
+    static inline T s_nullValue{};
+
+    detail::SlotStack _slots;
+    int _capacity;
+    std::uint32_t _version = 0;
+    std::vector<QorCompEntry<T>> _entries;
+    std::vector<int> _validIndices;
+#if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
+    int _pins = 0;
+    int _addLocks = 0;
+#endif
+};
+
+}  // namespace qor

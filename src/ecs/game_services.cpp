@@ -1,0 +1,12 @@
+#include "ecs/game_services.h"
+
+namespace qor {
+
+QorGameServices& QorGameServices::instance() {
+    static QorGameServices services;
+    return services;
+}
+
+void QorGameServices::Reset() { instance() = QorGameServices{}; }
+
+}  // namespace qor

@@ -1,0 +1,56 @@
+#include "ecs/manual_update.h"
+
+#include <algorithm>
+
+#include "foundation/errors.h"
+
+namespace qor {
+
+QorManualUpdater::~QorManualUpdater() {
+    // A destroyed updater must not stay in the list.
+    while (std::find(QorManualUpdateManager::updaters().begin(), QorManualUpdateManager::updaters().end(),
+                     this) != QorManualUpdateManager::updaters().end()) {
+        QorManualUpdateManager::UnregisterUpdater(this);
+    }
+}
+
+void QorManualUpdater::OnEnable() { QorManualUpdateManager::RegisterUpdater(this); }
+
+void QorManualUpdater::OnDisable() { QorManualUpdateManager::UnregisterUpdater(this); }
+
+void QorManualUpdater::ManualUpdate(float, float) {}
+
+std::vector<QorManualUpdater*>& QorManualUpdateManager::List() {
+    static std::vector<QorManualUpdater*> updaters;
+    return updaters;
+}
+
+const std::vector<QorManualUpdater*>& QorManualUpdateManager::updaters() { return List(); }
+
+void QorManualUpdateManager::RegisterUpdater(QorManualUpdater* updater) {
+    List().push_back(updater);
+    ++s_version;
+}
+
+void QorManualUpdateManager::UnregisterUpdater(QorManualUpdater* updater) {
+    auto& list = List();
+    const auto it = std::find(list.begin(), list.end(), updater);
+    if (it == list.end()) return;
+    list.erase(it);
+    ++s_version;
+}
+
+void QorManualUpdateManager::Update(float deltaTime, float unscaledDeltaTime) {
+    const auto& list = List();
+    const std::uint64_t version = s_version;
+    // Walk by position: a change during the walk is detected after the call that made
+    // it, before the list is read again.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i]->ManualUpdate(deltaTime, unscaledDeltaTime);
+        if (s_version != version) {
+            throw InvalidOperationError("The list of manual updaters was changed during an update.");
+        }
+    }
+}
+
+}  // namespace qor

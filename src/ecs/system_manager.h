@@ -1,0 +1,134 @@
+#pragma once
+// QorSystemManager: owns the systems of one game run, runs them by phase and
+// dispatches component initialise and destroy calls to the component systems.
+// One manager is current at a time (instance()); stores and entity operations reach
+// it through that pointer. Main thread only.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ecs/comp_types.h"
+#include "ecs/detail/type_name.h"
+#include "ecs/entity.h"
+#include "ecs/system.h"
+#include "ecs/system_table.h"
+#include "foundation/errors.h"
+
+namespace qor {
+
+class QorSystemManager {
+public:
+    using CompSystemMap = std::array<QorSystem*, QorNativeCompTypeCount>;
+
+    // Becomes the current manager, replacing any earlier one.
+    QorSystemManager();
+    virtual ~QorSystemManager();
+    QorSystemManager(const QorSystemManager&) = delete;
+    QorSystemManager& operator=(const QorSystemManager&) = delete;
+
+    // The current manager, or null.
+    static QorSystemManager* instance() { return s_instance; }
+
+    // Discovery and creation for the installed game name and system table
+    // (QorGameServices), then the start phase. Called once.
+    void Initialize();
+    // Discovery and creation from the given table for the given game, then the start
+    // phase. Initialize() calls it with the installed services.
+    void Initialize(const QorSystemTable& table, std::string_view gameName);
+
+    void PostUpdate(QorFrameInfo* frame);
+    void Update(QorFrameInfo* frame);
+    void LateUpdate(QorFrameInfo* frame);
+    void Render();
+    // Runs the stop phase, then stops being current.
+    virtual void Dispose();
+
+    template <class TSystem>
+    bool IsSystemEnabled() const {
+        return Find(QorSystemKeyOf<TSystem>, detail::TypeName<TSystem>)->enabled;
+    }
+    template <class TSystem>
+    void SetSystemEnabled(bool enabled) {
+        Find(QorSystemKeyOf<TSystem>, detail::TypeName<TSystem>)->enabled = enabled;
+    }
+
+    // Component dispatch: runs TComp's initialize (destroy) system when one is
+    // registered and enabled. `comp` is the component's entry in its store.
+    template <class TComp>
+    void OnCompInitialized(QorEntity entity, TComp& comp) {
+        QorSystem* s = _compInitializeSystems[QorCompTypeIndex<TComp>];
+        if (s == nullptr || !s->enabled) return;
+        static_cast<QorCompInitializeSystem<TComp>*>(s)->Initialize(entity, comp);
+    }
+    template <class TComp>
+    void OnCompDestroyed(QorEntity entity, TComp& comp) {
+        QorSystem* s = _compDestroySystems[QorCompTypeIndex<TComp>];
+        if (s == nullptr || !s->enabled) return;
+        static_cast<QorCompDestroySystem<TComp>*>(s)->Destroy(entity, comp);
+    }
+
+    // Read access; the lists and maps change only in Initialize. Pointers stay valid
+    // until the manager is destroyed.
+    const std::vector<QorStartSystem*>& startSystems() const { return _startSystems; }
+    const std::vector<QorStopSystem*>& stopSystems() const { return _stopSystems; }
+    const std::vector<QorPostUpdateSystem*>& postUpdateSystems() const { return _postUpdateSystems; }
+    const std::vector<QorUpdateSystem*>& updateSystems() const { return _updateSystems; }
+    const std::vector<QorLateUpdateSystem*>& lateUpdateSystems() const { return _lateUpdateSystems; }
+    const std::vector<QorRenderSystem*>& renderSystems() const { return _renderSystems; }
+    // Every created system with its class, in creation order.
+    const std::vector<std::pair<QorSystemKey, QorSystem*>>& systems() const { return _systems; }
+    // Indexed by component type index; null where a type has no such system.
+    const CompSystemMap& compInitializeSystems() const { return _compInitializeSystems; }
+    const CompSystemMap& compDestroySystems() const { return _compDestroySystems; }
+    const CompSystemMap& compAllocateSystems() const { return _compAllocateSystems; }
+    const CompSystemMap& compDeallocateSystems() const { return _compDeallocateSystems; }
+
+    // The system of class TSystem, or null.
+    template <class TSystem>
+    TSystem* GetSystem() const {
+        for (const auto& [key, system] : _systems) {
+            if (key == QorSystemKeyOf<TSystem>) return static_cast<TSystem*>(system);
+        }
+        return nullptr;
+    }
+
+private:
+    QorSystem* Find(QorSystemKey key, std::string_view name) const;
+    QorSystem* Create(const QorSystemClass& c);
+
+    static inline QorSystemManager* s_instance = nullptr;
+
+    std::vector<std::unique_ptr<QorSystem>> _owned;
+    std::vector<QorStartSystem*> _startSystems;
+    std::vector<QorStopSystem*> _stopSystems;
+    std::vector<QorPostUpdateSystem*> _postUpdateSystems;
+    std::vector<QorUpdateSystem*> _updateSystems;
+    std::vector<QorLateUpdateSystem*> _lateUpdateSystems;
+    std::vector<QorRenderSystem*> _renderSystems;
+    std::vector<std::pair<QorSystemKey, QorSystem*>> _systems;
+    CompSystemMap _compInitializeSystems{};
+    CompSystemMap _compDestroySystems{};
+    CompSystemMap _compAllocateSystems{};
+    CompSystemMap _compDeallocateSystems{};
+};
+
+namespace detail {
+// The current game run's system manager, through the installed services; fails when
+// none is installed or no run exists.
+QorSystemManager& GameSystemManager();
+}  // namespace detail
+
+template <class TSystem>
+bool QorSystem::IsSystemEnabled() {
+    return detail::GameSystemManager().IsSystemEnabled<TSystem>();
+}
+
+template <class TSystem>
+void QorSystem::SetSystemEnabled(bool isEnabled) {
+    detail::GameSystemManager().SetSystemEnabled<TSystem>(isEnabled);
+}
+
+}  // namespace qor

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "ecs_test_support.h"
+
+namespace qor::test {
+namespace {
+
+using Store = QorCompCollection<RenderFeaturesComp>;
+
+class CompCollectionTest : public EcsTest {
+protected:
+    void SetUp() override {
+        EcsTest::SetUp();
+        StartBare();
+    }
+    static QorEntity E(int id) { return QorEntity{id, 0}; }
+};
+
+// Catches a wrong growth rule or a reuse order that is not last-freed-first.
+TEST_F(CompCollectionTest, EntriesAreTakenAppendedAndReusedLastFreedFirst) {
+    Store& store = Store::instance();
+    EXPECT_EQ(store.capacity(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(store.Add(E(i)), i);
+    EXPECT_EQ(store.capacity(), 4);
+    EXPECT_EQ(store.Add(E(4)), 4);
+    EXPECT_EQ(store.capacity(), 10);
+    for (int i = 5; i < 11; ++i) store.Add(E(i));
+    EXPECT_EQ(store.capacity(), 22);
+
+    store.Remove(1);
+    store.Remove(2);
+    EXPECT_EQ(store.holeIndices(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(store.Add(E(20)), 2);
+    EXPECT_EQ(store.Add(E(21)), 1);
+    EXPECT_EQ(store.Add(E(22)), 11);
+    EXPECT_EQ(store.validIndices(), (std::vector<int>{0, 3, 4, 5, 6, 7, 8, 9, 10, 2, 1, 11}));
+}
+
+// Catches removal that reorders the live list or frees the top entry onto the stack.
+TEST_F(CompCollectionTest, RemoveKeepsLiveOrderAndLowersTopByOne) {
+    Store& store = Store::instance();
+    for (int i = 0; i < 4; ++i) store.Add(E(i));
+    store.Remove(1);
+    EXPECT_EQ(store.validIndices(), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(store.holeIndices(), (std::vector<int>{1}));
+    EXPECT_TRUE(store.Item(1).empty());
+    EXPECT_EQ(store.Add(E(9)), 1);
+    EXPECT_EQ(store.validIndices(), (std::vector<int>{0, 2, 3, 1}));
+
+    store.Remove(3);
+    EXPECT_EQ(store.maxIndex(), 3);
+    EXPECT_EQ(store.holeIndices(), (std::vector<int>{}));
+    store.Remove(2);  // the new top: lowered by one only
+    EXPECT_EQ(store.maxIndex(), 2);
+    EXPECT_EQ(store.Add(E(5)), 2);
+}
+
+// Catches an Add that resets a copied value or skips the reset of a fresh one.
+TEST_F(CompCollectionTest, AddResetsAndAddCopyKeepsTheCopy) {
+    Store& store = Store::instance();
+    const int a = store.Add(E(0));
+    EXPECT_EQ(store.Item(a).comp.value, 7);
+    EXPECT_EQ(store.Item(a).comp.other, 0);
+    const int b = store.Add(E(1), RenderFeaturesComp{42, 5});
+    EXPECT_EQ(store.Item(b).comp.value, 42);
+    EXPECT_EQ(store.Item(b).comp.other, 5);
+    EXPECT_EQ(store.Item(b).entity, E(1));
+
+    // A copy taken from the store itself survives the growth it causes.
+    store.Add(E(2));
+    store.Add(E(3));
+    const int c = store.Add(E(4), store.Item(b).comp);
+    EXPECT_EQ(store.capacity(), 10);
+    EXPECT_EQ(store.Item(c).comp.value, 42);
+
+    // Removal resets; fields Reset does not name keep their values.
+    store.Remove(b);
+    EXPECT_EQ(store.Item(b).comp.value, 7);
+    EXPECT_EQ(store.Item(b).comp.other, 5);
+    EXPECT_EQ(store.Item(b).entity.id, -1);
+}
+
+// Catches bounds that are not checked (overread) on Item and Remove.
+TEST_F(CompCollectionTest, IndicesOutsideTheArrayAreOutOfRange) {
+    Store& store = Store::instance();
+    store.Add(E(0));
+    for (int bad : {-1, 4, 1000}) {
+        EXPECT_THROW(store.Item(bad), OutOfRangeError) << bad;
+        EXPECT_THROW(store.Remove(bad), OutOfRangeError) << bad;
+    }
+    EXPECT_EQ(store.validIndices(), (std::vector<int>{0}));
+}
+
+// Catches a walk that follows entry order or caches the live list's length.
+TEST_F(CompCollectionTest, WalkFollowsTheLiveListByPosition) {
+    struct Case {
+        const char* name;
+        int removeWhenAt;  // entry removed when the walk reaches this entry (-1: none)
+        int removeWhich;
+        bool addAt0;  // add an entry when the walk is at entry 0
+        std::vector<int> visited;
+    };
+    const std::vector<Case> cases = {
+        {"plain", -1, -1, false, {0, 1, 2}},
+        {"remove current skips next", 0, 0, false, {0, 2}},
+        {"remove passed skips next", 1, 0, false, {0, 1}},
+        {"remove ahead drops only it", 0, 1, false, {0, 2}},
+        {"remove later ahead", 0, 2, false, {0, 1}},
+        {"added entry is visited", -1, -1, true, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        QorCompCollectionManager::Clear();
+        Store& store = Store::instance();
+        for (int i = 0; i < 3; ++i) store.Add(E(i));
+        std::vector<int> visited;
+        for (int index : store) {
+            visited.push_back(index);
+            if (index == c.removeWhenAt) store.Remove(c.removeWhich);
+            if (c.addAt0 && index == 0) store.Add(E(3));
+        }
+        EXPECT_EQ(visited, c.visited) << c.name;
+
+        // The enumerator form walks the same way.
+        visited.clear();
+        auto walk = store.GetEnumerator();
+        while (walk.MoveNext()) visited.push_back(walk.Current());
+        EXPECT_EQ(visited, store.validIndices()) << c.name;
+        walk.Reset();
+        ASSERT_TRUE(walk.MoveNext());
+        EXPECT_EQ(walk.Current(), store.validIndices().front());
+    }
+}
+
+// Nested walks of one store are independent.
+TEST_F(CompCollectionTest, NestedWalksOfOneStore) {
+    Store& store = Store::instance();
+    for (int i = 0; i < 3; ++i) store.Add(E(i));
+    int pairs = 0;
+    for (int a : store) {
+        for (int b : store) pairs += (a != b) ? 1 : 0;
+    }
+    EXPECT_EQ(pairs, 6);
+}
+
+// Catches a Clear that keeps the store current or runs callbacks.
+TEST_F(CompCollectionTest, ClearEmptiesAndDropsTheStore) {
+    Store& first = Store::instance();
+    for (int i = 0; i < 5; ++i) first.Add(E(i));
+    QorCompCollectionManager::Clear();
+    EXPECT_EQ(first.maxIndex(), 0);
+    EXPECT_TRUE(first.validIndices().empty());
+    EXPECT_TRUE(first.holeIndices().empty());
+    for (const auto& entry : first.entries()) {
+        EXPECT_FALSE(entry.empty());
+        EXPECT_EQ(entry.entity, (QorEntity{0, 0}));
+        EXPECT_EQ(entry.comp.value, 0);
+    }
+    EXPECT_EQ(Store::current(), nullptr);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection(0), &first);  // until replaced
+    EXPECT_TRUE(Log().empty());
+
+    Store& second = Store::instance();
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(second.capacity(), 4);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection(0), &second);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection<RenderFeaturesComp>(), &second);
+    EXPECT_EQ(second.Add(E(0)), 0);
+}
+
+// Catches a store removal that runs without a system manager and loses the callback.
+TEST_F(CompCollectionTest, RemoveNeedsACurrentSystemManager) {
+    Store& store = Store::instance();
+    store.Add(E(0));
+    manager.reset();
+    EXPECT_THROW(store.Remove(0), InvalidOperationError);
+    EXPECT_EQ(store.validIndices(), (std::vector<int>{0}));
+}
+
+}  // namespace
+}  // namespace qor::test

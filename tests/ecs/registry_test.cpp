@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "ecs_test_support.h"
+
+namespace qor::test {
+namespace {
+
+// Catches a type table out of declaration order.
+TEST(CompRegistryTest, TypeIndicesFollowTheDeclarationOrder) {
+    EXPECT_EQ(QorCompCollectionManager::typeCount, 58);
+    struct Case {
+        int index;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {QorCompTypeIndex<RenderFeaturesComp>, "RenderFeaturesComp"},
+        {QorCompTypeIndex<QorVideoChannelComp>, "QorVideoChannelComp"},
+        {QorCompTypeIndex<QorColliderComp>, "QorColliderComp"},
+        {QorCompTypeIndex<QorHotfixDownloadCenterComp>, "QorHotfixDownloadCenterComp"},
+        {QorCompTypeIndex<QorAnimationPlayerComp>, "QorAnimationPlayerComp"},
+        {QorCompTypeIndex<QorTransformComp>, "QorTransformComp"},
+        {QorCompTypeIndex<QorColorAdjustmentsComp>, "QorColorAdjustmentsComp"},
+        {QorCompTypeIndex<QorAudioListenerComp>, "QorAudioListenerComp"},
+        {QorCompTypeIndex<QorGraphComp>, "QorGraphComp"},
+        {QorCompTypeIndex<MouseStateComp>, "MouseStateComp"},
+    };
+    const int expected[] = {0, 13, 15, 19, 21, 37, 43, 44, 49, 57};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].index, expected[i]) << cases[i].name;
+        EXPECT_EQ(QorNativeCompTypeNames[static_cast<std::size_t>(cases[i].index)], cases[i].name);
+    }
+    EXPECT_EQ(QorCompTypeName<QorTransformComp>, "QorTransformComp");
+}
+
+// Catches a lookup that indexes past the table or creates stores.
+TEST(CompRegistryTest, GetCollectionBounds) {
+    QorCompCollectionManager::Clear();
+    EXPECT_EQ(QorCompCollectionManager::GetCollection(-1), nullptr);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection(58), nullptr);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection(1000), nullptr);
+    EXPECT_THROW(QorCompCollectionManager::GetCollection(-2), OutOfRangeError);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection<QorCameraComp>(), nullptr);
+    EXPECT_EQ(QorCompCollection<QorCameraComp>::current(), nullptr);
+}
+
+struct Replicated {
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    int x;
+    void Reset() { x = 1; }
+};
+struct ScriptOnly {
+    static constexpr QorCompKind compKind = QorCompKind::Script;
+    void Reset() {}
+};
+struct NotAComp {
+    int x;
+};
+
+TEST(CompKindsTest, KindsAreTraits) {
+    static_assert(IQorNativeComp<MouseStateComp> && !IQorHybridComp<MouseStateComp>);
+    static_assert(IQorReplicatedHybridComp<Replicated> && !IQorWritableHybridComp<Replicated>);
+    static_assert(IQorScriptComp<ScriptOnly> && !IQorNativeComp<ScriptOnly>);
+    static_assert(!IQorComp<NotAComp>);
+    static_assert(QorRegisteredComp<QorTransformComp> && !QorRegisteredComp<Replicated>);
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace qor::test
