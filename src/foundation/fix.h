@@ -238,14 +238,14 @@ public:
     static fix Log2(fix argument);
     static fix Log(fix x);
 
-    // The constant lookup tables; they live for the whole program.
-    static const std::int64_t* const SinLut;
-    static const std::int64_t* const TanLut;
-    static const std::int64_t* const AcosLut;
-    static const std::int64_t* const Exp2Lut;
-    static const std::int64_t* const Log2Lut;
+    // The constant lookup tables, written at build time (detail/gen/fix_tables_gen.cpp).
     static constexpr std::size_t EXP2_LUT_SIZE = 56;
     static constexpr std::size_t LOG2_LUT_SIZE = 56;
+    static const std::int64_t SinLut[LUT_SIZE];
+    static const std::int64_t TanLut[LUT_SIZE];
+    static const std::int64_t AcosLut[LUT_SIZE];
+    static const std::int64_t Exp2Lut[EXP2_LUT_SIZE];
+    static const std::int64_t Log2Lut[LOG2_LUT_SIZE];
 
 private:
     static constexpr std::uint64_t U(std::int64_t v) { return static_cast<std::uint64_t>(v); }
