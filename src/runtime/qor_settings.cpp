@@ -1,14 +1,121 @@
 #include "runtime/qor_settings.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "foundation/errors.h"
+#include "foundation/qor_logger.h"
 #include "runtime/qor_data_folder.h"
+#include "runtime/qor_resource_folder.h"
 
 namespace qor {
 
 namespace {
+
 std::unique_ptr<QorSettings>& Loaded() {
     static std::unique_ptr<QorSettings> settings;
     return settings;
 }
+
+using json = nlohmann::json;
+// Reads one field from its data; false when the data has the wrong kind.
+using FieldReader = std::function<bool(QorSettings&, const json&)>;
+
+template <class T>
+FieldReader Field(T QorSettings::*member) {
+    return [member](QorSettings& s, const json& v) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!v.is_boolean()) return false;
+            s.*member = v.get<bool>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!v.is_string()) return false;
+            s.*member = v.get<std::string>();
+        } else if constexpr (std::is_same_v<T, float>) {
+            if (!v.is_number()) return false;
+            s.*member = v.get<float>();
+        } else if constexpr (std::is_same_v<T, int>) {
+            if (!v.is_number_integer()) return false;
+            s.*member = v.get<int>();
+        } else if constexpr (std::is_same_v<T, fix>) {
+            // Authored as a decimal number, stored as its single-precision conversion.
+            if (!v.is_number()) return false;
+            s.*member = fix::FromFloat(v.get<float>());
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+            if (!v.is_array()) return false;
+            std::vector<std::string> list;
+            for (const auto& e : v) {
+                if (!e.is_string()) return false;
+                list.push_back(e.get<std::string>());
+            }
+            s.*member = std::move(list);
+        } else {
+            static_assert(std::is_enum_v<T>);
+            if (!v.is_number_integer()) return false;
+            s.*member = static_cast<T>(v.get<int>());
+        }
+        return true;
+    };
+}
+
+// Every field the data may set, in declaration order.
+const std::vector<std::pair<std::string_view, FieldReader>>& Fields() {
+    using S = QorSettings;
+    static const std::vector<std::pair<std::string_view, FieldReader>> fields = {
+        {"gameName", Field(&S::gameName)},
+        {"luaFolder", Field(&S::luaFolder)},
+        {"luaBinaryFolder", Field(&S::luaBinaryFolder)},
+        {"luaHintFolder", Field(&S::luaHintFolder)},
+        {"guiFolders", Field(&S::guiFolders)},
+        {"ddbFolder", Field(&S::ddbFolder)},
+        {"assetBundleFolder", Field(&S::assetBundleFolder)},
+        {"excelFolder", Field(&S::excelFolder)},
+        {"replayFolder", Field(&S::replayFolder)},
+        {"testReplaysFolder", Field(&S::testReplaysFolder)},
+        {"videoFolder", Field(&S::videoFolder)},
+        {"resourceFolder", Field(&S::resourceFolder)},
+        {"protoFolders", Field(&S::protoFolders)},
+        {"scriptCompDefinitionFileName", Field(&S::scriptCompDefinitionFileName)},
+        {"animatorMultithreading", Field(&S::animatorMultithreading)},
+        {"simulateNotifications", Field(&S::simulateNotifications)},
+        {"simulateAssetLoadInEditor", Field(&S::simulateAssetLoadInEditor)},
+        {"simulateAssetLoadTime", Field(&S::simulateAssetLoadTime)},
+        {"serverConfigAddress", Field(&S::serverConfigAddress)},
+        {"debugServerConfigAddress", Field(&S::debugServerConfigAddress)},
+        {"enableHotfix", Field(&S::enableHotfix)},
+        {"packRemote", Field(&S::packRemote)},
+        {"streamingAssets", Field(&S::streamingAssets)},
+        {"withVideo", Field(&S::withVideo)},
+        {"withAudio", Field(&S::withAudio)},
+        {"hotfixServerAddress", Field(&S::hotfixServerAddress)},
+        {"addressablesServerBuildPath", Field(&S::addressablesServerBuildPath)},
+        {"updateServerTestFileName", Field(&S::updateServerTestFileName)},
+        {"confReadonlyCheck", Field(&S::confReadonlyCheck)},
+        {"waitForLuaDebugger", Field(&S::waitForLuaDebugger)},
+        {"luaDebugMode", Field(&S::luaDebugMode)},
+        {"continueAfterReplayEnds", Field(&S::continueAfterReplayEnds)},
+        {"trustedServerPublicKeys", Field(&S::trustedServerPublicKeys)},
+        {"fixFrameInterval", Field(&S::fixFrameInterval)},
+        {"fixFrameMax", Field(&S::fixFrameMax)},
+        {"additionalNetworkDelaySeconds", Field(&S::additionalNetworkDelaySeconds)},
+        {"svnVersion", Field(&S::svnVersion)},
+        {"svnUrl", Field(&S::svnUrl)},
+        {"localPath", Field(&S::localPath)},
+        {"drawRecordInspector", Field(&S::drawRecordInspector)},
+        {"drawChunkTree", Field(&S::drawChunkTree)},
+        {"drawGuiLabel", Field(&S::drawGuiLabel)},
+        {"rebuildDatabaseOnCompile", Field(&S::rebuildDatabaseOnCompile)},
+        {"recreateDefBinaryCollectionWhenEditorPlay", Field(&S::recreateDefBinaryCollectionWhenEditorPlay)},
+        {"gmAssetFolder", Field(&S::gmAssetFolder)},
+        {"defaultVoice", Field(&S::defaultVoice)},
+        {"ptAssetFolder", Field(&S::ptAssetFolder)},
+        {"excelExportPrecision", Field(&S::excelExportPrecision)},
+        {"loadLuaFormBinary", Field(&S::loadLuaFormBinary)},
+    };
+    return fields;
+}
+
 }  // namespace
 
 QorSettings* QorSettings::instance() {
@@ -20,10 +127,60 @@ void QorSettings::SetInstance(std::unique_ptr<QorSettings> settings) { Loaded() 
 
 bool QorSettings::IsLoaded() { return Loaded() != nullptr; }
 
-void QorSettings::Load() { Loaded() = std::make_unique<QorSettings>(); }
+void QorSettings::Load() {
+    std::optional<json> data;
+    try {
+        data = QorResourceFolder::Load(kAssetName);
+    } catch (const qor::Error& e) {
+        QorLogger::Error({"QOR"}, e.what());
+        return;
+    }
+    if (!data) {
+        QorLogger::Error({"QOR"}, "Cannot find settings '{0}' in the resource folder.", kAssetName);
+        return;
+    }
+    Loaded() = FromData(*data);
+}
+
+std::unique_ptr<QorSettings> QorSettings::FromData(const nlohmann::json& data) {
+    auto settings = std::make_unique<QorSettings>();
+    if (!data.is_object()) {
+        QorLogger::Warning({"QOR"}, "Settings data is not an object; every default is kept.");
+        return settings;
+    }
+    for (const auto& [key, value] : data.items()) {
+        const auto& fields = Fields();
+        auto it = std::find_if(fields.begin(), fields.end(), [&key](const auto& f) { return f.first == key; });
+        if (it == fields.end()) {
+            QorLogger::Warning({"QOR"}, "Unknown settings field '{0}' is ignored.", key);
+        } else if (!it->second(*settings, value)) {
+            QorLogger::Warning({"QOR"}, "Settings field '{0}' has the wrong kind; its default is kept.", key);
+        }
+    }
+    return settings;
+}
 
 std::string QorSettings::GetDefaultVoice() const {
     return defaultVoice == VoiceString::Chinese ? "Chinese" : "Japanese";
+}
+
+std::vector<std::string> QorSettings::GetGuiDirs(const std::string& assetsRoot) const {
+    std::vector<std::string> dirs;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetsRoot, ec)) return dirs;
+    std::vector<std::filesystem::path> all;
+    for (auto it = std::filesystem::recursive_directory_iterator(assetsRoot, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_directory(ec)) all.push_back(it->path());
+    }
+    // Directory listing order is the file system's; sort so the answer is stable.
+    std::sort(all.begin(), all.end());
+    for (const auto& name : guiFolders) {
+        for (const auto& dir : all) {
+            if (dir.filename() == name) dirs.push_back(dir.generic_string());
+        }
+    }
+    return dirs;
 }
 
 std::string QorSettings::luacovStatsPath() const {

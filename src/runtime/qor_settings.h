@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/fix.h"
 
 namespace qor {
@@ -76,11 +78,18 @@ public:
     static QorSettings* instance();
     static void SetInstance(std::unique_ptr<QorSettings> settings);
     static bool IsLoaded();
-    // Loads "QorSettings" from the resource folder and makes it `instance`.
+    // Loads "QorSettings" from the resource folder and makes it `instance`; fields the
+    // data leaves out keep their defaults. Without the data `instance` stays empty.
     static void Load();
+    // Settings from their data: unknown fields and fields of the wrong kind are
+    // logged and skipped.
+    static std::unique_ptr<QorSettings> FromData(const nlohmann::json& data);
 
     // "Chinese" or "Japanese".
     std::string GetDefaultVoice() const;
+    // For each entry of guiFolders, every folder at any depth under `assetsRoot` with
+    // that name, in entry order (then in path order).
+    std::vector<std::string> GetGuiDirs(const std::string& assetsRoot = "Assets/") const;
     // The data folder joined with "luacov.stats.out".
     std::string luacovStatsPath() const;
 };

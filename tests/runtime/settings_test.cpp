@@ -1,0 +1,147 @@
+#include "runtime/qor_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/engine_log.h"
+#include "runtime/qor_resource_folder.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor {
+namespace {
+
+class QorSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = QorResourceFolder::path();
+        QorResourceFolder::SetPath(dir_.path());
+        QorSettings::SetInstance(nullptr);
+    }
+    void TearDown() override {
+        QorSettings::SetInstance(nullptr);
+        QorResourceFolder::SetPath(previous_);
+    }
+    void WriteSettings(const std::string& text) {
+        std::ofstream(dir_.path() / "QorSettings.json") << text;
+    }
+
+    engine::LogCapture log_;
+    test::TempDir dir_;
+    std::filesystem::path previous_;
+};
+
+// Every default must hold for a data file that sets nothing.
+TEST_F(QorSettingsTest, DefaultsHoldForEmptyData) {
+    WriteSettings("{}");
+    const QorSettings* s = QorSettings::instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gameName, "");
+    EXPECT_EQ(s->luaFolder, "LuaScripts");
+    EXPECT_EQ(s->luaBinaryFolder, "LuaBinaryScripts");
+    EXPECT_EQ(s->luaHintFolder, "qor/hints");
+    EXPECT_EQ(s->guiFolders, std::vector<std::string>{"Guis"});
+    EXPECT_EQ(s->ddbFolder, "DDBs");
+    EXPECT_EQ(s->assetBundleFolder, "AssetBundles");
+    EXPECT_EQ(s->excelFolder, "Excels");
+    EXPECT_EQ(s->replayFolder, "Replays");
+    EXPECT_EQ(s->testReplaysFolder, "TestReplays");
+    EXPECT_EQ(s->videoFolder, "Videos");
+    EXPECT_TRUE(s->protoFolders.empty());
+    EXPECT_EQ(s->scriptCompDefinitionFileName, "QorScriptCompDefinition");
+    EXPECT_FALSE(s->animatorMultithreading);
+    EXPECT_FALSE(s->simulateNotifications);
+    EXPECT_TRUE(s->simulateAssetLoadInEditor);
+    EXPECT_EQ(s->simulateAssetLoadTime, 0.5f);
+    EXPECT_EQ(s->serverConfigAddress, s->debugServerConfigAddress);
+    EXPECT_NE(s->serverConfigAddress.find(":8080/Config.json"), std::string::npos);
+    EXPECT_TRUE(s->enableHotfix && s->packRemote && s->streamingAssets && s->withVideo && s->withAudio);
+    EXPECT_EQ(s->addressablesServerBuildPath, "ServerData");
+    EXPECT_EQ(s->updateServerTestFileName, "test");
+    EXPECT_FALSE(s->confReadonlyCheck);
+    EXPECT_FALSE(s->waitForLuaDebugger);
+    EXPECT_EQ(s->luaDebugMode, QorLuaDebugMode::Debug);
+    EXPECT_FALSE(s->continueAfterReplayEnds);
+    EXPECT_TRUE(s->trustedServerPublicKeys.empty());
+    EXPECT_EQ(s->fixFrameInterval.RawValue(), 71582928);
+    EXPECT_EQ(s->fixFrameMax.RawValue(), 143164144);
+    EXPECT_EQ(s->additionalNetworkDelaySeconds.RawValue(), 0);
+    EXPECT_TRUE(s->svnVersion);
+    EXPECT_FALSE(s->svnUrl);
+    EXPECT_FALSE(s->localPath);
+    EXPECT_TRUE(s->drawRecordInspector && s->drawChunkTree && s->drawGuiLabel);
+    EXPECT_TRUE(s->rebuildDatabaseOnCompile && s->recreateDefBinaryCollectionWhenEditorPlay);
+    EXPECT_EQ(s->defaultVoice, QorSettings::VoiceString::Japanese);
+    EXPECT_EQ(s->GetDefaultVoice(), "Japanese");
+    EXPECT_EQ(s->excelExportPrecision, 4);
+    EXPECT_FALSE(s->loadLuaFormBinary);
+}
+
+// The step interval is the float 0.016666668, not an exact sixtieth.
+TEST_F(QorSettingsTest, FrameIntervalIsTheFloatConversion) {
+    EXPECT_EQ(QorSettings::frameInterval.RawValue(), 71582792);
+    EXPECT_EQ(QorSettings::frameInterval, fix::FromFloat(0.016666668f));
+}
+
+// Authored fields override defaults; bad kinds and unknown names keep defaults with a warning.
+TEST_F(QorSettingsTest, DataOverridesAndBadFieldsAreLogged) {
+    WriteSettings(R"({"gameName": "Vexa", "guiFolders": ["A", "B"], "continueAfterReplayEnds": true,
+                      "defaultVoice": 0, "luaDebugMode": 2, "additionalNetworkDelaySeconds": 0.5,
+                      "replayFolder": 5, "noSuchField": 1})");
+    const QorSettings* s = QorSettings::instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gameName, "Vexa");
+    EXPECT_EQ(s->guiFolders, (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(s->continueAfterReplayEnds);
+    EXPECT_EQ(s->GetDefaultVoice(), "Chinese");
+    EXPECT_EQ(s->luaDebugMode, QorLuaDebugMode::None);
+    EXPECT_EQ(s->additionalNetworkDelaySeconds, fix::Half);
+    EXPECT_EQ(s->replayFolder, "Replays");
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Warning), 2u);
+}
+
+// Reading instance loads once; a later change of the file is not seen.
+TEST_F(QorSettingsTest, InstanceLoadsOnce) {
+    WriteSettings(R"({"gameName": "First"})");
+    QorSettings* first = QorSettings::instance();
+    WriteSettings(R"({"gameName": "Second"})");
+    EXPECT_EQ(QorSettings::instance(), first);
+    EXPECT_EQ(QorSettings::instance()->gameName, "First");
+}
+
+// Without the data the settings stay empty and every read tries again.
+TEST_F(QorSettingsTest, MissingDataLeavesInstanceEmptyAndRetries) {
+    EXPECT_EQ(QorSettings::instance(), nullptr);
+    EXPECT_FALSE(QorSettings::IsLoaded());
+    EXPECT_GE(log_.Count(engine::LogSeverity::Error), 1u);
+    WriteSettings(R"({"gameName": "Late"})");
+    ASSERT_NE(QorSettings::instance(), nullptr);
+    EXPECT_EQ(QorSettings::instance()->gameName, "Late");
+    WriteSettings("{ not data");
+    QorSettings::SetInstance(nullptr);
+    EXPECT_EQ(QorSettings::instance(), nullptr);
+}
+
+// The shipped sample settings name the game.
+TEST_F(QorSettingsTest, SampleSettingsLoad) {
+    QorResourceFolder::SetPath(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
+    ASSERT_NE(QorSettings::instance(), nullptr);
+    EXPECT_EQ(QorSettings::instance()->gameName, "Vexa");
+}
+
+TEST_F(QorSettingsTest, GuiDirsInEntryOrder) {
+    const auto root = dir_.path() / "Assets";
+    std::filesystem::create_directories(root / "x/Guis");
+    std::filesystem::create_directories(root / "Guis");
+    std::filesystem::create_directories(root / "y/Panels");
+    QorSettings s;
+    s.guiFolders = {"Panels", "Guis"};
+    const auto dirs = s.GetGuiDirs(root.string());
+    ASSERT_EQ(dirs.size(), 3u);
+    EXPECT_NE(dirs[0].find("y/Panels"), std::string::npos);
+    EXPECT_NE(dirs[1].find("Assets/Guis"), std::string::npos);
+    EXPECT_NE(dirs[2].find("x/Guis"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qor
