@@ -4,11 +4,19 @@
 
 namespace qor::engine {
 
-HostLoop::HostLoop(const Clock& clock) : previous_(instance_), clock_(clock), time_(clock) { instance_ = this; }
-
-HostLoop::~HostLoop() {
-    if (instance_ == this) instance_ = previous_;
+namespace {
+// Loops in creation order; the last one is the instance. Main thread only.
+std::vector<HostLoop*>& Loops() {
+    static std::vector<HostLoop*> loops;
+    return loops;
 }
+}  // namespace
+
+HostLoop::HostLoop(const Clock& clock) : clock_(clock), time_(clock) { Loops().push_back(this); }
+
+HostLoop::~HostLoop() { std::erase(Loops(), this); }
+
+HostLoop* HostLoop::instance() { return Loops().empty() ? nullptr : Loops().back(); }
 
 void HostLoop::AddListener(FrameListener* listener) {
     if (listener == nullptr) return;

@@ -32,8 +32,8 @@ public:
     HostLoop(const HostLoop&) = delete;
     HostLoop& operator=(const HostLoop&) = delete;
 
-    // The loop that exists now, or null; valid until that loop is destroyed.
-    static HostLoop* instance() { return instance_; }
+    // The newest loop that still exists, or null; valid until that loop ends.
+    static HostLoop* instance();
 
     // One engine frame: times, then every listener's update, late update and
     // frame end, then the key edges of the frame are cleared.
@@ -63,8 +63,6 @@ private:
     template <typename Phase>
     void RunPhase(Phase phase);
 
-    static inline HostLoop* instance_ = nullptr;
-    HostLoop* previous_;
     const Clock& clock_;
     FrameTime time_;
     Keyboard keyboard_;

@@ -1,0 +1,36 @@
+#include "platform/engine/game_object.h"
+
+#include "platform/engine/scene.h"
+
+namespace qor::engine {
+
+GameObject::GameObject(Key, Scene& scene, std::string name) : Object(std::move(name)), scene_(&scene) {
+    auto t = std::make_shared<Transform>();
+    t->owner_ = this;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (destroyed()) return;
+    activeSelf_ = active;
+    scene_->RefreshActive(*this);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) throw EngineError("A layer must be from 0 to 31, not " + std::to_string(layer) + ".");
+    layer_ = layer;
+}
+
+void GameObject::Attach(const std::shared_ptr<Component>& component) {
+    if (destroyed()) throw MissingObjectError("The object " + name() + " has been destroyed.");
+    component->owner_ = this;
+    components_.push_back(component);
+    if (auto b = std::dynamic_pointer_cast<Behaviour>(component)) scene_->Register(b);
+}
+
+void GameObject::DestroyComponent(Component& component) { scene_->DestroyComponent(component); }
+
+}  // namespace qor::engine

@@ -1,0 +1,97 @@
+#pragma once
+// An engine object: a named node of a scene with a transform and typed
+// components. Made by Scene::CreateObject and ended by the scene's Destroy.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+#include "platform/engine/transform.h"
+
+namespace qor::engine {
+
+class Scene;
+
+class GameObject final : public Object {
+    struct Key {};
+
+public:
+    GameObject(Key, Scene& scene, std::string name);
+    ~GameObject() override;
+
+    // The scene holding the object; valid while the object is not destroyed.
+    Scene& scene() const { return *scene_; }
+    Transform& transform() const { return *transform_; }
+    Handle<GameObject> handle() { return Handle<GameObject>::Of(*this); }
+
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself and every parent active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Engine layers are 0..31; others throw EngineError.
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+
+    // The first component that is a T (in the order added), or none.
+    template <typename T>
+    Handle<T> GetComponent() const {
+        for (const auto& c : components_) {
+            if (c->destroyed()) continue;
+            if (auto t = std::dynamic_pointer_cast<T>(c)) return Handle<T>(std::move(t));
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<Handle<T>> GetComponents() const {
+        std::vector<Handle<T>> out;
+        for (const auto& c : components_) {
+            if (c->destroyed()) continue;
+            if (auto t = std::dynamic_pointer_cast<T>(c)) out.emplace_back(std::move(t));
+        }
+        return out;
+    }
+    template <typename T, typename... Args>
+    Handle<T> AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        Attach(c);
+        return Handle<T>(std::move(c));
+    }
+    template <typename T>
+    Handle<T> GetOrAddComponent() {
+        if (auto c = GetComponent<T>()) return c;
+        return AddComponent<T>();
+    }
+    // Destroys the first T now; false when there is none.
+    template <typename T>
+    bool RemoveComponent() {
+        Handle<T> c = GetComponent<T>();
+        if (!c) return false;
+        DestroyComponent(*c);
+        return true;
+    }
+    // Every live component, the transform first, for inspection.
+    std::vector<Handle<Component>> components() const { return GetComponents<Component>(); }
+
+private:
+    friend class Scene;
+    void Attach(const std::shared_ptr<Component>& component);
+    void DestroyComponent(Component& component);
+
+    Scene* scene_;
+    std::vector<std::shared_ptr<Component>> components_;
+    Transform* transform_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool dying_ = false;
+    int layer_ = 0;
+    std::string tag_ = "Untagged";
+};
+
+}  // namespace qor::engine

@@ -1,0 +1,120 @@
+#pragma once
+// Property bags standing in for the host's drawing: assets (mesh, material,
+// texture, sprite, font) and the components that show them. Nothing is drawn;
+// they hold what the program writes so tests can read it back.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math_types.h"
+#include "platform/engine/object.h"
+
+namespace qor::engine {
+
+class Mesh final : public Object {
+public:
+    using Object::Object;
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
+};
+
+class Material final : public Object {
+public:
+    using Object::Object;
+    std::string shaderName;
+    int renderQueue = 2000;
+    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+    // 0 when never set.
+    float GetFloat(const std::string& property) const;
+    void SetColor(const std::string& property, const Color& value) { colors_[property] = value; }
+    Color GetColor(const std::string& property) const;
+    bool HasProperty(const std::string& property) const {
+        return floats_.contains(property) || colors_.contains(property);
+    }
+    const std::map<std::string, float>& floats() const { return floats_; }
+    const std::map<std::string, Color>& colors() const { return colors_; }
+
+private:
+    std::map<std::string, float> floats_;
+    std::map<std::string, Color> colors_;
+};
+
+class Texture2D final : public Object {
+public:
+    using Object::Object;
+    int width = 0;
+    int height = 0;
+};
+
+class Sprite final : public Object {
+public:
+    using Object::Object;
+    Handle<Texture2D> texture;
+    Rect rect;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+};
+
+class Font final : public Object {
+public:
+    using Object::Object;
+    int fontSize = 16;
+    int lineHeight = 16;
+};
+
+// Same numbering as the framework's camera clear flags.
+enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+class Camera final : public Component {
+public:
+    bool enabled = true;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+    int cullingMask = -1;
+    float depth = 0.0f;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+};
+
+// The render pipeline's extra data on a camera.
+class CameraRenderData final : public Component {
+public:
+    bool renderPostProcessing = false;
+};
+
+class Skybox final : public Component {
+public:
+    Handle<Material> material;
+};
+
+class MeshFilter final : public Component {
+public:
+    Handle<Mesh> sharedMesh;
+};
+
+class MeshRenderer final : public Component {
+public:
+    bool enabled = true;
+    Handle<Material> sharedMaterial;
+    int sortingLayerID = 0;
+    int sortingOrder = 0;
+};
+
+class SpriteRenderer final : public Component {
+public:
+    bool enabled = true;
+    Handle<Sprite> sprite;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    int sortingLayerID = 0;
+    int sortingOrder = 0;
+};
+
+}  // namespace qor::engine

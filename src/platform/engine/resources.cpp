@@ -1,0 +1,71 @@
+#include "platform/engine/resources.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace qor::engine {
+namespace {
+Resources* currentResources = nullptr;
+
+// Names come from content: keep them to relative paths below the folder.
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find(':') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    for (const auto& part : std::filesystem::path(name)) {
+        if (part == ".." || part == ".") return false;
+    }
+    return true;
+}
+}  // namespace
+
+void DataAsset::Read(std::span<const std::uint8_t>) {}
+
+Resources* Resources::current() { return currentResources; }
+
+Resources* Resources::SetCurrent(Resources* resources) {
+    Resources* old = currentResources;
+    currentResources = resources;
+    return old;
+}
+
+void MemoryResources::Add(std::string name, Handle<Object> object) {
+    if (auto data = object.As<DataAsset>()) data->OnAfterRead();
+    objects_[std::move(name)] = std::move(object);
+}
+
+void MemoryResources::Remove(std::string_view name) {
+    auto it = objects_.find(name);
+    if (it != objects_.end()) objects_.erase(it);
+}
+
+Handle<Object> MemoryResources::LoadObject(std::string_view name, const DataFactory&) {
+    auto it = objects_.find(name);
+    return it == objects_.end() ? Handle<Object>() : it->second;
+}
+
+Handle<Object> FileResources::LoadObject(std::string_view name, const DataFactory& make) {
+    if (auto it = loaded_.find(name); it != loaded_.end() && it->second) return it->second;
+    if (!make || !IsPlainName(name)) return nullptr;
+    const auto file = folder_ / (std::string(name) + kExtension);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw StoredFormatError("Cannot read " + file.string() + ".");
+    std::shared_ptr<DataAsset> asset = make();
+    asset->SetName(std::string(name));
+    try {
+        asset->Read(bytes);
+    } catch (const StoredFormatError& e) {
+        throw StoredFormatError(file.string() + ": " + e.what());
+    }
+    asset->OnAfterRead();
+    Handle<Object> h(std::static_pointer_cast<Object>(asset));
+    loaded_[std::string(name)] = h;
+    return h;
+}
+
+}  // namespace qor::engine

@@ -1,0 +1,81 @@
+#pragma once
+// A scene owns its engine objects and drives their behaviours. Registered with a
+// host loop it runs the behaviours each frame; tests may call the frame phases
+// themselves. Destroys asked for during a frame happen at the frame's end.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/host_loop.h"
+
+namespace qor::engine {
+
+// Destroy on the scene of the object (the active scene for an asset); an asset
+// with no scene at all is destroyed at once.
+void Destroy(const Handle<Object>& object);
+void DestroyImmediate(const Handle<Object>& object);
+
+class Scene final : public FrameListener {
+public:
+    // With a loop the scene joins its frames until the scene is destroyed (the
+    // loop must outlive the scene). The newest scene becomes active().
+    explicit Scene(std::string name = "Scene", HostLoop* loop = nullptr);
+    // Destroys every object, with their behaviours' callbacks.
+    ~Scene() override;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The newest scene that still exists, or null; valid until that scene ends.
+    static Scene* active();
+
+    const std::string& name() const { return name_; }
+
+    // A new active root object.
+    Handle<GameObject> CreateObject(std::string name);
+    // Root objects, in creation order.
+    std::vector<Handle<GameObject>> rootObjects() const;
+    // Every object, in creation order.
+    std::vector<Handle<GameObject>> objects() const;
+    // The first object (creation order) active in the scene with the name, or none.
+    Handle<GameObject> Find(std::string_view name) const;
+
+    // At the end of the current frame (FrameEnd): an engine object with its
+    // children, a component, or an asset. Already destroyed objects are ignored.
+    void Destroy(const Handle<Object>& object);
+    void DestroyImmediate(const Handle<Object>& object);
+    std::size_t pendingDestroyCount() const { return pending_.size(); }
+
+    void FrameUpdate() override;
+    void FrameLateUpdate() override;
+    void FrameEnd() override;
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+
+    void Register(const std::shared_ptr<Behaviour>& behaviour);
+    void Refresh(Behaviour& b);
+    void RefreshActive(GameObject& go);
+    void DestroyTree(GameObject& go);
+    void DestroyComponent(Component& c);
+    static void DestroyNow(Object& object);
+    friend void DestroyImmediate(const Handle<Object>& object);
+    void Compact();
+    template <typename F>
+    void Call(Behaviour& b, F&& f);
+
+    std::string name_;
+    HostLoop* loop_;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<std::shared_ptr<Behaviour>> behaviours_;
+    std::vector<Handle<Object>> pending_;
+    int walking_ = 0;
+    bool compact_ = false;
+    bool closing_ = false;
+};
+
+
+}  // namespace qor::engine

@@ -1,0 +1,61 @@
+#pragma once
+// Position, rotation and scale of an engine object relative to its parent, and
+// the parent/children tree. World values are derived through the parents.
+#include <cstddef>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math_types.h"
+
+namespace qor::engine {
+
+class Transform final : public Component {
+public:
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& v) { localScale_ = v; }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    // The product of the scales up the tree (exact without rotated non-uniform scales).
+    Vector3 lossyScale() const;
+
+    // A point in this transform's space to world space and back.
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+
+    // The parent, or null at the root. Valid while this transform lives
+    // (destroying a parent destroys its children).
+    Transform* parent() const { return parent_; }
+    // Null makes the object a root. With worldPositionStays the world position,
+    // rotation and scale are kept. Throws EngineError for a parent in its own
+    // subtree or in another scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t childCount() const { return children_.size(); }
+    // Children in the order they were attached.
+    Transform& GetChild(std::size_t index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // The first direct child whose object has the name, or null.
+    Transform* Find(const std::string& name) const;
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    friend class Scene;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+// Rotation helpers the transform uses (single precision, as the engine).
+Quaternion Multiply(const Quaternion& a, const Quaternion& b);
+Quaternion Inverse(const Quaternion& q);
+Vector3 Rotate(const Quaternion& q, const Vector3& v);
+
+}  // namespace qor::engine
