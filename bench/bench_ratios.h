@@ -1,0 +1,60 @@
+#pragma once
+// A console reporter that keeps each benchmark's time and, after the run, prints
+// named pairs as ratios (measured time / baseline time) from the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qor::bench {
+
+struct RatioPair {
+    std::string label;
+    std::string measured;  // benchmark name
+    std::string baseline;  // benchmark name
+    double target = 0;     // 0: report only
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    explicit RatioReporter(std::vector<RatioPair> pairs) : pairs_(std::move(pairs)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        std::printf("\nratios (measured / baseline):\n");
+        for (const auto& p : pairs_) {
+            const auto m = times_.find(p.measured);
+            const auto b = times_.find(p.baseline);
+            if (m == times_.end() || b == times_.end() || b->second <= 0) continue;
+            const double ratio = m->second / b->second;
+            if (p.target > 0) {
+                std::printf("  %-24s %6.2fx  (target <= %.1fx: %s)\n", p.label.c_str(), ratio, p.target,
+                            ratio <= p.target ? "met" : "MISSED");
+            } else {
+                std::printf("  %-24s %6.2fx\n", p.label.c_str(), ratio);
+            }
+        }
+    }
+
+private:
+    std::vector<RatioPair> pairs_;
+    std::map<std::string, double> times_;
+};
+
+// Runs the registered benchmarks and prints the ratios; the body of main.
+inline int RunWithRatios(int argc, char** argv, std::vector<RatioPair> pairs) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(std::move(pairs));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace qor::bench

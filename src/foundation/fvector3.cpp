@@ -1,0 +1,57 @@
+#include "foundation/fvector3.h"
+
+#include <cstdio>
+
+#include "foundation/fvector_length.h"
+
+namespace qor {
+
+namespace detail {
+
+std::string FormatF1(fix value) {
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(value.AsFloat()));
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+}  // namespace detail
+
+namespace {
+
+detail::u128 WideSquaredLength(const FVector3& v) {
+    detail::WideSquareSum s;
+    s.Add(v.x.RawValue());
+    s.Add(v.y.RawValue());
+    s.Add(v.z.RawValue());
+    return s.Sum();
+}
+
+}  // namespace
+
+fix FVector3::magnitude() const {
+    if (detail::SmallForSquares(x.RawValue(), y.RawValue(), z.RawValue())) return fix::Sqrt(sqrMagnitude());
+    return detail::LengthOf(WideSquaredLength(*this));
+}
+
+fix FVector3::Distance(const FVector3& a, const FVector3& b) {
+    detail::WideSquareSum s;
+    s.AddDifference(a.x.RawValue(), b.x.RawValue());
+    s.AddDifference(a.y.RawValue(), b.y.RawValue());
+    s.AddDifference(a.z.RawValue(), b.z.RawValue());
+    return detail::LengthOf(s.Sum());
+}
+
+FVector3 FVector3::Normalize(const FVector3& a) {
+    const fix k = fix::One / a.magnitude();
+    return {a.x * k, a.y * k, a.z * k};
+}
+
+fix FVector3::Angle(const FVector3& a, const FVector3& b) {
+    return fix::Acos(Dot(a.normalized(), b.normalized())) * fix::Rad2Deg;
+}
+
+std::string FVector3::ToString() const {
+    return "(" + detail::FormatF1(x) + ", " + detail::FormatF1(y) + ", " + detail::FormatF1(z) + ")";
+}
+
+}  // namespace qor
