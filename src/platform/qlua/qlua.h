@@ -1,0 +1,215 @@
+/* qlua: the framework's native script library over Lua 5.4.
+ *
+ * A plain C interface. The host reaches it only through the facades QorLib and
+ * QorLuaLib (src/script). Numbers cross as raw 64-bit fixed-point values with 32
+ * fraction bits; inside Lua they are doubles (raw / 2^32). Strings passed in are
+ * copied when kept; strings in returned records stay valid until the clear call
+ * of their queue. Every entry runs on the engine's main thread.
+ */
+#ifndef QOR_PLATFORM_QLUA_QLUA_H
+#define QOR_PLATFORM_QLUA_QLUA_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct lua_State lua_State;
+
+/* Native values: consecutive raw fixed-point fields. */
+typedef struct qor_fvector2 { int64_t x, y; } qor_fvector2;
+typedef struct qor_fvector3 { int64_t x, y, z; } qor_fvector3;
+typedef struct qor_fquaternion { int64_t x, y, z, w; } qor_fquaternion;
+typedef struct qor_fcolor { int64_t r, g, b, a; } qor_fcolor;
+typedef struct qor_fbounding_box { qor_fvector3 center, extents; } qor_fbounding_box;
+
+/* An engine object known to the scripts; 0 means none. */
+typedef struct qor_unity_object_id_pair { int32_t objectId, parentId; } qor_unity_object_id_pair;
+
+enum { QOR_CONF_LOAD_DEFAULT = 0, QOR_CONF_LOAD_LEGACY_SINGLETON_RECORD = 1, QOR_CONF_LOAD_LEGACY_INSTANCED_RECORD = 2 };
+enum { QOR_LOCAL_VALUE_SAVE = 0, QOR_LOCAL_VALUE_LOAD = 1, QOR_LOCAL_VALUE_DELETE_KEY = 2 };
+
+/* Records of the request queues; valid until the clear call of their queue. */
+typedef struct qor_conf_load_item {
+    int32_t loadByGuid;
+    const char* name;
+    int32_t futureRef;
+    int32_t priority;
+    int32_t type;
+    const char* stacktrace;
+} qor_conf_load_item;
+
+typedef struct qor_map_load_item {
+    const char* name;
+    int32_t futureRef;
+    int32_t priority;
+    const char* stacktrace;
+} qor_map_load_item;
+
+typedef qor_map_load_item qor_gui_load_item;
+
+typedef struct qor_unity_object_load_item {
+    const char* guid;
+    const char* assetName;
+    int32_t assetType;
+    int32_t futureRef;
+    int32_t priority;
+    const char* stacktrace;
+} qor_unity_object_load_item;
+
+typedef struct qor_web_load_item {
+    const char* uri;
+    const char* token;
+    const char* verb;
+    const char* extraData;
+    int32_t futureRef;
+} qor_web_load_item;
+
+typedef struct qor_local_value_load_item {
+    int32_t type;
+    const char* key;
+    const char* value;
+    int32_t futureRef;
+} qor_local_value_load_item;
+
+/* What the script loader callback returns; all zero means "not found". Only text
+ * chunks are accepted, whether given as content or as bytes. */
+typedef struct qor_lua_file_content {
+    const char* filename;
+    const char* content;
+    int32_t length;
+    int32_t binary;
+    const char* bytes;
+} qor_lua_file_content;
+
+typedef void (*qor_log_callback)(lua_State* L, const char* message);
+typedef qor_lua_file_content (*qor_lua_loader_callback)(const char* filename);
+typedef const char* (*qor_proto_loader_callback)(const char* filename);
+typedef void (*qor_crash_callback)(void);
+typedef void (*qor_hook_callback)(const char* function_info);
+
+/* Life cycle and switches. */
+void qor_initialize(void);
+void frandom_set_seed(uint32_t seed);
+void qor_set_hook_callback(lua_State* L, qor_hook_callback call, qor_hook_callback ret);
+void qor_start_debugger(lua_State* L, int waitForConnect);
+void qor_stop_debugger(void);
+void qor_set_log_callback(qor_log_callback callback);
+void qor_set_error_callback(qor_log_callback callback);
+void qor_set_lua_loader_callback(qor_lua_loader_callback callback);
+void qor_set_proto_loader_callback(qor_proto_loader_callback callback);
+void qor_set_crash_callback(qor_crash_callback callback);
+void qor_set_conf_readonly_check(int on);
+void qor_register_lua_types(lua_State* L);
+void qor_start(lua_State* L);
+void qor_destroy(lua_State* L);
+void qor_set_loader_debug(int debug);
+void qor_generate_lua_hints(const char* path);
+
+/* The protected call: LUA_OK, or any other status with exactly one message on top. */
+int qor_lua_pcall(lua_State* L, int narg, int nres);
+
+/* Component schema registration. */
+void qor_begin_register_comp(lua_State* L);
+void qor_comp_add_bool_field(lua_State* L, const char* name, int value);
+void qor_comp_add_int_field(lua_State* L, const char* name, int64_t value);
+void qor_comp_add_fix_field(lua_State* L, const char* name, int64_t value);
+void qor_comp_add_vector2_field(lua_State* L, const char* name, qor_fvector2 value);
+void qor_comp_add_vector3_field(lua_State* L, const char* name, qor_fvector3 value);
+void qor_comp_add_quaternion_field(lua_State* L, const char* name, qor_fquaternion value);
+void qor_comp_add_color_field(lua_State* L, const char* name, qor_fcolor value);
+void qor_comp_add_string_field(lua_State* L, const char* name, const char* value);
+void qor_comp_add_unity_object_field(lua_State* L, const char* name, int32_t value);
+void qor_comp_add_list_field(lua_State* L, const char* name);
+void qor_comp_add_dictionary_field(lua_State* L, const char* name);
+int qor_end_register_comp(lua_State* L, int typeIndex, const char* name, int readOnly);
+void qor_unregister_comp(lua_State* L, const char* name, int ref);
+void qor_register_script_comps(lua_State* L, const uint8_t* data, int size);
+
+/* Request queues: count, item (valid until clear), clear. */
+int qor_get_conf_load_item_count(void);
+const qor_conf_load_item* qor_get_conf_load_item(int index);
+void qor_clear_conf_load_items(void);
+int qor_get_map_load_item_count(void);
+const qor_map_load_item* qor_get_map_load_item(int index);
+void qor_clear_map_load_items(void);
+int qor_get_unity_object_load_item_count(void);
+const qor_unity_object_load_item* qor_get_unity_object_load_item(int index);
+void qor_clear_unity_object_load_items(void);
+int qor_get_gui_load_item_count(void);
+const qor_gui_load_item* qor_get_gui_load_item(int index);
+void qor_clear_gui_load_items(void);
+int qor_get_web_load_item_count(void);
+const qor_web_load_item* qor_get_web_load_item(int index);
+void qor_clear_web_load_items(void);
+int qor_get_local_value_item_count(void);
+const qor_local_value_load_item* qor_get_local_value_item(int index);
+void qor_clear_local_value_items(void);
+int qor_get_unused_unity_object_count(void);
+int32_t qor_get_unused_unity_object_id(int index);
+void qor_clear_unused_unity_objects(void);
+
+/* Completions and data delivery. */
+void qor_generate_unity_object_info(lua_State* L, const char* bundleName, const char* assetName, int32_t objectId);
+void qor_generate_conf_ref(lua_State* L, const char* name);
+void qor_generate_conf_table(lua_State* L, const char* name, const uint8_t* data, int size);
+void qor_release_conf_ref(lua_State* L, const char* name);
+void qor_complete_conf_load(lua_State* L, const char* name, int futureRef, int type);
+void qor_complete_conf_preload(lua_State* L, const char* guid, const char* path);
+void qor_create_map(lua_State* L, const char* name, const uint8_t* data, int size, const char* parentName);
+void qor_complete_map_load(lua_State* L, const char* name, int futureRef);
+void qor_complete_unity_object_load(lua_State* L, const char* bundleName, const char* assetName, int32_t objectId,
+                                    int futureRef);
+void qor_complete_gui_load(lua_State* L, int resultRef, int futureRef);
+void qor_complete_web_load(lua_State* L, const char* response, int64_t code, const char* error, int futureRef);
+void qor_complete_local_value_load(lua_State* L, const char* value, int futureRef);
+
+/* Native values. A read of a value of another kind gives zeros. */
+void qor_lua_pushvector2(lua_State* L, qor_fvector2 value);
+void qor_lua_pushvector3(lua_State* L, qor_fvector3 value);
+void qor_lua_pushquaternion(lua_State* L, qor_fquaternion value);
+void qor_lua_pushcolor(lua_State* L, qor_fcolor value);
+void qor_lua_pushboundingbox(lua_State* L, qor_fbounding_box value);
+qor_fvector2 qor_lua_tovector2(lua_State* L, int index);
+qor_fvector3 qor_lua_tovector3(lua_State* L, int index);
+qor_fquaternion qor_lua_toquaternion(lua_State* L, int index);
+qor_fcolor qor_lua_tocolor(lua_State* L, int index);
+qor_fbounding_box qor_lua_toboundingbox(lua_State* L, int index);
+void qor_lua_setvector2field(lua_State* L, int index, const char* key, qor_fvector2 value);
+void qor_lua_setvector3field(lua_State* L, int index, const char* key, qor_fvector3 value);
+void qor_lua_setquaternionfield(lua_State* L, int index, const char* key, qor_fquaternion value);
+void qor_lua_setcolorfield(lua_State* L, int index, const char* key, qor_fcolor value);
+void qor_lua_setboundingboxfield(lua_State* L, int index, const char* key, qor_fbounding_box value);
+/* The kind of a native value at index (QOR_VALUE_NONE for anything else). */
+enum {
+    QOR_VALUE_NONE = 0,
+    QOR_VALUE_VECTOR2 = 1,
+    QOR_VALUE_VECTOR3 = 2,
+    QOR_VALUE_QUATERNION = 3,
+    QOR_VALUE_COLOR = 4,
+    QOR_VALUE_BOUNDING_BOX = 5,
+    QOR_VALUE_UNITY_OBJECT = 6
+};
+int qor_lua_valuekind(lua_State* L, int index);
+/* Object id 0 pushes nil; a value that is no engine object reads as {0, 0}. */
+void qor_lua_pushunityobject(lua_State* L, int32_t objectId, int32_t parentId);
+qor_unity_object_id_pair qor_lua_tounityobject(lua_State* L, int index);
+
+/* Decoders of packed definition, map and script-component content. Each pushes one
+ * value (a table, or nil after reporting an error through *error) and returns 1 on
+ * success. The default decoder reads the tagged test format of qlua_content.h. */
+typedef struct qor_content_decoder {
+    int (*decode_conf)(lua_State* L, const uint8_t* data, size_t size, const char** error);
+    int (*decode_map)(lua_State* L, const uint8_t* data, size_t size, const char** error);
+    int (*decode_script_comps)(lua_State* L, const uint8_t* data, size_t size, const char** error);
+} qor_content_decoder;
+/* Null restores the default. The struct must outlive its use. */
+void qor_set_content_decoder(const qor_content_decoder* decoder);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,436 @@
+// Life cycle, callbacks, hooks, the protected call, require and the script
+// sandbox of the qlua library.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/qlua/detail/qlua_internal.h"
+
+namespace qlua::detail {
+
+Context& Ctx() {
+    static Context context;
+    return context;
+}
+
+namespace {
+
+lua_State* g_debuggerState = nullptr;
+
+// Library-wide state of the running Lua state, so that finalizers of a closing
+// state do not reach the next run.
+lua_State* g_liveState = nullptr;
+
+lua_State* MainThread(lua_State* L) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
+    lua_State* main = lua_tothread(L, -1);
+    lua_pop(L, 1);
+    return main;
+}
+
+int Traceback(lua_State* L) {
+    const char* message = lua_tostring(L, 1);
+    if (!message) {
+        if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING)
+            message = lua_tostring(L, -1);
+        else
+            message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    }
+    luaL_traceback(L, L, message, 1);
+    return 1;
+}
+
+std::string JoinArgs(lua_State* L) {
+    std::string text;
+    const int n = lua_gettop(L);
+    for (int i = 1; i <= n; ++i) {
+        size_t len = 0;
+        const char* s = luaL_tolstring(L, i, &len);
+        if (i > 1) text += '\t';
+        text.append(s, len);
+        lua_pop(L, 1);
+    }
+    return text;
+}
+
+int LuaPrint(lua_State* L) {
+    Log(L, JoinArgs(L));
+    return 0;
+}
+
+int LuaLogError(lua_State* L) {
+    ReportError(L, JoinArgs(L));
+    return 0;
+}
+
+// The only module searcher besides the preload table: asks the host for the chunk.
+int HostSearcher(lua_State* L) {
+    const char* name = luaL_checkstring(L, 1);
+    Context& ctx = Ctx();
+    if (!ctx.loader) {
+        lua_pushfstring(L, "\n\tno script loader for '%s'", name);
+        return 1;
+    }
+    const qor_lua_file_content file = ctx.loader(name);
+    const char* text = nullptr;
+    size_t size = 0;
+    if (file.binary) {
+        if (file.bytes && file.length > 0) {
+            text = file.bytes;
+            size = static_cast<size_t>(file.length);
+        } else if (file.length < 0 || (file.length > 0 && !file.bytes)) {
+            return luaL_error(L, "error loading module '%s': bad chunk record", name);
+        } else {
+            text = "";
+        }
+    } else if (file.content) {
+        text = file.content;
+        size = std::strlen(file.content);
+    }
+    if (!text) {
+        lua_pushfstring(L, "\n\tno chunk '%s' from the script loader", name);
+        return 1;
+    }
+    const std::string chunkName = std::string("@") + (file.filename ? file.filename : name);
+    // Text only: downloaded content never runs precompiled bytes.
+    if (luaL_loadbufferx(L, text, size, chunkName.c_str(), "t") != LUA_OK)
+        return luaL_error(L, "error loading module '%s':\n\t%s", name, lua_tostring(L, -1));
+    lua_pushstring(L, file.filename ? file.filename : name);
+    return 2;
+}
+
+// load(chunk, chunkname, mode, env) with the mode forced to text.
+int LoadText(lua_State* L) {
+    const int given = lua_gettop(L);
+    lua_settop(L, 4);
+    const int n = 4;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 2);
+    lua_pushliteral(L, "t");
+    if (given >= 4) lua_pushvalue(L, 4);
+    lua_call(L, given >= 4 ? 4 : 3, LUA_MULTRET);
+    return lua_gettop(L) - n;
+}
+
+// loadfile(filename, mode, env) with the mode forced to text.
+int LoadFileText(lua_State* L) {
+    const int given = lua_gettop(L);
+    lua_settop(L, 3);
+    const int n = 3;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_pushliteral(L, "t");
+    if (given >= 3) lua_pushvalue(L, 3);
+    lua_call(L, given >= 3 ? 3 : 2, LUA_MULTRET);
+    return lua_gettop(L) - n;
+}
+
+int DoFileText(lua_State* L) {
+    const char* name = luaL_optstring(L, 1, nullptr);
+    lua_settop(L, 1);
+    if (luaL_loadfilex(L, name, "t") != LUA_OK) return lua_error(L);
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - 1;
+}
+
+// math.random over the run's generator: () a number in [0, 1], (m) 1..m, (m, n) m..n.
+int MathRandom(lua_State* L) {
+    Random& rnd = Ctx().random;
+    switch (lua_gettop(L)) {
+        case 0: {
+            // Next() / MaxRandomInt as a fixed-point quotient, rounded half up.
+            const uint64_t q = (static_cast<uint64_t>(rnd.Next()) << 33) / 0x7FFFFFFFull;
+            const int64_t raw = static_cast<int64_t>((q >> 1) + (q & 1));
+            lua_pushnumber(L, RawToNumber(raw));
+            return 1;
+        }
+        case 1: {
+            const lua_Integer m = luaL_checkinteger(L, 1);
+            luaL_argcheck(L, m >= 1, 1, "interval is empty");
+            lua_pushinteger(L, 1 + static_cast<lua_Integer>(static_cast<uint64_t>(rnd.Next()) % static_cast<uint64_t>(m)));
+            return 1;
+        }
+        case 2: {
+            const lua_Integer lo = luaL_checkinteger(L, 1);
+            const lua_Integer hi = luaL_checkinteger(L, 2);
+            luaL_argcheck(L, lo <= hi, 2, "interval is empty");
+            const uint64_t width = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1;
+            uint64_t r = static_cast<uint64_t>(rnd.Next());
+            if (width != 0) r %= width;
+            lua_pushinteger(L, static_cast<lua_Integer>(static_cast<uint64_t>(lo) + r));
+            return 1;
+        }
+        default:
+            return luaL_error(L, "wrong number of arguments");
+    }
+}
+
+// math.randomseed(x) restarts the generator from x; without x, from the run seed.
+int MathRandomSeed(lua_State* L) {
+    Random& rnd = Ctx().random;
+    if (lua_isnoneornil(L, 1)) {
+        rnd.Init(rnd.seed);
+        return 0;
+    }
+    lua_Integer seed = 0;
+    if (lua_isinteger(L, 1)) {
+        seed = lua_tointeger(L, 1);
+    } else {
+        const lua_Number n = luaL_checknumber(L, 1);
+        if (n == n && n > -0x1p63 && n < 0x1p63) seed = static_cast<lua_Integer>(n);
+    }
+    rnd.Init(static_cast<uint32_t>(seed));
+    return 0;
+}
+
+void SetField(lua_State* L, int table, const char* key, lua_CFunction fn) {
+    table = lua_absindex(L, table);
+    lua_pushcfunction(L, fn);
+    lua_setfield(L, table, key);
+}
+
+void WrapGlobal(lua_State* L, const char* name, lua_CFunction wrapper) {
+    lua_getglobal(L, name);
+    if (lua_isfunction(L, -1)) {
+        lua_pushcclosure(L, wrapper, 1);
+        lua_setglobal(L, name);
+    } else {
+        lua_pop(L, 1);
+    }
+}
+
+void Sandbox(lua_State* L) {
+    lua_pushcfunction(L, LuaPrint);
+    lua_setglobal(L, "print");
+    WrapGlobal(L, "load", LoadText);
+    WrapGlobal(L, "loadfile", LoadFileText);
+    lua_pushcfunction(L, DoFileText);
+    lua_setglobal(L, "dofile");
+
+    if (lua_getglobal(L, "math") == LUA_TTABLE) {
+        SetField(L, -1, "random", MathRandom);
+        SetField(L, -1, "randomseed", MathRandomSeed);
+    }
+    lua_pop(L, 1);
+
+    // No wall clock reaches a game run, and no script ends the process.
+    if (lua_getglobal(L, "os") == LUA_TTABLE) {
+        for (const char* name : {"time", "clock", "date", "exit"}) {
+            lua_pushnil(L);
+            lua_setfield(L, -2, name);
+        }
+    }
+    lua_pop(L, 1);
+
+    // require: the preload table, then the host's script loader. Native modules
+    // and files found on a search path are never loaded.
+    if (lua_getglobal(L, "package") == LUA_TTABLE) {
+        lua_createtable(L, 2, 0);
+        if (lua_getfield(L, -2, "searchers") == LUA_TTABLE) {
+            lua_rawgeti(L, -1, 1);
+            lua_rawseti(L, -3, 1);
+        }
+        lua_pop(L, 1);
+        lua_pushcfunction(L, HostSearcher);
+        lua_rawseti(L, -2, static_cast<lua_Integer>(lua_rawlen(L, -2) + 1));
+        lua_setfield(L, -2, "searchers");
+        lua_pushnil(L);
+        lua_setfield(L, -2, "loadlib");
+        lua_pushliteral(L, "");
+        lua_setfield(L, -2, "cpath");
+    }
+    lua_pop(L, 1);
+}
+
+int RegisterAll(lua_State* L) {
+    Sandbox(L);
+    lua_newtable(L);
+    const int lib = lua_gettop(L);
+    SetField(L, lib, "log", LuaPrint);
+    SetField(L, lib, "logError", LuaLogError);
+    lua_setglobal(L, kLibName);
+    RegisterValueTypes(L);
+    RegisterSchemaFunctions(L);
+    RegisterRequestFunctions(L);
+    return 0;
+}
+
+int Panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "qlua: unprotected Lua error: %s\n", message ? message : "?");
+    if (Ctx().crash) Ctx().crash();
+    return 0;
+}
+
+void HookFunction(lua_State* L, lua_Debug* ar) {
+    Context& ctx = Ctx();
+    qor_hook_callback cb = ar->event == LUA_HOOKRET ? ctx.hookReturn : ctx.hookCall;
+    if (!cb) return;
+    if (!lua_getinfo(L, "nS", ar)) return;
+    std::string info = ar->name ? ar->name : "?";
+    info += ' ';
+    info += ar->short_src;
+    info += ':';
+    info += std::to_string(ar->linedefined);
+    cb(info.c_str());
+}
+
+}  // namespace
+
+void Log(lua_State* L, const std::string& message) {
+    if (Ctx().log && L) Ctx().log(L, message.c_str());
+}
+
+void ReportError(lua_State* L, const std::string& message) {
+    Context& ctx = Ctx();
+    if (ctx.error && L)
+        ctx.error(L, message.c_str());
+    else
+        std::fprintf(stderr, "qlua: %s\n", message.c_str());
+}
+
+void PushRegistryTable(lua_State* L, const char* key, const char* weakMode) {
+    if (lua_getfield(L, LUA_REGISTRYINDEX, key) == LUA_TTABLE) return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    if (weakMode) {
+        lua_createtable(L, 0, 1);
+        lua_pushstring(L, weakMode);
+        lua_setfield(L, -2, "__mode");
+        lua_setmetatable(L, -2);
+    }
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_REGISTRYINDEX, key);
+}
+
+bool ProtectedRun(lua_State* L, lua_CFunction fn, int nargs, int nresults, const char* what) {
+    if (!lua_checkstack(L, nresults + 2)) {
+        ReportError(L, std::string(what) + ": Lua stack overflow");
+        lua_pop(L, nargs);
+        return false;
+    }
+    lua_pushcfunction(L, fn);
+    lua_insert(L, -nargs - 1);
+    if (lua_pcall(L, nargs, nresults, 0) == LUA_OK) return true;
+    const char* message = lua_tostring(L, -1);
+    ReportError(L, std::string(what) + ": " + (message ? message : "error"));
+    lua_pop(L, 1);
+    for (int i = 0; i < nresults; ++i) lua_pushnil(L);
+    return false;
+}
+
+bool IsLiveState(lua_State* L) { return L && g_liveState && MainThread(L) == g_liveState; }
+
+}  // namespace qlua::detail
+
+using namespace qlua::detail;
+
+extern "C" {
+
+void qor_initialize(void) {
+    Context& ctx = Ctx();
+    ctx.hookCall = ctx.hookReturn = nullptr;
+    ctx.readonlyCheck = false;
+    ResetSchema();
+    ResetRequests();
+    g_debuggerState = nullptr;
+    g_liveState = nullptr;
+}
+
+void frandom_set_seed(uint32_t seed) { Ctx().random.Init(seed); }
+
+void qor_set_hook_callback(lua_State* L, qor_hook_callback call, qor_hook_callback ret) {
+    if (!L) return;
+    Context& ctx = Ctx();
+    ctx.hookCall = call;
+    ctx.hookReturn = ret;
+    if (call || ret)
+        lua_sethook(L, HookFunction, LUA_MASKCALL | LUA_MASKRET, 0);
+    else
+        lua_sethook(L, nullptr, 0, 0);
+}
+
+// This build carries no script debugger: both entries log and return at once,
+// whatever waitForConnect says, so a run never waits for a connection.
+void qor_start_debugger(lua_State* L, int waitForConnect) {
+    if (!L) return;
+    g_debuggerState = L;
+    Log(L, std::string("Lua debugger not available; running without it") + (waitForConnect ? " (not waiting)" : ""));
+}
+
+void qor_stop_debugger(void) {
+    if (g_debuggerState) Log(g_debuggerState, "Lua debugger stopped");
+    g_debuggerState = nullptr;
+}
+
+void qor_set_log_callback(qor_log_callback callback) { Ctx().log = callback; }
+void qor_set_error_callback(qor_log_callback callback) { Ctx().error = callback; }
+void qor_set_lua_loader_callback(qor_lua_loader_callback callback) { Ctx().loader = callback; }
+void qor_set_proto_loader_callback(qor_proto_loader_callback callback) { Ctx().proto = callback; }
+void qor_set_crash_callback(qor_crash_callback callback) { Ctx().crash = callback; }
+void qor_set_conf_readonly_check(int on) { Ctx().readonlyCheck = on != 0; }
+
+void qor_register_lua_types(lua_State* L) {
+    if (!L) return;
+    lua_atpanic(L, Panic);
+    g_liveState = MainThread(L);
+    ProtectedRun(L, RegisterAll, 0, 0, "qor_register_lua_types");
+}
+
+namespace {
+int StartOnState(lua_State* L) {
+    // A failed require of the framework module leaves no qor table; give the
+    // host an empty one so that the run can go on.
+    if (lua_getglobal(L, "qor") != LUA_TTABLE) {
+        ReportError(L, "qor_start: the framework module did not load; going on with an empty 'qor' table");
+        lua_newtable(L);
+        lua_setglobal(L, "qor");
+    }
+    lua_pop(L, 1);
+    return 0;
+}
+}  // namespace
+
+void qor_start(lua_State* L) {
+    if (!L) return;
+    ProtectedRun(L, StartOnState, 0, 0, "qor_start");
+}
+
+void qor_destroy(lua_State* L) {
+    if (!L) return;
+    lua_sethook(L, nullptr, 0, 0);
+    Context& ctx = Ctx();
+    ctx.hookCall = ctx.hookReturn = nullptr;
+    ResetSchema();
+    ResetRequests();
+    if (g_liveState == MainThread(L)) g_liveState = nullptr;
+    if (g_debuggerState == L) g_debuggerState = nullptr;
+}
+
+void qor_set_loader_debug(int) {}
+void qor_generate_lua_hints(const char*) {}
+
+int qor_lua_pcall(lua_State* L, int narg, int nres) {
+    if (!L) return LUA_ERRRUN;
+    if (narg < 0 || lua_gettop(L) < narg + 1 || (nres < 0 && nres != LUA_MULTRET)) {
+        if (!lua_checkstack(L, 1)) lua_pop(L, 1);
+        lua_pushliteral(L, "qor_lua_pcall: no function below the arguments");
+        return LUA_ERRRUN;
+    }
+    // Room for the handler and for the results the caller keeps. Without it the
+    // call fails the usual way: function and arguments give way to one message.
+    if (!lua_checkstack(L, (nres > 0 ? nres : 0) + 2)) {
+        lua_pop(L, narg + 1);
+        lua_pushliteral(L, "qor_lua_pcall: Lua stack overflow");
+        return LUA_ERRERR;
+    }
+    const int base = lua_gettop(L) - narg;
+    lua_pushcfunction(L, Traceback);
+    lua_insert(L, base);
+    const int status = lua_pcall(L, narg, nres, base);
+    lua_remove(L, base);
+    return status;
+}
+
+}  // extern "C"

@@ -1,0 +1,265 @@
+// The Lua C API facade against a real state: protected calls, require, numbers,
+// integer reads, the generator and the host-facing robustness rules.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lua_fixture.h"
+
+namespace qor::testing {
+namespace {
+
+using L_ = QorLuaLib;
+
+// A failing call must leave exactly one message, whatever the error value.
+TEST_F(LuaTest, FailingPcallLeavesOneMessageWithTraceback) {
+    struct Case {
+        const char* code;
+        const char* expect;
+    };
+    const std::vector<Case> cases = {
+        {"error('boom')", "boom"},
+        {"error({})", "error object is a table value"},
+        {"error(setmetatable({}, {__tostring = function() return 'shown' end}))", "shown"},
+        {"error()", "error object is a nil value"},
+        {"local t = nil; return t.x", "attempt to index"},
+        {"undefinedFunction()", "undefinedFunction"},
+    };
+    for (const auto& c : cases) {
+        L_::lua_pushinteger(L, 7);  // something of the caller's below
+        ASSERT_EQ(L_::luaL_loadstring(L, c.code), L_::LUA_OK) << c.code;
+        L_::lua_pushinteger(L, 1);
+        L_::lua_pushinteger(L, 2);
+        const int status = L_::qor_lua_pcall(L, 2, 3);
+        EXPECT_NE(status, L_::LUA_OK) << c.code;
+        EXPECT_EQ(L_::lua_gettop(L), top + 2) << c.code;
+        const std::string message = L_::lua_tostring(L, -1).value_or("");
+        EXPECT_NE(message.find(c.expect), std::string::npos) << c.code << " -> " << message;
+        EXPECT_NE(message.find("stack traceback"), std::string::npos) << message;
+        L_::lua_pop(L, 1);
+        EXPECT_EQ(L_::lua_tointeger(L, -1), 7);
+        L_::lua_pop(L, 1);
+    }
+}
+
+TEST_F(LuaTest, PcallKeepsResults) {
+    ASSERT_EQ(L_::luaL_loadstring(L, "return 1, 2, 3"), L_::LUA_OK);
+    ASSERT_EQ(L_::qor_lua_pcall(L, 0, L_::LUA_MULTRET), L_::LUA_OK);
+    EXPECT_EQ(L_::lua_gettop(L), top + 3);
+    EXPECT_EQ(L_::lua_tointeger(L, -1), 3);
+    L_::lua_pop(L, 3);
+    ASSERT_EQ(L_::luaL_loadstring(L, "return 1, 2, 3"), L_::LUA_OK);
+    ASSERT_EQ(L_::qor_lua_pcall(L, 0, 1), L_::LUA_OK);
+    EXPECT_EQ(L_::lua_tointeger(L, -1), 1);
+    L_::lua_pop(L, 1);
+}
+
+// A call without a function below its arguments is an error, not a crash.
+TEST_F(LuaTest, PcallWithoutFunctionFails) {
+    EXPECT_NE(L_::qor_lua_pcall(L, 3, 0), L_::LUA_OK);
+    EXPECT_EQ(L_::lua_gettop(L), top + 1);
+    L_::lua_pop(L, 1);
+}
+
+TEST_F(LuaTest, RequireAsksTheLoaderCallback) {
+    LuaCallbacks::chunks["game.util"] = "return { answer = 42 }";
+    LuaCallbacks::chunks["game.broken"] = "return {";
+    Push("require('game.util').answer");
+    EXPECT_EQ(L_::lua_tointeger(L, -1), 42);
+    L_::lua_pop(L, 1);
+    ASSERT_EQ(LuaCallbacks::requested, std::vector<std::string>{"game.util"});
+    // Loaded once: the second require is served from package.loaded.
+    Push("require('game.util').answer");
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(LuaCallbacks::requested.size(), 1u);
+
+    EXPECT_NE(L_::luaL_dostring(L, "require('game.missing')"), L_::LUA_OK);
+    EXPECT_NE(L_::lua_tostring(L, -1).value_or("").find("game.missing"), std::string::npos);
+    L_::lua_pop(L, 1);
+    EXPECT_NE(L_::luaL_dostring(L, "require('game.broken')"), L_::LUA_OK);
+    EXPECT_NE(L_::lua_tostring(L, -1).value_or("").find("error loading module"), std::string::npos);
+    L_::lua_pop(L, 1);
+}
+
+// Downloaded content is text only: precompiled chunks never load.
+TEST_F(LuaTest, PrecompiledChunksAreRefused) {
+    Push("string.dump(function() return 1 end)");
+    const std::string bytes = L_::lua_tostring(L, -1).value_or("");
+    L_::lua_pop(L, 1);
+    LuaCallbacks::chunks["game.bytes"] = bytes;
+    EXPECT_NE(L_::luaL_dostring(L, "require('game.bytes')"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(Eval("load(string.dump(function() return 1 end))"), "nil");
+    EXPECT_EQ(Eval("load(string.dump(function() return 1 end), 'x', 'b')"), "nil");
+    EXPECT_EQ(Eval("load('return 5')()"), "5");
+    EXPECT_NE(L_::luaL_loadstring(L, bytes.c_str()), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+}
+
+TEST_F(LuaTest, StartToleratesAFailedRequire) {
+    EXPECT_NE(L_::luaL_dostring(L, "require('qor.qor')"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+    QorLib::qor_start(L);
+    EXPECT_EQ(L_::lua_getglobal(L, "qor"), L_::LUA_TTABLE);
+    L_::lua_pop(L, 1);
+    ASSERT_EQ(LuaCallbacks::errors.size(), 1u);
+    LuaCallbacks::errors.clear();
+
+    LuaCallbacks::chunks["qor.qor"] = "qor = { started = true }";
+    Run("require('qor.qor')");
+    QorLib::qor_start(L);
+    EXPECT_EQ(Eval("qor.started"), "true");
+    EXPECT_TRUE(LuaCallbacks::errors.empty());
+}
+
+TEST_F(LuaTest, ScriptLoggingReachesTheLogCallback) {
+    Run("print('hello', 1, nil) qlua.log('second') qlua.logError('bad')");
+    EXPECT_EQ(LuaCallbacks::logs, (std::vector<std::string>{"hello\t1\tnil", "second"}));
+    EXPECT_EQ(LuaCallbacks::errors, std::vector<std::string>{"bad"});
+}
+
+// Fixed-point values cross as doubles; every magnitude below 2^21 comes back
+// bit for bit, and the bound is where exactness ends.
+TEST_F(LuaTest, FixRoundTripsExactlyBelowTwoToThe21) {
+    const std::int64_t limit = (std::int64_t{1} << 53) - 1;  // just below 2^21 in raw form
+    const std::vector<std::int64_t> exact = {0, 1, -1, fix::ONE, -fix::ONE, fix::PI, limit, -limit,
+                                             (std::int64_t{1} << 52) + 12345};
+    for (std::int64_t raw : exact) {
+        L_::lua_pushnumber(L, fix::FromRaw(raw));
+        EXPECT_EQ(L_::lua_tonumber(L, -1).RawValue(), raw) << raw;
+        L_::lua_pop(L, 1);
+    }
+    // Past the bound the lowest bit no longer fits in a double.
+    const std::int64_t past = (std::int64_t{1} << 54) + 1;
+    L_::lua_pushnumber(L, fix::FromRaw(past));
+    EXPECT_NE(L_::lua_tonumber(L, -1).RawValue(), past);
+    L_::lua_pop(L, 1);
+    // Scripts compute in doubles; the way back is fix's own conversion.
+    Push("0.1 + 0.2");
+    EXPECT_EQ(L_::lua_tonumber(L, -1), fix::FromDouble(0.1 + 0.2));
+    L_::lua_pop(L, 1);
+}
+
+// Integer reads look at the Lua type first: no string conversion.
+TEST_F(LuaTest, IntegerReadsCheckTheType) {
+    struct Case {
+        const char* expr;
+        std::int64_t value;
+        int isnum;
+    };
+    const std::vector<Case> cases = {
+        {"5", 5, 1},       {"-5", -5, 1},      {"3.0", 3, 1},  {"3.7", 3, 1},  {"-3.5", -4, 1},
+        {"'12'", 0, 0},    {"nil", 0, 0},      {"true", 0, 0}, {"{}", 0, 0},   {"0/0", 0, 0},
+        {"1e300", 0, 0},   {"math.maxinteger", INT64_MAX, 1},
+    };
+    for (const auto& c : cases) {
+        Push(c.expr);
+        int isnum = -1;
+        EXPECT_EQ(L_::lua_tointegerx(L, -1, &isnum), c.value) << c.expr;
+        EXPECT_EQ(isnum, c.isnum) << c.expr;
+        L_::lua_pop(L, 1);
+    }
+}
+
+TEST_F(LuaTest, RandomRepeatsForTheSameSeed) {
+    auto draw = [&](std::uint32_t s) {
+        QorLib::frandom_set_seed(s);
+        Push("(function() local t = {} for i = 1, 8 do t[#t + 1] = math.random(1, 1000) end "
+             "t[#t + 1] = math.random(); t[#t + 1] = math.random(6); return table.concat(t, ',') end)()");
+        std::string s2 = L_::lua_tostring(L, -1).value_or("");
+        L_::lua_pop(L, 1);
+        return s2;
+    };
+    const std::string a = draw(7), b = draw(7), c = draw(8);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    Run("math.randomseed(7)");
+    Push("math.random(1, 1000)");
+    const std::int64_t first = L_::lua_tointeger(L, -1);
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(std::to_string(first), a.substr(0, a.find(',')));
+    EXPECT_NE(L_::luaL_dostring(L, "math.random(5, 1)"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+}
+
+TEST_F(LuaTest, NoWallClockAndNoExit) {
+    EXPECT_EQ(Eval("os.time"), "nil");
+    EXPECT_EQ(Eval("os.clock"), "nil");
+    EXPECT_EQ(Eval("os.date"), "nil");
+    EXPECT_EQ(Eval("os.exit"), "nil");
+    EXPECT_EQ(Eval("package.loadlib"), "nil");
+}
+
+// Bad script data and bad host calls give a logged error and a default.
+TEST_F(LuaTest, HostCallsSurviveBadInput) {
+    Run("bad = { n = 5, s = 'x', nested = {}, guarded = setmetatable({}, { __index = function() error('no') end, "
+        "__newindex = function() error('no') end }) }");
+    L_::lua_getglobal(L, "bad");
+    const int t = L_::lua_gettop(L);
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        int pushed;  // values the call leaves above the table
+    };
+    const std::vector<Case> cases = {
+        {"getfield on a number", [&] { L_::lua_getfield(L, t, "n"); L_::lua_getfield(L, -1, "x"); }, 2},
+        {"getfield on a missing table", [&] { L_::lua_getfield(L, t, "missing"); L_::lua_getfield(L, -1, "x"); }, 2},
+        {"getfield with an erroring __index", [&] { L_::lua_getfield(L, t, "guarded"); L_::lua_getfield(L, -1, "x"); }, 2},
+        {"setfield with an erroring __newindex",
+         [&] { L_::lua_getfield(L, t, "guarded"); L_::lua_pushinteger(L, 1); L_::lua_setfield(L, -2, "x"); }, 1},
+        {"setfield on a string",
+         [&] { L_::lua_getfield(L, t, "s"); L_::lua_pushinteger(L, 1); L_::lua_setfield(L, -2, "x"); }, 1},
+        {"getfield past the stack", [&] { L_::lua_getfield(L, -50, "x"); }, 1},
+        {"getfield without a key", [&] { L_::lua_getfield(L, t, nullptr); }, 1},
+        {"rawgeti on a string", [&] { L_::lua_getfield(L, t, "s"); L_::lua_rawgeti(L, -1, 1); }, 2},
+        {"rawget on nil", [&] { L_::lua_pushnil(L); L_::lua_pushinteger(L, 1); L_::lua_rawget(L, -2); }, 2},
+        {"rawset with a nil key", [&] { L_::lua_pushnil(L); L_::lua_pushinteger(L, 1); L_::lua_rawset(L, t); }, 0},
+        {"rawseti on a number",
+         [&] { L_::lua_getfield(L, t, "n"); L_::lua_pushinteger(L, 1); L_::lua_rawseti(L, -2, 1); }, 1},
+        {"next on a number", [&] { L_::lua_getfield(L, t, "n"); L_::lua_pushnil(L); EXPECT_EQ(L_::lua_next(L, -2), 0); }, 1},
+        {"setmetatable with a number",
+         [&] { L_::lua_getfield(L, t, "nested"); L_::lua_pushinteger(L, 3); L_::lua_setmetatable(L, -2); }, 1},
+        {"pushvalue past the stack", [&] { L_::lua_pushvalue(L, 99); }, 1},
+        {"rawequal past the stack", [&] { EXPECT_EQ(L_::lua_rawequal(L, t, 99), 0); }, 0},
+        {"toboolean past the stack", [&] { EXPECT_EQ(L_::lua_toboolean(L, -99), 0); }, 0},
+        {"pushlstring of null bytes", [&] { L_::lua_pushlstring(L, nullptr, 4); }, 1},
+        {"pushcclosure without upvalues", [&] { L_::lua_settop(L, t); L_::lua_pushcclosure(L, nullptr, 0); }, 1},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture capture;
+        c.call();
+        EXPECT_EQ(L_::lua_gettop(L), t + c.pushed) << c.name;
+        EXPECT_GE(capture.Count(engine::LogSeverity::Error), 1u) << c.name;
+        L_::lua_settop(L, t);
+    }
+    L_::lua_pop(L, 1);
+}
+
+// Popping below the bottom, referencing nothing and overflowing the stack are
+// logged; the host keeps running.
+TEST_F(LuaTest, StackMisuseIsLogged) {
+    engine::LogCapture capture;
+    L_::lua_settop(L, -100);
+    EXPECT_EQ(L_::lua_gettop(L), 0);
+    EXPECT_EQ(L_::CreateRef(L), -2);
+    int pushed = 0;
+    while (pushed < L_::LUAI_MAXSTACK + 10 && L_::lua_gettop(L) == pushed) {
+        L_::lua_pushinteger(L, pushed);
+        ++pushed;
+    }
+    EXPECT_LT(L_::lua_gettop(L), pushed);
+    EXPECT_GE(capture.Count(engine::LogSeverity::Error), 3u);
+    // A protected call on a full stack fails with one message.
+    L_::lua_settop(L, L_::lua_gettop(L) - 1);
+    L_::lua_getglobal(L, "print");
+    const int before = L_::lua_gettop(L);
+    EXPECT_NE(L_::qor_lua_pcall(L, 0, 0), L_::LUA_OK);
+    EXPECT_EQ(L_::lua_gettop(L), before);
+    L_::lua_settop(L, top);
+}
+
+}  // namespace
+}  // namespace qor::testing
