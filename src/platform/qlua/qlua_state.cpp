@@ -99,31 +99,18 @@ int HostSearcher(lua_State* L) {
     return 2;
 }
 
-// load(chunk, chunkname, mode, env) with the mode forced to text.
-int LoadText(lua_State* L) {
+// load(chunk, chunkname, mode, env) and loadfile(filename, mode, env) with the
+// mode, argument ModeArg, forced to text. An absent env stays absent.
+template <int ModeArg>
+int ForceText(lua_State* L) {
     const int given = lua_gettop(L);
-    lua_settop(L, 4);
-    const int n = 4;
+    lua_settop(L, ModeArg + 1);
     lua_pushvalue(L, lua_upvalueindex(1));
-    lua_pushvalue(L, 1);
-    lua_pushvalue(L, 2);
+    for (int i = 1; i < ModeArg; ++i) lua_pushvalue(L, i);
     lua_pushliteral(L, "t");
-    if (given >= 4) lua_pushvalue(L, 4);
-    lua_call(L, given >= 4 ? 4 : 3, LUA_MULTRET);
-    return lua_gettop(L) - n;
-}
-
-// loadfile(filename, mode, env) with the mode forced to text.
-int LoadFileText(lua_State* L) {
-    const int given = lua_gettop(L);
-    lua_settop(L, 3);
-    const int n = 3;
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_pushvalue(L, 1);
-    lua_pushliteral(L, "t");
-    if (given >= 3) lua_pushvalue(L, 3);
-    lua_call(L, given >= 3 ? 3 : 2, LUA_MULTRET);
-    return lua_gettop(L) - n;
+    if (given > ModeArg) lua_pushvalue(L, ModeArg + 1);
+    lua_call(L, given > ModeArg ? ModeArg + 1 : ModeArg, LUA_MULTRET);
+    return lua_gettop(L) - (ModeArg + 1);
 }
 
 int DoFileText(lua_State* L) {
@@ -203,8 +190,8 @@ void WrapGlobal(lua_State* L, const char* name, lua_CFunction wrapper) {
 void Sandbox(lua_State* L) {
     lua_pushcfunction(L, LuaPrint);
     lua_setglobal(L, "print");
-    WrapGlobal(L, "load", LoadText);
-    WrapGlobal(L, "loadfile", LoadFileText);
+    WrapGlobal(L, "load", ForceText<3>);
+    WrapGlobal(L, "loadfile", ForceText<2>);
     lua_pushcfunction(L, DoFileText);
     lua_setglobal(L, "dofile");
 
