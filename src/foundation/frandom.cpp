@@ -1,0 +1,73 @@
+#include "foundation/frandom.h"
+
+#include "foundation/fmath.h"
+
+namespace qor {
+
+std::unique_ptr<FRandom> FRandom::instance_;
+
+void FRandom::Init(int seed) { instance_.reset(new FRandom(static_cast<std::uint32_t>(seed))); }
+
+void FRandom::Initialize(std::uint32_t seed) {
+    seed_ = seed;
+    _mx = seed;
+    _my = Cy;
+    _mz = Cz;
+    _mw = Cw;
+}
+
+void FRandom::Initialize(std::uint64_t seed) {
+    seed_ = static_cast<std::uint32_t>(seed);
+    _mx = seed_;
+    _my = Cy;
+    _mz = 0;
+    _mw = Cw;
+}
+
+std::uint32_t FRandom::Step() {
+    const std::uint32_t t = _mx ^ (_mx << 11);
+    _mx = _my;
+    _my = _mz;
+    _mz = _mw;
+    _mw = _mw ^ (_mw >> 19) ^ t ^ (t >> 8);
+    return _mw;
+}
+
+std::int32_t FRandom::Next() {
+    const std::uint32_t r = Step() & 0x7FFFFFFF;
+    if (r == 0x7FFFFFFF) return static_cast<std::int32_t>(Step() & 0x7FFFFFFF);
+    return static_cast<std::int32_t>(r);
+}
+
+std::int32_t FRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
+    const std::int64_t lo = minValue < maxValue ? minValue : maxValue;
+    const std::int64_t hi = minValue < maxValue ? maxValue : minValue;
+    // Widths past the int range are taken whole rather than wrapped, so the result
+    // still lies in [lo, hi); equal bounds have no such value and give lo.
+    const std::int64_t width = hi - lo;
+    const std::int64_t r = Next();
+    if (width == 0) return static_cast<std::int32_t>(lo);
+    return static_cast<std::int32_t>(lo + r % width);
+}
+
+std::uint64_t FRandom::NextUInt64() {
+    const std::uint64_t high = Step();
+    return (high << 32) | Step();
+}
+
+fix FRandom::NextFP() { return fix(Next()) / fix(MaxRandomInt); }
+
+fix FRandom::NextFP(fix minValue, fix maxValue) {
+    const fix lo = minValue > maxValue ? maxValue : minValue;
+    const fix hi = minValue > maxValue ? minValue : maxValue;
+    const fix width = hi - lo;
+    return lo + NextFP() * width;
+}
+
+FVector2 FRandom::InsideUnitCircle() {
+    const fix angle = NextFP(fix::Zero, FMath::PiTimes2);
+    const fix radius = FMath::Sqrt(NextFP(fix::Zero, fix::One)) * fix::Half;
+    return {radius * FMath::Cos(angle), radius * FMath::Sin(angle)};
+}
+
+}  // namespace qor
