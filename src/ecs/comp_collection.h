@@ -161,8 +161,9 @@ public:
         QorCompEntry<T>& entry = _entries[static_cast<std::size_t>(index)];
         const QorEntity owner = entry.entity;
         entry.entity.id = -1;
-        const auto live = std::find(_validIndices.begin(), _validIndices.end(), index);
-        if (live != _validIndices.end()) _validIndices.erase(live);
+        // Each live index is listed once; searching from the end finds recent entries fast.
+        const auto live = std::find(_validIndices.rbegin(), _validIndices.rend(), index);
+        if (live != _validIndices.rend()) _validIndices.erase(std::next(live).base());
         _slots.Release(index);
         {
             Pin pin(*this, true);
@@ -248,11 +249,15 @@ public:
 
 private:
     void CheckIndex(int index) const {
-        if (index < 0 || index >= _capacity) {
-            throw OutOfRangeError("Entry index " + std::to_string(index) + " is outside the store of '" +
-                                  std::string(QorCompTypeName<T>) + "' (capacity " +
-                                  std::to_string(_capacity) + ").");
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(_capacity)) [[unlikely]] {
+            ThrowOutOfRange(index);
         }
+    }
+    // Out of line, so the checked access stays small enough for walks to vectorise.
+    [[noreturn, gnu::noinline, gnu::cold]] void ThrowOutOfRange(int index) const {
+        throw OutOfRangeError("Entry index " + std::to_string(index) + " is outside the store of '" +
+                              std::string(QorCompTypeName<T>) + "' (capacity " + std::to_string(_capacity) +
+                              ").");
     }
 
     bool IsInside(const T& value) const {

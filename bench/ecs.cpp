@@ -1,0 +1,125 @@
+// Cost of the entity core: walking a store of 100,000 live entries from an update
+// system, walking again after half the entities were destroyed, and adding and
+// removing a component. The baseline walks a plain index list over a plain array of
+// the same shape, so the counters ns_per_entity compare directly in one run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ecs/ecs.h"
+
+namespace {
+
+using namespace qor;
+
+constexpr int kEntities = 100000;
+
+// Walks every transform entry and reads its owner.
+struct WalkTransforms : QorUpdateSystem {
+    void Update(QorFrameInfo*) override {
+        auto& store = QorSystem::GetComps<QorTransformComp>();
+        std::int64_t sum = 0;
+        for (int index : store) sum += store.Item(index).entity.id;
+        benchmark::DoNotOptimize(sum);
+        walked = static_cast<int>(store.validIndices().size());
+    }
+    static inline int walked = 0;
+};
+
+class Run {
+public:
+    Run() {
+        QorGameServices::Reset();
+        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
+        QorGameServices::instance().systemTable = &_systems;
+        QorGameServices::instance().gameSystemManager = [this] { return _manager.get(); };
+        _systems.Add<WalkTransforms>();
+        _manager = std::make_unique<QorSystemManager>();
+        _world = std::make_unique<QorWorld>();
+        _world->Initialize();
+        _manager->Initialize();
+        for (int i = 0; i < kEntities; ++i) {
+            const QorEntity e = _world->CreateEntity("e");
+            e.AddComp<QorTransformComp>();
+            e.AddComp<QorTimeScaleComp>();
+            e.AddComp<QorSpriteComp>();
+            entities.push_back(e);
+        }
+    }
+    ~Run() {
+        _world->Dispose();
+        _manager->Dispose();
+        QorGameServices::Reset();
+    }
+    void DestroyHalf() {
+        for (std::size_t i = 0; i < entities.size(); i += 2) _world->DestroyEntity(entities[i]);
+    }
+    QorSystemManager& manager() { return *_manager; }
+    std::vector<QorEntity> entities;
+
+private:
+    QorSystemTable _systems;
+    std::unique_ptr<QorSystemManager> _manager;
+    std::unique_ptr<QorWorld> _world;
+};
+
+void PerEntity(benchmark::State& state, int perIteration) {
+    state.counters["ns_per_entity"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * perIteration,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BaselinePlainIndexedWalk(benchmark::State& state) {
+    struct Entry {
+        QorEntity entity;
+        QorTransformComp comp;
+    };
+    std::vector<Entry> entries(kEntities);
+    std::vector<int> live(kEntities);
+    for (int i = 0; i < kEntities; ++i) {
+        entries[static_cast<std::size_t>(i)].entity = QorEntity{i, 0};
+        live[static_cast<std::size_t>(i)] = i;
+    }
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (std::size_t p = 0; p < live.size(); ++p) sum += entries[static_cast<std::size_t>(live[p])].entity.id;
+        benchmark::DoNotOptimize(sum);
+    }
+    PerEntity(state, kEntities);
+}
+
+void BM_UpdateSystemWalk(benchmark::State& state) {
+    Run run;
+    QorFrameInfo* frame = nullptr;
+    for (auto _ : state) run.manager().Update(frame);
+    PerEntity(state, WalkTransforms::walked);
+}
+
+void BM_UpdateSystemWalkAfterHalfDestroyed(benchmark::State& state) {
+    Run run;
+    run.DestroyHalf();
+    QorFrameInfo* frame = nullptr;
+    for (auto _ : state) run.manager().Update(frame);
+    PerEntity(state, WalkTransforms::walked);
+}
+
+// One add and one remove of a component at the end of a store of 100,000 entries.
+void BM_AddRemoveComp(benchmark::State& state) {
+    Run run;
+    const QorEntity e = run.entities.back();
+    e.RemoveComp<QorSpriteComp>();
+    for (auto _ : state) {
+        e.AddComp<QorSpriteComp>();
+        e.RemoveComp<QorSpriteComp>();
+    }
+    PerEntity(state, 2);
+}
+
+BENCHMARK(BM_BaselinePlainIndexedWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateSystemWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateSystemWalkAfterHalfDestroyed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddRemoveComp);
+
+}  // namespace
