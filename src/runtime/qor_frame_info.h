@@ -75,9 +75,9 @@ private:
 
 // What a live step's record is collected from. The play mode sets `current` while
 // it runs (from Start to Stop); the collector reads it.
-class QorInputCollector {
+class QorFrameInputSource {
 public:
-    virtual ~QorInputCollector() = default;
+    virtual ~QorFrameInputSource() = default;
     virtual void CollectInputFrame(QorFrameInputPart& inputFrame) = 0;
 };
 
@@ -91,7 +91,7 @@ struct QorFrameSources {
     static QorFrameSources* current;
 
     const QorLoadManagerBase* loadManager = nullptr;
-    QorInputCollector* input = nullptr;
+    QorFrameInputSource* input = nullptr;
     QorNetworkCollector* network = nullptr;
 };
 

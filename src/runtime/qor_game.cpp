@@ -1,0 +1,93 @@
+#include "runtime/qor_game.h"
+
+#include "ecs/game_services.h"
+#include "ecs/system_manager.h"
+#include "ecs/system_table.h"
+#include "ecs/world.h"
+
+namespace qor {
+
+QorGame* QorGame::instance = nullptr;
+
+namespace {
+std::string& DriverGameName() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+QorGameRunServices& QorGameRunServices::instance() {
+    static QorGameRunServices services;
+    return services;
+}
+
+void QorGameRunServices::Reset() { instance() = QorGameRunServices{}; }
+
+void QorGame::InstallEcsServices() {
+    auto& services = QorGameServices::instance();
+    if (!services.gameSystemManager) {
+        services.gameSystemManager = [] { return QorGame::instance != nullptr ? QorGame::instance->systemManager() : nullptr; };
+    }
+    if (!services.gameName) {
+        services.gameName = [] { return QorGame::instance != nullptr ? QorGame::instance->gameName() : DriverGameName(); };
+    }
+}
+
+QorGame::QorGame(std::string gameName) {
+    instance = this;
+    gameName_ = std::move(gameName);
+    InstallEcsServices();
+    auto& services = QorGameRunServices::instance();
+    systemManager_ = std::make_unique<QorSystemManager>();
+    if (services.createGuiManager) guiManager_ = services.createGuiManager(gameName_);
+    if (services.createMapManager) mapManager_ = services.createMapManager();
+    world_ = std::make_unique<QorWorld>();
+    if (services.createPay) pay_ = services.createPay();
+}
+
+QorGame::~QorGame() {
+    if (instance == this) instance = nullptr;
+}
+
+void QorGame::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (world_) {
+        world_->Dispose();
+        world_.reset();
+    }
+    if (systemManager_) {
+        systemManager_->Dispose();
+        systemManager_.reset();
+    }
+    if (mapManager_) {
+        mapManager_->Dispose();
+        mapManager_.reset();
+    }
+    if (guiManager_) {
+        guiManager_->Dispose();
+        guiManager_.reset();
+    }
+    auto& services = QorGameRunServices::instance();
+    if (services.clearSharedBuffers) services.clearSharedBuffers();
+    if (services.postSoundEvent) services.postSoundEvent("StopAll_Global", kGlobalSoundObject);
+    if (instance == this) instance = nullptr;
+}
+
+void QorGame::Initialize() {
+    if (world_ && world_->unityPoolManager() != nullptr) world_->unityPoolManager()->Initialize();
+    if (QorGameServices::instance().systemTable == nullptr) {
+        // A build that lists no systems runs none.
+        static const QorSystemTable noSystems;
+        systemManager_->Initialize(noSystems, gameName_);
+    } else {
+        systemManager_->Initialize();
+    }
+}
+
+void QorGame::Update(QorFrameInfo* currentFrame, QorFrameInfo*) { systemManager_->Update(currentFrame); }
+void QorGame::PostUpdate(QorFrameInfo* frame) { systemManager_->PostUpdate(frame); }
+void QorGame::LateUpdate(QorFrameInfo* frame) { systemManager_->LateUpdate(frame); }
+void QorGame::Render() { systemManager_->Render(); }
+
+}  // namespace qor
