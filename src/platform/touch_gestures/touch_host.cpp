@@ -1,0 +1,72 @@
+#include "platform/touch_gestures/touch_host.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/input_system.h"
+
+namespace qor::touch {
+
+namespace {
+std::vector<TouchHost*>& LiveHosts() {
+    static std::vector<TouchHost*> hosts;
+    return hosts;
+}
+}  // namespace
+
+std::unique_ptr<TouchHost> TouchHost::Instantiate(const TouchHostTemplate* from) {
+    if (from == nullptr) throw std::invalid_argument("Cannot instantiate a missing template.");
+    std::unique_ptr<TouchHost> host(new TouchHost(from->name));
+    LiveHosts().push_back(host.get());
+    return host;
+}
+
+TouchHost::~TouchHost() { std::erase(LiveHosts(), this); }
+
+void TouchHost::Update(double time, const std::vector<TouchInput>& down) {
+    time_ = time;
+    std::vector<TouchPoint> next;
+    next.reserve(down.size());
+    // Touches that stay keep their place; new ones follow in device order.
+    for (const TouchPoint& old : touches_) {
+        const auto it = std::find_if(down.begin(), down.end(), [&](const TouchInput& t) { return t.id == old.id; });
+        if (it != down.end()) next.push_back({it->id, it->x, it->y, it->x - old.x, it->y - old.y});
+    }
+    for (const TouchInput& t : down) {
+        const bool known = std::any_of(next.begin(), next.end(), [&](const TouchPoint& p) { return p.id == t.id; });
+        if (!known) next.push_back({t.id, t.x, t.y, 0.0f, 0.0f});
+    }
+    touches_ = std::move(next);
+    for (const auto& r : recognizers_) r->Process(touches_, time);
+}
+
+void TouchHost::Update(double time) { Update(time, ReadEngineTouches()); }
+
+void TouchHost::UpdateAll(double time) {
+    const auto hosts = LiveHosts();  // a recogniser callback may destroy a host
+    for (TouchHost* h : hosts) {
+        if (std::find(LiveHosts().begin(), LiveHosts().end(), h) != LiveHosts().end()) h->Update(time);
+    }
+}
+
+int TouchHost::liveCount() { return static_cast<int>(LiveHosts().size()); }
+
+std::vector<TouchInput> ReadEngineTouches() {
+    std::vector<TouchInput> r;
+    const engine::InputSystem* system = engine::InputSystem::current();
+    if (system == nullptr) return r;
+    for (const auto& device : system->devices()) {
+        if (device->kind() != engine::InputDeviceKind::Touchscreen) continue;
+        for (const auto& c : device->controls()) {
+            // touch0..touchN; the primary touch repeats one of them.
+            if (c->kind() != engine::InputControlKind::Touch || c->name() == "primaryTouch") continue;
+            const engine::InputControl* press = c->Child("press");
+            if (press == nullptr || !press->IsPressed()) continue;
+            const engine::Vector2 p = c->Child("position")->ReadValue().vector2Value;
+            r.push_back({c->Child("touchId")->ReadValue().intValue, p.x, p.y});
+        }
+    }
+    return r;
+}
+
+}  // namespace qor::touch
