@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/clock.h"
+#include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"
 
 namespace qor::touch {
@@ -133,7 +135,7 @@ TEST(TouchHostLifetimeTest, HostsAreCountedAndReadEngineTouches) {
         EXPECT_EQ(TouchHost::liveCount(), before + 1);
         system.QueueTouch(screen, 1, 42, {7, 8}, true, 0);
         system.Update();
-        TouchHost::UpdateAll(0.5);
+        host->Update(0.5);
         ASSERT_EQ(host->touches().size(), 1u);
         EXPECT_EQ(host->touches()[0].id, 42);
         EXPECT_EQ(host->touches()[0].y, 8);
@@ -143,6 +145,24 @@ TEST(TouchHostLifetimeTest, HostsAreCountedAndReadEngineTouches) {
         EXPECT_TRUE(host->touches().empty());
     }
     EXPECT_EQ(TouchHost::liveCount(), before);
+}
+
+// The host follows the engine's touches by itself in every frame of the loop.
+TEST(TouchHostLifetimeTest, HostLoopFramesUpdateTheHost) {
+    engine::ManualClock clock;
+    engine::HostLoop loop(clock);
+    engine::InputSystem system;
+    auto& screen = system.AddDevice(engine::InputDevice::CreateTouchscreen(1, 1));
+    TouchHostTemplate tmpl;
+    auto host = TouchHost::Instantiate(&tmpl);
+    system.QueueTouch(screen, 0, 3, {1, 2}, true, 0);
+    system.Update();
+    clock.Advance(0.25);
+    loop.Tick();
+    ASSERT_EQ(host->touches().size(), 1u);
+    EXPECT_EQ(host->touches()[0].id, 3);
+    host.reset();
+    loop.Tick();  // a destroyed host is no longer called
 }
 
 }  // namespace

@@ -8,20 +8,22 @@
 namespace qor::touch {
 
 namespace {
-std::vector<TouchHost*>& LiveHosts() {
-    static std::vector<TouchHost*> hosts;
-    return hosts;
-}
+int g_live = 0;
 }  // namespace
 
 std::unique_ptr<TouchHost> TouchHost::Instantiate(const TouchHostTemplate* from) {
     if (from == nullptr) throw std::invalid_argument("Cannot instantiate a missing template.");
     std::unique_ptr<TouchHost> host(new TouchHost(from->name));
-    LiveHosts().push_back(host.get());
+    ++g_live;
+    host->loop_ = engine::HostLoop::instance();
+    if (host->loop_ != nullptr) host->loop_->AddListener(host.get());
     return host;
 }
 
-TouchHost::~TouchHost() { std::erase(LiveHosts(), this); }
+TouchHost::~TouchHost() {
+    --g_live;
+    if (loop_ != nullptr && engine::HostLoop::instance() == loop_) loop_->RemoveListener(this);
+}
 
 void TouchHost::Update(double time, const std::vector<TouchInput>& down) {
     time_ = time;
@@ -42,14 +44,11 @@ void TouchHost::Update(double time, const std::vector<TouchInput>& down) {
 
 void TouchHost::Update(double time) { Update(time, ReadEngineTouches()); }
 
-void TouchHost::UpdateAll(double time) {
-    const auto hosts = LiveHosts();  // a recogniser callback may destroy a host
-    for (TouchHost* h : hosts) {
-        if (std::find(LiveHosts().begin(), LiveHosts().end(), h) != LiveHosts().end()) h->Update(time);
-    }
+void TouchHost::FrameUpdate() {
+    if (loop_ != nullptr) Update(loop_->time().timeSinceStart());
 }
 
-int TouchHost::liveCount() { return static_cast<int>(LiveHosts().size()); }
+int TouchHost::liveCount() { return g_live; }
 
 std::vector<TouchInput> ReadEngineTouches() {
     std::vector<TouchInput> r;

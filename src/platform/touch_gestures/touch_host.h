@@ -1,12 +1,13 @@
 #pragma once
 // The object that hosts the recognisers: it keeps the current touches with their
 // movement since its previous update and drives every attached recogniser. It is
-// made from a template; live hosts are updated together by UpdateAll, which the
-// engine loop calls once per frame.
+// made from a template and, while a host loop exists, updated in every engine
+// frame from the engine's touchscreens.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/host_loop.h"
 #include "platform/touch_gestures/gesture_recognizer.h"
 
 namespace qor::touch {
@@ -22,11 +23,11 @@ struct TouchInput {
     float y = 0.0f;
 };
 
-class TouchHost {
+class TouchHost final : public engine::FrameListener {
 public:
     // Throws std::invalid_argument without a template.
     static std::unique_ptr<TouchHost> Instantiate(const TouchHostTemplate* from);
-    ~TouchHost();
+    ~TouchHost() override;
     TouchHost(const TouchHost&) = delete;
     TouchHost& operator=(const TouchHost&) = delete;
 
@@ -58,14 +59,16 @@ public:
     // The same with the touches of the engine's touchscreens.
     void Update(double time);
 
-    // Every live host, in creation order.
-    static void UpdateAll(double time);
+    // Hosts that exist now.
     static int liveCount();
+
+    void FrameUpdate() override;
 
 private:
     explicit TouchHost(std::string name) : name_(std::move(name)) {}
 
     std::string name_;
+    engine::HostLoop* loop_ = nullptr;
     std::vector<std::unique_ptr<GestureRecognizer>> recognizers_;
     std::vector<TouchPoint> touches_;
     double time_ = 0.0;
