@@ -1,0 +1,122 @@
+#include "runtime/qor_input_collector.h"
+
+#include "platform/engine/engine_log.h"
+#include "runtime/detail/qor_input_bytes.h"
+#include "runtime/qor_input_manager.h"
+
+namespace qor {
+
+QorInputCollector::QorInputCollector(QorInputManager& manager, std::shared_ptr<engine::InputActionAsset> asset,
+                                     IQorInputModule* inputModule)
+    : _asset(std::move(asset)), _inputModule(inputModule), _manager(&manager) {
+    _controlValueTypes = {{"Vector2", ValueKind::Vector2},
+                          {"Stick", ValueKind::Vector2},
+                          {"Button", ValueKind::Fix},
+                          {"Analog", ValueKind::Fix},
+                          {"Axis", ValueKind::Fix}};
+    for (const auto& map : _asset->actionMaps()) {
+        for (int i = 0; i < map->bindingCount(); ++i) map->ApplyBindingOverride(i, map->binding(i).overridePath);
+        for (const auto& action : map->actions()) _cachedActionInfos.push_back({action.get(), {}});
+        const int token = map->actionTriggered.Add([this](const engine::InputCallbackContext& c) { OnActionTriggerd(c); });
+        _subscriptions.emplace_back(map.get(), token);
+    }
+    _asset->Enable();
+}
+
+QorInputCollector::~QorInputCollector() { QorInputCollector::Dispose(); }
+
+void QorInputCollector::Dispose() {
+    for (const auto& [map, token] : _subscriptions) map->actionTriggered.Remove(token);
+    _subscriptions.clear();
+    _cachedActionInfos.clear();
+}
+
+QorInputCollector::ActionRecords* QorInputCollector::Find(const engine::InputAction* action) {
+    for (ActionRecords& a : _cachedActionInfos) {
+        if (a.action == action) return &a;
+    }
+    return nullptr;
+}
+
+const std::string& QorInputCollector::GetPath(const std::string& map, const std::string& action) {
+    auto key = std::make_pair(map, action);
+    auto it = _cachedPaths.find(key);
+    if (it == _cachedPaths.end()) it = _cachedPaths.emplace(std::move(key), map + "/" + action).first;
+    return it->second;
+}
+
+QorInputActionInfoIdentifier QorInputCollector::CreateIdentifier(const engine::InputCallbackContext& context) {
+    const engine::InputControl& control = context.control();
+    QorInputActionInfoIdentifier id;
+    id.deviceId = control.device().id();
+    const engine::InputControl* parent = control.parent();
+    const engine::InputControl* touchId = nullptr;
+    if (parent != nullptr && parent->kind() == engine::InputControlKind::Touch) {
+        touchId = parent->Child("touchId");
+    } else if (parent == nullptr && control.device().kind() == engine::InputDeviceKind::Touchscreen) {
+        touchId = control.device().FindControl("primaryTouch/touchId");
+    }
+    if (touchId != nullptr) id.touchId = touchId->ReadValue().intValue;
+    return id;
+}
+
+namespace {
+std::string MapName(const engine::InputAction& action) {
+    return action.actionMap() != nullptr ? action.actionMap()->name() : std::string();
+}
+}  // namespace
+
+void QorInputCollector::OnActionTriggerd(const engine::InputCallbackContext& context) {
+    QorInputActionInfo info;
+    const engine::InputValue& value = context.ReadValue();
+    if (value.kind == engine::InputValueKind::Vector2) {
+        info.valueType = QorInputActionInfo::ValueType::Vector2;
+        info.vector2Value = detail::ToFVector2(value.vector2Value);
+    } else if (value.kind == engine::InputValueKind::Float) {
+        info.valueType = QorInputActionInfo::ValueType::Fix;
+        info.fixValue = fix(value.floatValue);
+    } else {
+        return;
+    }
+    const engine::InputAction& action = context.action();
+    info.actionId = _manager->GetActionId(GetPath(MapName(action), action.name()));
+    info.state = static_cast<QorInputActionInfo::InputActionState>(context.phase());
+    info.triggered = true;
+    if (_inputModule != nullptr && _inputModule->ReceiveInputAction(info, CreateIdentifier(context))) return;
+    if (ActionRecords* records = Find(&action)) records->records.push_back(info);
+}
+
+void QorInputCollector::Collect(std::vector<QorInputActionInfo>& list) {
+    for (ActionRecords& a : _cachedActionInfos) {
+        if (!a.records.empty()) {
+            list.insert(list.end(), a.records.begin(), a.records.end());
+            continue;
+        }
+        const engine::InputAction& action = *a.action;
+        const auto kind = _controlValueTypes.find(action.expectedControlType());
+        if (kind == _controlValueTypes.end()) {
+            engine::LogWarning("Control type not supported: " + action.expectedControlType());
+            continue;
+        }
+        QorInputActionInfo info;
+        info.actionId = _manager->GetActionId(GetPath(MapName(action), action.name()));
+        info.state = QorInputActionInfo::InputActionState::Waiting;
+        const engine::InputValue& value = action.ReadValue();
+        if (kind->second == ValueKind::Vector2) {
+            info.valueType = QorInputActionInfo::ValueType::Vector2;
+            info.vector2Value = detail::ToFVector2(value.vector2Value);
+            info.triggered = value.vector2Value.x != 0.0f || value.vector2Value.y != 0.0f;
+        } else {
+            info.valueType = QorInputActionInfo::ValueType::Fix;
+            info.fixValue = fix(value.floatValue);
+            info.triggered = value.floatValue != 0.0f;
+        }
+        list.push_back(info);
+    }
+}
+
+void QorInputCollector::Clear() {
+    for (ActionRecords& a : _cachedActionInfos) a.records.clear();
+}
+
+}  // namespace qor

@@ -1,0 +1,54 @@
+#pragma once
+// Reads the engine's input actions into action records: the callbacks of a step
+// in arrival order, or one polled Waiting record for an action without any.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/input_action.h"
+#include "runtime/qor_input_action_info.h"
+#include "runtime/qor_input_module.h"
+
+namespace qor {
+
+class QorInputManager;
+
+class QorInputCollector {
+public:
+    // The manager and module must outlive the collector (the module may be null).
+    QorInputCollector(QorInputManager& manager, std::shared_ptr<engine::InputActionAsset> asset,
+                      IQorInputModule* inputModule);
+    virtual ~QorInputCollector();
+    QorInputCollector(const QorInputCollector&) = delete;
+    QorInputCollector& operator=(const QorInputCollector&) = delete;
+
+    void Collect(std::vector<QorInputActionInfo>& list);
+    void Clear();
+    virtual void Dispose();
+
+    void OnActionTriggerd(const engine::InputCallbackContext& context);
+    // "<map>/<action>", built once per pair; valid while the collector lives.
+    const std::string& GetPath(const std::string& map, const std::string& action);
+    static QorInputActionInfoIdentifier CreateIdentifier(const engine::InputCallbackContext& context);
+
+private:
+    enum class ValueKind { Fix, Vector2 };
+    struct ActionRecords {
+        engine::InputAction* action;
+        std::vector<QorInputActionInfo> records;
+    };
+    ActionRecords* Find(const engine::InputAction* action);
+
+    std::shared_ptr<engine::InputActionAsset> _asset;
+    IQorInputModule* _inputModule;
+    QorInputManager* _manager;
+    std::map<std::string, ValueKind> _controlValueTypes;
+    std::map<std::pair<std::string, std::string>, std::string> _cachedPaths;
+    // Every action of every map, in asset order.
+    std::vector<ActionRecords> _cachedActionInfos;
+    std::vector<std::pair<engine::InputActionMap*, int>> _subscriptions;
+};
+
+}  // namespace qor

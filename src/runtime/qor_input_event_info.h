@@ -1,0 +1,29 @@
+#pragma once
+// One recorded engine interface input event (key press, typed character,
+// command), carried inside a recorded UI event so that typing replays too.
+#include <cstdint>
+#include <string>
+
+#include "foundation/binary_stream.h"
+
+namespace qor {
+
+struct QorEventInfo {
+    // The smallest record: empty command name, one-byte character.
+    static constexpr std::size_t kMinBytes = 18;
+
+    std::int32_t rawType = 0;
+    std::int32_t type = 0;
+    std::string commandName;
+    std::int32_t modifiers = 0;
+    std::int32_t keyCode = 0;
+    char16_t character = 0;
+
+    // The character as one UTF-8 character of 1 to 3 bytes; a lone surrogate is
+    // written as the replacement character.
+    void Write(BinaryWriter& w) const;
+    // Throws FormatError for a character that is not 1 to 3 bytes of UTF-8.
+    void Read(BinaryReader& r);
+};
+
+}  // namespace qor

@@ -1,0 +1,31 @@
+#pragma once
+// The input part of every frame record: the step's action records, its recorded
+// interface events and its gesture frame. The lists are reused from step to step.
+#include <vector>
+
+#include "foundation/binary_stream.h"
+#include "runtime/frame_input_part.h"
+#include "runtime/qor_gesture_frame.h"
+#include "runtime/qor_input_action_info.h"
+
+namespace qor {
+
+class QorInputFrame final : public QorFrameInputPart {
+public:
+    // Two zero record counts and the empty gesture frame.
+    static constexpr int kEmptyBytes = 8 + QorGestureFrame::kEmptyBytes;
+
+    std::vector<QorInputActionInfo> inputActionInfos;
+    std::vector<QorInputUIEventInfo> uiEventInfos;
+    QorGestureFrame gesture;
+
+    void Write(BinaryWriter& w) const override;
+    // Appends to the lists; counts are checked against the remaining bytes.
+    void Read(BinaryReader& r) override;
+    void Reset() override;
+
+    // Makes every frame record made from now on carry a QorInputFrame.
+    static void InstallAsFrameInputPart();
+};
+
+}  // namespace qor

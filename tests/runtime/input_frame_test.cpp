@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "foundation/errors.h"
+#include "runtime/qor_frame_info.h"
+#include "runtime/qor_input_frame.h"
+
+namespace qor {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using AS = QorInputActionInfo::InputActionState;
+using AV = QorInputActionInfo::ValueType;
+
+FVector2 V(float x, float y) { return {fix(x), fix(y)}; }
+
+template <class T>
+Bytes BytesOf(const T& record) {
+    BinaryWriter w;
+    record.Write(w);
+    return w.Take();
+}
+
+QorInputActionInfo Action(int id, AS state, bool triggered, AV type, fix f = {}, FVector2 v = {}) {
+    QorInputActionInfo a;
+    a.actionId = id;
+    a.state = state;
+    a.triggered = triggered;
+    a.valueType = type;
+    a.fixValue = f;
+    a.vector2Value = v;
+    return a;
+}
+
+// The value is stored only when it is not zero; a zero value reads back as zero.
+TEST(InputFrameTest, ActionRecordBytes) {
+    struct Case {
+        QorInputActionInfo record;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {Action(3, AS::Waiting, false, AV::Fix), {3, 1, 0, 1, 0}},
+        {Action(4, AS::Waiting, false, AV::Vector2), {4, 1, 0, 2, 0}},
+        {Action(0, AS::Disabled, false, AV::None, fix(7)), {0, 0, 0, 0, 0}},
+        {Action(255, AS::Performed, true, AV::Fix, fix::One), {255, 3, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0}},
+        {Action(1, AS::Canceled, true, AV::Vector2, {}, V(-1, 0.5f)),
+         {1, 4, 1, 2, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BytesOf(c.record), c.bytes) << c.record.actionId;
+        BinaryReader r(c.bytes);
+        QorInputActionInfo back = Action(9, AS::Started, true, AV::Fix, fix(5), V(5, 5));
+        back.Read(r);
+        EXPECT_TRUE(r.AtEnd());
+        EXPECT_EQ(back.actionId, c.record.actionId);
+        EXPECT_EQ(back.state, c.record.state);
+        EXPECT_EQ(back.triggered, c.record.triggered);
+        EXPECT_EQ(back.valueType, c.record.valueType);
+        EXPECT_EQ(back.fixValue, c.record.HasValue() ? c.record.fixValue : fix::Zero);
+        EXPECT_EQ(back.vector2Value, c.record.HasValue() ? c.record.vector2Value : FVector2());
+    }
+}
+
+TEST(InputFrameTest, EventInfoCharacters) {
+    struct Case {
+        char16_t character;
+        Bytes tail;
+    };
+    const Case cases[] = {{u'a', {0x61}}, {u'\u00E9', {0xC3, 0xA9}}, {u'\u20AC', {0xE2, 0x82, 0xAC}},
+                          {char16_t(0xD800), {0xEF, 0xBF, 0xBD}}};
+    for (const auto& c : cases) {
+        QorEventInfo e;
+        e.rawType = 4;
+        e.type = 4;
+        e.modifiers = 2;
+        e.keyCode = 97;
+        e.character = c.character;
+        const Bytes b = BytesOf(e);
+        ASSERT_EQ(b.size(), 17 + c.tail.size());
+        EXPECT_EQ(Bytes(b.end() - static_cast<long>(c.tail.size()), b.end()), c.tail);
+        QorEventInfo back;
+        BinaryReader r(b);
+        back.Read(r);
+        EXPECT_EQ(back.character, c.character == 0xD800 ? u'\uFFFD' : c.character);
+        EXPECT_EQ(back.keyCode, 97);
+    }
+    QorEventInfo cmd;
+    cmd.commandName = "SelectAll";
+    cmd.character = u'a';
+    EXPECT_EQ(BytesOf(cmd).size(), 18u + 9u);
+}
+
+TEST(InputFrameTest, FrameBytesRoundTrip) {
+    QorInputFrame empty;
+    EXPECT_EQ(BytesOf(empty), Bytes(28, 0));
+    EXPECT_EQ(BytesOf(empty), QorRecordedInputBytes::EmptyFrameBytes());
+
+    QorInputFrame frame;
+    frame.inputActionInfos = {Action(0, AS::Waiting, false, AV::Vector2), Action(1, AS::Started, true, AV::Fix, fix(0.5f))};
+    QorInputUIEventInfo click(-1, QorPointerType::Mouse, 12, QorInputUIEventInfo::EventType::Click,
+                              QorInputUIEventInfo::ValueType::None);
+    QorInputUIEventInfo drag(3, QorPointerType::Touch, 7, QorInputUIEventInfo::EventType::Drag,
+                             QorInputUIEventInfo::ValueType::Vector2);
+    drag.vector2Value = V(10, -2);
+    QorInputUIEventInfo typed(0, QorPointerType::None, 5, QorInputUIEventInfo::EventType::UpdateSelected,
+                              QorInputUIEventInfo::ValueType::Events);
+    typed.eventsValue.resize(2);
+    typed.eventsValue[1].commandName = "Copy";
+    QorInputUIEventInfo scroll(0, QorPointerType::None, -1, QorInputUIEventInfo::EventType::Point,
+                               QorInputUIEventInfo::ValueType::Fix);
+    scroll.fixValue = fix(-3);
+    frame.uiEventInfos = {click, drag, typed, scroll};
+    frame.gesture.taps.resize(1);
+    frame.gesture.taps[0].inputId = 8;
+
+    const Bytes b = BytesOf(frame);
+    const std::size_t actions = 5 + 13, ui = 20 + 36 + (24 + 18 + 22) + 28, gestures = 20 + 36;
+    EXPECT_EQ(b.size(), 4 + actions + 4 + ui + gestures);
+    // Loop-side validation of recorded input accepts exactly these bytes.
+    QorRecordedInputBytes recorded;
+    EXPECT_NO_THROW(recorded.SetBytes(b));
+
+    QorInputFrame back;
+    back.inputActionInfos.resize(1);  // Read appends
+    BinaryReader r(b);
+    back.Read(r);
+    EXPECT_TRUE(r.AtEnd());
+    ASSERT_EQ(back.inputActionInfos.size(), 3u);
+    EXPECT_EQ(back.inputActionInfos[2].fixValue, fix(0.5f));
+    ASSERT_EQ(back.uiEventInfos.size(), 4u);
+    EXPECT_EQ(back.uiEventInfos[0].controlId, 12);
+    EXPECT_EQ(back.uiEventInfos[0].pointerType, QorPointerType::Mouse);
+    EXPECT_EQ(back.uiEventInfos[1].vector2Value, V(10, -2));
+    ASSERT_EQ(back.uiEventInfos[2].eventsValue.size(), 2u);
+    EXPECT_EQ(back.uiEventInfos[2].eventsValue[1].commandName, "Copy");
+    EXPECT_EQ(back.uiEventInfos[3].fixValue, fix(-3));
+    EXPECT_EQ(back.gesture.taps.at(0).inputId, 8);
+    EXPECT_EQ(BytesOf(back).size(), b.size() + 5);
+
+    back.Reset();
+    EXPECT_TRUE(back.inputActionInfos.empty() && back.uiEventInfos.empty() && back.gesture.taps.empty());
+}
+
+// Damaged input bytes fail with a clear error and never allocate by a corrupt count.
+TEST(InputFrameTest, BoundedReading) {
+    const Bytes cases[] = {
+        {1, 0, 0, 0, 0, 1, 0, 0, 1},                             // value of type None
+        {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},  // UI value type 9
+        {0xFF, 0xFF, 0xFF, 0x0F},                                // huge action count
+        {0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF},                    // negative UI event count
+        {1, 0, 0, 0, 1, 3, 1, 1, 1, 0, 0},                       // value cut short
+    };
+    for (const auto& c : cases) {
+        QorInputFrame frame;
+        BinaryReader r(c);
+        EXPECT_THROW(frame.Read(r), Error) << c.size();
+    }
+    QorInputUIEventInfo typed(0, QorPointerType::None, 5, QorInputUIEventInfo::EventType::UpdateSelected,
+                              QorInputUIEventInfo::ValueType::Events);
+    typed.eventsValue.resize(1);
+    Bytes b = BytesOf(typed);
+    b.back() = 0xF0;  // a four-byte character cannot be one UTF-16 unit
+    QorInputUIEventInfo back;
+    BinaryReader r(b);
+    EXPECT_THROW(back.Read(r), FormatError);
+}
+
+// Installed as the record's input part, frame records carry and replay a QorInputFrame.
+TEST(InputFrameTest, FrameRecordCarriesTheInputFrame) {
+    QorInputFrame::InstallAsFrameInputPart();
+    QorFrameInfo record;
+    auto* input = dynamic_cast<QorInputFrame*>(&record.inputFrame());
+    ASSERT_NE(input, nullptr);
+    input->inputActionInfos.push_back(Action(2, AS::Performed, true, AV::Fix, fix(2)));
+    input->gesture.pinchActions.resize(1);
+    const Bytes b = record.ToBytes();
+    QorFrameInfo back;
+    BinaryReader r(b);
+    back.Read(r);
+    auto* got = dynamic_cast<QorInputFrame*>(&back.inputFrame());
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->inputActionInfos.size(), 1u);
+    EXPECT_EQ(got->inputActionInfos[0].fixValue, fix(2));
+    EXPECT_EQ(got->gesture.pinchActions.size(), 1u);
+    EXPECT_EQ(back.ToBytes(), b);
+    back.Reset();
+    EXPECT_TRUE(got->inputActionInfos.empty());
+    SetFrameInputPartFactory(nullptr);
+}
+
+}  // namespace
+}  // namespace qor
