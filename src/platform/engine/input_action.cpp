@@ -65,21 +65,6 @@ int InputBindingCompositeContext::ReadInteger(std::string_view part) const {
     return value;
 }
 
-int InputCallbackList::Add(InputActionCallback cb) {
-    entries_.push_back({next_, std::move(cb)});
-    return next_++;
-}
-
-void InputCallbackList::Remove(int token) {
-    std::erase_if(entries_, [token](const Entry& e) { return e.token == token; });
-}
-
-void InputCallbackList::Invoke(const InputCallbackContext& ctx) const {
-    // A subscriber may unsubscribe itself or others while being called.
-    const auto snapshot = entries_;
-    for (const auto& e : snapshot) e.cb(ctx);
-}
-
 InputAction::InputAction(std::string name, InputActionType type, std::string expectedControlType)
     : name_(std::move(name)), type_(type), expectedControlType_(std::move(expectedControlType)) {}
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/input_callback_list.h"
 #include "platform/engine/input_device.h"
 #include "platform/engine/input_value.h"
 
@@ -100,24 +101,7 @@ private:
     InputValue value_;
 };
 
-using InputActionCallback = std::function<void(const InputCallbackContext&)>;
-
-// Subscriber lists keyed by a token, so that a subscriber can be removed.
-class InputCallbackList {
-public:
-    int Add(InputActionCallback cb);
-    void Remove(int token);
-    std::size_t size() const { return entries_.size(); }
-    void Invoke(const InputCallbackContext& ctx) const;
-
-private:
-    struct Entry {
-        int token;
-        InputActionCallback cb;
-    };
-    std::vector<Entry> entries_;
-    int next_ = 1;
-};
+using InputCallbackList = CallbackList<const InputCallbackContext&>;
 
 class InputAction {
 public:

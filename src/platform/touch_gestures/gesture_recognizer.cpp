@@ -5,20 +5,6 @@
 
 namespace qor::touch {
 
-int GestureEvent::Add(GestureCallback cb) {
-    entries_.push_back({next_, std::move(cb)});
-    return next_++;
-}
-
-void GestureEvent::Remove(int token) {
-    std::erase_if(entries_, [token](const Entry& e) { return e.token == token; });
-}
-
-void GestureEvent::Invoke(GestureRecognizer& r) const {
-    const auto snapshot = entries_;  // a subscriber may unsubscribe
-    for (const auto& e : snapshot) e.cb(r);
-}
-
 void GestureRecognizer::SetState(GestureState s) {
     state_ = s;
     stateUpdated.Invoke(*this);

@@ -2,8 +2,9 @@
 // Recognisers read the host's current touches once per host update and report
 // every change of their state through stateUpdated. Positions, deltas and
 // distances are screen pixels; times are seconds of the host's clock.
-#include <functional>
 #include <vector>
+
+#include "platform/engine/input_callback_list.h"
 
 namespace qor::touch {
 
@@ -19,24 +20,7 @@ struct TouchPoint {
 };
 
 class GestureRecognizer;
-using GestureCallback = std::function<void(GestureRecognizer&)>;
-
-// Subscribers by token, so that one can be removed while others stay.
-class GestureEvent {
-public:
-    int Add(GestureCallback cb);
-    void Remove(int token);
-    std::size_t size() const { return entries_.size(); }
-    void Invoke(GestureRecognizer& r) const;
-
-private:
-    struct Entry {
-        int token;
-        GestureCallback cb;
-    };
-    std::vector<Entry> entries_;
-    int next_ = 1;
-};
+using GestureEvent = engine::CallbackList<GestureRecognizer&>;
 
 class GestureRecognizer {
 public:

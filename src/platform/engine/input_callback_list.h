@@ -1,0 +1,36 @@
+#pragma once
+// Subscribers keyed by a token, so that one can be removed while others stay.
+// A subscriber may add or remove subscribers while it is called.
+#include <functional>
+#include <vector>
+
+namespace qor::engine {
+
+template <class Arg>
+class CallbackList {
+public:
+    using Callback = std::function<void(Arg)>;
+
+    int Add(Callback cb) {
+        entries_.push_back({next_, std::move(cb)});
+        return next_++;
+    }
+    void Remove(int token) {
+        std::erase_if(entries_, [token](const Entry& e) { return e.token == token; });
+    }
+    std::size_t size() const { return entries_.size(); }
+    void Invoke(Arg arg) const {
+        const auto snapshot = entries_;
+        for (const auto& e : snapshot) e.cb(arg);
+    }
+
+private:
+    struct Entry {
+        int token;
+        Callback cb;
+    };
+    std::vector<Entry> entries_;
+    int next_ = 1;
+};
+
+}  // namespace qor::engine
