@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/fconvert.h"
+
 namespace qor {
 
 namespace {
@@ -187,6 +189,32 @@ void QorDebugDraw::DrawCircularSector(const Vector3& center, float radius, const
 }
 void QorDebugDraw::DrawCross(const Vector3& position, float size, const Color& color) {
     if (debugDraw_) debugDraw_->DrawCross(position, size, color);
+}
+
+using FixedMathExtension::ToQuaternion;
+using FixedMathExtension::ToVector3;
+
+void QorDebugDraw::DrawLine(const FVector3& start, const FVector3& end, const FColor& color) {
+    DrawLine(ToVector3(start), ToVector3(end), color.ToColor());
+}
+void QorDebugDraw::DrawWireCube(const FVector3& center, const FVector3& size, const FColor& color) {
+    DrawWireCube(ToVector3(center), ToVector3(size), color.ToColor());
+}
+void QorDebugDraw::DrawWireSphere(const FVector3& center, fix radius, const FColor& color, int segmentCount) {
+    DrawWireSphere(ToVector3(center), radius.AsFloat(), color.ToColor(), segmentCount);
+}
+void QorDebugDraw::DrawRect(const FRect& rect, const FColor& color) { DrawRect(rect.ToRect(), color.ToColor()); }
+void QorDebugDraw::DrawCircle(const FVector3& center, fix radius, const FQuaternion& rotation, const FColor& color,
+                              int segmentCount) {
+    DrawCircle(ToVector3(center), radius.AsFloat(), ToQuaternion(rotation), color.ToColor(), segmentCount);
+}
+void QorDebugDraw::DrawCircularSector(const FVector3& center, fix radius, const FQuaternion& rotation, fix startDegree,
+                                      fix rotateDegree, const FColor& color, int segmentCount) {
+    DrawCircularSector(ToVector3(center), radius.AsFloat(), ToQuaternion(rotation), startDegree.AsFloat(),
+                       rotateDegree.AsFloat(), color.ToColor(), segmentCount);
+}
+void QorDebugDraw::DrawCross(const FVector3& position, fix size, const FColor& color) {
+    DrawCross(ToVector3(position), size.AsFloat(), color.ToColor());
 }
 
 void QorDebugDrawFeature::QorDebugDrawPass::Execute() { QorDebugDraw::Render(kCommandBufferName); }

@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/fcolor.h"
+#include "foundation/fix.h"
+#include "foundation/fquaternion.h"
+#include "foundation/frect.h"
+#include "foundation/fvector3.h"
 #include "platform/engine/debug_draw_recorder.h"
 #include "platform/engine/math_types.h"
 
@@ -69,6 +74,17 @@ public:
                                    float startDegree, float rotateDegree, const engine::Color& color,
                                    int segmentCount = kDefaultSegments);
     static void DrawCross(const engine::Vector3& position, float size, const engine::Color& color);
+
+    // Fixed-point forms: converted to the engine's floats, then drawn as above.
+    static void DrawLine(const FVector3& start, const FVector3& end, const FColor& color);
+    static void DrawWireCube(const FVector3& center, const FVector3& size, const FColor& color);
+    static void DrawWireSphere(const FVector3& center, fix radius, const FColor& color, int segmentCount = kDefaultSegments);
+    static void DrawRect(const FRect& rect, const FColor& color);
+    static void DrawCircle(const FVector3& center, fix radius, const FQuaternion& rotation, const FColor& color,
+                           int segmentCount = kDefaultSegments);
+    static void DrawCircularSector(const FVector3& center, fix radius, const FQuaternion& rotation, fix startDegree,
+                                   fix rotateDegree, const FColor& color, int segmentCount = kDefaultSegments);
+    static void DrawCross(const FVector3& position, fix size, const FColor& color);
 
     // The drawer between Start and Close, else null.
     static QorDebugDrawInternal* drawer();

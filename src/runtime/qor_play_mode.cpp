@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "foundation/errors.h"
+#include "foundation/frandom.h"
 #include "foundation/qor_logger.h"
 #include "platform/engine/host_loop.h"
 #include "runtime/qor_engine_device_readings.h"
@@ -105,11 +106,11 @@ void QorPlayMode::Start() {
             throw;
         }
         replay_ = std::move(replay);
-        if (services.seedRandom) services.seedRandom(replay_->randomSeed);
+        FRandom::Init(replay_->randomSeed);
     } else {
         const std::int64_t ticks = services.localTicks ? services.localTicks() : SystemLocalTicks();
         const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks)));
-        if (services.seedRandom) services.seedRandom(seed);
+        FRandom::Init(seed);
         replay_ = replayFactory_->CreateReplay(frameFactory_);
         replay_->randomSeed = seed;
     }

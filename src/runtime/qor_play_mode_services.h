@@ -34,8 +34,6 @@ struct QorPlayModeServices {
     std::function<void()> profilerInitialize;
     std::function<void()> profilerSubmitFrame;
     std::function<void()> profilerResetFrame;
-    // Seeds the shared random generator.
-    std::function<void(std::int32_t seed)> seedRandom;
     // The local date and time in 100 ns ticks since the year 1; the live seed is its
     // low 32 bits. Empty: the system clock.
     std::function<std::int64_t()> localTicks;

@@ -137,6 +137,24 @@ TEST_F(QorDebugDrawTest, FrameUploadAndDraw) {
     EXPECT_EQ(recorder.drawCount(), 3);
 }
 
+// The fixed-point forms draw the same lines as the float forms.
+TEST_F(QorDebugDrawTest, FixedPointFormsConvert) {
+    QorDebugDraw::DrawCircularSector(FVector3{fix(1), fix(2), fix(3)}, fix(2), FQuaternion::identity, fix(0), fix(90),
+                                     FColor{fix(1), fix(0), fix(0), fix(1)}, 3);
+    const auto fixedLines = QorDebugDraw::drawer()->vertices();
+    QorDebugDraw::Clear();
+    QorDebugDraw::DrawCircularSector(Vector3{1, 2, 3}, 2, identity, 0, 90, red, 3);
+    EXPECT_EQ(QorDebugDraw::drawer()->vertices(), fixedLines);
+    QorDebugDraw::Clear();
+    QorDebugDraw::DrawWireCube(FVector3{}, FVector3{fix(2), fix(2), fix(2)}, FColor{});
+    QorDebugDraw::DrawWireSphere(FVector3{}, fix::One, FColor{});
+    QorDebugDraw::DrawRect(FRect{fix(0), fix(0), fix(1), fix(1)}, FColor{});
+    QorDebugDraw::DrawCircle(FVector3{}, fix::One, FQuaternion::identity, FColor{}, 4);
+    QorDebugDraw::DrawCross(FVector3{}, fix(2), FColor{});
+    QorDebugDraw::DrawLine(FVector3{}, FVector3{fix(1), fix(1), fix(1)}, FColor{});
+    EXPECT_EQ(Count(), 24u + 64u + 8u + 8u + 6u + 2u);
+}
+
 // Clearing keeps capacity, so a steady number of lines per frame allocates nothing.
 TEST_F(QorDebugDrawTest, ClearKeepsCapacity) {
     for (int i = 0; i < 600; ++i) QorDebugDraw::DrawLine({}, {1, 0, 0}, red);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ecs/game_services.h"
+#include "foundation/frandom.h"
 #include "frame_test_support.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
@@ -46,7 +47,6 @@ protected:
         auto settings = std::make_unique<QorSettings>();
         settings_ = settings.get();
         QorSettings::SetInstance(std::move(settings));
-        QorPlayModeServices::instance().seedRandom = [this](std::int32_t seed) { seeds_.push_back(seed); };
         QorPlayModeServices::instance().localTicks = [] { return std::int64_t{0x1122334455667788}; };
     }
     void TearDown() override {
@@ -83,7 +83,7 @@ protected:
 
     test::TempDir dir_;
     QorSettings* settings_ = nullptr;
-    std::vector<std::int32_t> seeds_;
+    static std::int32_t Seed() { return static_cast<std::int32_t>(FRandom::instance()->seed()); }
     QorFrameInfoFactory factory_;
     QorFrameInfoCollector collector_;
     QorReplayFactory replays_;
@@ -142,7 +142,7 @@ TEST_F(QorPlayModeTest, LiveStepPreviousIsCurrent) {
     ASSERT_EQ(game_.steps.size(), 1u);
     EXPECT_EQ(game_.steps[0].current, game_.steps[0].previous);
     EXPECT_EQ(game_.postUpdates, 1);
-    EXPECT_EQ(seeds_, std::vector<std::int32_t>{0x55667788});
+    EXPECT_EQ(Seed(), 0x55667788);
     EXPECT_EQ(mode->replay()->randomSeed, 0x55667788);
     mode->Stop();
 }
@@ -206,7 +206,7 @@ TEST_F(QorPlayModeTest, PlaybackTimingAndEnd) {
         int finished = 0;
         mode->AddReplayFinishHandler([&] { ++finished; });
         StepLog game;
-        EXPECT_EQ(seeds_.back(), 99);
+        EXPECT_EQ(Seed(), 99);
         for (int f = 0; f < 4; ++f) mode->Update(&game, fix::FromRaw(kInterval));
         // Frame 1 plays record 0; record 1 waits for three intervals (frames 2-4).
         ASSERT_EQ(game.steps.size(), 2u);
@@ -284,7 +284,7 @@ TEST_F(QorPlayModeTest, SavedLiveRunPlaysBack) {
 
     QorPlayMode playback("Vexa", &factory_, &collector_, &replays_, path);
     playback.Start();
-    EXPECT_EQ(seeds_.back(), 0x55667788);
+    EXPECT_EQ(Seed(), 0x55667788);
     StepLog replayed;
     for (int f = 0; f < 10; ++f) playback.Update(&replayed, fix::FromRaw(kInterval));
     ASSERT_EQ(replayed.steps.size(), recorded.size());
