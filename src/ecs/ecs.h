@@ -2,6 +2,7 @@
 // The entity-component core in one include.
 #include "ecs/base_components.h"
 #include "ecs/comp_collection.h"
+#include "ecs/comp_info.h"
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
 #include "ecs/entity.h"

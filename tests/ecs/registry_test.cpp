@@ -67,3 +67,32 @@ TEST(CompKindsTest, KindsAreTraits) {
 
 }  // namespace
 }  // namespace qor::test
+
+namespace qor::test {
+namespace {
+
+struct MarkedComp {
+    static inline const QorDependOnUnityCompAttribute dependOnUnityCompAttribute{{"MeshRenderer", "MeshFilter"}};
+    int x;
+    void Reset() { x = 0; }
+};
+
+TEST(CompInfoTest, HolderAndEngineComponentMark) {
+    ASSERT_NE(QorDependOnUnityCompOf<MarkedComp>(), nullptr);
+    EXPECT_EQ(QorDependOnUnityCompOf<MarkedComp>()->unityCompTypes,
+              (std::vector<std::string>{"MeshRenderer", "MeshFilter"}));
+    EXPECT_EQ(QorDependOnUnityCompOf<MouseStateComp>(), nullptr);
+
+    QorCompInfo info(MouseStateComp{true});
+    EXPECT_TRUE(info.hasComp());
+    EXPECT_TRUE(info.compType() == typeid(MouseStateComp));
+    ASSERT_NE(info.comp<MouseStateComp>(), nullptr);
+    EXPECT_TRUE(info.comp<MouseStateComp>()->down);
+    EXPECT_EQ(info.comp<MarkedComp>(), nullptr);
+    info.setComp(MarkedComp{4});
+    EXPECT_EQ(info.comp<MarkedComp>()->x, 4);
+    EXPECT_FALSE(QorCompInfo().hasComp());
+}
+
+}  // namespace
+}  // namespace qor::test
