@@ -197,6 +197,13 @@ QorInputManager* CurrentManager() {
 
 }  // namespace
 
+void QorInputManager::Install() {
+    QorInputFrame::InstallAsFrameInputPart();
+    QorPlayModeServices::instance().createInputManager = [](const std::string& gameName) -> std::unique_ptr<QorPlayModeInput> {
+        return std::make_unique<QorRuntimeInputManager>(gameName);
+    };
+}
+
 std::string QorInputManager::ShowInputManagerStatus() {
     const QorInputManager* manager = CurrentManager();
     const IQorInputModule* module = manager != nullptr ? manager->inputModule() : nullptr;

@@ -14,6 +14,7 @@
 #include "runtime/qor_input_frame.h"
 #include "runtime/qor_input_module.h"
 #include "runtime/qor_input_settings.h"
+#include "runtime/qor_play_mode_services.h"
 
 namespace qor {
 
@@ -34,7 +35,7 @@ struct QorInputHooks {
     static QorInputHooks& instance();
 };
 
-class QorInputManager : public QorFrameInputSource {
+class QorInputManager : public QorPlayModeInput {
 public:
     // One byte records an action id.
     static constexpr int kMaxActionCount = 256;
@@ -55,9 +56,9 @@ public:
     void CollectInputFrame(QorFrameInputPart& part) override;
     // Executes the frame's UI events on the interface.
     void Update(QorInputFrame& frame);
-    void Update(QorFrameInputPart& part);
-    void Clear();
-    virtual void Dispose();
+    void Update(QorFrameInputPart& part) override;
+    void Clear() override;
+    void Dispose() override;
 
     bool IsInMode(QorInputMode m) const;
     void SetInputMode(QorInputMode m);
@@ -67,6 +68,10 @@ public:
 
     std::unique_ptr<QorGestureCollector> CreateGestureCollector(QorGestureBackendType backendType);
     void SwitchGestureBackend(QorGestureBackendType backendType);
+
+    // Play modes create a QorRuntimeInputManager, and frame records carry a
+    // QorInputFrame, from now on.
+    static void Install();
 
     // Console commands on the current play mode's manager.
     static std::string ShowInputManagerStatus();

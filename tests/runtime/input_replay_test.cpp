@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "ecs/game_services.h"
+#include "platform/engine/input_system.h"
+#include "runtime/qor_game.h"
+#include "runtime/qor_input_manager.h"
+#include "runtime/qor_play_mode.h"
+#include "runtime/qor_pointer_input.h"
+#include "runtime/qor_settings.h"
+
+namespace qor {
+namespace {
+
+constexpr std::int64_t kInterval = 71582792;
+
+// A run that keeps the input frame of every step, as bytes.
+class InputLog final : public QorGame {
+public:
+    InputLog() : QorGame("Vexa") {}
+    std::vector<std::vector<std::uint8_t>> frames;
+    void Update(QorFrameInfo* current, QorFrameInfo* previous) override {
+        BinaryWriter w;
+        current->inputFrame().Write(w);
+        frames.push_back(w.Take());
+        QorGame::Update(current, previous);
+    }
+};
+
+class InputReplayTest : public ::testing::Test {
+protected:
+    engine::InputSystem system;
+    engine::InputDevice& screen = system.AddDevice(engine::InputDevice::CreateTouchscreen(1, 2));
+    QorFrameInfoFactory factory;
+    QorFrameInfoCollector collector;
+    QorReplayFactory replays;
+
+    void SetUp() override {
+        QorSettings::SetInstance(std::make_unique<QorSettings>());
+        QorPlayModeServices::instance().localTicks = [] { return std::int64_t{42}; };
+        auto gestures = std::make_shared<engine::InputActionAsset>("GestureInputAsset");
+        auto& map = gestures->AddMap("Pointer");
+        for (int i = 0; i < 2; ++i) {
+            const std::string t = "<Touchscreen>/touch" + std::to_string(i);
+            map.AddAction("Point" + std::to_string(i), engine::InputActionType::PassThrough, "")
+                .AddCompositeBinding(QorPointerInputComposite::kName,
+                                     {{"contact", t + "/press"}, {"position", t + "/position"}, {"inputId", t + "/touchId"}});
+        }
+        system.RegisterAsset("GestureInputAsset", gestures);
+        auto settings = std::make_shared<QorInputSettings>();
+        settings->gesture.backendType = QorGestureBackendType::InputSystem;
+        settings->gesture.pointActionNames = {"Point0", "Point1"};
+        QorInputHooks::instance().loadSettings = [settings] { return settings; };
+        QorInputManager::Install();
+    }
+    void TearDown() override {
+        QorInputHooks::instance() = {};
+        QorPlayModeServices::Reset();
+        SetFrameInputPartFactory(nullptr);
+        QorSettings::SetInstance(nullptr);
+        QorGameServices::Reset();
+    }
+    // One engine frame: the touches of that frame, then the play mode.
+    void Frame(QorPlayMode& mode, QorGame& game, int f) {
+        const double t = f / 60.0;
+        switch (f) {
+            case 1: system.QueueTouch(screen, 0, 11, {100, 100}, true, t); break;       // tap
+            case 3: system.QueueTouch(screen, 0, 11, {100, 100}, false, t); break;
+            case 5: system.QueueTouch(screen, 0, 12, {200, 200}, true, t); break;       // pinch
+            case 6: system.QueueTouch(screen, 1, 13, {300, 200}, true, t); break;
+            case 7: system.QueueTouch(screen, 1, 13, {340, 200}, true, t); break;
+            case 8: system.QueueTouch(screen, 0, 12, {180, 200}, true, t); break;
+            case 9: system.QueueTouch(screen, 1, 13, {340, 200}, false, t); break;
+            case 10: system.QueueTouch(screen, 0, 12, {180, 200}, false, t); break;
+            default: break;
+        }
+        system.Update();
+        mode.Update(&game, fix::FromRaw(kInterval));
+    }
+};
+
+// A recorded run with taps and a pinch replays to the same input, frame by frame, with the device ignored.
+TEST_F(InputReplayTest, RecordedTouchesReplayFrameByFrame) {
+    QorPlayMode live("Vexa", &factory, &collector, &replays);
+    live.Start();
+    InputLog recorded;
+    for (int f = 0; f < 12; ++f) Frame(live, recorded, f);
+    BinaryWriter w;
+    live.replay()->Write(w);
+    live.Stop();
+    recorded.Dispose();
+    ASSERT_EQ(recorded.frames.size(), 12u);
+
+    // The live run saw the tap and the pinch.
+    QorInputFrame seen;
+    int taps = 0, pinches = 0;
+    for (const auto& bytes : recorded.frames) {
+        seen.Reset();
+        BinaryReader r(bytes);
+        seen.Read(r);
+        taps += static_cast<int>(seen.gesture.taps.size());
+        pinches += static_cast<int>(seen.gesture.pinchActions.size());
+    }
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(pinches, 1 + 2 + 1);  // begin, two moves, end
+
+    // Playback with different touches on the device: only the record counts.
+    QorPlayMode playback("Vexa", &factory, &collector, &replays, w.Take());
+    playback.Start();
+    InputLog replayed;
+    for (int f = 0; f < 12; ++f) {
+        system.QueueTouch(screen, 1, 99, {f * 10.0f, 5}, f % 2 == 0, f / 60.0);
+        system.Update();
+        playback.Update(&replayed, fix::FromRaw(kInterval));
+    }
+    playback.Stop();
+    replayed.Dispose();
+    ASSERT_EQ(replayed.frames.size(), recorded.frames.size());
+    for (std::size_t i = 0; i < recorded.frames.size(); ++i) EXPECT_EQ(replayed.frames[i], recorded.frames[i]) << i;
+}
+
+}  // namespace
+}  // namespace qor
