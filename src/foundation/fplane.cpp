@@ -1,0 +1,7 @@
+#include "foundation/fplane.h"
+
+namespace qor {
+
+std::string Plane::ToString() const { return "Normal: " + normal.ToString() + ", Distance: " + distance.ToString(); }
+
+}  // namespace qor
