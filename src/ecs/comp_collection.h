@@ -151,19 +151,23 @@ public:
         return index;
     }
 
-    // The entry must be live (the caller guarantees it). Needs a current system
+    // The entry must be live (the caller guarantees it; a free one is left alone, and
+    // debug builds stop with an assertion). Needs a current system
     // manager for the destroy callback. A failing callback leaves the entry free and
     // out of the live list, its component not reset.
     void Remove(int index) override {
         CheckIndex(index);
         QorSystemManager* manager = QorSystemManager::instance();
         if (manager == nullptr) throw InvalidOperationError("No system manager is current.");
+        // Each live index is listed once; searching from the end finds recent entries fast.
+        const auto live = std::find(_validIndices.rbegin(), _validIndices.rend(), index);
+        QOR_ASSERT(live != _validIndices.rend(), "Remove of a component entry that is not live");
+        // Freeing a free entry again would list it twice and hand it out twice.
+        if (live == _validIndices.rend()) return;
+        _validIndices.erase(std::next(live).base());
         QorCompEntry<T>& entry = _entries[static_cast<std::size_t>(index)];
         const QorEntity owner = entry.entity;
         entry.entity.id = -1;
-        // Each live index is listed once; searching from the end finds recent entries fast.
-        const auto live = std::find(_validIndices.rbegin(), _validIndices.rend(), index);
-        if (live != _validIndices.rend()) _validIndices.erase(std::next(live).base());
         _slots.Release(index);
         {
             Pin pin(*this, true);

@@ -85,3 +85,30 @@ TEST_F(DebugChecksTest, ReadOnlyLookupsFromWorkerThreads) {
 
 }  // namespace
 }  // namespace qor::test
+
+namespace qor::test {
+namespace {
+
+class StoreMisuseTest : public EcsTest {
+protected:
+    void SetUp() override {
+        EcsTest::SetUp();
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        StartBare();
+    }
+};
+
+#if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
+// Catches a second free of one entry, which would hand it out twice.
+TEST_F(StoreMisuseTest, RemovingAFreeEntryIsCaught) {
+    auto& store = QorCompCollection<MouseStateComp>::instance();
+    store.Add(QorEntity{1, 0});
+    store.Add(QorEntity{2, 0});
+    store.Remove(0);
+    EXPECT_DEATH(store.Remove(0), "Remove of a component entry that is not live");
+    EXPECT_EQ(store.holeIndices(), (std::vector<int>{0}));
+}
+#endif
+
+}  // namespace
+}  // namespace qor::test
