@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/errors.h"
+#include "foundation/utilities_text.h"
 
 namespace qor {
 namespace {
@@ -198,51 +199,18 @@ void QorLog::ReadFrom(std::span<const std::uint8_t> bytes) {
 }
 
 std::string DecodeUtf8Lossy(std::span<const std::uint8_t> b) {
-    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    std::string_view rest(reinterpret_cast<const char*>(b.data()), b.size());
     std::string out;
     out.reserve(b.size());
-    std::size_t i = 0;
-    const std::size_t n = b.size();
-    while (i < n) {
-        const std::uint8_t lead = b[i];
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        int need = 0;
-        std::uint8_t lo = 0x80, hi = 0xBF;  // range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            need = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            need = 2;
-            if (lead == 0xE0) lo = 0xA0;
-            if (lead == 0xED) hi = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            need = 3;
-            if (lead == 0xF0) lo = 0x90;
-            if (lead == 0xF4) hi = 0x8F;
+    while (!rest.empty()) {
+        std::size_t len = 0;
+        const char32_t c = QorText::DecodeOne(rest, len);
+        if (c == 0xFFFD) {
+            out += "\xEF\xBF\xBD";
         } else {
-            out += kReplacement;
-            ++i;
-            continue;
+            out.append(rest.substr(0, len));
         }
-        std::size_t j = i + 1;
-        int got = 0;
-        while (got < need && j < n) {
-            const std::uint8_t c = b[j];
-            const std::uint8_t l = got == 0 ? lo : 0x80;
-            const std::uint8_t h = got == 0 ? hi : 0xBF;
-            if (c < l || c > h) break;
-            ++got;
-            ++j;
-        }
-        if (got == need) {
-            out.append(reinterpret_cast<const char*>(b.data() + i), j - i);
-        } else {
-            out += kReplacement;
-        }
-        i = j;
+        rest.remove_prefix(len);
     }
     return out;
 }

@@ -1,0 +1,101 @@
+#pragma once
+// Scratch arrays per element type, cached by exact length, so per-step code
+// reuses them instead of allocating. Main thread only: workers running at the
+// same time must not share one cache or one array.
+#include <map>
+#include <memory>
+#include <ranges>
+#include <vector>
+
+#include "foundation/helpers_errors.h"
+
+namespace qor {
+
+template <typename T = void>
+class QorSharedBuffer;
+
+// QorSharedBuffer<>: the type-independent base the manager clears.
+template <>
+class QorSharedBuffer<void> {
+public:
+    virtual ~QorSharedBuffer() = default;
+    virtual void Clear() = 0;
+
+protected:
+    QorSharedBuffer() = default;
+};
+
+class QorSharedBufferManager {
+public:
+    static void AddBuffer(std::shared_ptr<QorSharedBuffer<>> buffer) { Buffers().push_back(std::move(buffer)); }
+    // Clears every registered cache in registration order, then forgets them.
+    static void ClearBuffers() {
+        auto& list = Buffers();
+        for (auto& b : list) b->Clear();
+        list.clear();
+    }
+    static const std::vector<std::shared_ptr<QorSharedBuffer<>>>& buffers() { return Buffers(); }
+
+private:
+    static std::vector<std::shared_ptr<QorSharedBuffer<>>>& Buffers() {
+        static std::vector<std::shared_ptr<QorSharedBuffer<>>> _buffers;
+        return _buffers;
+    }
+};
+
+template <typename T>
+class QorSharedBuffer : public QorSharedBuffer<void> {
+public:
+    // A shared array: the cache and every holder share it, so an array held
+    // while the cache is cleared stays valid for its holder.
+    using Array = std::shared_ptr<std::vector<T>>;
+
+    // The cache of this element type; made and registered when there is none.
+    static std::shared_ptr<QorSharedBuffer> instance() {
+        auto& inst = Instance();
+        if (!inst) {
+            inst = std::shared_ptr<QorSharedBuffer>(new QorSharedBuffer());
+            QorSharedBufferManager::AddBuffer(inst);
+        }
+        return inst;
+    }
+
+    // The one array of exactly `length` items, made (zero values) on first request.
+    Array GetArray(int length) {
+        if (length < 0) throw QorArgumentOutOfRangeError("length");
+        auto& slot = _arrays[length];
+        if (!slot) slot = std::make_shared<std::vector<T>>(static_cast<std::size_t>(length));
+        return slot;
+    }
+
+    // The array of the list's count, with the list's items copied in.
+    template <std::ranges::sized_range List>
+    Array GetArray(const List& list) {
+        Array a = GetArray(static_cast<int>(std::ranges::size(list)));
+        std::ranges::copy(list, a->begin());
+        return a;
+    }
+
+    // Sets every element to `value`, so the cache keeps no objects reachable.
+    static void ClearArray(std::vector<T>& array, const T& value = T{}) { std::fill(array.begin(), array.end(), value); }
+
+    // Forgets every cached array; the next `instance` makes a new cache.
+    void Clear() override {
+        _arrays.clear();
+        if (Instance().get() == this) Instance().reset();
+    }
+
+    std::size_t arrayCount() const { return _arrays.size(); }
+
+private:
+    QorSharedBuffer() = default;
+
+    static std::shared_ptr<QorSharedBuffer>& Instance() {
+        static std::shared_ptr<QorSharedBuffer> _instance;
+        return _instance;
+    }
+
+    std::map<int, Array> _arrays;
+};
+
+}  // namespace qor
