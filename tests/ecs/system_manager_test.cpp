@@ -64,7 +64,38 @@ struct MouseDestroy : QorCompDestroySystem<MouseStateComp> {
     void Destroy(QorEntity e, MouseStateComp& c) override { Log().push_back(Line<MouseStateComp>("destroy", e, c.down)); }
 };
 
+struct FrameSeen : QorLateUpdateSystem {
+    void LateUpdate(QorFrameInfo* frame) override { seen.push_back(frame); }
+    static inline std::vector<QorFrameInfo*> seen;
+};
+struct FrameSeenToo : QorLateUpdateSystem {
+    void LateUpdate(QorFrameInfo* frame) override { FrameSeen::seen.push_back(frame); }
+};
+struct StopFailing : QorStopSystem {
+    void Stop() override { throw Error("stop failed"); }
+};
+
 class SystemManagerTest : public EcsTest {};
+
+// Catches a phase that hands its systems different records.
+TEST_F(SystemManagerTest, APhasePassesOneRecordToEverySystem) {
+    systems.Add<FrameSeen>().Add<FrameSeenToo>();
+    StartRun();
+    GameFrame frame;
+    FrameSeen::seen.clear();
+    manager->LateUpdate(&frame);
+    EXPECT_EQ(FrameSeen::seen, (std::vector<QorFrameInfo*>{&frame, &frame}));
+}
+
+// Catches a stop phase that goes on after a failure or still stops being current.
+TEST_F(SystemManagerTest, AFailingStopSystemEndsDispose) {
+    systems.Add<StopFailing>().Add<StopA>();
+    StartRun();
+    Log().clear();
+    EXPECT_THROW(manager->Dispose(), Error);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(QorSystemManager::instance(), manager.get());
+}
 
 // Catches discovery that ignores the table order, the phase order or game names.
 TEST_F(SystemManagerTest, DiscoveryFollowsTheTableAndTheGameName) {
