@@ -7,6 +7,7 @@
 #include "foundation/qor_logger.h"
 #include "platform/engine/input_system.h"
 #include "runtime/qor_input_system_gesture_collector.h"
+#include "runtime/qor_pointer_input.h"
 #include "runtime/qor_touch_gesture_collector.h"
 
 namespace qor {
@@ -199,6 +200,8 @@ QorInputManager* CurrentManager() {
 
 void QorInputManager::Install() {
     QorInputFrame::InstallAsFrameInputPart();
+    // Gesture assets bind their point actions through the pointer composite.
+    if (engine::InputSystem* system = engine::InputSystem::current()) QorPointerInputComposite::Register(*system);
     QorPlayModeServices::instance().createInputManager = [](const std::string& gameName) -> std::unique_ptr<QorPlayModeInput> {
         return std::make_unique<QorRuntimeInputManager>(gameName);
     };

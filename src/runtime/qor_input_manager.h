@@ -70,7 +70,7 @@ public:
     void SwitchGestureBackend(QorGestureBackendType backendType);
 
     // Play modes create a QorRuntimeInputManager, and frame records carry a
-    // QorInputFrame, from now on.
+    // QorInputFrame, from now on; the current input system knows the pointer composite.
     static void Install();
 
     // Console commands on the current play mode's manager.

@@ -9,6 +9,7 @@
 #include "platform/engine/input_system.h"
 #include "runtime/qor_gesture_blocker.h"
 #include "runtime/qor_gesture_frame.h"
+#include "runtime/qor_gesture_simulate_pinch.h"
 #include "runtime/qor_input_system_gesture_collector.h"
 #include "runtime/qor_pointer_input.h"
 
@@ -512,6 +513,54 @@ TEST(GestureFrameTest, BoundedReading) {
         EXPECT_THROW(back.Read(r), FormatError);
         EXPECT_EQ(back.taps.capacity(), 0u);
     }
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// The defaults are the fix conversions of the single-precision values.
+TEST(GestureSettingsTest, Defaults) {
+    const QorGestureSettings s;
+    EXPECT_EQ(s.backendType, QorGestureBackendType::Touch);
+    EXPECT_EQ(s.maxTapDuration.RawValue(), static_cast<std::int64_t>(0.2f * 4294967296.0f));
+    EXPECT_EQ(s.maxTapDrift, fix(5));
+    EXPECT_EQ(s.maxSwipeDuration, fix(0.5f));
+    EXPECT_EQ(s.minSwipeDistance, fix(10));
+    EXPECT_EQ(s.swipeDirectionSamenessThreshold.RawValue(), static_cast<std::int64_t>(0.6f * 4294967296.0f));
+    EXPECT_EQ(s.jitterThreshold, fix(0.6f));
+    EXPECT_EQ(s.pointerMapName, "Pointer");
+    EXPECT_EQ(s.simulateMapName, "Simulate");
+    EXPECT_TRUE(s.pointActionNames.empty());
+    EXPECT_FALSE(s.simulatePinch);
+    EXPECT_FALSE(s.simulatePinchScaleActionName.has_value());
+    EXPECT_EQ(s.touchScriptPrefab, nullptr);
+}
+
+TEST(SimulatePinchTest, RecordsFollowTheActions) {
+    using S = QorPinchInfo::State;
+    using M = QorPinchInfo::MovementState;
+    QorSimulatePinchState sim;
+    sim.scale = 3.0f;
+    sim.AddPinchBegin();
+    sim.AddPinchScale(1.5f);
+    sim.AddPinchScale(1.25f);
+    sim.AddPinchScale(1.25f);
+    sim.AddPinchEnd();
+    std::vector<QorPinchInfo> out;
+    sim.Collect(out);
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0].state, S::Begin);
+    EXPECT_EQ(out[1].scale, fix(1.5f));
+    EXPECT_EQ(out[1].previousScale, fix::One);  // Begin restarts at 1
+    EXPECT_EQ(out[1].movementState, M::Away);
+    EXPECT_EQ(out[2].movementState, M::Near);
+    EXPECT_EQ(out[3].movementState, M::None);
+    EXPECT_EQ(out[4].state, S::End);
+    sim.Collect(out);
+    EXPECT_EQ(out.size(), 5u);
 }
 
 }  // namespace

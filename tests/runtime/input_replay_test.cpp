@@ -51,6 +51,7 @@ protected:
         settings->gesture.pointActionNames = {"Point0", "Point1"};
         QorInputHooks::instance().loadSettings = [settings] { return settings; };
         QorInputManager::Install();
+        EXPECT_TRUE(system.HasBindingComposite(QorPointerInputComposite::kName));
     }
     void TearDown() override {
         QorInputHooks::instance() = {};

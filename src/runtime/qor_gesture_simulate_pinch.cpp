@@ -1,0 +1,35 @@
+#include "runtime/qor_gesture_simulate_pinch.h"
+
+namespace qor {
+
+void QorSimulatePinchState::AddPinchBegin() {
+    QorPinchInfo info;
+    info.state = QorPinchInfo::State::Begin;
+    _cachedPinchInfos.push_back(info);
+    scale = 1.0f;
+}
+
+void QorSimulatePinchState::AddPinchEnd() {
+    QorPinchInfo info;
+    info.state = QorPinchInfo::State::End;
+    _cachedPinchInfos.push_back(info);
+}
+
+void QorSimulatePinchState::AddPinchScale(float s) {
+    QorPinchInfo info;
+    info.state = QorPinchInfo::State::Pinching;
+    info.scale = fix(s);
+    info.previousScale = fix(scale);
+    info.movementState = info.scale < info.previousScale   ? QorPinchInfo::MovementState::Near
+                         : info.scale > info.previousScale ? QorPinchInfo::MovementState::Away
+                                                           : QorPinchInfo::MovementState::None;
+    _cachedPinchInfos.push_back(info);
+    scale = s;
+}
+
+void QorSimulatePinchState::Collect(std::vector<QorPinchInfo>& list) {
+    list.insert(list.end(), _cachedPinchInfos.begin(), _cachedPinchInfos.end());
+    _cachedPinchInfos.clear();
+}
+
+}  // namespace qor
