@@ -197,9 +197,18 @@ int qor_lua_valuekind(lua_State* L, int index);
 void qor_lua_pushunityobject(lua_State* L, int32_t objectId, int32_t parentId);
 qor_unity_object_id_pair qor_lua_tounityobject(lua_State* L, int index);
 
-/* Decoders of packed definition, map and script-component content. Each pushes one
- * value (a table, or nil after reporting an error through *error) and returns 1 on
- * success. The default decoder reads the tagged test format of qlua_content.h. */
+/* Decoders of packed definition, map and script-component content. Each pushes
+ * exactly one value and returns 1, or pushes nothing, sets *error and returns 0.
+ *
+ * The default decoder reads a small tagged format, one value per content, little
+ * endian: 'z' nil, 'T' true, 'F' false, 'i' int64 integer, 'n' int64 raw
+ * fixed-point number, 's' u32 length + bytes, 'r' u32 length + name of a
+ * definition whose table is already generated, 'v' u8 kind (QOR_VALUE_VECTOR2 ..
+ * QOR_VALUE_COLOR) + raw int64 fields, 't' u32 count + count (key, value) pairs.
+ * Script components decode to a list of { name = s, fields = { { name = s,
+ * kind = s, value = v }, ... } } with kind "bool", "int", "fix", "string",
+ * "vector2", "vector3", "quaternion", "color", "unityObject", "list" or
+ * "dictionary". */
 typedef struct qor_content_decoder {
     int (*decode_conf)(lua_State* L, const uint8_t* data, size_t size, const char** error);
     int (*decode_map)(lua_State* L, const uint8_t* data, size_t size, const char** error);

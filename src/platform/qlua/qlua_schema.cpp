@@ -32,9 +32,16 @@ struct EndArgs {
     int ref;
 };
 
-// Builds the prototype and its registry record from the open description.
+int BuildPrototype(lua_State* L, EndArgs* a);
+
 int EndRegister(lua_State* L) {
-    auto* a = static_cast<EndArgs*>(lua_touserdata(L, 1));
+    BuildPrototype(L, static_cast<EndArgs*>(lua_touserdata(L, 1)));
+    return 0;
+}
+
+// Builds the prototype and its registry record from the open description.
+int BuildPrototype(lua_State* L, EndArgs* a) {
+    const int top = lua_gettop(L);
     const auto& fields = Ctx().fields;
     lua_newtable(L);  // prototype
     const int proto = lua_gettop(L);
@@ -75,7 +82,65 @@ int EndRegister(lua_State* L) {
     PushRegistryTable(L, kCompsKey);
     lua_pushvalue(L, record);
     lua_setfield(L, -2, a->name);
+    lua_settop(L, top);
     return 0;
+}
+
+struct KindName {
+    const char* name;
+    FieldKind kind;
+    int valueKind;  // the native value kind of vector-like fields
+};
+
+constexpr KindName kKinds[] = {
+    {"bool", FieldKind::Bool, 0},
+    {"int", FieldKind::Int, 0},
+    {"fix", FieldKind::Fix, 0},
+    {"string", FieldKind::String, 0},
+    {"vector2", FieldKind::Vector2, QOR_VALUE_VECTOR2},
+    {"vector3", FieldKind::Vector3, QOR_VALUE_VECTOR3},
+    {"quaternion", FieldKind::Quaternion, QOR_VALUE_QUATERNION},
+    {"color", FieldKind::Color, QOR_VALUE_COLOR},
+    {"unityObject", FieldKind::UnityObject, 0},
+    {"list", FieldKind::List, 0},
+    {"dictionary", FieldKind::Dictionary, 0},
+};
+
+// Reads one decoded field description at the top of the stack into the open description.
+void ReadFieldDesc(lua_State* L, const char* comp) {
+    if (lua_type(L, -1) != LUA_TTABLE) luaL_error(L, "component '%s': a field is no table", comp);
+    lua_getfield(L, -1, "name");
+    lua_getfield(L, -2, "kind");
+    lua_getfield(L, -3, "value");
+    const char* name = lua_tostring(L, -3);
+    const char* kind = lua_tostring(L, -2);
+    if (lua_type(L, -3) != LUA_TSTRING || lua_type(L, -2) != LUA_TSTRING)
+        luaL_error(L, "component '%s': a field lacks its name or kind", comp);
+    const KindName* k = nullptr;
+    for (const KindName& candidate : kKinds)
+        if (std::strcmp(candidate.name, kind) == 0) k = &candidate;
+    if (!k) luaL_error(L, "component '%s': field '%s' has the unknown kind '%s'", comp, name, kind);
+    FieldDesc f;
+    f.name = name;
+    f.kind = k->kind;
+    switch (k->kind) {
+        case FieldKind::Bool: f.i = lua_toboolean(L, -1); break;
+        case FieldKind::Int:
+        case FieldKind::UnityObject: f.i = lua_isinteger(L, -1) ? lua_tointeger(L, -1) : 0; break;
+        case FieldKind::Fix: f.i = NumberToRaw(lua_tonumber(L, -1)); break;
+        case FieldKind::String: f.s = lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : ""; break;
+        case FieldKind::List:
+        case FieldKind::Dictionary: break;
+        default:
+            if (NativeValueKind(L, -1) == k->valueKind)
+                std::memcpy(f.raw, lua_touserdata(L, -1),
+                            sizeof(int64_t) * static_cast<size_t>(k->valueKind == QOR_VALUE_VECTOR2   ? 2
+                                                                   : k->valueKind == QOR_VALUE_VECTOR3 ? 3
+                                                                                                      : 4));
+            break;
+    }
+    Ctx().fields.push_back(f);
+    lua_pop(L, 3);
 }
 
 struct UnregisterArgs {
@@ -211,7 +276,37 @@ void RegisterSchemaFunctions(lua_State* L) {
     lua_pop(L, 1);
 }
 
-int RegisterScriptCompList(lua_State* L);
+// Script-only component types from packed content: registered like host types,
+// with no host type index (-1); the library keeps their prototypes.
+int RegisterScriptComps(lua_State* L) {
+    const auto* a = static_cast<const ScriptCompsArgs*>(lua_touserdata(L, 1));
+    DecodeContent(L, ContentKind::ScriptComps, a->data, a->size, "script components");
+    if (lua_type(L, -1) != LUA_TTABLE) return luaL_error(L, "script components: the content is no list");
+    const int list = lua_gettop(L);
+    const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, list));
+    for (lua_Integer i = 1; i <= n; ++i) {
+        if (lua_rawgeti(L, list, i) != LUA_TTABLE) return luaL_error(L, "script component %d is no table", (int)i);
+        lua_getfield(L, -1, "name");
+        if (lua_type(L, -1) != LUA_TSTRING) return luaL_error(L, "script component %d has no name", (int)i);
+        const std::string name = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        ResetSchema();
+        Ctx().describing = true;
+        if (lua_getfield(L, -1, "fields") == LUA_TTABLE) {
+            const lua_Integer m = static_cast<lua_Integer>(lua_rawlen(L, -1));
+            for (lua_Integer j = 1; j <= m; ++j) {
+                lua_rawgeti(L, -1, j);
+                ReadFieldDesc(L, name.c_str());
+            }
+        }
+        lua_pop(L, 2);
+        EndArgs args{-1, name.c_str(), 0, -1};
+        BuildPrototype(L, &args);
+        ResetSchema();
+    }
+    lua_settop(L, list - 1);
+    return 0;
+}
 
 }  // namespace qlua::detail
 

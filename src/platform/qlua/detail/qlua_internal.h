@@ -165,7 +165,16 @@ void ResetSchema();
 // Request functions of the library table (qlua_requests.cpp).
 void RegisterRequestFunctions(lua_State* L);
 void ResetRequests();
-// The default content decoder (qlua_content.cpp).
-const qor_content_decoder& DefaultDecoder();
+// Packed content through the installed decoder (qlua_content.cpp): pushes the
+// decoded value or raises a Lua error naming the content. Run under protection.
+enum class ContentKind { Definition, Map, ScriptComps };
+void DecodeContent(lua_State* L, ContentKind kind, const uint8_t* data, size_t size, const char* name);
+
+// qor_register_script_comps under protection: a lightuserdata ScriptCompsArgs.
+struct ScriptCompsArgs {
+    const uint8_t* data;
+    size_t size;
+};
+int RegisterScriptComps(lua_State* L);
 
 }  // namespace qlua::detail
