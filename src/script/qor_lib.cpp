@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "foundation/qor_logger.h"
 #include "platform/qlua/qlua.h"
 
 namespace qor {
@@ -17,6 +18,15 @@ namespace {
 std::string Str(const char* s) { return s ? std::string(s) : std::string(); }
 
 qor_lua_loader_callback g_loader = nullptr;
+
+// Byte arrays cross with an int length; a longer one is refused, not cut.
+int Size(lua_State*, std::span<const std::uint8_t> data, const char* what) {
+    if (data.size() > 0x7FFFFFFF) {
+        QorLogger::Error({"QOR", "Lua"}, std::string(what) + ": the content is too large");
+        return -1;
+    }
+    return static_cast<int>(data.size());
+}
 
 ::qor_lua_file_content ForwardLoader(const char* filename) {
     ::qor_lua_file_content out{};
@@ -63,6 +73,18 @@ void QorLib::qor_comp_add_int_field(lua_State* L, const char* name, std::int64_t
 void QorLib::qor_comp_add_fix_field(lua_State* L, const char* name, fix value) {
     ::qor_comp_add_fix_field(L, name, value.RawValue());
 }
+void QorLib::qor_comp_add_vector2_field(lua_State* L, const char* name, const FVector2& v) {
+    ::qor_comp_add_vector2_field(L, name, {v.x.RawValue(), v.y.RawValue()});
+}
+void QorLib::qor_comp_add_vector3_field(lua_State* L, const char* name, const FVector3& v) {
+    ::qor_comp_add_vector3_field(L, name, {v.x.RawValue(), v.y.RawValue(), v.z.RawValue()});
+}
+void QorLib::qor_comp_add_quaternion_field(lua_State* L, const char* name, const FQuaternion& v) {
+    ::qor_comp_add_quaternion_field(L, name, {v.x.RawValue(), v.y.RawValue(), v.z.RawValue(), v.w.RawValue()});
+}
+void QorLib::qor_comp_add_color_field(lua_State* L, const char* name, const FColor& v) {
+    ::qor_comp_add_color_field(L, name, {v.r.RawValue(), v.g.RawValue(), v.b.RawValue(), v.a.RawValue()});
+}
 void QorLib::qor_comp_add_string_field(lua_State* L, const char* name, const char* value) {
     ::qor_comp_add_string_field(L, name, value);
 }
@@ -77,6 +99,9 @@ int QorLib::qor_end_register_comp(lua_State* L, int typeIndex, const char* name,
     return ::qor_end_register_comp(L, typeIndex, name, readOnly);
 }
 void QorLib::qor_unregister_comp(lua_State* L, const char* name, int ref) { ::qor_unregister_comp(L, name, ref); }
+void QorLib::qor_register_script_comps(lua_State* L, std::span<const std::uint8_t> data) {
+    ::qor_register_script_comps(L, data.data(), Size(L, data, "qor_register_script_comps"));
+}
 
 int QorLib::qor_get_conf_load_item_count() { return ::qor_get_conf_load_item_count(); }
 std::optional<QorConfLoadItem> QorLib::qor_get_conf_load_item(int index) {
@@ -131,5 +156,42 @@ void QorLib::qor_clear_local_value_items() { ::qor_clear_local_value_items(); }
 int QorLib::qor_get_unused_unity_object_count() { return ::qor_get_unused_unity_object_count(); }
 std::int32_t QorLib::qor_get_unused_unity_object_id(int index) { return ::qor_get_unused_unity_object_id(index); }
 void QorLib::qor_clear_unused_unity_objects() { ::qor_clear_unused_unity_objects(); }
+
+void QorLib::qor_generate_unity_object_info(lua_State* L, const char* bundleName, const char* assetName,
+                                            std::int32_t objectId) {
+    ::qor_generate_unity_object_info(L, bundleName, assetName, objectId);
+}
+void QorLib::qor_generate_conf_ref(lua_State* L, const char* name) { ::qor_generate_conf_ref(L, name); }
+void QorLib::qor_generate_conf_table(lua_State* L, const char* name, std::span<const std::uint8_t> data) {
+    ::qor_generate_conf_table(L, name, data.data(), Size(L, data, "qor_generate_conf_table"));
+}
+void QorLib::qor_release_conf_ref(lua_State* L, const char* name) { ::qor_release_conf_ref(L, name); }
+void QorLib::qor_complete_conf_load(lua_State* L, const char* name, int futureRef, ConfLoadType type) {
+    ::qor_complete_conf_load(L, name, futureRef, static_cast<int>(type));
+}
+void QorLib::qor_complete_conf_preload(lua_State* L, const char* guid, const char* path) {
+    ::qor_complete_conf_preload(L, guid, path);
+}
+void QorLib::qor_create_map(lua_State* L, const char* name, std::span<const std::uint8_t> data,
+                            const char* parentName) {
+    ::qor_create_map(L, name, data.data(), Size(L, data, "qor_create_map"), parentName);
+}
+void QorLib::qor_complete_map_load(lua_State* L, const char* name, int futureRef) {
+    ::qor_complete_map_load(L, name, futureRef);
+}
+void QorLib::qor_complete_unity_object_load(lua_State* L, const char* bundleName, const char* assetName,
+                                            std::int32_t objectId, int futureRef) {
+    ::qor_complete_unity_object_load(L, bundleName, assetName, objectId, futureRef);
+}
+void QorLib::qor_complete_gui_load(lua_State* L, int resultRef, int futureRef) {
+    ::qor_complete_gui_load(L, resultRef, futureRef);
+}
+void QorLib::qor_complete_web_load(lua_State* L, const char* response, std::int64_t code, const char* error,
+                                   int futureRef) {
+    ::qor_complete_web_load(L, response, code, error, futureRef);
+}
+void QorLib::qor_complete_local_value_load(lua_State* L, const char* value, int futureRef) {
+    ::qor_complete_local_value_load(L, value, futureRef);
+}
 
 }  // namespace qor

@@ -7,7 +7,11 @@
 #include <span>
 #include <string>
 
+#include "foundation/fcolor.h"
 #include "foundation/fix.h"
+#include "foundation/fquaternion.h"
+#include "foundation/fvector2.h"
+#include "foundation/fvector3.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -94,6 +98,10 @@ public:
     static void qor_comp_add_bool_field(lua_State* L, const char* name, int value);
     static void qor_comp_add_int_field(lua_State* L, const char* name, std::int64_t value);
     static void qor_comp_add_fix_field(lua_State* L, const char* name, fix value);
+    static void qor_comp_add_vector2_field(lua_State* L, const char* name, const FVector2& value);
+    static void qor_comp_add_vector3_field(lua_State* L, const char* name, const FVector3& value);
+    static void qor_comp_add_quaternion_field(lua_State* L, const char* name, const FQuaternion& value);
+    static void qor_comp_add_color_field(lua_State* L, const char* name, const FColor& value);
     static void qor_comp_add_string_field(lua_State* L, const char* name, const char* value);
     static void qor_comp_add_unity_object_field(lua_State* L, const char* name, std::int32_t value);
     static void qor_comp_add_list_field(lua_State* L, const char* name);
@@ -101,6 +109,7 @@ public:
     // The registry reference of the type's prototype table; -1 on failure.
     static int qor_end_register_comp(lua_State* L, int typeIndex, const char* name, int readOnly);
     static void qor_unregister_comp(lua_State* L, const char* name, int ref);
+    static void qor_register_script_comps(lua_State* L, std::span<const std::uint8_t> data);
 
     // Request queues: read 0..count-1, then clear.
     static int qor_get_conf_load_item_count();
@@ -124,6 +133,25 @@ public:
     static int qor_get_unused_unity_object_count();
     static std::int32_t qor_get_unused_unity_object_id(int index);
     static void qor_clear_unused_unity_objects();
+
+    // Completions and data delivery, in the orders the load handles use.
+    static void qor_generate_unity_object_info(lua_State* L, const char* bundleName, const char* assetName,
+                                               std::int32_t objectId);
+    static void qor_generate_conf_ref(lua_State* L, const char* name);
+    static void qor_generate_conf_table(lua_State* L, const char* name, std::span<const std::uint8_t> data);
+    static void qor_release_conf_ref(lua_State* L, const char* name);
+    static void qor_complete_conf_load(lua_State* L, const char* name, int futureRef, ConfLoadType type);
+    static void qor_complete_conf_preload(lua_State* L, const char* guid, const char* path);
+    static void qor_create_map(lua_State* L, const char* name, std::span<const std::uint8_t> data,
+                               const char* parentName);
+    static void qor_complete_map_load(lua_State* L, const char* name, int futureRef);
+    static void qor_complete_unity_object_load(lua_State* L, const char* bundleName, const char* assetName,
+                                               std::int32_t objectId, int futureRef);
+    // The library takes what it needs from resultRef during the call.
+    static void qor_complete_gui_load(lua_State* L, int resultRef, int futureRef);
+    static void qor_complete_web_load(lua_State* L, const char* response, std::int64_t code, const char* error,
+                                      int futureRef);
+    static void qor_complete_local_value_load(lua_State* L, const char* value, int futureRef);
 };
 
 }  // namespace qor

@@ -449,6 +449,76 @@ std::optional<std::string> QorLuaLib::lua_getupvalue(lua_State* L, int funcindex
     return std::string(name);
 }
 
+namespace {
+
+qor_fvector2 Raw(const FVector2& v) { return {v.x.RawValue(), v.y.RawValue()}; }
+qor_fvector3 Raw(const FVector3& v) { return {v.x.RawValue(), v.y.RawValue(), v.z.RawValue()}; }
+qor_fquaternion Raw(const FQuaternion& v) { return {v.x.RawValue(), v.y.RawValue(), v.z.RawValue(), v.w.RawValue()}; }
+qor_fcolor Raw(const FColor& v) { return {v.r.RawValue(), v.g.RawValue(), v.b.RawValue(), v.a.RawValue()}; }
+
+// Index and kind checks shared by the native value reads.
+bool IsValue(lua_State* L, int index, int kind, const char* what) {
+    if (!Valid(L, index, what)) return false;
+    if (::qor_lua_valuekind(L, index) == kind) return true;
+    Fail(std::string(what) + ": the value at " + std::to_string(index) + " is a " + luaL_typename(L, index));
+    return false;
+}
+
+bool CanSet(lua_State* L, int index, const char* key, const char* what) {
+    return Room(L, 5, what) && Valid(L, index, what) && IsTable(L, index, what, key) && key;
+}
+
+fix F(std::int64_t raw) { return fix::FromRaw(raw); }
+
+}  // namespace
+
+void QorLuaLib::qor_lua_pushvector2(lua_State* L, const FVector2& v) {
+    if (Room(L, 1, "qor_lua_pushvector2")) ::qor_lua_pushvector2(L, Raw(v));
+}
+void QorLuaLib::qor_lua_pushvector3(lua_State* L, const FVector3& v) {
+    if (Room(L, 1, "qor_lua_pushvector3")) ::qor_lua_pushvector3(L, Raw(v));
+}
+void QorLuaLib::qor_lua_pushquaternion(lua_State* L, const FQuaternion& v) {
+    if (Room(L, 1, "qor_lua_pushquaternion")) ::qor_lua_pushquaternion(L, Raw(v));
+}
+void QorLuaLib::qor_lua_pushcolor(lua_State* L, const FColor& v) {
+    if (Room(L, 1, "qor_lua_pushcolor")) ::qor_lua_pushcolor(L, Raw(v));
+}
+
+FVector2 QorLuaLib::qor_lua_tovector2(lua_State* L, int index) {
+    if (!IsValue(L, index, QOR_VALUE_VECTOR2, "qor_lua_tovector2")) return {};
+    const qor_fvector2 r = ::qor_lua_tovector2(L, index);
+    return {F(r.x), F(r.y)};
+}
+FVector3 QorLuaLib::qor_lua_tovector3(lua_State* L, int index) {
+    if (!IsValue(L, index, QOR_VALUE_VECTOR3, "qor_lua_tovector3")) return {};
+    const qor_fvector3 r = ::qor_lua_tovector3(L, index);
+    return {F(r.x), F(r.y), F(r.z)};
+}
+FQuaternion QorLuaLib::qor_lua_toquaternion(lua_State* L, int index) {
+    if (!IsValue(L, index, QOR_VALUE_QUATERNION, "qor_lua_toquaternion")) return FQuaternion(fix(), fix(), fix(), fix());
+    const qor_fquaternion r = ::qor_lua_toquaternion(L, index);
+    return {F(r.x), F(r.y), F(r.z), F(r.w)};
+}
+FColor QorLuaLib::qor_lua_tocolor(lua_State* L, int index) {
+    if (!IsValue(L, index, QOR_VALUE_COLOR, "qor_lua_tocolor")) return FColor(fix(), fix(), fix(), fix());
+    const qor_fcolor r = ::qor_lua_tocolor(L, index);
+    return {F(r.r), F(r.g), F(r.b), F(r.a)};
+}
+
+void QorLuaLib::qor_lua_setvector2field(lua_State* L, int index, const char* key, const FVector2& v) {
+    if (CanSet(L, index, key, "qor_lua_setvector2field")) ::qor_lua_setvector2field(L, index, key, Raw(v));
+}
+void QorLuaLib::qor_lua_setvector3field(lua_State* L, int index, const char* key, const FVector3& v) {
+    if (CanSet(L, index, key, "qor_lua_setvector3field")) ::qor_lua_setvector3field(L, index, key, Raw(v));
+}
+void QorLuaLib::qor_lua_setquaternionfield(lua_State* L, int index, const char* key, const FQuaternion& v) {
+    if (CanSet(L, index, key, "qor_lua_setquaternionfield")) ::qor_lua_setquaternionfield(L, index, key, Raw(v));
+}
+void QorLuaLib::qor_lua_setcolorfield(lua_State* L, int index, const char* key, const FColor& v) {
+    if (CanSet(L, index, key, "qor_lua_setcolorfield")) ::qor_lua_setcolorfield(L, index, key, Raw(v));
+}
+
 void QorLuaLib::qor_lua_pushunityobject(lua_State* L, std::int32_t objectId, std::int32_t parentId) {
     if (Room(L, 1, "qor_lua_pushunityobject")) ::qor_lua_pushunityobject(L, objectId, parentId);
 }

@@ -14,7 +14,11 @@
 #include <optional>
 #include <string>
 
+#include "foundation/fcolor.h"
 #include "foundation/fix.h"
+#include "foundation/fquaternion.h"
+#include "foundation/fvector2.h"
+#include "foundation/fvector3.h"
 
 struct lua_State;
 
@@ -106,6 +110,22 @@ public:
     static int lua_getmetatable(lua_State* L, int index);
     static int lua_setmetatable(lua_State* L, int index);
     static std::optional<std::string> lua_getupvalue(lua_State* L, int funcindex, int n);
+
+    // Native values hold raw fixed-point fields, so they round-trip bit for bit. A
+    // read of a value of another kind logs a type mismatch and gives zeros.
+    static void qor_lua_pushvector2(lua_State* L, const FVector2& v);
+    static void qor_lua_pushvector3(lua_State* L, const FVector3& v);
+    static void qor_lua_pushquaternion(lua_State* L, const FQuaternion& v);
+    static void qor_lua_pushcolor(lua_State* L, const FColor& v);
+    static FVector2 qor_lua_tovector2(lua_State* L, int index);
+    static FVector3 qor_lua_tovector3(lua_State* L, int index);
+    static FQuaternion qor_lua_toquaternion(lua_State* L, int index);
+    static FColor qor_lua_tocolor(lua_State* L, int index);
+    // t[key] = value for the table t at index; the stack is left as it was.
+    static void qor_lua_setvector2field(lua_State* L, int index, const char* key, const FVector2& v);
+    static void qor_lua_setvector3field(lua_State* L, int index, const char* key, const FVector3& v);
+    static void qor_lua_setquaternionfield(lua_State* L, int index, const char* key, const FQuaternion& v);
+    static void qor_lua_setcolorfield(lua_State* L, int index, const char* key, const FColor& v);
 
     // Engine objects: id 0 pushes nil; a value that is no engine object reads {0, 0}.
     static void qor_lua_pushunityobject(lua_State* L, std::int32_t objectId, std::int32_t parentId);

@@ -106,7 +106,7 @@ constexpr KindName kKinds[] = {
     {"dictionary", FieldKind::Dictionary, 0},
 };
 
-// Reads one decoded field description at the top of the stack into the open description.
+// Reads (and pops) the decoded field description on top into the open description.
 void ReadFieldDesc(lua_State* L, const char* comp) {
     if (lua_type(L, -1) != LUA_TTABLE) luaL_error(L, "component '%s': a field is no table", comp);
     lua_getfield(L, -1, "name");
@@ -140,7 +140,7 @@ void ReadFieldDesc(lua_State* L, const char* comp) {
             break;
     }
     Ctx().fields.push_back(f);
-    lua_pop(L, 3);
+    lua_pop(L, 4);
 }
 
 struct UnregisterArgs {

@@ -1,0 +1,448 @@
+// The framework services of the library through QorLib against real Lua: the six
+// request queues, futures and completions, the schema registry, native and
+// engine-object values, and the packed content decoder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lua_fixture.h"
+
+namespace qor::testing {
+namespace {
+
+using L_ = QorLuaLib;
+
+// Builds content in the library's tagged test format.
+struct Content {
+    std::vector<std::uint8_t> bytes;
+    Content& Tag(char t) {
+        bytes.push_back(static_cast<std::uint8_t>(t));
+        return *this;
+    }
+    Content& U32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        return *this;
+    }
+    Content& I64(std::int64_t v) {
+        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i)));
+        return *this;
+    }
+    Content& Str(const std::string& s, char tag = 's') {
+        Tag(tag).U32(static_cast<std::uint32_t>(s.size()));
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        return *this;
+    }
+    Content& Int(std::int64_t v) { return Tag('i').I64(v); }
+    Content& Fix(fix v) { return Tag('n').I64(v.RawValue()); }
+    Content& Table(std::uint32_t n) { return Tag('t').U32(n); }
+};
+
+class QorLibTest : public LuaTest {
+protected:
+    std::int64_t Int(const std::string& expr) {
+        Push(expr);
+        const std::int64_t v = L_::lua_tointeger(L, -1);
+        L_::lua_pop(L, 1);
+        return v;
+    }
+};
+
+// Each request kind reaches the host with exactly the fields the script gave.
+TEST_F(QorLibTest, RequestsReachTheHostWithTheirFields) {
+    Run("f = {}"
+        "f.conf = qlua.loadConf('defs/hero', false, 3, 1)"
+        "f.guid = qlua.loadConf('0123abcd', true)"
+        "f.map = qlua.loadMap('maps/forest', 2)"
+        "f.obj = qlua.loadUnityObject('guid-1', 'Sword', 4, 5)"
+        "f.gui = qlua.loadGui('ui/shop', 1)"
+        "f.web = qlua.webRequest('https://example.invalid/a', 'POST', 'tok', '{\"a\":1}')"
+        "f.lv = qlua.loadLocalValue('volume', '0.5')"
+        "qlua.saveLocalValue('name', 'pilot')"
+        "qlua.deleteLocalValue('old')");
+    ASSERT_EQ(QorLib::qor_get_conf_load_item_count(), 2);
+    const auto conf = *QorLib::qor_get_conf_load_item(0);
+    EXPECT_FALSE(conf.loadByGuid);
+    EXPECT_EQ(conf.name, "defs/hero");
+    EXPECT_EQ(conf.priority, 3);
+    EXPECT_EQ(conf.type, ConfLoadType::LegacySingletonRecord);
+    EXPECT_NE(conf.stacktrace.find("stack traceback"), std::string::npos);
+    const auto guid = *QorLib::qor_get_conf_load_item(1);
+    EXPECT_TRUE(guid.loadByGuid);
+    EXPECT_EQ(guid.type, ConfLoadType::Default);
+    EXPECT_NE(guid.futureRef, conf.futureRef);
+
+    ASSERT_EQ(QorLib::qor_get_map_load_item_count(), 1);
+    const auto map = *QorLib::qor_get_map_load_item(0);
+    EXPECT_EQ(map.name, "maps/forest");
+    EXPECT_EQ(map.priority, 2);
+
+    ASSERT_EQ(QorLib::qor_get_unity_object_load_item_count(), 1);
+    const auto obj = *QorLib::qor_get_unity_object_load_item(0);
+    EXPECT_EQ(obj.guid, "guid-1");
+    EXPECT_EQ(obj.assetName, "Sword");
+    EXPECT_EQ(obj.assetType, 4);
+    EXPECT_EQ(obj.priority, 5);
+
+    ASSERT_EQ(QorLib::qor_get_gui_load_item_count(), 1);
+    EXPECT_EQ(QorLib::qor_get_gui_load_item(0)->name, "ui/shop");
+
+    ASSERT_EQ(QorLib::qor_get_web_load_item_count(), 1);
+    const auto web = *QorLib::qor_get_web_load_item(0);
+    EXPECT_EQ(web.uri, "https://example.invalid/a");
+    EXPECT_EQ(web.verb, "POST");
+    EXPECT_EQ(web.token, "tok");
+    EXPECT_EQ(web.extraData, "{\"a\":1}");
+
+    ASSERT_EQ(QorLib::qor_get_local_value_item_count(), 3);
+    const auto load = *QorLib::qor_get_local_value_item(0);
+    EXPECT_EQ(load.type, LocalValueItemType::Load);
+    EXPECT_EQ(load.key, "volume");
+    EXPECT_EQ(load.value, "0.5");
+    EXPECT_EQ(QorLib::qor_get_local_value_item(1)->type, LocalValueItemType::Save);
+    EXPECT_EQ(QorLib::qor_get_local_value_item(1)->value, "pilot");
+    const auto del = *QorLib::qor_get_local_value_item(2);
+    EXPECT_EQ(del.type, LocalValueItemType::DeleteKey);
+    EXPECT_EQ(del.value, "");  // a null value reads as ""
+    EXPECT_FALSE(QorLib::qor_get_local_value_item(3).has_value());
+    EXPECT_FALSE(QorLib::qor_get_local_value_item(-1).has_value());
+
+    // Clearing empties each queue; a new count starts at 0.
+    QorLib::qor_clear_conf_load_items();
+    QorLib::qor_clear_map_load_items();
+    QorLib::qor_clear_unity_object_load_items();
+    QorLib::qor_clear_gui_load_items();
+    QorLib::qor_clear_web_load_items();
+    QorLib::qor_clear_local_value_items();
+    for (int n : {QorLib::qor_get_conf_load_item_count(), QorLib::qor_get_map_load_item_count(),
+                  QorLib::qor_get_unity_object_load_item_count(), QorLib::qor_get_gui_load_item_count(),
+                  QorLib::qor_get_web_load_item_count(), QorLib::qor_get_local_value_item_count()})
+        EXPECT_EQ(n, 0);
+    Run("qlua.loadMap('maps/cave')");
+    EXPECT_EQ(QorLib::qor_get_map_load_item_count(), 1);
+}
+
+// Completions resolve the futures scripts wait on, by callback and by await.
+TEST_F(QorLibTest, CompletionsResolveFutures) {
+    Run("got = {}"
+        "local web = qlua.webRequest('u')"
+        "web:onComplete(function(v) got.web = v.response .. ':' .. v.code .. ':' .. v.error end)"
+        "co = coroutine.create(function() got.lv = qlua.loadLocalValue('k'):await() end)"
+        "coroutine.resume(co)"
+        "obj = qlua.loadUnityObject('g', 'a', 1)"
+        "gui = qlua.loadGui('ui/w')");
+    const int webRef = QorLib::qor_get_web_load_item(0)->futureRef;
+    const int lvRef = QorLib::qor_get_local_value_item(0)->futureRef;
+    const int objRef = QorLib::qor_get_unity_object_load_item(0)->futureRef;
+    const int guiRef = QorLib::qor_get_gui_load_item(0)->futureRef;
+    EXPECT_EQ(Eval("obj:isDone()"), "false");
+
+    QorLib::qor_complete_web_load(L, "body", 404, "Not Found", webRef);
+    QorLib::qor_complete_local_value_load(L, "stored", lvRef);
+    QorLib::qor_complete_unity_object_load(L, "g", "a", 17, objRef);
+    Run("control = { kind = 'window' }");
+    L_::lua_getglobal(L, "control");
+    const int controlRef = L_::CreateRef(L);
+    QorLib::qor_complete_gui_load(L, controlRef, guiRef);
+    L_::ReleaseRef(L, controlRef);
+
+    EXPECT_EQ(Eval("got.web"), "body:404:Not Found");
+    EXPECT_EQ(Eval("got.lv"), "stored");
+    EXPECT_EQ(Eval("coroutine.status(co)"), "dead");
+    EXPECT_EQ(Eval("obj:getValue().id"), "17");
+    EXPECT_EQ(Eval("obj:getValue() == qlua.getAsset('g', 'a')"), "true");
+    EXPECT_EQ(Eval("gui:getValue() == control"), "true");
+    EXPECT_TRUE(LuaCallbacks::errors.empty());
+
+    // A second completion of the same number is reported, not applied.
+    QorLib::qor_complete_local_value_load(L, "again", lvRef);
+    EXPECT_EQ(LuaCallbacks::errors.size(), 1u);
+    EXPECT_EQ(Eval("got.lv"), "stored");
+}
+
+// A definition completes in the host's order: ref, table, complete, release.
+TEST_F(QorLibTest, DefinitionAndMapCompletion) {
+    Run("def = qlua.loadConf('defs/hero') map = qlua.loadMap('maps/forest')");
+    const int defRef = QorLib::qor_get_conf_load_item(0)->futureRef;
+    const int mapRef = QorLib::qor_get_map_load_item(0)->futureRef;
+
+    Content weapon;
+    weapon.Table(1).Str("damage").Fix(fix(12));
+    Content hero;
+    hero.Table(3).Str("name").Str("Ace").Str("level").Int(7).Str("weapon").Str("defs/weapon", 'r');
+    QorLib::qor_generate_conf_ref(L, "defs/weapon");
+    QorLib::qor_generate_conf_ref(L, "defs/hero");
+    QorLib::qor_generate_conf_table(L, "defs/weapon", weapon.bytes);
+    QorLib::qor_generate_conf_table(L, "defs/hero", hero.bytes);
+    QorLib::qor_complete_conf_load(L, "defs/hero", defRef, ConfLoadType::Default);
+    QorLib::qor_release_conf_ref(L, "defs/weapon");
+    QorLib::qor_release_conf_ref(L, "defs/hero");
+    EXPECT_EQ(Eval("def.value.name .. def.value.level .. def.value.weapon.damage"), "Ace712.0");
+
+    Content area;
+    area.Table(1).Str("size").Int(3);
+    QorLib::qor_create_map(L, "maps/forest", area.bytes, "Root");
+    QorLib::qor_create_map(L, "maps/forest/hut", Content().Table(0).bytes, "maps/forest");
+    QorLib::qor_complete_map_load(L, "maps/forest", mapRef);
+    EXPECT_EQ(Eval("map.value.content.size .. map.value.children[1].name .. map.value.parent.name"),
+              "3maps/forest/hutRoot");
+    EXPECT_TRUE(LuaCallbacks::errors.empty());
+
+    // The preload at start-up: a reference by GUID, the table, then completion.
+    QorLib::qor_generate_conf_ref(L, "guid-9");
+    QorLib::qor_generate_conf_table(L, "guid-9", Content().Table(1).Str("v").Int(9).bytes);
+    QorLib::qor_complete_conf_preload(L, "guid-9", "defs/preloaded");
+    EXPECT_EQ(Eval("qlua.preloads['defs/preloaded'].v"), "9");
+}
+
+// With the check on, definition tables refuse writes; reads, # and pairs still work.
+TEST_F(QorLibTest, ReadOnlyDefinitions) {
+    QorLib::qor_set_conf_readonly_check(1);
+    Run("d = qlua.loadConf('defs/a')");
+    const int ref = QorLib::qor_get_conf_load_item(0)->futureRef;
+    Content c;
+    c.Table(2).Int(1).Str("x").Str("nested").Table(1).Str("k").Int(2);
+    QorLib::qor_generate_conf_ref(L, "defs/a");
+    QorLib::qor_generate_conf_table(L, "defs/a", c.bytes);
+    QorLib::qor_complete_conf_load(L, "defs/a", ref, ConfLoadType::Default);
+    EXPECT_EQ(Eval("#d.value .. d.value[1] .. d.value.nested.k"), "1x2");
+    EXPECT_EQ(Eval("(function() local n = 0 for _ in pairs(d.value) do n = n + 1 end return n end)()"), "2");
+    EXPECT_NE(L_::luaL_dostring(L, "d.value.level = 3"), L_::LUA_OK);
+    EXPECT_NE(L_::lua_tostring(L, -1).value_or("").find("read-only definition 'defs/a'"), std::string::npos);
+    L_::lua_pop(L, 1);
+    EXPECT_NE(L_::luaL_dostring(L, "d.value.nested.k = 3"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+}
+
+// Packed content is read with bounds: every bad buffer is an error, never a crash.
+TEST_F(QorLibTest, BadContentIsRefused) {
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+        {"empty", {}},
+        {"unknown tag", {'?'}},
+        {"short integer", {'i', 1, 2}},
+        {"string past the end", Content().Tag('s').U32(100).bytes},
+        {"huge table count", Content().Table(0xFFFFFFFF).bytes},
+        {"nil key", Content().Table(1).Tag('z').Int(1).bytes},
+        {"trailing bytes", Content().Int(1).Int(2).bytes},
+        {"unknown reference", Content().Str("defs/none", 'r').bytes},
+        {"bad vector kind", {'v', 9}},
+        {"deep nesting", [] {
+             Content c;
+             for (int i = 0; i < 100; ++i) c.Table(1).Int(1);
+             return c.bytes;
+         }()},
+    };
+    for (const auto& [name, bytes] : cases) {
+        LuaCallbacks::errors.clear();
+        QorLib::qor_generate_conf_ref(L, "defs/bad");
+        QorLib::qor_generate_conf_table(L, "defs/bad", bytes);
+        EXPECT_EQ(LuaCallbacks::errors.size(), 1u) << name;
+        QorLib::qor_create_map(L, "maps/bad", bytes, "Root");
+        EXPECT_EQ(LuaCallbacks::errors.size(), 2u) << name;
+        QorLib::qor_release_conf_ref(L, "defs/bad");
+    }
+}
+
+// The prototype carries __typeIndex and the defaults; each component gets fresh
+// list and dictionary tables; unregister drops the type.
+TEST_F(QorLibTest, SchemaRegistration) {
+    QorLib::qor_begin_register_comp(L);
+    QorLib::qor_comp_add_bool_field(L, "enabled", 1);
+    QorLib::qor_comp_add_int_field(L, "count", 42);
+    QorLib::qor_comp_add_fix_field(L, "speed", fix::FromRaw(fix::ONE + 1));
+    QorLib::qor_comp_add_vector3_field(L, "position", FVector3(fix(1), fix(2), fix::FromRaw(3)));
+    QorLib::qor_comp_add_quaternion_field(L, "rotation", FQuaternion(fix(), fix(), fix(), fix(1)));
+    QorLib::qor_comp_add_color_field(L, "tint", FColor(fix(1), fix(), fix(), fix(1)));
+    QorLib::qor_comp_add_vector2_field(L, "size", FVector2(fix(4), fix(5)));
+    QorLib::qor_comp_add_string_field(L, "label", "hero");
+    QorLib::qor_comp_add_unity_object_field(L, "mesh", 0);
+    QorLib::qor_comp_add_list_field(L, "items");
+    QorLib::qor_comp_add_dictionary_field(L, "tags");
+    const int ref = QorLib::qor_end_register_comp(L, 12, "QorTransformComp", 1);
+    ASSERT_GT(ref, 0);
+
+    L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, ref);
+    L_::lua_setglobal(L, "proto");
+    EXPECT_EQ(Eval("proto.__typeIndex"), "12");
+    EXPECT_EQ(Eval("proto.enabled"), "true");
+    EXPECT_EQ(Eval("proto.count"), "42");
+    EXPECT_EQ(Eval("proto.label"), "hero");
+    EXPECT_EQ(Eval("proto.position.y"), "2.0");
+    EXPECT_EQ(Eval("proto.items"), "nil");
+    EXPECT_EQ(Eval("qlua.getCompType('QorTransformComp') == proto"), "true");
+
+    Run("a = qlua.newComp(proto) b = qlua.newComp('QorTransformComp')");
+    EXPECT_EQ(Eval("a.__prototype == proto and a.count == 42 and a.enabled"), "true");
+    EXPECT_EQ(Eval("type(a.items) == 'table' and type(a.tags) == 'table' and a.items ~= b.items"), "true");
+    // readOnly is advisory: scripts still write components of such a type.
+    Run("a.count = 5 a.items[1] = 'x'");
+    EXPECT_EQ(Eval("a.count .. #a.items .. #b.items"), "510");
+
+    // The default fix value comes back bit for bit.
+    L_::lua_getglobal(L, "proto");
+    L_::lua_getfield(L, -1, "speed");
+    EXPECT_EQ(L_::lua_tonumber(L, -1).RawValue(), fix::ONE + 1);
+    L_::lua_getfield(L, -2, "position");
+    EXPECT_EQ(L_::qor_lua_tovector3(L, -1), FVector3(fix(1), fix(2), fix::FromRaw(3)));
+    L_::lua_pop(L, 3);
+
+    // Unregister needs the name and reference that registration returned.
+    QorLib::qor_unregister_comp(L, "QorTransformComp", ref + 1000);
+    EXPECT_EQ(LuaCallbacks::errors.size(), 1u);
+    EXPECT_EQ(Eval("qlua.getCompType('QorTransformComp') == proto"), "true");
+    QorLib::qor_unregister_comp(L, "QorTransformComp", ref);
+    EXPECT_EQ(Eval("qlua.getCompType('QorTransformComp')"), "nil");
+    EXPECT_EQ(L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, ref), L_::LUA_TNUMBER);  // the slot is free again
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(LuaCallbacks::errors.size(), 1u);
+}
+
+TEST_F(QorLibTest, SchemaMisuseIsReported) {
+    QorLib::qor_comp_add_int_field(L, "orphan", 1);
+    EXPECT_EQ(QorLib::qor_end_register_comp(L, 0, "Nothing", 0), -1);
+    QorLib::qor_begin_register_comp(L);
+    QorLib::qor_comp_add_int_field(L, nullptr, 1);
+    EXPECT_EQ(QorLib::qor_end_register_comp(L, 0, nullptr, 0), -1);
+    EXPECT_EQ(LuaCallbacks::errors.size(), 4u);
+    EXPECT_NE(L_::luaL_dostring(L, "qlua.newComp({})"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+}
+
+TEST_F(QorLibTest, ScriptComponentsFromPackedContent) {
+    Content c;
+    c.Table(1).Int(1).Table(2);
+    c.Str("name").Str("BuffComp");
+    c.Str("fields").Table(2);
+    c.Int(1).Table(3).Str("name").Str("stacks").Str("kind").Str("int").Str("value").Int(3);
+    c.Int(2).Table(2).Str("name").Str("targets").Str("kind").Str("list");
+    QorLib::qor_register_script_comps(L, c.bytes);
+    EXPECT_TRUE(LuaCallbacks::errors.empty()) << LuaCallbacks::errors[0];
+    EXPECT_EQ(Eval("qlua.getCompType('BuffComp').__typeIndex"), "-1");
+    EXPECT_EQ(Eval("qlua.newComp('BuffComp').stacks .. type(qlua.newComp('BuffComp').targets)"), "3table");
+    QorLib::qor_register_script_comps(L, Content().Table(1).Int(1).Int(5).bytes);
+    EXPECT_EQ(LuaCallbacks::errors.size(), 1u);
+}
+
+// Native values round-trip bit for bit and cannot be changed by scripts.
+TEST_F(QorLibTest, NativeValuesRoundTripAndAreImmutable) {
+    const FVector2 v2(fix::FromRaw(-1), fix::FromRaw(INT64_MAX));
+    const FVector3 v3(fix::FromRaw(1), fix::FromRaw(INT64_MIN), fix::FromRaw(0x123456789ABCDEF));
+    const FQuaternion q(fix::FromRaw(5), fix::FromRaw(-6), fix::FromRaw(7), fix::FromRaw(-8));
+    const FColor c(fix::FromRaw(9), fix::FromRaw(10), fix::FromRaw(11), fix::FromRaw(12));
+    L_::qor_lua_pushvector2(L, v2);
+    L_::qor_lua_pushvector3(L, v3);
+    L_::qor_lua_pushquaternion(L, q);
+    L_::qor_lua_pushcolor(L, c);
+    EXPECT_EQ(L_::qor_lua_tovector2(L, -4), v2);
+    EXPECT_EQ(L_::qor_lua_tovector3(L, -3), v3);
+    EXPECT_EQ(L_::qor_lua_toquaternion(L, -2), q);
+    EXPECT_EQ(L_::qor_lua_tocolor(L, -1), c);
+    L_::lua_setglobal(L, "col");
+    L_::lua_pop(L, 3);
+    EXPECT_NE(L_::luaL_dostring(L, "col.r = 1"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(Eval("col == col and col ~= qlua.color(1, 2, 3, 4)"), "true");
+    EXPECT_EQ(Eval("qlua.vector3(1, 2, 3) == qlua.vector3(1, 2, 3)"), "true");
+
+    // Set-field entries leave the stack as it was.
+    L_::lua_newtable(L);
+    L_::qor_lua_setvector3field(L, -1, "p", v3);
+    L_::qor_lua_setquaternionfield(L, -1, "r", q);
+    EXPECT_EQ(L_::lua_gettop(L), top + 1);
+    L_::lua_getfield(L, -1, "p");
+    EXPECT_EQ(L_::qor_lua_tovector3(L, -1), v3);
+    L_::lua_pop(L, 2);
+
+    // A value of another kind reads as zeros, with a logged mismatch.
+    engine::LogCapture capture;
+    L_::qor_lua_pushvector2(L, v2);
+    EXPECT_EQ(L_::qor_lua_tovector3(L, -1), FVector3());
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 1u);
+}
+
+// The same id pair is the same Lua value; released top-level objects reach the
+// unused list once.
+TEST_F(QorLibTest, EngineObjectIdentityAndUnusedList) {
+    L_::qor_lua_pushunityobject(L, 5, 0);
+    L_::qor_lua_pushunityobject(L, 5, 0);
+    EXPECT_TRUE(L_::lua_rawequal(L, -1, -2));
+    L_::qor_lua_pushunityobject(L, 6, 5);
+    EXPECT_EQ(L_::qor_lua_tounityobject(L, -1), (QorUnityObjectIdPair{6, 5}));
+    EXPECT_EQ(L_::qor_lua_tounityobject(L, -2), (QorUnityObjectIdPair{5, 0}));
+    L_::qor_lua_pushunityobject(L, 0, 0);
+    EXPECT_EQ(L_::lua_type(L, -1), L_::LUA_TNIL);
+    EXPECT_EQ(L_::qor_lua_tounityobject(L, -1), (QorUnityObjectIdPair{0, 0}));
+    L_::lua_pop(L, 4);
+
+    Run("keep = nil; collectgarbage(); collectgarbage()");
+    ASSERT_EQ(QorLib::qor_get_unused_unity_object_count(), 1);
+    EXPECT_EQ(QorLib::qor_get_unused_unity_object_id(0), 5);
+    EXPECT_EQ(QorLib::qor_get_unused_unity_object_id(7), 0);
+    QorLib::qor_clear_unused_unity_objects();
+    EXPECT_EQ(QorLib::qor_get_unused_unity_object_count(), 0);
+
+    // An object scripts still hold is never listed.
+    L_::qor_lua_pushunityobject(L, 8, 0);
+    L_::lua_setglobal(L, "held");
+    Run("collectgarbage(); collectgarbage()");
+    EXPECT_EQ(QorLib::qor_get_unused_unity_object_count(), 0);
+}
+
+// Every script-facing entry survives wrong types and missing arguments: the error
+// reaches the host as one message and nothing is queued.
+TEST_F(QorLibTest, ScriptEntriesRefuseBadArguments) {
+    const std::vector<const char*> calls = {
+        "qlua.loadConf()",            "qlua.loadConf({})",          "qlua.loadConf('a', true, 'x')",
+        "qlua.loadConf('a', true, 1, 9)", "qlua.loadMap()",         "qlua.loadMap('m', {})",
+        "qlua.loadUnityObject()",     "qlua.loadUnityObject('g', 'a', 99)", "qlua.loadGui(nil)",
+        "qlua.webRequest()",          "qlua.webRequest('u', 'PATCH')", "qlua.loadLocalValue()",
+        "qlua.saveLocalValue('k')",   "qlua.deleteLocalValue({})",  "qlua.getAsset()",
+        "qlua.newComp()",             "qlua.newComp('NoSuchComp')", "qlua.getCompType({})",
+        "qlua.vector3('a')",          "qlua.color({})",             "math.random('x')",
+        "math.random(1, 2, 3)",       "qlua.loadConf('a'):await()",
+    };
+    for (const char* call : calls) {
+        EXPECT_NE(L_::luaL_dostring(L, call), L_::LUA_OK) << call;
+        EXPECT_EQ(L_::lua_gettop(L), top + 1) << call;
+        L_::lua_pop(L, 1);
+    }
+    EXPECT_EQ(QorLib::qor_get_map_load_item_count() + QorLib::qor_get_unity_object_load_item_count() +
+                  QorLib::qor_get_gui_load_item_count() + QorLib::qor_get_web_load_item_count() +
+                  QorLib::qor_get_local_value_item_count(),
+              0);
+    EXPECT_EQ(QorLib::qor_get_conf_load_item_count(), 1);  // only the awaited one was queued
+}
+
+// Host entries given null names, unknown futures or bad sizes report and go on.
+TEST_F(QorLibTest, HostEntriesRefuseBadArguments) {
+    const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+        {"conf ref without name", [&] { QorLib::qor_generate_conf_ref(L, nullptr); }},
+        {"conf table without ref", [&] { QorLib::qor_complete_conf_load(L, "defs/none", 1, ConfLoadType::Default); }},
+        {"release without ref", [&] { QorLib::qor_release_conf_ref(L, "defs/none"); }},
+        {"preload without table", [&] { QorLib::qor_complete_conf_preload(L, "g", "p"); }},
+        {"map under unknown parent", [&] { QorLib::qor_create_map(L, "m", Content().Int(1).bytes, "Nowhere"); }},
+        {"unknown map", [&] { QorLib::qor_complete_map_load(L, "m2", 1); }},
+        {"unknown future", [&] { QorLib::qor_complete_web_load(L, "r", 200, "", 999); }},
+        {"unknown gui future", [&] { QorLib::qor_complete_gui_load(L, -1, 5); }},
+        {"object info without asset", [&] { QorLib::qor_generate_unity_object_info(L, "b", nullptr, 3); }},
+        {"null script comps", [&] { QorLib::qor_register_script_comps(L, {}); }},
+        {"unregister unknown", [&] { QorLib::qor_unregister_comp(L, "Nope", 3); }},
+    };
+    for (const auto& [name, call] : calls) {
+        LuaCallbacks::errors.clear();
+        call();
+        EXPECT_EQ(LuaCallbacks::errors.size(), 1u) << name;
+        EXPECT_EQ(L_::lua_gettop(L), top) << name;
+    }
+    // Null states are ignored.
+    QorLib::qor_start(nullptr);
+    QorLib::qor_register_lua_types(nullptr);
+    QorLib::qor_complete_local_value_load(nullptr, "v", 1);
+    EXPECT_EQ(L_::qor_lua_pcall(nullptr, 0, 0), 2);
+}
+
+}  // namespace
+}  // namespace qor::testing
