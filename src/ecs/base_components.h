@@ -1,128 +1,524 @@
 #pragma once
 // The framework's base components (type indices 21 to 43). Each is a plain value
-// record with a Reset that sets the defaults of the fields it names; see
-// ecs/comp_kinds.h for the conventions every component follows.
-//
-// Placeholders: the records below hold their place in the type table and carry no
-// fields yet; their fields, kinds and defaults are filled in here.
+// record with a Reset that sets the defaults of the fields it names; fields Reset
+// does not name keep whatever the record holds (see ecs/comp_kinds.h for the
+// conventions every component follows). Fields() lists each record's fields with
+// their authoring roles. Lists and maps are shared containers: a copy of a
+// component refers to the same container, and Reset makes a fresh one.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ecs/base_components_fields.h"
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
+#include "ecs/entity.h"
+#include "foundation/fcolor.h"
+#include "foundation/fix.h"
+#include "foundation/fquaternion.h"
+#include "foundation/fvector2.h"
+#include "foundation/fvector3.h"
+#include "foundation/utilities_layers.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/render_objects.h"
 
 namespace qor {
 
+// Engine-object classes of the presentation and loading layers; only referred to here.
+class QorUnityRenderObject;
+class QorUnityTextMesh;
+class QorAnimationPlayerObject;
+class QorUnityAnimatorObject;
+class QorUnityVisualEffectObject;
+// The persona timelines of an animation set (skeletal animation).
+class QorPersonaData;
+// A sound event reference of the sound service.
+class QorAudioEvent;
+
+enum class QorCameraType : std::int32_t { Main = 0, UI = 1, WorldUI = 2 };
+
+// Same numbering as the engine's; Color is a second name for SolidColor; there is no 0.
+enum class QorCameraClearFlags : std::int32_t { Skybox = 1, SolidColor = 2, Color = 2, Depth = 3, Nothing = 4 };
+
+enum class QorVisualEffectCommand : std::int32_t { None = 0, Play = 1, Pause = 2, Stop = 3, Show = 4, Hide = 5 };
+
+// Used by the animation play requests of the presentation systems.
+enum class QorAnimationPlayMode : std::int32_t {
+    Normal = 0,
+    Backwards = 1,
+    ToRatio = 2,
+    Stop = 3,
+    Pause = 4,
+    Resume = 5,
+    Show = 6,
+    Hide = 7,
+    AsyncPlay = 8,
+};
+
+// The engine component kinds an engine object showing the component must carry
+// (QorDependOnUnityCompAttribute); read by the archetype sync helper.
+template <class... Ts>
+struct QorDependOnUnityComp {};
+
+// Engine object references: empty, or an object that may since have been destroyed.
+using QorGameObjectRef = engine::Handle<engine::GameObject>;
+
+// A sequence of one animation, stored inline in definitions.
+struct AnimationInfo {
+    std::string name;
+    fix duration;
+    // Accepted empty by the definition check.
+    std::shared_ptr<QorAudioEvent> audio;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("name", &AnimationInfo::name, 1),
+                               QorDefField("duration", &AnimationInfo::duration, 1),
+                               QorDefField("audio", &AnimationInfo::audio, 5));
+    }
+};
+
 struct QorAnimationPlayerComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    QorGameObjectRef prefab;
+    fix timescale;
+    bool playAutomatically;
+    std::string animationName;
+
+    void Reset() {
+        prefab = nullptr;
+        timescale = fix::One;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("prefab", &QorAnimationPlayerComp::prefab, 1),
+                               QorDefField("timescale", &QorAnimationPlayerComp::timescale, 0),
+                               QorDefField("playAutomatically", &QorAnimationPlayerComp::playAutomatically, 1),
+                               QorDefField("animationName", &QorAnimationPlayerComp::animationName, 1));
+    }
 };
 static_assert(QorCompTypeIndex<QorAnimationPlayerComp> == 21);
 
 struct QorAnimationPlayerRuntimeComp {
-    void Reset() {}
+    QorGameObjectRef prefab;
+    std::shared_ptr<QorAnimationPlayerObject> animationPlayerObject;
+
+    void Reset() {
+        prefab = nullptr;
+        animationPlayerObject = nullptr;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(
+            QorPlainField("prefab", &QorAnimationPlayerRuntimeComp::prefab),
+            QorPlainField("animationPlayerObject", &QorAnimationPlayerRuntimeComp::animationPlayerObject));
+    }
 };
 static_assert(QorCompTypeIndex<QorAnimationPlayerRuntimeComp> == 22);
 
 struct QorBehaviourTreeDebugComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    enum class Status : std::int32_t { Failure = 0, Success = 1, Running = 2, Resting = 3, Error = 4, Optional = 5 };
+
+    std::shared_ptr<std::vector<Status>> nodeStatusList;
+    std::string fileGuid;
+
+    void Reset() {
+        nodeStatusList = std::make_shared<std::vector<Status>>();
+        fileGuid.clear();
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("nodeStatusList", &QorBehaviourTreeDebugComp::nodeStatusList, 1),
+                               QorDefField("fileGuid", &QorBehaviourTreeDebugComp::fileGuid, 1));
+    }
 };
 static_assert(QorCompTypeIndex<QorBehaviourTreeDebugComp> == 23);
 
 struct QorBuildInfoComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
+    std::string svn;
+    std::string buildVersion;
+    std::string assetVersion;
+    std::string channel;
+
+    void Reset() {
+        svn.clear();
+        buildVersion = "NULL";
+        assetVersion = "NULL";
+        channel = "NULL";
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("svn", &QorBuildInfoComp::svn, 0),
+                               QorDefField("buildVersion", &QorBuildInfoComp::buildVersion, 0),
+                               QorDefField("assetVersion", &QorBuildInfoComp::assetVersion, 0),
+                               QorDefField("channel", &QorBuildInfoComp::channel, 0));
+    }
 };
 static_assert(QorCompTypeIndex<QorBuildInfoComp> == 24);
 
 struct QorCameraComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    using DependOnUnityComp = QorDependOnUnityComp<engine::Camera>;
+
+    bool orthographic;
+    // Vertical field of view in degrees, or the orthographic size when orthographic.
+    fix fieldOfView;
+    // x the near clip distance, y the far one.
+    FVector2 clipping;
+    QorCameraClearFlags clearFlags;
+    // Written back by the presentation systems.
+    fix pixelWidth;
+    fix pixelHeight;
+    QorCameraType cameraType;
+    bool isCustomSkybox;
+    engine::Handle<engine::Material> skyboxMaterial;
+
+    void Reset() {
+        orthographic = false;
+        fieldOfView = fix(60);
+        // The double 0.3 truncated: raw 1288490188.
+        clipping = FVector2(fix(0.3), fix(6000));
+        clearFlags = QorCameraClearFlags::SolidColor;
+        pixelWidth = fix::Zero;
+        pixelHeight = fix::Zero;
+        cameraType = QorCameraType::Main;
+        isCustomSkybox = false;
+        skyboxMaterial = nullptr;
+    }
+    // Writes the settings onto the engine camera of `go`.
+    void Sync(engine::GameObject& go);
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("orthographic", &QorCameraComp::orthographic, 3),
+                               QorDefField("fieldOfView", &QorCameraComp::fieldOfView, 3),
+                               QorDefField("clipping", &QorCameraComp::clipping, 3),
+                               QorDefField("clearFlags", &QorCameraComp::clearFlags, 3),
+                               QorDefField("pixelWidth", &QorCameraComp::pixelWidth, 0),
+                               QorDefField("pixelHeight", &QorCameraComp::pixelHeight, 0),
+                               QorDefField("cameraType", &QorCameraComp::cameraType, 3),
+                               QorDefField("isCustomSkybox", &QorCameraComp::isCustomSkybox, 3),
+                               QorDefField("skyboxMaterial", &QorCameraComp::skyboxMaterial, 3));
+    }
 };
 static_assert(QorCompTypeIndex<QorCameraComp> == 25);
 
 struct QorGlobalTimeScaleComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    fix timeScale;
+    fix time;
+
+    void Reset() {
+        timeScale = fix::One;
+        time = fix::Zero;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("timeScale", &QorGlobalTimeScaleComp::timeScale),
+                               QorPlainField("time", &QorGlobalTimeScaleComp::time));
+    }
 };
 static_assert(QorCompTypeIndex<QorGlobalTimeScaleComp> == 26);
 
+// Moves the entity's engine objects to another engine layer.
 struct QorLayerMaskOverrideComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    std::int32_t layer;
+
     void Reset() {}
+    static constexpr auto Fields() { return std::make_tuple(QorDefField("layer", &QorLayerMaskOverrideComp::layer, 1)); }
 };
 static_assert(QorCompTypeIndex<QorLayerMaskOverrideComp> == 27);
 
+// The layer to restore when the override ends.
 struct QorLayerMaskOverrideRuntimeComp {
+    std::int32_t oldLayer;
+
     void Reset() {}
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("oldLayer", &QorLayerMaskOverrideRuntimeComp::oldLayer));
+    }
 };
 static_assert(QorCompTypeIndex<QorLayerMaskOverrideRuntimeComp> == 28);
 
 struct QorRenderMeshComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    using DependOnUnityComp = QorDependOnUnityComp<engine::MeshRenderer, engine::MeshFilter>;
+    using FloatParameters = std::map<std::string, fix>;
+    using ColorParameters = std::map<std::string, FColor>;
+
+    bool visible;
+    engine::Handle<engine::Mesh> mesh;
+    engine::Handle<engine::Material> material;
+    QorRenderLayer renderLayer;
+    QorSortingLayer sortingLayer;
+    std::int32_t orderInLayer;
+    std::shared_ptr<FloatParameters> floatParameters;
+    std::shared_ptr<ColorParameters> colorParameters;
+
+    void Reset() {
+        visible = true;
+        mesh = nullptr;
+        material = nullptr;
+        sortingLayer = QorSortingLayer{0};
+        orderInLayer = 0;
+        floatParameters = std::make_shared<FloatParameters>();
+        colorParameters = std::make_shared<ColorParameters>();
+    }
+    // Writes layer, mesh, material and sorting onto `go` (visibility and the
+    // parameter maps are not applied).
+    void Sync(engine::GameObject& go);
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("visible", &QorRenderMeshComp::visible, 3),
+                               QorDefField("mesh", &QorRenderMeshComp::mesh, 3),
+                               QorDefField("material", &QorRenderMeshComp::material, 3),
+                               QorDefField("renderLayer", &QorRenderMeshComp::renderLayer, 3),
+                               QorDefField("sortingLayer", &QorRenderMeshComp::sortingLayer, 3),
+                               QorDefField("orderInLayer", &QorRenderMeshComp::orderInLayer, 3),
+                               QorDefField("floatParameters", &QorRenderMeshComp::floatParameters, 0),
+                               QorDefField("colorParameters", &QorRenderMeshComp::colorParameters, 0));
+    }
 };
 static_assert(QorCompTypeIndex<QorRenderMeshComp> == 29);
 
 struct QorRenderObjectComp {
-    void Reset() {}
+    std::shared_ptr<QorUnityRenderObject> renderObject;
+    FVector3 offset;
+
+    void Reset() {
+        renderObject = nullptr;
+        offset = FVector3::zero;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("renderObject", &QorRenderObjectComp::renderObject),
+                               QorPlainField("offset", &QorRenderObjectComp::offset));
+    }
 };
 static_assert(QorCompTypeIndex<QorRenderObjectComp> == 30);
 
+// Screen size in pixels; the script interop does not mirror it.
 struct QorScreenComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
+    std::int32_t width;
+    std::int32_t height;
+
     void Reset() {}
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("width", &QorScreenComp::width, 7),
+                               QorDefField("height", &QorScreenComp::height, 7));
+    }
 };
 static_assert(QorCompTypeIndex<QorScreenComp> == 31);
 
 struct QorSpriteComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    using DependOnUnityComp = QorDependOnUnityComp<engine::SpriteRenderer>;
+
+    engine::Handle<engine::Sprite> sprite;
+    FColor color;
+    std::int32_t sortingOrder;
+
+    void Reset() {
+        sprite = nullptr;
+        color = FColor::white;
+        sortingOrder = 0;
+    }
+    // Writes sprite, colour and sorting order onto the sprite renderer of `go`.
+    void Sync(engine::GameObject& go);
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("sprite", &QorSpriteComp::sprite, 3),
+                               QorDefField("color", &QorSpriteComp::color, 3),
+                               QorDefField("sortingOrder", &QorSpriteComp::sortingOrder, 3));
+    }
 };
 static_assert(QorCompTypeIndex<QorSpriteComp> == 32);
 
+// The mesh and material the sprite presentation draws with.
 struct QorSpriteRenderComp {
-    void Reset() {}
+    engine::Handle<engine::Mesh> mesh;
+    engine::Handle<engine::Material> material;
+
+    void Reset() {
+        mesh = nullptr;
+        material = nullptr;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("mesh", &QorSpriteRenderComp::mesh),
+                               QorPlainField("material", &QorSpriteRenderComp::material));
+    }
 };
 static_assert(QorCompTypeIndex<QorSpriteRenderComp> == 33);
 
 struct QorTextMeshComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    bool isDirty;
+    std::string text;
+    std::shared_ptr<std::vector<std::string>> parameters;
+
+    void Reset() {
+        isDirty = false;
+        text.clear();
+        parameters = std::make_shared<std::vector<std::string>>();
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("isDirty", &QorTextMeshComp::isDirty, 0),
+                               QorDefField("text", &QorTextMeshComp::text, 0),
+                               QorDefField("parameters", &QorTextMeshComp::parameters, 0));
+    }
 };
 static_assert(QorCompTypeIndex<QorTextMeshComp> == 34);
 
 struct QorTextMeshRuntimeComp {
-    void Reset() {}
+    std::shared_ptr<QorUnityTextMesh> textMesh;
+
+    void Reset() { textMesh = nullptr; }
+    static constexpr auto Fields() { return std::make_tuple(QorPlainField("textMesh", &QorTextMeshRuntimeComp::textMesh)); }
 };
 static_assert(QorCompTypeIndex<QorTextMeshRuntimeComp> == 35);
 
+// Time scale and time of one entity, fed to the shader time of its effects.
 struct QorTimeScaleComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    fix timeScale;
+    fix time;
+
+    void Reset() {
+        timeScale = fix::One;
+        time = fix::Zero;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("timeScale", &QorTimeScaleComp::timeScale),
+                               QorPlainField("time", &QorTimeScaleComp::time));
+    }
 };
 static_assert(QorCompTypeIndex<QorTimeScaleComp> == 36);
 
 struct QorTransformComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    using DependOnUnityComp = QorDependOnUnityComp<engine::Transform>;
+
+    FVector3 position;
+    FQuaternion rotation;
+    FVector3 scale;
+
+    void Reset() {
+        position = FVector3::zero;
+        rotation = FQuaternion::identity;
+        scale = FVector3::one;
+    }
+    // Reads the other way: takes the local transform of `go`; nothing is written to it.
+    void Sync(engine::GameObject& go);
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("position", &QorTransformComp::position, 7),
+                               QorDefField("rotation", &QorTransformComp::rotation, 7),
+                               QorDefField("scale", &QorTransformComp::scale, 7));
+    }
 };
 static_assert(QorCompTypeIndex<QorTransformComp> == 37);
 
 struct QorUnityAnimatorComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    QorGameObjectRef prefab;
+    fix timeScale;
+
+    void Reset() {
+        prefab = nullptr;
+        timeScale = fix::One;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("prefab", &QorUnityAnimatorComp::prefab, 3),
+                               QorDefField("timeScale", &QorUnityAnimatorComp::timeScale, 3));
+    }
 };
 static_assert(QorCompTypeIndex<QorUnityAnimatorComp> == 38);
 
 struct QorUnityAnimatorRuntimeComp {
-    void Reset() {}
+    QorGameObjectRef prefab;
+    std::shared_ptr<QorUnityAnimatorObject> animatorObject;
+
+    void Reset() {
+        prefab = nullptr;
+        animatorObject = nullptr;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("prefab", &QorUnityAnimatorRuntimeComp::prefab),
+                               QorPlainField("animatorObject", &QorUnityAnimatorRuntimeComp::animatorObject));
+    }
 };
 static_assert(QorCompTypeIndex<QorUnityAnimatorRuntimeComp> == 39);
 
+// The engine camera made for a QorCameraComp.
 struct QorUnityCameraComp {
-    void Reset() {}
+    engine::Handle<engine::Camera> camera;
+    QorCameraType cameraType;
+
+    void Reset() {
+        camera = nullptr;
+        cameraType = QorCameraType::Main;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("camera", &QorUnityCameraComp::camera),
+                               QorPlainField("cameraType", &QorUnityCameraComp::cameraType));
+    }
 };
 static_assert(QorCompTypeIndex<QorUnityCameraComp> == 40);
 
 struct QorVisualEffectComp {
-    void Reset() {}
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    QorGameObjectRef prefab;
+    bool autoPlay;
+    fix timeScale;
+    fix lifetime;
+    bool affectByTimeScale;
+    QorVisualEffectCommand command;
+    std::shared_ptr<QorPersonaData> personaData;
+
+    void Reset() {
+        prefab = nullptr;
+        autoPlay = true;
+        timeScale = fix::One;
+        affectByTimeScale = true;
+        command = QorVisualEffectCommand::None;
+        personaData = nullptr;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("prefab", &QorVisualEffectComp::prefab, 3),
+                               QorDefField("autoPlay", &QorVisualEffectComp::autoPlay, 3),
+                               QorDefField("timeScale", &QorVisualEffectComp::timeScale, 3),
+                               QorDefField("lifetime", &QorVisualEffectComp::lifetime, 3),
+                               QorDefField("affectByTimeScale", &QorVisualEffectComp::affectByTimeScale, 3),
+                               QorDefField("command", &QorVisualEffectComp::command, 0),
+                               QorDefField("personaData", &QorVisualEffectComp::personaData, 0));
+    }
 };
 static_assert(QorCompTypeIndex<QorVisualEffectComp> == 41);
 
 struct QorVisualEffectRuntimeComp {
-    void Reset() {}
+    QorGameObjectRef prefab;
+    std::shared_ptr<QorUnityVisualEffectObject> visualEffectObject;
+
+    void Reset() {
+        prefab = nullptr;
+        visualEffectObject = nullptr;
+    }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("prefab", &QorVisualEffectRuntimeComp::prefab),
+                               QorPlainField("visualEffectObject", &QorVisualEffectRuntimeComp::visualEffectObject));
+    }
 };
 static_assert(QorCompTypeIndex<QorVisualEffectRuntimeComp> == 42);
 
+// Colour adjustment of the scene.
 struct QorColorAdjustmentsComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    fix saturation;
+
     void Reset() {}
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("saturation", &QorColorAdjustmentsComp::saturation));
+    }
 };
 static_assert(QorCompTypeIndex<QorColorAdjustmentsComp> == 43);
+
+// The entity's QorTransformComp on the current world (the handle's `transform`);
+// fails as GetComp does when the entity has none.
+QorTransformComp& QorEntityTransform(QorEntity entity);
 
 }  // namespace qor

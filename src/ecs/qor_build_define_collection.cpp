@@ -1,0 +1,27 @@
+#include "ecs/qor_build_define_collection.h"
+
+#include "foundation/asset_library.h"
+#include "foundation/errors.h"
+
+namespace qor {
+
+engine::Handle<QorBuildDefineCollection>& QorBuildDefineCollection::instance() {
+    static engine::Handle<QorBuildDefineCollection> current;
+    return current;
+}
+
+void QorBuildDefineCollection::Load() {
+    engine::Handle<engine::Object> loaded = ZubLoader::library().LoadByName(Name);
+    auto collection = loaded.As<QorBuildDefineCollection>();
+    if (!collection) {
+        ZubLoader::UnloadAsync(loaded);
+        throw Error(std::string("The asset ") + Name + " is not a build define collection.");
+    }
+    auto copy = engine::Handle<QorBuildDefineCollection>::Make();
+    copy->SetName(collection->name());
+    copy->defines = collection->defines;
+    instance() = copy;
+    ZubLoader::UnloadAsync(loaded);
+}
+
+}  // namespace qor

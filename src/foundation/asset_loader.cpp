@@ -1,0 +1,125 @@
+#include "foundation/asset_loader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/errors.h"
+
+namespace qor {
+namespace {
+
+std::array<std::function<bool(const engine::Object&)>, 3>& HigherTypeTests() {
+    static std::array<std::function<bool(const engine::Object&)>, 3> tests;
+    return tests;
+}
+
+std::function<QorAssetLoader*()>& CurrentSource() {
+    static std::function<QorAssetLoader*()> source;
+    return source;
+}
+
+template <typename T>
+bool Is(const engine::Object& o) {
+    return dynamic_cast<const T*>(&o) != nullptr;
+}
+
+}  // namespace
+
+bool QorUnityAssetTypeUtility::IsOfType(const engine::Object& object, QorUnityAssetType assetType) {
+    switch (assetType) {
+        case QorUnityAssetType::Texture2D: return Is<engine::Texture2D>(object);
+        case QorUnityAssetType::Sprite: return Is<engine::Sprite>(object);
+        case QorUnityAssetType::Mesh: return Is<engine::Mesh>(object);
+        case QorUnityAssetType::Material: return Is<engine::Material>(object);
+        case QorUnityAssetType::GameObject: return Is<engine::GameObject>(object);
+        case QorUnityAssetType::SkeletonData:
+        case QorUnityAssetType::Graph:
+        case QorUnityAssetType::PersonaData: {
+            const auto& test = HigherTypeTests()[static_cast<std::size_t>(assetType) - 5];
+            return test && test(object);
+        }
+        default: return true;
+    }
+}
+
+void QorUnityAssetTypeUtility::SetTypeTest(QorUnityAssetType assetType, std::function<bool(const engine::Object&)> test) {
+    const auto n = static_cast<int>(assetType);
+    if (n < 5 || n > 7) throw ArgumentError("Only the asset types 5 to 7 take an installed type test.");
+    HigherTypeTests()[static_cast<std::size_t>(n - 5)] = std::move(test);
+}
+
+int QorAssetRequest::AddComplete(Handler handler) {
+    const int token = nextToken_++;
+    handlers_.emplace_back(token, std::move(handler));
+    return token;
+}
+
+void QorAssetRequest::RemoveComplete(int token) {
+    std::erase_if(handlers_, [token](const auto& h) { return h.first == token; });
+}
+
+void QorAssetRequest::Complete(engine::Handle<engine::Object> result) {
+    if (isDone_) return;
+    isDone_ = true;
+    result_ = std::move(result);
+    // A copy: handlers unsubscribe themselves while being raised.
+    const auto handlers = handlers_;
+    for (const auto& [token, handler] : handlers) handler(*this, result_);
+}
+
+QorAssetLoader& QorAssetLoader::current() {
+    const auto& source = CurrentSource();
+    QorAssetLoader* loader = source ? source() : nullptr;
+    if (loader == nullptr) throw InvalidOperationError("There is no asset loader: no game run has started.");
+    return *loader;
+}
+
+void QorAssetLoader::SetCurrentSource(std::function<QorAssetLoader*()> source) { CurrentSource() = std::move(source); }
+
+void QorMemoryAssetLoader::Add(const std::string& guid, engine::Handle<engine::Object> asset) {
+    assets_[guid] = std::move(asset);
+}
+
+engine::Handle<engine::Object> QorMemoryAssetLoader::Find(const QorAssetInfo& info) const {
+    const auto n = static_cast<int>(info.assetType);
+    if (n < 0 || n > 8) return nullptr;
+    auto it = assets_.find(info.key);
+    if (it == assets_.end() || !it->second) return nullptr;
+    const engine::Object& o = *it->second;
+    switch (info.assetType) {
+        case QorUnityAssetType::Sprite:
+        case QorUnityAssetType::Mesh:
+        case QorUnityAssetType::Material:
+            return QorUnityAssetTypeUtility::IsOfType(o, info.assetType) ? it->second : nullptr;
+        default: return it->second;
+    }
+}
+
+engine::Handle<engine::Object> QorMemoryAssetLoader::Load(const QorAssetInfo& info) {
+    loads_.push_back(info);
+    return Find(info);
+}
+
+std::shared_ptr<QorAssetRequest> QorMemoryAssetLoader::LoadAsync(const QorAssetInfo& info) {
+    const auto n = static_cast<int>(info.assetType);
+    if (n < 0 || n > 8) return nullptr;
+    if (auto it = requests_.find(info); it != requests_.end()) return it->second;
+    asyncLoads_.push_back(info);
+    auto request = std::make_shared<QorAssetRequest>();
+    requests_[info] = request;
+    if (!holdRequests) request->Complete(Find(info));
+    return request;
+}
+
+void QorMemoryAssetLoader::CompleteRequests() {
+    // Completion handlers may start new loads: finish a snapshot.
+    std::vector<std::pair<QorAssetInfo, std::shared_ptr<QorAssetRequest>>> pending(requests_.begin(), requests_.end());
+    for (auto& [info, request] : pending) request->Complete(Find(info));
+}
+
+void QorMemoryAssetLoader::Unload(const engine::Handle<engine::Object>& object) {
+    unloads_.push_back(object);
+    std::erase_if(requests_, [&](const auto& r) { return r.second->result().shared() == object.shared(); });
+}
+
+}  // namespace qor

@@ -1,0 +1,126 @@
+#pragma once
+// The asset loader of a game run as the lower layers use it: loads by request key
+// {asset GUID, priority, asset type}, synchronous or as a request that completes
+// later. The loading layer provides the run's real loader and installs the hook
+// through which the current one is found; tests use QorMemoryAssetLoader.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/object.h"
+#include "platform/engine/render_objects.h"
+
+namespace qor {
+
+// The asset types; 4 is the engine's scene object type.
+enum class QorUnityAssetType : std::int32_t {
+    None = -1,
+    Texture2D = 0,
+    Sprite = 1,
+    Mesh = 2,
+    Material = 3,
+    GameObject = 4,
+    SkeletonData = 5,
+    Graph = 6,
+    PersonaData = 7,
+    Object = 8,
+};
+
+struct QorUnityAssetTypeUtility {
+    // Whether `object` is of the engine type listed for the number (or derives
+    // from it); any number outside 0..7 stands for the base object type. The types
+    // of 5..7 belong to higher layers, which install their tests with SetTypeTest.
+    static bool IsOfType(const engine::Object& object, QorUnityAssetType assetType);
+    static void SetTypeTest(QorUnityAssetType assetType, std::function<bool(const engine::Object&)> test);
+
+    // The first listed type that T is or derives from; Object when there is none.
+    template <typename T>
+    static constexpr QorUnityAssetType GetAssetEnum() {
+        if constexpr (std::is_base_of_v<engine::Texture2D, T>) return QorUnityAssetType::Texture2D;
+        else if constexpr (std::is_base_of_v<engine::Sprite, T>) return QorUnityAssetType::Sprite;
+        else if constexpr (std::is_base_of_v<engine::Mesh, T>) return QorUnityAssetType::Mesh;
+        else if constexpr (std::is_base_of_v<engine::Material, T>) return QorUnityAssetType::Material;
+        else if constexpr (std::is_base_of_v<engine::GameObject, T>) return QorUnityAssetType::GameObject;
+        else return QorUnityAssetType::Object;
+    }
+};
+
+// The request key of one load; equal when all three are equal.
+struct QorAssetInfo {
+    std::string key;
+    std::int32_t priority = 0;
+    QorUnityAssetType assetType = QorUnityAssetType::Object;
+    friend bool operator==(const QorAssetInfo&, const QorAssetInfo&) = default;
+    friend auto operator<=>(const QorAssetInfo&, const QorAssetInfo&) = default;
+};
+
+// A pending load. Completion is raised on the main thread, once.
+class QorAssetRequest {
+public:
+    using Handler = std::function<void(QorAssetRequest& request, const engine::Handle<engine::Object>& result)>;
+
+    bool isDone() const { return isDone_; }
+    const engine::Handle<engine::Object>& result() const { return result_; }
+    // The token removes the handler again; handlers may remove themselves while raised.
+    int AddComplete(Handler handler);
+    void RemoveComplete(int token);
+    std::size_t completeHandlerCount() const { return handlers_.size(); }
+
+    // Marks the request done and raises `complete`; later calls do nothing.
+    void Complete(engine::Handle<engine::Object> result);
+
+private:
+    bool isDone_ = false;
+    engine::Handle<engine::Object> result_;
+    int nextToken_ = 1;
+    std::vector<std::pair<int, Handler>> handlers_;
+};
+
+class QorAssetLoader {
+public:
+    virtual ~QorAssetLoader() = default;
+    virtual engine::Handle<engine::Object> Load(const QorAssetInfo& info) = 0;
+    // The same request for the same key while it is tracked; null for a type outside 0..8.
+    virtual std::shared_ptr<QorAssetRequest> LoadAsync(const QorAssetInfo& info) = 0;
+    virtual void Unload(const engine::Handle<engine::Object>& object) = 0;
+
+    // The loader of the current game run, as the installed hook finds it; fails
+    // (InvalidOperationError) when there is no hook or no run.
+    static QorAssetLoader& current();
+    // Installed by the game run layer; empty uninstalls.
+    static void SetCurrentSource(std::function<QorAssetLoader*()> source);
+};
+
+// Serves objects put in by GUID and records every call. Requests complete at
+// once unless holdRequests is set; CompleteRequests then finishes them.
+class QorMemoryAssetLoader final : public QorAssetLoader {
+public:
+    void Add(const std::string& guid, engine::Handle<engine::Object> asset);
+    bool holdRequests = false;
+    void CompleteRequests();
+
+    // By type: Sprite, Mesh and Material only as that engine type, the other
+    // numbers of 0..8 as any object, none beyond; none for an unknown GUID.
+    engine::Handle<engine::Object> Load(const QorAssetInfo& info) override;
+    std::shared_ptr<QorAssetRequest> LoadAsync(const QorAssetInfo& info) override;
+    void Unload(const engine::Handle<engine::Object>& object) override;
+
+    const std::vector<QorAssetInfo>& loads() const { return loads_; }
+    const std::vector<QorAssetInfo>& asyncLoads() const { return asyncLoads_; }
+    const std::vector<engine::Handle<engine::Object>>& unloads() const { return unloads_; }
+
+private:
+    engine::Handle<engine::Object> Find(const QorAssetInfo& info) const;
+    std::map<std::string, engine::Handle<engine::Object>> assets_;
+    std::map<QorAssetInfo, std::shared_ptr<QorAssetRequest>> requests_;
+    std::vector<QorAssetInfo> loads_;
+    std::vector<QorAssetInfo> asyncLoads_;
+    std::vector<engine::Handle<engine::Object>> unloads_;
+};
+
+}  // namespace qor
