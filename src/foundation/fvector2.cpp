@@ -6,10 +6,7 @@ namespace qor {
 
 fix FVector2::magnitude() const {
     if (detail::SmallForSquares(x.RawValue(), y.RawValue())) return fix::Sqrt(LengthSquared());
-    detail::WideSquareSum s;
-    s.Add(x.RawValue());
-    s.Add(y.RawValue());
-    return detail::LengthOf(s.Sum());
+    return detail::LengthOf(detail::WideSquaredLength(x, y));
 }
 
 fix FVector2::Distance(const FVector2& a, const FVector2& b) {
@@ -25,8 +22,11 @@ FVector2 FVector2::Normalize(const FVector2& a) {
 }
 
 FVector2 FVector2::ClampMagnitude(const FVector2& vector, fix maxLength) {
-    if (vector.LengthSquared() > fix::OverflowMul(maxLength, maxLength)) return vector.normalized() * maxLength;
-    return vector;
+    // Both squares exact: where neither wraps nor saturates this is
+    // LengthSquared() > OverflowMul(maxLength, maxLength) bit for bit, and a long
+    // vector whose square would wrap is still compared by its true length.
+    const bool longer = detail::WideSquaredLength(vector.x, vector.y) > detail::WideSquaredLength(maxLength, fix::Zero);
+    return longer ? vector.normalized() * maxLength : vector;
 }
 
 fix FVector2::Angle(const FVector2& a, const FVector2& b) {

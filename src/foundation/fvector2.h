@@ -149,7 +149,7 @@ struct FVector2 {
     static void Normalize(const FVector2& a, FVector2& result) { result = Normalize(a); }
     void Normalize() { *this = Normalize(*this); }
 
-    // Shortened to maxLength only when longer; the square of maxLength saturates.
+    // Shortened to maxLength only when longer.
     static FVector2 ClampMagnitude(const FVector2& vector, fix maxLength);
     // Unsigned angle in degrees, 0 to 180.
     static fix Angle(const FVector2& a, const FVector2& b);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "foundation/fvector_length.h"
 
 namespace qor {
 
@@ -16,21 +15,9 @@ std::string FormatF1(fix value) {
 
 }  // namespace detail
 
-namespace {
-
-detail::u128 WideSquaredLength(const FVector3& v) {
-    detail::WideSquareSum s;
-    s.Add(v.x.RawValue());
-    s.Add(v.y.RawValue());
-    s.Add(v.z.RawValue());
-    return s.Sum();
-}
-
-}  // namespace
-
 fix FVector3::magnitude() const {
     if (detail::SmallForSquares(x.RawValue(), y.RawValue(), z.RawValue())) return fix::Sqrt(sqrMagnitude());
-    return detail::LengthOf(WideSquaredLength(*this));
+    return detail::LengthOf(detail::WideSquaredLength(x, y, z));
 }
 
 fix FVector3::Distance(const FVector3& a, const FVector3& b) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/fix.h"
+#include "foundation/fvector_length.h"
 
 namespace qor {
 
@@ -103,8 +104,12 @@ struct FVector3 {
     constexpr fix sqrMagnitude() const { return x * x + y * y + z * z; }
     // Exact also where the squared length would wrap.
     fix magnitude() const;
-    constexpr bool IsZero() const { return sqrMagnitude() == fix::Zero; }
-    constexpr bool IsNearlyZero() const { return sqrMagnitude() < ZeroEpsilonSq; }
+    // Both test the exact squared length: a long vector whose square would wrap
+    // to zero or below is not zero.
+    constexpr bool IsZero() const { return detail::WideSquaredLength(x, y, z) == 0; }
+    constexpr bool IsNearlyZero() const {
+        return detail::WideSquaredLength(x, y, z) < static_cast<detail::u128>(ZeroEpsilonSq.RawValue());
+    }
 
     static constexpr fix DistanceSquared(const FVector3& a, const FVector3& b) {
         const FVector3 d = a - b;

@@ -35,6 +35,15 @@ private:
     u128 sum_ = 0;
 };
 
+// The exact raw squared length x * x + y * y + z * z, without wrapping.
+constexpr u128 WideSquaredLength(fix x, fix y, fix z = fix::Zero) {
+    WideSquareSum s;
+    s.Add(x.RawValue());
+    s.Add(y.RawValue());
+    s.Add(z.RawValue());
+    return s.Sum();
+}
+
 // Rounded square root of a raw squared length that does not fit in 64 bits
 // (the digit-by-digit root of raw * 2^32, rounded as fix::Sqrt rounds).
 fix WideSqrt(u128 rawSquare);

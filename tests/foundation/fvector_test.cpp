@@ -127,6 +127,35 @@ TEST(FVectorTest, LengthsBelowTheWrapAreBitIdentical) {
     }
 }
 
+// Long vectors whose squared length would wrap to zero or below are neither zero
+// nor short.
+TEST(FVectorTest, ZeroTestsAndClampUseTheExactSquare) {
+    EXPECT_FALSE(FVector3(65536, 0, 0).IsZero());
+    EXPECT_FALSE(FVector3(0, 0, 65536).IsNearlyZero());
+    EXPECT_FALSE(FVector3(50000, 0, 0).IsNearlyZero());
+    EXPECT_FALSE(FVector3(fix::MinValue, fix::Zero, fix::Zero).IsZero());
+    const FVector2 c = FVector2::ClampMagnitude(FVector2(50000, 0), fix(10));
+    EXPECT_NEAR(c.x.AsDouble(), 10.0, 1e-3);
+    EXPECT_EQ(c.y, fix::Zero);
+    EXPECT_EQ(FVector2::ClampMagnitude(FVector2(50000, 0), fix(60000)), FVector2(50000, 0));
+    EXPECT_EQ(FVector2::ClampMagnitude(FVector2(3, 4), fix::MaxValue), FVector2(3, 4));
+    // A negative maxLength squares to a positive limit, as before.
+    EXPECT_EQ(FVector2::ClampMagnitude(FVector2(3, 4), fix(-10)), FVector2(3, 4));
+    // Below the wrap the results are those of the wrapping squared length.
+    std::mt19937_64 rng(77);
+    std::uniform_int_distribution<std::int64_t> comp(-(std::int64_t{20000} << 32), std::int64_t{20000} << 32);
+    std::uniform_int_distribution<std::int64_t> small(-(std::int64_t{1} << 28), std::int64_t{1} << 28);
+    for (int i = 0; i < 3000; ++i) {
+        const FVector2 v(Raw(comp(rng)), Raw(comp(rng)));
+        const fix m = i % 3 == 0 ? Raw(static_cast<std::int64_t>(rng())) : Raw(comp(rng));
+        const FVector2 expected = v.LengthSquared() > fix::OverflowMul(m, m) ? v.normalized() * m : v;
+        ASSERT_EQ(FVector2::ClampMagnitude(v, m), expected);
+        const FVector3 s(Raw(small(rng)), Raw(small(rng) >> (i % 20)), Raw(small(rng)));
+        ASSERT_EQ(s.IsZero(), s.sqrMagnitude() == fix::Zero);
+        ASSERT_EQ(s.IsNearlyZero(), s.sqrMagnitude() < FVector3::ZeroEpsilonSq);
+    }
+}
+
 TEST(FVectorTest, ClampMagnitudeDiffersBetweenTheTypes) {
     EXPECT_EQ(FVector2::ClampMagnitude(FVector2(3, 4), fix(10)), FVector2(3, 4));
     EXPECT_EQ(FVector2::ClampMagnitude(FVector2(3, 4), F(2.5)), FVector2(Raw(0x17FFFFFFE), Raw(0x1FFFFFFFE)));
