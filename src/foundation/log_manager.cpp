@@ -19,8 +19,8 @@ struct RecorderState {
 };
 
 RecorderState& Recorder() {
-    static RecorderState state;
-    return state;
+    static auto* state = new RecorderState();  // never destroyed: the log thread may outlive exit
+    return *state;
 }
 
 struct SaverState {
@@ -31,8 +31,8 @@ struct SaverState {
 };
 
 SaverState& Saver() {
-    static SaverState state;
-    return state;
+    static auto* state = new SaverState();  // never destroyed: the log thread may outlive exit
+    return *state;
 }
 
 struct SenderState {
@@ -42,8 +42,8 @@ struct SenderState {
 };
 
 SenderState& Sender() {
-    static SenderState state;
-    return state;
+    static auto* state = new SenderState();  // never destroyed: the log thread may outlive exit
+    return *state;
 }
 
 struct ManagerState {
@@ -53,8 +53,8 @@ struct ManagerState {
 };
 
 ManagerState& Manager() {
-    static ManagerState state;
-    return state;
+    static auto* state = new ManagerState();  // never destroyed: the log thread may outlive exit
+    return *state;
 }
 
 void ReportOnce(std::atomic<bool>& reported, const std::string& message) {

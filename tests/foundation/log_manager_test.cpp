@@ -336,3 +336,68 @@ TEST_F(LogManagerTest, RedundantStartAndClose) {
 
 }  // namespace
 }  // namespace qor
+
+namespace qor {
+namespace {
+
+QorLog Golden(QorLogType type, int h, int m, int s, std::string text, QorLogTagList tags) {
+    QorLog log;
+    log.logType = type;
+    log.hour = h;
+    log.minute = m;
+    log.second = s;
+    log.text = std::move(text);
+    log.tags = std::move(tags);
+    return log;
+}
+
+std::filesystem::path GoldenPath(const char* name) {
+    return std::filesystem::path(QOR_SOURCE_DIR) / "tests/foundation/golden" / name;
+}
+
+// The log file and the console payload match the checked-in forms byte for byte.
+TEST(LogGoldenTest, FileAndPayloadForms) {
+    test::TempDir dir;
+    QorLogSaver::SetDataFolder(dir.path());
+    QorLogSaver::Initialize();
+    const QorLog records[] = {
+        Golden(QorLogType::Info, 9, 5, 7, "Localization Manager initialized.", std::vector<std::string>{"Qor", "Localization"}),
+        Golden(QorLogType::Error, 23, 59, 1, "multi\nline", std::vector<std::string>{"QOR", "Lua"}),
+        Golden(QorLogType::Debug, 0, 0, 0, "no tags \xC3\xA9", std::nullopt),
+        Golden(QorLogType::Warning, 10, 20, 30, "x", std::vector<std::string>{"A", ""}),
+    };
+    for (const auto& r : records) ASSERT_TRUE(QorLogSaver::Save(r));
+    QorLogSaver::SetDataFolder(".");
+    EXPECT_EQ(ReadAll(dir.path() / "QorLog.log"), ReadAll(GoldenPath("log_file_v1.log")));
+
+    const std::string payload = ReadAll(GoldenPath("log_record_v1.bin"));
+    const auto bytes = records[0].WriteTo();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), payload);
+    QorLog back;
+    back.ReadFrom(std::vector<std::uint8_t>(payload.begin(), payload.end()));
+    EXPECT_EQ(back.ToText(), records[0].ToText());
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// A program that ends without closing logging, with the log thread busy, exits cleanly.
+TEST(LogExitTest, ExitWhileTheThreadRuns) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    test::TempDir dir;
+    EXPECT_EXIT(
+        {
+            engine::LogCapture quiet;
+            QorLogSaver::SetDataFolder(dir.path());
+            QorLogManager::Start();
+            for (int i = 0; i < 2000; ++i) QorLogger::Info({"QOR"}, "busy {0}", i);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace qor

@@ -24,13 +24,13 @@ public:
 };
 
 std::mutex& SinkMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex();  // never destroyed: threads may log during exit
+    return *m;
 }
 
 StderrSink& DefaultSink() {
-    static StderrSink sink;
-    return sink;
+    static auto* sink = new StderrSink();
+    return *sink;
 }
 
 LogSink* g_sink = nullptr;  // guarded by SinkMutex(); null means stderr
