@@ -4,17 +4,11 @@
 #include "ecs/system_manager.h"
 #include "ecs/system_table.h"
 #include "ecs/world.h"
+#include "runtime/qor_unity_manager.h"
 
 namespace qor {
 
 QorGame* QorGame::instance = nullptr;
-
-namespace {
-std::string& DriverGameName() {
-    static std::string name;
-    return name;
-}
-}  // namespace
 
 QorGameRunServices& QorGameRunServices::instance() {
     static QorGameRunServices services;
@@ -29,7 +23,10 @@ void QorGame::InstallEcsServices() {
         services.gameSystemManager = [] { return QorGame::instance != nullptr ? QorGame::instance->systemManager() : nullptr; };
     }
     if (!services.gameName) {
-        services.gameName = [] { return QorGame::instance != nullptr ? QorGame::instance->gameName() : DriverGameName(); };
+        services.gameName = []() -> std::string {
+            if (QorUnityManager::instance != nullptr) return QorUnityManager::instance->gameName();
+            return QorGame::instance != nullptr ? QorGame::instance->gameName() : std::string();
+        };
     }
 }
 

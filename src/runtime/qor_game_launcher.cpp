@@ -1,0 +1,181 @@
+#include "runtime/qor_game_launcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/errors.h"
+#include "foundation/qor_logger.h"
+#include "platform/engine/host_loop.h"
+
+namespace qor {
+
+QorGameLauncher* QorGameLauncher::instance = nullptr;
+
+QorLauncherServices& QorLauncherServices::instance() {
+    static QorLauncherServices services;
+    return services;
+}
+
+void QorLauncherServices::Reset() { instance() = QorLauncherServices{}; }
+
+QorGameLauncher::QorGameLauncher(std::string gameName) : gameName_(std::move(gameName)) { instance = this; }
+
+QorGameLauncher::~QorGameLauncher() {
+    StopGame();
+    if (instance == this) instance = nullptr;
+}
+
+void QorGameLauncher::Initialize(std::unique_ptr<QorFrameInfoFactory> frameInfoFactory,
+                                 std::unique_ptr<QorFrameInfoCollector> frameInfoCollector,
+                                 std::unique_ptr<QorReplayFactory> replayFactory) {
+    frameInfoFactory_ = std::move(frameInfoFactory);
+    frameInfoCollector_ = std::move(frameInfoCollector);
+    replayFactory_ = std::move(replayFactory);
+}
+
+std::unique_ptr<QorGame> QorGameLauncher::CreateGame() { return std::make_unique<QorGame>(gameName_); }
+
+void QorGameLauncher::RestartGame() {
+    StopGame();
+    CheckDefaultVideoQuality();
+    playMode_ = std::make_unique<QorPlayMode>(gameName_, frameInfoFactory_.get(), frameInfoCollector_.get(),
+                                              replayFactory_.get());
+    playMode_->Start();
+    if (auto& init = QorLauncherServices::instance().localizationInitialize) init();
+    game_ = CreateGame();
+    game_->Initialize();
+}
+
+namespace {
+
+std::string FileNamePart(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+}  // namespace
+
+QorPlayMode* QorGameLauncher::ReplayGame(const std::string& replayPath) {
+    // Read and check the replay before anything of the current run is touched.
+    std::vector<std::uint8_t> bytes;
+    try {
+        QorReplay probe(frameInfoFactory_.get());
+        probe.Load(replayPath);
+        std::ifstream in(replayPath, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const Error& e) {
+        QorLogger::Error({"QOR"}, "Cannot play replay: {0}", e.what());
+        return nullptr;
+    }
+    StopGame();
+    auto mode = std::make_unique<QorPlayMode>(gameName_, frameInfoFactory_.get(), frameInfoCollector_.get(),
+                                              replayFactory_.get(), std::move(bytes));
+    return StartReplay(std::move(mode), replayPath);
+}
+
+QorPlayMode* QorGameLauncher::ReplayGame(std::vector<std::uint8_t> replayData, const std::string& path) {
+    try {
+        QorReplay probe(frameInfoFactory_.get());
+        probe.Load(replayData, path);
+    } catch (const Error& e) {
+        QorLogger::Error({"QOR"}, "Cannot play replay: {0}", e.what());
+        return nullptr;
+    }
+    StopGame();
+    auto mode = std::make_unique<QorPlayMode>(gameName_, frameInfoFactory_.get(), frameInfoCollector_.get(),
+                                              replayFactory_.get(), std::move(replayData));
+    return StartReplay(std::move(mode), path);
+}
+
+QorPlayMode* QorGameLauncher::StartReplay(std::unique_ptr<QorPlayMode> mode, const std::string& path) {
+    try {
+        mode->Start();
+    } catch (const Error& e) {
+        // No half-started run: the new play mode goes away again.
+        mode->Stop();
+        QorLogger::Error({"QOR"}, "Cannot play replay '{0}': {1}", path, e.what());
+        return nullptr;
+    }
+    playMode_ = std::move(mode);
+    if (auto& init = QorLauncherServices::instance().localizationInitialize) init();
+    game_ = CreateGame();
+    game_->Initialize();
+    currentVideoName_ = FileNamePart(path);
+    return playMode_.get();
+}
+
+void QorGameLauncher::ReplayLastGame() {
+    const auto latest = GetLatestReplayFilename();
+    if (!latest) {
+        QorLogger::Error({"QOR"}, "No replay of '{0}' found in '{1}'.", gameName_, QorReplay::folder());
+        return;
+    }
+    ReplayGame(*latest);
+}
+
+std::optional<std::string> QorGameLauncher::GetLatestReplayFilename() {
+    if (instance == nullptr) return std::nullopt;
+    const std::string prefix = instance->gameName_;
+    const std::string suffix = std::string(".") + QorReplay::FileExtension;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::optional<std::pair<fs::file_time_type, std::string>> newest;
+    for (const auto& entry : fs::directory_iterator(QorReplay::folder(), ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.size() < prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        // A replay file is written once, so its last write is its creation; equal
+        // times are ordered by path so the answer never depends on listing order.
+        auto candidate = std::make_pair(entry.last_write_time(ec), entry.path().string());
+        if (!newest || candidate > *newest) newest = std::move(candidate);
+    }
+    if (!newest) return std::nullopt;
+    return newest->second;
+}
+
+void QorGameLauncher::StopGame() {
+    auto& services = QorLauncherServices::instance();
+    if (services.localizationUninitialize) services.localizationUninitialize();
+    if (game_) {
+        game_->Dispose();
+        game_.reset();
+    }
+    if (playMode_) {
+        playMode_->Stop();
+        playMode_.reset();
+    }
+    if (services.collectGarbage) services.collectGarbage();
+}
+
+int QorGameLauncher::DefaultVideoQuality(int systemMemoryMB, int processorCount) {
+    const float memory = std::ceil(static_cast<float>(systemMemoryMB) / 1024.0f);
+    if (processorCount >= 8 && memory >= 12.0f) return 0;
+    if (processorCount >= 8 && memory >= 8.0f) return 1;
+    return 2;
+}
+
+void QorGameLauncher::CheckDefaultVideoQuality() {
+    engine::HostLoop* loop = engine::HostLoop::instance();
+    if (loop == nullptr) return;
+    const int quality = DefaultVideoQuality(loop->device().systemMemorySizeMB, loop->device().processorCount);
+    loop->preferences().SetString(kDefaultVideoQualityKey, std::to_string(quality));
+}
+
+void QorGameLauncher::UpdateGame(fix deltaTime) {
+    if (playMode_) playMode_->Update(game_.get(), deltaTime);
+}
+
+bool QorGameLauncher::IsGameInitialized() const { return game_ && game_->IsInitialized(); }
+
+QorScriptedGameLauncher::QorScriptedGameLauncher(std::string gameName, std::unique_ptr<QorLuaFrameInfoConverter> converter)
+    : QorGameLauncher(std::move(gameName)), converter_(std::move(converter)) {}
+
+std::unique_ptr<QorGame> QorScriptedGameLauncher::CreateGame() {
+    auto& create = QorLauncherServices::instance().createScriptedGame;
+    if (create) return create(gameName(), converter_.get());
+    return QorGameLauncher::CreateGame();
+}
+
+}  // namespace qor

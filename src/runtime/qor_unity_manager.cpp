@@ -1,0 +1,188 @@
+#include "runtime/qor_unity_manager.h"
+
+#include <exception>
+
+#include "ecs/manual_update.h"
+#include "foundation/log_manager.h"
+#include "platform/engine/engine_log.h"
+#include "runtime/qor_build_info.h"
+#include "runtime/qor_data_folder.h"
+#include "runtime/qor_debug_draw.h"
+#include "runtime/qor_settings.h"
+
+namespace qor {
+
+QorUnityManager* QorUnityManager::instance = nullptr;
+bool QorUnityManager::IsManagerInitialized = false;
+
+QorDriverServices& QorDriverServices::instance() {
+    static QorDriverServices services;
+    return services;
+}
+
+void QorDriverServices::Reset() { instance() = QorDriverServices{}; }
+
+QorUnityManager::QorUnityManager()
+    : pauseHandlers_(std::make_shared<const std::vector<std::pair<int, std::function<void(bool)>>>>()),
+      focusHandlers_(pauseHandlers_) {}
+
+QorUnityManager::~QorUnityManager() {
+    if (!destroyed_ && instance == this) Destroy();
+    if (loop_ != nullptr && engine::HostLoop::instance() == loop_) loop_->RemoveListener(this);
+}
+
+void QorUnityManager::Awake() {
+    loop_ = engine::HostLoop::instance();
+    if (loop_ != nullptr) {
+        if (!loop_->persistentDataPath().empty()) QorDataFolder::SetPersistentDataPath(loop_->persistentDataPath().string());
+        loop_->time().SetTargetFrameRate(kTargetFrameRate);
+        loop_->AddListener(this);
+    }
+    persistentDataPath_ = QorDataFolder::persistentDataPath();
+    instance = this;
+    QorGame::InstallEcsServices();
+    if (!QorSettings::IsLoaded()) QorSettings::Load();
+
+    auto& services = QorDriverServices::instance();
+    if (services.fileSettingsInitialize) services.fileSettingsInitialize();
+    if (services.consoleStart) services.consoleStart();
+    QorLogSaver::SetDataFolder(persistentDataPath_);
+    QorLogManager::Start();
+    QorDebugDraw::Start();
+
+    launcher_ = CreateGameLauncher();
+
+    QorBuildInfoUtility::LoadInfo();
+    versionText_ += QorBuildInfoUtility::GetSvnVersion();
+    if (const QorSettings* settings = QorSettings::instance()) {
+        if (settings->svnUrl) svnUrl_ = QorBuildInfoUtility::GetSvnUrl();
+        if (settings->localPath) localPath_ = QorBuildInfoUtility::GetLocalPath();
+    }
+    if (services.analyticsStart) services.analyticsStart();
+    IsManagerInitialized = false;
+}
+
+void QorUnityManager::Start() {
+    // The headless screen never sleeps; nothing to set.
+    started_ = true;
+    StartGame();
+}
+
+void QorUnityManager::StartGame() {
+    auto frameInfoFactory = CreateFrameInfoFactory();
+    auto frameInfoCollector = CreateFrameInfoCollector();
+    auto replayFactory = CreateReplayFactory();
+    launcher_->Initialize(std::move(frameInfoFactory), std::move(frameInfoCollector), std::move(replayFactory));
+    switch (playModeType) {
+    case QorPlayModeType::Playback: launcher_->ReplayGame(replayFilename); break;
+    case QorPlayModeType::Normal: launcher_->RestartGame(); break;
+    default: break;
+    }
+}
+
+void QorUnityManager::Update() {
+    if (destroyed_) return;
+    const float deltaTime = loop_ != nullptr ? loop_->time().deltaTime() : 0.0f;
+    const float unscaledDeltaTime = loop_ != nullptr ? loop_->time().unscaledDeltaTime() : 0.0f;
+    if (auto& update = QorDriverServices::instance().consoleUpdate) update();
+    QorDebugDraw::Clear();
+    // The only place engine time enters the simulation.
+    if (launcher_->playMode() != nullptr) launcher_->playMode()->Update(launcher_->game(), fix::FromFloat(deltaTime));
+    QorManualUpdateManager::Update(deltaTime, unscaledDeltaTime);
+    if (loop_ != nullptr && loop_->keyboard().WentDown(engine::Key::F5)) launcher_->RestartGame();
+    if (loop_ != nullptr && loop_->keyboard().WentDown(engine::Key::F8)) launcher_->ReplayLastGame();
+    if (restartInTheEndOfTheFrame_) {
+        restartInTheEndOfTheFrame_ = false;
+        launcher_->RestartGame();
+    }
+    if (!IsManagerInitialized && launcher_->IsGameInitialized()) IsManagerInitialized = true;
+}
+
+void QorUnityManager::FrameUpdate() {
+    try {
+        if (!started_) Start();
+        Update();
+    } catch (const std::exception& e) {
+        engine::LogError(e.what());
+    }
+}
+
+void QorUnityManager::Destroy() {
+    if (destroyed_) return;
+    if (launcher_) {
+        launcher_->StopGame();
+        launcher_.reset();
+    }
+    if (instance == this) instance = nullptr;
+    QorDebugDraw::Close();
+    if (auto& close = QorDriverServices::instance().consoleClose) close();
+    QorLogManager::Close();
+    destroyed_ = true;
+    IsManagerInitialized = false;
+    if (loop_ != nullptr && engine::HostLoop::instance() == loop_) loop_->RemoveListener(this);
+    loop_ = nullptr;
+}
+
+void QorUnityManager::GCCommand() {
+    if (auto& unload = QorDriverServices::instance().unloadUnusedAssets) unload();
+    if (auto& collect = QorLauncherServices::instance().collectGarbage) collect();
+}
+
+void QorUnityManager::OnUpdateByConsoleCompleted() {
+    if (auto& respond = QorDriverServices::instance().consoleRespondUpdateGame) respond();
+    Start();
+}
+
+std::unique_ptr<QorGameLauncher> QorUnityManager::CreateGameLauncher() {
+    return std::make_unique<QorGameLauncher>(gameName());
+}
+
+void QorUnityManager::Notify(const Handlers& handlers, bool value) {
+    // The list in hand stays alive even if a handler replaces it.
+    const Handlers current = handlers;
+    for (const auto& [id, handler] : *current) handler(value);
+}
+
+int QorUnityManager::AddHandler(Handlers& list, int id, std::function<void(bool)> handler) {
+    auto next = std::make_shared<std::vector<std::pair<int, std::function<void(bool)>>>>(*list);
+    next->emplace_back(id, std::move(handler));
+    list = std::move(next);
+    return id;
+}
+
+void QorUnityManager::RemoveHandler(Handlers& list, int id) {
+    auto next = std::make_shared<std::vector<std::pair<int, std::function<void(bool)>>>>(*list);
+    std::erase_if(*next, [id](const auto& entry) { return entry.first == id; });
+    list = std::move(next);
+}
+
+void QorUnityManager::OnApplicationFocus(bool focused) { Notify(focusHandlers_, focused); }
+void QorUnityManager::OnApplicationPause(bool paused) { Notify(pauseHandlers_, paused); }
+int QorUnityManager::AddApplicationPauseHandler(std::function<void(bool)> handler) {
+    return AddHandler(pauseHandlers_, nextHandler_++, std::move(handler));
+}
+void QorUnityManager::RemoveApplicationPauseHandler(int id) { RemoveHandler(pauseHandlers_, id); }
+int QorUnityManager::AddApplicationFocusHandler(std::function<void(bool)> handler) {
+    return AddHandler(focusHandlers_, nextHandler_++, std::move(handler));
+}
+void QorUnityManager::RemoveApplicationFocusHandler(int id) { RemoveHandler(focusHandlers_, id); }
+
+std::unique_ptr<QorGameLauncher> QorScriptedUnityManager::CreateGameLauncher() {
+    std::string name = gameName();
+    return std::make_unique<QorScriptedGameLauncher>(std::move(name), CreateLuaFrameInfoConverter());
+}
+
+std::unique_ptr<QorFrameInfoFactory> VexaScriptedUnityManager::CreateFrameInfoFactory() {
+    return std::make_unique<QorFrameInfoFactory>();
+}
+std::unique_ptr<QorFrameInfoCollector> VexaScriptedUnityManager::CreateFrameInfoCollector() {
+    return std::make_unique<QorFrameInfoCollector>();
+}
+std::unique_ptr<QorReplayFactory> VexaScriptedUnityManager::CreateReplayFactory() {
+    return std::make_unique<QorReplayFactory>();
+}
+std::unique_ptr<QorLuaFrameInfoConverter> VexaScriptedUnityManager::CreateLuaFrameInfoConverter() {
+    return std::make_unique<QorLuaFrameInfoConverter>();
+}
+
+}  // namespace qor

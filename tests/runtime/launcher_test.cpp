@@ -1,0 +1,308 @@
+#include "runtime/qor_game_launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ecs/game_services.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/host_loop.h"
+#include "runtime/qor_build_info.h"
+#include "runtime/qor_data_folder.h"
+#include "runtime/qor_resource_folder.h"
+#include "runtime/qor_settings.h"
+#include "runtime/qor_unity_manager.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor {
+namespace {
+
+constexpr std::int64_t kInterval = 71582792;
+
+// Counts the runs a launcher makes, in order.
+struct RunLog {
+    std::vector<std::string> events;
+};
+
+class CountingGame final : public QorGame {
+public:
+    CountingGame(RunLog& log, int number) : QorGame("Vexa"), log_(log), number_(number) {}
+    std::function<void()> onStep;
+    void Update(QorFrameInfo* current, QorFrameInfo* previous) override {
+        log_.events.push_back("step " + std::to_string(number_));
+        if (onStep) onStep();
+        QorGame::Update(current, previous);
+    }
+    void Dispose() override {
+        log_.events.push_back("dispose " + std::to_string(number_));
+        QorGame::Dispose();
+    }
+
+private:
+    RunLog& log_;
+    int number_;
+};
+
+class Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop_.SetPersistentDataPath(dir_.path());
+        QorDataFolder::SetPersistentDataPath(dir_.str());
+        previousResources_ = QorResourceFolder::path();
+        QorResourceFolder::SetPath(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
+        QorSettings::SetInstance(nullptr);
+        QorReplay::ResetFolderForTests();
+        QorBuildInfoUtility::ResetForTests();
+        SetFrameInputPartFactory(nullptr);
+        QorLauncherServices::instance().collectGarbage = [this] { ++collections_; };
+        QorLauncherServices::instance().createScriptedGame = [this](const std::string&, QorLuaFrameInfoConverter*) {
+            auto game = std::make_unique<CountingGame>(runs_, ++created_);
+            lastGame_ = game.get();
+            return game;
+        };
+    }
+    void TearDown() override {
+        QorLauncherServices::Reset();
+        QorPlayModeServices::Reset();
+        QorGameRunServices::Reset();
+        QorGameServices::Reset();
+        SetLoadManagerFactory(nullptr);
+        QorSettings::SetInstance(nullptr);
+        QorReplay::ResetFolderForTests();
+        QorBuildInfoUtility::ResetForTests();
+        QorResourceFolder::SetPath(previousResources_);
+    }
+    void Frame(double seconds = 0.02) {
+        clock_.Advance(seconds);
+        loop_.Tick();
+    }
+    void WriteFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::vector<std::uint8_t> SmallReplay(int frames) {
+        QorFrameInfoFactory factory;
+        QorReplay replay(&factory);
+        for (int i = 0; i < frames; ++i) {
+            auto f = factory.CreateFrameInfo();
+            f->deltaTime = fix::FromRaw(kInterval);
+            replay.frames.push_back(f);
+        }
+        BinaryWriter w;
+        replay.Write(w);
+        return w.Take();
+    }
+
+    engine::LogCapture log_;
+    test::TempDir dir_;
+    engine::ManualClock clock_;
+    engine::HostLoop loop_{clock_};
+    std::filesystem::path previousResources_;
+    RunLog runs_;
+    int created_ = 0;
+    int collections_ = 0;
+    CountingGame* lastGame_ = nullptr;
+};
+
+using QorGameLauncherTest = Fixture;
+
+std::unique_ptr<QorScriptedGameLauncher> MakeLauncher() {
+    auto launcher = std::make_unique<QorScriptedGameLauncher>("Vexa", std::make_unique<QorLuaFrameInfoConverter>());
+    launcher->Initialize(std::make_unique<QorFrameInfoFactory>(), std::make_unique<QorFrameInfoCollector>(),
+                         std::make_unique<QorReplayFactory>());
+    return launcher;
+}
+
+TEST_F(QorGameLauncherTest, DefaultVideoQuality) {
+    struct Case {
+        int cores;
+        int memoryMB;
+        const char* quality;
+    };
+    const Case cases[] = {{8, 12288, "0"}, {8, 11776, "0"}, {8, 8192, "1"}, {6, 16384, "2"}, {8, 7169, "1"}, {8, 4096, "2"}};
+    auto launcher = MakeLauncher();
+    for (const auto& c : cases) {
+        loop_.device().processorCount = c.cores;
+        loop_.device().systemMemorySizeMB = c.memoryMB;
+        launcher->CheckDefaultVideoQuality();
+        EXPECT_EQ(loop_.preferences().GetString("DefaultVideoQuality"), c.quality) << c.cores << " " << c.memoryMB;
+    }
+}
+
+// Stopping without a run still collects and leaves no run.
+TEST_F(QorGameLauncherTest, StopWithoutRun) {
+    auto launcher = MakeLauncher();
+    launcher->StopGame();
+    EXPECT_EQ(collections_, 1);
+    EXPECT_EQ(launcher->game(), nullptr);
+    EXPECT_EQ(launcher->playMode(), nullptr);
+}
+
+// The newest replay of the game is found by creation, not by name.
+TEST_F(QorGameLauncherTest, LatestReplayByCreationTime) {
+    auto launcher = MakeLauncher();
+    EXPECT_FALSE(QorGameLauncher::GetLatestReplayFilename().has_value());
+    const std::filesystem::path folder = QorReplay::folder();
+    WriteFile(folder / "Vexa_20990101_000000.dgr", SmallReplay(1));
+    WriteFile(folder / "Vexa_20000101_000000.dgr", SmallReplay(1));
+    WriteFile(folder / "Other_30000101_000000.dgr", SmallReplay(1));
+    WriteFile(folder / "Vexa_notes.txt", {1});
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(folder / "Vexa_20990101_000000.dgr", now - std::chrono::hours(2));
+    std::filesystem::last_write_time(folder / "Vexa_20000101_000000.dgr", now - std::chrono::hours(1));
+    std::filesystem::last_write_time(folder / "Other_30000101_000000.dgr", now);
+    EXPECT_EQ(QorGameLauncher::GetLatestReplayFilename(), (folder / "Vexa_20000101_000000.dgr").string());
+}
+
+// A replay run names its file without folder; a live run stores the video quality.
+TEST_F(QorGameLauncherTest, ReplayAndRestart) {
+    auto launcher = MakeLauncher();
+    launcher->RestartGame();
+    EXPECT_TRUE(loop_.preferences().HasKey("DefaultVideoQuality"));
+    EXPECT_TRUE(launcher->IsGameInitialized());
+    const auto file = std::filesystem::path(QorReplay::folder()) / "Vexa_20240305_140709.dgr";
+    WriteFile(file, SmallReplay(2));
+    QorPlayMode* mode = launcher->ReplayGame(file.string());
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(mode->replayMode());
+    EXPECT_EQ(launcher->currentVideoName(), "Vexa_20240305_140709.dgr");
+    EXPECT_EQ(runs_.events, std::vector<std::string>{"dispose 1"});
+    launcher->StopGame();
+}
+
+// A damaged or missing replay changes nothing: the running game goes on.
+TEST_F(QorGameLauncherTest, UnreadableReplayKeepsTheRun) {
+    auto launcher = MakeLauncher();
+    launcher->RestartGame();
+    QorGame* running = launcher->game();
+    QorPlayMode* mode = launcher->playMode();
+    auto damaged = SmallReplay(2);
+    damaged.resize(damaged.size() - 30);
+    const auto file = std::filesystem::path(QorReplay::folder()) / "Vexa_bad.dgr";
+    WriteFile(file, damaged);
+    struct Case {
+        const char* what;
+        std::function<QorPlayMode*()> replay;
+    };
+    const Case cases[] = {
+        {"damaged file", [&] { return launcher->ReplayGame(file.string()); }},
+        {"missing file", [&] { return launcher->ReplayGame((dir_.path() / "none.dgr").string()); }},
+        {"empty name", [&] { return launcher->ReplayGame(std::string()); }},
+        {"damaged bytes", [&] { return launcher->ReplayGame(damaged, "test.dgr"); }},
+    };
+    for (const auto& c : cases) {
+        log_.Clear();
+        EXPECT_EQ(c.replay(), nullptr) << c.what;
+        EXPECT_EQ(launcher->game(), running) << c.what;
+        EXPECT_EQ(launcher->playMode(), mode) << c.what;
+        EXPECT_EQ(log_.Count(engine::LogSeverity::Error), 1u) << c.what;
+    }
+    EXPECT_TRUE(runs_.events.empty());
+    // Without any replay of the game, replaying the last one changes nothing either.
+    std::filesystem::remove(file);
+    launcher->ReplayLastGame();
+    EXPECT_EQ(launcher->game(), running);
+    launcher->StopGame();
+}
+
+using QorUnityManagerTest = Fixture;
+
+// The driver sets up, starts a live run before the first frame and tears down.
+TEST_F(QorUnityManagerTest, LifeOfTheDriver) {
+    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    driver->Awake();
+    EXPECT_EQ(QorUnityManager::instance, driver.get());
+    EXPECT_EQ(loop_.time().targetFrameRate(), 61);
+    EXPECT_EQ(driver->persistentDataPath(), dir_.str());
+    EXPECT_EQ(QorSettings::instance()->gameName, "Vexa");
+    EXPECT_EQ(QorGameServices::instance().gameName(), "Vexa");
+    EXPECT_FALSE(QorUnityManager::IsManagerInitialized);
+    Frame();
+    ASSERT_NE(driver->launcher()->game(), nullptr);
+    EXPECT_TRUE(QorUnityManager::IsManagerInitialized);
+    EXPECT_EQ(QorGameServices::instance().gameSystemManager(), driver->launcher()->game()->systemManager());
+    loop_.keyboard().Press(engine::Key::F5);
+    Frame();
+    loop_.keyboard().Release(engine::Key::F5);
+    EXPECT_EQ(created_, 2);
+    EXPECT_TRUE(QorUnityManager::IsManagerInitialized);
+    driver->Destroy();
+    EXPECT_EQ(QorUnityManager::instance, nullptr);
+    EXPECT_FALSE(QorUnityManager::IsManagerInitialized);
+    EXPECT_EQ(driver->launcher(), nullptr);
+    Frame();
+    EXPECT_EQ(created_, 2);
+}
+
+// F5 and a restart asked for during a step both restart, F5 first, after the steps.
+TEST_F(QorUnityManagerTest, RestartOrderInOneFrame) {
+    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    driver->Awake();
+    Frame(0.001);  // first frame: the run starts, no step yet
+    ASSERT_EQ(created_, 1);
+    lastGame_->onStep = [&] { driver->RestartGameInTheEndOfTheFrame(); };
+    loop_.time().SetVSyncCount(1);
+    loop_.keyboard().Press(engine::Key::F5);
+    Frame();
+    loop_.keyboard().Release(engine::Key::F5);
+    EXPECT_EQ(created_, 3);
+    EXPECT_EQ(runs_.events, (std::vector<std::string>{"step 1", "dispose 1", "dispose 2"}));
+    driver->Destroy();
+}
+
+// An error inside a step ends that frame's callback; the next frame runs normally.
+TEST_F(QorUnityManagerTest, StepErrorEndsOnlyThatFrame) {
+    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    driver->Awake();
+    Frame(0.001);
+    loop_.time().SetVSyncCount(1);
+    bool fail = true;
+    lastGame_->onStep = [&] {
+        if (fail) {
+            fail = false;
+            driver->RestartGameInTheEndOfTheFrame();
+            throw Error("system failed");
+        }
+    };
+    Frame();
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Error, "system failed"), 1u);
+    EXPECT_EQ(created_, 1);  // the restart of the failed frame did not run
+    Frame();
+    EXPECT_EQ(created_, 2);  // it runs at the end of the next frame
+    driver->Destroy();
+}
+
+// Focus and pause changes reach every handler; removal during a notification is safe.
+TEST_F(QorUnityManagerTest, FocusAndPauseHandlers) {
+    VexaScriptedUnityManager driver;
+    std::vector<std::string> seen;
+    int focusId = 0;
+    focusId = driver.AddApplicationFocusHandler([&](bool f) {
+        seen.push_back(f ? "focus" : "blur");
+        driver.RemoveApplicationFocusHandler(focusId);
+    });
+    driver.AddApplicationFocusHandler([&](bool f) { seen.push_back(f ? "focus2" : "blur2"); });
+    driver.AddApplicationPauseHandler([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
+    driver.OnApplicationFocus(true);
+    driver.OnApplicationFocus(false);
+    driver.OnApplicationPause(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"focus", "focus2", "blur2", "pause"}));
+}
+
+// A playback driver with an unreadable replay starts no run and keeps running frames.
+TEST_F(QorUnityManagerTest, PlaybackOfMissingReplay) {
+    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    driver->playModeType = QorPlayModeType::Playback;
+    driver->replayFilename = (dir_.path() / "none.dgr").string();
+    driver->Awake();
+    Frame();
+    Frame();
+    EXPECT_EQ(driver->launcher()->game(), nullptr);
+    EXPECT_EQ(driver->launcher()->playMode(), nullptr);
+    EXPECT_GE(log_.Count(engine::LogSeverity::Error), 1u);
+    driver->Destroy();
+}
+
+}  // namespace
+}  // namespace qor
