@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "foundation/errors.h"
 #include "foundation/qor_logger.h"
@@ -55,24 +54,18 @@ std::string FileNamePart(const std::string& path) { return std::filesystem::path
 }  // namespace
 
 QorPlayMode* QorGameLauncher::ReplayGame(const std::string& replayPath) {
-    // Read and check the replay before anything of the current run is touched.
     std::vector<std::uint8_t> bytes;
     try {
-        QorReplay probe(frameInfoFactory_.get());
-        probe.Load(replayPath);
-        std::ifstream in(replayPath, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes = QorReplay::ReadFileBytes(replayPath);
     } catch (const Error& e) {
         QorLogger::Error({"QOR"}, "Cannot play replay: {0}", e.what());
         return nullptr;
     }
-    StopGame();
-    auto mode = std::make_unique<QorPlayMode>(gameName_, frameInfoFactory_.get(), frameInfoCollector_.get(),
-                                              replayFactory_.get(), std::move(bytes));
-    return StartReplay(std::move(mode), replayPath);
+    return ReplayGame(std::move(bytes), replayPath);
 }
 
 QorPlayMode* QorGameLauncher::ReplayGame(std::vector<std::uint8_t> replayData, const std::string& path) {
+    // Read and check the replay before anything of the current run is touched.
     try {
         QorReplay probe(frameInfoFactory_.get());
         probe.Load(replayData, path);

@@ -80,14 +80,18 @@ void QorReplay::ReadNamed(std::span<const std::uint8_t> bytes, const std::string
     }
 }
 
-void QorReplay::Load(const std::string& filePath) {
-    path = filePath;
+std::vector<std::uint8_t> QorReplay::ReadFileBytes(const std::string& filePath) {
     if (filePath.empty()) throw IoError("Cannot read replay: no file name given.");
     std::ifstream in(filePath, std::ios::binary);
     if (!in) throw IoError("Cannot read replay '" + filePath + "': the file cannot be opened.");
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw IoError("Cannot read replay '" + filePath + "': the file cannot be read.");
-    ReadNamed(bytes, filePath);
+    return bytes;
+}
+
+void QorReplay::Load(const std::string& filePath) {
+    path = filePath;
+    ReadNamed(ReadFileBytes(filePath), filePath);
 }
 
 void QorReplay::Read(BinaryReader& reader) {

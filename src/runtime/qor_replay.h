@@ -56,6 +56,10 @@ public:
     // throws an error that names the file.
     void Load(const std::string& filePath);
 
+    // The whole content of a replay file; a missing or unreadable file throws IoError
+    // naming it.
+    static std::vector<std::uint8_t> ReadFileBytes(const std::string& filePath);
+
     virtual void Read(BinaryReader& reader);
     virtual void Write(BinaryWriter& writer) const;
 

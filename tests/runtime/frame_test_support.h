@@ -5,7 +5,10 @@
 
 #include "foundation/binary_stream.h"
 #include "runtime/frame_input_part.h"
+#include "runtime/qor_data_folder.h"
 #include "runtime/qor_frame_info.h"
+#include "runtime/qor_replay.h"
+#include "runtime/qor_settings.h"
 
 namespace qor::test {
 
@@ -60,5 +63,43 @@ inline std::vector<std::uint8_t> SampleFrameBytes() {
     FillSampleFrame(frame);
     return frame.ToBytes();
 }
+
+// The bytes of a replay whose records are empty but for their step times.
+inline std::vector<std::uint8_t> ReplayWithDeltas(const std::vector<std::int64_t>& deltas, std::int32_t seed = 0) {
+    QorFrameInfoFactory factory;
+    QorReplay replay(&factory);
+    replay.randomSeed = seed;
+    for (auto d : deltas) {
+        auto frame = factory.CreateFrameInfo();
+        frame->deltaTime = fix::FromRaw(d);
+        replay.frames.push_back(frame);
+    }
+    BinaryWriter w;
+    replay.Write(w);
+    return w.Take();
+}
+
+// Points the data folder at `folder` and installs default settings for a test's
+// life; the replay folder is computed afresh on both ends.
+class ScopedRunSettings {
+public:
+    explicit ScopedRunSettings(const std::string& folder) {
+        QorDataFolder::SetPersistentDataPath(folder);
+        QorReplay::ResetFolderForTests();
+        auto settings = std::make_unique<QorSettings>();
+        settings_ = settings.get();
+        QorSettings::SetInstance(std::move(settings));
+    }
+    ~ScopedRunSettings() {
+        QorSettings::SetInstance(nullptr);
+        QorReplay::ResetFolderForTests();
+    }
+    ScopedRunSettings(const ScopedRunSettings&) = delete;
+    ScopedRunSettings& operator=(const ScopedRunSettings&) = delete;
+    QorSettings* operator->() const { return settings_; }
+
+private:
+    QorSettings* settings_ = nullptr;
+};
 
 }  // namespace qor::test

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "ecs/game_services.h"
+#include "frame_test_support.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
@@ -82,16 +83,7 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static std::vector<std::uint8_t> SmallReplay(int frames) {
-        QorFrameInfoFactory factory;
-        QorReplay replay(&factory);
-        for (int i = 0; i < frames; ++i) {
-            auto f = factory.CreateFrameInfo();
-            f->deltaTime = fix::FromRaw(kInterval);
-            replay.frames.push_back(f);
-        }
-        BinaryWriter w;
-        replay.Write(w);
-        return w.Take();
+        return test::ReplayWithDeltas(std::vector<std::int64_t>(static_cast<std::size_t>(frames), kInterval));
     }
 
     engine::LogCapture log_;

@@ -42,18 +42,11 @@ public:
 class QorPlayModeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QorDataFolder::SetPersistentDataPath(dir_.str());
-        QorReplay::ResetFolderForTests();
-        auto settings = std::make_unique<QorSettings>();
-        settings_ = settings.get();
-        QorSettings::SetInstance(std::move(settings));
         QorPlayModeServices::instance().localTicks = [] { return std::int64_t{0x1122334455667788}; };
     }
     void TearDown() override {
         game_.Dispose();
         QorPlayModeServices::Reset();
-        QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
         QorGameServices::Reset();
     }
 
@@ -62,27 +55,14 @@ protected:
         mode->Start();
         return mode;
     }
-    // A replay whose records carry the given step times.
-    std::vector<std::uint8_t> ReplayBytes(const std::vector<std::int64_t>& deltas) {
-        QorReplay replay(&factory_);
-        replay.randomSeed = 99;
-        for (auto d : deltas) {
-            auto frame = factory_.CreateFrameInfo();
-            frame->deltaTime = fix::FromRaw(d);
-            replay.frames.push_back(frame);
-        }
-        BinaryWriter w;
-        replay.Write(w);
-        return w.Take();
-    }
     std::unique_ptr<QorPlayMode> Playback(const std::vector<std::int64_t>& deltas) {
-        auto mode = std::make_unique<QorPlayMode>("Vexa", &factory_, &collector_, &replays_, ReplayBytes(deltas));
+        auto mode = std::make_unique<QorPlayMode>("Vexa", &factory_, &collector_, &replays_, test::ReplayWithDeltas(deltas, 99));
         mode->Start();
         return mode;
     }
 
     test::TempDir dir_;
-    QorSettings* settings_ = nullptr;
+    test::ScopedRunSettings settings_{dir_.str()};
     static std::int32_t Seed() { return static_cast<std::int32_t>(FRandom::instance()->seed()); }
     QorFrameInfoFactory factory_;
     QorFrameInfoCollector collector_;

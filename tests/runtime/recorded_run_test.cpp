@@ -85,11 +85,6 @@ public:
 class RecordedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QorDataFolder::SetPersistentDataPath(dir_.str());
-        QorReplay::ResetFolderForTests();
-        auto settings = std::make_unique<QorSettings>();
-        settings_ = settings.get();
-        QorSettings::SetInstance(std::move(settings));
         SetFrameInputPartFactory(nullptr);
         SetLoadManagerFactory([]() -> std::unique_ptr<QorLoadManagerBase> { return std::make_unique<ScriptedLoads>(); });
         ScriptedLoads::updates = 0;
@@ -105,15 +100,13 @@ protected:
     void TearDown() override {
         QorPlayModeServices::Reset();
         SetLoadManagerFactory(nullptr);
-        QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
         QorGameServices::Reset();
     }
 
     test::TempDir dir_;
+    test::ScopedRunSettings settings_{dir_.str()};
     engine::ManualClock clock_;
     engine::HostLoop loop_{clock_};
-    QorSettings* settings_ = nullptr;
     ServerMessages network_;
     QorFrameInfoFactory factory_;
     QorFrameInfoCollector collector_;
