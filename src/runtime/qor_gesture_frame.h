@@ -19,6 +19,9 @@ public:
     std::vector<QorPinchInfo> pinchActions;
     std::vector<QorPanInfo> panActions;
 
+    // Sets "taps", "swipes", "pointerActions", "pinches" and "pans" on the table at
+    // the top of the stack; the stack is left as it was.
+    void PushToStack(lua_State* L) const;
     void Write(BinaryWriter& w) const;
     // Appends to the lists; a truncated or corrupt frame throws before it allocates.
     void Read(BinaryReader& r);

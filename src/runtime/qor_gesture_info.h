@@ -8,6 +8,8 @@
 #include "foundation/fvector2.h"
 #include "platform/engine/math_types.h"
 
+struct lua_State;
+
 namespace qor {
 
 enum class QorGestureType : std::int32_t {
@@ -53,6 +55,8 @@ struct QorTapInfo final : IQorGestureInfo {
     explicit QorTapInfo(const QorActiveGesture& gesture);
     QorGestureType gestureType() const override { return QorGestureType::Tap; }
     engine::Vector2 screenPosition() const override;
+    // Sets the record's script fields on the table at the top of the stack.
+    void PushToStack(lua_State* L) const;
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
 };
@@ -74,6 +78,8 @@ struct QorSwipeInfo final : IQorGestureInfo {
     explicit QorSwipeInfo(const QorActiveGesture& gesture);
     QorGestureType gestureType() const override { return QorGestureType::Swipe; }
     engine::Vector2 screenPosition() const override;
+    // Sets the record's script fields on the table at the top of the stack.
+    void PushToStack(lua_State* L) const;
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
 };
@@ -89,6 +95,8 @@ struct QorPointerInfo final : IQorGestureInfo {
     QorPointerInfo(const QorActiveGesture& gesture, PointerActionType type);
     QorGestureType gestureType() const override;
     engine::Vector2 screenPosition() const override;
+    // Sets the record's script fields on the table at the top of the stack.
+    void PushToStack(lua_State* L) const;
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
 };
@@ -117,6 +125,8 @@ struct QorPinchInfo final : IQorGestureInfo {
 
     QorGestureType gestureType() const override { return QorGestureType::Pinch; }
     engine::Vector2 screenPosition() const override;
+    // Sets the record's script fields on the table at the top of the stack.
+    void PushToStack(lua_State* L) const;
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
 };
@@ -131,6 +141,8 @@ struct QorPanInfo final : IQorGestureInfo {
 
     QorGestureType gestureType() const override { return QorGestureType::Pan; }
     engine::Vector2 screenPosition() const override;
+    // Sets the record's script fields on the table at the top of the stack.
+    void PushToStack(lua_State* L) const;
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
 };

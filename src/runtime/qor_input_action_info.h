@@ -9,7 +9,11 @@
 #include "foundation/fvector2.h"
 #include "runtime/qor_input_event_info.h"
 
+struct lua_State;
+
 namespace qor {
+
+class QorInputManager;
 
 struct QorInputActionInfo {
     // The numbers equal the engine's action phases.
@@ -28,6 +32,9 @@ struct QorInputActionInfo {
 
     // True when the value is worth storing: a non-zero number or vector.
     bool HasValue() const;
+    // Sets "path" (from the manager's ids; empty without one), "state",
+    // "triggered", "valueType" and, unless None, "value" on the table at the top.
+    void PushToStack(lua_State* L, const QorInputManager* paths) const;
     void Write(BinaryWriter& w) const;
     // Fills the record from zero; a value of unknown type throws FormatError.
     void Read(BinaryReader& r);

@@ -26,6 +26,13 @@ public:
 
     // Makes every frame record made from now on carry a QorInputFrame.
     static void InstallAsFrameInputPart();
+
+    // The script form, on the table at the top of the stack: "actions", an array
+    // with index i + 1 for the record at i (records of value type None leave their
+    // index empty), and "gesture". Paths come from `paths`, or from the current
+    // play mode's manager. The stack is left as it was.
+    void PushToStack(lua_State* L, const QorInputManager* paths) const;
+    void PushToStack(lua_State* L) const;
 };
 
 }  // namespace qor

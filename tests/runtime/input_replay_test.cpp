@@ -7,26 +7,52 @@
 #include "runtime/qor_play_mode.h"
 #include "runtime/qor_pointer_input.h"
 #include "runtime/qor_settings.h"
+#include "script/lua_fixture.h"
 
 namespace qor {
 namespace {
 
 constexpr std::int64_t kInterval = 71582792;
 
-// A run that keeps the input frame of every step, as bytes.
+// Text of a Lua value with sorted keys; vectors as (x,y).
+constexpr const char* kDump = R"lua(
+function dump(v)
+  if type(v) == "table" then
+    local keys = {}
+    for k in pairs(v) do keys[#keys + 1] = k end
+    table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
+    local parts = {}
+    for _, k in ipairs(keys) do parts[#parts + 1] = tostring(k) .. "=" .. dump(v[k]) end
+    return "{" .. table.concat(parts, ",") .. "}"
+  elseif type(v) == "userdata" then
+    return "(" .. tostring(v.x) .. "," .. tostring(v.y) .. ")"
+  end
+  return tostring(v)
+end
+)lua";
+
+// A run that keeps the input frame of every step, as bytes and as the scripts see it.
 class InputLog final : public QorGame {
 public:
-    InputLog() : QorGame("Vexa") {}
+    explicit InputLog(lua_State* lua) : QorGame("Vexa"), L(lua) {}
+    lua_State* L;
     std::vector<std::vector<std::uint8_t>> frames;
+    std::vector<std::string> scripts;
     void Update(QorFrameInfo* current, QorFrameInfo* previous) override {
         BinaryWriter w;
         current->inputFrame().Write(w);
         frames.push_back(w.Take());
+        QorLuaLib::lua_getglobal(L, "dump");
+        QorLuaLib::lua_createtable(L, 0, 2);
+        dynamic_cast<QorInputFrame&>(current->inputFrame()).PushToStack(L);
+        QorLuaLib::qor_lua_pcall(L, 1, 1);
+        scripts.push_back(QorLuaLib::lua_tostring(L, -1).value_or("?"));
+        QorLuaLib::lua_pop(L, 1);
         QorGame::Update(current, previous);
     }
 };
 
-class InputReplayTest : public ::testing::Test {
+class InputReplayTest : public testing::LuaTest {
 protected:
     engine::InputSystem system;
     engine::InputDevice& screen = system.AddDevice(engine::InputDevice::CreateTouchscreen(1, 2));
@@ -35,6 +61,12 @@ protected:
     QorReplayFactory replays;
 
     void SetUp() override {
+        LuaTest::SetUp();
+        Run(kDump);
+        auto actions = std::make_shared<engine::InputActionAsset>("Vexa_InputActionAsset");
+        actions->AddMap("Player").AddAction("Touch", engine::InputActionType::Button, "Button")
+            .AddBinding("<Touchscreen>/touch0/press");
+        system.RegisterAsset("Vexa_InputActionAsset", actions);
         QorSettings::SetInstance(std::make_unique<QorSettings>());
         QorPlayModeServices::instance().localTicks = [] { return std::int64_t{42}; };
         auto gestures = std::make_shared<engine::InputActionAsset>("GestureInputAsset");
@@ -59,6 +91,10 @@ protected:
         SetFrameInputPartFactory(nullptr);
         QorSettings::SetInstance(nullptr);
         QorGameServices::Reset();
+        LuaTest::TearDown();
+    }
+    void Follow(QorPlayMode& mode) {
+        QorInputHooks::instance().currentManager = [&mode] { return static_cast<QorInputManager*>(mode.inputManager()); };
     }
     // One engine frame: the touches of that frame, then the play mode.
     void Frame(QorPlayMode& mode, QorGame& game, int f) {
@@ -83,7 +119,8 @@ protected:
 TEST_F(InputReplayTest, RecordedTouchesReplayFrameByFrame) {
     QorPlayMode live("Vexa", &factory, &collector, &replays);
     live.Start();
-    InputLog recorded;
+    Follow(live);
+    InputLog recorded(L);
     for (int f = 0; f < 12; ++f) Frame(live, recorded, f);
     BinaryWriter w;
     live.replay()->Write(w);
@@ -107,7 +144,8 @@ TEST_F(InputReplayTest, RecordedTouchesReplayFrameByFrame) {
     // Playback with different touches on the device: only the record counts.
     QorPlayMode playback("Vexa", &factory, &collector, &replays, w.Take());
     playback.Start();
-    InputLog replayed;
+    Follow(playback);
+    InputLog replayed(L);
     for (int f = 0; f < 12; ++f) {
         system.QueueTouch(screen, 1, 99, {f * 10.0f, 5}, f % 2 == 0, f / 60.0);
         system.Update();
@@ -116,7 +154,13 @@ TEST_F(InputReplayTest, RecordedTouchesReplayFrameByFrame) {
     playback.Stop();
     replayed.Dispose();
     ASSERT_EQ(replayed.frames.size(), recorded.frames.size());
-    for (std::size_t i = 0; i < recorded.frames.size(); ++i) EXPECT_EQ(replayed.frames[i], recorded.frames[i]) << i;
+    for (std::size_t i = 0; i < recorded.frames.size(); ++i) {
+        EXPECT_EQ(replayed.frames[i], recorded.frames[i]) << i;
+        EXPECT_EQ(replayed.scripts[i], recorded.scripts[i]) << i;
+    }
+    // What the scripts saw: the touch action and, in the pinch's first step, its Begin.
+    EXPECT_NE(recorded.scripts[1].find("path=Player/Touch,state=2"), std::string::npos) << recorded.scripts[1];
+    EXPECT_NE(recorded.scripts[6].find("pinches={1={"), std::string::npos) << recorded.scripts[6];
 }
 
 }  // namespace

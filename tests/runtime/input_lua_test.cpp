@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/input_system.h"
+#include "runtime/qor_input_frame.h"
+#include "runtime/qor_input_manager.h"
+#include "script/lua_fixture.h"
+
+namespace qor {
+namespace {
+
+FVector2 V(float x, float y) { return {fix(x), fix(y)}; }
+
+// Text of a Lua value with sorted keys; vectors as (x,y).
+constexpr const char* kDump = R"lua(
+function dump(v)
+  if type(v) == "table" then
+    local keys = {}
+    for k in pairs(v) do keys[#keys + 1] = k end
+    table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
+    local parts = {}
+    for _, k in ipairs(keys) do parts[#parts + 1] = tostring(k) .. "=" .. dump(v[k]) end
+    return "{" .. table.concat(parts, ",") .. "}"
+  elseif type(v) == "userdata" then
+    return "(" .. tostring(v.x) .. "," .. tostring(v.y) .. ")"
+  end
+  return tostring(v)
+end
+)lua";
+
+class InputLuaTest : public testing::LuaTest {
+protected:
+    void SetUp() override {
+        LuaTest::SetUp();
+        Run(kDump);
+    }
+    // The script form of `push` as text, pushed into a new global table "t".
+    template <class F>
+    std::string Dump(F&& push) {
+        QorLuaLib::lua_createtable(L, 0, 0);
+        const int before = QorLuaLib::lua_gettop(L);
+        push();
+        EXPECT_EQ(QorLuaLib::lua_gettop(L), before);
+        QorLuaLib::lua_setglobal(L, "t");
+        return Eval("dump(t)");
+    }
+};
+
+TEST_F(InputLuaTest, EmptyGestureFrameIsFiveEmptyArrays) {
+    QorGestureFrame frame;
+    EXPECT_EQ(Dump([&] { frame.PushToStack(L); }), "{pans={},pinches={},pointerActions={},swipes={},taps={}}");
+}
+
+// The scripts get each record's fields, but no swipe velocity and no pinch distances, focus or delta.
+TEST_F(InputLuaTest, GestureRecordFields) {
+    QorGestureFrame frame;
+    QorTapInfo tap;
+    tap.inputId = 3;
+    tap.pressPosition = V(1, 2);
+    tap.releasePosition = V(1.5f, 2);
+    QorSwipeInfo swipe;
+    swipe.inputId = 4;
+    swipe.endPosition = V(8, 0);
+    swipe.swipeDirection = V(1, 0);
+    swipe.swipeVelocity = fix(99);
+    swipe.swipeDuration = fix(0.25f);
+    swipe.travelDistance = fix(8);
+    swipe.swipeSameness = fix(1);
+    swipe.travelDistanceInCentimeter = fix(0.5f);
+    QorPointerInfo pointer;
+    pointer.inputId = -1;
+    pointer.type = PointerActionType::PointerDrag;
+    pointer.position = V(5, 6);
+    pointer.deltaPositionInCentimeter = V(0.25f, 0);
+    QorPinchInfo pinch;
+    pinch.inputId1 = 1;
+    pinch.inputId2 = 2;
+    pinch.position2 = V(3, 0);
+    pinch.state = QorPinchInfo::State::Pinching;
+    pinch.scale = fix(1.5f);
+    pinch.previousScale = fix(1);
+    pinch.movementState = QorPinchInfo::MovementState::Away;
+    pinch.scaleDistance = fix(7);
+    pinch.focus = V(9, 9);
+    QorPanInfo pan;
+    pan.state = QorPanInfo::State::End;
+    pan.focus = V(2, 2);
+    pan.delta = V(-1, 0);
+    frame.taps = {tap};
+    frame.swipes = {swipe};
+    frame.pointerActions = {pointer};
+    frame.pinchActions = {pinch};
+    frame.panActions = {pan, pan};
+    Dump([&] { frame.PushToStack(L); });
+    EXPECT_EQ(Eval("dump(t.taps)"), "{1={inputId=3,pressPosition=(1.0,2.0),releasePosition=(1.5,2.0)}}");
+    EXPECT_EQ(Eval("dump(t.swipes[1])"),
+              "{endPosition=(8.0,0.0),inputId=4,previousPosition=(0.0,0.0),startPosition=(0.0,0.0),"
+              "swipeDirection=(1.0,0.0),swipeDuration=0.25,swipeSameness=1.0,travelDistance=8.0,"
+              "travelDistanceInCentimeter=0.5}");
+    EXPECT_EQ(Eval("dump(t.pointerActions[1])"),
+              "{deltaPositionInCentimeter=(0.25,0.0),inputId=-1,position=(5.0,6.0),type=1}");
+    EXPECT_EQ(Eval("dump(t.pinches[1])"),
+              "{inputId1=1,inputId2=2,movementState=1,position1=(0.0,0.0),position2=(3.0,0.0),"
+              "previousPosition1=(0.0,0.0),previousPosition2=(0.0,0.0),previousScale=1.0,scale=1.5,"
+              "startPosition1=(0.0,0.0),startPosition2=(0.0,0.0),state=2}");
+    EXPECT_EQ(Eval("dump(t.pans)"), "{1={delta=(-1.0,0.0),focus=(2.0,2.0),state=3},2={delta=(-1.0,0.0),focus=(2.0,2.0),state=3}}");
+    EXPECT_EQ(Eval("math.type(t.taps[1].inputId)"), "integer");
+}
+
+// A record of value type None leaves its index empty; later records keep index position + 1.
+TEST_F(InputLuaTest, ActionsArrayAndPaths) {
+    engine::InputSystem system;
+    auto asset = std::make_shared<engine::InputActionAsset>("T_InputActionAsset");
+    auto& map = asset->AddMap("Player");
+    map.AddAction("Move", engine::InputActionType::Value, "Vector2");
+    map.AddAction("Fire", engine::InputActionType::Button, "Button");
+    system.RegisterAsset("T_InputActionAsset", asset);
+    auto settings = std::make_shared<QorInputSettings>();
+    settings->gesture.backendType = static_cast<QorGestureBackendType>(7);  // no gesture backend
+    QorInputHooks::instance().loadSettings = [settings] { return settings; };
+    QorRuntimeInputManager manager("T");
+    QorInputHooks::instance().currentManager = [&manager] { return &manager; };
+
+    QorInputFrame frame;
+    QorInputActionInfo none;
+    none.valueType = QorInputActionInfo::ValueType::None;
+    QorInputActionInfo move;
+    move.actionId = 0;
+    move.state = QorInputActionInfo::InputActionState::Performed;
+    move.triggered = true;
+    move.valueType = QorInputActionInfo::ValueType::Vector2;
+    move.vector2Value = V(0.5f, -1);
+    QorInputActionInfo fire;
+    fire.actionId = 1;
+    fire.state = QorInputActionInfo::InputActionState::Waiting;
+    fire.valueType = QorInputActionInfo::ValueType::Fix;
+    QorInputActionInfo unknown = fire;
+    unknown.actionId = 40;
+    frame.inputActionInfos = {none, move, fire, unknown};
+    frame.gesture.taps.resize(1);
+    Dump([&] { frame.PushToStack(L); });
+    EXPECT_EQ(Eval("t.actions[1]"), "nil");
+    EXPECT_EQ(Eval("dump(t.actions[2])"), "{path=Player/Move,state=3,triggered=true,value=(0.5,-1.0),valueType=2}");
+    EXPECT_EQ(Eval("dump(t.actions[3])"), "{path=Player/Fire,state=1,triggered=false,value=0.0,valueType=1}");
+    EXPECT_EQ(Eval("t.actions[4].path"), "");
+    EXPECT_EQ(Eval("#t.gesture.taps"), "1");
+
+    QorInputHooks::instance() = {};
+    Dump([&] { frame.PushToStack(L); });  // without a current manager the paths are empty
+    EXPECT_EQ(Eval("t.actions[2].path"), "");
+}
+
+}  // namespace
+}  // namespace qor
