@@ -1,5 +1,7 @@
 // Cost of the fix operations against the same operations on double, measured in the
 // same run and printed as ratios (fix time / double time) after the table of times.
+// Throughput: independent operations on arrays. Chain: each result feeds the next
+// operation, so the latency of +, * and / shows.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,23 +18,26 @@ namespace {
 constexpr std::size_t kCount = 1024;
 
 struct Inputs {
-    std::vector<double> a, b, positive, angle;
-    std::vector<qor::fix> fa, fb, fpositive, fangle;
+    std::vector<double> a, b, positive, angle, nearOne;
+    std::vector<qor::fix> fa, fb, fpositive, fangle, fnearOne;
     Inputs() {
         std::mt19937_64 rng(42);
-        std::uniform_real_distribution<double> any(-1000.0, 1000.0), pos(0.001, 100000.0), ang(-10.0, 10.0);
+        std::uniform_real_distribution<double> any(-1000.0, 1000.0), pos(0.001, 100000.0), ang(-10.0, 10.0),
+            near(0.9, 1.1);
         for (std::size_t i = 0; i < kCount; ++i) {
             a.push_back(any(rng));
             double d = any(rng);
             b.push_back(std::abs(d) < 0.5 ? 0.5 : d);
             positive.push_back(pos(rng));
             angle.push_back(ang(rng));
+            nearOne.push_back(near(rng));
         }
         for (std::size_t i = 0; i < kCount; ++i) {
             fa.push_back(qor::fix(a[i]));
             fb.push_back(qor::fix(b[i]));
             fpositive.push_back(qor::fix(positive[i]));
             fangle.push_back(qor::fix(angle[i]));
+            fnearOne.push_back(qor::fix(nearOne[i]));
         }
     }
 };
@@ -42,30 +47,61 @@ const Inputs& In() {
     return inputs;
 }
 
-// Each result is forced into a register, so neither side is vectorised away.
-template <class F>
-void Run(benchmark::State& state, F op) {
+// Each result is forced into a register, so neither side is vectorised away; a fix
+// goes as its raw integer, so that it is not sent through memory as a struct.
+void Sink(double v) { benchmark::DoNotOptimize(v); }
+void Sink(qor::fix v) {
+    std::int64_t raw = v.RawValue();
+    benchmark::DoNotOptimize(raw);
+}
+
+template <class T, class F>
+void Run(benchmark::State& state, const std::vector<T>& a, const std::vector<T>& b, F op) {
+    const T* pa = a.data();
+    const T* pb = b.data();
     for (auto _ : state) {
-        for (std::size_t i = 0; i < kCount; ++i) {
-            auto r = op(i);
-            benchmark::DoNotOptimize(r);
-        }
+        for (std::size_t i = 0; i < kCount; ++i) Sink(op(pa[i], pb[i]));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 
-void BM_double_Add(benchmark::State& s) { Run(s, [&](std::size_t i) { return In().a[i] + In().b[i]; }); }
-void BM_fix_Add(benchmark::State& s) { Run(s, [&](std::size_t i) { return In().fa[i] + In().fb[i]; }); }
-void BM_double_Mul(benchmark::State& s) { Run(s, [&](std::size_t i) { return In().a[i] * In().b[i]; }); }
-void BM_fix_Mul(benchmark::State& s) { Run(s, [&](std::size_t i) { return In().fa[i] * In().fb[i]; }); }
-void BM_double_Div(benchmark::State& s) { Run(s, [&](std::size_t i) { return In().a[i] / In().b[i]; }); }
-void BM_fix_Div(benchmark::State& s) { Run(s, [&](std::size_t i) { return In().fa[i] / In().fb[i]; }); }
-void BM_double_Sqrt(benchmark::State& s) { Run(s, [&](std::size_t i) { return std::sqrt(In().positive[i]); }); }
-void BM_fix_Sqrt(benchmark::State& s) { Run(s, [&](std::size_t i) { return qor::fix::Sqrt(In().fpositive[i]); }); }
-void BM_double_Sin(benchmark::State& s) { Run(s, [&](std::size_t i) { return std::sin(In().angle[i]); }); }
-void BM_fix_Sin(benchmark::State& s) { Run(s, [&](std::size_t i) { return qor::fix::Sin(In().fangle[i]); }); }
-void BM_double_Atan2(benchmark::State& s) { Run(s, [&](std::size_t i) { return std::atan2(In().a[i], In().b[i]); }); }
-void BM_fix_Atan2(benchmark::State& s) { Run(s, [&](std::size_t i) { return qor::fix::Atan2(In().fa[i], In().fb[i]); }); }
+// Factors near one keep the chained value in range for both types.
+template <class T, class F>
+void Chain(benchmark::State& state, const std::vector<T>& b, F op) {
+    const T* pb = b.data();
+    for (auto _ : state) {
+        T x = T(1);
+        for (std::size_t i = 0; i < kCount; ++i) x = op(x, pb[i]);
+        Sink(x);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+}
+
+using qor::fix;
+void BM_double_Add(benchmark::State& s) { Run(s, In().a, In().b, [](double x, double y) { return x + y; }); }
+void BM_fix_Add(benchmark::State& s) { Run(s, In().fa, In().fb, [](fix x, fix y) { return x + y; }); }
+void BM_double_Mul(benchmark::State& s) { Run(s, In().a, In().b, [](double x, double y) { return x * y; }); }
+void BM_fix_Mul(benchmark::State& s) { Run(s, In().fa, In().fb, [](fix x, fix y) { return x * y; }); }
+void BM_double_Div(benchmark::State& s) { Run(s, In().a, In().b, [](double x, double y) { return x / y; }); }
+void BM_fix_Div(benchmark::State& s) { Run(s, In().fa, In().fb, [](fix x, fix y) { return x / y; }); }
+void BM_double_AddChain(benchmark::State& s) { Chain(s, In().b, [](double x, double y) { return x + y; }); }
+void BM_fix_AddChain(benchmark::State& s) { Chain(s, In().fb, [](fix x, fix y) { return x + y; }); }
+void BM_double_MulChain(benchmark::State& s) { Chain(s, In().nearOne, [](double x, double y) { return x * y; }); }
+void BM_fix_MulChain(benchmark::State& s) { Chain(s, In().fnearOne, [](fix x, fix y) { return x * y; }); }
+void BM_double_DivChain(benchmark::State& s) { Chain(s, In().nearOne, [](double x, double y) { return x / y; }); }
+void BM_fix_DivChain(benchmark::State& s) { Chain(s, In().fnearOne, [](fix x, fix y) { return x / y; }); }
+void BM_double_Sqrt(benchmark::State& s) {
+    Run(s, In().positive, In().positive, [](double x, double) { return std::sqrt(x); });
+}
+void BM_fix_Sqrt(benchmark::State& s) {
+    Run(s, In().fpositive, In().fpositive, [](fix x, fix) { return fix::Sqrt(x); });
+}
+void BM_double_Sin(benchmark::State& s) { Run(s, In().angle, In().angle, [](double x, double) { return std::sin(x); }); }
+void BM_fix_Sin(benchmark::State& s) { Run(s, In().fangle, In().fangle, [](fix x, fix) { return fix::Sin(x); }); }
+void BM_double_Atan2(benchmark::State& s) {
+    Run(s, In().a, In().b, [](double y, double x) { return std::atan2(y, x); });
+}
+void BM_fix_Atan2(benchmark::State& s) { Run(s, In().fa, In().fb, [](fix y, fix x) { return fix::Atan2(y, x); }); }
 
 BENCHMARK(BM_double_Add);
 BENCHMARK(BM_fix_Add);
@@ -73,6 +109,12 @@ BENCHMARK(BM_double_Mul);
 BENCHMARK(BM_fix_Mul);
 BENCHMARK(BM_double_Div);
 BENCHMARK(BM_fix_Div);
+BENCHMARK(BM_double_AddChain);
+BENCHMARK(BM_fix_AddChain);
+BENCHMARK(BM_double_MulChain);
+BENCHMARK(BM_fix_MulChain);
+BENCHMARK(BM_double_DivChain);
+BENCHMARK(BM_fix_DivChain);
 BENCHMARK(BM_double_Sqrt);
 BENCHMARK(BM_fix_Sqrt);
 BENCHMARK(BM_double_Sin);
@@ -92,7 +134,9 @@ public:
             const char* op;
             double limit;  // 0: no target
         };
-        const Target targets[] = {{"Add", 0}, {"Mul", 1.5}, {"Div", 4.0}, {"Sqrt", 3.0}, {"Sin", 1.0}, {"Atan2", 0}};
+        const Target targets[] = {{"Add", 0},      {"Mul", 1.5},      {"Div", 4.0},  {"AddChain", 0},
+                                  {"MulChain", 1.5}, {"DivChain", 4.0}, {"Sqrt", 3.0}, {"Sin", 1.0},
+                                  {"Atan2", 0}};
         std::printf("\nfix / double time ratios:\n");
         for (const auto& t : targets) {
             const auto f = times_.find(std::string("BM_fix_") + t.op);
@@ -100,9 +144,9 @@ public:
             if (f == times_.end() || d == times_.end() || d->second <= 0) continue;
             const double ratio = f->second / d->second;
             if (t.limit > 0) {
-                std::printf("  %-6s %6.2fx  (target <= %.1fx: %s)\n", t.op, ratio, t.limit, ratio <= t.limit ? "met" : "MISSED");
+                std::printf("  %-9s %6.2fx  (target <= %.1fx: %s)\n", t.op, ratio, t.limit, ratio <= t.limit ? "met" : "MISSED");
             } else {
-                std::printf("  %-6s %6.2fx\n", t.op, ratio);
+                std::printf("  %-9s %6.2fx\n", t.op, ratio);
             }
         }
     }

@@ -106,9 +106,12 @@ public:
     friend constexpr fix operator+(fix x, fix y) { return FromRaw(Wrap(U(x.serializedValue) + U(y.serializedValue))); }
     friend constexpr fix operator-(fix x, fix y) { return FromRaw(Wrap(U(x.serializedValue) - U(y.serializedValue))); }
     friend constexpr fix operator*(fix x, fix y) {
-        // floor(x * y / 2^32) modulo 2^64; the 128-bit product is exact.
+        // floor(x * y / 2^32) modulo 2^64: the middle 64 bits of the exact 128-bit
+        // product. Two shifts and an OR are cheaper than a double shift on some cores.
         const __int128 p = static_cast<__int128>(x.serializedValue) * y.serializedValue;
-        return FromRaw(static_cast<std::int64_t>(p >> 32));
+        const std::uint64_t lo = static_cast<std::uint64_t>(p);
+        const std::uint64_t hi = static_cast<std::uint64_t>(p >> 64);
+        return FromRaw(Wrap((lo >> 32) | (hi << 32)));
     }
     friend constexpr fix operator/(fix x, fix y) {
         const std::int64_t xr = x.serializedValue, yr = y.serializedValue;
@@ -219,7 +222,8 @@ public:
     }
     static constexpr bool IsPowerOfTwo(std::uint64_t x) { return std::has_single_bit(x); }
 
-    // Elementary functions, defined in fix_math.cpp: integer arithmetic and constant tables only.
+    // Elementary functions, defined in fix_math.cpp. Their results are settled by integer
+    // arithmetic and the constant tables alone.
     static fix Sqrt(fix x);  // throws OutOfRangeError for a negative x
     static fix Sin(fix x);
     static fix Cos(fix x);
