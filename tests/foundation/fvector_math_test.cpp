@@ -92,6 +92,18 @@ TEST(FVectorMathTest, EulerConversions) {
     const FVector3 r = yaw * FVector3::forward;
     EXPECT_NEAR(r.x.AsDouble(), 1.0, 1e-4);
 
+    // Both Euler conversions compose yaw, pitch and roll as FQuaternion::Euler does.
+    const FQuaternion euler = FQuaternion::Euler(10, 20, 30);
+    const FQuaternion d = FixedMathExtension::EularToQuaternion(FVector3(10, 20, 30));
+    EXPECT_NEAR(d.x.AsDouble(), euler.x.AsDouble(), 1e-4);
+    EXPECT_NEAR(d.y.AsDouble(), euler.y.AsDouble(), 1e-4);
+    EXPECT_NEAR(d.z.AsDouble(), euler.z.AsDouble(), 1e-4);
+    EXPECT_NEAR(d.w.AsDouble(), euler.w.AsDouble(), 1e-4);
+    const FVector3 back = FixedMathExtension::QuaternionToEular(euler);
+    EXPECT_NEAR(back.x.AsDouble(), 10.0, 0.01);
+    EXPECT_NEAR(back.y.AsDouble(), 20.0, 0.01);
+    EXPECT_NEAR(back.z.AsDouble(), 30.0, 0.01);
+
     struct Case {
         FQuaternion q;
         FVector3 angles;
