@@ -28,8 +28,7 @@ void QorInputFrame::PushToStack(lua_State* L, const QorInputManager* paths) cons
 }
 
 void QorInputFrame::PushToStack(lua_State* L) const {
-    const auto& current = QorInputHooks::instance().currentManager;
-    PushToStack(L, current ? current() : nullptr);
+    PushToStack(L, QorInputManager::Current());
 }
 
 }  // namespace qor

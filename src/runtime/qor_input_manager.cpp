@@ -6,6 +6,8 @@
 #include "foundation/errors.h"
 #include "foundation/qor_logger.h"
 #include "platform/engine/input_system.h"
+#include "runtime/qor_game_launcher.h"
+#include "runtime/qor_play_mode.h"
 #include "runtime/qor_input_system_gesture_collector.h"
 #include "runtime/qor_pointer_input.h"
 #include "runtime/qor_touch_gesture_collector.h"
@@ -191,12 +193,14 @@ bool ParseBackend(const std::string& text, QorGestureBackendType& out) {
     return true;
 }
 
-QorInputManager* CurrentManager() {
-    const auto& current = QorInputHooks::instance().currentManager;
-    return current ? current() : nullptr;
-}
-
 }  // namespace
+
+QorInputManager* QorInputManager::Current() {
+    if (const auto& current = QorInputHooks::instance().currentManager) return current();
+    const QorGameLauncher* launcher = QorGameLauncher::instance;
+    const QorPlayMode* mode = launcher != nullptr ? launcher->playMode() : nullptr;
+    return mode != nullptr ? dynamic_cast<QorInputManager*>(mode->inputManager()) : nullptr;
+}
 
 void QorInputManager::Install() {
     QorInputFrame::InstallAsFrameInputPart();
@@ -208,7 +212,7 @@ void QorInputManager::Install() {
 }
 
 std::string QorInputManager::ShowInputManagerStatus() {
-    const QorInputManager* manager = CurrentManager();
+    const QorInputManager* manager = Current();
     const IQorInputModule* module = manager != nullptr ? manager->inputModule() : nullptr;
     return "PointerState count: " + std::to_string(module != nullptr ? module->pointerStateCount() : 0) + "\n";
 }
@@ -220,7 +224,7 @@ void QorInputManager::SwitchGestureBackend(const std::string& mode) {
                          "Unrecognized gesture backend type: " + mode + ". Should by Touch or InputSystem.");
         return;
     }
-    if (QorInputManager* manager = CurrentManager()) manager->SwitchGestureBackend(type);
+    if (QorInputManager* manager = Current()) manager->SwitchGestureBackend(type);
     QorLogger::Info({"QOR", "InputSystem"}, "Switch gesture backend to " + mode + ".");
 }
 

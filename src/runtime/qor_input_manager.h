@@ -29,7 +29,7 @@ struct QorInputHooks {
     std::function<std::shared_ptr<const QorInputSettings>()> loadSettings;
     // Drops the events queued in the current game's controls.
     std::function<void()> clearAllCachedEventsInControls;
-    // The input manager of the current play mode, for the console commands.
+    // Replaces the launcher's current play mode as the source of Current().
     std::function<QorInputManager*()> currentManager;
 
     static QorInputHooks& instance();
@@ -72,6 +72,9 @@ public:
     // Play modes create a QorRuntimeInputManager, and frame records carry a
     // QorInputFrame, from now on; the current input system knows the pointer composite.
     static void Install();
+
+    // The input manager of the launcher's current play mode, or null.
+    static QorInputManager* Current();
 
     // Console commands on the current play mode's manager.
     static std::string ShowInputManagerStatus();
