@@ -42,8 +42,6 @@ private:
 
 template <typename T>
 class Handle {
-    static_assert(std::is_base_of_v<Object, T>);
-
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -59,7 +57,12 @@ public:
         return Handle(std::make_shared<T>(std::forward<Args>(args)...));
     }
 
-    bool alive() const { return p_ && !p_->destroyed(); }
+    // T may be incomplete where a handle is declared (an object holding a handle
+    // of its own type), so the check waits until a handle is used.
+    bool alive() const {
+        static_assert(std::is_base_of_v<Object, T>);
+        return p_ && !p_->destroyed();
+    }
     explicit operator bool() const { return alive(); }
     // Null once destroyed.
     T* get() const { return alive() ? p_.get() : nullptr; }

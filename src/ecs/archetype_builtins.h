@@ -1,0 +1,137 @@
+#pragma once
+// The built-in archetypes (category "Qor"). Those with components of the sound
+// service or the skeletal animation are templates over those component types, so
+// this layer need not know them: the aliases below name them and are usable
+// wherever those types are complete.
+#include "ecs/archetype.h"
+#include "ecs/base_components.h"
+
+namespace qor {
+
+inline constexpr QorCustomArchetypeAttribute kQorBuiltinArchetype{{"Qor", {}}};
+
+class QorAnimationPlayerArchetype : public QorArchetype {
+public:
+    static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
+    QorTransformComp transform{};
+    QorAnimationPlayerComp player{};
+
+    static const QorArchetypeFieldTable& FieldTable() {
+        static const QorArchetypeFieldTable table = {
+            QorArchetypeFieldOf<&QorAnimationPlayerArchetype::transform>("transform"),
+            QorArchetypeFieldOf<&QorAnimationPlayerArchetype::player>("player")};
+        return table;
+    }
+    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
+};
+
+class QorRenderMeshArchetype : public QorArchetype {
+public:
+    static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
+    QorTransformComp transform{};
+    QorRenderMeshComp renderMesh{};
+
+    static const QorArchetypeFieldTable& FieldTable() {
+        static const QorArchetypeFieldTable table = {
+            QorArchetypeFieldOf<&QorRenderMeshArchetype::transform>("transform"),
+            QorArchetypeFieldOf<&QorRenderMeshArchetype::renderMesh>("renderMesh")};
+        return table;
+    }
+    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
+};
+
+template <class TAudioListener>
+class QorCameraArchetypeT : public QorArchetype {
+public:
+    static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
+    QorTransformComp transform{};
+    QorCameraComp camera{};
+    TAudioListener audioListener{};
+
+    static const QorArchetypeFieldTable& FieldTable() {
+        static const QorArchetypeFieldTable table = {
+            QorArchetypeFieldOf<&QorCameraArchetypeT::transform>("transform"),
+            QorArchetypeFieldOf<&QorCameraArchetypeT::camera>("camera"),
+            QorArchetypeFieldOf<&QorCameraArchetypeT::audioListener>("audioListener")};
+        return table;
+    }
+    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
+};
+
+template <class TSkeleton, class TGraph>
+class QorGraphArchetypeT : public QorArchetype {
+public:
+    static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
+    QorTransformComp transform{};
+    TSkeleton skeleton{};
+    TGraph graph{};
+
+    static const QorArchetypeFieldTable& FieldTable() {
+        static const QorArchetypeFieldTable table = {QorArchetypeFieldOf<&QorGraphArchetypeT::transform>("transform"),
+                                                     QorArchetypeFieldOf<&QorGraphArchetypeT::skeleton>("skeleton"),
+                                                     QorArchetypeFieldOf<&QorGraphArchetypeT::graph>("graph")};
+        return table;
+    }
+    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
+};
+
+template <class TSkeleton, class TPlayer>
+class QorPlayerArchetypeT : public QorArchetype {
+public:
+    static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
+    QorTransformComp transform{};
+    TSkeleton skeleton{};
+    TPlayer player{};
+
+    static const QorArchetypeFieldTable& FieldTable() {
+        static const QorArchetypeFieldTable table = {QorArchetypeFieldOf<&QorPlayerArchetypeT::transform>("transform"),
+                                                     QorArchetypeFieldOf<&QorPlayerArchetypeT::skeleton>("skeleton"),
+                                                     QorArchetypeFieldOf<&QorPlayerArchetypeT::player>("player")};
+        return table;
+    }
+    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
+};
+
+template <class TAudioObj>
+class QorUnityAnimatorArchetypeT : public QorArchetype {
+public:
+    static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
+    QorTransformComp transform{};
+    QorUnityAnimatorComp animator{};
+    TAudioObj audioObject{};
+
+    static const QorArchetypeFieldTable& FieldTable() {
+        static const QorArchetypeFieldTable table = {
+            QorArchetypeFieldOf<&QorUnityAnimatorArchetypeT::transform>("transform"),
+            QorArchetypeFieldOf<&QorUnityAnimatorArchetypeT::animator>("animator"),
+            QorArchetypeFieldOf<&QorUnityAnimatorArchetypeT::audioObject>("audioObject")};
+        return table;
+    }
+    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
+};
+
+template <class TAudioObj>
+class QorVisualEffectArchetypeT : public QorArchetype {
+public:
+    static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
+    QorTransformComp transform{};
+    QorVisualEffectComp visualEffect{};
+    TAudioObj audioObject{};
+
+    static const QorArchetypeFieldTable& FieldTable() {
+        static const QorArchetypeFieldTable table = {
+            QorArchetypeFieldOf<&QorVisualEffectArchetypeT::transform>("transform"),
+            QorArchetypeFieldOf<&QorVisualEffectArchetypeT::visualEffect>("visualEffect"),
+            QorArchetypeFieldOf<&QorVisualEffectArchetypeT::audioObject>("audioObject")};
+        return table;
+    }
+    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
+};
+
+using QorCameraArchetype = QorCameraArchetypeT<QorAudioListenerComp>;
+using QorGraphArchetype = QorGraphArchetypeT<QorSkeletonComp, QorGraphComp>;
+using QorPlayerArchetype = QorPlayerArchetypeT<QorSkeletonComp, QorPlayerComp>;
+using QorUnityAnimatorArchetype = QorUnityAnimatorArchetypeT<QorAudioObjComp>;
+using QorVisualEffectArchetype = QorVisualEffectArchetypeT<QorAudioObjComp>;
+
+}  // namespace qor
