@@ -4,6 +4,7 @@
 // 0 <= Count <= Items.size(); direct writes do not bump the version). The rest
 // is an ordinary array list with a version-checked enumerator.
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <iterator>
 #include <ranges>
@@ -64,8 +65,11 @@ public:
     void TrimExcess() { Capacity(Count); }
 
     void GrowIfNeeded(int newCount) {
-        const int minimum = Count + newCount;
-        if (minimum > Capacity()) Capacity(std::max(std::max(Capacity() * 2, DefaultCapacity), minimum));
+        const long long minimum = static_cast<long long>(Count) + newCount;
+        if (minimum <= Capacity()) return;
+        if (minimum > INT_MAX) throw QorArgumentOutOfRangeError("newCount");
+        const long long doubled = std::min<long long>(2LL * Capacity(), INT_MAX);
+        Capacity(static_cast<int>(std::max({doubled, static_cast<long long>(DefaultCapacity), minimum})));
     }
 
     // ---- changing operations ----
@@ -194,7 +198,7 @@ public:
     int IndexOf(const T& item, int index, int count) const {
         if (index < 0) throw QorArgumentOutOfRangeError("index");
         if (count < 0) throw QorArgumentOutOfRangeError("count");
-        if (static_cast<unsigned>(index + count) > static_cast<unsigned>(Count)) {
+        if (static_cast<unsigned>(index) + static_cast<unsigned>(count) > static_cast<unsigned>(Count)) {
             throw QorArgumentOutOfRangeError("index and count exceed length of list");
         }
         return Find(index, index + count, item);
@@ -269,8 +273,10 @@ public:
     }
     int FindLastIndex(int startIndex, int count, const Predicate& match) const {
         CheckMatch(match, "match");
-        CheckRange(startIndex - count + 1, count);
-        return ScanBack(startIndex - count + 1, startIndex, match);
+        const long long first = static_cast<long long>(startIndex) - count + 1;
+        if (first < 0) throw QorArgumentOutOfRangeError("index");
+        CheckRange(static_cast<int>(first), count);
+        return ScanBack(static_cast<int>(first), startIndex, match);
     }
 
     QorExposedList FindAll(const Predicate& match) const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <forward_list>
 #include <functional>
 #include <string>
@@ -203,6 +204,9 @@ TEST(ExposedListTest, ArgumentChecks) {
     ExpectArgumentMessage([&] { l.GetRange(3, 1); }, range);
     ExpectParam<QorArgumentOutOfRangeError>([&] { l.IndexOf(1, 0, 4); }, range);
     ExpectParam<QorArgumentOutOfRangeError>([&] { l.IndexOf(1, -1, 1); }, "index");
+    ExpectParam<QorArgumentOutOfRangeError>([&] { l.IndexOf(1, INT_MAX, 1); }, range);  // no overflow
+    ExpectParam<QorArgumentOutOfRangeError>([&] { l.FindLastIndex(INT_MIN, 1, any); }, "index");
+    ExpectParam<QorArgumentOutOfRangeError>([&] { l.GrowIfNeeded(INT_MAX); }, "newCount");
     ExpectParam<QorArgumentOutOfRangeError>([&] { l.IndexOf(1, 0, -1); }, "count");
     ExpectParam<QorArgumentOutOfRangeError>([&] { l.IndexOf(1, 4); }, "index");
     ExpectParam<QorArgumentOutOfRangeError>([&] { l.FindIndex(4, any); }, "index");
