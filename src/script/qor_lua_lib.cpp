@@ -35,6 +35,12 @@ static_assert(LUA_REGISTRYINDEX == -1001000 && LUA_TNONE == -1 && LUA_TTHREAD ==
 
 void Fail(const std::string& what) { QorLogger::Error({"QOR", "Lua"}, what); }
 
+// An index naming a value on the stack (or the registry); no logging.
+inline bool InRange(int top, int index) {
+    return index > 0 ? index <= top : ((index < 0 && -index <= top) || index == LUA_REGISTRYINDEX);
+}
+inline bool InRange(lua_State* L, int index) { return InRange(::lua_gettop(L), index); }
+
 bool Valid(lua_State* L, int index, const char* what) {
     if (!L) return false;
     if (index == LUA_REGISTRYINDEX) return true;
@@ -57,13 +63,6 @@ bool IsTable(lua_State* L, int index, const char* what, const char* key) {
     Fail(std::string(what) + "('" + (key ? key : "") + "'): the value at " + std::to_string(index) + " is a " +
          luaL_typename(L, index) + ", not a table");
     return false;
-}
-
-// Whether reading or writing the table at index can run a metamethod.
-bool HasMeta(lua_State* L, int index) {
-    if (!::lua_getmetatable(L, index)) return false;
-    ::lua_settop(L, -2);
-    return true;
 }
 
 int GetTableProtected(lua_State* L) {
@@ -202,13 +201,16 @@ int QorLuaLib::lua_toboolean(lua_State* L, int index) {
 std::int64_t QorLuaLib::lua_tointegerx(lua_State* L, int index, int* isnum) {
     if (isnum) *isnum = 0;
     if (!Valid(L, index, "lua_tointegerx") || ::lua_type(L, index) != LUA_TNUMBER) return 0;
-    if (isnum) *isnum = 1;
-    if (::lua_isinteger(L, index)) return ::lua_tointegerx(L, index, nullptr);
-    const double d = std::floor(::lua_tonumberx(L, index, nullptr));
-    if (!(d >= -0x1p63 && d < 0x1p63)) {
-        if (isnum) *isnum = 0;
-        return 0;
+    int ok = 0;
+    const std::int64_t v = ::lua_tointegerx(L, index, &ok);
+    if (ok) {
+        if (isnum) *isnum = 1;
+        return v;
     }
+    // A number without an exact integer value reads as its floor.
+    const double d = std::floor(::lua_tonumberx(L, index, nullptr));
+    if (!(d >= -0x1p63 && d < 0x1p63)) return 0;
+    if (isnum) *isnum = 1;
     return static_cast<std::int64_t>(d);
 }
 
@@ -307,18 +309,25 @@ int QorLuaLib::lua_getglobal(lua_State* L, const char* name) {
 }
 
 int QorLuaLib::lua_getfield(lua_State* L, int index, const char* k) {
-    if (!Room(L, 4, "lua_getfield")) return LUA_TNONE;
-    if (!k) Fail("lua_getfield: no key");
-    if (!Valid(L, index, "lua_getfield") || !k || !IsTable(L, index, "lua_getfield", k)) {
-        ::lua_pushnil(L);
-        return LUA_TNIL;
+    if (!Room(L, 1, "lua_getfield")) return LUA_TNONE;
+    // The common case first: a plain table at a valid index.
+    if (k && InRange(L, index) && ::lua_type(L, index) == LUA_TTABLE) {
+        if (!::lua_getmetatable(L, index)) return ::lua_getfield(L, index, k);
+        ::lua_settop(L, -2);
+        if (!Room(L, 3, "lua_getfield")) {
+            ::lua_pushnil(L);
+            return LUA_TNIL;
+        }
+        const int t = ::lua_absindex(L, index);
+        ::lua_pushvalue(L, t);
+        ::lua_pushstring(L, k);
+        Protected(L, GetTableProtected, 2, 1, "lua_getfield");
+        return ::lua_type(L, -1);
     }
-    if (!HasMeta(L, index)) return ::lua_getfield(L, index, k);
-    const int t = ::lua_absindex(L, index);
-    ::lua_pushvalue(L, t);
-    ::lua_pushstring(L, k);
-    Protected(L, GetTableProtected, 2, 1, "lua_getfield");
-    return ::lua_type(L, -1);
+    if (!k) Fail("lua_getfield: no key");
+    if (k && Valid(L, index, "lua_getfield")) IsTable(L, index, "lua_getfield", k);
+    ::lua_pushnil(L);
+    return LUA_TNIL;
 }
 
 int QorLuaLib::lua_rawget(lua_State* L, int index) {
@@ -360,26 +369,30 @@ void QorLuaLib::lua_setglobal(lua_State* L, const char* name) {
 }
 
 void QorLuaLib::lua_setfield(lua_State* L, int index, const char* k) {
-    if (!L || ::lua_gettop(L) < 1) {
+    const int top = L ? ::lua_gettop(L) : 0;
+    if (top < 1) {
         Fail("lua_setfield: no value on the stack");
         return;
     }
-    if (!k) Fail("lua_setfield: no key");
-    if (!Room(L, 4, "lua_setfield") || !Valid(L, index, "lua_setfield") || !k ||
-        !IsTable(L, index, "lua_setfield", k)) {
+    if (k && InRange(top, index) && ::lua_type(L, index) == LUA_TTABLE) {
+        if (!::lua_getmetatable(L, index)) {
+            ::lua_setfield(L, index, k);
+            return;
+        }
+        ::lua_settop(L, -2);
+        if (Room(L, 4, "lua_setfield")) {
+            const int t = ::lua_absindex(L, index);
+            const int v = ::lua_gettop(L);
+            ::lua_pushvalue(L, t);
+            ::lua_pushstring(L, k);
+            ::lua_pushvalue(L, v);
+            Protected(L, SetTableProtected, 3, 0, "lua_setfield");
+        }
         ::lua_settop(L, -2);
         return;
     }
-    if (!HasMeta(L, index)) {
-        ::lua_setfield(L, index, k);
-        return;
-    }
-    const int t = ::lua_absindex(L, index);
-    const int v = ::lua_gettop(L);
-    ::lua_pushvalue(L, t);
-    ::lua_pushstring(L, k);
-    ::lua_pushvalue(L, v);
-    Protected(L, SetTableProtected, 3, 0, "lua_setfield");
+    if (!k) Fail("lua_setfield: no key");
+    if (k && Valid(L, index, "lua_setfield")) IsTable(L, index, "lua_setfield", k);
     ::lua_settop(L, -2);
 }
 

@@ -1,0 +1,142 @@
+// Pushes 10,000 component tables of 8 fields into Lua and reads them back, once
+// through the facades (QorLuaLib, with their checks and fix conversions) and once
+// with the plain Lua C API. Reports ns per field for both and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "script/qor_lib.h"
+#include "script/qor_lua_lib.h"
+
+// Included after the facade: its macros then expand to calls the facade also has.
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+namespace {
+
+using qor::fix;
+using qor::QorLuaLib;
+
+constexpr int kComps = 10000;
+constexpr int kFields = 8;
+constexpr const char* kNames[kFields] = {"id", "hp", "speed", "x", "y", "enabled", "level", "scale"};
+
+lua_State* NewState() {
+    qor::QorLib::qor_initialize();
+    lua_State* L = QorLuaLib::luaL_newstate();
+    QorLuaLib::luaL_openlibs(L);
+    qor::QorLib::qor_register_lua_types(L);
+    return L;
+}
+
+// Facade path: integers, fix numbers and a boolean, then the same fields read back.
+std::int64_t FacadeRound(lua_State* L) {
+    QorLuaLib::lua_createtable(L, kComps, 0);
+    for (int i = 1; i <= kComps; ++i) {
+        QorLuaLib::lua_createtable(L, 0, kFields);
+        for (int f = 0; f < kFields; ++f) {
+            if (f == 5)
+                QorLuaLib::lua_pushboolean(L, i & 1);
+            else if (f % 2 == 0)
+                QorLuaLib::lua_pushinteger(L, i + f);
+            else
+                QorLuaLib::lua_pushnumber(L, fix::FromRaw((std::int64_t{i} << 32) + f));
+            QorLuaLib::lua_setfield(L, -2, kNames[f]);
+        }
+        QorLuaLib::lua_rawseti(L, -2, i);
+    }
+    std::int64_t sum = 0;
+    for (int i = 1; i <= kComps; ++i) {
+        QorLuaLib::lua_rawgeti(L, -1, i);
+        for (int f = 0; f < kFields; ++f) {
+            QorLuaLib::lua_getfield(L, -1, kNames[f]);
+            if (f == 5)
+                sum += QorLuaLib::lua_toboolean(L, -1);
+            else if (f % 2 == 0)
+                sum += QorLuaLib::lua_tointegerx(L, -1, nullptr);
+            else
+                sum += QorLuaLib::lua_tonumberx(L, -1, nullptr).RawValue();
+            QorLuaLib::lua_settop(L, -2);
+        }
+        QorLuaLib::lua_settop(L, -2);
+    }
+    QorLuaLib::lua_settop(L, -2);
+    return sum;
+}
+
+// The same work in plain C API calls, with the same double conversion of fix.
+std::int64_t RawRound(lua_State* L) {
+    ::lua_createtable(L, kComps, 0);
+    for (int i = 1; i <= kComps; ++i) {
+        ::lua_createtable(L, 0, kFields);
+        for (int f = 0; f < kFields; ++f) {
+            if (f == 5)
+                ::lua_pushboolean(L, i & 1);
+            else if (f % 2 == 0)
+                ::lua_pushinteger(L, i + f);
+            else
+                ::lua_pushnumber(L, fix::FromRaw((std::int64_t{i} << 32) + f).AsDouble());
+            ::lua_setfield(L, -2, kNames[f]);
+        }
+        ::lua_rawseti(L, -2, i);
+    }
+    std::int64_t sum = 0;
+    for (int i = 1; i <= kComps; ++i) {
+        ::lua_rawgeti(L, -1, i);
+        for (int f = 0; f < kFields; ++f) {
+            ::lua_getfield(L, -1, kNames[f]);
+            if (f == 5)
+                sum += ::lua_toboolean(L, -1);
+            else if (f % 2 == 0)
+                sum += ::lua_tointegerx(L, -1, nullptr);
+            else
+                sum += fix::FromDouble(::lua_tonumberx(L, -1, nullptr)).RawValue();
+            ::lua_settop(L, -2);
+        }
+        ::lua_settop(L, -2);
+    }
+    ::lua_settop(L, -2);
+    return sum;
+}
+
+template <std::int64_t (*Round)(lua_State*)>
+void BM_Round(benchmark::State& state) {
+    lua_State* L = NewState();
+    for (auto _ : state) benchmark::DoNotOptimize(Round(L));
+    state.counters["ns_per_field"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kComps * kFields,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    qor::QorLib::qor_destroy(L);
+    QorLuaLib::lua_close(L);
+}
+
+// Both paths alternately in one run; ratio = facade time / raw time (target <= 1.5).
+void BM_FacadeVsRaw(benchmark::State& state) {
+    lua_State* L = NewState();
+    double facade = 0, raw = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RawRound(L));
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(FacadeRound(L));
+        auto t2 = std::chrono::steady_clock::now();
+        raw += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        facade += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double fields = static_cast<double>(state.iterations()) * kComps * kFields;
+    state.counters["facade_ns_per_field"] = facade / fields;
+    state.counters["raw_ns_per_field"] = raw / fields;
+    state.counters["ratio"] = raw > 0 ? facade / raw : 0;
+    qor::QorLib::qor_destroy(L);
+    QorLuaLib::lua_close(L);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Round<RawRound>)->Name("BM_RawLuaApi")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Round<FacadeRound>)->Name("BM_Facades")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FacadeVsRaw)->Unit(benchmark::kMillisecond);
