@@ -11,16 +11,25 @@
 
 namespace qor {
 
+namespace detail {
+// v * fix::Half for every raw value: the floor of half, an arithmetic shift.
+constexpr fix TimesHalf(fix v) { return fix::FromRaw(v.RawValue() >> 1); }
+constexpr FVector3 TimesHalf(const FVector3& v) { return {TimesHalf(v.x), TimesHalf(v.y), TimesHalf(v.z)}; }
+// v * fix::Two for every raw value: the raw doubled, wrapping.
+constexpr FVector3 TimesTwo(const FVector3& v) { return {v.x << 1, v.y << 1, v.z << 1}; }
+}  // namespace detail
+
 struct FBoundingBox {
     FVector3 center;
     FVector3 extents;
 
     constexpr FBoundingBox() = default;
     // extents = size * Half, each raw component halved toward minus infinity.
-    constexpr FBoundingBox(const FVector3& center_, const FVector3& size_) : center(center_), extents(size_ * fix::Half) {}
+    constexpr FBoundingBox(const FVector3& center_, const FVector3& size_)
+        : center(center_), extents(detail::TimesHalf(size_)) {}
 
-    constexpr FVector3 size() const { return extents * fix::Two; }
-    constexpr void size(const FVector3& value) { extents = value * fix::Half; }
+    constexpr FVector3 size() const { return detail::TimesTwo(extents); }
+    constexpr void size(const FVector3& value) { extents = detail::TimesHalf(value); }
     constexpr FVector3 min() const { return center - extents; }
     constexpr void min(const FVector3& value) { SetMinMax(value, max()); }
     constexpr FVector3 max() const { return center + extents; }
@@ -28,7 +37,7 @@ struct FBoundingBox {
 
     // Keeps min; an odd raw span loses its lowest bit, so max may land one raw step low.
     constexpr void SetMinMax(const FVector3& min_, const FVector3& max_) {
-        extents = (max_ - min_) * fix::Half;
+        extents = detail::TimesHalf(max_ - min_);
         center = min_ + extents;
     }
     constexpr void Encapsulate(const FVector3& point) {
@@ -39,10 +48,10 @@ struct FBoundingBox {
         Encapsulate(bounds.max());
     }
     constexpr void Expand(fix amount) {
-        const fix h = fix::Half * amount;
+        const fix h = detail::TimesHalf(amount);
         extents = FVector3(extents.x + h, extents.y + h, extents.z + h);
     }
-    constexpr void Expand(const FVector3& amount) { extents += amount * fix::Half; }
+    constexpr void Expand(const FVector3& amount) { extents += detail::TimesHalf(amount); }
 
     // Box in box, both bounds inclusive: a box contains itself.
     constexpr bool Contains(const FBoundingBox& other) const {

@@ -90,6 +90,17 @@ TEST(FBoundsTest, SetMinMaxAndSizeRounding) {
     EXPECT_FALSE(inverted.Contains(FVector3(2, 2, 2)));
 }
 
+// The box halves and doubles with shifts; they must be the fix products exactly.
+TEST(FBoundsTest, ShiftsEqualTheProducts) {
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 2000; ++i) {
+        const std::int64_t specials[] = {0, 1, -1, 3, -3, INT64_MIN, INT64_MAX, INT64_MIN + 1, INT64_MAX - 1};
+        const fix v = Raw(i < 9 ? specials[i] : static_cast<std::int64_t>(rng()));
+        ASSERT_EQ(detail::TimesHalf(v), v * fix::Half) << v.RawValue();
+        ASSERT_EQ(detail::TimesTwo(FVector3(v)).x, v * fix::Two) << v.RawValue();
+    }
+}
+
 TEST(FBoundsTest, CombineExpandAreaPerimeterAndText) {
     const FBoundingBox a = MinMax(FVector3(0, 0, 0), FVector3(2, 2, 2));
     const FBoundingBox b = MinMax(FVector3(-2, 1, 1), FVector3(1, 5, 1));
