@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -268,6 +270,59 @@ TEST(FixMathTest, PowersAndLogarithms) {
     EXPECT_LE(fix::Abs(fix::Log2(fix(3)) - fix(1.584962500721156)), tolerance);
     EXPECT_LE(fix::Abs(fix::Exp(fix::One) - fix(2.718281828459045)), tolerance * 10);
     EXPECT_LE(fix::Abs(fix::Log(fix(10)) - fix(2.302585092994046)), tolerance * 10);
+}
+
+
+// Catches a wrong table position or mirror somewhere between the pinned values.
+TEST(FixMathTest, FunctionsStayCloseToTheTrueValuesEverywhere) {
+    for (double x = -20; x <= 20; x += 0.000731) {
+        const fix f(x);
+        const double xd = f.AsDouble();
+        ASSERT_NEAR(fix::Sin(f).AsDouble(), std::sin(xd), 5e-6) << xd;
+        ASSERT_NEAR(fix::Cos(f).AsDouble(), std::cos(xd), 5e-6) << xd;
+        ASSERT_NEAR(fix::FastSin(f).AsDouble(), std::sin(xd), 5e-5) << xd;
+        const double t = std::tan(xd);
+        if (std::abs(t) < 100) {
+            ASSERT_NEAR(fix::Tan(f).AsDouble(), t, 1e-6 * std::max(1.0, std::abs(t))) << xd;
+        }
+    }
+    for (double x = -1; x <= 1; x += 0.0000731) {
+        const fix f(x);
+        const double xd = f.AsDouble();
+        ASSERT_NEAR(fix::Acos(f).AsDouble(), std::acos(xd), 2e-6) << xd;
+        ASSERT_NEAR(fix::Asin(f).AsDouble(), std::asin(xd), 2e-6) << xd;
+    }
+    // The rational arc tangent is off by up to about 0.005 radians.
+    for (double y = -5; y <= 5; y += 0.0173) {
+        for (double x = -5; x <= 5; x += 0.0191) {
+            ASSERT_NEAR(fix::Atan2(fix(y), fix(x)).AsDouble(), std::atan2(fix(y).AsDouble(), fix(x).AsDouble()), 0.005);
+        }
+    }
+}
+
+// Catches any change in the bits the functions return: replays recorded earlier rely on them.
+TEST(FixMathTest, ResultsArePinnedBitForBit) {
+    std::mt19937_64 rng(2024);  // the engine's sequence is fixed by the standard
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    const auto mix = [&h](fix v) { h = (h ^ static_cast<std::uint64_t>(v.RawValue())) * 0x100000001B3ull; };
+    for (int i = 0; i < 20000; ++i) {
+        const auto raw = static_cast<std::int64_t>(rng()) >> (rng() % 64);
+        const fix x = fix::FromRaw(raw);
+        const fix unit = fix::FromRaw(raw % (fix::ONE + 1));
+        mix(fix::Sin(x));
+        mix(fix::Cos(x));
+        mix(fix::FastSin(x));
+        mix(fix::FastCos(x));
+        mix(fix::Tan(x));
+        mix(fix::Acos(unit));
+        mix(fix::Asin(unit));
+        mix(fix::Atan2(x, fix::FromRaw(static_cast<std::int64_t>(rng()) >> (rng() % 64))));
+        mix(fix::Sqrt(fix::Abs(x)));
+        mix(fix::Pow(fix::FromRaw(raw >> 40), static_cast<int>(rng() % 9) - 4));
+        mix(fix::Exp2(fix::FromRaw(raw >> 28)));
+        mix(fix::Log2(fix::Abs(x)));
+    }
+    EXPECT_EQ(h, 0x99218CE467AB04FEull) << "0x" << std::hex << h;
 }
 
 }  // namespace
