@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "foundation/errors.h"
 #include "runtime/qor_frame_info.h"
 #include "runtime/qor_input_frame.h"
@@ -185,6 +190,93 @@ TEST(InputFrameTest, FrameRecordCarriesTheInputFrame) {
     back.Reset();
     EXPECT_TRUE(got->inputActionInfos.empty());
     SetFrameInputPartFactory(nullptr);
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// One record of every kind, with values in every field that is stored.
+QorInputFrame& SampleFrame(QorInputFrame& f) {
+    f.inputActionInfos = {Action(0, AS::Waiting, false, AV::Vector2),
+                          Action(1, AS::Performed, true, AV::Fix, fix(0.75f)),
+                          Action(2, AS::Started, true, AV::Vector2, {}, V(-0.5f, 1))};
+    QorInputUIEventInfo typed(2, QorPointerType::Touch, 9, QorInputUIEventInfo::EventType::UpdateSelected,
+                              QorInputUIEventInfo::ValueType::Events);
+    typed.eventsValue.resize(1);
+    typed.eventsValue[0] = {4, 4, "SelectAll", 2, 97, u'\u00E9'};
+    QorInputUIEventInfo drag(2, QorPointerType::Touch, 9, QorInputUIEventInfo::EventType::Drag,
+                             QorInputUIEventInfo::ValueType::Vector2);
+    drag.vector2Value = V(3, 4);
+    f.uiEventInfos = {typed, drag};
+    QorTapInfo tap;
+    tap.inputId = 1;
+    tap.pressPosition = V(10, 20);
+    tap.releasePosition = V(11, 20);
+    QorSwipeInfo swipe;
+    swipe.inputId = 2;
+    swipe.startPosition = V(0, 0);
+    swipe.previousPosition = V(20, 0);
+    swipe.endPosition = V(30, 0);
+    swipe.swipeDirection = V(1, 0);
+    swipe.swipeDuration = fix(0.125f);
+    swipe.travelDistance = fix(30);
+    swipe.swipeSameness = fix(1);
+    swipe.travelDistanceInCentimeter = fix(0.3f);
+    QorPointerInfo pointer;
+    pointer.inputId = -1;
+    pointer.type = PointerActionType::PointerUp;
+    pointer.position = V(5, 6);
+    pointer.deltaPositionInCentimeter = V(0.25f, -0.25f);
+    QorPinchInfo pinch;
+    pinch.inputId1 = 3;
+    pinch.inputId2 = 4;
+    pinch.startPosition1 = V(1, 1);
+    pinch.startPosition2 = V(2, 2);
+    pinch.previousPosition1 = V(3, 3);
+    pinch.previousPosition2 = V(4, 4);
+    pinch.position1 = V(5, 5);
+    pinch.position2 = V(6, 6);
+    pinch.state = QorPinchInfo::State::Pinching;
+    pinch.scale = fix(1.5f);
+    pinch.previousScale = fix(1.25f);
+    pinch.movementState = QorPinchInfo::MovementState::Away;
+    pinch.previousScaleDistance = fix(40);
+    pinch.scaleDistance = fix(50);
+    pinch.focus = V(7, 7);
+    pinch.delta = V(-1, 0);
+    QorPanInfo pan;
+    pan.focus = V(8, 9);
+    pan.delta = V(0, 1);
+    f.gesture.taps = {tap};
+    f.gesture.swipes = {swipe};
+    f.gesture.pointerActions = {pointer};
+    f.gesture.pinchActions = {pinch};
+    f.gesture.panActions = {pan};
+    return f;
+}
+
+// The stored input frame must not drift: recorded replays must stay playable.
+// Set QOR_UPDATE_GOLDEN=1 to rewrite the file after a deliberate format change.
+TEST(InputFrameTest, MatchesGoldenFile) {
+    const std::filesystem::path golden = std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/golden/input_frame_v1.bin";
+    QorInputFrame frame;
+    const Bytes bytes = BytesOf(SampleFrame(frame));
+    if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) {
+        std::ofstream(golden, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in.good()) << golden;
+    const Bytes stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored, bytes);
+    QorInputFrame back;
+    BinaryReader r(stored);
+    back.Read(r);
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(BytesOf(back), stored);
 }
 
 }  // namespace
