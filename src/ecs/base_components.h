@@ -27,7 +27,7 @@
 
 namespace qor {
 
-// Engine-object classes of the presentation and loading layers; only referred to here.
+// Engine behaviours of the engine object pools; only referred to here.
 class QorUnityRenderObject;
 class QorUnityTextMesh;
 class QorAnimationPlayerObject;
@@ -102,7 +102,7 @@ static_assert(QorCompTypeIndex<QorAnimationPlayerComp> == 21);
 
 struct QorAnimationPlayerRuntimeComp {
     QorGameObjectRef prefab;
-    std::shared_ptr<QorAnimationPlayerObject> animationPlayerObject;
+    engine::Handle<QorAnimationPlayerObject> animationPlayerObject;
 
     void Reset() {
         prefab = nullptr;
@@ -279,7 +279,7 @@ struct QorRenderMeshComp {
 static_assert(QorCompTypeIndex<QorRenderMeshComp> == 29);
 
 struct QorRenderObjectComp {
-    std::shared_ptr<QorUnityRenderObject> renderObject;
+    engine::Handle<QorUnityRenderObject> renderObject;
     FVector3 offset;
 
     void Reset() {
@@ -366,7 +366,7 @@ struct QorTextMeshComp {
 static_assert(QorCompTypeIndex<QorTextMeshComp> == 34);
 
 struct QorTextMeshRuntimeComp {
-    std::shared_ptr<QorUnityTextMesh> textMesh;
+    engine::Handle<QorUnityTextMesh> textMesh;
 
     void Reset() { textMesh = nullptr; }
     static constexpr auto Fields() { return std::make_tuple(QorPlainField("textMesh", &QorTextMeshRuntimeComp::textMesh)); }
@@ -431,7 +431,7 @@ static_assert(QorCompTypeIndex<QorUnityAnimatorComp> == 38);
 
 struct QorUnityAnimatorRuntimeComp {
     QorGameObjectRef prefab;
-    std::shared_ptr<QorUnityAnimatorObject> animatorObject;
+    engine::Handle<QorUnityAnimatorObject> animatorObject;
 
     void Reset() {
         prefab = nullptr;
@@ -492,7 +492,7 @@ static_assert(QorCompTypeIndex<QorVisualEffectComp> == 41);
 
 struct QorVisualEffectRuntimeComp {
     QorGameObjectRef prefab;
-    std::shared_ptr<QorUnityVisualEffectObject> visualEffectObject;
+    engine::Handle<QorUnityVisualEffectObject> visualEffectObject;
 
     void Reset() {
         prefab = nullptr;

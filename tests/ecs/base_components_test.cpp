@@ -39,7 +39,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorAnimationPlayerRuntimeComp c{};
              c.Reset();
              EXPECT_EQ(c.prefab, nullptr);
-             EXPECT_EQ(c.animationPlayerObject, nullptr);
+             EXPECT_EQ(c.animationPlayerObject.shared(), nullptr);
          }},
         {"QorBehaviourTreeDebugComp",
          [&] {
@@ -126,7 +126,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorRenderObjectComp c{};
              c.offset = FVector3(1, 2, 3);
              c.Reset();
-             EXPECT_EQ(c.renderObject, nullptr);
+             EXPECT_EQ(c.renderObject.shared(), nullptr);
              EXPECT_EQ(c.offset, FVector3::zero);
          }},
         {"QorScreenComp",
@@ -169,7 +169,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
          [&] {
              QorTextMeshRuntimeComp c{};
              c.Reset();
-             EXPECT_EQ(c.textMesh, nullptr);
+             EXPECT_EQ(c.textMesh.shared(), nullptr);
          }},
         {"QorTimeScaleComp",
          [&] {
@@ -199,7 +199,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorUnityAnimatorRuntimeComp c{};
              c.Reset();
              EXPECT_EQ(c.prefab, nullptr);
-             EXPECT_EQ(c.animatorObject, nullptr);
+             EXPECT_EQ(c.animatorObject.shared(), nullptr);
          }},
         {"QorUnityCameraComp",
          [&] {
@@ -231,7 +231,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorVisualEffectRuntimeComp c{};
              c.Reset();
              EXPECT_EQ(c.prefab, nullptr);
-             EXPECT_EQ(c.visualEffectObject, nullptr);
+             EXPECT_EQ(c.visualEffectObject.shared(), nullptr);
          }},
         {"QorColorAdjustmentsComp",
          [&] {

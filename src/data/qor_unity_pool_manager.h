@@ -1,0 +1,73 @@
+#pragma once
+// The world's engine object pools. The entity object pool gives each entity that
+// needs one an engine object and takes it back: idle objects wait in a queue under
+// the pool's root and are reused, oldest first, once the engine has removed the
+// components added while they were in use.
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "ecs/entity_object.h"
+#include "ecs/game_services.h"
+#include "platform/engine/game_object.h"
+
+namespace qor {
+
+class QorUnityEntityObjectPool {
+public:
+    static constexpr const char* _defaultName = "Entity Object";
+    static constexpr std::size_t kInitialRoom = 1024;
+
+    // Makes the pool's root "Entity Objects" under `root` and `count` idle objects,
+    // each made for a new entity "Entity Object" of the current world.
+    void Initialize(engine::Transform& root, int count);
+    // The entity's object, or an idle clean one (or a new one) made the entity's.
+    QorUnityEntityObject& Get(QorEntity entity);
+    // Gives the entity's object back; an entity without one is ignored.
+    void Recycle(QorEntity entity);
+    // Destroys the idle objects.
+    void Clear();
+    // Clear, then destroys the root; objects in use are left alone.
+    void Dispose();
+
+    // The object of an entity, or null; valid until it is recycled and reused.
+    QorUnityEntityObject* Find(QorEntity entity) const;
+    std::size_t candidateCount() const { return _candidates.size(); }
+    // An idle object, oldest first; valid until the queue changes.
+    const QorUnityEntityObject& candidateAt(std::size_t index) const { return *_candidates.at(index); }
+    const engine::Handle<engine::GameObject>& root() const { return _root; }
+
+private:
+    std::unique_ptr<QorUnityEntityObject> CreateNew(QorEntity entity);
+
+    engine::Handle<engine::GameObject> _root;
+    // Keyed by (id, generation): a fixed order, never hash order.
+    std::map<std::pair<int, int>, std::unique_ptr<QorUnityEntityObject>> _entityObjects;
+    std::deque<std::unique_ptr<QorUnityEntityObject>> _candidates;
+};
+
+class QorUnityPoolManager final : public IQorUnityPoolManager {
+public:
+    // Creates the empty pools; no engine object and no entity yet.
+    QorUnityPoolManager() = default;
+    ~QorUnityPoolManager() override = default;
+
+    // Creates the root "QorUnityPoolManager" and the entity object pool under it
+    // with one object made in advance; a world must be current.
+    void Initialize() override;
+    void Dispose() override;
+    QorUnityEntityObject& GetEntityObject(QorEntity entity) { return _entityObjectPool.Get(entity); }
+    void RecycleEntityObject(QorEntity entity) override { _entityObjectPool.Recycle(entity); }
+
+    QorUnityEntityObjectPool& entityObjectPool() { return _entityObjectPool; }
+    const engine::Handle<engine::GameObject>& root() const { return _root; }
+
+    // Makes every new world use these pools (QorGameServices).
+    static void Install();
+
+private:
+    QorUnityEntityObjectPool _entityObjectPool;
+    engine::Handle<engine::GameObject> _root;
+};
+
+}  // namespace qor

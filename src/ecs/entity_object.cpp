@@ -1,0 +1,43 @@
+#include "ecs/entity_object.h"
+
+#include "foundation/errors.h"
+
+namespace qor {
+namespace {
+std::string ObjectName(QorEntity entity) {
+    if (entity == QorEntity::Empty) return QorUnityEntityObject::kDefaultObjectName;
+    return entity.name();
+}
+}  // namespace
+
+QorUnityEntityObject::QorUnityEntityObject(QorEntity entity) : entity_(entity) {
+    engine::Scene* scene = engine::Scene::active();
+    if (scene == nullptr) throw InvalidOperationError("An entity object needs an active engine scene.");
+    engineObject_ = scene->CreateObject(ObjectName(entity));
+    _initialComponentCount = engineObject_->components().size();
+}
+
+void QorUnityEntityObject::ClearComponents() {
+    auto all = engineObject_->components();
+    for (const std::type_index& type : _components) {
+        // A type recorded twice ends two components, not the same one twice.
+        for (auto& c : all) {
+            if (c && std::type_index(typeid(*c)) == type) {
+                engine::Destroy(c);
+                c = nullptr;
+                break;
+            }
+        }
+    }
+    _components.clear();
+}
+
+bool QorUnityEntityObject::IsClean() const {
+    return engineObject_ && engineObject_->components().size() == _initialComponentCount;
+}
+
+void QorUnityEntityObject::RecycleSelf() {
+    if (IQorUnityPoolManager* pools = QorWorld::current().unityPoolManager()) pools->RecycleEntityObject(entity_);
+}
+
+}  // namespace qor

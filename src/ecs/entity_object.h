@@ -1,0 +1,73 @@
+#pragma once
+// QorUnityEntityObject: the engine object of one entity, handed out by the world's
+// engine object pools. Presentation code adds engine components to it through
+// AddComponent, which records their types; once the last recorded one is removed
+// and the entity has no QorRenderObjectComp, the object goes back to the pools.
+#include <algorithm>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "ecs/base_components.h"
+#include "ecs/entity.h"
+#include "ecs/world.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+
+namespace qor {
+
+class QorUnityEntityObject {
+public:
+    // Makes a new engine object in the active engine scene, named after the entity
+    // (the engine's default name for the empty entity). Fails without a scene.
+    explicit QorUnityEntityObject(QorEntity entity);
+    QorUnityEntityObject(const QorUnityEntityObject&) = delete;
+    QorUnityEntityObject& operator=(const QorUnityEntityObject&) = delete;
+
+    static constexpr const char* kDefaultObjectName = "New Game Object";
+
+    const engine::Handle<engine::GameObject>& engineObject() const { return engineObject_; }
+    engine::Transform& transform() const { return engineObject_->transform(); }
+    QorEntity entity() const { return entity_; }
+    void setEntity(QorEntity entity) { entity_ = entity; }
+
+    template <class T>
+    engine::Handle<T> AddComponent() {
+        engine::Handle<T> c = engineObject_->AddComponent<T>();
+        _components.emplace_back(typeid(T));
+        return c;
+    }
+    template <class T>
+    engine::Handle<T> GetComponent() const {
+        return engineObject_->GetComponent<T>();
+    }
+    // Only a recorded type is removed. The engine ends the component at the end of
+    // the frame; the object is then clean again.
+    template <class T>
+    void RemoveComponent() {
+        engine::Handle<T> c = engineObject_->GetComponent<T>();
+        if (!c) return;
+        auto it = std::find(_components.begin(), _components.end(), std::type_index(typeid(T)));
+        if (it == _components.end()) return;
+        _components.erase(it);
+        engine::Destroy(c);
+        if (_components.empty() && !entity_.HasComp<QorRenderObjectComp>()) RecycleSelf();
+    }
+
+    // Ends every recorded component (at the end of the frame) and forgets the records.
+    void ClearComponents();
+    // As many components as when the object was made.
+    bool IsClean() const;
+    // The recorded types in the order added; equality only, never ordered.
+    const std::vector<std::type_index>& components() const { return _components; }
+
+private:
+    void RecycleSelf();
+
+    engine::Handle<engine::GameObject> engineObject_;
+    QorEntity entity_;
+    std::vector<std::type_index> _components;
+    std::size_t _initialComponentCount;
+};
+
+}  // namespace qor
