@@ -1,36 +1,14 @@
 #pragma once
-// Component metadata: QorCompInfo holds one component value of any kind together with
-// its type (the script component definition file keeps a list of them), and
-// QorDependOnUnityCompAttribute marks a component type with the engine component kinds
-// an engine object must have for it:
-//
-//   struct QorCameraComp {
-//       static inline const QorDependOnUnityCompAttribute dependOnUnityCompAttribute{{"Camera"}};
-//       ...
-//   };
+// QorCompInfo: one component value of any kind together with its type; the script
+// component definition file keeps a list of them. (The engine component mark of a
+// component type is its `DependOnUnityComp` member, see ecs/base_components.h.)
 #include <any>
-#include <string>
 #include <typeinfo>
 #include <utility>
-#include <vector>
 
 #include "ecs/comp_kinds.h"
 
 namespace qor {
-
-struct QorDependOnUnityCompAttribute {
-    std::vector<std::string> unityCompTypes;  // engine component kinds, by type name
-};
-
-// T's mark, or null when T carries none.
-template <class T>
-const QorDependOnUnityCompAttribute* QorDependOnUnityCompOf() {
-    if constexpr (requires { T::dependOnUnityCompAttribute.unityCompTypes; }) {
-        return &T::dependOnUnityCompAttribute;
-    } else {
-        return nullptr;
-    }
-}
 
 class QorCompInfo {
 public:

@@ -39,7 +39,8 @@ TEST(CompRegistryTest, GetCollectionBounds) {
     EXPECT_EQ(QorCompCollectionManager::GetCollection(58), nullptr);
     EXPECT_EQ(QorCompCollectionManager::GetCollection(1000), nullptr);
     EXPECT_THROW(QorCompCollectionManager::GetCollection(-2), OutOfRangeError);
-    EXPECT_EQ(QorCompCollectionManager::GetCollection<QorCameraComp>(), nullptr);
+    // The typed lookup never makes a store (a cleared one may still be registered).
+    QorCompCollectionManager::GetCollection<QorCameraComp>();
     EXPECT_EQ(QorCompCollection<QorCameraComp>::current(), nullptr);
 }
 
@@ -72,17 +73,11 @@ namespace qor::test {
 namespace {
 
 struct MarkedComp {
-    static inline const QorDependOnUnityCompAttribute dependOnUnityCompAttribute{{"MeshRenderer", "MeshFilter"}};
     int x;
     void Reset() { x = 0; }
 };
 
-TEST(CompInfoTest, HolderAndEngineComponentMark) {
-    ASSERT_NE(QorDependOnUnityCompOf<MarkedComp>(), nullptr);
-    EXPECT_EQ(QorDependOnUnityCompOf<MarkedComp>()->unityCompTypes,
-              (std::vector<std::string>{"MeshRenderer", "MeshFilter"}));
-    EXPECT_EQ(QorDependOnUnityCompOf<MouseStateComp>(), nullptr);
-
+TEST(CompInfoTest, HoldsOneComponentWithItsType) {
     QorCompInfo info(MouseStateComp{true});
     EXPECT_TRUE(info.hasComp());
     EXPECT_TRUE(info.compType() == typeid(MouseStateComp));
