@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "ecs/qor_build_define_collection.h"
 #include "foundation/errors.h"
 #include "runtime/detail/bounded_count.h"
 #include "foundation/qor_logger.h"
@@ -18,6 +19,26 @@ namespace qor {
 QorReplayDefineTarget* QorReplay::defineTarget = nullptr;
 
 namespace {
+
+// The loaded build define collection; with none loaded there is nothing to give or take.
+class LoadedDefineCollection final : public QorReplayDefineTarget {
+public:
+    std::vector<std::string> CurrentDefines() const override {
+        QorBuildDefineCollection* collection = QorBuildDefineCollection::instance().get();
+        return collection != nullptr ? collection->defines : std::vector<std::string>{};
+    }
+    void UseReplayDefines(const std::vector<std::string>& replayDefines) override {
+        QorBuildDefineCollection* collection = QorBuildDefineCollection::instance().get();
+        if (collection == nullptr) return;
+        collection->defines = replayDefines;
+        QorBuildDefineCollection::isReplayDefines = true;
+    }
+};
+
+QorReplayDefineTarget& DefineTarget() {
+    static LoadedDefineCollection loaded;
+    return QorReplay::defineTarget != nullptr ? *QorReplay::defineTarget : loaded;
+}
 
 // The smallest stored record: deltaTime, three counts, the device frame; the input
 // and network parts add at least their own counts.
@@ -112,7 +133,7 @@ void QorReplay::Read(BinaryReader& reader) {
         const std::int32_t m = detail::ReadBoundedCount(reader, 1, "defines");
         engine::Log(std::to_string(m) + " defines have been found");
         for (std::int32_t i = 0; i < m; ++i) defines.push_back(reader.ReadString());
-        if (defineTarget != nullptr) defineTarget->UseReplayDefines(defines);
+        DefineTarget().UseReplayDefines(defines);
     } catch (const Error& e) {
         engine::LogError(e.what());
     }
@@ -123,7 +144,7 @@ void QorReplay::Write(BinaryWriter& writer) const {
     writer.WriteInt32(static_cast<std::int32_t>(frames.size()) + recordedCount_);
     for (const auto& frame : frames) frame->Write(writer);
     writer.WriteBytes(recorded_.Buffer());
-    const std::vector<std::string> current = defineTarget != nullptr ? defineTarget->CurrentDefines() : std::vector<std::string>{};
+    const std::vector<std::string> current = DefineTarget().CurrentDefines();
     writer.WriteInt32(static_cast<std::int32_t>(current.size()));
     for (const auto& define : current) writer.WriteString(define);
 }

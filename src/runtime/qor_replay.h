@@ -13,9 +13,8 @@
 
 namespace qor {
 
-// The build define collection a replay reads its defines from and hands them to.
-// The layer that owns the collection installs it; without one a replay writes no
-// defines and keeps the ones it reads to itself.
+// Where a replay takes the defines it writes and hands the defines it reads. Unless
+// another target is installed, that is the build define collection currently loaded.
 class QorReplayDefineTarget {
 public:
     virtual ~QorReplayDefineTarget() = default;

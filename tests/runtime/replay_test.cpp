@@ -228,3 +228,39 @@ TEST_F(QorReplayTest, MatchesGoldenFile) {
 
 }  // namespace
 }  // namespace qor
+
+#include "ecs/qor_build_define_collection.h"
+
+namespace qor {
+namespace {
+
+// Without another target, a replay writes the loaded collection's defines and
+// hands the ones it reads back to it, marked as replay defines.
+TEST_F(QorReplayTest, DefinesGoThroughTheLoadedCollection) {
+    QorReplay::defineTarget = nullptr;
+    auto collection = engine::Handle<QorBuildDefineCollection>::Make("QorBuildDefineCollection");
+    collection->defines = {"QOR_DEBUG"};
+    QorBuildDefineCollection::instance() = collection;
+    QorBuildDefineCollection::isReplayDefines = false;
+    QorReplay written(&factory_);
+    BinaryWriter w;
+    written.Write(w);
+    collection->defines = {"OTHER"};
+    QorReplay read(&factory_);
+    read.Load(w.Buffer());
+    EXPECT_EQ(read.defines, std::vector<std::string>{"QOR_DEBUG"});
+    EXPECT_EQ(collection->defines, std::vector<std::string>{"QOR_DEBUG"});
+    EXPECT_TRUE(QorBuildDefineCollection::isReplayDefines);
+    // With no collection loaded nothing is written and nothing handed over.
+    QorBuildDefineCollection::instance() = nullptr;
+    QorBuildDefineCollection::isReplayDefines = false;
+    BinaryWriter none;
+    QorReplay(&factory_).Write(none);
+    EXPECT_EQ(none.Size(), 12u);
+    QorReplay back(&factory_);
+    back.Load(w.Buffer());
+    EXPECT_FALSE(QorBuildDefineCollection::isReplayDefines);
+}
+
+}  // namespace
+}  // namespace qor
