@@ -3,7 +3,8 @@
 #include <random>
 
 #include "foundation/errors.h"
-#include "runtime/qor_resource_folder.h"
+#include "foundation/asset_library.h"
+#include "platform/engine/engine_error.h"
 
 namespace qor {
 
@@ -21,27 +22,39 @@ std::int32_t Int(const json& data, const char* key) {
     return it != data.end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
 }
 
-class ResourceFolderLoader final : public QorBuildRecordLoader {
-public:
-    json LoadResource(const std::string& name) override { return Load(name); }
-    json LoadAsset(const std::string& name) override { return Load(name); }
-    void LoadAssetAsync(const std::string& name, std::function<void(const json&)> complete) override {
-        complete(Load(name));
-    }
+json Parse(std::span<const std::uint8_t> bytes, const std::string& name) {
+    auto data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (data.is_discarded() || !data.is_object()) throw engine::StoredFormatError("Record '" + name + "' is not valid data.");
+    return data;
+}
 
-private:
-    static json Load(const std::string& name) {
-        auto data = QorResourceFolder::Load(name);
-        if (!data) throw KeyNotFoundError("Cannot find asset '" + name + "'");
-        return *data;
+template <class T>
+engine::Handle<T> Expect(engine::Handle<engine::Object> object, const std::string& name) {
+    auto record = object.As<T>();
+    if (!record) throw KeyNotFoundError("Cannot find asset '" + name + "'");
+    return record;
+}
+
+class DefaultLoader final : public QorBuildRecordLoader {
+public:
+    engine::Handle<QorBuildVersion> LoadResource(const std::string& name) override {
+        engine::Resources* resources = engine::Resources::current();
+        engine::Handle<QorBuildVersion> record = resources != nullptr ? resources->Load<QorBuildVersion>(name) : nullptr;
+        if (!record) throw KeyNotFoundError("Cannot find resource '" + name + "'");
+        return record;
     }
+    engine::Handle<engine::Object> LoadAsset(const std::string& name) override { return ZubLoader::library().LoadByName(name); }
+    void LoadAssetAsync(const std::string& name, std::function<void(engine::Handle<engine::Object>)> complete) override {
+        complete(LoadAsset(name));
+    }
+    void UnloadAsset(const engine::Handle<engine::Object>& record) override { ZubLoader::UnloadAsync(record); }
 };
 
 struct State {
-    std::optional<QorBuildVersion> buildVersion;
-    std::optional<QorBuildVersion> assetsVersion;
-    std::optional<QorBuildInfo> defaultInfo;
-    std::optional<QorBuildInfo> currentInfo;
+    engine::Handle<QorBuildVersion> buildVersion;
+    engine::Handle<QorBuildVersion> assetsVersion;
+    engine::Handle<QorBuildInfo> defaultInfo;
+    engine::Handle<QorBuildInfo> currentInfo;
     std::string buildVersionStr;
     std::string assetsVersionStr;
     std::string channelStr;
@@ -58,39 +71,61 @@ QorBuildRecordLoader*& InstalledLoader() {
 }
 
 QorBuildRecordLoader& Loader() {
-    static ResourceFolderLoader fallback;
+    static DefaultLoader fallback;
     QorBuildRecordLoader* loader = InstalledLoader();
     return loader != nullptr ? *loader : fallback;
 }
 
 }  // namespace
 
-QorBuildVersion QorBuildVersion::FromData(const json& data) {
-    QorBuildVersion v;
+void QorBuildVersion::Read(std::span<const std::uint8_t> bytes) { ApplyData(Parse(bytes, name())); }
+
+void QorBuildVersion::ApplyData(const json& data) {
+    versions.clear();
     if (auto it = data.find("versions"); it != data.end() && it->is_array()) {
         for (const auto& n : *it) {
-            if (n.is_number_integer()) v.versions.push_back(n.get<std::int32_t>());
+            if (n.is_number_integer()) versions.push_back(n.get<std::int32_t>());
         }
     }
-    v.videoCount = Int(data, "videoCount");
-    v.configUrl = Text(data, "configUrl");
+    videoCount = Int(data, "videoCount");
+    configUrl = Text(data, "configUrl");
+    characterVoiceLoaders.clear();
     if (auto it = data.find("characterVoiceLoaders"); it != data.end() && it->is_array()) {
         for (const auto& n : *it) {
-            if (n.is_string()) v.characterVoiceLoaders.push_back(n.get<std::string>());
+            if (n.is_string()) characterVoiceLoaders.push_back(n.get<std::string>());
         }
     }
-    v.channel = Text(data, "channel");
-    return v;
+    channel = Text(data, "channel");
 }
 
-QorBuildInfo QorBuildInfo::FromData(const json& data) {
-    QorBuildInfo info;
-    info.guid = Text(data, "guid");
-    info.svnVersion = Text(data, "svnVersion");
-    info.videoCount = Int(data, "videoCount");
-    info.svnUrl = Text(data, "svnUrl");
-    info.localPath = Text(data, "localPath");
-    return info;
+engine::Handle<QorBuildVersion> QorBuildVersion::Clone() const {
+    auto copy = engine::Handle<QorBuildVersion>::Make(name());
+    copy->versions = versions;
+    copy->videoCount = videoCount;
+    copy->configUrl = configUrl;
+    copy->characterVoiceLoaders = characterVoiceLoaders;
+    copy->channel = channel;
+    return copy;
+}
+
+void QorBuildInfo::Read(std::span<const std::uint8_t> bytes) { ApplyData(Parse(bytes, name())); }
+
+void QorBuildInfo::ApplyData(const json& data) {
+    guid = Text(data, "guid");
+    svnVersion = Text(data, "svnVersion");
+    videoCount = Int(data, "videoCount");
+    svnUrl = Text(data, "svnUrl");
+    localPath = Text(data, "localPath");
+}
+
+engine::Handle<QorBuildInfo> QorBuildInfo::Clone() const {
+    auto copy = engine::Handle<QorBuildInfo>::Make(name());
+    copy->guid = guid;
+    copy->svnVersion = svnVersion;
+    copy->videoCount = videoCount;
+    copy->svnUrl = svnUrl;
+    copy->localPath = localPath;
+    return copy;
 }
 
 void QorBuildInfoUtility::SetLoader(QorBuildRecordLoader* loader) { InstalledLoader() = loader; }
@@ -104,7 +139,8 @@ std::string QorBuildInfoUtility::VersionText(const QorBuildVersion& version) {
 void QorBuildInfoUtility::LoadBuildInfo() {
     State& s = S();
     if (s.buildVersion) return;
-    s.buildVersion = QorBuildVersion::FromData(Loader().LoadResource("QorBuildVersion"));
+    // The resource record is released once copied (it is dropped here).
+    s.buildVersion = Loader().LoadResource("QorBuildVersion")->Clone();
     s.buildVersionStr = VersionText(*s.buildVersion);
     s.channelStr = s.buildVersion->channel;
 }
@@ -113,37 +149,43 @@ void QorBuildInfoUtility::LoadInfo() {
     State& s = S();
     if (!s.buildVersion) LoadBuildInfo();
     if (!s.assetsVersion) {
-        Loader().LoadAssetAsync("QorAssetsVersion", [](const json& data) {
+        Loader().LoadAssetAsync("QorAssetsVersion", [](engine::Handle<engine::Object> loaded) {
             State& st = S();
-            st.assetsVersion = QorBuildVersion::FromData(data);
+            st.assetsVersion = Expect<QorBuildVersion>(loaded, "QorAssetsVersion")->Clone();
             st.assetsVersionStr = VersionText(*st.assetsVersion);
+            Loader().UnloadAsset(loaded);
         });
     }
     if (!s.defaultInfo) {
-        Loader().LoadAssetAsync(QorBuildInfo::configName, [](const json& data) {
-            S().defaultInfo = QorBuildInfo::FromData(data);
+        Loader().LoadAssetAsync(QorBuildInfo::configName, [](engine::Handle<engine::Object> loaded) {
+            S().defaultInfo = Expect<QorBuildInfo>(loaded, QorBuildInfo::configName)->Clone();
+            Loader().UnloadAsset(loaded);
         });
     }
 }
 
 void QorBuildInfoUtility::LoadAssetsInfo() {
     State& s = S();
-    s.assetsVersion = QorBuildVersion::FromData(Loader().LoadAsset("QorAssetsVersion"));
+    auto version = Loader().LoadAsset("QorAssetsVersion");
+    s.assetsVersion = Expect<QorBuildVersion>(version, "QorAssetsVersion")->Clone();
+    Loader().UnloadAsset(version);
     s.assetsVersionStr = VersionText(*s.assetsVersion);
-    s.currentInfo = QorBuildInfo::FromData(Loader().LoadAsset(QorBuildInfo::configName));
+    auto info = Loader().LoadAsset(QorBuildInfo::configName);
+    s.currentInfo = Expect<QorBuildInfo>(info, QorBuildInfo::configName)->Clone();
+    Loader().UnloadAsset(info);
 }
 
 void QorBuildInfoUtility::ReloadBuildInfo() {
-    S().buildVersion.reset();
+    S().buildVersion = nullptr;
     LoadBuildInfo();
 }
 
 void QorBuildInfoUtility::Dispose() {
     State& s = S();
-    s.buildVersion.reset();
-    s.assetsVersion.reset();
-    s.defaultInfo.reset();
-    s.currentInfo.reset();
+    s.buildVersion = nullptr;
+    s.assetsVersion = nullptr;
+    s.defaultInfo = nullptr;
+    s.currentInfo = nullptr;
 }
 
 void QorBuildInfoUtility::ResetForTests() { S() = State{}; }
@@ -155,12 +197,12 @@ const QorBuildVersion& QorBuildInfoUtility::version() {
 
 QorBuildVersion* QorBuildInfoUtility::mutableVersion() {
     LoadBuildInfo();
-    return &*S().buildVersion;
+    return S().buildVersion.get();
 }
 
 const QorBuildInfo* QorBuildInfoUtility::info() {
     LoadBuildInfo();
-    return S().defaultInfo ? &*S().defaultInfo : nullptr;
+    return S().defaultInfo.get();
 }
 
 const std::string& QorBuildInfoUtility::GetBuildVersion() { return S().buildVersionStr; }

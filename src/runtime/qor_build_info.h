@@ -5,24 +5,38 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/resources.h"
+
 namespace qor {
 
-struct QorBuildVersion {
+// A version record: "QorBuildVersion" in the engine's resources (shipped with the
+// application), "QorAssetsVersion" in the asset library (replaced by updates).
+class QorBuildVersion : public engine::DataAsset {
+public:
+    using DataAsset::DataAsset;
+
     std::vector<std::int32_t> versions;
     std::int32_t videoCount = 0;
     std::string configUrl;
     std::vector<std::string> characterVoiceLoaders;
     std::string channel;
 
-    static QorBuildVersion FromData(const nlohmann::json& data);
+    // The stored form: JSON text with the field names. Not JSON: StoredFormatError.
+    void Read(std::span<const std::uint8_t> bytes) override;
+    void ApplyData(const nlohmann::json& data);
+    engine::Handle<QorBuildVersion> Clone() const;
 };
 
-struct QorBuildInfo {
+// The build's identity, "QorBuildInfo" in the asset library.
+class QorBuildInfo : public engine::DataAsset {
+public:
+    using DataAsset::DataAsset;
     static constexpr const char* configName = "QorBuildInfo";
 
     std::string guid;
@@ -37,20 +51,24 @@ struct QorBuildInfo {
         bool haveCopyAssets = false;
     };
 
-    static QorBuildInfo FromData(const nlohmann::json& data);
+    void Read(std::span<const std::uint8_t> bytes) override;
+    void ApplyData(const nlohmann::json& data);
+    engine::Handle<QorBuildInfo> Clone() const;
 };
 
-// Where the build records come from: the engine's resources ("QorBuildVersion") and
-// the asset library ("QorAssetsVersion", "QorBuildInfo"). The asset layer installs
-// its loader; the default reads the resource folder and completes at once.
+// Where the build records come from. The default takes "QorBuildVersion" from the
+// engine's resources and the others from the asset library, whose queued loads it
+// completes at once; the asset layer may install a loader with truly queued loads.
 class QorBuildRecordLoader {
 public:
     virtual ~QorBuildRecordLoader() = default;
-    // Throws when there is no such record.
-    virtual nlohmann::json LoadResource(const std::string& name) = 0;
-    virtual nlohmann::json LoadAsset(const std::string& name) = 0;
+    // Both throw when there is no such record.
+    virtual engine::Handle<QorBuildVersion> LoadResource(const std::string& name) = 0;
+    virtual engine::Handle<engine::Object> LoadAsset(const std::string& name) = 0;
     // `complete` runs later on the main thread with the record.
-    virtual void LoadAssetAsync(const std::string& name, std::function<void(const nlohmann::json&)> complete) = 0;
+    virtual void LoadAssetAsync(const std::string& name, std::function<void(engine::Handle<engine::Object>)> complete) = 0;
+    // Releases a record loaded from the asset library.
+    virtual void UnloadAsset(const engine::Handle<engine::Object>& record) = 0;
 };
 
 class QorBuildInfoUtility {

@@ -5,17 +5,16 @@
 #include <functional>
 #include <string_view>
 
-#include "foundation/errors.h"
 #include "foundation/qor_logger.h"
 #include "runtime/qor_data_folder.h"
-#include "runtime/qor_resource_folder.h"
+#include "platform/engine/engine_error.h"
 
 namespace qor {
 
 namespace {
 
-std::unique_ptr<QorSettings>& Loaded() {
-    static std::unique_ptr<QorSettings> settings;
+engine::Handle<QorSettings>& Loaded() {
+    static engine::Handle<QorSettings> settings;
     return settings;
 }
 
@@ -123,41 +122,48 @@ QorSettings* QorSettings::instance() {
     return Loaded().get();
 }
 
-void QorSettings::SetInstance(std::unique_ptr<QorSettings> settings) { Loaded() = std::move(settings); }
+void QorSettings::SetInstance(std::unique_ptr<QorSettings> settings) {
+    Loaded() = settings ? engine::Handle<QorSettings>(std::shared_ptr<QorSettings>(std::move(settings))) : nullptr;
+}
 
-bool QorSettings::IsLoaded() { return Loaded() != nullptr; }
+bool QorSettings::IsLoaded() { return static_cast<bool>(Loaded()); }
 
 void QorSettings::Load() {
-    std::optional<json> data;
+    engine::Resources* resources = engine::Resources::current();
+    engine::Handle<QorSettings> loaded;
     try {
-        data = QorResourceFolder::Load(kAssetName);
-    } catch (const qor::Error& e) {
+        if (resources != nullptr) loaded = resources->Load<QorSettings>(kAssetName);
+    } catch (const engine::EngineError& e) {
         QorLogger::Error({"QOR"}, e.what());
         return;
     }
-    if (!data) {
-        QorLogger::Error({"QOR"}, "Cannot find settings '{0}' in the resource folder.", kAssetName);
+    if (!loaded) {
+        QorLogger::Error({"QOR"}, "Cannot find settings '{0}' in the resources.", kAssetName);
         return;
     }
-    Loaded() = FromData(*data);
+    Loaded() = loaded;
 }
 
-std::unique_ptr<QorSettings> QorSettings::FromData(const nlohmann::json& data) {
-    auto settings = std::make_unique<QorSettings>();
+void QorSettings::Read(std::span<const std::uint8_t> bytes) {
+    auto data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (data.is_discarded()) throw engine::StoredFormatError("Settings '" + name() + "' are not valid data.");
+    ApplyData(data);
+}
+
+void QorSettings::ApplyData(const nlohmann::json& data) {
     if (!data.is_object()) {
         QorLogger::Warning({"QOR"}, "Settings data is not an object; every default is kept.");
-        return settings;
+        return;
     }
     for (const auto& [key, value] : data.items()) {
         const auto& fields = Fields();
         auto it = std::find_if(fields.begin(), fields.end(), [&key](const auto& f) { return f.first == key; });
         if (it == fields.end()) {
             QorLogger::Warning({"QOR"}, "Unknown settings field '{0}' is ignored.", key);
-        } else if (!it->second(*settings, value)) {
+        } else if (!it->second(*this, value)) {
             QorLogger::Warning({"QOR"}, "Settings field '{0}' has the wrong kind; its default is kept.", key);
         }
     }
-    return settings;
 }
 
 std::string QorSettings::GetDefaultVoice() const {

@@ -1,20 +1,23 @@
 #pragma once
 // The framework settings: game name, folders, start-up and debug switches and a few
-// defaults. Loaded once per process by name "QorSettings"; every field the data
-// file does not set keeps the default given here.
+// defaults. A data asset of the engine's resources loaded once per process by name
+// "QorSettings" (its data: one object of field names and values); every field the
+// data does not set keeps the default given here.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/fix.h"
+#include "platform/engine/resources.h"
 
 namespace qor {
 
 enum class QorLuaDebugMode : int { Debug = 0, Profile = 1, None = 2 };
 
-class QorSettings {
+class QorSettings : public engine::DataAsset {
 public:
     enum class VoiceString : int { Chinese = 0, Japanese = 1 };
 
@@ -73,17 +76,23 @@ public:
     int excelExportPrecision = 4;
     bool loadLuaFormBinary = false;
 
+    QorSettings() : DataAsset(kAssetName) {}
+
     // The loaded settings; loads them first when none are loaded. Null only while the
-    // "QorSettings" data cannot be found.
+    // "QorSettings" data cannot be found. Valid until the instance is replaced.
     static QorSettings* instance();
     static void SetInstance(std::unique_ptr<QorSettings> settings);
     static bool IsLoaded();
-    // Loads "QorSettings" from the resource folder and makes it `instance`; fields the
-    // data leaves out keep their defaults. Without the data `instance` stays empty.
+    // Loads "QorSettings" from the engine's resources and makes it `instance`.
+    // Without the data (or with damaged data) `instance` stays empty.
     static void Load();
-    // Settings from their data: unknown fields and fields of the wrong kind are
-    // logged and skipped.
-    static std::unique_ptr<QorSettings> FromData(const nlohmann::json& data);
+
+    // Sets the fields the data names: unknown fields and fields of the wrong kind
+    // are logged and skipped.
+    void ApplyData(const nlohmann::json& data);
+    // The stored form: the data as JSON text. Text that is not JSON throws
+    // engine::StoredFormatError.
+    void Read(std::span<const std::uint8_t> bytes) override;
 
     // "Chinese" or "Japanese".
     std::string GetDefaultVoice() const;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 
+#include "foundation/asset_library.h"
 #include "foundation/errors.h"
 
 namespace qor {
@@ -14,24 +16,38 @@ namespace {
 class FakeRecords final : public QorBuildRecordLoader {
 public:
     std::map<std::string, nlohmann::json> records;
-    std::vector<std::pair<std::string, std::function<void(const nlohmann::json&)>>> pending;
+    std::vector<std::pair<std::string, std::function<void(engine::Handle<engine::Object>)>>> pending;
     int resourceLoads = 0;
+    int unloads = 0;
 
-    nlohmann::json LoadResource(const std::string& name) override {
+    engine::Handle<QorBuildVersion> LoadResource(const std::string& name) override {
         ++resourceLoads;
-        return Find(name);
+        auto v = engine::Handle<QorBuildVersion>::Make(name);
+        v->ApplyData(Find(name));
+        return v;
     }
-    nlohmann::json LoadAsset(const std::string& name) override { return Find(name); }
-    void LoadAssetAsync(const std::string& name, std::function<void(const nlohmann::json&)> complete) override {
+    engine::Handle<engine::Object> LoadAsset(const std::string& name) override {
+        const auto& data = Find(name);
+        if (name == QorBuildInfo::configName) {
+            auto info = engine::Handle<QorBuildInfo>::Make(name);
+            info->ApplyData(data);
+            return info;
+        }
+        auto v = engine::Handle<QorBuildVersion>::Make(name);
+        v->ApplyData(data);
+        return v;
+    }
+    void LoadAssetAsync(const std::string& name, std::function<void(engine::Handle<engine::Object>)> complete) override {
         pending.emplace_back(name, std::move(complete));
     }
+    void UnloadAsset(const engine::Handle<engine::Object>&) override { ++unloads; }
     void Complete() {
         auto all = std::move(pending);
-        for (auto& [name, complete] : all) complete(Find(name));
+        for (auto& [name, complete] : all) complete(LoadAsset(name));
     }
 
 private:
-    nlohmann::json Find(const std::string& name) {
+    const nlohmann::json& Find(const std::string& name) {
         auto it = records.find(name);
         if (it == records.end()) throw KeyNotFoundError("Cannot find asset '" + name + "'");
         return it->second;
@@ -89,6 +105,8 @@ TEST_F(QorBuildInfoTest, LoadInfoCompletesLater) {
     EXPECT_EQ(QorBuildInfoUtility::GetBuildGUID(), "g-1");
     EXPECT_EQ(QorBuildInfoUtility::GetSvnUrl(), "svn://x");
     EXPECT_EQ(QorBuildInfoUtility::GetLocalPath(), "/p");
+    // The loaded records are released once copied.
+    EXPECT_EQ(records_.unloads, 2);
 }
 
 // The build version loads once; a reload restores a rewritten address.
@@ -112,6 +130,35 @@ TEST_F(QorBuildInfoTest, MissingRecordsAndDispose) {
     EXPECT_THROW(QorBuildInfoUtility::LoadAssetsInfo(), KeyNotFoundError);
     records_.records.erase("QorBuildVersion");
     EXPECT_THROW(QorBuildInfoUtility::LoadBuildInfo(), KeyNotFoundError);
+}
+
+// The default loader reads the shipped version from the engine's resources and
+// the others from the asset library, releasing what it loaded.
+TEST_F(QorBuildInfoTest, DefaultLoaderUsesResourcesAndAssetLibrary) {
+    QorBuildInfoUtility::SetLoader(nullptr);
+    engine::FileResources resources(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
+    engine::Resources* previousResources = engine::Resources::SetCurrent(&resources);
+    QorMemoryAssetLibrary library;
+    IQorAssetLibrary* previousLibrary = ZubLoader::SetLibrary(&library);
+    auto assets = engine::Handle<QorBuildVersion>::Make("QorAssetsVersion");
+    assets->versions = {3, 1};
+    auto info = engine::Handle<QorBuildInfo>::Make("QorBuildInfo");
+    info->svnVersion = "4711";
+    library.Add("g-assets", "QorAssetsVersion", assets);
+    library.Add("g-info", "QorBuildInfo", info);
+
+    QorBuildInfoUtility::LoadInfo();
+    EXPECT_EQ(QorBuildInfoUtility::GetBuildVersion(), "_1_0_0");
+    EXPECT_EQ(QorBuildInfoUtility::GetChannel(), "headless");
+    EXPECT_EQ(QorBuildInfoUtility::GetAssetVersion(), "_3_1");
+    EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), "4711");
+    EXPECT_EQ(library.heldCount("g-assets"), 0);
+    EXPECT_EQ(library.heldCount("g-info"), 0);
+    // A kept copy, not the library's record.
+    EXPECT_NE(QorBuildInfoUtility::info(), info.get());
+
+    ZubLoader::SetLibrary(previousLibrary);
+    engine::Resources::SetCurrent(previousResources);
 }
 
 TEST_F(QorBuildInfoTest, GeneratedTexts) {

@@ -7,11 +7,13 @@
 #include "ecs/game_services.h"
 #include "frame_test_support.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/debug_draw_recorder.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
 #include "runtime/qor_build_info.h"
 #include "runtime/qor_data_folder.h"
-#include "runtime/qor_resource_folder.h"
+#include "foundation/asset_library.h"
+#include "platform/engine/resources.h"
 #include "runtime/qor_settings.h"
 #include "runtime/qor_unity_manager.h"
 #include "testsupport/temp_dir.h"
@@ -50,8 +52,10 @@ protected:
     void SetUp() override {
         loop_.SetPersistentDataPath(dir_.path());
         QorDataFolder::SetPersistentDataPath(dir_.str());
-        previousResources_ = QorResourceFolder::path();
-        QorResourceFolder::SetPath(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
+        previousResources_ = engine::Resources::SetCurrent(&resources_);
+        previousLibrary_ = ZubLoader::SetLibrary(&library_);
+        library_.Add("g-assets", "QorAssetsVersion", resources_.Load<QorBuildVersion>("QorAssetsVersion"));
+        library_.Add("g-info", "QorBuildInfo", resources_.Load<QorBuildInfo>("QorBuildInfo"));
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
         QorBuildInfoUtility::ResetForTests();
@@ -72,7 +76,8 @@ protected:
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
         QorBuildInfoUtility::ResetForTests();
-        QorResourceFolder::SetPath(previousResources_);
+        ZubLoader::SetLibrary(previousLibrary_);
+        engine::Resources::SetCurrent(previousResources_);
     }
     void Frame(double seconds = 0.02) {
         clock_.Advance(seconds);
@@ -90,7 +95,10 @@ protected:
     test::TempDir dir_;
     engine::ManualClock clock_;
     engine::HostLoop loop_{clock_};
-    std::filesystem::path previousResources_;
+    engine::FileResources resources_{std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources"};
+    QorMemoryAssetLibrary library_;
+    engine::Resources* previousResources_ = nullptr;
+    IQorAssetLibrary* previousLibrary_ = nullptr;
     RunLog runs_;
     int created_ = 0;
     int collections_ = 0;
@@ -208,6 +216,8 @@ TEST_F(QorUnityManagerTest, LifeOfTheDriver) {
     EXPECT_EQ(loop_.time().targetFrameRate(), 61);
     EXPECT_EQ(driver->persistentDataPath(), dir_.str());
     EXPECT_EQ(QorSettings::instance()->gameName, "Vexa");
+    EXPECT_EQ(driver->versionText(), "0");  // the build's source revision
+    EXPECT_TRUE(engine::DebugDrawRecorder::instance().hasMesh());
     EXPECT_EQ(QorGameServices::instance().gameName(), "Vexa");
     EXPECT_FALSE(QorUnityManager::IsManagerInitialized);
     Frame();
@@ -223,6 +233,7 @@ TEST_F(QorUnityManagerTest, LifeOfTheDriver) {
     EXPECT_EQ(QorUnityManager::instance, nullptr);
     EXPECT_FALSE(QorUnityManager::IsManagerInitialized);
     EXPECT_EQ(driver->launcher(), nullptr);
+    EXPECT_FALSE(engine::DebugDrawRecorder::instance().hasMesh());
     Frame();
     EXPECT_EQ(created_, 2);
 }

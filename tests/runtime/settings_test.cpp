@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_resource_folder.h"
+#include "platform/engine/resources.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {
@@ -14,21 +14,32 @@ namespace {
 class QorSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = QorResourceFolder::path();
-        QorResourceFolder::SetPath(dir_.path());
+        UseFolder(dir_.path());
         QorSettings::SetInstance(nullptr);
     }
     void TearDown() override {
         QorSettings::SetInstance(nullptr);
-        QorResourceFolder::SetPath(previous_);
+        engine::Resources::SetCurrent(previous_);
+    }
+    // A fresh resource source, as the files read once are kept by a source.
+    void UseFolder(const std::filesystem::path& folder) {
+        resources_ = std::make_unique<engine::FileResources>(folder);
+        engine::Resources* replaced = engine::Resources::SetCurrent(resources_.get());
+        if (!previousSet_) {
+            previous_ = replaced;
+            previousSet_ = true;
+        }
     }
     void WriteSettings(const std::string& text) {
-        std::ofstream(dir_.path() / "QorSettings.json") << text;
+        std::ofstream(dir_.path() / "QorSettings.asset") << text;
+        UseFolder(dir_.path());
     }
 
     engine::LogCapture log_;
     test::TempDir dir_;
-    std::filesystem::path previous_;
+    std::unique_ptr<engine::FileResources> resources_;
+    engine::Resources* previous_ = nullptr;
+    bool previousSet_ = false;
 };
 
 // Every default must hold for a data file that sets nothing.
@@ -119,12 +130,14 @@ TEST_F(QorSettingsTest, MissingDataLeavesInstanceEmptyAndRetries) {
     EXPECT_EQ(QorSettings::instance()->gameName, "Late");
     WriteSettings("{ not data");
     QorSettings::SetInstance(nullptr);
+    log_.Clear();
     EXPECT_EQ(QorSettings::instance(), nullptr);
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Error), 1u);
 }
 
 // The shipped sample settings name the game.
 TEST_F(QorSettingsTest, SampleSettingsLoad) {
-    QorResourceFolder::SetPath(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
+    UseFolder(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
     ASSERT_NE(QorSettings::instance(), nullptr);
     EXPECT_EQ(QorSettings::instance()->gameName, "Vexa");
 }
