@@ -217,6 +217,13 @@ void QorDebugDraw::DrawCross(const FVector3& position, fix size, const FColor& c
     DrawCross(ToVector3(position), size.AsFloat(), color.ToColor());
 }
 
+void QorDebugDraw::DrawBoundingBox(const FBoundingBox& box, const FColor& color) {
+    DrawWireCube(box.center, box.size(), color);
+}
+void QorDebugDraw::DrawBoundingSphere(const FBoundingSphere& sphere, const FColor& color, int segmentCount) {
+    DrawWireSphere(sphere.center, sphere.radius, color, segmentCount);
+}
+
 void QorDebugDrawFeature::QorDebugDrawPass::Execute() { QorDebugDraw::Render(kCommandBufferName); }
 
 void QorDebugDrawFeature::Create() { pass_ = std::make_unique<QorDebugDrawPass>(); }

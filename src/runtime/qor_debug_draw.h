@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/fbounds.h"
 #include "foundation/fcolor.h"
 #include "foundation/fix.h"
 #include "foundation/fquaternion.h"
@@ -85,6 +86,10 @@ public:
     static void DrawCircularSector(const FVector3& center, fix radius, const FQuaternion& rotation, fix startDegree,
                                    fix rotateDegree, const FColor& color, int segmentCount = kDefaultSegments);
     static void DrawCross(const FVector3& position, fix size, const FColor& color);
+    // A wire cube with the box's centre and size.
+    static void DrawBoundingBox(const FBoundingBox& box, const FColor& color);
+    // A wire sphere with the sphere's centre and radius.
+    static void DrawBoundingSphere(const FBoundingSphere& sphere, const FColor& color, int segmentCount = kDefaultSegments);
 
     // The drawer between Start and Close, else null.
     static QorDebugDrawInternal* drawer();

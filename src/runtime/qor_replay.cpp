@@ -13,6 +13,7 @@
 #include "platform/engine/engine_log.h"
 #include "runtime/qor_data_folder.h"
 #include "runtime/qor_settings.h"
+#include "runtime/qor_unity_manager.h"
 
 namespace qor {
 
@@ -147,6 +148,14 @@ void QorReplay::Write(BinaryWriter& writer) const {
     const std::vector<std::string> current = DefineTarget().CurrentDefines();
     writer.WriteInt32(static_cast<std::int32_t>(current.size()));
     for (const auto& define : current) writer.WriteString(define);
+}
+
+void QorReplay::Save() {
+    if (path.empty()) {
+        const std::string gameName = QorUnityManager::instance != nullptr ? QorUnityManager::instance->gameName() : std::string();
+        path = GenerateReplayPath(gameName, "");
+    }
+    Save(path);
 }
 
 void QorReplay::Save(const std::string& filePath) {

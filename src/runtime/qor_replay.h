@@ -62,6 +62,9 @@ public:
     virtual void Read(BinaryReader& reader);
     virtual void Write(BinaryWriter& writer) const;
 
+    // Writes the replay to `path`, or, when it has none, to a new file named after the
+    // driver's game.
+    void Save();
     // Writes the replay to `filePath`, replacing any earlier content of the file.
     void Save(const std::string& filePath);
 

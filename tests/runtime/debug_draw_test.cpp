@@ -153,6 +153,12 @@ TEST_F(QorDebugDrawTest, FixedPointFormsConvert) {
     QorDebugDraw::DrawCross(FVector3{}, fix(2), FColor{});
     QorDebugDraw::DrawLine(FVector3{}, FVector3{fix(1), fix(1), fix(1)}, FColor{});
     EXPECT_EQ(Count(), 24u + 64u + 8u + 8u + 6u + 2u);
+    QorDebugDraw::Clear();
+    QorDebugDraw::DrawBoundingBox(FBoundingBox(FVector3{}, FVector3{fix(2), fix(4), fix(6)}), FColor{});
+    ASSERT_EQ(Count(), 24u);
+    EXPECT_EQ(QorDebugDraw::drawer()->vertices()[0].position, (Vector3{-1, -2, -3}));
+    QorDebugDraw::DrawBoundingSphere(FBoundingSphere(FVector3{}, fix::One), FColor{}, 4);
+    EXPECT_EQ(Count(), 24u + 16u);
 }
 
 // Clearing keeps capacity, so a steady number of lines per frame allocates nothing.

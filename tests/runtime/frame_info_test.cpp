@@ -228,6 +228,31 @@ TEST(QorFrameInfoCollectorTest, CollectsLoadsNetworkAndDevice) {
     EXPECT_EQ(frame->deviceFrame.screen.height, fix(1080));
 }
 
+// A game's own record type: its factory makes it, its collector fills its extra part
+// after the framework's collection.
+struct ScoredFrame final : QorFrameInfo {
+    int score = 0;
+};
+class ScoredFactory final : public QorFrameInfoFactory {
+public:
+    QorFrameInfoPtr CreateFrameInfo() override { return std::make_shared<ScoredFrame>(); }
+};
+class ScoredCollector final : public QorFrameInfoCollectorOf<ScoredFrame> {
+protected:
+    void Collect(ScoredFrame& frame) override { frame.score = frame.deltaTime.AsInt() + 1; }
+};
+
+TEST(QorFrameInfoCollectorTest, GameRecordTypes) {
+    ScoredFactory factory;
+    ScoredCollector scored;
+    QorFrameInfoCollector& collector = scored;  // as the play mode holds it
+    auto frame = factory.CreateFrameInfo();
+    collector.Collect(nullptr, *frame, fix(4));
+    EXPECT_EQ(frame->deltaTime, fix(4));
+    EXPECT_EQ(static_cast<ScoredFrame&>(*frame).score, 5);
+    EXPECT_NE(dynamic_cast<ScoredFrame*>(factory.emptyFrame().get()), nullptr);
+}
+
 // The factory's empty record is made once and shared.
 TEST(QorFrameInfoFactoryTest, EmptyFrameIsCached) {
     QorFrameInfoFactory factory;

@@ -8,6 +8,7 @@
 #include "frame_test_support.h"
 #include "platform/engine/engine_log.h"
 #include "runtime/qor_data_folder.h"
+#include "runtime/qor_unity_manager.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {
@@ -174,6 +175,21 @@ TEST_F(QorReplayTest, SaveTruncatesAndLogs) {
     EXPECT_EQ(ReadFile(file), expected.Buffer());
     EXPECT_EQ(replay.path, file);
     EXPECT_EQ(log_.Count(engine::LogSeverity::Info, "Replay saved to: " + file), 1u);
+}
+
+// Without a path a replay is saved under a new name of the driver's game.
+TEST_F(QorReplayTest, SaveWithoutPathNamesAFile) {
+    VexaScriptedUnityManager driver;
+    QorUnityManager::instance = &driver;
+    QorReplay replay(&factory_);
+    replay.Save();
+    QorUnityManager::instance = nullptr;
+    ASSERT_FALSE(replay.path.empty());
+    EXPECT_EQ(replay.path.rfind(QorReplay::folder() + "Vexa_", 0), 0u) << replay.path;
+    EXPECT_TRUE(std::filesystem::exists(replay.path));
+    const std::string kept = replay.path;
+    replay.Save();
+    EXPECT_EQ(replay.path, kept);
 }
 
 // Records appended during a live run are written as if they were in the list.
