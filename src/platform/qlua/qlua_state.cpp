@@ -16,6 +16,7 @@ Context& Ctx() {
 namespace {
 
 lua_State* g_debuggerState = nullptr;
+std::string g_debuggerNote;
 
 // Library-wide state of the running Lua state, so that finalizers of a closing
 // state do not reach the next run.
@@ -317,11 +318,17 @@ extern "C" {
 
 void qor_initialize(void) {
     Context& ctx = Ctx();
+    // A new run sets its own callbacks; none of the last run's may fire meanwhile.
+    ctx.log = ctx.error = nullptr;
+    ctx.loader = nullptr;
+    ctx.proto = nullptr;
+    ctx.crash = nullptr;
     ctx.hookCall = ctx.hookReturn = nullptr;
     ctx.readonlyCheck = false;
     ResetSchema();
     ResetRequests();
     g_debuggerState = nullptr;
+    g_debuggerNote.clear();
     g_liveState = nullptr;
 }
 
@@ -343,7 +350,13 @@ void qor_set_hook_callback(lua_State* L, qor_hook_callback call, qor_hook_callba
 void qor_start_debugger(lua_State* L, int waitForConnect) {
     if (!L) return;
     g_debuggerState = L;
-    Log(L, std::string("Lua debugger not available; running without it") + (waitForConnect ? " (not waiting)" : ""));
+    const std::string note =
+        std::string("Lua debugger not available; running without it") + (waitForConnect ? " (not waiting)" : "");
+    // A run starts the debugger before it sets the log callback: the note waits for it.
+    if (Ctx().log)
+        Log(L, note);
+    else
+        g_debuggerNote = note;
 }
 
 void qor_stop_debugger(void) {
@@ -351,7 +364,13 @@ void qor_stop_debugger(void) {
     g_debuggerState = nullptr;
 }
 
-void qor_set_log_callback(qor_log_callback callback) { Ctx().log = callback; }
+void qor_set_log_callback(qor_log_callback callback) {
+    Ctx().log = callback;
+    if (callback && g_debuggerState && !g_debuggerNote.empty()) {
+        Log(g_debuggerState, g_debuggerNote);
+        g_debuggerNote.clear();
+    }
+}
 void qor_set_error_callback(qor_log_callback callback) { Ctx().error = callback; }
 void qor_set_lua_loader_callback(qor_lua_loader_callback callback) { Ctx().loader = callback; }
 void qor_set_proto_loader_callback(qor_proto_loader_callback callback) { Ctx().proto = callback; }

@@ -1,0 +1,107 @@
+#pragma once
+// QorLuaFileLoader: serves script chunks to the native require. A module name
+// becomes a relative path, looked up along the search paths in the main and then
+// the recyclable chunk collection.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qor {
+
+// One chunk; the path uses forward slashes. The bytes are shared, so a chunk
+// handed to the library stays valid while held even if its collection is dropped.
+struct QorLuaFileEntry {
+    std::string relativePath;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+};
+
+// A packed collection of chunks, in list order. Byte form (little-endian):
+// "QLFC", uint32 version 1, uint32 count, then per entry uint32 path length, the
+// UTF-8 path, uint32 byte count, the bytes. Reading is bounded: a malformed
+// collection fails with FormatError or EndOfStreamError.
+struct QorLuaFileCollection {
+    static constexpr const char* Name = "QorLuaFileCollection";
+    static constexpr const char* RecyclableName = "QorLuaRecyclableFileCollection";
+
+    std::vector<QorLuaFileEntry> entries;
+
+    // The first entry whose path equals relativePath exactly (case-sensitive).
+    const QorLuaFileEntry* GetFileEntry(const std::string& relativePath) const;
+    std::vector<std::uint8_t> Write() const;
+    static QorLuaFileCollection Read(std::span<const std::uint8_t> bytes);
+};
+
+// Where the collections come from: the asset library's load by name and
+// asynchronous unload, as far as the loader needs them.
+class IQorLuaCollectionSource {
+public:
+    virtual ~IQorLuaCollectionSource() = default;
+    // Fails with an exception when there is no asset of that name.
+    virtual std::shared_ptr<const QorLuaFileCollection> LoadByName(const std::string& name) = 0;
+    // A null collection unloads nothing.
+    virtual void UnloadAsync(const std::shared_ptr<const QorLuaFileCollection>& collection) = 0;
+    // The engine's streaming-assets folder, home of the text lookup.
+    virtual std::filesystem::path streamingAssetsPath() const = 0;
+};
+
+// A file-backed source: the collection named N is the file "<folder>/N.bytes".
+class QorLuaCollectionFolder : public IQorLuaCollectionSource {
+public:
+    explicit QorLuaCollectionFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::shared_ptr<const QorLuaFileCollection> LoadByName(const std::string& name) override;
+    void UnloadAsync(const std::shared_ptr<const QorLuaFileCollection>& collection) override;
+    std::filesystem::path streamingAssetsPath() const override { return folder_; }
+    int unloadCount() const { return unloads_; }
+
+private:
+    std::filesystem::path folder_;
+    int unloads_ = 0;
+};
+
+class QorLuaFileLoader {
+public:
+    QorLuaFileLoader() = default;
+
+    // Sets the base path and loads both collections from the source, which must
+    // outlive the loader.
+    void Initialize(IQorLuaCollectionSource& source);
+    void AddSearchPath(const std::string& path);
+    const std::vector<std::string>& searchPaths() const { return _searchPaths; }
+
+    // The module-name rule: drop a trailing ".lua", dots become "/", add ".lua".
+    static std::string ModuleFileName(const std::string& name);
+
+    // The chunk of a module name and the entry path it was found under; none
+    // (with "Code Error, Update Client" in the engine log) when it is missing or
+    // an override file exists for it.
+    std::shared_ptr<const std::vector<std::uint8_t>> LoadContentFromBinary(const std::string& name,
+                                                                            std::string& filename) const;
+    // Valid until the collections are dropped or unloaded.
+    const QorLuaFileEntry* FindEntry(const std::string& filename) const;
+    void RequireFileCompleted();
+    void Dispose();
+    // The text lookup under the streaming-assets folder.
+    std::optional<std::string> Load(const std::string& name, std::string& filename) const;
+
+    bool hasRecyclable() const { return _recyclableCollection != nullptr; }
+
+    // The path of a development override file for a relative chunk path, or none
+    // (installed by the live-sync tools).
+    static inline std::function<std::optional<std::string>(const std::string& relativePath)> overridePath;
+
+private:
+    static std::string Join(const std::string& searchPath, const std::string& filename);
+
+    IQorLuaCollectionSource* _source = nullptr;
+    std::filesystem::path _basePath;
+    std::shared_ptr<const QorLuaFileCollection> _collection;
+    std::shared_ptr<const QorLuaFileCollection> _recyclableCollection;
+    std::vector<std::string> _searchPaths;
+};
+
+}  // namespace qor

@@ -1,0 +1,101 @@
+#pragma once
+// QorLuaManager: the owner of a game run's Lua state and of the callbacks the
+// native library calls back into the host with.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/fix.h"
+#include "script/qor_lib.h"
+#include "script/qor_lua_file_loader.h"
+#include "script/qor_lua_value.h"
+
+namespace qor {
+
+enum class QorLuaDebugMode : int { Debug = 0, Profile = 1, None = 2 };
+
+// The framework settings the state needs (the run passes its own).
+struct QorLuaManagerSettings {
+    bool waitForLuaDebugger = false;
+    bool confReadonlyCheck = false;
+};
+
+class QorLuaManager {
+public:
+    QorLuaManager(QorLuaFileLoader& loader, QorLuaDebugMode debugMode, QorLuaManagerSettings settings = {});
+    ~QorLuaManager();
+    QorLuaManager(const QorLuaManager&) = delete;
+    QorLuaManager& operator=(const QorLuaManager&) = delete;
+
+    // The manager of the running game, or none. Valid until its Dispose.
+    static QorLuaManager* instance() { return _instance; }
+
+    lua_State* lua = nullptr;
+
+    void AddPath(const std::string& path);
+    void RequireFileCompleted();
+
+    QorLuaBool CreateValue(bool value);
+    QorLuaInt CreateValue(int value);
+    QorLuaNumber CreateValue(fix value);
+    QorLuaString CreateValue(const std::string& value);
+    QorLuaString CreateValue(const char* value) { return CreateValue(std::string(value ? value : "")); }
+    QorLuaTable CreateTable();
+    std::optional<QorLuaTable> GetGlobalTable(const char* name);
+    std::optional<QorLuaFunction> GetGlobalFunction(const char* name);
+    void SetGlobalString(const char* name, const std::string& value);
+    void SetGlobalFunction(const char* name, lua_CFunction function);
+    void SetGlobalTable(const char* name, const QorLuaTable& table);
+
+    // Load and run; false (with the message logged) on failure. A file's results
+    // stay on the stack.
+    bool DoFile(const std::string& path);
+    bool DoString(const std::string& code);
+
+    // Frees every string and chunk buffer handed to the library since the last call.
+    void Update();
+    // Tears the state down; a second call does nothing.
+    void Dispose();
+    bool disposed() const { return lua == nullptr; }
+
+    QorLuaDebugMode debugMode() const { return debugMode_; }
+    const std::shared_ptr<detail::QorLuaStateBox>& stateBox() const { return state_; }
+
+    // Callbacks handed to the library.
+    static void Log(lua_State* L, const char* message);
+    static void LogError(lua_State* L, const char* message);
+    static qor_lua_file_content LoadLuaFile(const char* name);
+    static const char* LoadProtoFile(const char* name);
+    static void OnCrash();
+    static void OnLuaCall(const char* functionInfo);
+    static void OnLuaReturn(const char* functionInfo);
+
+    // Hooks the higher layers install at start-up.
+    // Saves the current run's replay under a descriptor ("Crash") when a play mode runs.
+    static inline std::function<void(const std::string& descriptor)> saveReplay;
+    // The text of the protocol schema of that exact name, or none.
+    static inline std::function<std::optional<std::string>(const std::string& name)> loadProtoText;
+    // Run first by Dispose, in order (the entity database and the converters clear here).
+    static inline std::vector<std::function<void()>> disposeSteps;
+
+    // Handed-out memory still waiting for the next Update (process-wide).
+    static std::size_t pendingCStrings();
+    static std::size_t pendingBuffers();
+    static bool crashSaved() { return _crashSaved; }
+
+private:
+    static const char* KeepCString(const std::string& s);
+    static std::optional<std::string> TracebackText(lua_State* L, const char* message);
+
+    QorLuaFileLoader& _loader;
+    QorLuaDebugMode debugMode_;
+    std::shared_ptr<detail::QorLuaStateBox> state_;
+
+    static inline QorLuaManager* _instance = nullptr;
+    static inline bool _crashSaved = false;
+};
+
+}  // namespace qor

@@ -1,0 +1,150 @@
+// The chunk loader: module names, search paths, collection order, the recyclable
+// collection's end, overrides, the collection byte form and the text lookup.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/engine_log.h"
+#include "script_test_support.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor::testing {
+namespace {
+
+std::string Text(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes) {
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
+}
+
+TEST(QorLuaFileLoaderTest, ModuleNameRule) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"qor.qor", "qor/qor.lua"},       {"game/main.lua", "game/main.lua"}, {"ui.shop.lua", "ui/shop.lua"},
+        {"a.b/c", "a/b/c.lua"},           {"main", "main.lua"},               {"main.lua", "main.lua"},
+        {"main.lua.lua", "main/lua.lua"}, {"", ".lua"},
+    };
+    for (const auto& [name, file] : cases) EXPECT_EQ(QorLuaFileLoader::ModuleFileName(name), file) << name;
+}
+
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        source.main().entries = {Chunk("main.lua", "main-root"), Chunk("game/main.lua", "main-game"),
+                                 Chunk("game/only.lua", "game-only"), Chunk("ui/shop.lua", "shop"),
+                                 Chunk("main/lua.lua", "nested"), Chunk("both.lua", "main-both")};
+        source.recyclable().entries = {Chunk("both.lua", "recyclable-both"), Chunk("boot.lua", "boot"),
+                                       Chunk("game/startup.lua", "startup")};
+        loader.Initialize(source);
+        loader.AddSearchPath("");
+        loader.AddSearchPath("game");
+    }
+    std::string Get(const std::string& name, std::string* found = nullptr) {
+        std::string filename;
+        auto bytes = loader.LoadContentFromBinary(name, filename);
+        if (found) *found = filename;
+        return Text(bytes);
+    }
+    MemoryCollections source;
+    QorLuaFileLoader loader;
+};
+
+// The lookup order decides which chunk runs: a wrong order runs the wrong code.
+TEST_F(LoaderTest, LookupOrder) {
+    std::string found;
+    EXPECT_EQ(Get("main", &found), "main-root");  // the empty search path beats the game folder
+    EXPECT_EQ(found, "main.lua");
+    EXPECT_EQ(Get("main.lua"), "main-root");
+    EXPECT_EQ(Get("main.lua.lua"), "nested");
+    EXPECT_EQ(Get("both"), "main-both");  // main beats recyclable
+    EXPECT_EQ(Get("only", &found), "game-only");
+    EXPECT_EQ(found, "game/only.lua");  // the stored path, not the requested name
+    EXPECT_EQ(Get("ui.shop"), "shop");
+    EXPECT_EQ(Get("boot"), "boot");
+    EXPECT_EQ(Get("startup", &found), "startup");
+    EXPECT_EQ(found, "game/startup.lua");
+}
+
+TEST_F(LoaderTest, MissingCaseMismatchedAndDroppedChunks) {
+    engine::LogCapture capture;
+    EXPECT_EQ(Get("UI.Shop"), "<none>");  // case-sensitive
+    EXPECT_EQ(Get("nothing"), "<none>");
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "Code Error, Update Client"), 2u);
+
+    loader.RequireFileCompleted();
+    EXPECT_EQ(source.unloaded, std::vector<std::string>{QorLuaFileCollection::RecyclableName});
+    EXPECT_EQ(Get("boot"), "<none>");
+    EXPECT_EQ(Get("both"), "main-both");
+    loader.RequireFileCompleted();  // nothing left to unload
+    EXPECT_EQ(source.unloaded.size(), 1u);
+}
+
+// A development override refuses the packed chunk.
+TEST_F(LoaderTest, OverrideRefusesThePackedChunk) {
+    QorLuaFileLoader::overridePath = [](const std::string& p) -> std::optional<std::string> {
+        if (p == "ui/shop.lua") return "/override/ui/shop.lua";
+        return std::nullopt;
+    };
+    EXPECT_EQ(Get("ui.shop"), "<none>");
+    EXPECT_EQ(Get("main"), "main-root");
+    QorLuaFileLoader::overridePath = nullptr;
+}
+
+TEST_F(LoaderTest, DisposeUnloadsBoth) {
+    loader.Dispose();
+    EXPECT_EQ(source.unloaded.size(), 2u);
+    EXPECT_EQ(Get("main"), "<none>");
+}
+
+// The collection byte form round-trips and every malformed form is refused.
+TEST(QorLuaFileCollectionTest, ByteForm) {
+    QorLuaFileCollection c;
+    c.entries = {Chunk("a.lua", "return 1"), Chunk("b/c.lua", ""), Chunk("a.lua", "second")};
+    const auto bytes = c.Write();
+    const QorLuaFileCollection back = QorLuaFileCollection::Read(bytes);
+    ASSERT_EQ(back.entries.size(), 3u);
+    EXPECT_EQ(back.entries[1].relativePath, "b/c.lua");
+    EXPECT_EQ(Text(back.GetFileEntry("a.lua")->bytes), "return 1");  // the first of equal paths
+    EXPECT_EQ(back.GetFileEntry("A.lua"), nullptr);
+
+    std::vector<std::vector<std::uint8_t>> bad;
+    for (std::size_t n = 0; n < bytes.size(); ++n) bad.emplace_back(bytes.begin(), bytes.begin() + n);
+    auto wrongMagic = bytes;
+    wrongMagic[0] = 'X';
+    bad.push_back(wrongMagic);
+    auto hugeCount = bytes;
+    hugeCount[8] = hugeCount[9] = hugeCount[10] = hugeCount[11] = 0xFF;
+    bad.push_back(hugeCount);
+    auto trailing = bytes;
+    trailing.push_back(0);
+    bad.push_back(trailing);
+    for (const auto& b : bad) EXPECT_THROW(QorLuaFileCollection::Read(b), Error) << b.size();
+}
+
+TEST(QorLuaFileCollectionTest, FolderSourceAndTextLookup) {
+    test::TempDir dir;
+    QorLuaFileCollection main;
+    main.entries = {Chunk("x.lua", "x")};
+    const auto bytes = main.Write();
+    for (const char* name : {QorLuaFileCollection::Name, QorLuaFileCollection::RecyclableName}) {
+        std::ofstream out(dir.path() / (std::string(name) + ".bytes"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::filesystem::create_directories(dir.path() / "LuaScripts" / "game");
+    std::ofstream(dir.path() / "LuaScripts" / "game" / "Util.lua") << "return 'util'";
+
+    QorLuaCollectionFolder folder(dir.path());
+    QorLuaFileLoader loader;
+    loader.Initialize(folder);
+    loader.AddSearchPath("");
+    loader.AddSearchPath("game");
+    std::string filename;
+    EXPECT_EQ(Text(loader.LoadContentFromBinary("x", filename)), "x");
+
+    engine::LogCapture capture;
+    EXPECT_EQ(loader.Load("Util", filename).value_or(""), "return 'util'");
+    EXPECT_EQ(filename, "game/Util.lua");
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 0u);
+    EXPECT_FALSE(loader.Load("missing", filename).has_value());
+    EXPECT_THROW(QorLuaCollectionFolder(dir.path() / "none").LoadByName("QorLuaFileCollection"), Error);
+}
+
+}  // namespace
+}  // namespace qor::testing

@@ -1,0 +1,200 @@
+// The run's Lua state owner: construction by debug mode, build defines, the log
+// and error callbacks, chunk loading through the loader, handed-out memory, the
+// crash replay request, globals and held values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ecs/qor_build_define_collection.h"
+#include "foundation/frandom.h"
+#include "platform/engine/engine_log.h"
+#include "script/qor_lua_manager.h"
+#include "script_test_support.h"
+
+namespace qor::testing {
+namespace {
+
+using L_ = QorLuaLib;
+
+bool Logged(const engine::LogCapture& c, const std::string& part) {
+    for (const auto& e : c.Entries())
+        if (e.message.find(part) != std::string::npos) return true;
+    return false;
+}
+
+class ManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        source.main().entries = {Chunk("qor/qor.lua", "qor = { loaded = true } return qor"),
+                                 Chunk("game/main.lua", "return 1, 2")};
+        loader.Initialize(source);
+    }
+    MemoryCollections source;
+    QorLuaFileLoader loader;
+};
+
+// Construction follows the run's order: seeded generator, debugger or hooks by
+// mode, libraries, callbacks, types, the empty search path, defines as true.
+TEST_F(ManagerTest, ConstructionByDebugMode) {
+    FRandom::Init(1234);
+    auto& defines = QorBuildDefineCollection::instance();
+    defines = engine::Handle<QorBuildDefineCollection>::Make("defines");
+    defines->defines = {"QOR_DEBUG", "CHINA"};
+    struct Case {
+        QorLuaDebugMode mode;
+        bool wait;
+        const char* expectLog;  // text the debugger entry logs, or null
+    };
+    for (const Case& c : {Case{QorLuaDebugMode::Debug, false, "debugger not available; running without it"},
+                          Case{QorLuaDebugMode::Debug, true, "(not waiting)"}, Case{QorLuaDebugMode::Profile, false, nullptr},
+                          Case{QorLuaDebugMode::None, false, nullptr}}) {
+        engine::LogCapture capture;
+        QorLuaFileLoader fresh;
+        fresh.Initialize(source);
+        QorLuaManager m(fresh, c.mode, {c.wait, false});
+        EXPECT_EQ(QorLuaManager::instance(), &m);
+        EXPECT_EQ(fresh.searchPaths(), std::vector<std::string>{""});
+        EXPECT_EQ(L_::lua_getglobal(m.lua, "QOR_DEBUG"), L_::LUA_TBOOLEAN);
+        EXPECT_EQ(L_::lua_toboolean(m.lua, -1), 1);
+        L_::lua_pop(m.lua, 1);
+        EXPECT_EQ(L_::lua_getglobal(m.lua, "qlua"), L_::LUA_TTABLE);  // types registered
+        L_::lua_pop(m.lua, 1);
+        if (c.expectLog)
+            EXPECT_TRUE(Logged(capture, c.expectLog)) << static_cast<int>(c.mode);
+        else
+            EXPECT_FALSE(Logged(capture, "debugger"));
+        // The library's generator starts from the shared generator's seed.
+        ASSERT_TRUE(m.DoString("r = math.random(1, 1000000)"));
+        const bool stopLogged = c.mode == QorLuaDebugMode::Debug;
+        m.Dispose();
+        EXPECT_EQ(Logged(capture, "debugger stopped"), stopLogged);
+        EXPECT_EQ(QorLuaManager::instance(), nullptr);
+    }
+    defines = nullptr;
+}
+
+TEST_F(ManagerTest, SameSeedSameDraws) {
+    auto draw = [&] {
+        QorLuaManager m(loader, QorLuaDebugMode::None);
+        m.DoString("r = math.random(1, 1000000)");
+        L_::lua_getglobal(m.lua, "r");
+        const auto v = L_::lua_tointeger(m.lua, -1);
+        L_::lua_pop(m.lua, 1);
+        return v;
+    };
+    FRandom::Init(77);
+    const auto a = draw();
+    FRandom::Init(77);
+    EXPECT_EQ(draw(), a);
+    FRandom::Init(78);
+    EXPECT_NE(draw(), a);
+}
+
+// Script log lines reach the framework log with a traceback; blank ones do not.
+TEST_F(ManagerTest, LogAndErrorCallbacks) {
+    QorLuaManager m(loader, QorLuaDebugMode::None);
+    engine::LogCapture capture;
+    ASSERT_TRUE(m.DoString("print('hello') print('   ') print('')"));
+    const auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].message.find("hello"), std::string::npos);
+    EXPECT_NE(entries[0].message.find("stack traceback"), std::string::npos);
+    capture.Clear();
+    QorLuaManager::Log(m.lua, nullptr);
+    EXPECT_TRUE(Logged(capture, "Log message string conversion error."));
+    capture.Clear();
+    QorLuaManager::LogError(m.lua, " \t");
+    EXPECT_EQ(capture.Entries().size(), 0u);
+}
+
+// The crash replay is requested once per process, at the first script error.
+TEST_F(ManagerTest, CrashReplayOncePerProcess) {
+    std::vector<std::string> saved;
+    QorLuaManager::saveReplay = [&](const std::string& d) { saved.push_back(d); };
+    QorLuaManager m(loader, QorLuaDebugMode::None);
+    engine::LogCapture capture;
+    m.DoString("qlua.logError('first')");
+    m.DoString("qlua.logError('second')");
+    QorLuaManager::saveReplay = nullptr;
+    EXPECT_TRUE(QorLuaManager::crashSaved());
+    EXPECT_LE(saved.size(), 1u);  // another test of this process may have asked first
+    if (!saved.empty()) {
+        EXPECT_EQ(saved[0], "Crash");
+    }
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 2u);
+}
+
+// require goes through the loader; the handed-out path and buffer live until Update.
+TEST_F(ManagerTest, RequireAndHandedOutMemory) {
+    QorLuaManager m(loader, QorLuaDebugMode::None);
+    m.Update();
+    ASSERT_TRUE(m.DoString("require('qor.qor')"));
+    QorLib::qor_start(m.lua);
+    EXPECT_EQ(QorLuaManager::pendingCStrings(), 1u);
+    EXPECT_EQ(QorLuaManager::pendingBuffers(), 1u);
+    m.Update();
+    EXPECT_EQ(QorLuaManager::pendingCStrings(), 0u);
+    EXPECT_EQ(QorLuaManager::pendingBuffers(), 0u);
+
+    engine::LogCapture capture;
+    EXPECT_FALSE(m.DoString("require('missing.module')"));
+    EXPECT_TRUE(Logged(capture, "Lua file load failed: missing.module"));
+    EXPECT_EQ(L_::lua_gettop(m.lua), 0);
+}
+
+TEST_F(ManagerTest, DoFileKeepsResultsAndLogsFailures) {
+    QorLuaManager m(loader, QorLuaDebugMode::None);
+    engine::LogCapture capture;
+    EXPECT_FALSE(m.DoFile("/nonexistent/file.lua"));
+    EXPECT_EQ(L_::lua_gettop(m.lua), 0);
+    EXPECT_FALSE(m.DoString("this is not lua"));
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 2u);
+    EXPECT_TRUE(m.DoString("return 1, 2"));
+    EXPECT_EQ(L_::lua_gettop(m.lua), 2);
+    L_::lua_settop(m.lua, 0);
+}
+
+TEST_F(ManagerTest, GlobalsAndProtoLoader) {
+    QorLuaManager m(loader, QorLuaDebugMode::None);
+    m.DoString("game = { n = 3 } function f() end s = 'x'");
+    EXPECT_TRUE(m.GetGlobalTable("game").has_value());
+    EXPECT_TRUE(m.GetGlobalFunction("f").has_value());
+    engine::LogCapture capture;
+    EXPECT_FALSE(m.GetGlobalTable("s").has_value());
+    EXPECT_FALSE(m.GetGlobalFunction("missing").has_value());
+    EXPECT_TRUE(Logged(capture, "Type mismatch: Lua: string, Host: table"));
+    EXPECT_TRUE(Logged(capture, "Type mismatch: Lua: nil, Host: function"));
+    m.SetGlobalString("name", "pilot");
+    auto t = m.CreateTable();
+    t.SetIntField("k", 9);
+    m.SetGlobalTable("made", t);
+    ASSERT_TRUE(m.DoString("assert(name == 'pilot' and made.k == 9)"));
+    EXPECT_EQ(L_::lua_gettop(m.lua), 0);
+
+    QorLuaManager::loadProtoText = [](const std::string& n) -> std::optional<std::string> {
+        if (n == "login.proto") return "message Login {}";
+        return std::nullopt;
+    };
+    EXPECT_STREQ(QorLuaManager::LoadProtoFile("login.proto"), "message Login {}");
+    EXPECT_EQ(QorLuaManager::LoadProtoFile("Login.proto"), nullptr);
+    QorLuaManager::loadProtoText = nullptr;
+    m.Update();
+}
+
+TEST_F(ManagerTest, DisposeRunsStepsOnceAndValuesOutliveTheState) {
+    int steps = 0;
+    QorLuaManager::disposeSteps = {[&] { ++steps; }};
+    auto m = std::make_unique<QorLuaManager>(loader, QorLuaDebugMode::None);
+    QorLuaTable kept = m->CreateTable();
+    m->Dispose();
+    m->Dispose();
+    QorLuaManager::disposeSteps.clear();
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(m->disposed());
+    m.reset();
+    // Releasing a value of a closed state touches nothing.
+}
+
+}  // namespace
+}  // namespace qor::testing
