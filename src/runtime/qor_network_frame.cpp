@@ -1,5 +1,8 @@
 #include "runtime/qor_network_frame.h"
 
+#include <set>
+
+#include "foundation/errors.h"
 #include "runtime/detail/bounded_count.h"
 
 namespace qor {
@@ -24,9 +27,14 @@ void QorNetworkFrame::Read(BinaryReader& reader) {
     clients.clear();
     const std::int32_t clientCount = detail::ReadBoundedCount(reader, 8, "network clients");
     clients.reserve(static_cast<std::size_t>(clientCount));
+    std::set<std::int32_t> seen;
     for (std::int32_t c = 0; c < clientCount; ++c) {
         QorNetworkClientFrame client;
         client.clientId = reader.ReadInt32();
+        // Clients are keyed by id: a repeated id is a damaged frame.
+        if (!seen.insert(client.clientId).second) {
+            throw ArgumentError("An item with the same key has already been added. Key: " + std::to_string(client.clientId));
+        }
         const std::int32_t eventCount = detail::ReadBoundedCount(reader, 1, "network events");
         client.events.reserve(static_cast<std::size_t>(eventCount));
         for (std::int32_t i = 0; i < eventCount; ++i) {

@@ -28,13 +28,15 @@ struct QorNetworkClientFrame {
 
 class QorNetworkFrame {
 public:
+    // One entry per client id, in the order the clients were created.
     std::vector<QorNetworkClientFrame> clients;
 
     void Reset() { clients.clear(); }
     // int32 client count; per client its int32 id, int32 event count, then per event
     // a type byte and, for type 2 only, uint32 message id, int32 length and the bytes.
     void Write(BinaryWriter& writer) const;
-    // Replaces the content; every count and length is checked against what remains.
+    // Replaces the content; every count and length is checked against what remains,
+    // and a client id may appear once.
     void Read(BinaryReader& reader);
 
     friend bool operator==(const QorNetworkFrame&, const QorNetworkFrame&) = default;

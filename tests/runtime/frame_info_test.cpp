@@ -151,6 +151,17 @@ TEST(QorFrameInfoTest, RepeatedMapKeyFails) {
     QorFrameInfo frame;
     BinaryReader reader(bytes);
     EXPECT_THROW(frame.Read(reader), ArgumentError);
+
+    BinaryWriter n;
+    n.WriteInt32(2);
+    for (int i = 0; i < 2; ++i) {
+        n.WriteInt32(4);  // the same client twice
+        n.WriteInt32(0);
+    }
+    auto nb = n.Take();
+    QorNetworkFrame network;
+    BinaryReader nr(nb);
+    EXPECT_THROW(network.Read(nr), ArgumentError);
 }
 
 // Recorded input with unknown value kinds or bad characters is damaged input.

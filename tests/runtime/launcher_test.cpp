@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "ecs/game_services.h"
@@ -251,6 +252,30 @@ TEST_F(QorUnityManagerTest, RestartOrderInOneFrame) {
     loop_.keyboard().Release(engine::Key::F5);
     EXPECT_EQ(created_, 3);
     EXPECT_EQ(runs_.events, (std::vector<std::string>{"step 1", "dispose 1", "dispose 2"}));
+    driver->Destroy();
+}
+
+// F8 replays the newest replay of the game: the saved live run plays back.
+TEST_F(QorUnityManagerTest, F8ReplaysTheLastGame) {
+    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    driver->Awake();
+    for (int f = 0; f < 5; ++f) Frame();
+    const std::string saved = driver->launcher()->playMode()->SaveReplay("");
+    ASSERT_FALSE(saved.empty());
+    const int liveSteps = static_cast<int>(std::count(runs_.events.begin(), runs_.events.end(), "step 1"));
+    ASSERT_GT(liveSteps, 0);
+    loop_.keyboard().Press(engine::Key::F8);
+    Frame();
+    loop_.keyboard().Release(engine::Key::F8);
+    QorPlayMode* mode = driver->launcher()->playMode();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(mode->replayMode());
+    EXPECT_EQ(driver->launcher()->currentVideoName(), std::filesystem::path(saved).filename().string());
+    int finished = 0;
+    mode->AddReplayFinishHandler([&] { ++finished; });
+    for (int f = 0; f < 10; ++f) Frame();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(std::count(runs_.events.begin(), runs_.events.end(), "step 2"), liveSteps);
     driver->Destroy();
 }
 
