@@ -1,0 +1,151 @@
+#pragma once
+// Script commands: what the scripts ask the host to do, one pooled object per
+// entry of `qor.commands`. A creator, registered under the entry's Lua `type`,
+// reads the entry and fills a command taken from its class's pool; the command
+// runs once after the script phase and goes back to its pool.
+//
+// Adding a command kind (any layer at or above this one):
+//   class MyCommand : public QorScriptCommand<MyCommand> { DoRun, OnDelete };
+//   class MyCreator : public QorScriptCommandCreator { ThreadedCreateCommand };
+//   QorScriptCommandCreatorTable::Add({"myType", [] { return std::make_unique<MyCreator>(); }});
+// before the run starts (the queue of each run takes the table as it is then).
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/object_pool.h"
+
+struct lua_State;
+
+namespace qor {
+
+// The registry of engine objects known to the scripts; the loading layer owns it.
+// Only passed through here.
+class QorScriptedUnityObjectManager;
+
+template <class T = void>
+class QorScriptCommand;
+
+// The type-independent command, as the queue holds it.
+template <>
+class QorScriptCommand<void> {
+public:
+    virtual ~QorScriptCommand() = default;
+    // Acts, resets and returns the object to its pool, exactly once.
+    virtual void Run(lua_State* lua) = 0;
+    // For a command that will not run: resets it (releasing what it holds) and
+    // returns it to its pool, exactly once.
+    virtual void Discard() = 0;
+};
+
+// Every command pool made so far, in creation order.
+class QorScriptCommandManager {
+public:
+    static void AddPool(QorObjectPool<>* pool);
+    // Empties every pool; the pools stay registered.
+    static void Clear();
+
+    template <class T>
+    static T* CreateCommand();
+    // Raises "Object of type '{0}' has already been deleted." for an object the
+    // pool does not hold as in use.
+    template <class T>
+    static void DeleteCommand(T* command);
+
+private:
+    static std::vector<QorObjectPool<>*>& _commandPools();
+};
+
+// One pool per command class for the life of the process, made on first use.
+template <class T>
+struct QorScriptCommandPoolContainer {
+    static QorObjectPool<T>& pool() {
+        static QorObjectPool<T>* instance = [] {
+            static QorObjectPool<T> made(1);
+            QorScriptCommandManager::AddPool(&made);
+            return &made;
+        }();
+        return *instance;
+    }
+};
+
+template <class T>
+T* QorScriptCommandManager::CreateCommand() {
+    return QorScriptCommandPoolContainer<T>::pool().New();
+}
+
+template <class T>
+void QorScriptCommandManager::DeleteCommand(T* command) {
+    QorScriptCommandPoolContainer<T>::pool().Delete(command);
+}
+
+// Base of the concrete commands; T is the command class itself.
+template <class T>
+class QorScriptCommand : public QorScriptCommand<> {
+public:
+    // DoRun, then OnDelete, then back to the pool. A DoRun that raises still
+    // resets the command and returns it before the error goes on, so a failed
+    // command is neither lost nor returned twice.
+    void Run(lua_State* lua) final {
+        try {
+            DoRun(lua);
+        } catch (...) {
+            Finish();
+            throw;
+        }
+        Finish();
+    }
+    void Discard() final { Finish(); }
+
+protected:
+    virtual void DoRun(lua_State* lua) = 0;
+    // Releases what the command holds (registry references) and empties its fields.
+    virtual void OnDelete() = 0;
+
+private:
+    void Finish() {
+        try {
+            OnDelete();
+        } catch (...) {
+            QorScriptCommandManager::DeleteCommand(static_cast<T*>(this));
+            throw;
+        }
+        QorScriptCommandManager::DeleteCommand(static_cast<T*>(this));
+    }
+};
+
+class QorScriptCommandCreator {
+public:
+    virtual ~QorScriptCommandCreator() = default;
+    // The command table is on top of the stack; the creator leaves the stack as
+    // it found it. May return null (no command for this table).
+    virtual QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua,
+                                                      QorScriptedUnityObjectManager* unityObjectManager) = 0;
+};
+
+// The explicit table of command creators by Lua name, in registration order.
+struct QorScriptCommandCreatorEntry {
+    std::string luaName;
+    std::function<std::unique_ptr<QorScriptCommandCreator>()> create;
+};
+
+class QorScriptCommandCreatorTable {
+public:
+    // The framework's own creators, then those added by higher layers.
+    static const std::vector<QorScriptCommandCreatorEntry>& entries();
+    static void Add(QorScriptCommandCreatorEntry entry);
+    // Back to the framework's own creators (tests).
+    static void Reset();
+};
+
+}  // namespace qor
+
+namespace qor {
+
+// Logs a host error of the script side at Error level: with the error's own tags
+// when it carries some, else "QOR" and "Lua"; the text names the error's kind.
+void QorLogScriptError(const std::exception& error);
+
+}  // namespace qor

@@ -1,0 +1,166 @@
+#include "runtime/qor_command_queue.h"
+
+#include <optional>
+#include <typeinfo>
+
+#include "foundation/errors.h"
+#include "foundation/format.h"
+#include "foundation/helpers.h"
+#include "foundation/qor_exception.h"
+#include "foundation/qor_logger.h"
+#include "script/qor_lua_lib.h"
+
+namespace qor {
+
+using L_ = QorLuaLib;
+
+namespace {
+
+constexpr int kNoRef = -2;  // LUA_NOREF
+
+std::vector<QorScriptCommandCreatorEntry>& CreatorTable() {
+    static std::vector<QorScriptCommandCreatorEntry> table;
+    return table;
+}
+
+// The text of a command table's `type` for the report of an entry without a
+// creator: the string itself, else the name of the value's kind.
+std::optional<std::string> ReadCommandType(lua_State* L, std::string& shown) {
+    if (L_::lua_type(L, -1) != L_::LUA_TTABLE) {
+        shown = L_::lua_typename(L, L_::lua_type(L, -1));
+        return std::nullopt;
+    }
+    const int kind = L_::lua_getfield(L, -1, "type");
+    std::optional<std::string> type;
+    if (kind == L_::LUA_TSTRING) {
+        type = L_::lua_tostring(L, -1);
+        shown = type.value_or("");
+    } else {
+        shown = L_::lua_typename(L, kind);
+    }
+    L_::lua_pop(L, 1);
+    return type;
+}
+
+}  // namespace
+
+void QorLogScriptError(const std::exception& error) {
+    const std::string text = Format("{0}: {1}", QorTypeNameOf(error), error.what());
+    if (const auto* tagged = dynamic_cast<const QorException*>(&error); tagged && !tagged->tags.empty()) {
+        QorLogger::Error(tagged->tags, text);
+        return;
+    }
+    QorLogger::Error({"QOR", "Lua"}, text);
+}
+
+std::vector<QorObjectPool<>*>& QorScriptCommandManager::_commandPools() {
+    static std::vector<QorObjectPool<>*> pools;
+    return pools;
+}
+
+void QorScriptCommandManager::AddPool(QorObjectPool<>* pool) { _commandPools().push_back(pool); }
+
+void QorScriptCommandManager::Clear() {
+    for (auto* pool : _commandPools()) pool->Clear();
+}
+
+const std::vector<QorScriptCommandCreatorEntry>& QorScriptCommandCreatorTable::entries() { return CreatorTable(); }
+
+void QorScriptCommandCreatorTable::Add(QorScriptCommandCreatorEntry entry) { CreatorTable().push_back(std::move(entry)); }
+
+void QorScriptCommandCreatorTable::Reset() { CreatorTable().clear(); }
+
+QorScriptCommandQueue::QorScriptCommandQueue(lua_State* lua, QorScriptedUnityObjectManager* unityObjectManager)
+    : _lua(lua), _commandsTableRef(kNoRef), _unityObjectManager(unityObjectManager) {
+    for (const auto& entry : QorScriptCommandCreatorTable::entries()) {
+        if (_creators.contains(entry.luaName)) {
+            throw ArgumentError(Format("Command type '{0}' is registered twice.", entry.luaName));
+        }
+        _creators.emplace(entry.luaName, entry.create());
+    }
+    const int top = L_::lua_gettop(_lua);
+    L_::lua_getglobal(_lua, "qor");
+    if (L_::lua_type(_lua, -1) != L_::LUA_TTABLE || L_::lua_getfield(_lua, -1, "commands") != L_::LUA_TTABLE) {
+        L_::lua_settop(_lua, top);
+        throw InvalidOperationError("'qor.commands' is not a table");
+    }
+    _commandsTableRef = L_::CreateRef(_lua);
+    L_::lua_settop(_lua, top);
+}
+
+QorScriptCommandQueue::~QorScriptCommandQueue() { Dispose(); }
+
+QorScriptCommand<>* QorScriptCommandQueue::ThreadedCreateCommand(const std::string& commandType) {
+    auto it = _creators.find(commandType);
+    if (it == _creators.end()) {
+        throw QorException({"QOR", "Lua"}, "Invalid command type: '" + commandType + "'");
+    }
+    return it->second->ThreadedCreateCommand(_lua, _unityObjectManager);
+}
+
+void QorScriptCommandQueue::ThreadedProcessCommands() {
+    if (disposed_) return;
+    lua_State* L = _lua;
+    const int base = L_::lua_gettop(L);
+    if (L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, _commandsTableRef) != L_::LUA_TTABLE) {
+        L_::lua_settop(L, base);
+        return;
+    }
+    L_::lua_pushnil(L);
+    while (L_::lua_next(L, -2) != 0) {
+        // Stack: commands table, key, command table.
+        QorScriptCommand<>* command = nullptr;
+        std::string shown;
+        const std::optional<std::string> type = ReadCommandType(L, shown);
+        if (!type || !_creators.contains(*type)) {
+            QorLogger::Error({"QOR", "Lua"}, "Invalid command type: '" + shown + "'");
+        } else {
+            try {
+                command = ThreadedCreateCommand(*type);
+            } catch (const std::exception& e) {
+                QorLogScriptError(e);
+            }
+        }
+        // Whatever a creator left behind goes; the walk needs exactly these three.
+        L_::lua_settop(L, base + 3);
+        if (command != nullptr) _commands.push_back(command);
+        // Every visited entry leaves the table, so a bad one is reported once only.
+        L_::lua_pop(L, 1);
+        L_::lua_pushvalue(L, -1);
+        L_::lua_pushnil(L);
+        L_::lua_rawset(L, -4);
+    }
+    L_::lua_settop(L, base);
+}
+
+void QorScriptCommandQueue::RunCommands(lua_State* lua) {
+    // Taken out first, so each command is run by exactly one walk.
+    running_.swap(_commands);
+    for (auto* command : running_) {
+        try {
+            command->Run(lua);
+        } catch (const std::exception& e) {
+            QorLogScriptError(e);
+        }
+        ++commandsRun_;
+    }
+    running_.clear();
+}
+
+void QorScriptCommandQueue::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    for (auto* command : _commands) {
+        try {
+            command->Discard();
+        } catch (const std::exception& e) {
+            QorLogScriptError(e);
+        }
+    }
+    _commands.clear();
+    QorScriptCommandManager::Clear();
+    if (_commandsTableRef != kNoRef) L_::ReleaseRef(_lua, _commandsTableRef);
+    _commandsTableRef = kNoRef;
+}
+
+}  // namespace qor
