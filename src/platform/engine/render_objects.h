@@ -65,6 +65,13 @@ public:
     int lineHeight = 16;
 };
 
+// A font asset of the rich-text package.
+class RichTextFont final : public Object {
+public:
+    using Object::Object;
+    Handle<Font> sourceFont;
+};
+
 // Same numbering as the framework's camera clear flags.
 enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 

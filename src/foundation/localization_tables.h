@@ -1,0 +1,348 @@
+#pragma once
+// The data of localisation: language identifiers, the per-language string and
+// asset tables (engine data assets, loaded by asset GUID), their entries, which
+// load and release their assets, key references and inline per-language texts.
+// Main thread only, except where a lock is named.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/asset_library.h"
+#include "foundation/asset_loader.h"
+#include "foundation/errors.h"
+#include "foundation/qor_logger.h"
+#include "platform/engine/resources.h"
+
+namespace qor {
+
+// Callbacks raised in the order added. A token removes one; a callback may add or
+// remove callbacks while the list is raised (the raise works on a copy).
+template <class... Args>
+class QorMulticast {
+public:
+    using Callback = std::function<void(Args...)>;
+    int Add(Callback cb) {
+        entries_.push_back({next_, std::move(cb)});
+        return next_++;
+    }
+    void Remove(int token) {
+        std::erase_if(entries_, [token](const Entry& e) { return e.token == token; });
+    }
+    void Clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+    void Raise(Args... args) const {
+        const auto snapshot = entries_;
+        for (const Entry& e : snapshot) e.cb(args...);
+    }
+
+private:
+    struct Entry {
+        int token;
+        Callback cb;
+    };
+    std::vector<Entry> entries_;
+    int next_ = 1;
+};
+
+// The tag list of every localisation log line.
+QorLogTags QorLocalizationLogTags();
+
+// A language; identity is its code alone.
+struct QorLanguageIdentifier {
+    std::optional<std::string> code;
+    // Display name; comparisons ignore it.
+    std::optional<std::string> name;
+
+    // Code and name "None".
+    static const QorLanguageIdentifier& none();
+
+    bool Equals(const QorLanguageIdentifier& other) const { return code == other.code; }
+    std::size_t GetHashCode() const;
+    friend bool operator==(const QorLanguageIdentifier& a, const QorLanguageIdentifier& b) { return a.Equals(b); }
+};
+
+// One stored row: a key and its text (string tables) or asset GUID (asset tables).
+class QorTableEntryData {
+public:
+    QorTableEntryData(std::string key_, std::string localized_) : key(std::move(key_)), localized(std::move(localized_)) {}
+    std::string key;
+    std::string localized;
+};
+
+class QorTableEntry {
+public:
+    explicit QorTableEntry(std::shared_ptr<QorTableEntryData> row) : data(std::move(row)) {}
+    virtual ~QorTableEntry() = default;
+    // The table's own row, shared, not copied.
+    std::shared_ptr<QorTableEntryData> data;
+};
+
+class QorStringTableEntry : public QorTableEntry {
+public:
+    using QorTableEntry::QorTableEntry;
+    const std::string& localizedString() const { return data->localized; }
+};
+
+// The stored part of every table.
+class QorLocalizedTable : public engine::DataAsset {
+public:
+    using DataAsset::DataAsset;
+    QorLanguageIdentifier languageId;
+    // Rows in authored order.
+    std::vector<std::shared_ptr<QorTableEntryData>> _table;
+
+    void AddRow(std::string key, std::string localized) {
+        _table.push_back(std::make_shared<QorTableEntryData>(std::move(key), std::move(localized)));
+    }
+
+    virtual void OnBeforeSerialize() {}
+    // Rebuilds the key map from the rows; a repeated key fails (ArgumentError) and
+    // the map stays as it was.
+    virtual void OnAfterDeserialize() = 0;
+    void OnAfterRead() override { OnAfterDeserialize(); }
+};
+
+template <class T>
+class QorLocalizedTableT : public QorLocalizedTable {
+public:
+    using QorLocalizedTable::QorLocalizedTable;
+    using Entries = std::map<std::string, std::shared_ptr<T>>;
+
+    // The entry of the key; KeyNotFoundError naming the key when there is none.
+    T& GetEntry(const std::string& key) const {
+        auto it = _entries.find(key);
+        if (it == _entries.end()) throw KeyNotFoundError("The key '" + key + "' is not in the table.");
+        return *it->second;
+    }
+    const Entries& entries() const { return _entries; }
+
+    void OnAfterDeserialize() override {
+        Entries built;
+        for (const auto& row : _table) {
+            if (!built.emplace(row->key, CreateTableEntry(row)).second) {
+                throw ArgumentError("An entry with the same key already exists: " + row->key);
+            }
+        }
+        _entries = std::move(built);
+    }
+
+protected:
+    virtual std::shared_ptr<T> CreateTableEntry(const std::shared_ptr<QorTableEntryData>& row) = 0;
+
+private:
+    Entries _entries;
+};
+
+class QorStringTable : public QorLocalizedTableT<QorStringTableEntry> {
+public:
+    using QorLocalizedTableT::QorLocalizedTableT;
+
+protected:
+    std::shared_ptr<QorStringTableEntry> CreateTableEntry(const std::shared_ptr<QorTableEntryData>& row) override {
+        return std::make_shared<QorStringTableEntry>(row);
+    }
+};
+
+// An asset table entry: empty, pending (an asynchronous load under way) or held.
+// The asset GUID is data->localized.
+template <class T>
+class QorAssetTableTEntry : public QorTableEntry {
+public:
+    using QorTableEntry::QorTableEntry;
+    // A pending request must not call an entry that is gone.
+    ~QorAssetTableTEntry() override { Unsubscribe(); }
+    QorAssetTableTEntry(const QorAssetTableTEntry&) = delete;
+    QorAssetTableTEntry& operator=(const QorAssetTableTEntry&) = delete;
+
+    // Raised when an asynchronous load of this entry completes.
+    QorMulticast<> loadAssetComplete;
+    const engine::Handle<T>& asset() const { return _asset; }
+    bool held() const { return static_cast<bool>(_asset); }
+
+    void LoadAsset(QorAssetLoader& loader) { LoadAssetWithType(loader, QorUnityAssetType::Object); }
+    void LoadAssetWithType(QorAssetLoader& loader, QorUnityAssetType assetType) {
+        if (!HasKey("Load asset failed: Asset key is null or empty.")) return;
+        _asset = loader.Load({data->localized, 0, assetType}).template As<T>();
+    }
+    void LoadAssetAsync(QorAssetLoader& loader) {
+        if (!HasKey("Load asset async failed: Asset key is null or empty.")) return;
+        std::shared_ptr<QorAssetRequest> request = loader.LoadAsync({data->localized, 0, QorUnityAssetType::Object});
+        if (!request) return;
+        if (request->isDone()) {
+            _asset = request->result().template As<T>();
+            loadAssetComplete.Raise();
+            return;
+        }
+        Unsubscribe();
+        _request = request;
+        _token = request->AddComplete(
+            [this](QorAssetRequest& r, const engine::Handle<engine::Object>& result) { OnLoadAssetComplete(r, result); });
+    }
+    void OnLoadAssetComplete(QorAssetRequest& request, const engine::Handle<engine::Object>& result) {
+        request.RemoveComplete(_token);
+        _request.reset();
+        _token = 0;
+        _asset = result.template As<T>();
+        loadAssetComplete.Raise();
+    }
+    // The preload, straight from the asset library.
+    void LoadAsset() {
+        if (!HasKey("Load asset failed: Asset key is null or empty.")) return;
+        _asset = ZubLoader::Load<T>(data->localized);
+    }
+    void ReleaseAsset(QorAssetLoader& loader) {
+        if (held()) loader.Unload(_asset);
+        loadAssetComplete.Clear();
+        _asset = nullptr;
+    }
+    void ReleaseAsset() {
+        if (!held()) return;
+        ZubLoader::UnloadAsync(_asset);
+        _asset = nullptr;
+        loadAssetComplete.Clear();
+    }
+    bool CheckAssetIsType(QorUnityAssetType assetType) const {
+        return held() && QorUnityAssetTypeUtility::IsOfType(*_asset, assetType);
+    }
+    void EnsureLoadedWithType(QorAssetLoader& loader, QorUnityAssetType assetType) {
+        if (CheckAssetIsType(assetType)) return;
+        ReleaseAsset(loader);
+        LoadAssetWithType(loader, assetType);
+    }
+    bool pending() const { return _request != nullptr; }
+
+private:
+    bool HasKey(const char* failure) const {
+        if (!data->localized.empty()) return true;
+        QorLogger::Error(QorLocalizationLogTags(), failure);
+        return false;
+    }
+    void Unsubscribe() {
+        if (_request) _request->RemoveComplete(_token);
+        _request.reset();
+        _token = 0;
+    }
+
+    engine::Handle<T> _asset;
+    std::shared_ptr<QorAssetRequest> _request;
+    int _token = 0;
+};
+
+template <class T>
+class QorAssetTableT : public QorLocalizedTableT<QorAssetTableTEntry<T>> {
+public:
+    using Base = QorLocalizedTableT<QorAssetTableTEntry<T>>;
+    using Base::Base;
+
+    // Raised when an asynchronous load of the whole table completes.
+    QorMulticast<> loadAssetsComplete;
+
+    void LoadAssets(QorAssetLoader& loader) {
+        for (const auto& [key, entry] : this->entries()) entry->LoadAsset(loader);
+    }
+    void LoadAssets() {
+        for (const auto& [key, entry] : this->entries()) entry->LoadAsset();
+    }
+    // Every entry counts down once, an entry without an asset key too (it logs its
+    // failure and completes empty), so loadAssetsComplete is raised exactly once.
+    void LoadAssetsAsync(QorAssetLoader& loader) {
+        {
+            std::lock_guard lock(_lockObj);
+            _needLoadAssetCount = static_cast<std::int32_t>(this->entries().size());
+        }
+        if (this->entries().empty()) {
+            loadAssetsComplete.Raise();
+            return;
+        }
+        for (const auto& [key, entry] : this->entries()) {
+            const int token = entry->loadAssetComplete.Add([this] { OnLoadAssetComplete(); });
+            entry->LoadAssetAsync(loader);
+            if (entry->data->localized.empty()) {
+                entry->loadAssetComplete.Remove(token);
+                OnLoadAssetComplete();
+            }
+        }
+    }
+    void OnLoadAssetComplete() {
+        bool done;
+        {
+            std::lock_guard lock(_lockObj);
+            done = --_needLoadAssetCount <= 0;
+        }
+        if (done) loadAssetsComplete.Raise();
+    }
+    void ReleaseAssets(QorAssetLoader& loader) {
+        for (const auto& [key, entry] : this->entries()) entry->ReleaseAsset(loader);
+    }
+    void ReleaseAssets() {
+        for (const auto& [key, entry] : this->entries()) entry->ReleaseAsset();
+    }
+    std::int32_t needLoadAssetCount() const {
+        std::lock_guard lock(_lockObj);
+        return _needLoadAssetCount;
+    }
+
+protected:
+    std::shared_ptr<QorAssetTableTEntry<T>> CreateTableEntry(const std::shared_ptr<QorTableEntryData>& row) override {
+        return std::make_shared<QorAssetTableTEntry<T>>(row);
+    }
+
+private:
+    std::int32_t _needLoadAssetCount = 0;
+    mutable std::mutex _lockObj;
+};
+
+// The only asset table class: entries hold any engine object.
+class QorAssetTable : public QorAssetTableT<engine::Object> {
+public:
+    using QorAssetTableT::QorAssetTableT;
+};
+
+// A reference to a localisation key.
+struct QorLocalizationKeyRef {
+    std::optional<std::string> key;
+
+    QorLocalizationKeyRef() = default;
+    explicit QorLocalizationKeyRef(std::optional<std::string> k) : key(std::move(k)) {}
+
+    bool IsValid() const { return key.has_value() && !key->empty(); }
+    void Reset() { key = std::string(); }
+    bool isNull() const { return false; }
+    bool Equals(const QorLocalizationKeyRef& other) const { return key == other.key; }
+    std::size_t GetHashCode() const;
+    friend bool operator==(const QorLocalizationKeyRef& a, const QorLocalizationKeyRef& b) { return a.Equals(b); }
+    // The key, or the empty text when absent (as messages show it).
+    std::string text() const { return key.value_or(std::string()); }
+};
+
+// A text with one value per language, carried inline by definitions.
+class QorLocalizedString {
+public:
+    struct Data {
+        std::string languageCode;
+        std::string localizedString;
+        friend bool operator==(const Data&, const Data&) = default;
+        std::size_t GetHashCode() const;
+    };
+
+    // Absent in a record that was never set; authored order.
+    std::optional<std::vector<Data>> data = std::vector<Data>();
+
+    // The text of the first entry with the code; empty when none or absent.
+    std::string GetLocalizedString(const std::string& languageCode) const;
+    // Replaces the text of the first entry with the code, or appends an entry.
+    void SetLocalizedString(const std::string& languageCode, const std::string& text);
+    bool Equals(const QorLocalizedString& other) const { return data == other.data; }
+    std::size_t GetHashCode() const;
+    // Always true: definition checks count a localized string as missing.
+    bool isNull() const { return true; }
+    friend bool operator==(const QorLocalizedString& a, const QorLocalizedString& b) { return a.Equals(b); }
+};
+
+}  // namespace qor
