@@ -77,6 +77,8 @@ void SkipInputFrame(BinaryReader& reader) {
 
 }  // namespace
 
+QorLuaTable QorFrameInputPart::Convert(QorLuaManager& manager) const { return QorLuaTable::CreateEmpty(manager); }
+
 void SetFrameInputPartFactory(QorFrameInputPartFactory factory) { g_inputPartFactory = factory; }
 
 std::unique_ptr<QorFrameInputPart> CreateFrameInputPart() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/binary_stream.h"
+#include "script/qor_lua_value.h"
 
 namespace qor {
 
@@ -18,6 +19,9 @@ public:
     // Reads one input frame; a damaged or short frame throws and reads nothing more.
     virtual void Read(BinaryReader& reader) = 0;
     virtual void Reset() = 0;
+    // The scripts' "input" table of the frame; a new held table the caller releases.
+    // The default is an empty table.
+    virtual QorLuaTable Convert(QorLuaManager& manager) const;
 };
 
 using QorFrameInputPartFactory = std::unique_ptr<QorFrameInputPart> (*)();

@@ -28,6 +28,19 @@ void QorDeviceFrame::Read(BinaryReader& reader) {
     screen.height = fix::FromRaw(h);
 }
 
+QorLuaTable QorDeviceFrame::Convert(QorLuaManager& manager) const {
+    QorLuaTable table = QorLuaTable::CreateEmpty(manager);
+    table.SetFixField("batteryLevel", batteryLevel);
+    table.SetFixField("time", time);
+    table.SetFixField("realTime", realTime);
+    QorLuaTable screenTable = QorLuaTable::CreateEmpty(manager);
+    screenTable.SetFixField("width", screen.width);
+    screenTable.SetFixField("height", screen.height);
+    table.SetTableField("screen", screenTable);
+    screenTable.Dispose();
+    return table;
+}
+
 void QorDeviceManager::InitializeInstance(const QorDeviceReadings* readings) {
     g_deviceManager = std::make_unique<QorDeviceManager>(readings);
     instance = g_deviceManager.get();

@@ -5,6 +5,7 @@
 
 #include "foundation/binary_stream.h"
 #include "foundation/fix.h"
+#include "script/qor_lua_value.h"
 
 namespace qor {
 
@@ -27,6 +28,9 @@ public:
     // Five raw fix values: batteryLevel, time, realTime, screen width, screen height.
     void Write(BinaryWriter& writer) const;
     void Read(BinaryReader& reader);
+    // The scripts' "device" table: batteryLevel, time, realTime and screen {width,
+    // height}, all numbers. A new held table the caller releases.
+    QorLuaTable Convert(QorLuaManager& manager) const;
 
     friend bool operator==(const QorDeviceFrame&, const QorDeviceFrame&) = default;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/binary_stream.h"
+#include "script/qor_lua_value.h"
 
 namespace qor {
 
@@ -38,6 +39,9 @@ public:
     // Replaces the content; every count and length is checked against what remains,
     // and a client id may appear once.
     void Read(BinaryReader& reader);
+    // The scripts' "network" table: per client id a table whose "events" array holds
+    // {type} or, for messages, {type, messageId, data}. A new held table.
+    QorLuaTable Convert(QorLuaManager& manager) const;
 
     friend bool operator==(const QorNetworkFrame&, const QorNetworkFrame&) = default;
 };

@@ -12,10 +12,9 @@
 
 #include "foundation/fix.h"
 #include "platform/engine/resources.h"
+#include "script/qor_lua_manager.h"
 
 namespace qor {
-
-enum class QorLuaDebugMode : int { Debug = 0, Profile = 1, None = 2 };
 
 class QorSettings : public engine::DataAsset {
 public:
