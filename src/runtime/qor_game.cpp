@@ -4,6 +4,7 @@
 #include "ecs/system_manager.h"
 #include "ecs/system_table.h"
 #include "ecs/world.h"
+#include "foundation/shared_buffer.h"
 #include "runtime/qor_unity_manager.h"
 
 namespace qor {
@@ -66,7 +67,7 @@ void QorGame::Dispose() {
         guiManager_.reset();
     }
     auto& services = QorGameRunServices::instance();
-    if (services.clearSharedBuffers) services.clearSharedBuffers();
+    QorSharedBufferManager::ClearBuffers();
     if (services.postSoundEvent) services.postSoundEvent("StopAll_Global", kGlobalSoundObject);
     if (instance == this) instance = nullptr;
 }

@@ -25,8 +25,6 @@ struct QorGameRunServices {
     std::function<std::unique_ptr<QorRunPart>(const std::string& gameName)> createGuiManager;
     std::function<std::unique_ptr<QorRunPart>()> createMapManager;
     std::function<std::unique_ptr<QorRunPart>()> createPay;
-    // Clears the shared scratch buffers.
-    std::function<void()> clearSharedBuffers;
     // Posts a sound event for a sound object id.
     std::function<void(const std::string& eventName, std::uint32_t objectId)> postSoundEvent;
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ecs/manual_update.h"
+#include "foundation/localization_manager.h"
 #include "foundation/log_manager.h"
 #include "platform/engine/engine_log.h"
 #include "runtime/qor_build_info.h"
@@ -41,6 +42,12 @@ void QorUnityManager::Awake() {
     persistentDataPath_ = QorDataFolder::persistentDataPath();
     instance = this;
     QorGame::InstallEcsServices();
+    // Runs take the framework's localisation unless something else was installed.
+    auto& launcherServices = QorLauncherServices::instance();
+    if (!launcherServices.localizationInitialize) launcherServices.localizationInitialize = &QorLocalizationManager::PlayModeInitialize;
+    if (!launcherServices.localizationUninitialize) {
+        launcherServices.localizationUninitialize = &QorLocalizationManager::PlayModeUninitialize;
+    }
     if (!QorSettings::IsLoaded()) QorSettings::Load();
 
     auto& services = QorDriverServices::instance();

@@ -62,6 +62,9 @@ protected:
         QorBuildInfoUtility::ResetForTests();
         SetFrameInputPartFactory(nullptr);
         QorLauncherServices::instance().collectGarbage = [this] { ++collections_; };
+        // Runs here have no localisation content.
+        QorLauncherServices::instance().localizationInitialize = [this] { ++localizations_; };
+        QorLauncherServices::instance().localizationUninitialize = [] {};
         QorLauncherServices::instance().createScriptedGame = [this](const std::string&, QorLuaFrameInfoConverter*) {
             auto game = std::make_unique<CountingGame>(runs_, ++created_);
             lastGame_ = game.get();
@@ -103,6 +106,7 @@ protected:
     RunLog runs_;
     int created_ = 0;
     int collections_ = 0;
+    int localizations_ = 0;
     CountingGame* lastGame_ = nullptr;
 };
 
@@ -161,6 +165,7 @@ TEST_F(QorGameLauncherTest, ReplayAndRestart) {
     auto launcher = MakeLauncher();
     launcher->RestartGame();
     EXPECT_TRUE(loop_.preferences().HasKey("DefaultVideoQuality"));
+    EXPECT_EQ(localizations_, 1);
     EXPECT_TRUE(launcher->IsGameInitialized());
     const auto file = std::filesystem::path(QorReplay::folder()) / "Vexa_20240305_140709.dgr";
     WriteFile(file, SmallReplay(2));
@@ -330,6 +335,44 @@ TEST_F(QorUnityManagerTest, PlaybackOfMissingReplay) {
     EXPECT_EQ(driver->launcher()->playMode(), nullptr);
     EXPECT_GE(log_.Count(engine::LogSeverity::Error), 1u);
     driver->Destroy();
+}
+
+}  // namespace
+}  // namespace qor
+
+#include "foundation/shared_buffer.h"
+
+namespace qor {
+namespace {
+
+class CountingBuffer final : public QorSharedBuffer<> {
+public:
+    int* clears;
+    explicit CountingBuffer(int* c) : clears(c) {}
+    void Clear() override { ++*clears; }
+};
+
+// Ending a run clears the shared buffers and stops every sound, after the world
+// and the systems are gone.
+TEST_F(QorGameLauncherTest, GameDisposeClearsBuffersAndStopsSound) {
+    int clears = 0;
+    std::vector<std::pair<std::string, std::uint32_t>> sounds;
+    QorGameRunServices::instance().postSoundEvent = [&](const std::string& name, std::uint32_t id) { sounds.emplace_back(name, id); };
+    QorGame game("Vexa");
+    game.Initialize();
+    EXPECT_EQ(QorGame::instance, &game);
+    QorSharedBufferManager::AddBuffer(std::make_shared<CountingBuffer>(&clears));
+    game.Dispose();
+    EXPECT_EQ(clears, 1);
+    EXPECT_TRUE(QorSharedBufferManager::buffers().empty());
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].first, "StopAll_Global");
+    EXPECT_EQ(sounds[0].second, 2147483647u);
+    EXPECT_EQ(game.world(), nullptr);
+    EXPECT_EQ(game.systemManager(), nullptr);
+    EXPECT_EQ(QorGame::instance, nullptr);
+    game.Dispose();
+    EXPECT_EQ(sounds.size(), 1u);
 }
 
 }  // namespace
