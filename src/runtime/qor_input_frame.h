@@ -7,6 +7,7 @@
 #include "runtime/frame_input_part.h"
 #include "runtime/qor_gesture_frame.h"
 #include "runtime/qor_input_action_info.h"
+#include "script/qor_lua_value.h"
 
 namespace qor {
 
@@ -33,6 +34,9 @@ public:
     // play mode's manager. The stack is left as it was.
     void PushToStack(lua_State* L, const QorInputManager* paths) const;
     void PushToStack(lua_State* L) const;
+    // A new held table on the manager's state, filled by PushToStack; the caller
+    // stores it as the frame table's "input" and disposes it.
+    QorLuaTable Convert(QorLuaManager& luaManager) const;
 };
 
 }  // namespace qor

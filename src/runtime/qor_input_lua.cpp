@@ -2,6 +2,7 @@
 #include "runtime/detail/qor_input_lua.h"
 #include "runtime/qor_input_frame.h"
 #include "runtime/qor_input_manager.h"
+#include "script/qor_lua_manager.h"
 
 namespace qor {
 
@@ -18,7 +19,7 @@ void QorInputActionInfo::PushToStack(lua_State* L, const QorInputManager* paths)
 }
 
 void QorInputFrame::PushToStack(lua_State* L, const QorInputManager* paths) const {
-    const detail::InputLuaStackGuard guard(L);
+    const QorLuaStackGuard guard(L);
     detail::SetRecordArray(
         L, "actions", inputActionInfos, [&](const QorInputActionInfo& a) { a.PushToStack(L, paths); },
         [](const QorInputActionInfo& a) { return a.valueType == QorInputActionInfo::ValueType::None; });
@@ -29,6 +30,16 @@ void QorInputFrame::PushToStack(lua_State* L, const QorInputManager* paths) cons
 
 void QorInputFrame::PushToStack(lua_State* L) const {
     PushToStack(L, QorInputManager::Current());
+}
+
+QorLuaTable QorInputFrame::Convert(QorLuaManager& luaManager) const {
+    QorLuaTable table = luaManager.CreateTable();
+    lua_State* L = luaManager.lua;
+    const QorLuaStackGuard guard(L);
+    table.PushToStack();
+    PushToStack(L);
+    QorLuaLib::lua_pop(L, 1);
+    return table;
 }
 
 }  // namespace qor

@@ -4,6 +4,7 @@
 #include "runtime/qor_input_frame.h"
 #include "runtime/qor_input_manager.h"
 #include "script/lua_fixture.h"
+#include "script/qor_lua_manager.h"
 
 namespace qor {
 namespace {
@@ -147,6 +148,30 @@ TEST_F(InputLuaTest, ActionsArrayAndPaths) {
     QorInputHooks::instance() = {};
     Dump([&] { frame.PushToStack(L); });  // without a current manager the paths are empty
     EXPECT_EQ(Eval("t.actions[2].path"), "");
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// The frame table's "input" is a held table on the run's state.
+TEST(InputLuaConvertTest, ConvertGivesAHeldTable) {
+    QorLuaFileLoader loader;
+    QorLuaManager manager(loader, QorLuaDebugMode::None);
+    lua_State* L = manager.lua;
+    const int top = QorLuaLib::lua_gettop(L);
+    QorInputFrame frame;
+    frame.gesture.taps.resize(2);
+    QorLuaTable input = frame.Convert(manager);
+    EXPECT_EQ(QorLuaLib::lua_gettop(L), top);
+    input.PushToStack();
+    QorLuaLib::lua_setglobal(L, "input");
+    ASSERT_EQ(QorLuaLib::luaL_dostring(L, "return #input.gesture.taps + #input.actions * 10"), QorLuaLib::LUA_OK);
+    EXPECT_EQ(QorLuaLib::lua_tointeger(L, -1), 2);
+    QorLuaLib::lua_pop(L, 1);
+    input.Dispose();
 }
 
 }  // namespace

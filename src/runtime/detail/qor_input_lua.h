@@ -7,21 +7,9 @@
 #include "foundation/fix.h"
 #include "foundation/fvector2.h"
 #include "script/qor_lua_lib.h"
+#include "script/qor_lua_value.h"
 
 namespace qor::detail {
-
-// Restores the stack top when the scope ends, whatever happened inside.
-class InputLuaStackGuard {
-public:
-    explicit InputLuaStackGuard(lua_State* L) : L_(L), top_(QorLuaLib::lua_gettop(L)) {}
-    ~InputLuaStackGuard() { QorLuaLib::lua_settop(L_, top_); }
-    InputLuaStackGuard(const InputLuaStackGuard&) = delete;
-    InputLuaStackGuard& operator=(const InputLuaStackGuard&) = delete;
-
-private:
-    lua_State* L_;
-    int top_;
-};
 
 inline void SetInteger(lua_State* L, const char* key, std::int64_t v) {
     QorLuaLib::lua_pushinteger(L, v);
