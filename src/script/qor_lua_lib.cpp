@@ -152,6 +152,8 @@ void QorLuaLib::lua_settop(lua_State* L, int index) {
 
 int QorLuaLib::lua_gettop(lua_State* L) { return L ? ::lua_gettop(L) : 0; }
 
+int QorLuaLib::lua_checkstack(lua_State* L, int n) { return L && n >= 0 ? ::lua_checkstack(L, n) : 0; }
+
 void QorLuaLib::lua_pushvalue(lua_State* L, int index) {
     if (!Room(L, 1, "lua_pushvalue")) return;
     if (!Valid(L, index, "lua_pushvalue")) {

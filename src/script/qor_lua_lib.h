@@ -67,6 +67,8 @@ public:
     // Stack.
     static void lua_settop(lua_State* L, int index);
     static int lua_gettop(lua_State* L);
+    // Nonzero when n more values fit on the stack.
+    static int lua_checkstack(lua_State* L, int n);
     static void lua_pushvalue(lua_State* L, int index);
     static int lua_type(lua_State* L, int index);
     static std::string lua_typename(lua_State* L, int type);

@@ -21,7 +21,8 @@ constexpr Kind kVector3{"qlua.Vector3", "Vector3", 3, {"x", "y", "z", nullptr}};
 constexpr Kind kQuaternion{"qlua.Quaternion", "Quaternion", 4, {"x", "y", "z", "w"}};
 constexpr Kind kColor{"qlua.Color", "Color", 4, {"r", "g", "b", "a"}};
 constexpr const char* kBoxMeta = "qlua.BoundingBox";
-constexpr const char* kObjectMeta = "qlua.UnityObject";
+// The registry name the memory dumper and other tools recognise engine objects by.
+constexpr const char* kObjectMeta = "UnityObjectMeta";
 
 struct Box {
     int64_t raw[6];

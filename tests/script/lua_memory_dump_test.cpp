@@ -1,0 +1,245 @@
+// The Lua memory dumper: the graph of a real state, its texts, the binary form
+// both ways, and refusal of truncated, mutated or contradictory dumps.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "foundation/errors.h"
+#include "script/lua_memory_dump.h"
+#include "script/qor_lua_manager.h"
+#include "script_test_support.h"
+
+namespace qor::testing {
+namespace {
+
+using L_ = QorLuaLib;
+
+class FakeObjects : public IQorUnityObjectResolver {
+public:
+    engine::Handle<engine::Object> ResolveObject(const QorUnityObjectIdPair&) override { return nullptr; }
+    std::string GetObjectGUID(const QorUnityObjectIdPair& pair) override {
+        return pair == QorUnityObjectIdPair{5, 0} ? "guid-five" : "";
+    }
+};
+
+class DumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loader.Initialize(source);
+        m = std::make_unique<QorLuaManager>(loader, QorLuaDebugMode::None);
+        L = m->lua;
+    }
+    void TearDown() override { m->Dispose(); }
+
+    // The table node of the global of that name.
+    std::shared_ptr<QorLuaMemoryNode_Table> Global(QorLuaMemoryDumper& d, const char* name) {
+        L_::lua_getglobal(L, name);
+        const auto address = static_cast<QorLuaAddress>(reinterpret_cast<std::intptr_t>(L_::lua_topointer(L, -1)));
+        L_::lua_pop(L, 1);
+        auto it = d.tables.find(address);
+        return it == d.tables.end() ? nullptr : std::static_pointer_cast<QorLuaMemoryNode_Table>(it->second);
+    }
+    static const QorLuaMemoryNode* Value(const QorLuaMemoryNode_Table& t, const std::string& key) {
+        for (const auto& e : t.entries)
+            if (e.key->nodeType() == QorLuaMemoryNodeType::String &&
+                static_cast<const QorLuaMemoryNode_String&>(*e.key).value == key)
+                return e.value.get();
+        return nullptr;
+    }
+    std::vector<std::uint8_t> Bytes(const QorLuaMemoryDumper& d) {
+        BinaryWriter w;
+        d.Write(w);
+        return w.Take();
+    }
+
+    MemoryCollections source;
+    QorLuaFileLoader loader;
+    std::unique_ptr<QorLuaManager> m;
+    lua_State* L = nullptr;
+};
+
+TEST_F(DumpTest, GraphOfAState) {
+    ASSERT_TRUE(m->DoString("selfish = {} selfish.me = selfish "
+                            "weapon = { __name = 'Weapon' } "
+                            "klass = { className = 'Bar' } "
+                            "shared = {} pair = { a = shared, b = shared, s1 = 'same', s2 = 'same' } "
+                            "local up = 41 function counter() up = up + 1 return up end"));
+    L_::lua_pushlightuserdata(L, reinterpret_cast<void*>(std::uintptr_t{0x80001234}));
+    L_::lua_setglobal(L, "light");
+    L_::qor_lua_pushunityobject(L, 5, 0);
+    L_::lua_setglobal(L, "known");
+    L_::qor_lua_pushunityobject(L, 6, 0);
+    L_::lua_setglobal(L, "unknown");
+
+    FakeObjects objects;
+    QorLuaMemoryDumper d(L);
+    d.Dump(&objects);
+    EXPECT_EQ(L_::lua_gettop(L), 0);
+    ASSERT_FALSE(d.nodes.empty());
+    EXPECT_EQ(d.nodes[0]->nodeIndex, 0);  // the registry comes first
+    EXPECT_EQ(d.rootNode->nodeType(), QorLuaMemoryNodeType::Ref);
+    ASSERT_TRUE(d.environmentNode);
+    EXPECT_EQ(d.environmentNode, Global(d, "_G"));
+
+    // A table holding itself: one node, a Ref to itself, and its back link.
+    auto selfish = Global(d, "selfish");
+    ASSERT_TRUE(selfish);
+    const auto* me = Value(*selfish, "me");
+    ASSERT_EQ(me->nodeType(), QorLuaMemoryNodeType::Ref);
+    EXPECT_EQ(static_cast<const QorLuaMemoryNode_Ref*>(me)->value, selfish->nodeIndex);
+    bool backLink = false;
+    for (const auto& r : selfish->referencedByNodes) backLink |= r->value == selfish->nodeIndex;
+    EXPECT_TRUE(backLink);
+
+    EXPECT_EQ(Global(d, "weapon")->ToString(), "Weapon");
+    auto klass = Global(d, "klass");
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(klass->value));
+    EXPECT_EQ(klass->ToString(), std::string("Table: 0x") + hex + " \t Bar");
+
+    // Strings are per occurrence; tables are shared through Refs.
+    auto pair = Global(d, "pair");
+    const auto* a = Value(*pair, "a");
+    const auto* b = Value(*pair, "b");
+    ASSERT_EQ(a->nodeType(), QorLuaMemoryNodeType::Ref);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(static_cast<const QorLuaMemoryNode_Ref*>(a)->value, static_cast<const QorLuaMemoryNode_Ref*>(b)->value);
+    EXPECT_NE(Value(*pair, "s1"), Value(*pair, "s2"));
+    EXPECT_EQ(Value(*pair, "s1")->ToString(), "\"same\"");
+
+    // Functions record their upvalues.
+    const auto* counter = Value(*d.environmentNode, "counter");
+    auto fn = std::dynamic_pointer_cast<QorLuaMemoryNode_Function>(static_cast<const QorLuaMemoryNode_Ref*>(counter)->GetRef());
+    ASSERT_TRUE(fn);
+    ASSERT_FALSE(fn->upvalues.empty());
+    EXPECT_EQ(fn->upvalues[0].name, "up");
+    EXPECT_EQ(fn->upvalues[0].upvalue->ToString(), "41");
+
+    // Engine objects carry their GUID (empty when unknown) and an empty name.
+    auto known = static_cast<const QorLuaMemoryNode_Ref*>(Value(*d.environmentNode, "known"))->GetRef();
+    auto unknown = static_cast<const QorLuaMemoryNode_Ref*>(Value(*d.environmentNode, "unknown"))->GetRef();
+    ASSERT_EQ(known->nodeType(), QorLuaMemoryNodeType::UnityObject);
+    EXPECT_EQ(static_cast<QorLuaMemoryNode_UnityObject&>(*known).guid, "guid-five");
+    EXPECT_EQ(static_cast<QorLuaMemoryNode_UnityObject&>(*unknown).guid, "");
+    EXPECT_EQ(known->ToString(), "UnityObject: ");
+
+    // A second walk finds everything walked already.
+    const std::size_t count = d.nodes.size();
+    d.Dump(&objects);
+    EXPECT_EQ(d.nodes.size(), count);
+
+    // Write then read gives the same graph.
+    const auto bytes = Bytes(d);
+    QorLuaMemoryDumper back;
+    BinaryReader r(bytes);
+    back.Read(r);
+    ASSERT_EQ(back.nodes.size(), d.nodes.size());
+    for (std::size_t i = 0; i < d.nodes.size(); ++i) {
+        EXPECT_EQ(back.nodes[i]->nodeIndex, d.nodes[i]->nodeIndex);
+        EXPECT_EQ(back.nodes[i]->nodeType(), d.nodes[i]->nodeType());
+        if (auto t = std::dynamic_pointer_cast<QorLuaMemoryNode_Table>(d.nodes[i])) {
+            auto bt = std::dynamic_pointer_cast<QorLuaMemoryNode_Table>(back.nodes[i]);
+            EXPECT_EQ(bt->value, t->value);
+            EXPECT_EQ(bt->name, t->name);
+            ASSERT_EQ(bt->entries.size(), t->entries.size());
+            for (std::size_t e = 0; e < t->entries.size(); ++e) {
+                if (t->entries[e].value->nodeType() != QorLuaMemoryNodeType::LightUserdata) {
+                    EXPECT_EQ(bt->entries[e].value->ToString(), t->entries[e].value->ToString());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(back.rootNode, back.nodes[0]);
+    ASSERT_TRUE(back.environmentNode);
+    EXPECT_EQ(back.environmentNode->nodeIndex, d.environmentNode->nodeIndex);
+    // A light userdata keeps its low 32 bits, read back sign-extended.
+    const auto* light = Value(*back.environmentNode, "light");
+    ASSERT_EQ(light->nodeType(), QorLuaMemoryNodeType::LightUserdata);
+    EXPECT_EQ(static_cast<const QorLuaMemoryNode_LightUserdata*>(light)->value, static_cast<std::int32_t>(0x80001234u));
+    EXPECT_LT(static_cast<const QorLuaMemoryNode_LightUserdata*>(light)->value, 0);
+    EXPECT_EQ(Bytes(back).size() + 0, bytes.size());
+}
+
+// Truncated and mutated dumps fail cleanly; a dump ending after its last node
+// reads without an environment.
+TEST_F(DumpTest, MalformedDumpsAreRefused) {
+    ASSERT_TRUE(m->DoString("t = { 1, 'two', { three = 3 } }"));
+    QorLuaMemoryDumper d(L);
+    d.Dump();
+    const auto bytes = Bytes(d);
+    // Every short length up front, then a spread over the rest (the registry is large).
+    const std::size_t step = bytes.size() / 400 + 1;
+    for (std::size_t n = 0; n + 4 < bytes.size(); n += n < 64 ? 1 : step) {
+        QorLuaMemoryDumper x;
+        BinaryReader r(std::span(bytes.data(), n));
+        EXPECT_THROW(x.Read(r), Error) << n;
+    }
+    {
+        QorLuaMemoryDumper x;
+        BinaryReader r(std::span(bytes.data(), bytes.size() - 4));
+        x.Read(r);
+        EXPECT_FALSE(x.environmentNode);
+        EXPECT_EQ(x.nodes.size(), d.nodes.size());
+    }
+    std::mt19937 rng(12345);
+    int refused = 0;
+    for (int i = 0; i < 400; ++i) {
+        auto mutated = bytes;
+        const int flips = 1 + static_cast<int>(rng() % 4);
+        for (int f = 0; f < flips; ++f) mutated[rng() % mutated.size()] = static_cast<std::uint8_t>(rng());
+        QorLuaMemoryDumper x;
+        BinaryReader r(mutated);
+        try {
+            x.Read(r);
+        } catch (const Error&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+        {"no nodes", {0, 0, 0, 0}},
+        {"unknown tag", {1, 0, 0, 0, 11}},
+        {"negative count", {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"count past the end", {0x10, 0, 0, 0, 8}},
+    };
+    for (const auto& [name, b] : cases) {
+        QorLuaMemoryDumper x;
+        BinaryReader r(b);
+        EXPECT_THROW(x.Read(r), Error) << name;
+    }
+    // The same address twice, and a link to a node the dump lacks.
+    BinaryWriter dup;
+    dup.WriteInt32(2);
+    for (int i = 0; i < 2; ++i) {
+        QorLuaMemoryNode_Table t(nullptr);
+        t.nodeIndex = i;
+        t.value = 0x1000;
+        QorLuaMemoryDumper::WriteNode(dup, t);
+    }
+    QorLuaMemoryDumper x;
+    BinaryReader r1(dup.Buffer());
+    EXPECT_THROW(x.Read(r1), FormatError);
+    BinaryWriter dangling;
+    dangling.WriteInt32(1);
+    QorLuaMemoryNode_Table t(nullptr);
+    auto ref = std::make_shared<QorLuaMemoryNode_Ref>(nullptr);
+    ref->value = 7;
+    t.entries.push_back({ref, ref});
+    QorLuaMemoryDumper::WriteNode(dangling, t);
+    QorLuaMemoryDumper y;
+    BinaryReader r2(dangling.Buffer());
+    EXPECT_THROW(y.Read(r2), FormatError);
+}
+
+// Nesting deeper than the walk descends is cut off, logged, and never crashes.
+TEST_F(DumpTest, DeepNestingIsCutOff) {
+    ASSERT_TRUE(m->DoString("deep = {} local t = deep for i = 1, 5000 do t.next = {} t = t.next end"));
+    QorLuaMemoryDumper d(L);
+    d.Dump();
+    EXPECT_TRUE(d.truncated);
+    EXPECT_EQ(L_::lua_gettop(L), 0);
+}
+
+}  // namespace
+}  // namespace qor::testing
