@@ -296,6 +296,8 @@ static_assert(QorCompTypeIndex<QorRenderObjectComp> == 30);
 // Screen size in pixels; the script interop does not mirror it.
 struct QorScreenComp {
     static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
+    // The one hybrid base component the script interop leaves unregistered.
+    static constexpr bool scriptRegistered = false;
     std::int32_t width;
     std::int32_t height;
 

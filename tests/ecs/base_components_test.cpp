@@ -262,6 +262,7 @@ TEST(BaseComponentsTest, KindsAndFieldTables) {
     static_assert(QorFieldCount<QorCameraComp> == 9);
     static_assert(QorFieldCount<QorRenderMeshComp> == 8);
     static_assert(static_cast<int>(QorCameraClearFlags::Color) == 2);
+    static_assert(!QorScreenComp::scriptRegistered);
 
     const auto camera = QorCameraComp::Fields();
     EXPECT_EQ(std::get<2>(camera).name, "clipping");

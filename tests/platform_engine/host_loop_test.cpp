@@ -108,6 +108,8 @@ TEST(KeyboardTest, EdgesLastOneFrame) {
     k.Press(Key::Count);
     k.Press(static_cast<Key>(250));
     EXPECT_FALSE(k.WentDown(Key::Count));
+    EXPECT_FALSE(k.IsHeld(static_cast<Key>(250)));
+    EXPECT_FALSE(k.WentUp(static_cast<Key>(250)));
     EXPECT_FALSE(k.IsHeld(Key::None));
 }
 

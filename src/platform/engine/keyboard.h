@@ -35,8 +35,13 @@ private:
         bool down = false;
         bool up = false;
     };
-    const State& state(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
     static constexpr std::size_t kCount = static_cast<std::size_t>(Key::Count);
+    // A key outside the table reads as never pressed.
+    const State& state(Key key) const {
+        static constexpr State kUp{};
+        const auto i = static_cast<std::size_t>(key);
+        return i < kCount ? keys_[i] : kUp;
+    }
     std::array<State, kCount> keys_{};
 };
 
