@@ -22,6 +22,7 @@ public:
     // each made for a new entity "Entity Object" of the current world.
     void Initialize(engine::Transform& root, int count);
     // The entity's object, or an idle clean one (or a new one) made the entity's.
+    // Owned by the pool; valid until the pool is disposed.
     QorUnityEntityObject& Get(QorEntity entity);
     // Gives the entity's object back; an entity without one is ignored.
     void Recycle(QorEntity entity);

@@ -27,6 +27,7 @@ public:
     QorArchetype* archetype() const;
     // Rebuilds the entries from an empty list.
     void Initialize(engine::Handle<QorArchetypeFile> file);
+    // Valid until the next Initialize.
     const std::vector<QorCompEntry>& compEntries() const { return _compEntries; }
 
 protected:

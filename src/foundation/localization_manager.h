@@ -91,7 +91,8 @@ public:
     // Full-width braces U+FF5B and U+FF5D become ASCII braces.
     static std::string ReplaceFullWidthCurlyBraces(std::string text);
 
-    // For inspection: the tables loaded and not yet unloaded, by address.
+    // For inspection: the tables loaded and not yet unloaded, by address; valid
+    // until the next switch, Initialize or Uninitialize.
     static const std::map<std::string, engine::Handle<QorLocalizedTable>>& loadedTables();
 
 private:

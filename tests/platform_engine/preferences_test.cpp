@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "platform/engine/engine_error.h"
 #include "testsupport/temp_dir.h"
@@ -33,6 +35,27 @@ TEST(PreferencesTest, GoldenBytes) {
     q.Decode(golden);
     EXPECT_EQ(q.GetInt("a"), 1);
     EXPECT_EQ(q.GetString("b"), "xy");
+}
+
+// A stored preferences file of the first version must keep loading as it was.
+// Set QOR_UPDATE_GOLDEN=1 to rewrite the file after a deliberate format change.
+TEST(PreferencesTest, MatchesGoldenFile) {
+    const std::filesystem::path golden =
+        std::filesystem::path(QOR_SOURCE_DIR) / "tests/platform_engine/golden/preferences_v1.qpf";
+    const auto bytes = Sample();
+    if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) {
+        std::ofstream(golden, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in.good()) << golden;
+    const std::vector<std::uint8_t> stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored, bytes);
+    Preferences p;
+    p.Decode(stored);
+    EXPECT_EQ(p.GetInt("luaDebugMode"), -2);
+    EXPECT_EQ(p.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(p.GetString("DefaultVideoQuality"), "2");
 }
 
 // A value asked for as the wrong kind must not be reinterpreted.
