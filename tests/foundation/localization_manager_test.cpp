@@ -208,6 +208,21 @@ TEST_F(LocalizationTest, SetLanguageSameAndNone) {
     EXPECT_EQ(LoadedAddresses(), (std::vector<std::string>{"asset-en", "str-en"}));
 }
 
+// A failing end handler leaves the new language current and ready, and the old
+// language's tables loaded until Uninitialize.
+TEST_F(LocalizationTest, FailingEndHandlerKeepsOldTables) {
+    QorLocalizationManager::Initialize();
+    endTokens.push_back(QorLocalizationManager::languageChangeEnd().Add(
+        [](QorLanguageIdentifier) { throw std::runtime_error("handler failed"); }));
+    EXPECT_EQ(Failure([] { QorLocalizationManager::SetLanguage(kJa); }), "handler failed");
+    EXPECT_EQ(QorLocalizationManager::currentLanguage()->languageId, kJa);
+    EXPECT_EQ(QorLocalizationManager::LocalizeString(Key("greeting")), "こんにちは");
+    EXPECT_EQ(LoadedAddresses(), (std::vector<std::string>{"asset-en", "asset-ja", "str-en", "str-ja"}));
+    QorLocalizationManager::Uninitialize();
+    EXPECT_EQ(library.heldCount("str-en"), 0);
+    EXPECT_EQ(library.heldCount("str-ja"), 0);
+}
+
 // Fallbacks: empty key gives the empty text, a missing key gives the key; asset
 // lookups load through the run's loader with the type of the lookup.
 TEST_F(LocalizationTest, MissingKeyFallbacksAndAssetLookups) {

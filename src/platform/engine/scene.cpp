@@ -28,7 +28,6 @@ Scene::Scene(std::string name, HostLoop* loop) : name_(std::move(name)), loop_(l
 
 Scene::~Scene() {
     if (loop_ != nullptr) loop_->RemoveListener(this);
-    closing_ = true;
     // Roots last to first; each takes its children along. A callback may make
     // new objects, so go on until none is left.
     while (!objects_.empty()) {

@@ -74,7 +74,6 @@ private:
     std::vector<Handle<Object>> pending_;
     int walking_ = 0;
     bool compact_ = false;
-    bool closing_ = false;
 };
 
 
