@@ -1,0 +1,71 @@
+#include "runtime/qor_script_event_bus.h"
+
+#include "foundation/errors.h"
+#include "script/qor_lua_lib.h"
+
+namespace qor {
+
+using L_ = QorLuaLib;
+
+namespace {
+std::uint64_t delivered = 0;
+}  // namespace
+
+void detail::QorStoreEventTable(lua_State* lua, std::int32_t index) {
+    L_::lua_rawseti(lua, -2, index);
+    ++delivered;
+}
+
+std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount>& QorScriptEventBusLibrary::_buses() {
+    static std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount> buses;
+    return buses;
+}
+
+void QorScriptEventBusLibrary::Initialize() {
+    QorForEachHybridEventType([]<class T>() {
+        QorScriptEventBus<T>::typeId = QorHybridEventId<T>;
+        _buses()[QorHybridEventId<T>] = std::make_unique<QorScriptEventBus<T>>();
+    });
+}
+
+void QorScriptEventBusLibrary::Shutdown() {
+    for (auto& bus : _buses()) bus.reset();
+}
+
+void QorScriptEventBusLibrary::CopyEventsToScriptThread() {
+    for (auto& bus : _buses()) {
+        if (bus) bus->CopyEventsToScriptThread();
+    }
+}
+
+void QorScriptEventBusLibrary::ThreadedCopyEventsToLua(lua_State* lua, QorScriptedUnityObjectManager* manager) {
+    const int top = L_::lua_gettop(lua);
+    L_::lua_getglobal(lua, "qor");
+    if (L_::lua_type(lua, -1) != L_::LUA_TTABLE || L_::lua_getfield(lua, -1, "hybridEvents") != L_::LUA_TTABLE) {
+        L_::lua_settop(lua, top);
+        for (auto& bus : _buses()) {
+            if (bus) bus->DropWaitingEvents();
+        }
+        throw InvalidOperationError("'qor.hybridEvents' is not a table");
+    }
+    auto index = static_cast<std::int32_t>(L_::lua_rawlen(lua, -1) + 1);
+    for (auto& bus : _buses()) {
+        if (!bus) continue;
+        try {
+            bus->ThreadedCopyEventsToLua(lua, manager, index);
+        } catch (...) {
+            L_::lua_settop(lua, top);
+            throw;
+        }
+    }
+    L_::lua_settop(lua, top);
+}
+
+std::uint64_t QorScriptEventBusLibrary::eventsDelivered() { return delivered; }
+
+QorScriptEventBus<>* QorScriptEventBusLibrary::bus(int id) {
+    if (id < 0 || id >= kQorHybridEventCount) return nullptr;
+    return _buses()[static_cast<std::size_t>(id)].get();
+}
+
+}  // namespace qor

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine_log.h"
+#include "runtime/qor_event_bus.h"
+#include "runtime/qor_script_event_bus.h"
+#include "script/lua_fixture.h"
+
+namespace qor {
+namespace {
+
+using L_ = QorLuaLib;
+
+// Text of a Lua value with sorted keys, "__type" left out; vectors as (x,y,z).
+constexpr const char* kDump = R"lua(
+function dump(v)
+  if type(v) == "table" then
+    local keys = {}
+    for k in pairs(v) do if k ~= "__type" then keys[#keys + 1] = k end end
+    table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
+    local parts = {}
+    for _, k in ipairs(keys) do parts[#parts + 1] = tostring(k) .. "=" .. dump(v[k]) end
+    return "{" .. table.concat(parts, ",") .. "}"
+  elseif type(v) == "userdata" then
+    return "(" .. tostring(v.x) .. "," .. tostring(v.y) .. "," .. tostring(v.z) .. ")"
+  end
+  return tostring(v)
+end
+-- The types of qor.hybridEvents in order, by the globals' names.
+function typesOf(list)
+  local names = {}
+  for i, e in ipairs(list) do
+    local found = "?"
+    for name, t in pairs(_G) do if t == e.__type and type(name) == "string" and name:sub(-5) == "Event" then found = name end end
+    names[#names + 1] = found
+  end
+  return table.concat(names, " ")
+end
+)lua";
+
+class ScriptEventsTest : public testing::LuaTest {
+protected:
+    void SetUp() override {
+        LuaTest::SetUp();
+        Run(kDump);
+        QorScriptEventServices::Reset();
+        // Host entities 1 to 5 have script tables {id = n}.
+        QorScriptEventServices::instance().pushEntity = [](lua_State* lua, std::int32_t id) {
+            if (id < 1 || id > 5) return false;
+            L_::lua_createtable(lua, 0, 1);
+            L_::lua_pushinteger(lua, id);
+            L_::lua_setfield(lua, -2, "id");
+            return true;
+        };
+        QorEventHelper::Initialize();
+        QorScriptEventBusLibrary::Initialize();
+        QorScriptEventConverterLibrary::Initialize();
+        QorScriptEventConverterLibrary::ThreadedRegisterEvents(L);
+        Run("qor = { hybridEvents = {} }");
+    }
+    void TearDown() override {
+        QorScriptEventConverterLibrary::ThreadedUnregisterEvents(L);
+        QorScriptEventBusLibrary::Shutdown();
+        QorScriptEventServices::Reset();
+        LuaTest::TearDown();
+    }
+    template <class E>
+    std::string Convert(const E& e) {
+        QorScriptEventConverterLibrary::GetConverter<E>().ThreadedPushToStack(L, nullptr, e);
+        L_::lua_setglobal(L, "converted");
+        return Eval("converted.__type == " + std::string(E::kLuaName)) == "true" ? Eval("dump(converted)")
+                                                                                 : "wrong __type";
+    }
+    // The step end and the next script phase's copy.
+    void EndStepAndCopy() {
+        QorScriptEventBusLibrary::CopyEventsToScriptThread();
+        QorScriptEventBusLibrary::ThreadedCopyEventsToLua(L, nullptr);
+    }
+    std::string Types() { return Eval("typesOf(qor.hybridEvents)"); }
+
+    engine::LogCapture log;
+};
+
+template <class E>
+E Contact(QorEntity a, QorEntity b) {
+    E e;
+    e.entity = a;
+    e.otherEntity = b;
+    return e;
+}
+
+QorSoundEventRef Sound(const char* name, std::uint32_t id) { return {std::string(name), id}; }
+
+// Catches wrong kinds, signs, field names and the nil forms of absent values.
+TEST_F(ScriptEventsTest, ConvertersSetTheCatalogueFields) {
+    Run("cb = function() end; cbRef = 0");
+    L_::lua_getglobal(L, "cb");
+    const int callbackRef = L_::CreateRef(L);
+    L_::lua_pushnil(L);
+    const int nilRef = L_::CreateRef(L);
+
+    QorHotfixPrograssEvent progress;
+    progress.value = fix(0.5);
+    progress.path = std::string("a.bundle");
+    QorPersonaVoiceEvent voice;
+    voice.entityId = 3;
+    voice.voiceId = -4;
+    voice.position = FVector3(fix(1), fix(2), fix(3));
+    QorPersonaVoiceEvent voiceTwo = voice;
+    voiceTwo.entityId = 99;
+    voiceTwo.voice = {Sound("a", 1), Sound("b", 2147483648u)};
+    voiceTwo.voiceLoader = std::string("vl");
+    QorAnimationPlayCompleteEvent done;
+    done.entity = {2, 0};
+    done.successful = true;
+    done.name = std::string("run");
+    done.callbackRef = callbackRef;
+    QorAnimationPlayCompleteEvent doneNil = done;
+    doneNil.callbackRef = nilRef;
+    QorTorvaneLoginEvent login;
+    login.error = -1;
+    login.openId = std::string("o");
+    login.isGuest = true;
+    QorDiskUtlEvent disk;
+    disk.size = 4294967296LL * 3;
+    disk.operation = 2;
+    QorVideoPlayerEvent video;
+    video.eventType = VideoPlayerEventType::Finished;
+
+    struct Case {
+        const char* what;
+        std::string got;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no fields", Convert(MouseDownEvent{}), "{}"},
+        {"exit: no fields", Convert(QorTorvaneExitEvent{}), "{}"},
+        {"logout: no fields", Convert(QorU8SdkLogoutEvent{}), "{}"},
+        {"overlap entities", Convert(Contact<QorBeginOverlapEvent>({1, 0}, {4, 0})), "{entity={id=1},otherEntity={id=4}}"},
+        {"video: absent path is nil", Convert(video), "{eventType=2}"},
+        {"progress 0.5", Convert(progress), "{path=a.bundle,value=0.5}"},
+        {"disk size past 2^32", Convert(disk), "{operation=2,size=12884901888}"},
+        {"callback id 2^31 unchanged", Convert(QorAudioCallbackEvent{{}, 2147483648u}), "{callbackId=2147483648}"},
+        {"persona sound without entity", Convert(QorPersonaSoundEvent{{}, 42, Sound("s", 4294967295u), {}}),
+         "{position=(0.0,0.0,0.0),sound={id=-1,name=s}}"},
+        {"empty voice list", Convert(voice), "{entity={id=3},position=(1.0,2.0,3.0),voice={},voiceId=-4}"},
+        {"voice list, high id negative", Convert(voiceTwo),
+         "{position=(1.0,2.0,3.0),voice={1={id=1,name=a},2={id=-2147483648,name=b}},voiceId=-4,voiceLoader=vl}"},
+        {"animation callback", Convert(done), "{callback=" + Eval("cb") + ",entity={id=2},name=run,successful=true}"},
+        {"callback reference holding nil", Convert(doneNil), "{entity={id=2},name=run,successful=true}"},
+        {"login flags", Convert(login), "{error=-1,isGuest=true,isVerified=false,openId=o}"},
+        {"pay status", Convert(QorPayEvent{{}, QorPayResult::Status::Cancel}), "{status=2}"},
+        {"audio cs type", Convert(QorAudioCsEvent{{}, QorAudioCsEvent::Type::UnloadAa}), "{type=2}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+    L_::ReleaseRef(L, callbackRef);
+    L_::ReleaseRef(L, nilRef);
+}
+
+// An entity without a script table fails the contact events only, and a failed
+// push leaves nothing on the stack.
+TEST_F(ScriptEventsTest, MissingEntityFailsOnlyWhereNilIsNotAllowed) {
+    const int before = L_::lua_gettop(L);
+    try {
+        QorScriptEventConverterLibrary::GetConverter<QorOnHitEvent>().ThreadedPushToStack(
+            L, nullptr, Contact<QorOnHitEvent>({1, 0}, {7, 0}));
+        FAIL() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Entity ref not found for entity #7");
+    }
+    EXPECT_EQ(L_::lua_gettop(L), before);
+    EXPECT_EQ(Convert(QorPersonaEventEvent{{}, 7, std::string("n"), std::nullopt, {}}),
+              "{name=n,position=(0.0,0.0,0.0)}");
+}
+
+// "__type" is the table registration made, whatever the global holds later; all
+// thirty globals exist.
+TEST_F(ScriptEventsTest, TypeTablesAreTheRegisteredOnes) {
+    Run("original = QorBeginOverlapEvent; QorBeginOverlapEvent = {}");
+    QorScriptEventBus<QorBeginOverlapEvent>::instance->Trigger(Contact<QorBeginOverlapEvent>({1, 0}, {2, 0}));
+    EndStepAndCopy();
+    EXPECT_EQ(Eval("qor.hybridEvents[1].__type == original"), "true");
+    int globals = 0;
+    QorForEachHybridEventType([&]<class T>() {
+        globals += Eval(std::string("type(") + T::kLuaName + ")") == "table" ? 1 : 0;
+    });
+    EXPECT_EQ(globals, kQorHybridEventCount);
+}
+
+// Grouped by id, raise order within a type, after what the array already holds.
+TEST_F(ScriptEventsTest, CopyOrderAndStartIndex) {
+    Run("qor.hybridEvents = { 'left', 'over' }");
+    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>({1, 0}, {2, 0}));
+    QorEventExtensions_Generated::Trigger(Contact<QorBeginOverlapEvent>({3, 0}, {4, 0}));
+    QorEventExtensions_Generated::Trigger(QorRedeemCodeEvent{{}, 1, std::string("a")});
+    QorEventExtensions_Generated::Trigger(QorRedeemCodeEvent{{}, 2, std::string("b")});
+    QorEventExtensions_Generated::Trigger(MouseDownEvent{});
+    QorScriptEventBusLibrary::ThreadedCopyEventsToLua(L, nullptr);
+    EXPECT_EQ(Eval("#qor.hybridEvents"), "2") << "nothing before the step end";
+    EndStepAndCopy();
+    EXPECT_EQ(Eval("qor.hybridEvents[1] .. qor.hybridEvents[2]"), "leftover");
+    Run("table.remove(qor.hybridEvents, 1) table.remove(qor.hybridEvents, 1)");
+    EXPECT_EQ(Types(), "MouseDownEvent QorBeginOverlapEvent QorOnHitEvent QorRedeemCodeEvent QorRedeemCodeEvent");
+    EXPECT_EQ(Eval("qor.hybridEvents[4].code .. qor.hybridEvents[5].code"), "12");
+    EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Mouse down"), 1u);
+    // Copied once: the next copy adds nothing.
+    EndStepAndCopy();
+    EXPECT_EQ(Eval("#qor.hybridEvents"), "5");
+}
+
+// Each event arrives once and in raise order, even when a conversion fails or a
+// phase skipped its copy; a new run drops what still waits.
+TEST_F(ScriptEventsTest, AtMostOnceAndInOrder) {
+    auto raise = [](int code) { QorEventExtensions_Generated::Trigger(QorRedeemCodeEvent{{}, code, std::nullopt}); };
+    auto codes = [&] { return Eval("(function() local s = '' for _, e in ipairs(qor.hybridEvents) do "
+                                   "s = s .. (e.code or e.__type == QorOnHitEvent and 'hit' or '?') .. ' ' end "
+                                   "qor.hybridEvents = {} return s end)()"); };
+    // A failing event is reported and dropped; the others arrive once.
+    raise(1);
+    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>({1, 0}, {9, 0}));
+    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>({1, 0}, {2, 0}));
+    raise(2);
+    EndStepAndCopy();
+    EXPECT_EQ(codes(), "hit 1 2 ");
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
+    EndStepAndCopy();
+    EXPECT_EQ(codes(), "");
+
+    // A phase that never copied: the waiting events stay ahead of newer ones.
+    raise(3);
+    QorScriptEventBusLibrary::CopyEventsToScriptThread();
+    raise(4);
+    QorScriptEventBusLibrary::CopyEventsToScriptThread();
+    raise(5);
+    QorScriptEventBusLibrary::ThreadedCopyEventsToLua(L, nullptr);
+    EXPECT_EQ(codes(), "3 4 ");
+    EndStepAndCopy();
+    EXPECT_EQ(codes(), "5 ");
+
+    // Frames without a step neither swap nor copy.
+    raise(6);
+    EXPECT_EQ(codes(), "");
+    // A new run's buses start empty.
+    QorScriptEventBusLibrary::CopyEventsToScriptThread();
+    QorScriptEventBusLibrary::Initialize();
+    raise(7);
+    EndStepAndCopy();
+    EXPECT_EQ(codes(), "7 ");
+}
+
+// A broken array is reported as an error and drops the waiting events, so none
+// of them arrives late.
+TEST_F(ScriptEventsTest, HybridEventsNotATable) {
+    QorEventExtensions_Generated::Trigger(QorPayEvent{});
+    QorScriptEventBusLibrary::CopyEventsToScriptThread();
+    Run("qor.hybridEvents = 3");
+    const int before = L_::lua_gettop(L);
+    EXPECT_THROW(QorScriptEventBusLibrary::ThreadedCopyEventsToLua(L, nullptr), InvalidOperationError);
+    EXPECT_EQ(L_::lua_gettop(L), before);
+    Run("qor.hybridEvents = {}");
+    EndStepAndCopy();
+    EXPECT_EQ(Eval("#qor.hybridEvents"), "0");
+}
+
+// Test handlers on one event type; inert unless a test switches them on.
+struct HandlerTrace {
+    static inline bool on = false;
+    static inline std::vector<std::string> calls;
+};
+class FirstDiskHandler final : public QorEventSystem<QorDiskUtlEvent> {
+public:
+    void OnEvent(const QorDiskUtlEvent& e) override {
+        if (!HandlerTrace::on) return;
+        HandlerTrace::calls.push_back("first " + std::to_string(e.operation));
+        if (e.operation == 1) QorEventExtensions_Generated::Trigger(QorDiskUtlEvent{{}, 2, 0});
+        if (e.operation == 3) throw InvalidOperationError("handler failed");
+    }
+};
+class SecondDiskHandler final : public QorEventSystem<QorDiskUtlEvent> {
+public:
+    void OnEvent(const QorDiskUtlEvent& e) override {
+        if (HandlerTrace::on) HandlerTrace::calls.push_back("second " + std::to_string(e.operation));
+    }
+};
+
+// Host handlers run first, in registration order; a nested raise lands before
+// the outer event; a failing handler keeps its event from the scripts.
+TEST_F(ScriptEventsTest, HostHandlersRunFirst) {
+    static const bool registered = [] {
+        QorEventHelper::InitializeSystem<FirstDiskHandler>();
+        QorEventHelper::InitializeSystem<SecondDiskHandler>();
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    QorEventHelper::Initialize();
+    QorEventHelper::Initialize();
+    EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 1u);
+    HandlerTrace::on = true;
+    HandlerTrace::calls.clear();
+    QorEventExtensions_Generated::Trigger(QorDiskUtlEvent{{}, 1, 10});
+    EXPECT_THROW(QorEventExtensions_Generated::Trigger(QorDiskUtlEvent{{}, 3, 30}), InvalidOperationError);
+    QorEventExtensions::Trigger(QorDiskUtlEvent{{}, 4, 40});
+    HandlerTrace::on = false;
+    EXPECT_EQ(HandlerTrace::calls, (std::vector<std::string>{"first 1", "first 2", "second 2", "second 1",
+                                                             "first 3", "first 4", "second 4"}));
+    const auto& waiting = QorScriptEventBus<QorDiskUtlEvent>::instance->eventsOnMainThread();
+    ASSERT_EQ(waiting.size(), 2u) << "the failed and the host-only events stay out";
+    EXPECT_EQ(waiting[0].operation, 2);
+    EXPECT_EQ(waiting[1].operation, 1);
+}
+
+}  // namespace
+}  // namespace qor
