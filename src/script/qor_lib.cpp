@@ -15,6 +15,10 @@ static_assert(sizeof(qor::qor_lua_file_content) == sizeof(::qor_lua_file_content
 
 namespace {
 
+void Note(const char* entry) {
+    if (QorLib::journal) QorLib::journal->emplace_back(entry);
+}
+
 std::string Str(const char* s) { return s ? std::string(s) : std::string(); }
 
 qor_lua_loader_callback g_loader = nullptr;
@@ -42,24 +46,26 @@ int Size(lua_State*, std::span<const std::uint8_t> data, const char* what) {
 
 }  // namespace
 
-void QorLib::qor_initialize() { ::qor_initialize(); }
-void QorLib::frandom_set_seed(std::uint32_t seed) { ::frandom_set_seed(seed); }
-void QorLib::qor_start_debugger(lua_State* L, int waitForConnect) { ::qor_start_debugger(L, waitForConnect); }
-void QorLib::qor_stop_debugger() { ::qor_stop_debugger(); }
-void QorLib::qor_set_log_callback(qor_log_callback callback) { ::qor_set_log_callback(callback); }
-void QorLib::qor_set_error_callback(qor_log_callback callback) { ::qor_set_error_callback(callback); }
+void QorLib::qor_initialize() { Note("qor_initialize"); ::qor_initialize(); }
+void QorLib::frandom_set_seed(std::uint32_t seed) { Note("frandom_set_seed"); ::frandom_set_seed(seed); }
+void QorLib::qor_start_debugger(lua_State* L, int waitForConnect) { Note("qor_start_debugger"); ::qor_start_debugger(L, waitForConnect); }
+void QorLib::qor_stop_debugger() { Note("qor_stop_debugger"); ::qor_stop_debugger(); }
+void QorLib::qor_set_log_callback(qor_log_callback callback) { Note("qor_set_log_callback"); ::qor_set_log_callback(callback); }
+void QorLib::qor_set_error_callback(qor_log_callback callback) { Note("qor_set_error_callback"); ::qor_set_error_callback(callback); }
 void QorLib::qor_set_lua_loader_callback(qor_lua_loader_callback callback) {
+    Note("qor_set_lua_loader_callback");
     g_loader = callback;
     ::qor_set_lua_loader_callback(callback ? ForwardLoader : nullptr);
 }
 void QorLib::qor_set_proto_loader_callback(qor_proto_loader_callback callback) {
+    Note("qor_set_proto_loader_callback");
     ::qor_set_proto_loader_callback(callback);
 }
-void QorLib::qor_set_crash_callback(qor_crash_callback callback) { ::qor_set_crash_callback(callback); }
-void QorLib::qor_set_conf_readonly_check(int on) { ::qor_set_conf_readonly_check(on); }
-void QorLib::qor_register_lua_types(lua_State* L) { ::qor_register_lua_types(L); }
-void QorLib::qor_start(lua_State* L) { ::qor_start(L); }
-void QorLib::qor_destroy(lua_State* L) { ::qor_destroy(L); }
+void QorLib::qor_set_crash_callback(qor_crash_callback callback) { Note("qor_set_crash_callback"); ::qor_set_crash_callback(callback); }
+void QorLib::qor_set_conf_readonly_check(int on) { Note("qor_set_conf_readonly_check"); ::qor_set_conf_readonly_check(on); }
+void QorLib::qor_register_lua_types(lua_State* L) { Note("qor_register_lua_types"); ::qor_register_lua_types(L); }
+void QorLib::qor_start(lua_State* L) { Note("qor_start"); ::qor_start(L); }
+void QorLib::qor_destroy(lua_State* L) { Note("qor_destroy"); ::qor_destroy(L); }
 void QorLib::qor_set_loader_debug(int debug) { ::qor_set_loader_debug(debug); }
 void QorLib::qor_generate_lua_hints(const char* path) { ::qor_generate_lua_hints(path); }
 

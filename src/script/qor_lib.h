@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/fcolor.h"
 #include "foundation/fix.h"
@@ -76,6 +77,10 @@ struct QorLocalValueLoadItem {
 
 class QorLib {
 public:
+    // When set, the life-cycle entries of both facades append their names here,
+    // so tests can see the order in which a run calls them.
+    static inline std::vector<std::string>* journal = nullptr;
+
     // Life cycle and switches.
     static void qor_initialize();
     static void frandom_set_seed(std::uint32_t seed);

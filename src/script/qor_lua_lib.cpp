@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/qor_logger.h"
+#include "script/qor_lib.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -97,15 +98,24 @@ std::optional<std::string> Copy(const char* s, std::size_t len) {
     return std::string(s, len);
 }
 
+void Note(const char* entry) {
+    if (QorLib::journal) QorLib::journal->emplace_back(entry);
+}
+
 }  // namespace
 
-lua_State* QorLuaLib::luaL_newstate() { return ::luaL_newstate(); }
+lua_State* QorLuaLib::luaL_newstate() {
+    Note("luaL_newstate");
+    return ::luaL_newstate();
+}
 
 void QorLuaLib::luaL_openlibs(lua_State* L) {
+    Note("luaL_openlibs");
     if (L) ::luaL_openlibs(L);
 }
 
 void QorLuaLib::lua_close(lua_State* L) {
+    Note("lua_close");
     if (L) ::lua_close(L);
 }
 
@@ -134,6 +144,7 @@ int QorLuaLib::lua_pcallk(lua_State* L, int nargs, int nresults, int, std::intpt
 int QorLuaLib::qor_lua_pcall(lua_State* L, int narg, int nres) { return L ? ::qor_lua_pcall(L, narg, nres) : LUA_ERRRUN; }
 
 void QorLuaLib::qor_set_hook_callback(lua_State* L, qor_hook_callback call, qor_hook_callback ret) {
+    Note("qor_set_hook_callback");
     ::qor_set_hook_callback(L, call, ret);
 }
 

@@ -238,6 +238,17 @@ TEST_F(LuaTest, HostCallsSurviveBadInput) {
     L_::lua_pop(L, 1);
 }
 
+// The console text groups references by creation trace, in first-seen order.
+TEST(QorLuaLibRefStats, GroupsTraces) {
+    L_::refStats() = {{3, "at b"}, {1, "at a"}, {2, "at b"}, {7, "at a"}, {9, "at c"}};
+    EXPECT_EQ(L_::HostLuaRefsText(), "2\nat a\n\n2\nat b\n\n1\nat c\n\n");
+    engine::LogCapture capture;
+    L_::ShowHostLuaRefs();
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Info), 1u);
+    L_::ClearRefStats();
+    EXPECT_EQ(L_::HostLuaRefsText(), "");
+}
+
 // Popping below the bottom, referencing nothing and overflowing the stack are
 // logged; the host keeps running.
 TEST_F(LuaTest, StackMisuseIsLogged) {

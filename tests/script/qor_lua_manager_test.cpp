@@ -74,6 +74,42 @@ TEST_F(ManagerTest, ConstructionByDebugMode) {
     defines = nullptr;
 }
 
+// The exact order of the native calls while a run's state comes up and goes down.
+TEST_F(ManagerTest, NativeCallOrder) {
+    const std::vector<std::string> common = {"qor_set_log_callback",        "qor_set_error_callback",
+                                             "qor_set_lua_loader_callback", "qor_set_proto_loader_callback",
+                                             "qor_set_crash_callback",      "qor_set_conf_readonly_check",
+                                             "qor_register_lua_types"};
+    struct Case {
+        QorLuaDebugMode mode;
+        std::vector<std::string> start;  // between luaL_newstate and luaL_openlibs
+        std::vector<std::string> end;    // before qor_destroy
+    };
+    const std::vector<Case> cases = {
+        {QorLuaDebugMode::Debug, {"qor_start_debugger"}, {"qor_stop_debugger"}},
+        {QorLuaDebugMode::Profile, {"qor_set_hook_callback"}, {}},
+        {QorLuaDebugMode::None, {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> journal;
+        QorLib::journal = &journal;
+        {
+            QorLuaFileLoader fresh;
+            QorLuaManager mgr(fresh, c.mode);
+            mgr.Dispose();
+        }
+        QorLib::journal = nullptr;
+        std::vector<std::string> expect = {"qor_initialize", "frandom_set_seed", "luaL_newstate"};
+        expect.insert(expect.end(), c.start.begin(), c.start.end());
+        expect.push_back("luaL_openlibs");
+        expect.insert(expect.end(), common.begin(), common.end());
+        expect.insert(expect.end(), c.end.begin(), c.end.end());
+        expect.push_back("qor_destroy");
+        expect.push_back("lua_close");
+        EXPECT_EQ(journal, expect) << static_cast<int>(c.mode);
+    }
+}
+
 TEST_F(ManagerTest, SameSeedSameDraws) {
     auto draw = [&] {
         QorLuaManager m(loader, QorLuaDebugMode::None);
