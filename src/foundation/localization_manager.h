@@ -6,6 +6,7 @@
 // Main thread only; all loading is synchronous.
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ class QorLanguage : public engine::DataAsset {
 public:
     using DataAsset::DataAsset;
     QorLanguageIdentifier languageId;
+    // The stored form: {"languageId": {"code", "name"}} as JSON.
+    void Read(std::span<const std::uint8_t> bytes) override;
 };
 
 // One table of one language in the settings.
@@ -50,6 +53,10 @@ public:
     const std::vector<QorLocalizedTableRef>& tableReferences() const { return _tableRefereneces; }
     bool preloadAssets() const { return _preloadAssets; }
     bool valid() const;
+    // The stored form, JSON with the field names above: "_defaultLanguage",
+    // "_languageAddresses", "_tableRefereneces" ({"address", "languageId"}) and
+    // "_preloadAssets"; absent fields keep their defaults.
+    void Read(std::span<const std::uint8_t> bytes) override;
     // Appends the language's references in list order; does not empty `result`.
     void GetTableReferences(const QorLanguageIdentifier& languageId, std::vector<QorLocalizedTableRef>& result) const;
 };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,10 @@ public:
     void AddRow(std::string key, std::string localized) {
         _table.push_back(std::make_shared<QorTableEntryData>(std::move(key), std::move(localized)));
     }
+
+    // The stored form: {"languageId": {"code", "name"}, "_table": [{"key", "localized"}]}
+    // as JSON; a damaged form throws StoredFormatError.
+    void Read(std::span<const std::uint8_t> bytes) override;
 
     virtual void OnBeforeSerialize() {}
     // Rebuilds the key map from the rows; a repeated key fails (ArgumentError) and

@@ -1,0 +1,108 @@
+// The stored forms of the localisation data assets.
+#include <nlohmann/json.hpp>
+
+#include "foundation/localization_manager.h"
+#include "foundation/localization_tables.h"
+#include "platform/engine/engine_error.h"
+
+namespace qor {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Damaged(const engine::Object& asset, const std::string& what) {
+    throw engine::StoredFormatError("Localization data '" + asset.name() + "': " + what);
+}
+
+json ParseObject(const engine::Object& asset, std::span<const std::uint8_t> bytes) {
+    json data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (data.is_discarded() || !data.is_object()) Damaged(asset, "not a data object.");
+    return data;
+}
+
+// An absent or null text stays absent.
+std::optional<std::string> Text(const engine::Object& asset, const json& value, const char* field) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_string()) Damaged(asset, std::string("'") + field + "' must be a text.");
+    return value.get<std::string>();
+}
+
+const json* Field(const json& object, const char* name) {
+    auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+QorLanguageIdentifier Language(const engine::Object& asset, const json& value, const char* field) {
+    if (!value.is_object()) Damaged(asset, std::string("'") + field + "' must be a language {code, name}.");
+    QorLanguageIdentifier id;
+    if (const json* code = Field(value, "code")) id.code = Text(asset, *code, "code");
+    if (const json* name = Field(value, "name")) id.name = Text(asset, *name, "name");
+    return id;
+}
+
+const json& List(const engine::Object& asset, const json& value, const char* field) {
+    if (!value.is_array()) Damaged(asset, std::string("'") + field + "' must be a list.");
+    return value;
+}
+
+std::string RequiredText(const engine::Object& asset, const json& object, const char* field) {
+    const json* v = Field(object, field);
+    std::optional<std::string> text = v != nullptr ? Text(asset, *v, field) : std::nullopt;
+    if (!text) Damaged(asset, std::string("'") + field + "' is missing.");
+    return *text;
+}
+
+}  // namespace
+
+void QorLanguage::Read(std::span<const std::uint8_t> bytes) {
+    const json data = ParseObject(*this, bytes);
+    if (const json* id = Field(data, "languageId")) languageId = Language(*this, *id, "languageId");
+}
+
+void QorLocalizedTable::Read(std::span<const std::uint8_t> bytes) {
+    const json data = ParseObject(*this, bytes);
+    QorLanguageIdentifier id = languageId;
+    if (const json* v = Field(data, "languageId")) id = Language(*this, *v, "languageId");
+    std::vector<std::shared_ptr<QorTableEntryData>> rows;
+    if (const json* v = Field(data, "_table")) {
+        for (const json& row : List(*this, *v, "_table")) {
+            if (!row.is_object()) Damaged(*this, "a row of '_table' must be {key, localized}.");
+            const json* localized = Field(row, "localized");
+            rows.push_back(std::make_shared<QorTableEntryData>(
+                RequiredText(*this, row, "key"),
+                localized != nullptr ? Text(*this, *localized, "localized").value_or("") : std::string()));
+        }
+    }
+    languageId = std::move(id);
+    _table = std::move(rows);
+}
+
+void QorLocalizationSettings::Read(std::span<const std::uint8_t> bytes) {
+    const json data = ParseObject(*this, bytes);
+    QorLocalizationSettings read;
+    if (const json* v = Field(data, "_defaultLanguage")) read._defaultLanguage = Language(*this, *v, "_defaultLanguage");
+    if (const json* v = Field(data, "_languageAddresses")) {
+        for (const json& address : List(*this, *v, "_languageAddresses")) {
+            read._languageAddresses.push_back(Text(*this, address, "_languageAddresses").value_or(""));
+        }
+    }
+    if (const json* v = Field(data, "_tableRefereneces")) {
+        for (const json& ref : List(*this, *v, "_tableRefereneces")) {
+            if (!ref.is_object()) Damaged(*this, "an entry of '_tableRefereneces' must be {address, languageId}.");
+            QorLocalizedTableRef r;
+            if (const json* a = Field(ref, "address")) r.address = Text(*this, *a, "address").value_or("");
+            if (const json* l = Field(ref, "languageId")) r.languageId = Language(*this, *l, "languageId");
+            read._tableRefereneces.push_back(std::move(r));
+        }
+    }
+    if (const json* v = Field(data, "_preloadAssets")) {
+        if (!v->is_boolean()) Damaged(*this, "'_preloadAssets' must be true or false.");
+        read._preloadAssets = v->get<bool>();
+    }
+    _defaultLanguage = std::move(read._defaultLanguage);
+    _languageAddresses = std::move(read._languageAddresses);
+    _tableRefereneces = std::move(read._tableRefereneces);
+    _preloadAssets = read._preloadAssets;
+}
+
+}  // namespace qor

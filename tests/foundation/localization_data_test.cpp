@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "foundation/localization_manager.h"
+#include "platform/engine/engine_error.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor {
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// Settings shipped as a data file in the resource folder are read with their stored field names.
+TEST(LocalizationDataTest, SettingsFromTheResourceFolder) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "QorLocalizationSettings.asset") << R"({
+        "_defaultLanguage": {"code": "en", "name": "English"},
+        "_languageAddresses": ["lang-en", "lang-ja"],
+        "_tableRefereneces": [{"address": "str-en", "languageId": {"code": "en"}},
+                              {"address": "str-ja", "languageId": {"code": "ja"}}],
+        "_preloadAssets": true})";
+    engine::FileResources files(dir.path());
+    auto settings = files.Load<QorLocalizationSettings>(QorLocalizationSettings::AssetName);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->valid());
+    EXPECT_EQ(settings->defaultLanguage().name, std::string("English"));
+    EXPECT_EQ(settings->languageAddresses(), (std::vector<std::string>{"lang-en", "lang-ja"}));
+    std::vector<QorLocalizedTableRef> ja;
+    settings->GetTableReferences(QorLanguageIdentifier{"ja", std::nullopt}, ja);
+    ASSERT_EQ(ja.size(), 1u);
+    EXPECT_EQ(ja[0].address, "str-ja");
+    EXPECT_TRUE(settings->preloadAssets());
+
+    QorLocalizationSettings empty;
+    empty.Read(Bytes("{}"));
+    EXPECT_FALSE(empty.valid());
+}
+
+// A table's rows build its key map after reading; the language asset keeps its code.
+TEST(LocalizationDataTest, TablesAndLanguages) {
+    QorStringTable table;
+    table.Read(Bytes(R"({"languageId": {"code": "ja"}, "_table": [{"key": "a", "localized": "あ"}, {"key": "b"}]})"));
+    table.OnAfterRead();
+    EXPECT_EQ(table.languageId.code, std::string("ja"));
+    EXPECT_EQ(table.GetEntry("a").localizedString(), "あ");
+    EXPECT_EQ(table.GetEntry("b").localizedString(), "");
+
+    QorLanguage language;
+    language.Read(Bytes(R"({"languageId": {"code": "en", "name": null}})"));
+    EXPECT_EQ(language.languageId.code, std::string("en"));
+    EXPECT_FALSE(language.languageId.name.has_value());
+}
+
+// Damaged stored forms are refused with a clear error and change nothing.
+TEST(LocalizationDataTest, DamagedFormsAreRefused) {
+    const char* settingsCases[] = {
+        "not json",
+        "[1, 2]",
+        R"({"_defaultLanguage": "en"})",
+        R"({"_languageAddresses": "lang-en"})",
+        R"({"_languageAddresses": [1]})",
+        R"({"_tableRefereneces": [5]})",
+        R"({"_preloadAssets": "yes"})",
+    };
+    for (const char* c : settingsCases) {
+        QorLocalizationSettings s;
+        s._languageAddresses = {"kept"};
+        EXPECT_THROW(s.Read(Bytes(c)), engine::StoredFormatError) << c;
+        EXPECT_EQ(s._languageAddresses, std::vector<std::string>{"kept"});
+    }
+    const char* tableCases[] = {
+        R"({"_table": {}})",
+        R"({"_table": [{"localized": "no key"}]})",
+        R"({"_table": [{"key": 3}]})",
+        R"({"_table": ["row"]})",
+    };
+    for (const char* c : tableCases) {
+        QorStringTable t;
+        t.AddRow("kept", "x");
+        EXPECT_THROW(t.Read(Bytes(c)), engine::StoredFormatError) << c;
+        EXPECT_EQ(t._table.size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace qor
