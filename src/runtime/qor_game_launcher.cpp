@@ -29,6 +29,9 @@ QorGameLauncher::~QorGameLauncher() {
 void QorGameLauncher::Initialize(std::unique_ptr<QorFrameInfoFactory> frameInfoFactory,
                                  std::unique_ptr<QorFrameInfoCollector> frameInfoCollector,
                                  std::unique_ptr<QorReplayFactory> replayFactory) {
+    if (playMode_) {
+        retired_.push_back({std::move(frameInfoFactory_), std::move(frameInfoCollector_), std::move(replayFactory_)});
+    }
     frameInfoFactory_ = std::move(frameInfoFactory);
     frameInfoCollector_ = std::move(frameInfoCollector);
     replayFactory_ = std::move(replayFactory);
@@ -139,6 +142,7 @@ void QorGameLauncher::StopGame() {
         playMode_->Stop();
         playMode_.reset();
     }
+    retired_.clear();
     if (services.collectGarbage) services.collectGarbage();
 }
 

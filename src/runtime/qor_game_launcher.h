@@ -88,6 +88,13 @@ private:
     std::unique_ptr<QorFrameInfoFactory> frameInfoFactory_;
     std::unique_ptr<QorFrameInfoCollector> frameInfoCollector_;
     std::unique_ptr<QorReplayFactory> replayFactory_;
+    // Factories replaced while a run still uses them; they go when that run ends.
+    struct Retired {
+        std::unique_ptr<QorFrameInfoFactory> frameInfoFactory;
+        std::unique_ptr<QorFrameInfoCollector> frameInfoCollector;
+        std::unique_ptr<QorReplayFactory> replayFactory;
+    };
+    std::vector<Retired> retired_;
     std::string currentVideoName_;
 };
 

@@ -377,3 +377,41 @@ TEST_F(QorGameLauncherTest, GameDisposeClearsBuffersAndStopsSound) {
 
 }  // namespace
 }  // namespace qor
+
+#include "runtime/runtime_console_commands.h"
+
+namespace qor {
+namespace {
+
+// After a console update the driver starts again with new factories; the old run
+// ends cleanly and the new one steps.
+TEST_F(QorUnityManagerTest, StartsAgainAfterConsoleUpdate) {
+    int responses = 0;
+    QorDriverServices::instance().consoleRespondUpdateGame = [&] { ++responses; };
+    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    driver->Awake();
+    for (int f = 0; f < 3; ++f) Frame();
+    driver->OnUpdateByConsoleCompleted();
+    EXPECT_EQ(responses, 1);
+    EXPECT_EQ(created_, 2);
+    for (int f = 0; f < 3; ++f) Frame();
+    EXPECT_GT(std::count(runs_.events.begin(), runs_.events.end(), "step 2"), 0);
+    driver->Destroy();
+    QorDriverServices::Reset();
+}
+
+// The console offers GCCommand: it unloads unused assets, then collects.
+TEST_F(QorUnityManagerTest, GCCommandFromTheConsole) {
+    std::vector<std::string> calls;
+    QorDriverServices::instance().unloadUnusedAssets = [&] { calls.push_back("unload"); };
+    QorLauncherServices::instance().collectGarbage = [&] { calls.push_back("collect"); };
+    const auto commands = RuntimeConsoleCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].name, "GCCommand");
+    commands[0].invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"unload", "collect"}));
+    QorDriverServices::Reset();
+}
+
+}  // namespace
+}  // namespace qor
