@@ -1,18 +1,16 @@
 #include "ecs/base_components.h"
 
 #include "ecs/world.h"
+#include "foundation/fconvert.h"
 #include "platform/engine/game_object.h"
 
 namespace qor {
 
 void QorTransformComp::Sync(engine::GameObject& go) {
     const engine::Transform& t = go.transform();
-    const engine::Vector3& p = t.localPosition();
-    const engine::Quaternion& q = t.localRotation();
-    const engine::Vector3& s = t.localScale();
-    position = FVector3(fix(p.x), fix(p.y), fix(p.z));
-    rotation = FQuaternion(fix(q.x), fix(q.y), fix(q.z), fix(q.w));
-    scale = FVector3(fix(s.x), fix(s.y), fix(s.z));
+    position = FixedMathExtension::ToFVector3(t.localPosition());
+    rotation = FixedMathExtension::ToFQuaternion(t.localRotation());
+    scale = FixedMathExtension::ToFVector3(t.localScale());
 }
 
 void QorCameraComp::Sync(engine::GameObject& go) {
