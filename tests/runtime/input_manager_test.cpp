@@ -20,7 +20,7 @@ struct FakeModule : IQorInputModule {
     std::function<bool(const QorInputActionInfo&, const QorInputActionInfoIdentifier&)> consume;
     std::vector<QorInputActionInfoIdentifier> offered;
     int clears = 0;
-    bool destroyed = false;
+    bool* destroyed = nullptr;  // outlives the module
 
     void Collect(std::vector<QorInputUIEventInfo>& list) override { list.insert(list.end(), recorded.begin(), recorded.end()); }
     void Clear() override {
@@ -33,7 +33,9 @@ struct FakeModule : IQorInputModule {
         return consume && consume(info, id);
     }
     int pointerStateCount() const override { return 3; }
-    void Destroy() override { destroyed = true; }
+    void Destroy() override {
+        if (destroyed != nullptr) *destroyed = true;
+    }
 };
 
 QorInputUIEventInfo UiEvent(int control) {
@@ -307,10 +309,11 @@ TEST_F(InputManagerTest, TooManyActionsAreRefused) {
 // Disposal destroys the module and stops every callback into the manager.
 TEST_F(InputManagerTest, DisposeReleasesEverything) {
     Make();
-    FakeModule* m = module;
+    bool destroyed = false;
+    module->destroyed = &destroyed;
     const int hosts = touch::TouchHost::liveCount();
     manager->Dispose();
-    EXPECT_TRUE(m->destroyed);
+    EXPECT_TRUE(destroyed);
     EXPECT_EQ(manager->inputModule(), nullptr);
     EXPECT_EQ(manager->gestureCollector(), nullptr);
     EXPECT_EQ(touch::TouchHost::liveCount(), hosts - 1);
