@@ -28,6 +28,7 @@
 #include "ecs/system_manager.h"
 #include "foundation/assert.h"
 #include "foundation/errors.h"
+#include "foundation/object_pool.h"
 
 namespace qor {
 
@@ -180,6 +181,7 @@ public:
         _slots.Clear();
         std::fill(_entries.begin(), _entries.end(), QorCompEntry<T>{});
         _validIndices.clear();
+        _enumeratorPool.Clear();
         ++_version;
         if (s_current == this) s_current = nullptr;
     }
@@ -187,9 +189,19 @@ public:
     // Walks the live entry indices by position in insertion order; the live list's
     // length is read at every step, so an entry added during the walk is visited, and
     // removing an entry the walk has passed makes it skip the one after the current.
+    // Enumerators are pooled per store: GetEnumerator lends one, Dispose returns it.
+    // Returning one twice, or after the store was cleared, fails with a QorException.
+    // A lent enumerator stays usable until its store is destroyed.
     class Enumerator {
     public:
-        explicit Enumerator(const QorCompCollection& collection) : _collection(&collection) {}
+        Enumerator() = default;
+        Enumerator(const Enumerator&) = delete;
+        Enumerator& operator=(const Enumerator&) = delete;
+
+        void Initialize(QorCompCollection& collection) {
+            _collection = &collection;
+            _nextIndexIndex = 0;
+        }
         bool MoveNext() {
             if (_nextIndexIndex < _collection->_validIndices.size()) {
                 _current = _collection->_validIndices[_nextIndexIndex++];
@@ -199,13 +211,20 @@ public:
         }
         int Current() const { return _current; }
         void Reset() { _nextIndexIndex = 0; }
+        void Dispose() { _collection->_enumeratorPool.Delete(this); }
 
     private:
-        const QorCompCollection* _collection;
+        QorCompCollection* _collection = nullptr;
         std::size_t _nextIndexIndex = 0;
         int _current = 0;
     };
-    Enumerator GetEnumerator() const { return Enumerator(*this); }
+    // Lends an enumerator from the store's pool (made when none is free, so nested
+    // walks work), set to the start of the live list. Give it back with Dispose.
+    Enumerator& GetEnumerator() {
+        Enumerator* walk = _enumeratorPool.New();
+        walk->Initialize(*this);
+        return *walk;
+    }
 
     // Range-for over live entry indices with the same semantics as Enumerator.
     struct Sentinel {};
@@ -303,6 +322,7 @@ private:
     std::uint32_t _version = 0;
     std::vector<QorCompEntry<T>> _entries;
     std::vector<int> _validIndices;
+    QorObjectPool<Enumerator> _enumeratorPool{1};
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
     int _pins = 0;
     int _addLocks = 0;

@@ -122,13 +122,67 @@ TEST_F(CompCollectionTest, WalkFollowsTheLiveListByPosition) {
 
         // The enumerator form walks the same way.
         visited.clear();
-        auto walk = store.GetEnumerator();
+        auto& walk = store.GetEnumerator();
         while (walk.MoveNext()) visited.push_back(walk.Current());
         EXPECT_EQ(visited, store.validIndices()) << c.name;
         walk.Reset();
         ASSERT_TRUE(walk.MoveNext());
         EXPECT_EQ(walk.Current(), store.validIndices().front());
+        walk.Dispose();
     }
+}
+
+// The enumerator form with removals and additions during the walk, as above.
+TEST_F(CompCollectionTest, PooledEnumeratorWalksLikeRangeFor) {
+    Store& store = Store::instance();
+    for (int i = 0; i < 4; ++i) store.Add(E(i));
+    std::vector<int> visited;
+    auto& walk = store.GetEnumerator();
+    while (walk.MoveNext()) {
+        visited.push_back(walk.Current());
+        if (walk.Current() == 0) store.Remove(0);  // current: skips 1
+        if (walk.Current() == 2) store.Add(E(9));  // appended: visited
+    }
+    walk.Dispose();
+    EXPECT_EQ(visited, (std::vector<int>{0, 2, 3, 0}));
+}
+
+// Catches enumerators that are not lent from and returned to the store's pool.
+TEST_F(CompCollectionTest, EnumeratorsArePooledAndReturnedOnce) {
+    Store& store = Store::instance();
+    for (int i = 0; i < 2; ++i) store.Add(E(i));
+
+    Store::Enumerator& outer = store.GetEnumerator();
+    Store::Enumerator& inner = store.GetEnumerator();  // nested walk: a second one
+    EXPECT_NE(&outer, &inner);
+    inner.Dispose();
+    outer.Dispose();
+    // Returned ones are reused oldest first; the reused one starts from the beginning.
+    Store::Enumerator& again = store.GetEnumerator();
+    EXPECT_EQ(&again, &inner);
+    ASSERT_TRUE(again.MoveNext());
+    EXPECT_EQ(again.Current(), 0);
+    again.Dispose();
+
+    const auto expectAlreadyDeleted = [](Store::Enumerator& e, const char* what) {
+        try {
+            e.Dispose();
+            ADD_FAILURE() << what << ": no failure";
+        } catch (const QorException& ex) {
+            EXPECT_EQ(ex.tags, (std::vector<std::string>{"QOR"})) << what;
+            const std::string message = ex.what();
+            EXPECT_EQ(message.rfind("Object of type '", 0), 0u) << what << ": " << message;
+            EXPECT_NE(message.find("Enumerator' has already been deleted."), std::string::npos)
+                << what << ": " << message;
+        }
+    };
+    expectAlreadyDeleted(again, "second Dispose");
+
+    // Clearing the store forgets lent enumerators; returning one afterwards fails.
+    Store::Enumerator& lent = store.GetEnumerator();
+    QorCompCollectionManager::Clear();
+    EXPECT_FALSE(lent.MoveNext());  // the cleared store has no live entries
+    expectAlreadyDeleted(lent, "Dispose after Clear");
 }
 
 // Nested walks of one store are independent.
