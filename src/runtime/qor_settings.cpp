@@ -58,6 +58,60 @@ FieldReader Field(T QorSettings::*member) {
     };
 }
 
+bool ReadFloat(const json& v, float& out) {
+    if (!v.is_number()) return false;
+    out = v.get<float>();
+    return true;
+}
+
+// {"normalizedFocusPosition": [x, y], "duration": s}; the curve keeps its default.
+bool ReadGuiGlobal(QorSettings& s, const json& v) {
+    if (!v.is_object()) return false;
+    auto it = v.find("scrollRectFocusSettings");
+    if (it == v.end()) return true;
+    if (!it->is_object()) return false;
+    QorScrollRectFocusSettings focus = s.guiGlobalSettings.scrollRectFocusSettings;
+    if (auto p = it->find("normalizedFocusPosition"); p != it->end()) {
+        if (!p->is_array() || p->size() != 2 || !ReadFloat((*p)[0], focus.normalizedFocusPosition[0]) ||
+            !ReadFloat((*p)[1], focus.normalizedFocusPosition[1])) {
+            return false;
+        }
+    }
+    if (auto d = it->find("duration"); d != it->end() && !ReadFloat(*d, focus.duration)) return false;
+    s.guiGlobalSettings.scrollRectFocusSettings = focus;
+    return true;
+}
+
+// {"instances": [{"appId", "serverUrl", "mode"}], "enableLog", "enableInEditor"}.
+bool ReadAnalytics(QorSettings& s, const json& v) {
+    if (!v.is_object()) return false;
+    QorAnalyticsSettings analytics = s.analytics;
+    if (auto it = v.find("instances"); it != v.end()) {
+        if (!it->is_array()) return false;
+        analytics.instances.clear();
+        for (const auto& e : *it) {
+            if (!e.is_object()) return false;
+            QorAnalyticsInstanceSettings instance;
+            instance.appId = e.value("appId", std::string());
+            instance.serverUrl = e.value("serverUrl", std::string());
+            if (auto m = e.find("mode"); m != e.end()) {
+                if (!m->is_number_integer()) return false;
+                instance.mode = m->get<int>();
+            }
+            analytics.instances.push_back(std::move(instance));
+        }
+    }
+    for (auto [key, member] : {std::pair{"enableLog", &QorAnalyticsSettings::enableLog},
+                               std::pair{"enableInEditor", &QorAnalyticsSettings::enableInEditor}}) {
+        if (auto b = v.find(key); b != v.end()) {
+            if (!b->is_boolean()) return false;
+            analytics.*member = b->get<bool>();
+        }
+    }
+    s.analytics = std::move(analytics);
+    return true;
+}
+
 // Every field the data may set, in declaration order.
 const std::vector<std::pair<std::string_view, FieldReader>>& Fields() {
     using S = QorSettings;
@@ -67,6 +121,7 @@ const std::vector<std::pair<std::string_view, FieldReader>>& Fields() {
         {"luaBinaryFolder", Field(&S::luaBinaryFolder)},
         {"luaHintFolder", Field(&S::luaHintFolder)},
         {"guiFolders", Field(&S::guiFolders)},
+        {"guiGlobalSettings", &ReadGuiGlobal},
         {"ddbFolder", Field(&S::ddbFolder)},
         {"assetBundleFolder", Field(&S::assetBundleFolder)},
         {"excelFolder", Field(&S::excelFolder)},
@@ -106,6 +161,7 @@ const std::vector<std::pair<std::string_view, FieldReader>>& Fields() {
         {"drawGuiLabel", Field(&S::drawGuiLabel)},
         {"rebuildDatabaseOnCompile", Field(&S::rebuildDatabaseOnCompile)},
         {"recreateDefBinaryCollectionWhenEditorPlay", Field(&S::recreateDefBinaryCollectionWhenEditorPlay)},
+        {"analytics", &ReadAnalytics},
         {"gmAssetFolder", Field(&S::gmAssetFolder)},
         {"defaultVoice", Field(&S::defaultVoice)},
         {"ptAssetFolder", Field(&S::ptAssetFolder)},

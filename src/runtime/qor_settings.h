@@ -16,9 +16,44 @@
 
 namespace qor {
 
+// One analytics project of the analytics service.
+struct QorAnalyticsInstanceSettings {
+    std::string appId;
+    std::string serverUrl;
+    // 0 normal, 1 debug, 2 debug only.
+    int mode = 0;
+};
+
+// The analytics part of the framework settings; the analytics service reads it.
+struct QorAnalyticsSettings {
+    std::vector<QorAnalyticsInstanceSettings> instances;
+    bool enableLog = false;
+    bool enableInEditor = false;
+};
+
+// How a scroll view focuses an item; the framework-wide default lives in the
+// settings and every scroll view without its own reads it.
+struct QorScrollRectFocusSettings {
+    struct CurveKey {
+        float time = 0.0f;
+        float value = 0.0f;
+        float inTangent = 0.0f;
+        float outTangent = 0.0f;
+    };
+    // The focus point as a fraction of the viewport (0 = left or bottom edge).
+    float normalizedFocusPosition[2] = {0.5f, 0.5f};
+    float duration = 1.0f;
+    // Ease-in-out from (0, 0) to (1, 1).
+    std::vector<CurveKey> animCurve = {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+};
+
 class QorSettings : public engine::DataAsset {
 public:
     enum class VoiceString : int { Chinese = 0, Japanese = 1 };
+
+    struct GuiGlobalSettings {
+        QorScrollRectFocusSettings scrollRectFocusSettings;
+    };
 
     // The fixed step: the conversion of the single-precision 0.016666668.
     static constexpr fix frameInterval = fix::FromRaw(71582792);
@@ -30,6 +65,7 @@ public:
     std::string luaBinaryFolder = "LuaBinaryScripts";
     std::string luaHintFolder = "qor/hints";
     std::vector<std::string> guiFolders = {"Guis"};
+    GuiGlobalSettings guiGlobalSettings;
     std::string ddbFolder = "DDBs";
     std::string assetBundleFolder = "AssetBundles";
     std::string excelFolder = "Excels";
@@ -69,6 +105,7 @@ public:
     bool drawGuiLabel = true;
     bool rebuildDatabaseOnCompile = true;
     bool recreateDefBinaryCollectionWhenEditorPlay = true;
+    QorAnalyticsSettings analytics;
     std::string gmAssetFolder = "../GmTool/Assets";
     VoiceString defaultVoice = VoiceString::Japanese;
     std::string ptAssetFolder = "../PtTool/Assets";

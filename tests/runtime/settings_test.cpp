@@ -86,6 +86,14 @@ TEST_F(QorSettingsTest, DefaultsHoldForEmptyData) {
     EXPECT_EQ(s->GetDefaultVoice(), "Japanese");
     EXPECT_EQ(s->excelExportPrecision, 4);
     EXPECT_FALSE(s->loadLuaFormBinary);
+    const auto& focus = s->guiGlobalSettings.scrollRectFocusSettings;
+    EXPECT_EQ(focus.normalizedFocusPosition[0], 0.5f);
+    EXPECT_EQ(focus.normalizedFocusPosition[1], 0.5f);
+    EXPECT_EQ(focus.duration, 1.0f);
+    ASSERT_EQ(focus.animCurve.size(), 2u);
+    EXPECT_EQ(focus.animCurve[1].time, 1.0f);
+    EXPECT_EQ(focus.animCurve[1].value, 1.0f);
+    EXPECT_TRUE(s->analytics.instances.empty());
 }
 
 // The step interval is the float 0.016666668, not an exact sixtieth.
@@ -108,6 +116,30 @@ TEST_F(QorSettingsTest, DataOverridesAndBadFieldsAreLogged) {
     EXPECT_EQ(s->luaDebugMode, QorLuaDebugMode::None);
     EXPECT_EQ(s->additionalNetworkDelaySeconds, fix::Half);
     EXPECT_EQ(s->replayFolder, "Replays");
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Warning), 2u);
+}
+
+// Nested blocks read their own fields; a damaged block keeps every default of it.
+TEST_F(QorSettingsTest, NestedBlocks) {
+    WriteSettings(R"({"analytics": {"instances": [{"appId": "a1", "serverUrl": "https://x", "mode": 1}], "enableLog": true},
+                      "guiGlobalSettings": {"scrollRectFocusSettings": {"normalizedFocusPosition": [0.25, 1], "duration": 0.3}}})");
+    const QorSettings* s = QorSettings::instance();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->analytics.instances.size(), 1u);
+    EXPECT_EQ(s->analytics.instances[0].appId, "a1");
+    EXPECT_EQ(s->analytics.instances[0].mode, 1);
+    EXPECT_TRUE(s->analytics.enableLog);
+    EXPECT_EQ(s->guiGlobalSettings.scrollRectFocusSettings.normalizedFocusPosition[0], 0.25f);
+    EXPECT_EQ(s->guiGlobalSettings.scrollRectFocusSettings.duration, 0.3f);
+
+    QorSettings::SetInstance(nullptr);
+    WriteSettings(R"({"analytics": {"instances": [{"appId": "a1", "mode": "x"}]},
+                      "guiGlobalSettings": {"scrollRectFocusSettings": {"normalizedFocusPosition": [1], "duration": 0.3}}})");
+    log_.Clear();
+    s = QorSettings::instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->analytics.instances.empty());
+    EXPECT_EQ(s->guiGlobalSettings.scrollRectFocusSettings.duration, 1.0f);
     EXPECT_EQ(log_.Count(engine::LogSeverity::Warning), 2u);
 }
 
