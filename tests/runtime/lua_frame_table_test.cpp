@@ -7,6 +7,7 @@
 
 #include "foundation/errors.h"
 #include "frame_test_support.h"
+#include "runtime/qor_input_frame.h"
 #include "script/qor_lua_file_loader.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_manager.h"
@@ -70,6 +71,23 @@ TEST_F(LuaFrameTableTest, RecordBecomesFrameTable) {
         assert(#f.network[5].events == 0, "second client")
     )");
     EXPECT_TRUE(ok);
+}
+
+// With the input capture's frame installed, the record's input part makes the
+// scripts' input table.
+TEST_F(LuaFrameTableTest, InputPartMakesTheInputTable) {
+    QorInputFrame::InstallAsFrameInputPart();
+    QorFrameInfo frame;
+    ASSERT_NE(dynamic_cast<QorInputFrame*>(&frame.inputFrame()), nullptr);
+    QorLuaFrameInfoConverter converter;
+    QorLuaTable table = converter.Convert(*manager_, frame);
+    SetFrameInputPartFactory(nullptr);
+    manager_->SetGlobalTable("frame", table);
+    table.Dispose();
+    EXPECT_TRUE(manager_->DoString(R"(
+        assert(type(frame.input.actions) == "table", "actions")
+        assert(type(frame.input.gesture) == "table", "gesture")
+    )"));
 }
 
 }  // namespace
