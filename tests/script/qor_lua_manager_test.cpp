@@ -213,6 +213,8 @@ TEST_F(ManagerTest, GlobalsAndProtoLoader) {
         return std::nullopt;
     };
     EXPECT_STREQ(QorLuaManager::LoadProtoFile("login.proto"), "message Login {}");
+    ASSERT_TRUE(m.DoString("assert(qlua.loadProto('login.proto') == 'message Login {}') "
+                           "assert(qlua.loadProto('other.proto') == nil)"));
     EXPECT_EQ(QorLuaManager::LoadProtoFile("Login.proto"), nullptr);
     QorLuaManager::loadProtoText = nullptr;
     m.Update();

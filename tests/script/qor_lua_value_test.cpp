@@ -165,6 +165,36 @@ TEST_F(ValueTest, ReleasedExactlyOnce) {
     EXPECT_EQ(moved.value(), 2);
 }
 
+class Sprite : public engine::Object {
+public:
+    using Object::Object;
+};
+class Mesh : public engine::Object {
+public:
+    using Object::Object;
+};
+
+struct OneObject : IQorUnityObjectResolver {
+    engine::Handle<engine::Object> object = engine::Handle<engine::Object>(std::make_shared<Sprite>("hero"));
+    engine::Handle<engine::Object> ResolveObject(const QorUnityObjectIdPair& pair) override {
+        return pair == QorUnityObjectIdPair{4, 0} ? object : nullptr;
+    }
+    std::string GetObjectGUID(const QorUnityObjectIdPair&) override { return ""; }
+};
+
+// An engine object of another kind is refused with the names of both types.
+TEST_F(ValueTest, ToObjectChecksTheType) {
+    OneObject registry;
+    L_::qor_lua_pushunityobject(L, 4, 0);
+    L_::qor_lua_pushunityobject(L, 9, 0);
+    EXPECT_TRUE(ToObject<Sprite>(registry, L, -2, "Sprite"));
+    EXPECT_FALSE(ToObject<Sprite>(registry, L, -1, "Sprite"));  // not registered: none, no log
+    engine::LogCapture capture;
+    EXPECT_FALSE(ToObject<Mesh>(registry, L, -2, "Mesh"));
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "Type mismatch: 'Sprite' -> 'Mesh'"), 1u);
+    L_::lua_pop(L, 2);
+}
+
 TEST_F(ValueTest, RelativePath) {
     EXPECT_EQ(QorLuaUtility::GetRelativePath("C:\\game\\LuaScripts\\ui\\shop.lua", "LuaScripts"), "ui/shop.lua");
     EXPECT_EQ(QorLuaUtility::GetRelativePath("/a/b.lua", "LuaScripts"), "/a/b.lua");

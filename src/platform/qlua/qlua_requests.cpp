@@ -207,6 +207,17 @@ int LuaGetAsset(lua_State* L) {
     return 1;
 }
 
+// qlua.loadProto(fileName): the protocol schema text the host serves, or nil.
+int LuaLoadProto(lua_State* L) {
+    const char* name = luaL_checkstring(L, 1);
+    const char* text = Ctx().proto ? Ctx().proto(name) : nullptr;
+    if (text)
+        lua_pushstring(L, text);  // copied now: the host frees it at its next release
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
 int RegisterRequests(lua_State* L) {
     if (luaL_loadbufferx(L, kSupportSource, std::strlen(kSupportSource), "=qlua.support", "t") != LUA_OK)
         return lua_error(L);
@@ -223,6 +234,7 @@ int RegisterRequests(lua_State* L) {
         {"saveLocalValue", LuaSaveLocalValue},
         {"deleteLocalValue", LuaDeleteLocalValue},
         {"getAsset", LuaGetAsset},
+        {"loadProto", LuaLoadProto},
         {nullptr, nullptr},
     };
     luaL_setfuncs(L, functions, 0);
