@@ -196,6 +196,29 @@ TEST_F(LocalizationTest, GuardAndFailureMessages) {
               "Localize string failed:  Language is changing.");
 }
 
+// Faults of the content leave the manager initialising until Uninitialize.
+TEST_F(LocalizationTest, ContentFaultsPropagate) {
+    struct Case {
+        const char* name;
+        std::vector<QorLocalizedTableRef> refs;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a table listed twice", {{"str-en", kEn}, {"str-en", kEn}}, "An entry with the same key already exists: str-en"},
+        {"an address the library does not know", {{"missing", kEn}}, "Can not find asset which guid is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->_tableRefereneces = c.refs;
+        EXPECT_EQ(Failure([] { QorLocalizationManager::Initialize(); }), c.message);
+        EXPECT_FALSE(QorLocalizationManager::initialized());
+        LogCapture log;
+        QorLocalizationManager::Initialize();
+        EXPECT_EQ(log.Count(LogSeverity::Error, "Initialize failed: Localize manager is initializing."), 1u);
+        QorLocalizationManager::Uninitialize();
+    }
+}
+
 // The same language (by code) does nothing; none raises both events and changes nothing.
 TEST_F(LocalizationTest, SetLanguageSameAndNone) {
     QorLocalizationManager::Initialize();
