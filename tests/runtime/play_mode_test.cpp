@@ -243,6 +243,57 @@ TEST_F(QorPlayModeTest, UnreadableReplayFailsStart) {
     EXPECT_TRUE(game_.steps.empty());
 }
 
+// Records go back to the factory one step after they were made.
+class CountingFactory final : public QorFrameInfoFactory {
+public:
+    std::vector<QorFrameInfo*> made, released;
+    QorFrameInfoPtr CreateFrameInfo() override {
+        auto f = QorFrameInfoFactory::CreateFrameInfo();
+        made.push_back(f.get());
+        return f;
+    }
+    void ReleaseFrameInfo(const QorFrameInfoPtr& frame) override { released.push_back(frame.get()); }
+};
+
+TEST_F(QorPlayModeTest, RecordsAreReleasedOneStepLater) {
+    CountingFactory factory;
+    QorPlayMode mode("Vexa", &factory, &collector_, &replays_);
+    mode.Start();
+    for (int f = 0; f < 3; ++f) mode.Update(&game_, fix::FromRaw(kInterval));
+    ASSERT_EQ(factory.made.size(), 3u);
+    EXPECT_EQ(factory.released, (std::vector<QorFrameInfo*>{factory.made[0], factory.made[1]}));
+    mode.Stop();
+}
+
+// Live steps collect input and execute it; playback drops live input and executes
+// the recorded input instead.
+class InputLog final : public QorPlayModeInput {
+public:
+    std::vector<std::string>* log;
+    explicit InputLog(std::vector<std::string>* l) : log(l) {}
+    void CollectInputFrame(QorFrameInputPart&) override { log->push_back("collect"); }
+    void Update(QorFrameInputPart&) override { log->push_back("execute"); }
+    void Clear() override { log->push_back("clear"); }
+    void Dispose() override { log->push_back("dispose"); }
+};
+
+TEST_F(QorPlayModeTest, InputRoadLiveAndPlayback) {
+    std::vector<std::string> log;
+    QorPlayModeServices::instance().createInputManager = [&](const std::string&) { return std::make_unique<InputLog>(&log); };
+    auto live = Live();
+    live->Update(&game_, fix::FromRaw(kInterval / 2));
+    live->Update(&game_, fix::FromRaw(kInterval));
+    live->Stop();
+    EXPECT_EQ(log, (std::vector<std::string>{"collect", "execute", "dispose"}));
+    log.clear();
+    auto playback = Playback({kInterval});
+    playback->Update(&game_, fix::FromRaw(kInterval / 2));
+    playback->Update(&game_, fix::FromRaw(kInterval));
+    playback->Update(&game_, fix::FromRaw(kInterval));
+    playback->Stop();
+    EXPECT_EQ(log, (std::vector<std::string>{"clear", "clear", "execute", "dispose"}));
+}
+
 // A null game makes Update do nothing, not even accumulate.
 TEST_F(QorPlayModeTest, NullGameDoesNothing) {
     auto mode = Live();
