@@ -281,3 +281,31 @@ TEST(InputFrameTest, MatchesGoldenFile) {
 
 }  // namespace
 }  // namespace qor
+
+namespace qor {
+namespace {
+
+// Any damaged byte either reads or fails with a framework error: no crash, no overread.
+TEST(InputFrameTest, DamagedBytesNeverCrash) {
+    QorInputFrame sample;
+    const Bytes good = BytesOf(SampleFrame(sample));
+    const std::uint8_t values[] = {0x00, 0x01, 0x03, 0x7F, 0x80, 0xC3, 0xF0, 0xFF};
+    int failures = 0;
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        for (std::uint8_t v : values) {
+            Bytes damaged = good;
+            damaged[i] = v;
+            QorInputFrame frame;
+            BinaryReader r(damaged);
+            try {
+                frame.Read(r);
+            } catch (const Error&) {
+                ++failures;
+            }
+        }
+    }
+    EXPECT_GT(failures, 0);
+}
+
+}  // namespace
+}  // namespace qor
