@@ -185,6 +185,26 @@ TEST_F(LuaTest, RandomRepeatsForTheSameSeed) {
     L_::lua_pop(L, 1);
 }
 
+// pairs must not let the runtime's per-process string hash seed reach the scripts:
+// the same table gives the same order whatever order its keys were added in.
+TEST_F(LuaTest, PairsOrderIsFixed) {
+    Run("function walk(t) local out = {} for k, v in pairs(t) do out[#out + 1] = tostring(k) .. '=' .. tostring(v) end "
+        "return table.concat(out, ' ') end");
+    EXPECT_EQ(Eval("walk({ 'a', 'b', zeta = 1, alpha = 2, [2.5] = 'x', [-1] = 'm', [true] = 't', [false] = 'f', mid = 3 })"),
+              "1=a 2=b -1=m 2.5=x alpha=2 mid=3 zeta=1 false=f true=t");
+    Run("local a, b = {}, {} for i = 1, 200 do a['k' .. i] = i end for i = 200, 1, -1 do b['k' .. i] = i end "
+        "same = walk(a) == walk(b)");
+    EXPECT_EQ(Eval("same"), "true");
+    // Entries removed during the walk are skipped; __pairs still decides.
+    EXPECT_EQ(Eval("(function() local t = { a = 1, b = 2, c = 3 } local seen = {} "
+                   "for k in pairs(t) do seen[#seen + 1] = k t.b = nil end return table.concat(seen) end)()"),
+              "ac");
+    EXPECT_EQ(Eval("walk(setmetatable({}, { __pairs = function(t) return function(_, k) if not k then return 'only', 1 end end, t, nil end }))"),
+              "only=1");
+    EXPECT_NE(L_::luaL_dostring(L, "pairs(5)"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+}
+
 TEST_F(LuaTest, NoWallClockAndNoExit) {
     EXPECT_EQ(Eval("os.time"), "nil");
     EXPECT_EQ(Eval("os.clock"), "nil");

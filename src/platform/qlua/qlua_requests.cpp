@@ -72,7 +72,7 @@ local function readonly(t, name)
     __index = t,
     __newindex = function() error("attempt to modify read-only definition '" .. name .. "'", 2) end,
     __len = function() return #t end,
-    __pairs = function() return next, t, nil end,
+    __pairs = function() return pairs(t) end,
   })
 end
 support.readonly = readonly
