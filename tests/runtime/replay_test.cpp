@@ -42,6 +42,8 @@ protected:
         QorDataFolder::SetPersistentDataPath(dir_.str());
         QorReplay::ResetFolderForTests();
         QorReplay::defineTarget = &defines_;
+        // The golden bytes hold recorded input in the default input part.
+        SetFrameInputPartFactory(nullptr);
     }
     void TearDown() override {
         QorReplay::defineTarget = nullptr;
