@@ -270,7 +270,6 @@ QorFrameInfo* QorPlayMode::GetRuntimeFrame(fix deltaTime) {
     QorFrameInfoPtr record = frameFactory_->CreateFrameInfo();
     frameCollector_->Collect(replay_.get(), *record, stepTime);
     record->index = frameIndex_++;
-    replay_->Record(*record);
     return TakeAsPrevious(std::move(record));
 }
 
@@ -296,7 +295,8 @@ float QorPlayMode::replayProgress() const {
 }
 
 std::string QorPlayMode::SaveReplay(const std::string& descriptor) {
-    if (!replay_) return {};
+    // A replay leaves nothing behind outside the program.
+    if (!replay_ || replayMode_) return {};
     try {
         const std::string path = QorReplay::GenerateReplayPath(gameName_, descriptor);
         replay_->Save(path);

@@ -45,9 +45,9 @@ public:
     QorFrameInfo* GetFrameInfo(fix deltaTime);
     QorFrameInfo* GetPreviousFrameInfo();
 
-    // Writes what this run has recorded (its seed and its records) as a replay file
-    // named after the game and the descriptor; returns the path. Playback writes the
-    // replay it plays plus any live steps after its end.
+    // Writes what this live run has recorded (its seed and its records) as a replay
+    // file named after the game and the descriptor; returns the path. A playback
+    // writes nothing (its replay exists already) and returns the empty text.
     std::string SaveReplay(const std::string& descriptor);
 
     // 1 once playback has finished, else the share of recorded frames played.

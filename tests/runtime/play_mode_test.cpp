@@ -323,6 +323,10 @@ TEST_F(QorPlayModeTest, SavedLiveRunPlaysBack) {
         EXPECT_EQ(replayed.steps[i].deltaRaw, recorded[i].deltaRaw) << i;
         EXPECT_EQ(replayed.steps[i].index, recorded[i].index) << i;
     }
+    // Playing a replay writes no file.
+    const auto files = std::distance(std::filesystem::directory_iterator(QorReplay::folder()), {});
+    EXPECT_EQ(playback.SaveReplay("Crash"), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(QorReplay::folder()), {}), files);
     playback.Stop();
     replayed.Dispose();
 }
