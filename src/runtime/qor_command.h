@@ -136,7 +136,7 @@ public:
     // The framework's own creators, then those added by higher layers.
     static const std::vector<QorScriptCommandCreatorEntry>& entries();
     static void Add(QorScriptCommandCreatorEntry entry);
-    // Back to the framework's own creators (tests).
+    // Back to the framework's own creators ("requireFileCompleted").
     static void Reset();
 };
 

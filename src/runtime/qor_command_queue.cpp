@@ -8,6 +8,7 @@
 #include "foundation/helpers.h"
 #include "foundation/qor_exception.h"
 #include "foundation/qor_logger.h"
+#include "runtime/qor_scripted_game.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -18,8 +19,31 @@ namespace {
 
 constexpr int kNoRef = -2;  // LUA_NOREF
 
+// "requireFileCompleted": the run's loader drops its recyclable chunks.
+class QorScriptCommand_LuaRequireFileCompleted : public QorScriptCommand<QorScriptCommand_LuaRequireFileCompleted> {
+protected:
+    void DoRun(lua_State*) override {
+        if (QorScriptedGame* game = QorScriptedGame::current()) game->RequireFileCompleted();
+    }
+    void OnDelete() override {}
+};
+
+class QorScriptCommandCreator_LuaRequireFileCompleted : public QorScriptCommandCreator {
+public:
+    QorScriptCommand<>* ThreadedCreateCommand(lua_State*, QorScriptedUnityObjectManager*) override {
+        return QorScriptCommandManager::CreateCommand<QorScriptCommand_LuaRequireFileCompleted>();
+    }
+};
+
+// The framework's own creators; higher layers add theirs at start-up.
+std::vector<QorScriptCommandCreatorEntry> BuiltinCreators() {
+    return {
+        {"requireFileCompleted", [] { return std::make_unique<QorScriptCommandCreator_LuaRequireFileCompleted>(); }},
+    };
+}
+
 std::vector<QorScriptCommandCreatorEntry>& CreatorTable() {
-    static std::vector<QorScriptCommandCreatorEntry> table;
+    static std::vector<QorScriptCommandCreatorEntry> table = BuiltinCreators();
     return table;
 }
 
@@ -68,7 +92,7 @@ const std::vector<QorScriptCommandCreatorEntry>& QorScriptCommandCreatorTable::e
 
 void QorScriptCommandCreatorTable::Add(QorScriptCommandCreatorEntry entry) { CreatorTable().push_back(std::move(entry)); }
 
-void QorScriptCommandCreatorTable::Reset() { CreatorTable().clear(); }
+void QorScriptCommandCreatorTable::Reset() { CreatorTable() = BuiltinCreators(); }
 
 QorScriptCommandQueue::QorScriptCommandQueue(lua_State* lua, QorScriptedUnityObjectManager* unityObjectManager)
     : _lua(lua), _commandsTableRef(kNoRef), _unityObjectManager(unityObjectManager) {

@@ -1,0 +1,392 @@
+#include "runtime/qor_script_thread.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ecs/qor_build_define_collection.h"
+#include "foundation/errors.h"
+#include "foundation/format.h"
+#include "foundation/qor_logger.h"
+#include "foundation/utilities_io.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/host_loop.h"
+#include "runtime/qor_game_launcher.h"
+#include "runtime/qor_lua_frame_info_converter.h"
+#include "runtime/qor_script_event_bus.h"
+#include "runtime/qor_settings.h"
+#include "runtime/qor_unity_manager.h"
+#include "script/localization_lua.h"
+
+namespace qor {
+
+using L_ = QorLuaLib;
+
+namespace {
+
+constexpr const char* kDebugModeKey = "luaDebugMode";
+
+engine::Preferences* Preferences() {
+    engine::HostLoop* loop = engine::HostLoop::instance();
+    return loop != nullptr ? &loop->preferences() : nullptr;
+}
+
+// Each request queue is cleared even when a request fails, so no request is
+// made twice.
+struct ClearOnExit {
+    void (*clear)();
+    ~ClearOnExit() { clear(); }
+};
+
+}  // namespace
+
+std::shared_ptr<const QorLuaFileCollection> QorLuaScriptFolderSource::LoadByName(const std::string& name) {
+    auto collection = std::make_shared<QorLuaFileCollection>();
+    if (name != QorLuaFileCollection::Name) return collection;
+    const std::filesystem::path root = folder_ / "LuaScripts";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) throw KeyNotFoundError("Cannot find asset '" + name + "'");
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == ".lua") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        QorLuaFileEntry entry;
+        entry.relativePath = std::filesystem::relative(file, root).generic_string();
+        entry.bytes = std::make_shared<const std::vector<std::uint8_t>>(QorIOUtility::ReadAllBytes(file.string()));
+        collection->entries.push_back(std::move(entry));
+    }
+    return collection;
+}
+
+QorScriptPhaseHooks& QorScriptPhaseHooks::instance() {
+    static QorScriptPhaseHooks hooks;
+    return hooks;
+}
+
+void QorScriptPhaseHooks::Reset() { instance() = QorScriptPhaseHooks(); }
+
+void QorScriptConstantLibrary::Initialize() {
+    engine::HostLoop* loop = engine::HostLoop::instance();
+    _deviceId = loop != nullptr ? loop->device().deviceUniqueIdentifier : engine::DeviceInfo().deviceUniqueIdentifier;
+}
+
+void QorScriptConstantLibrary::ThreadedSetupDevice(lua_State* lua) {
+    L_::lua_createtable(lua, 0, 1);
+    L_::lua_pushstring(lua, _deviceId);
+    L_::lua_setfield(lua, -2, "id");
+    L_::lua_setfield(lua, -2, "device");
+}
+
+QorScriptThread::QorScriptThread(std::string gameName, QorLuaFrameInfoConverter* converter, QorRunPart* guiManager)
+    : _gameName(std::move(gameName)), _converter(converter), _guiManager(guiManager) {
+    const QorSettings* settings = QorSettings::instance();
+    const int fallback = static_cast<int>(settings ? settings->luaDebugMode : QorLuaDebugMode::Debug);
+    const engine::Preferences* prefs = Preferences();
+    const int mode = prefs ? prefs->GetInt(kDebugModeKey, fallback) : fallback;
+    _luaDebugMode = mode >= 0 && mode <= 2 ? static_cast<QorLuaDebugMode>(mode) : static_cast<QorLuaDebugMode>(fallback);
+    QorLuaLib::ClearRefStats();
+}
+
+QorScriptThread::~QorScriptThread() { Join(); }
+
+IQorScriptLoadManager* QorScriptThread::LoadManager() const {
+    if (const auto& hook = QorScriptPhaseHooks::instance().loadManager) return hook();
+    QorGameLauncher* launcher = QorGameLauncher::instance;
+    if (launcher == nullptr || launcher->playMode() == nullptr) return nullptr;
+    return dynamic_cast<IQorScriptLoadManager*>(launcher->playMode()->loadManager());
+}
+
+QorScriptedUnityObjectManager* QorScriptThread::UnityObjectManager() const {
+    const auto& hook = QorScriptPhaseHooks::instance().unityObjectManager;
+    return hook ? hook() : nullptr;
+}
+
+void QorScriptThread::Start() {
+    auto& hooks = QorScriptPhaseHooks::instance();
+    if (hooks.protoInitialize) hooks.protoInitialize();
+    if (hooks.luaSource == nullptr) throw InvalidOperationError("No source of Lua chunks is installed");
+    _loader.Initialize(*hooks.luaSource);
+    loaderInitialized_ = true;
+    QorScriptConstantLibrary::Initialize();
+    QorBuildDefineCollection::Load();
+    ThreadedInitialize();
+}
+
+void QorScriptThread::ThreadedInitialize() {
+    auto& hooks = QorScriptPhaseHooks::instance();
+    QorLuaManagerSettings luaSettings;
+    if (const QorSettings* settings = QorSettings::instance()) {
+        luaSettings.waitForLuaDebugger = settings->waitForLuaDebugger;
+        luaSettings.confReadonlyCheck = settings->confReadonlyCheck;
+    }
+    _manager = std::make_unique<QorLuaManager>(_loader, _luaDebugMode, luaSettings);
+    lua_State* L = _manager->lua;
+    _manager->AddPath(_gameName);
+
+    QorScriptEventBusLibrary::Initialize();
+    QorScriptEventConverterLibrary::Initialize();
+    if (hooks.registerCompSchemas) hooks.registerCompSchemas(L);
+    compsRegistered_ = true;
+    QorScriptEventConverterLibrary::ThreadedRegisterEvents(L);
+    eventsRegistered_ = true;
+
+    {
+        std::optional<QorLuaFunction> require = _manager->GetGlobalFunction("require");
+        QorLuaString moduleName = _manager->CreateValue(std::string("qor.qor"));
+        if (require) {
+            require->Call({&moduleName});
+        } else {
+            QorLogger::Error({"QOR", "Lua"}, "Lua function 'require' is missing");
+        }
+        QorLib::qor_start(L);
+    }
+    {
+        std::optional<QorLuaTable> qor = _manager->GetGlobalTable("qor");
+        if (!qor) throw InvalidOperationError("The global 'qor' is not a table");
+        _hybridCompsTable = qor->GetTableField("hybridComps");
+        _guiControlsTable = qor->GetTableField("guiControls");
+        qor->PushToStack();
+        QorScriptConstantLibrary::ThreadedSetupDevice(L);
+        L_::lua_pop(L, 1);
+    }
+    if (hooks.analyticsPushToLua) hooks.analyticsPushToLua(*_manager);
+
+    _commandQueue = std::make_unique<QorScriptCommandQueue>(L, UnityObjectManager());
+    const std::vector<std::uint8_t> scriptComps =
+        hooks.scriptCompDefinitions ? hooks.scriptCompDefinitions() : std::vector<std::uint8_t>();
+    QorLib::qor_register_script_comps(L, scriptComps);
+    ThreadedLoadProto();
+    if (hooks.preloadDefinitions) hooks.preloadDefinitions(L);
+
+    _gameTable = _manager->CreateTable();
+    _manager->SetGlobalTable(_gameName.c_str(), *_gameTable);
+    const std::filesystem::path mainFile =
+        hooks.luaSource->streamingAssetsPath() / "LuaScripts" / _gameName / "main.lua";
+    _manager->DoFile(mainFile.string());
+
+    {
+        std::optional<QorLuaTable> qor = _manager->GetGlobalTable("qor");
+        if (!qor) throw InvalidOperationError("The global 'qor' is not a table");
+        qor->GetFunctionField("start").Call();
+        _gameUpdateFunction = qor->GetFunctionField("update");
+        _gameDispatchEventFunction = qor->GetFunctionField("dispatchHybridEvents");
+    }
+    {
+        const int top = L_::lua_gettop(L);
+        const int type = L_::lua_getglobal(L, "QorLocalizationManager");
+        L_::lua_settop(L, top);
+        if (type != L_::LUA_TTABLE) throw InvalidOperationError("The global 'QorLocalizationManager' is not a table");
+        QorLocalizationWriteScriptFields(L);
+    }
+    Initialized = true;
+}
+
+void QorScriptThread::Update(QorFrameInfo* frame) {
+    _currentFrame = frame;
+    ThreadedUpdate();
+}
+
+void QorScriptThread::ThreadedUpdate() {
+    if (!_manager || _manager->disposed()) return;
+    engine::HostLoop* loop = engine::HostLoop::instance();
+    checkTimer -= loop != nullptr ? loop->time().deltaTime() : 0.0f;
+    auto& hooks = QorScriptPhaseHooks::instance();
+    lua_State* L = _manager->lua;
+    const int top = L_::lua_gettop(L);
+    try {
+        if (hooks.guiCompleteDestroy) hooks.guiCompleteDestroy(L);
+        if (hooks.guiPushData) hooks.guiPushData(L);
+        if (hooks.guiPushEvents) hooks.guiPushEvents(L);
+        QorScriptedUnityObjectManager* objects = UnityObjectManager();
+        if (hooks.pushComps) hooks.pushComps(L, objects);
+        IQorScriptLoadManager* loads = LoadManager();
+        if (loads != nullptr) loads->ThreadedProcessLoadedItems(L);
+
+        QorScriptEventBusLibrary::ThreadedCopyEventsToLua(L, objects);
+        if (_gameDispatchEventFunction) _gameDispatchEventFunction->Call();
+
+        if (_currentFrame != nullptr && _converter != nullptr && _gameUpdateFunction) {
+            // Released on every path, also when the update fails.
+            QorLuaTable frameTable = _converter->Convert(*_manager, *_currentFrame);
+            _gameUpdateFunction->Call({&frameTable});
+        }
+        if (_commandQueue) _commandQueue->ThreadedProcessCommands();
+
+        if (_guiControlsTable) {
+            _guiControlsTable->PushToStack();
+            if (hooks.guiPopData) hooks.guiPopData(L);
+            L_::lua_settop(L, top);
+        }
+        if (hooks.popComps) hooks.popComps(L);
+        ProcessUnloadTasks(loads);
+        ProcessLoadTasks(loads);
+        if (hooks.consoleExecuteLua) hooks.consoleExecuteLua(*_manager);
+        _manager->Update();
+        if (checkTimer <= 0.0f) {
+            checkTimer = kCheckInterval;
+            const int systemMB = hooks.systemMemoryMB ? hooks.systemMemoryMB()
+                                 : loop != nullptr    ? loop->device().systemMemorySizeMB
+                                                      : engine::DeviceInfo().systemMemorySizeMB;
+            CheckMemory(QorLuaHeapBytes(L), systemMB);
+        }
+    } catch (const std::exception& e) {
+        L_::lua_settop(L, top);
+        QorLogScriptError(e);
+    }
+}
+
+void QorScriptThread::ProcessUnloadTasks(IQorScriptLoadManager* loads) {
+    ClearOnExit clear{&QorLib::qor_clear_unused_unity_objects};
+    const int count = QorLib::qor_get_unused_unity_object_count();
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t id = QorLib::qor_get_unused_unity_object_id(i);
+        if (loads != nullptr) loads->UnloadUnityObject(id);
+    }
+}
+
+void QorScriptThread::ProcessLoadTasks(IQorScriptLoadManager* loads) {
+    const std::string prefix = _gameName + "/";
+    {
+        ClearOnExit clear{&QorLib::qor_clear_conf_load_items};
+        const int count = QorLib::qor_get_conf_load_item_count();
+        for (int i = 0; i < count && loads != nullptr; ++i) {
+            const auto item = QorLib::qor_get_conf_load_item(i);
+            if (!item) continue;
+            loads->LoadConf(item->loadByGuid ? item->name : prefix + item->name, item->loadByGuid, item->futureRef,
+                            item->priority, item->type, item->stacktrace);
+        }
+    }
+    {
+        ClearOnExit clear{&QorLib::qor_clear_map_load_items};
+        const int count = QorLib::qor_get_map_load_item_count();
+        for (int i = 0; i < count && loads != nullptr; ++i) {
+            const auto item = QorLib::qor_get_map_load_item(i);
+            if (item) loads->LoadMap(prefix + item->name, item->futureRef, item->priority, item->stacktrace);
+        }
+    }
+    {
+        ClearOnExit clear{&QorLib::qor_clear_unity_object_load_items};
+        const int count = QorLib::qor_get_unity_object_load_item_count();
+        for (int i = 0; i < count && loads != nullptr; ++i) {
+            const auto item = QorLib::qor_get_unity_object_load_item(i);
+            if (item) {
+                loads->LoadUnityObject(item->guid, item->assetName, item->assetType, item->futureRef, item->priority,
+                                       item->stacktrace);
+            }
+        }
+    }
+    {
+        ClearOnExit clear{&QorLib::qor_clear_gui_load_items};
+        const int count = QorLib::qor_get_gui_load_item_count();
+        for (int i = 0; i < count && loads != nullptr; ++i) {
+            const auto item = QorLib::qor_get_gui_load_item(i);
+            if (item) loads->LoadGui(prefix + item->name, item->futureRef, item->priority, item->stacktrace);
+        }
+    }
+    {
+        ClearOnExit clear{&QorLib::qor_clear_web_load_items};
+        const int count = QorLib::qor_get_web_load_item_count();
+        for (int i = 0; i < count && loads != nullptr; ++i) {
+            const auto item = QorLib::qor_get_web_load_item(i);
+            if (item) loads->LoadWebRequest(item->uri, item->token, item->verb, item->extraData, item->futureRef);
+        }
+    }
+    {
+        ClearOnExit clear{&QorLib::qor_clear_local_value_items};
+        const int count = QorLib::qor_get_local_value_item_count();
+        for (int i = 0; i < count && loads != nullptr; ++i) {
+            const auto item = QorLib::qor_get_local_value_item(i);
+            if (item) loads->LoadLocalValue(item->type, item->key, item->value, item->futureRef);
+        }
+    }
+}
+
+bool QorScriptThread::CheckMemory(std::int64_t usedBytes, int systemMemoryMB) {
+    engine::Log(Format("Memory:{0}MB {1}MB", static_cast<float>(usedBytes / 1024.0 / 1024.0), systemMemoryMB));
+    if (usedBytes <= safeMemoryLimit) return false;
+    const std::int64_t eighth = static_cast<std::int64_t>(systemMemoryMB) * 1024 * 1024 / 8;
+    safeMemoryLimit = std::min(safeMemoryLimit + kSafeMemoryStep, eighth);
+    if (const auto& unload = QorScriptPhaseHooks::instance().unloadUnusedAssets) {
+        unload();
+    } else if (const auto& driverUnload = QorDriverServices::instance().unloadUnusedAssets) {
+        driverUnload();
+    }
+    if (lua() != nullptr) QorLuaCollectGarbage(lua());
+    engine::Log("Memory:Collect");
+    return true;
+}
+
+void QorScriptThread::RunCommands() {
+    if (_commandQueue && lua() != nullptr) _commandQueue->RunCommands(lua());
+}
+
+void QorScriptThread::Join() {
+    if (joined_) return;
+    joined_ = true;
+    ThreadedDestroy();
+    if (loaderInitialized_) _loader.Dispose();
+}
+
+void QorScriptThread::ThreadedDestroy() {
+    Initialized = false;
+    if (!_manager) return;
+    lua_State* L = _manager->lua;
+    {
+        const int top = L_::lua_gettop(L);
+        const bool hasQor = L_::lua_getglobal(L, "qor") == L_::LUA_TTABLE;
+        L_::lua_settop(L, top);
+        if (hasQor) {
+            std::optional<QorLuaTable> qor = _manager->GetGlobalTable("qor");
+            if (qor) qor->GetFunctionField("stop").Call();
+        }
+    }
+    _hybridCompsTable.reset();
+    _gameDispatchEventFunction.reset();
+    _gameUpdateFunction.reset();
+    _gameTable.reset();
+    _guiControlsTable.reset();
+    if (eventsRegistered_) QorScriptEventConverterLibrary::ThreadedUnregisterEvents(L);
+    eventsRegistered_ = false;
+    auto& hooks = QorScriptPhaseHooks::instance();
+    if (compsRegistered_ && hooks.unregisterCompSchemas) hooks.unregisterCompSchemas(L);
+    compsRegistered_ = false;
+    if (_commandQueue) _commandQueue->Dispose();
+    _manager->Dispose();
+}
+
+bool QorScriptThread::RunTestScript(const std::string& luaPath) {
+    return _manager && !_manager->disposed() && _manager->DoFile(luaPath);
+}
+
+void QorScriptThread::RequireFileCompleted() { _loader.RequireFileCompleted(); }
+
+void QorScriptThread::ThreadedLoadProto() {
+    auto& hooks = QorScriptPhaseHooks::instance();
+    if (_manager && hooks.loadAllProtos) hooks.loadAllProtos(*_manager);
+}
+
+void QorScriptThread::ThreadedCompleteGuiCreation() {
+    // The GUI manager's update completes pending creations; nothing else here.
+    auto& hooks = QorScriptPhaseHooks::instance();
+    if (hooks.guiUpdate) hooks.guiUpdate();
+}
+
+void QorScriptThread::SetLuaDebugMode(const std::string& mode) {
+    std::string lower = mode;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    static constexpr const char* kNames[] = {"Debug", "Profile", "None"};
+    for (int value = 0; value < 3; ++value) {
+        std::string name = kNames[value];
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower != name) continue;
+        if (engine::Preferences* prefs = Preferences()) prefs->SetInt(kDebugModeKey, value);
+        QorLogger::Info({"QOR", "Lua"}, "Lua debug mode set to {0}, please restart the game to take effect.",
+                        kNames[value]);
+        return;
+    }
+    QorLogger::Error({"QOR", "Lua"}, "Unrecognized debug mode: " + mode + ", should be Debug, Profile or None");
+}
+
+}  // namespace qor

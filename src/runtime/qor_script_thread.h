@@ -1,0 +1,205 @@
+#pragma once
+// The script side of a scripted run. Despite the name it owns no thread: every
+// operation runs on the main thread inside the step that calls it; the
+// `Threaded` ones touch the Lua state.
+//
+// The script phase, in order (hook points for the layers above in brackets,
+// all in QorScriptPhaseHooks):
+//   1 GUI destroy completion [guiCompleteDestroy]   2 GUI data and events in [guiPushData, guiPushEvents]
+//   3 components in [pushComps]                     4 finished loads (load manager)
+//   5 events into qor.hybridEvents, qor.dispatchHybridEvents()
+//   6 the frame table                               7 qor.update(frame)
+//   8 commands drained from qor.commands            9 GUI data out [guiPopData]
+//  10 components out [popComps]                    11 unload requests  12 load requests
+//  13 console Lua strings [consoleExecuteLua]      14 handed-out memory released  15 memory check
+// Around it the run calls: commands run, then [copyCompsFromScriptThread]; at the
+// step's end [guiUpdate], [copyCompsToScriptThread], then the event swap.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/qor_command_queue.h"
+#include "script/qor_lib.h"
+#include "script/qor_lua_file_loader.h"
+#include "script/qor_lua_manager.h"
+#include "script/qor_lua_value.h"
+
+namespace qor {
+
+class QorFrameInfo;
+class QorLuaFrameInfoConverter;
+class QorRunPart;
+class QorScriptThread;
+
+// What the script phase asks of the run's load manager. The loading layer's
+// manager implements it beside QorLoadManagerBase.
+class IQorScriptLoadManager {
+public:
+    virtual ~IQorScriptLoadManager() = default;
+    // Completes every finished handle in the scripts and empties the loaded list.
+    virtual void ThreadedProcessLoadedItems(lua_State* lua) = 0;
+    // Queues an engine object the scripts no longer use for unloading.
+    virtual void UnloadUnityObject(std::int32_t objectId) = 0;
+    virtual void LoadConf(const std::string& name, bool byGuid, std::int32_t futureRef, std::int32_t priority,
+                          ConfLoadType type, const std::string& stacktrace) = 0;
+    virtual void LoadMap(const std::string& name, std::int32_t futureRef, std::int32_t priority,
+                         const std::string& stacktrace) = 0;
+    virtual void LoadUnityObject(const std::string& guid, const std::string& assetName, std::int32_t assetType,
+                                 std::int32_t futureRef, std::int32_t priority, const std::string& stacktrace) = 0;
+    virtual void LoadGui(const std::string& name, std::int32_t futureRef, std::int32_t priority,
+                         const std::string& stacktrace) = 0;
+    virtual void LoadWebRequest(const std::string& uri, const std::string& token, const std::string& verb,
+                                const std::string& extraData, std::int32_t futureRef) = 0;
+    virtual void LoadLocalValue(LocalValueItemType kind, const std::string& key, const std::string& value,
+                                std::int32_t futureRef) = 0;
+};
+
+// Hooks of the layers above (GUI, component mirroring, loading, schemas,
+// analytics, console); installed at start-up. Empty members are skipped.
+struct QorScriptPhaseHooks {
+    // Where the run's script chunks come from; required by the start-up.
+    IQorLuaCollectionSource* luaSource = nullptr;
+    // The run's registry of engine objects known to the scripts.
+    std::function<QorScriptedUnityObjectManager*()> unityObjectManager;
+    // The run's load manager; by default the current play mode's, when it takes
+    // script requests.
+    std::function<IQorScriptLoadManager*()> loadManager;
+
+    // Start-up.
+    std::function<void()> protoInitialize;
+    std::function<void(QorLuaManager&)> loadAllProtos;
+    std::function<void(lua_State*)> registerCompSchemas;
+    std::function<void(lua_State*)> unregisterCompSchemas;
+    std::function<void(QorLuaManager&)> analyticsPushToLua;
+    // The definition collection's script component bytes.
+    std::function<std::vector<std::uint8_t>()> scriptCompDefinitions;
+    std::function<void(lua_State*)> preloadDefinitions;
+    // Given the script side of a new run, and null at its end (GUI manager, console).
+    std::function<void(QorScriptThread*)> attachScriptThread;
+
+    // The script phase.
+    std::function<void(lua_State*)> guiCompleteDestroy;
+    std::function<void(lua_State*)> guiPushData;
+    std::function<void(lua_State*)> guiPushEvents;
+    // With `qor.guiControls` on top of the stack.
+    std::function<void(lua_State*)> guiPopData;
+    std::function<void(lua_State*, QorScriptedUnityObjectManager*)> pushComps;
+    std::function<void(lua_State*)> popComps;
+    std::function<void(QorLuaManager&)> consoleExecuteLua;
+
+    // Around the script phase.
+    std::function<void()> copyCompsFromScriptThread;
+    std::function<void()> guiUpdate;
+    std::function<void()> copyCompsToScriptThread;
+
+    // Memory check: the device memory in MB (default: the engine's device info),
+    // and the engine's unload of assets nothing references.
+    std::function<int()> systemMemoryMB;
+    std::function<void()> unloadUnusedAssets;
+
+    static QorScriptPhaseHooks& instance();
+    static void Reset();
+};
+
+// Chunks straight from a content folder: the main collection is every ".lua"
+// file under "<folder>/LuaScripts" (paths relative to it, in sorted order), the
+// recyclable one is empty. The headless stand-in for the packed collections.
+class QorLuaScriptFolderSource final : public IQorLuaCollectionSource {
+public:
+    explicit QorLuaScriptFolderSource(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {}
+    std::shared_ptr<const QorLuaFileCollection> LoadByName(const std::string& name) override;
+    void UnloadAsync(const std::shared_ptr<const QorLuaFileCollection>&) override {}
+    std::filesystem::path streamingAssetsPath() const override { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+class QorScriptConstantLibrary {
+public:
+    // Reads the device's unique identifier.
+    static void Initialize();
+    // qor.device = { id = <device id> } for the table on top of the stack.
+    static void ThreadedSetupDevice(lua_State* lua);
+    static const std::string& deviceId() { return _deviceId; }
+
+private:
+    static inline std::string _deviceId;
+};
+
+class QorScriptThread {
+public:
+    static constexpr float kCheckInterval = 5.0f;
+    static constexpr std::int64_t kInitialSafeMemoryLimit = 272629760;  // 260 MiB
+    static constexpr std::int64_t kSafeMemoryStep = 52428800;           // 50 MiB
+
+    QorScriptThread(std::string gameName, QorLuaFrameInfoConverter* converter, QorRunPart* guiManager);
+    ~QorScriptThread();
+    QorScriptThread(const QorScriptThread&) = delete;
+    QorScriptThread& operator=(const QorScriptThread&) = delete;
+
+    // The start-up; a host error leaves it at that point (Initialized stays false)
+    // and goes on to the caller.
+    void Start();
+    void Update(QorFrameInfo* frame);
+    void ThreadedUpdate();
+    void RunCommands();
+    // Teardown; also after a failed or missing start-up. A second call does nothing.
+    void Join();
+
+    bool RunTestScript(const std::string& luaPath);
+    void RequireFileCompleted();
+    void ThreadedLoadProto();
+    void ThreadedCompleteGuiCreation();
+    // One memory check with the heap in use and the device memory; true when it
+    // collected.
+    bool CheckMemory(std::int64_t usedBytes, int systemMemoryMB);
+
+    // Stores a debug mode ("Debug", "Profile", "None", any case) for later runs.
+    static void SetLuaDebugMode(const std::string& mode);
+
+    bool Initialized = false;
+    float checkTimer = kCheckInterval;
+    std::int64_t safeMemoryLimit = kInitialSafeMemoryLimit;
+
+    // Null before the start-up and after the teardown.
+    lua_State* lua() const { return _manager ? _manager->lua : nullptr; }
+    QorLuaManager* luaManager() const { return _manager.get(); }
+    QorScriptCommandQueue* commandQueue() const { return _commandQueue.get(); }
+    QorLuaDebugMode luaDebugMode() const { return _luaDebugMode; }
+    const std::string& gameName() const { return _gameName; }
+
+private:
+    void ThreadedInitialize();
+    void ThreadedDestroy();
+    void ProcessLoadTasks(IQorScriptLoadManager* loads);
+    void ProcessUnloadTasks(IQorScriptLoadManager* loads);
+    IQorScriptLoadManager* LoadManager() const;
+    QorScriptedUnityObjectManager* UnityObjectManager() const;
+
+    std::string _gameName;
+    QorLuaFrameInfoConverter* _converter;
+    QorRunPart* _guiManager;
+    QorLuaFileLoader _loader;
+    std::unique_ptr<QorLuaManager> _manager;
+    std::unique_ptr<QorScriptCommandQueue> _commandQueue;
+    std::optional<QorLuaTable> _gameTable;
+    std::optional<QorLuaFunction> _gameUpdateFunction;
+    std::optional<QorLuaFunction> _gameDispatchEventFunction;
+    std::optional<QorLuaTable> _hybridCompsTable;
+    std::optional<QorLuaTable> _guiControlsTable;
+    QorFrameInfo* _currentFrame = nullptr;
+    QorLuaDebugMode _luaDebugMode;
+    bool eventsRegistered_ = false;
+    bool compsRegistered_ = false;
+    bool loaderInitialized_ = false;
+    bool joined_ = false;
+};
+
+// The Lua heap: bytes in use, and a full collection.
+std::int64_t QorLuaHeapBytes(lua_State* lua);
+void QorLuaCollectGarbage(lua_State* lua);
+
+}  // namespace qor
