@@ -157,8 +157,7 @@ FQuaternion FQuaternion::RotateTowards(const FQuaternion& from, const FQuaternio
 }
 
 std::string FQuaternion::ToString() const {
-    return "(" + detail::FormatF1(x) + ", " + detail::FormatF1(y) + ", " + detail::FormatF1(z) + ", " +
-           detail::FormatF1(w) + ")";
+    return detail::FormatTupleF1({x, y, z, w});
 }
 
 }  // namespace qor

@@ -44,6 +44,6 @@ FVector2 FVector2::Reflect(const FVector2& vector, const FVector2& normal) {
     return {vector.x - f * normal.x, vector.y - f * normal.y};
 }
 
-std::string FVector2::ToString() const { return "(" + detail::FormatF1(x) + ", " + detail::FormatF1(y) + ")"; }
+std::string FVector2::ToString() const { return detail::FormatTupleF1({x, y}); }
 
 }  // namespace qor

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-
 namespace qor {
 
 namespace detail {
@@ -11,6 +10,19 @@ std::string FormatF1(fix value) {
     char buf[64];
     const int n = std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(value.AsFloat()));
     return std::string(buf, static_cast<std::size_t>(n));
+}
+
+// Built by appending: chains of operator+ on temporaries trip GCC's -Wrestrict in Release.
+std::string FormatTupleF1(std::initializer_list<fix> values) {
+    std::string text = "(";
+    const char* separator = "";
+    for (const fix v : values) {
+        text += separator;
+        text += FormatF1(v);
+        separator = ", ";
+    }
+    text += ')';
+    return text;
 }
 
 }  // namespace detail
@@ -38,7 +50,7 @@ fix FVector3::Angle(const FVector3& a, const FVector3& b) {
 }
 
 std::string FVector3::ToString() const {
-    return "(" + detail::FormatF1(x) + ", " + detail::FormatF1(y) + ", " + detail::FormatF1(z) + ")";
+    return detail::FormatTupleF1({x, y, z});
 }
 
 }  // namespace qor

@@ -4,6 +4,7 @@
 // every device. Static operations come by value and, where callers pass large
 // records around, in a reference form writing to an output parameter; both forms
 // give identical results.
+#include <initializer_list>
 #include <string>
 
 #include "foundation/fix.h"
@@ -16,6 +17,8 @@ struct FMatrix;
 namespace detail {
 // A component as text with one digit after the point, through its float value.
 std::string FormatF1(fix value);
+// "(a, b, ...)" with each component in the FormatF1 form.
+std::string FormatTupleF1(std::initializer_list<fix> values);
 }  // namespace detail
 
 struct FVector3 {
