@@ -31,6 +31,21 @@ constexpr std::uint64_t DivWide(std::uint64_t hi, std::uint64_t lo, std::uint64_
     return static_cast<std::uint64_t>(n / d);
 }
 
+// The signed 128-bit product x * y as its two 64-bit halves.
+constexpr void MulWide(std::int64_t x, std::int64_t y, std::uint64_t& lo, std::uint64_t& hi) {
+#if defined(__x86_64__)
+    if (!std::is_constant_evaluated()) {
+        // One imulq straight into rdx:rax: the __int128 form makes GCC add a dead
+        // stack store and two register moves to every product.
+        __asm__("imulq %3" : "=a"(lo), "=d"(hi) : "a"(x), "rm"(y) : "cc");
+        return;
+    }
+#endif
+    const __int128 p = static_cast<__int128>(x) * y;
+    lo = static_cast<std::uint64_t>(p);
+    hi = static_cast<std::uint64_t>(p >> 64);
+}
+
 }  // namespace detail
 
 class fix {
@@ -108,9 +123,8 @@ public:
     friend constexpr fix operator*(fix x, fix y) {
         // floor(x * y / 2^32) modulo 2^64: the middle 64 bits of the exact 128-bit
         // product. Two shifts and an OR are cheaper than a double shift on some cores.
-        const __int128 p = static_cast<__int128>(x.serializedValue) * y.serializedValue;
-        const std::uint64_t lo = static_cast<std::uint64_t>(p);
-        const std::uint64_t hi = static_cast<std::uint64_t>(p >> 64);
+        std::uint64_t lo, hi;
+        detail::MulWide(x.serializedValue, y.serializedValue, lo, hi);
         return FromRaw(Wrap((lo >> 32) | (hi << 32)));
     }
     friend constexpr fix operator/(fix x, fix y) {

@@ -112,6 +112,12 @@ TEST(FixTest, ArithmeticWrapsAndRounds) {
             EXPECT_EQ((R(a) * R(b)).RawValue(), static_cast<std::int64_t>(floored)) << a << " * " << b;
         }
     }
+    // Constant evaluation takes another path than the run-time product; both must agree.
+    constexpr std::int64_t ka = 0x123456789ABCDEF, kb = -0x76543210FEDCBA;
+    constexpr fix atCompileTime = fix::FromRaw(ka) * fix::FromRaw(kb);
+    volatile std::int64_t va = ka, vb = kb;
+    EXPECT_EQ((R(va) * R(vb)).RawValue(), atCompileTime.RawValue());
+    EXPECT_EQ(atCompileTime.RawValue(), static_cast<std::int64_t>((static_cast<__int128>(ka) * kb) >> 32));
 }
 
 // Catches a division that truncates, forgets the zero-divisor convention or wraps instead of saturating.
