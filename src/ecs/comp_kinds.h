@@ -18,6 +18,7 @@ namespace qor {
 
 enum class QorCompKind {
     Native,            // stored in a typed store, program side only
+    Hybrid,            // stored; mirrored to the scripts, direction given by its converter
     ReadOnlyHybrid,    // stored; written by the program, read by the scripts
     ReplicatedHybrid,  // stored; copied to the scripts and read back
     WritableHybrid,    // stored; written by the scripts, read back by the program

@@ -1,0 +1,99 @@
+#pragma once
+// The skeletal animation components mirrored to the scripts (type indices 49, 52, 54).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "animation/qor_animation_assets.h"
+#include "ecs/comp_kinds.h"
+#include "ecs/comp_types.h"
+#include "foundation/fcolor.h"
+#include "foundation/fix.h"
+#include "foundation/fquaternion.h"
+#include "foundation/fvector2.h"
+#include "foundation/fvector3.h"
+#include "foundation/utilities_layers.h"
+
+namespace qor {
+
+// A bone socket of a skeleton, in the skeleton's space.
+struct QorSocket {
+    FVector3 position;
+    FQuaternion rotation;
+};
+
+struct QorSkeletonComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    using FloatParameters = std::map<std::string, fix>;
+    using ColorParameters = std::map<std::string, FColor>;
+    using Sockets = std::map<std::string, QorSocket>;
+
+    std::shared_ptr<QorSkeletonData> skeletonData;
+    std::shared_ptr<QorPersonaData> personaData;
+    FVector3 offset;
+    QorRenderLayer renderLayer;
+    QorSortingLayer sortingLayer;
+    std::int32_t orderInLayer;
+    bool visible;
+    std::shared_ptr<FloatParameters> floatParameters;
+    std::shared_ptr<ColorParameters> colorParameters;
+    std::shared_ptr<Sockets> sockets;
+
+    void Reset() {
+        skeletonData = nullptr;
+        personaData = nullptr;
+        offset = FVector3::zero;
+        sortingLayer = QorSortingLayer{0};
+        orderInLayer = 0;
+        visible = true;
+        floatParameters = std::make_shared<FloatParameters>();
+        colorParameters = std::make_shared<ColorParameters>();
+        sockets = std::make_shared<Sockets>();
+    }
+};
+static_assert(QorCompTypeIndex<QorSkeletonComp> == 54);
+
+struct QorPlayerComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    std::string animationName;
+    bool loop;
+    fix timeScale;
+    bool paused;
+    fix currentPauseTime;
+    bool resetCurrentTime;
+
+    void Reset() {
+        animationName.clear();
+        loop = false;
+        timeScale = fix::One;
+        paused = false;
+        currentPauseTime = fix::Zero;
+        resetCurrentTime = false;
+    }
+};
+static_assert(QorCompTypeIndex<QorPlayerComp> == 52);
+
+struct QorGraphComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    using Parameters = std::map<std::string, fix>;
+
+    std::shared_ptr<QorGraph> graph;
+    fix timeScale;
+    std::shared_ptr<Parameters> parameters;
+    bool paused;
+    fix currentPauseTime;
+    FVector2 rootMotion;
+
+    void Reset() {
+        graph = nullptr;
+        timeScale = fix::One;
+        parameters = std::make_shared<Parameters>();
+        paused = false;
+        currentPauseTime = fix::Zero;
+        rootMotion = FVector2::zero;
+    }
+};
+static_assert(QorCompTypeIndex<QorGraphComp> == 49);
+
+}  // namespace qor

@@ -1,0 +1,143 @@
+#include "commands/qor_lua_comp_converters.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/qor_logger.h"
+#include "script/qor_lua_lib.h"
+#include "script/qor_lua_stack_restorer.h"
+
+namespace qor {
+
+namespace {
+
+// A text read from a script value; any other type is logged and converted anyway.
+std::string ToText(lua_State* L, int index) {
+    const int type = QorLuaLib::lua_type(L, index);
+    if (type != QorLuaLib::LUA_TSTRING) {
+        QorLogger::Error({"QOR", "Lua"}, "Type mismatch: Lua: {0}, Host: {1}", QorLuaLib::lua_typename(L, type),
+                         "String");
+    }
+    return QorLuaLib::lua_tostring(L, index).value_or(std::string());
+}
+
+std::string Localize(const std::string& key) {
+    if (QorLuaCompConverter_QorTextMeshComp::localize) return QorLuaCompConverter_QorTextMeshComp::localize(key);
+    return key;
+}
+
+// The value on top as a text: a table {key = k} is the localised text of k.
+std::string ToLocalizedText(lua_State* L) {
+    if (QorLuaLib::lua_type(L, -1) != QorLuaLib::LUA_TTABLE) return ToText(L, -1);
+    QorLuaLib::lua_getfield(L, -1, "key");
+    std::string key = ToText(L, -1);
+    QorLuaLib::lua_pop(L, 1);
+    return Localize(key);
+}
+
+template <class... Cs>
+void Fill(QorLuaCompConverterLibrary::Table& table, QorTypeList<Cs...>*) {
+    (
+        [&] {
+            auto converter = std::make_unique<Cs>();
+            const int index = converter->typeIndex();
+            table[static_cast<std::size_t>(index)] = std::move(converter);
+        }(),
+        ...);
+}
+
+}  // namespace
+
+void QorLuaCompConverter_QorSkeletonComp::PushFields(lua_State* L, const QorSkeletonComp& comp,
+                                                      QorScriptedUnityObjectManager*) {
+    const auto& sockets = comp.sockets ? *comp.sockets : QorSkeletonComp::Sockets();
+    QorLuaLib::lua_createtable(L, 0, static_cast<int>(sockets.size()));
+    for (const auto& [name, socket] : sockets) {
+        QorLuaLib::lua_createtable(L, 0, 2);
+        QorLuaLib::qor_lua_setvector3field(L, -1, "position", socket.position);
+        QorLuaLib::qor_lua_setquaternionfield(L, -1, "rotation", socket.rotation);
+        QorLuaLib::lua_setfield(L, -2, name.c_str());
+    }
+    QorLuaLib::lua_setfield(L, -2, "sockets");
+}
+
+QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L,
+                                                                QorScriptedUnityObjectManager* manager) {
+    QorLuaStackRestorer guard(L);
+    QorPlayerComp comp{};
+    comp.Reset();
+    ReadFields(L, comp, manager);
+    QorLuaLib::lua_pushboolean(L, 0);
+    QorLuaLib::lua_setfield(L, -2, "resetCurrentTime");
+    return comp;
+}
+
+void QorLuaCompConverter_QorVisualEffectComp::PushFields(lua_State* L, const QorVisualEffectComp& comp,
+                                                          QorScriptedUnityObjectManager* manager) {
+    const engine::Handle<engine::Object> persona = detail::ObjectOf(comp.personaData);
+    detail::PushObject(L, manager, persona, engine::Handle<engine::Object>());
+    QorLuaLib::lua_setfield(L, -2, "personaData");
+    detail::PushObject(L, manager, detail::ObjectOf(comp.prefab), persona);
+    QorLuaLib::lua_setfield(L, -2, "prefab");
+    QorLuaForFields<QorLuaRegister | QorLuaPush>(fields, [&](const auto& f) { QorLuaPushField(L, f, comp, manager); });
+    QorLuaLib::lua_pushinteger(L, static_cast<std::int64_t>(comp.command));
+    QorLuaLib::lua_setfield(L, -2, "command");
+}
+
+QorTextMeshComp QorLuaCompConverter_QorTextMeshComp::ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager*) {
+    QorLuaStackRestorer guard(L);
+    QorTextMeshComp comp{};
+    comp.Reset();
+    QorLuaLib::lua_getfield(L, -1, "isDirty");
+    comp.isDirty = QorLuaLib::lua_toboolean(L, -1) != 0;
+    QorLuaLib::lua_pop(L, 1);
+    if (!comp.isDirty) return comp;
+    QorLuaLib::lua_getfield(L, -1, "text");
+    comp.text = ToLocalizedText(L);
+    QorLuaLib::lua_pop(L, 1);
+    auto parameters = std::make_shared<std::vector<std::string>>();
+    if (QorLuaLib::lua_getfield(L, -1, "parameters") == QorLuaLib::LUA_TTABLE) {
+        QorLuaLib::lua_pushnil(L);
+        while (QorLuaLib::lua_next(L, -2) != 0) {
+            parameters->push_back(ToLocalizedText(L));
+            QorLuaLib::lua_pop(L, 1);
+        }
+    }
+    QorLuaLib::lua_pop(L, 1);
+    comp.parameters = std::move(parameters);
+    return comp;
+}
+
+QorBehaviourTreeDebugComp QorLuaCompConverter_QorBehaviourTreeDebugComp::ReadCompFromLua(
+    lua_State* L, QorScriptedUnityObjectManager* manager) {
+    QorLuaStackRestorer guard(L);
+    QorBehaviourTreeDebugComp comp{};
+    comp.Reset();
+    ReadFields(L, comp, manager);
+    auto statuses = std::make_shared<std::vector<QorBehaviourTreeDebugComp::Status>>();
+    if (QorLuaLib::lua_getfield(L, -1, "nodes") == QorLuaLib::LUA_TTABLE) {
+        const std::uint64_t n = QorLuaLib::lua_rawlen(L, -1);
+        for (std::uint64_t i = 1; i <= n; ++i) {
+            if (QorLuaLib::lua_rawgeti(L, -1, static_cast<int>(i)) == QorLuaLib::LUA_TTABLE) {
+                QorLuaLib::lua_getfield(L, -1, "status");
+                statuses->push_back(
+                    static_cast<QorBehaviourTreeDebugComp::Status>(QorLuaLib::lua_tointeger(L, -1)));
+                QorLuaLib::lua_pop(L, 1);
+            }
+            QorLuaLib::lua_pop(L, 1);
+        }
+    }
+    QorLuaLib::lua_pop(L, 1);
+    comp.nodeStatusList = std::move(statuses);
+    return comp;
+}
+
+void QorInstallLuaCompConverters() {
+    if (QorLuaCompConverterLibrary::installed()) return;
+    QorLuaCompConverterLibrary::Table table{};
+    Fill(table, static_cast<QorLuaCompConverterCatalogue*>(nullptr));
+    QorLuaCompConverterLibrary::Install(std::move(table));
+}
+
+}  // namespace qor

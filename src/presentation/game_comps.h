@@ -1,0 +1,131 @@
+#pragma once
+// The game's presentation components mirrored to the scripts (type indices 0 to 12;
+// the runtime companions 3, 8 and 10 stay with the systems that use them).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ecs/base_components.h"
+#include "ecs/comp_kinds.h"
+#include "ecs/comp_types.h"
+#include "foundation/fcolor.h"
+#include "foundation/fix.h"
+#include "foundation/fquaternion.h"
+#include "foundation/fvector2.h"
+#include "foundation/fvector3.h"
+
+namespace qor {
+
+struct RenderFeaturesComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    bool outline;
+
+    void Reset() { outline = false; }
+};
+static_assert(QorCompTypeIndex<RenderFeaturesComp> == 0);
+
+struct TwHeadshotModifyComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    std::string image;
+    bool changeImage;
+
+    void Reset() {
+        image.clear();
+        changeImage = false;
+    }
+};
+static_assert(QorCompTypeIndex<TwHeadshotModifyComp> == 1);
+
+struct AnimationPlayerComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    std::string animationName;
+    fix normalizedTime;
+    bool autoPlay;  // "auto" on the script side
+    fix speed;
+
+    void Reset() {
+        normalizedTime = fix::Zero;
+        speed = fix::One;
+    }
+};
+static_assert(QorCompTypeIndex<AnimationPlayerComp> == 2);
+
+struct DodgeSceneBlurComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    FVector2 direction;
+
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<DodgeSceneBlurComp> == 4);
+
+// Keeps an entity at another one; both named by their Lua entity ids.
+struct FollowEntityComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    std::int32_t targetId;
+    std::int32_t followId;
+    bool followFlip;
+    FVector3 offset;
+    FVector3 axis;
+    bool physicFollow;
+
+    void Reset() {
+        offset = FVector3::zero;
+        axis = FVector3::one;
+        physicFollow = false;
+    }
+};
+static_assert(QorCompTypeIndex<FollowEntityComp> == 5);
+
+struct HideFrontSceneComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    fix cullDepth;
+    fix proportion;
+
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<HideFrontSceneComp> == 6);
+
+struct LineRendererComp {
+    static constexpr QorCompKind compKind = QorCompKind::Hybrid;
+    bool visible;
+    QorGameObjectRef lineRendererPrefab;
+    std::shared_ptr<std::vector<FVector3>> path;
+    FColor pointColor;
+    FColor lineColor;
+
+    void Reset() {
+        visible = true;
+        lineRendererPrefab = nullptr;
+        path = std::make_shared<std::vector<FVector3>>();
+        pointColor = FColor::red;
+        lineColor = FColor::green;
+    }
+};
+static_assert(QorCompTypeIndex<LineRendererComp> == 7);
+
+struct SceneTinterComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    FColor tint;
+
+    void Reset() { tint = FColor::white; }
+};
+static_assert(QorCompTypeIndex<SceneTinterComp> == 9);
+
+struct BulletHitEffectComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    FQuaternion rotation;
+
+    void Reset() { rotation = FQuaternion::identity; }
+};
+static_assert(QorCompTypeIndex<BulletHitEffectComp> == 11);
+
+struct MeleeHitEffectComp {
+    static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    FVector3 scale;
+
+    void Reset() { scale = FVector3::one; }
+};
+static_assert(QorCompTypeIndex<MeleeHitEffectComp> == 12);
+
+}  // namespace qor

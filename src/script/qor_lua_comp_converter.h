@@ -1,0 +1,209 @@
+#pragma once
+// Component mirroring between the host stores and the scripts' comp tables.
+//
+// Once per step, for each mirrored type: the host store is snapshot at the end of a
+// step (CopyCompsToScriptThread); in the next script phase the snapshot is written
+// into the comp tables (ThreadedPushComps) before the Lua update, the comp tables
+// the scripts changed are read into the dirty list after it (ThreadedPopComp), and
+// after the step's commands the dirty comps are applied to the stores
+// (CopyCompsFromScriptThread). "Threaded" operations work on the Lua state; all run
+// on the main thread.
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ecs/comp_collection.h"
+#include "ecs/comp_types.h"
+#include "ecs/world.h"
+#include "foundation/qor_logger.h"
+#include "script/qor_lua_comp_field.h"
+#include "script/qor_lua_dirty_comp.h"
+#include "script/qor_lua_entity_db.h"
+#include "script/qor_lua_lib.h"
+#include "script/qor_lua_stack_restorer.h"
+#include "script/qor_lua_comp_object_services.h"
+
+namespace qor {
+
+class IQorLuaCompConverter {
+public:
+    virtual ~IQorLuaCompConverter() = default;
+    virtual void ThreadedRegister(lua_State* L) = 0;
+    virtual void ThreadedUnregister(lua_State* L) = 0;
+    virtual void ThreadedPushComps(lua_State* L, QorScriptedUnityObjectManager* manager) = 0;
+    // With a comp table of the converter's type on top; leaves the stack as it was.
+    virtual void ThreadedPopComp(lua_State* L, QorScriptedUnityObjectManager* manager) = 0;
+    virtual void CopyCompsToScriptThread() = 0;
+    virtual void CopyCompsFromScriptThread(lua_State* L) = 0;
+    // Drops the snapshot and the dirty comps, releasing in L the references the
+    // dropped dirty comps hold (none released when L is null).
+    virtual void Clear(lua_State* L) = 0;
+
+    virtual int typeIndex() const = 0;
+    virtual const char* typeName() const = 0;
+    virtual int compTypeLuaRef() const = 0;
+    virtual std::size_t dirtyCount() const = 0;
+};
+
+template <class T>
+class QorLuaCompConverter : public IQorLuaCompConverter {
+public:
+    static constexpr int InitialSnapshotSize = 256;
+
+    QorLuaCompConverter() : _comps(InitialSnapshotSize) {}
+
+    int typeIndex() const override { return QorCompCollection<T>::typeIndex; }
+    std::size_t dirtyCount() const override { return _dirtyComps.size(); }
+    const std::vector<QorCompEntry<T>>& snapshot() const { return _comps; }
+    const std::vector<int>& snapshotIndices() const { return _validIndices; }
+    const std::vector<QorLuaDirtyComp<T>>& dirtyComps() const { return _dirtyComps; }
+
+    void ThreadedPopComp(lua_State* L, QorScriptedUnityObjectManager* manager) final {
+        QorLuaStackRestorer guard(L);
+        QorLuaDirtyComp<T> dirty;
+        if (!QorLuaEntityDatabase::CreateDirtyComp<T>(L, dirty)) return;
+        dirty.comp = ReadCompFromLua(L, manager);
+        _dirtyComps.push_back(std::move(dirty));
+    }
+
+    void CopyCompsToScriptThread() final {
+        const QorCompCollection<T>& store = QorCompCollection<T>::instance();
+        const int n = store.maxIndex();
+        if (static_cast<int>(_comps.size()) < n) {
+            _comps = std::vector<QorCompEntry<T>>(static_cast<std::size_t>(2 * n));
+        }
+        _validIndices.assign(store.validIndices().begin(), store.validIndices().end());
+        std::copy_n(store.entries().begin(), n, _comps.begin());
+    }
+
+    // A comp that fails is logged and dropped; the others are still applied, so
+    // one bad comp never blocks the list step after step.
+    void CopyCompsFromScriptThread(lua_State* L) final {
+        for (QorLuaDirtyComp<T>& dirty : _dirtyComps) {
+            try {
+                const QorEntity entity = QorLuaEntityDatabase::GetEntityFromDirtyComp<T>(L, dirty);
+                entity.AssignComp<T>(dirty.comp);
+            } catch (const std::exception& e) {
+                QorLogger::Error({"QOR", "Lua"}, "Changed {0} of lua entity #{1} not applied: {2}", typeName(),
+                                 dirty.luaEntityId, e.what());
+                if (dirty.luaEntityRef != -1) {
+                    QorLuaLib::ReleaseRef(L, dirty.luaEntityRef);
+                    dirty.luaEntityRef = -1;
+                }
+            }
+        }
+        _dirtyComps.clear();
+    }
+
+    void Clear(lua_State* L) final {
+        for (QorLuaDirtyComp<T>& dirty : _dirtyComps) {
+            if (L != nullptr && dirty.luaEntityRef != -1) QorLuaLib::ReleaseRef(L, dirty.luaEntityRef);
+        }
+        _dirtyComps.clear();
+        std::fill(_comps.begin(), _comps.end(), QorCompEntry<T>{});
+        _validIndices.clear();
+    }
+
+    // Reads a comp from the comp table on top (starting from T's defaults); the stack
+    // is as it was afterwards.
+    virtual T ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) = 0;
+
+protected:
+    // The generic push: for each live snapshot entry of a non-static entity, pushes
+    // the entity's table (fails for an entity the database did not make) and, with
+    // lookUp, its comp table of this type, then calls write with the comp table on
+    // top. A missing comp table is skipped (the scripts have not made it).
+    template <class Write>
+    void PushEach(lua_State* L, int compTypeLuaRef, bool lookUp, Write&& write) {
+        QorLuaStackRestorer guard(L);
+        const QorEntityCollection& table = QorWorld::current().entities();
+        for (const int index : _validIndices) {
+            const QorCompEntry<T>& entry = _comps[static_cast<std::size_t>(index)];
+            if (table.IsStatic(entry.entity)) continue;
+            QorLuaEntityDatabase::PushEntityToStack(L, entry.entity, false);
+            if (lookUp) {
+                QorLuaLib::lua_getfield(L, -1, "__comps");
+                QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, compTypeLuaRef);
+                QorLuaLib::lua_rawget(L, -2);
+                if (QorLuaLib::lua_type(L, -1) == QorLuaLib::LUA_TTABLE) write(entry.comp);
+                QorLuaLib::lua_settop(L, guard.top());
+            } else {
+                QorLuaLib::lua_pop(L, 1);
+            }
+        }
+    }
+
+    std::vector<QorLuaDirtyComp<T>> _dirtyComps;
+    std::vector<QorCompEntry<T>> _comps;
+    std::vector<int> _validIndices;
+};
+
+// How a schema converter's push works.
+enum class QorLuaPushMode {
+    None,       // writes nothing, looks nothing up
+    Fields,     // the fields marked QorLuaPush, in schema order
+    TableOnly,  // looks the comp table up, writes nothing
+    EntityOnly, // pushes and pops the entity's table only
+};
+
+// A converter whose registration, push and read follow a field table. The concrete
+// converter (Derived) declares `readOnly`, `pushMode` and `fields` (a tuple of
+// QorLuaCompField) as static members; one with special cases overrides PushFields
+// or ReadCompFromLua.
+template <class Derived, class T>
+class QorLuaSchemaCompConverter : public QorLuaCompConverter<T> {
+public:
+
+    const char* typeName() const override { return _typeName.c_str(); }
+    int compTypeLuaRef() const override { return _compTypeLuaRef; }
+
+    void ThreadedRegister(lua_State* L) override {
+        T defaults{};
+        defaults.Reset();
+        QorLib::qor_begin_register_comp(L);
+        QorLuaForFields<QorLuaRegister>(Derived::fields, [&](const auto& f) { QorLuaRegisterField(L, f, defaults); });
+        _compTypeLuaRef = QorLib::qor_end_register_comp(L, this->typeIndex(), _typeName.c_str(), Derived::readOnly);
+    }
+
+    void ThreadedUnregister(lua_State* L) override {
+        QorLib::qor_unregister_comp(L, _typeName.c_str(), _compTypeLuaRef);
+        _compTypeLuaRef = -1;
+    }
+
+    void ThreadedPushComps(lua_State* L, QorScriptedUnityObjectManager* manager) override {
+        switch (Derived::pushMode) {
+            case QorLuaPushMode::None: return;
+            case QorLuaPushMode::EntityOnly: this->PushEach(L, _compTypeLuaRef, false, [](const T&) {}); return;
+            case QorLuaPushMode::TableOnly: this->PushEach(L, _compTypeLuaRef, true, [](const T&) {}); return;
+            case QorLuaPushMode::Fields:
+                this->PushEach(L, _compTypeLuaRef, true, [&](const T& comp) { PushFields(L, comp, manager); });
+                return;
+        }
+    }
+
+    T ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) override {
+        QorLuaStackRestorer guard(L);
+        T comp{};
+        comp.Reset();
+        ReadFields(L, comp, manager);
+        return comp;
+    }
+
+protected:
+    // Writes the pushed fields of comp into the comp table on top.
+    virtual void PushFields(lua_State* L, const T& comp, QorScriptedUnityObjectManager* manager) {
+        QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) { QorLuaPushField(L, f, comp, manager); });
+    }
+    void ReadFields(lua_State* L, T& comp, QorScriptedUnityObjectManager* manager) {
+        QorLuaForFields<QorLuaRead>(Derived::fields, [&](const auto& f) { QorLuaReadField(L, f, comp, manager); });
+    }
+
+    int _compTypeLuaRef = -1;
+
+private:
+    const std::string _typeName{QorCompTypeName<T>};
+};
+
+}  // namespace qor

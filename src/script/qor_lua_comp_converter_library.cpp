@@ -1,0 +1,82 @@
+#include "script/qor_lua_comp_converter_library.h"
+
+#include <string>
+
+#include "foundation/errors.h"
+
+namespace qor {
+
+void QorLuaCompConverterLibrary::Install(Table converters) {
+    if (_installed) return;
+    _converters = std::move(converters);
+    _installed = true;
+}
+
+void QorLuaCompConverterLibrary::Uninstall() {
+    for (auto& c : _converters) c.reset();
+    _installed = false;
+}
+
+IQorLuaCompConverter* QorLuaCompConverterLibrary::GetConverter(int typeIndex) {
+    if (typeIndex < 0 || typeIndex >= typeCount) {
+        throw OutOfRangeError("Index was outside the bounds of the array. Component type index " +
+                              std::to_string(typeIndex) + " (" + std::to_string(typeCount) + " types).");
+    }
+    return _converters[static_cast<std::size_t>(typeIndex)].get();
+}
+
+namespace {
+template <class F>
+void ForEach(const QorLuaCompConverterLibrary::Table& table, F&& f) {
+    for (const auto& c : table) {
+        if (c) f(*c);
+    }
+}
+}  // namespace
+
+void QorLuaCompConverterLibrary::ThreadedRegister(lua_State* L) {
+    ForEach(_converters, [L](IQorLuaCompConverter& c) { c.ThreadedRegister(L); });
+}
+
+void QorLuaCompConverterLibrary::ThreadedUnregister(lua_State* L) {
+    ForEach(_converters, [L](IQorLuaCompConverter& c) { c.ThreadedUnregister(L); });
+}
+
+void QorLuaCompConverterLibrary::ThreadedPushComps(lua_State* L, QorScriptedUnityObjectManager* manager) {
+    ForEach(_converters, [&](IQorLuaCompConverter& c) { c.ThreadedPushComps(L, manager); });
+}
+
+void QorLuaCompConverterLibrary::CopyCompsToScriptThread() {
+    ForEach(_converters, [](IQorLuaCompConverter& c) { c.CopyCompsToScriptThread(); });
+}
+
+void QorLuaCompConverterLibrary::CopyCompsFromScriptThread(lua_State* L) {
+    ForEach(_converters, [L](IQorLuaCompConverter& c) { c.CopyCompsFromScriptThread(L); });
+}
+
+void QorLuaCompConverterLibrary::Clear(lua_State* L) {
+    ForEach(_converters, [L](IQorLuaCompConverter& c) { c.Clear(L); });
+}
+
+void QorLuaCompConverterLibrary::ThreadedPopComps(lua_State* L, QorScriptedUnityObjectManager* manager) {
+    QorLuaStackRestorer guard(L);
+    if (QorLuaLib::lua_type(L, -1) != QorLuaLib::LUA_TTABLE) return;
+    QorLuaLib::lua_pushnil(L);
+    while (QorLuaLib::lua_next(L, -2) != 0) {
+        int typeIndex = -1;
+        if (QorLuaLib::lua_type(L, -1) == QorLuaLib::LUA_TTABLE) {
+            QorLuaLib::lua_getfield(L, -1, "__prototype");
+            QorLuaLib::lua_getfield(L, -1, "__typeIndex");
+            typeIndex = static_cast<std::int32_t>(QorLuaLib::lua_tointeger(L, -1));
+            QorLuaLib::lua_pop(L, 2);
+        }
+        IQorLuaCompConverter* converter = GetConverter(typeIndex);
+        if (converter == nullptr) {
+            throw InvalidOperationError("No component converter for type index " + std::to_string(typeIndex));
+        }
+        converter->ThreadedPopComp(L, manager);
+        QorLuaLib::lua_pop(L, 1);
+    }
+}
+
+}  // namespace qor

@@ -1,0 +1,127 @@
+#include "script/qor_lua_entity_db.h"
+
+#include <string>
+
+#include "ecs/world.h"
+#include "foundation/errors.h"
+#include "foundation/qor_logger.h"
+#include "script/qor_lua_lib.h"
+#include "script/qor_lua_stack_restorer.h"
+
+namespace qor {
+
+QorEntity QorLuaEntityDatabase::CreateOrGetEntity(lua_State* L, int luaEntityId, int entityRef,
+                                                  const std::optional<std::string>& name) {
+    QorEntity entity;
+    if (TryGetEntity(luaEntityId, entity)) {
+        QorLuaLib::ReleaseRef(L, entityRef);
+        return entity;
+    }
+    return CreateEntity(luaEntityId, entityRef, name);
+}
+
+QorEntity QorLuaEntityDatabase::CreateEntity(int luaEntityId, int entityRef, const std::optional<std::string>& name) {
+    if (_luaEntityIdToNativeEntity.contains(luaEntityId)) {
+        throw ArgumentError("An item with the same key has already been added. Key: " + std::to_string(luaEntityId));
+    }
+    const QorEntity entity = QorWorld::current().entities().CreateEntity(name);
+    // A slot entry of an entity destroyed past the database belongs to nobody now;
+    // its Lua table is the scripts' business.
+    _entityIdToEntityRefs[entity.id] = EntityRef_{entity, entityRef};
+    _luaEntityIdToNativeEntity.emplace(luaEntityId, entity);
+    return entity;
+}
+
+bool QorLuaEntityDatabase::TryGetEntity(int luaEntityId, QorEntity& entity) {
+    const auto it = _luaEntityIdToNativeEntity.find(luaEntityId);
+    if (it == _luaEntityIdToNativeEntity.end()) return false;
+    entity = it->second;
+    return true;
+}
+
+QorEntity QorLuaEntityDatabase::GetEntity(int luaEntityId) {
+    QorEntity entity;
+    if (!TryGetEntity(luaEntityId, entity)) {
+        throw InvalidOperationError("Entity with lua entity id #" + std::to_string(luaEntityId) +
+                                    " could not be found");
+    }
+    return entity;
+}
+
+bool QorLuaEntityDatabase::ReadDirtyEntity(lua_State* L, int& luaEntityId, QorEntity& entity,
+                                           std::optional<std::string>& name, int& ref) {
+    QorLuaStackRestorer guard(L);
+    if (QorLuaLib::lua_getfield(L, -1, "entity") != QorLuaLib::LUA_TTABLE) {
+        QorLogger::Error({"QOR", "Lua"}, "A changed component has no entity table; it is ignored.");
+        return false;
+    }
+    QorLuaLib::lua_getfield(L, -1, "id");
+    luaEntityId = static_cast<int>(static_cast<std::int32_t>(QorLuaLib::lua_tointeger(L, -1)));
+    QorLuaLib::lua_pop(L, 1);
+    if (TryGetEntity(luaEntityId, entity)) return true;
+    QorLuaLib::lua_getfield(L, -1, "name");
+    name = QorLuaLib::lua_tostring(L, -1);
+    QorLuaLib::lua_pop(L, 1);
+    ref = QorLuaLib::CreateRef(L);
+    return true;
+}
+
+void QorLuaEntityDatabase::ThrowNoRef(int entityId) {
+    throw InvalidOperationError("Entity ref not found for entity #" + std::to_string(entityId));
+}
+
+void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, QorEntity entity, bool canBeNull) {
+    const auto it = _entityIdToEntityRefs.find(entity.id);
+    if (it != _entityIdToEntityRefs.end() && it->second.entity == entity) {
+        QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, it->second.ref);
+        return;
+    }
+    if (canBeNull) {
+        QorLuaLib::lua_pushnil(L);
+        return;
+    }
+    ThrowNoRef(entity.id);
+}
+
+void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, int entityId, bool canBeNull) {
+    const auto it = _entityIdToEntityRefs.find(entityId);
+    // Only the entity the database made in that slot, while it lives.
+    const QorWorld* world = QorWorld::instance();
+    if (it != _entityIdToEntityRefs.end() && world != nullptr && !world->entities().IsDestroyed(it->second.entity)) {
+        QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, it->second.ref);
+        return;
+    }
+    if (canBeNull) {
+        QorLuaLib::lua_pushnil(L);
+        return;
+    }
+    ThrowNoRef(entityId);
+}
+
+int QorLuaEntityDatabase::EntityRef(QorEntity entity) {
+    const auto it = _entityIdToEntityRefs.find(entity.id);
+    return it != _entityIdToEntityRefs.end() && it->second.entity == entity ? it->second.ref : -1;
+}
+
+void QorLuaEntityDatabase::DestroyEntity(lua_State* L, int luaEntityId) {
+    const QorEntity entity = GetEntity(luaEntityId);
+    const auto it = _entityIdToEntityRefs.find(entity.id);
+    // The slot may since hold another entity of the database; that one keeps its entry.
+    if (it != _entityIdToEntityRefs.end() && it->second.entity == entity) {
+        QorLuaLib::ReleaseRef(L, it->second.ref);
+        _entityIdToEntityRefs.erase(it);
+    }
+    _luaEntityIdToNativeEntity.erase(luaEntityId);
+    QorWorld::current().DestroyEntity(entity);
+}
+
+void QorLuaEntityDatabase::SetEntityStatic(lua_State*, int luaEntityId, bool isStatic) {
+    GetEntity(luaEntityId).setStatic(isStatic);
+}
+
+void QorLuaEntityDatabase::Clear() {
+    _entityIdToEntityRefs.clear();
+    _luaEntityIdToNativeEntity.clear();
+}
+
+}  // namespace qor

@@ -1,0 +1,80 @@
+#pragma once
+// QorLuaEntityDatabase: the link between the scripts' entities (Lua tables with an
+// integer `id`) and the host entities made for them. It maps Lua entity ids to host
+// entities and holds, per host entity, a registry reference to its Lua table.
+//
+// Entries are keyed by slot and generation: a host slot that the world hands out
+// again never reaches the scripts as the entity that held it before.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "ecs/entity.h"
+#include "script/qor_lua_dirty_comp.h"
+
+struct lua_State;
+
+namespace qor {
+
+class QorLuaEntityDatabase {
+public:
+    // The mapped entity (the passed reference is released, the name ignored), or a
+    // new host entity that keeps the reference. The caller gives up entityRef.
+    static QorEntity CreateOrGetEntity(lua_State* L, int luaEntityId, int entityRef,
+                                       const std::optional<std::string>& name);
+    // A new host entity of the current world mapped to luaEntityId; keeps entityRef.
+    static QorEntity CreateEntity(int luaEntityId, int entityRef, const std::optional<std::string>& name);
+    // The handle as stored, alive or not.
+    static bool TryGetEntity(int luaEntityId, QorEntity& entity);
+    // Fails with "Entity with lua entity id #{0} could not be found".
+    static QorEntity GetEntity(int luaEntityId);
+
+    // With a comp table on top: the entity part of a changed comp (its `comp` holds
+    // T's defaults). False, with a logged error and nothing taken, when the comp
+    // table has no entity table. The stack is left as it was.
+    template <class T>
+    static bool CreateDirtyComp(lua_State* L, QorLuaDirtyComp<T>& dirty) {
+        dirty = QorLuaDirtyComp<T>::CreateEmpty();
+        return ReadDirtyEntity(L, dirty.luaEntityId, dirty.entity, dirty.entityName, dirty.luaEntityRef);
+    }
+    template <class T>
+    static QorEntity GetEntityFromDirtyComp(lua_State* L, QorLuaDirtyComp<T>& dirty) {
+        if (dirty.entity.id != -1) return dirty.entity;
+        const int ref = dirty.luaEntityRef;
+        dirty.luaEntityRef = -1;  // handed over, whatever happens next
+        return CreateOrGetEntity(L, dirty.luaEntityId, ref, dirty.entityName);
+    }
+
+    // Pushes the Lua table of a host entity the database made: nil when it has none
+    // and canBeNull, otherwise fails with "Entity ref not found for entity #<id>".
+    // The entity's generation must match the one the database made.
+    static void PushEntityToStack(lua_State* L, QorEntity entity, bool canBeNull);
+    // The same for a host entity known by slot id only: the slot's current entity.
+    static void PushEntityToStack(lua_State* L, int entityId, bool canBeNull);
+
+    // Releases the reference, forgets the entity and destroys it in the world.
+    static void DestroyEntity(lua_State* L, int luaEntityId);
+    static void SetEntityStatic(lua_State* L, int luaEntityId, bool isStatic);
+    // Forgets everything without releasing references (the state closes next).
+    static void Clear();
+
+    static std::size_t count() { return _luaEntityIdToNativeEntity.size(); }
+    // The reference held for a host entity, or -1.
+    static int EntityRef(QorEntity entity);
+
+private:
+    struct EntityRef_ {
+        QorEntity entity;
+        int ref;
+    };
+    static bool ReadDirtyEntity(lua_State* L, int& luaEntityId, QorEntity& entity,
+                                std::optional<std::string>& name, int& ref);
+    static void ThrowNoRef(int entityId);
+
+    // Host slot id -> the entity made in that slot and its Lua table reference.
+    static inline std::unordered_map<int, EntityRef_> _entityIdToEntityRefs;
+    static inline std::unordered_map<int, QorEntity> _luaEntityIdToNativeEntity;
+};
+
+}  // namespace qor

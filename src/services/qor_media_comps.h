@@ -1,0 +1,67 @@
+#pragma once
+// The sound, video and content download components mirrored to the scripts (type
+// indices 13, 20, 44 and 46).
+#include <cstdint>
+#include <string>
+
+#include "ecs/comp_kinds.h"
+#include "ecs/comp_types.h"
+#include "foundation/fix.h"
+
+namespace qor {
+
+enum class ScaleMode : std::int32_t { Crop = 0, Fit = 1 };
+
+struct QorAudioListenerComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
+    bool isDefaultListener;
+
+    void Reset() { isDefaultListener = true; }
+};
+static_assert(QorCompTypeIndex<QorAudioListenerComp> == 44);
+
+// Marks an entity whose engine object plays sound.
+struct QorAudioObjComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
+
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorAudioObjComp> == 46);
+
+struct QorVideoChannelComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    std::int32_t id;
+    ScaleMode scaleMode;
+    fix duration;
+    fix alpha;
+    fix playingTime;
+    std::int32_t direction;
+
+    void Reset() {
+        id = -1;
+        alpha = fix::Zero;
+        direction = 1;
+    }
+};
+static_assert(QorCompTypeIndex<QorVideoChannelComp> == 13);
+
+// A download request of the scripts ("path", "guid") and its state ("prograss" is the
+// name the scripts use).
+struct QorHotfixDownloadComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    std::string path;
+    std::string guid;
+    fix prograss;
+    bool isCompleted;
+    bool downloading;
+
+    void Reset() {
+        path.clear();
+        guid.clear();
+        prograss = fix::Zero;
+        isCompleted = false;
+    }
+};
+static_assert(QorCompTypeIndex<QorHotfixDownloadComp> == 20);
+
+}  // namespace qor

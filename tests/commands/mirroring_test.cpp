@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "mirror_fixture.h"
+
+namespace qor::testing {
+namespace {
+
+// The first real step: changed comps of a new Lua entity make one host entity, the
+// initialise systems run in type-index order, and the second reference is released.
+TEST_F(MirrorTest, ChangedCompsOfNewLuaEntityMakeOneEntity) {
+    Run(R"(
+        e = entity(7, "hero")
+        changed(comp(e, "QorTransformComp", {position = qlua.vector3(1, 2, 3)}))
+        changed(comp(e, "QorColliderComp", {isTrigger = true}))
+    )");
+    const int before = Refs();
+    Pop();
+    EXPECT_EQ(Refs(), before + 2) << "each dirty comp of an unmapped entity holds a reference";
+    CopyBack();
+    EXPECT_EQ(Refs(), before + 1) << "the entity keeps one, the second is released";
+    const QorEntity host = HostOf(7);
+    EXPECT_EQ(host.name(), "hero");
+    EXPECT_EQ(host.GetComp<QorTransformComp>().position, FVector3(fix(1), fix(2), fix(3)));
+    EXPECT_TRUE(host.GetComp<QorColliderComp>().isTrigger);
+    // Untouched fields keep the type's defaults.
+    EXPECT_EQ(host.GetComp<QorColliderComp>().size, FVector3::one);
+    const std::string id = std::to_string(host.id);
+    EXPECT_EQ(InitLog(), (std::vector<std::string>{"collider " + id, "transform " + id}));
+    EXPECT_EQ(QorLuaEntityDatabase::count(), 1u);
+}
+
+// Host values reach Lua one step late, and only on the next push.
+TEST_F(MirrorTest, HostChangeIsSeenByLuaInNextStep) {
+    Run(R"(e = entity(1, "a") t = comp(e, "QorTransformComp") changed(t))");
+    Pop();
+    CopyBack();
+    PushAll();  // first step: the snapshot is still empty
+    EXPECT_EQ(Eval("t.position == qlua.vector3(0, 0, 0)"), "true");
+    HostOf(1).GetComp<QorTransformComp>().position = FVector3(fix(5), fix(0), fix(0));
+    Snapshot();
+    HostOf(1).GetComp<QorTransformComp>().position = FVector3(fix(9), fix(0), fix(0));
+    PushAll();
+    EXPECT_EQ(Eval("t.position == qlua.vector3(5, 0, 0)"), "true") << "the value at the snapshot";
+}
+
+// A dirty script change replaces the host value whole before the systems run.
+TEST_F(MirrorTest, DirtyChangeLandsAtCopyBack) {
+    Run(R"(e = entity(1, "a") t = comp(e, "QorTransformComp") changed(t))");
+    Pop();
+    CopyBack();
+    HostOf(1).GetComp<QorTransformComp>().scale = FVector3(fix(4), fix(4), fix(4));
+    Run("t.position = qlua.vector3(0, 8, 0) changed(t)");
+    Pop();
+    EXPECT_EQ(HostOf(1).GetComp<QorTransformComp>().position, FVector3::zero) << "nothing lands before copy-back";
+    CopyBack();
+    EXPECT_EQ(HostOf(1).GetComp<QorTransformComp>().position, FVector3(fix(0), fix(8), fix(0)));
+    EXPECT_EQ(HostOf(1).GetComp<QorTransformComp>().scale, FVector3::one) << "the script's table wins";
+    EXPECT_EQ(InitLog().size(), 1u) << "an existing comp is assigned in place";
+}
+
+// Static entities are skipped by the push but their script changes still land.
+TEST_F(MirrorTest, StaticEntitiesAreNotPushedButPopped) {
+    Run(R"(e = entity(1, "a") t = comp(e, "QorTransformComp") changed(t))");
+    Pop();
+    CopyBack();
+    QorLuaEntityDatabase::SetEntityStatic(L, 1, true);
+    HostOf(1).GetComp<QorTransformComp>().position = FVector3(fix(3), fix(0), fix(0));
+    Snapshot();
+    Run("t.position = qlua.vector3(0, 0, 2)");
+    PushAll();
+    EXPECT_EQ(Eval("t.position == qlua.vector3(0, 0, 2)"), "true") << "the script's value stays";
+    Run("changed(t)");
+    Pop();
+    CopyBack();
+    EXPECT_EQ(HostOf(1).GetComp<QorTransformComp>().position, FVector3(fix(0), fix(0), fix(2)));
+}
+
+// Clearing (the memory clean-up command) drops the step's changes and their references.
+TEST_F(MirrorTest, ClearDropsChangesAndReleasesReferences) {
+    const int before = Refs();
+    Run(R"(e = entity(3, "a") changed(comp(e, "QorTransformComp")) changed(comp(e, "QorRigidbodyComp")))");
+    Pop();
+    EXPECT_EQ(Refs(), before + 2);
+    QorLuaCompConverterLibrary::Clear(L);
+    EXPECT_EQ(Refs(), before);
+    CopyBack();
+    QorEntity none;
+    EXPECT_FALSE(QorLuaEntityDatabase::TryGetEntity(3, none));
+    EXPECT_EQ(QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorTransformComp>)->dirtyCount(), 0u);
+}
+
+// A comp whose entity was destroyed after the pop is logged and dropped, not retried.
+TEST_F(MirrorTest, FailingCopyBackDropsTheComp) {
+    Run(R"(e = entity(1, "a") t = comp(e, "QorTransformComp") changed(t))");
+    Pop();
+    CopyBack();
+    Run(R"(changed(t) f = entity(2, "b") changed(comp(f, "QorTransformComp")))");
+    Pop();
+    world->DestroyEntity(HostOf(1));
+    CopyBack();
+    EXPECT_TRUE(HostOf(2).HasComp<QorTransformComp>()) << "the other comps are still applied";
+    EXPECT_EQ(QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorTransformComp>)->dirtyCount(), 0u);
+}
+
+// Bounds of the converter table, and host-only slots.
+TEST_F(MirrorTest, GetConverterBounds) {
+    EXPECT_THROW(QorLuaCompConverterLibrary::GetConverter(-1), OutOfRangeError);
+    EXPECT_THROW(QorLuaCompConverterLibrary::GetConverter(QorCompCollectionManager::typeCount), OutOfRangeError);
+    EXPECT_EQ(QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorVisualEffectRuntimeComp>), nullptr);
+    int count = 0;
+    for (int i = 0; i < QorCompCollectionManager::typeCount; ++i) count += QorLuaCompConverterLibrary::GetConverter(i) != nullptr;
+    EXPECT_EQ(count, 34);
+}
+
+}  // namespace
+}  // namespace qor::testing
