@@ -120,6 +120,7 @@ lua_State* PushField(const QorLuaTable& t, const char* name) {
 
 template <class Field>
 Field HeldField(const QorLuaTable& t, const char* name, int luaType) {
+    if (!t.lua()) throw DisposedError("The Lua state of this table has been closed.");
     lua_State* L = PushField(t, name);
     QorLuaValueHelper::CheckType(L, luaType, -1);
     Field held(t.manager());

@@ -210,6 +210,8 @@ TEST_F(LuaTest, NoWallClockAndNoExit) {
     EXPECT_EQ(Eval("os.clock"), "nil");
     EXPECT_EQ(Eval("os.date"), "nil");
     EXPECT_EQ(Eval("os.exit"), "nil");
+    EXPECT_EQ(Eval("os.execute"), "nil");
+    EXPECT_EQ(Eval("io.popen"), "nil");
     EXPECT_EQ(Eval("package.loadlib"), "nil");
 }
 

@@ -307,12 +307,18 @@ void Sandbox(lua_State* L) {
     }
     lua_pop(L, 1);
 
-    // No wall clock reaches a game run, and no script ends the process.
+    // No wall clock reaches a game run, no script ends the process, and no
+    // downloaded script starts programs.
     if (lua_getglobal(L, "os") == LUA_TTABLE) {
-        for (const char* name : {"time", "clock", "date", "exit"}) {
+        for (const char* name : {"time", "clock", "date", "exit", "execute"}) {
             lua_pushnil(L);
             lua_setfield(L, -2, name);
         }
+    }
+    lua_pop(L, 1);
+    if (lua_getglobal(L, "io") == LUA_TTABLE) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, "popen");
     }
     lua_pop(L, 1);
 
