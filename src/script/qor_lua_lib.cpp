@@ -496,6 +496,8 @@ bool CanSet(lua_State* L, int index, const char* key, const char* what) {
 
 fix F(std::int64_t raw) { return fix::FromRaw(raw); }
 
+qor_fbounding_box Raw(const FBoundingBox& b) { return {Raw(b.center), Raw(b.extents)}; }
+
 }  // namespace
 
 void QorLuaLib::qor_lua_pushvector2(lua_State* L, const FVector2& v) {
@@ -543,6 +545,21 @@ void QorLuaLib::qor_lua_setquaternionfield(lua_State* L, int index, const char* 
 }
 void QorLuaLib::qor_lua_setcolorfield(lua_State* L, int index, const char* key, const FColor& v) {
     if (CanSet(L, index, key, "qor_lua_setcolorfield")) ::qor_lua_setcolorfield(L, index, key, Raw(v));
+}
+
+void QorLuaLib::qor_lua_pushboundingbox(lua_State* L, const FBoundingBox& v) {
+    if (Room(L, 1, "qor_lua_pushboundingbox")) ::qor_lua_pushboundingbox(L, Raw(v));
+}
+FBoundingBox QorLuaLib::qor_lua_toboundingbox(lua_State* L, int index) {
+    FBoundingBox out;
+    if (!IsValue(L, index, QOR_VALUE_BOUNDING_BOX, "qor_lua_toboundingbox")) return out;
+    const qor_fbounding_box r = ::qor_lua_toboundingbox(L, index);
+    out.center = FVector3(F(r.center.x), F(r.center.y), F(r.center.z));
+    out.extents = FVector3(F(r.extents.x), F(r.extents.y), F(r.extents.z));
+    return out;
+}
+void QorLuaLib::qor_lua_setboundingboxfield(lua_State* L, int index, const char* key, const FBoundingBox& v) {
+    if (CanSet(L, index, key, "qor_lua_setboundingboxfield")) ::qor_lua_setboundingboxfield(L, index, key, Raw(v));
 }
 
 void QorLuaLib::qor_lua_pushunityobject(lua_State* L, std::int32_t objectId, std::int32_t parentId) {

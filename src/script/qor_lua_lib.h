@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/fbounds.h"
 #include "foundation/fcolor.h"
 #include "foundation/fix.h"
 #include "foundation/fquaternion.h"
@@ -128,6 +129,9 @@ public:
     static void qor_lua_setvector3field(lua_State* L, int index, const char* key, const FVector3& v);
     static void qor_lua_setquaternionfield(lua_State* L, int index, const char* key, const FQuaternion& v);
     static void qor_lua_setcolorfield(lua_State* L, int index, const char* key, const FColor& v);
+    static void qor_lua_pushboundingbox(lua_State* L, const FBoundingBox& v);
+    static FBoundingBox qor_lua_toboundingbox(lua_State* L, int index);
+    static void qor_lua_setboundingboxfield(lua_State* L, int index, const char* key, const FBoundingBox& v);
 
     // Engine objects: id 0 pushes nil; a value that is no engine object reads {0, 0}.
     static void qor_lua_pushunityobject(lua_State* L, std::int32_t objectId, std::int32_t parentId);
