@@ -1,29 +1,231 @@
-// The qor program: runs the game driver headless on a content folder.
+// The qor program: runs the game driver headless on a content folder, or plays
+// back a replay it saved, and prints a short summary of the run.
+//
+//   qor run [--content DIR] [--frames N] [--data DIR]
+//   qor replay FILE [--content DIR] [--data DIR]
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
+
+#include "ecs/qor_build_define_collection.h"
+#include "foundation/asset_library.h"
+#include "foundation/log_manager.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/host_loop.h"
+#include "platform/engine/resources.h"
+#include "runtime/qor_build_info.h"
+#include "runtime/qor_game_launcher.h"
+#include "runtime/qor_script_event_bus.h"
+#include "runtime/qor_scripted_game.h"
+#include "runtime/qor_unity_manager.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using namespace qor;
+
+// The longest a playback may run before the program gives up on its end.
+constexpr int kMaxReplayFrames = 1000000;
+
 int Usage() {
     std::fprintf(stderr,
-                 "usage: qor run [--content DIR] [--frames N]\n"
-                 "       qor replay FILE\n");
+                 "usage: qor run [--content DIR] [--frames N] [--data DIR]\n"
+                 "       qor replay FILE [--content DIR] [--data DIR]\n");
     return 2;
+}
+
+struct Options {
+    std::string verb;
+    std::string replayFile;
+    fs::path content = "samples";
+    fs::path data;
+    int frames = 600;
+};
+
+std::optional<int> ParseCount(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoi(text);
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    Options o;
+    o.verb = argv[1];
+    int i = 2;
+    if (o.verb == "replay") {
+        if (argc < 3) return std::nullopt;
+        o.replayFile = argv[2];
+        i = 3;
+    } else if (o.verb != "run") {
+        return std::nullopt;
+    }
+    for (; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string value = argv[++i];
+        if (arg == "--content") {
+            o.content = value;
+        } else if (arg == "--data") {
+            o.data = value;
+        } else if (arg == "--frames" && o.verb == "run") {
+            const auto n = ParseCount(value);
+            if (!n) return std::nullopt;
+            o.frames = *n;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (o.data.empty()) o.data = fs::temp_directory_path() / "qor-data";
+    return o;
+}
+
+struct Summary {
+    std::uint64_t steps = 0;
+    std::uint64_t commands = 0;
+    std::uint64_t events = 0;
+};
+
+// The sample content: settings and build records from "<content>/Resources",
+// script chunks from "<content>/LuaScripts", an empty build define list.
+class Content {
+public:
+    explicit Content(const fs::path& folder) : resources_(folder / "Resources"), scripts_(folder) {
+        previousResources_ = engine::Resources::SetCurrent(&resources_);
+        previousLibrary_ = ZubLoader::SetLibrary(&library_);
+        library_.Add("qor-build-defines", QorBuildDefineCollection::Name,
+                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
+        for (const char* name : {"QorAssetsVersion", "QorBuildVersion"}) {
+            if (auto record = resources_.Load<QorBuildVersion>(name)) library_.Add(std::string("qor-") + name, name, record);
+        }
+        if (auto info = resources_.Load<QorBuildInfo>("QorBuildInfo")) library_.Add("qor-build-info", "QorBuildInfo", info);
+        QorScriptPhaseHooks::instance().luaSource = &scripts_;
+        QorScriptedGame::InstallIntoLauncher();
+        // The sample content carries no localisation.
+        QorLauncherServices::instance().localizationInitialize = [] {};
+        QorLauncherServices::instance().localizationUninitialize = [] {};
+    }
+    ~Content() {
+        QorScriptPhaseHooks::instance().luaSource = nullptr;
+        ZubLoader::SetLibrary(previousLibrary_);
+        engine::Resources::SetCurrent(previousResources_);
+    }
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
+
+private:
+    engine::FileResources resources_;
+    QorLuaScriptFolderSource scripts_;
+    QorMemoryAssetLibrary library_;
+    engine::Resources* previousResources_ = nullptr;
+    IQorAssetLibrary* previousLibrary_ = nullptr;
+};
+
+// Counts what the current run did; a restart adds the new run's counts.
+class RunCounter {
+public:
+    void Sample() {
+        QorScriptedGame* game = QorScriptedGame::current();
+        QorScriptThread* thread = game != nullptr ? &game->scriptThread() : nullptr;
+        if (thread != lastThread_) {
+            base_.steps += last_.steps;
+            base_.commands += last_.commands;
+            last_ = {};
+            lastThread_ = thread;
+        }
+        if (thread != nullptr) {
+            last_.steps = thread->phasesRun();
+            last_.commands = thread->commandQueue() ? thread->commandQueue()->commandsRun() : 0;
+        }
+    }
+    Summary Total() const {
+        Summary s{base_.steps + last_.steps, base_.commands + last_.commands, 0};
+        s.events = QorScriptEventBusLibrary::eventsDelivered();
+        return s;
+    }
+
+private:
+    QorScriptThread* lastThread_ = nullptr;
+    Summary base_;
+    Summary last_;
+};
+
+void Print(const Summary& s, const std::string& replayFile) {
+    std::printf("steps: %llu\n", static_cast<unsigned long long>(s.steps));
+    std::printf("commands run: %llu\n", static_cast<unsigned long long>(s.commands));
+    std::printf("events delivered: %llu\n", static_cast<unsigned long long>(s.events));
+    std::printf("log file: %s\n", QorLogSaver::filePath().c_str());
+    if (!replayFile.empty()) std::printf("replay: %s\n", replayFile.c_str());
+}
+
+int Main(const Options& o) {
+    std::error_code ec;
+    if (!fs::is_directory(o.content / "LuaScripts", ec)) {
+        std::fprintf(stderr, "qor: no scripts under '%s'\n", (o.content / "LuaScripts").string().c_str());
+        return 1;
+    }
+    if (o.verb == "replay" && !fs::is_regular_file(o.replayFile, ec)) {
+        std::fprintf(stderr, "qor: no replay file '%s'\n", o.replayFile.c_str());
+        return 1;
+    }
+    fs::create_directories(o.data, ec);
+    Content content(o.content);
+    engine::ManualClock clock;
+    engine::HostLoop loop(clock);
+    loop.SetPersistentDataPath(o.data);
+    // Every engine frame is one step.
+    loop.time().SetVSyncCount(1);
+
+    VexaScriptedUnityManager driver;
+    if (o.verb == "replay") {
+        driver.playModeType = QorPlayModeType::Playback;
+        driver.replayFilename = fs::absolute(o.replayFile).string();
+    }
+    driver.Awake();
+    RunCounter counter;
+    std::string saved;
+    const double frameSeconds = 1.0 / 60.0;
+    if (o.verb == "run") {
+        for (int i = 0; i < o.frames; ++i) {
+            clock.Advance(frameSeconds);
+            loop.Tick();
+            counter.Sample();
+        }
+        QorGameLauncher* launcher = driver.launcher();
+        if (launcher != nullptr && launcher->playMode() != nullptr) saved = launcher->playMode()->SaveReplay("Run");
+    } else {
+        for (int i = 0; i < kMaxReplayFrames; ++i) {
+            clock.Advance(frameSeconds);
+            loop.Tick();
+            counter.Sample();
+            QorGameLauncher* launcher = driver.launcher();
+            if (launcher == nullptr || launcher->playMode() == nullptr || launcher->playMode()->replayFinished()) break;
+        }
+    }
+    const bool initialized = QorUnityManager::IsManagerInitialized;
+    const Summary summary = counter.Total();
+    driver.Destroy();
+    if (!initialized) {
+        std::fprintf(stderr, "qor: the game did not start (see the log)\n");
+        return 1;
+    }
+    Print(summary, saved);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    std::string verb = argv[1];
-    if (verb == "run") {
-        std::printf("qor: the game driver is not built yet\n");
-        return 0;
+    const auto options = Parse(argc, argv);
+    if (!options) return Usage();
+    try {
+        return Main(*options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qor: %s\n", e.what());
+        return 1;
     }
-    if (verb == "replay" && argc >= 3) {
-        std::printf("qor: replays are not built yet\n");
-        return 0;
-    }
-    return Usage();
 }

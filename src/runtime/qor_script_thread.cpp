@@ -154,9 +154,8 @@ void QorScriptThread::ThreadedInitialize() {
     if (hooks.analyticsPushToLua) hooks.analyticsPushToLua(*_manager);
 
     _commandQueue = std::make_unique<QorScriptCommandQueue>(L, UnityObjectManager());
-    const std::vector<std::uint8_t> scriptComps =
-        hooks.scriptCompDefinitions ? hooks.scriptCompDefinitions() : std::vector<std::uint8_t>();
-    QorLib::qor_register_script_comps(L, scriptComps);
+    // Without a definition collection there are no script components to register.
+    if (hooks.scriptCompDefinitions) QorLib::qor_register_script_comps(L, hooks.scriptCompDefinitions());
     ThreadedLoadProto();
     if (hooks.preloadDefinitions) hooks.preloadDefinitions(L);
 
@@ -190,6 +189,7 @@ void QorScriptThread::Update(QorFrameInfo* frame) {
 
 void QorScriptThread::ThreadedUpdate() {
     if (!_manager || _manager->disposed()) return;
+    ++phasesRun_;
     engine::HostLoop* loop = engine::HostLoop::instance();
     checkTimer -= loop != nullptr ? loop->time().deltaTime() : 0.0f;
     auto& hooks = QorScriptPhaseHooks::instance();

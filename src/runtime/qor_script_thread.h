@@ -169,6 +169,8 @@ public:
     QorLuaManager* luaManager() const { return _manager.get(); }
     QorScriptCommandQueue* commandQueue() const { return _commandQueue.get(); }
     QorLuaDebugMode luaDebugMode() const { return _luaDebugMode; }
+    // Script phases run by this script side.
+    std::uint64_t phasesRun() const { return phasesRun_; }
     const std::string& gameName() const { return _gameName; }
 
 private:
@@ -196,6 +198,7 @@ private:
     bool compsRegistered_ = false;
     bool loaderInitialized_ = false;
     bool joined_ = false;
+    std::uint64_t phasesRun_ = 0;
 };
 
 // The Lua heap: bytes in use, and a full collection.

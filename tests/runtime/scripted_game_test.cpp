@@ -104,7 +104,7 @@ protected:
         hooks.analyticsPushToLua = [](QorLuaManager&) { gTrace.push_back("analytics"); };
         hooks.scriptCompDefinitions = [] {
             gTrace.push_back("script comps");
-            return std::vector<std::uint8_t>();
+            return std::vector<std::uint8_t>{0x7a};  // one nil value
         };
         hooks.loadAllProtos = [](QorLuaManager&) { gTrace.push_back("load protos"); };
         hooks.preloadDefinitions = [](lua_State*) { gTrace.push_back("preload"); };
