@@ -252,6 +252,30 @@ TEST_F(QorLibTest, BadContentIsRefused) {
     }
 }
 
+// Random damage to valid content is either read or refused, never more.
+TEST_F(QorLibTest, MutatedContentNeverCrashes) {
+    Content valid;
+    valid.Table(4).Str("name").Str("Ace").Str("list").Table(2).Int(1).Fix(fix(2)).Int(2).Tag('T');
+    valid.Str("pos").Tag('v').bytes.push_back(2);
+    valid.I64(1).I64(2).I64(3).Str("n").Tag('z');
+    QorLib::qor_generate_conf_ref(L, "defs/fuzz");
+    QorLib::qor_generate_conf_table(L, "defs/fuzz", valid.bytes);
+    ASSERT_TRUE(LuaCallbacks::errors.empty()) << LuaCallbacks::errors[0];
+    std::uint32_t state = 99;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    for (int i = 0; i < 500; ++i) {
+        auto bytes = valid.bytes;
+        const int flips = 1 + static_cast<int>(next() % 3);
+        for (int f = 0; f < flips; ++f) bytes[next() % bytes.size()] = static_cast<std::uint8_t>(next() >> 24);
+        if (next() % 4 == 0) bytes.resize(next() % bytes.size());
+        QorLib::qor_generate_conf_table(L, "defs/fuzz", bytes);
+        const std::string map = "maps/fuzz" + std::to_string(i);
+        QorLib::qor_create_map(L, map.c_str(), bytes, "Root");
+        ASSERT_EQ(L_::lua_gettop(L), top);
+    }
+    QorLib::qor_release_conf_ref(L, "defs/fuzz");
+}
+
 // The prototype carries __typeIndex and the defaults; each component gets fresh
 // list and dictionary tables; unregister drops the type.
 TEST_F(QorLibTest, SchemaRegistration) {
