@@ -321,6 +321,25 @@ TEST_F(LogManagerTest, UnwritableFileIsReportedOnce) {
     EXPECT_EQ(opened, 1u);
 }
 
+// The log thread carries its name, as tools listing the process's threads show it.
+TEST_F(LogManagerTest, ThreadIsNamed) {
+    const auto named = [] {
+        std::size_t n = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            n += name == "QorLogThread" ? 1 : 0;
+        }
+        return n;
+    };
+    const std::size_t before = named();
+    QorLogManager::Start();
+    EXPECT_EQ(named(), before + 1);
+    QorLogManager::Close();
+    EXPECT_TRUE(WaitUntil([&] { return named() == before; }));
+}
+
 // Start while running and Close while stopped do nothing; waking no thread is harmless.
 TEST_F(LogManagerTest, RedundantStartAndClose) {
     QorLogManager::Close();
