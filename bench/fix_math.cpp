@@ -126,7 +126,9 @@ BENCHMARK(BM_fix_Atan2);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // Thread CPU time: on a shared machine the wall time also counts the other
+        // processes that took the core, which skews one side of a ratio.
+        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
