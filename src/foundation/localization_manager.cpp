@@ -262,20 +262,36 @@ std::string QorLocalizationManager::ShortTypeName(const std::string& qualified) 
 }
 
 int QorLocalizationManager::CountArguments(std::string_view text) {
+    // The placeholder is appended piece by piece: operator+ chains on temporaries
+    // trip GCC's -Wrestrict in Release.
+    const auto placeholder = [](int i) {
+        std::string p = "{";
+        p += std::to_string(i);
+        p += '}';
+        return p;
+    };
     int n = 0;
-    while (text.find("{" + std::to_string(n) + "}") != std::string_view::npos) ++n;
+    while (text.find(placeholder(n)) != std::string_view::npos) ++n;
     return n;
 }
 
+// One pass into a new text (no in-place replace, which trips GCC's -Wrestrict in
+// Release); a replaced brace can never form a new full-width one.
 std::string QorLocalizationManager::ReplaceFullWidthCurlyBraces(std::string text) {
-    auto replaceAll = [&text](std::string_view from, std::string_view to) {
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-            text.replace(at, from.size(), to);
+    constexpr std::string_view open = "\xEF\xBD\x9B", close = "\xEF\xBD\x9D";
+    std::string out;
+    out.reserve(text.size());
+    const std::string_view in = text;
+    for (std::size_t i = 0; i < in.size();) {
+        const std::string_view rest = in.substr(i);
+        if (rest.starts_with(open) || rest.starts_with(close)) {
+            out += rest.starts_with(open) ? '{' : '}';
+            i += open.size();
+        } else {
+            out += in[i++];
         }
-    };
-    replaceAll("\xEF\xBD\x9B", "{");
-    replaceAll("\xEF\xBD\x9D", "}");
-    return text;
+    }
+    return out;
 }
 
 }  // namespace qor

@@ -323,6 +323,9 @@ TEST(LocalizationTextTest, CountArgumentsAndFullWidthBraces) {
     for (const Case& c : cases) EXPECT_EQ(QorLocalizationManager::CountArguments(c.text), c.count) << c.text;
     EXPECT_EQ(QorLocalizationManager::ReplaceFullWidthCurlyBraces("a\xEF\xBD\x9B" "0\xEF\xBD\x9D" "b {1}"), "a{0}b {1}");
     EXPECT_EQ(QorLocalizationManager::ReplaceFullWidthCurlyBraces("{0}"), "{0}");
+    // Adjacent and leftover pieces: only whole full-width braces are replaced.
+    EXPECT_EQ(QorLocalizationManager::ReplaceFullWidthCurlyBraces("\xEF\xBD\x9D\xEF\xBD\x9B\xEF\xBD"), "}{\xEF\xBD");
+    EXPECT_EQ(QorLocalizationManager::ReplaceFullWidthCurlyBraces(""), "");
 }
 
 }  // namespace
