@@ -5,6 +5,21 @@
  * fraction bits; inside Lua they are doubles (raw / 2^32). Strings passed in are
  * copied when kept; strings in returned records stay valid until the clear call
  * of their queue. Every entry runs on the engine's main thread.
+ *
+ * What scripts see, in the global table "qlua" (made by qor_register_lua_types):
+ *   loadConf(name, loadByGuid, priority, type), loadMap(name, priority),
+ *   loadUnityObject(guid, assetName, assetType, priority), loadGui(name, priority),
+ *   webRequest(uri, verb, token, extraData), loadLocalValue(key, default): each
+ *   queues one request and returns a future (isDone, getValue, onComplete(fn),
+ *   await() inside a coroutine); saveLocalValue(key, value), deleteLocalValue(key);
+ *   getAsset(bundleName, assetName); preloads[path]; loadProto(fileName);
+ *   newComp(typeOrName), getCompType(name); vector2/vector3/quaternion/color(...)
+ *   (immutable values); log(...), logError(...).
+ * The sandbox: print logs through the log callback; load, loadfile, dofile and
+ * require take text chunks only; require asks the script loader callback;
+ * math.random is the run's seeded generator; pairs walks in a fixed key order;
+ * os.time, os.clock, os.date, os.exit, os.execute, io.popen and package.loadlib
+ * are absent.
  */
 #ifndef QOR_PLATFORM_QLUA_QLUA_H
 #define QOR_PLATFORM_QLUA_QLUA_H
