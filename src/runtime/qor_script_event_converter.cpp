@@ -2,6 +2,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/qor_exception.h"
+#include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -46,12 +47,13 @@ void QorScriptEventFieldPusher::Vector3(const char* key, const FVector3& value) 
     L_::lua_setfield(L_, -2, key);
 }
 
+void QorScriptEventFieldPusher::Entity(const char* key, QorEntity entity, bool canBeNull) {
+    QorLuaEntityDatabase::PushEntityToStack(L_, entity, canBeNull);
+    L_::lua_setfield(L_, -2, key);
+}
+
 void QorScriptEventFieldPusher::Entity(const char* key, std::int32_t hostEntityId, bool canBeNull) {
-    const auto& push = QorScriptEventServices::instance().pushEntity;
-    if (!(push && push(L_, hostEntityId))) {
-        if (!canBeNull) throw QorException({"QOR", "Lua"}, "Entity ref not found for entity #{0}", hostEntityId);
-        L_::lua_pushnil(L_);
-    }
+    QorLuaEntityDatabase::PushEntityToStack(L_, hostEntityId, canBeNull);
     L_::lua_setfield(L_, -2, key);
 }
 

@@ -16,9 +16,6 @@ namespace qor {
 
 // What the converters need of the layers above; installed at start-up.
 struct QorScriptEventServices {
-    // Pushes the Lua table of a host entity and returns true, or pushes nothing and
-    // returns false when the entity has none (the Lua entity database).
-    std::function<bool(lua_State* lua, std::int32_t hostEntityId)> pushEntity;
     // Pushes the engine-object value of a present object as registered under
     // parent; raises when the registry does not know it.
     std::function<void(lua_State* lua, QorScriptedUnityObjectManager* manager, const QorEngineObject& object,
@@ -68,6 +65,8 @@ public:
     void Boolean(const char* key, bool value);
     void String(const char* key, const QorEventString& value);
     void Vector3(const char* key, const FVector3& value);
+    // Through the Lua entity database: nil or a failure for an entity without a table.
+    void Entity(const char* key, QorEntity entity, bool canBeNull);
     void Entity(const char* key, std::int32_t hostEntityId, bool canBeNull);
     void Object(const char* key, const QorEngineObject& object, const QorEngineObject& parent);
     void Sound(const char* key, const QorSoundEventRef& sound);

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ecs/comp_types.h"
 #include "ecs/entity.h"
 #include "foundation/fix.h"
 #include "foundation/fvector3.h"
@@ -38,7 +39,7 @@ using QorEngineObject = engine::Handle<engine::Object>;
 
 // The field visitor a converter hands to VisitFields: V::Integer(key, value) for
 // integers and enumerations, Number (fix), Boolean, String, Vector3,
-// Entity(key, hostEntityId, canBeNull), Object(key, object, parent),
+// Entity(key, host entity or its slot id, canBeNull), Object(key, object, parent),
 // Sound, SoundList and RegistryValue(key, reference).
 
 struct MouseDownEvent : IQorHybridEvent {
@@ -51,8 +52,8 @@ struct QorContactEventFields : IQorHybridEvent {
     QorEntity entity;
     QorEntity otherEntity;
     template <class V> void VisitFields(V& v) const {
-        v.Entity("entity", entity.id, false);
-        v.Entity("otherEntity", otherEntity.id, false);
+        v.Entity("entity", entity, false);
+        v.Entity("otherEntity", otherEntity, false);
     }
 };
 struct QorBeginOverlapEvent : QorContactEventFields {
@@ -136,7 +137,7 @@ struct QorAnimationPlayCompleteEvent : IQorHybridEvent {
     // The script's callback, held by the animation command; not released here.
     std::int32_t callbackRef = -2;
     template <class V> void VisitFields(V& v) const {
-        v.Entity("entity", entity.id, true);
+        v.Entity("entity", entity, true);
         v.Boolean("successful", successful);
         v.String("name", name);
         v.RegistryValue("callback", callbackRef);
@@ -345,11 +346,6 @@ struct QorRedeemCodeEvent : IQorHybridEvent {
     }
 };
 
-template <class... Ts>
-struct QorTypeList {
-    static constexpr std::size_t size = sizeof...(Ts);
-};
-
 // The registration table of the hybrid event types; position = id.
 using QorHybridEventTypes =
     QorTypeList<MouseDownEvent, QorBeginOverlapEvent, QorEndOverlapEvent, QorOnHitEvent, QorVideoPlayerEvent,
@@ -364,22 +360,12 @@ using QorHybridEventTypes =
 inline constexpr int kQorHybridEventCount = 30;
 static_assert(QorHybridEventTypes::size == kQorHybridEventCount);
 
-namespace detail {
-template <class T, class List>
-struct QorTypeIndex;
-template <class T, class... Ts>
-struct QorTypeIndex<T, QorTypeList<T, Ts...>> : std::integral_constant<int, 0> {};
-template <class T, class U, class... Ts>
-struct QorTypeIndex<T, QorTypeList<U, Ts...>>
-    : std::integral_constant<int, 1 + QorTypeIndex<T, QorTypeList<Ts...>>::value> {};
-}  // namespace detail
-
 template <class T>
 concept QorHybridEvent = std::is_base_of_v<IQorHybridEvent, T>;
 
 // The id of a hybrid event type.
 template <QorHybridEvent T>
-inline constexpr int QorHybridEventId = detail::QorTypeIndex<T, QorHybridEventTypes>::value;
+inline constexpr int QorHybridEventId = detail::TypeIndexIn<T, QorHybridEventTypes>::value;
 
 static_assert(QorHybridEventId<QorOnHitEvent> == 3);
 static_assert(QorHybridEventId<QorTorvaneAntiAddictionStatusEvent> == 14);

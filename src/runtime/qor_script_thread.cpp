@@ -16,6 +16,7 @@
 #include "runtime/qor_settings.h"
 #include "runtime/qor_unity_manager.h"
 #include "script/localization_lua.h"
+#include "script/qor_lua_comp_converter_library.h"
 
 namespace qor {
 
@@ -127,7 +128,7 @@ void QorScriptThread::ThreadedInitialize() {
 
     QorScriptEventBusLibrary::Initialize();
     QorScriptEventConverterLibrary::Initialize();
-    if (hooks.registerCompSchemas) hooks.registerCompSchemas(L);
+    QorLuaCompConverterLibrary::ThreadedRegister(L);
     compsRegistered_ = true;
     QorScriptEventConverterLibrary::ThreadedRegisterEvents(L);
     eventsRegistered_ = true;
@@ -200,7 +201,7 @@ void QorScriptThread::ThreadedUpdate() {
         if (hooks.guiPushData) hooks.guiPushData(L);
         if (hooks.guiPushEvents) hooks.guiPushEvents(L);
         QorScriptedUnityObjectManager* objects = UnityObjectManager();
-        if (hooks.pushComps) hooks.pushComps(L, objects);
+        QorLuaCompConverterLibrary::ThreadedPushComps(L, objects);
         IQorScriptLoadManager* loads = LoadManager();
         if (loads != nullptr) loads->ThreadedProcessLoadedItems(L);
 
@@ -219,7 +220,11 @@ void QorScriptThread::ThreadedUpdate() {
             if (hooks.guiPopData) hooks.guiPopData(L);
             L_::lua_settop(L, top);
         }
-        if (hooks.popComps) hooks.popComps(L);
+        if (_hybridCompsTable) {
+            _hybridCompsTable->PushToStack();
+            QorLuaCompConverterLibrary::ThreadedPopComps(L, objects);
+            L_::lua_settop(L, top);
+        }
         ProcessUnloadTasks(loads);
         ProcessLoadTasks(loads);
         if (hooks.consoleExecuteLua) hooks.consoleExecuteLua(*_manager);
@@ -349,8 +354,7 @@ void QorScriptThread::ThreadedDestroy() {
     _guiControlsTable.reset();
     if (eventsRegistered_) QorScriptEventConverterLibrary::ThreadedUnregisterEvents(L);
     eventsRegistered_ = false;
-    auto& hooks = QorScriptPhaseHooks::instance();
-    if (compsRegistered_ && hooks.unregisterCompSchemas) hooks.unregisterCompSchemas(L);
+    if (compsRegistered_) QorLuaCompConverterLibrary::ThreadedUnregister(L);
     compsRegistered_ = false;
     if (_commandQueue) _commandQueue->Dispose();
     _manager->Dispose();

@@ -3,17 +3,20 @@
 // operation runs on the main thread inside the step that calls it; the
 // `Threaded` ones touch the Lua state.
 //
-// The script phase, in order (hook points for the layers above in brackets,
-// all in QorScriptPhaseHooks):
+// The script phase, in order (hook points of the layers above in brackets, all
+// in QorScriptPhaseHooks; the component mirroring is called directly):
 //   1 GUI destroy completion [guiCompleteDestroy]   2 GUI data and events in [guiPushData, guiPushEvents]
-//   3 components in [pushComps]                     4 finished loads (load manager)
+//   3 components in (QorLuaCompConverterLibrary::ThreadedPushComps)
+//   4 finished loads (load manager)
 //   5 events into qor.hybridEvents, qor.dispatchHybridEvents()
 //   6 the frame table                               7 qor.update(frame)
 //   8 commands drained from qor.commands            9 GUI data out [guiPopData]
-//  10 components out [popComps]                    11 unload requests  12 load requests
-//  13 console Lua strings [consoleExecuteLua]      14 handed-out memory released  15 memory check
-// Around it the run calls: commands run, then [copyCompsFromScriptThread]; at the
-// step's end [guiUpdate], [copyCompsToScriptThread], then the event swap.
+//  10 components out (ThreadedPopComps over qor.hybridComps)
+//  11 unload requests  12 load requests             13 console Lua strings [consoleExecuteLua]
+//  14 handed-out memory released                    15 memory check
+// Around it the run calls: the commands, then the component copy-back
+// (CopyCompsFromScriptThread); at the step's end [guiUpdate], the component
+// snapshot (CopyCompsToScriptThread), then the event swap.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,8 +73,6 @@ struct QorScriptPhaseHooks {
     // Start-up.
     std::function<void()> protoInitialize;
     std::function<void(QorLuaManager&)> loadAllProtos;
-    std::function<void(lua_State*)> registerCompSchemas;
-    std::function<void(lua_State*)> unregisterCompSchemas;
     std::function<void(QorLuaManager&)> analyticsPushToLua;
     // The definition collection's script component bytes.
     std::function<std::vector<std::uint8_t>()> scriptCompDefinitions;
@@ -85,14 +86,10 @@ struct QorScriptPhaseHooks {
     std::function<void(lua_State*)> guiPushEvents;
     // With `qor.guiControls` on top of the stack.
     std::function<void(lua_State*)> guiPopData;
-    std::function<void(lua_State*, QorScriptedUnityObjectManager*)> pushComps;
-    std::function<void(lua_State*)> popComps;
     std::function<void(QorLuaManager&)> consoleExecuteLua;
 
-    // Around the script phase.
-    std::function<void()> copyCompsFromScriptThread;
+    // The end of the step.
     std::function<void()> guiUpdate;
-    std::function<void()> copyCompsToScriptThread;
 
     // Memory check: the device memory in MB (default: the engine's device info),
     // and the engine's unload of assets nothing references.

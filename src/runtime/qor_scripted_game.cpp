@@ -3,6 +3,7 @@
 #include "runtime/qor_event_bus.h"
 #include "runtime/qor_game_launcher.h"
 #include "runtime/qor_script_event_bus.h"
+#include "script/qor_lua_comp_converter_library.h"
 
 namespace qor {
 
@@ -49,12 +50,10 @@ bool QorScriptedGame::RunTestScript(const std::string& luaPath) { return scriptT
 void QorScriptedGame::RequireFileCompleted() { scriptThread_->RequireFileCompleted(); }
 
 void QorScriptedGame::CopyCompsFromScriptThread() {
-    if (const auto& copy = QorScriptPhaseHooks::instance().copyCompsFromScriptThread) copy();
+    if (lua_State* lua = scriptThread_->lua()) QorLuaCompConverterLibrary::CopyCompsFromScriptThread(lua);
 }
 
-void QorScriptedGame::CopyCompsToScriptThread() {
-    if (const auto& copy = QorScriptPhaseHooks::instance().copyCompsToScriptThread) copy();
-}
+void QorScriptedGame::CopyCompsToScriptThread() { QorLuaCompConverterLibrary::CopyCompsToScriptThread(); }
 
 void QorScriptedGame::CopyEventsToScriptThread() { QorScriptEventBusLibrary::CopyEventsToScriptThread(); }
 

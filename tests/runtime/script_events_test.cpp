@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/engine/engine_log.h"
+#include "ecs/ecs.h"
 #include "runtime/qor_event_bus.h"
 #include "runtime/qor_script_event_bus.h"
 #include "script/lua_fixture.h"
+#include "script/qor_lua_entity_db.h"
 
 namespace qor {
 namespace {
@@ -46,14 +48,21 @@ protected:
         LuaTest::SetUp();
         Run(kDump);
         QorScriptEventServices::Reset();
-        // Host entities 1 to 5 have script tables {id = n}.
-        QorScriptEventServices::instance().pushEntity = [](lua_State* lua, std::int32_t id) {
-            if (id < 1 || id > 5) return false;
-            L_::lua_createtable(lua, 0, 1);
-            L_::lua_pushinteger(lua, id);
-            L_::lua_setfield(lua, -2, "id");
-            return true;
-        };
+        // A world whose entities 1 to 5 (Lua ids) have script tables {id = n}.
+        QorGameServices::Reset();
+        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
+        QorGameServices::instance().gameSystemManager = [this] { return manager.get(); };
+        QorGameServices::instance().systemTable = &systems;
+        manager = std::make_unique<QorSystemManager>();
+        world = std::make_unique<QorWorld>();
+        world->Initialize();
+        manager->Initialize();
+        for (int n = 1; n <= 5; ++n) {
+            L_::lua_createtable(L, 0, 1);
+            L_::lua_pushinteger(L, n);
+            L_::lua_setfield(L, -2, "id");
+            host[n] = QorLuaEntityDatabase::CreateEntity(n, L_::CreateRef(L), std::nullopt);
+        }
         QorEventHelper::Initialize();
         QorScriptEventBusLibrary::Initialize();
         QorScriptEventConverterLibrary::Initialize();
@@ -64,6 +73,12 @@ protected:
         QorScriptEventConverterLibrary::ThreadedUnregisterEvents(L);
         QorScriptEventBusLibrary::Shutdown();
         QorScriptEventServices::Reset();
+        QorLuaEntityDatabase::Clear();
+        if (QorWorld::instance() == world.get()) world->Dispose();
+        world.reset();
+        manager.reset();
+        QorCompCollectionManager::Clear();
+        QorGameServices::Reset();
         LuaTest::TearDown();
     }
     template <class E>
@@ -81,6 +96,11 @@ protected:
     std::string Types() { return Eval("typesOf(qor.hybridEvents)"); }
 
     engine::LogCapture log;
+    QorSystemTable systems;
+    std::unique_ptr<QorSystemManager> manager;
+    std::unique_ptr<QorWorld> world;
+    QorEntity host[6];
+    static constexpr QorEntity kNoTable{999, 0};
 };
 
 template <class E>
@@ -105,15 +125,15 @@ TEST_F(ScriptEventsTest, ConvertersSetTheCatalogueFields) {
     progress.value = fix(0.5);
     progress.path = std::string("a.bundle");
     QorPersonaVoiceEvent voice;
-    voice.entityId = 3;
+    voice.entityId = host[3].id;
     voice.voiceId = -4;
     voice.position = FVector3(fix(1), fix(2), fix(3));
     QorPersonaVoiceEvent voiceTwo = voice;
-    voiceTwo.entityId = 99;
+    voiceTwo.entityId = 999;
     voiceTwo.voice = {Sound("a", 1), Sound("b", 2147483648u)};
     voiceTwo.voiceLoader = std::string("vl");
     QorAnimationPlayCompleteEvent done;
-    done.entity = {2, 0};
+    done.entity = host[2];
     done.successful = true;
     done.name = std::string("run");
     done.callbackRef = callbackRef;
@@ -138,7 +158,7 @@ TEST_F(ScriptEventsTest, ConvertersSetTheCatalogueFields) {
         {"no fields", Convert(MouseDownEvent{}), "{}"},
         {"exit: no fields", Convert(QorTorvaneExitEvent{}), "{}"},
         {"logout: no fields", Convert(QorU8SdkLogoutEvent{}), "{}"},
-        {"overlap entities", Convert(Contact<QorBeginOverlapEvent>({1, 0}, {4, 0})), "{entity={id=1},otherEntity={id=4}}"},
+        {"overlap entities", Convert(Contact<QorBeginOverlapEvent>(host[1], host[4])), "{entity={id=1},otherEntity={id=4}}"},
         {"video: absent path is nil", Convert(video), "{eventType=2}"},
         {"progress 0.5", Convert(progress), "{path=a.bundle,value=0.5}"},
         {"disk size past 2^32", Convert(disk), "{operation=2,size=12884901888}"},
@@ -165,13 +185,13 @@ TEST_F(ScriptEventsTest, MissingEntityFailsOnlyWhereNilIsNotAllowed) {
     const int before = L_::lua_gettop(L);
     try {
         QorScriptEventConverterLibrary::GetConverter<QorOnHitEvent>().ThreadedPushToStack(
-            L, nullptr, Contact<QorOnHitEvent>({1, 0}, {7, 0}));
+            L, nullptr, Contact<QorOnHitEvent>(host[1], kNoTable));
         FAIL() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Entity ref not found for entity #7");
+        EXPECT_STREQ(e.what(), "Entity ref not found for entity #999");
     }
     EXPECT_EQ(L_::lua_gettop(L), before);
-    EXPECT_EQ(Convert(QorPersonaEventEvent{{}, 7, std::string("n"), std::nullopt, {}}),
+    EXPECT_EQ(Convert(QorPersonaEventEvent{{}, 999, std::string("n"), std::nullopt, {}}),
               "{name=n,position=(0.0,0.0,0.0)}");
 }
 
@@ -179,7 +199,7 @@ TEST_F(ScriptEventsTest, MissingEntityFailsOnlyWhereNilIsNotAllowed) {
 // thirty globals exist.
 TEST_F(ScriptEventsTest, TypeTablesAreTheRegisteredOnes) {
     Run("original = QorBeginOverlapEvent; QorBeginOverlapEvent = {}");
-    QorScriptEventBus<QorBeginOverlapEvent>::instance->Trigger(Contact<QorBeginOverlapEvent>({1, 0}, {2, 0}));
+    QorScriptEventBus<QorBeginOverlapEvent>::instance->Trigger(Contact<QorBeginOverlapEvent>(host[1], host[2]));
     EndStepAndCopy();
     EXPECT_EQ(Eval("qor.hybridEvents[1].__type == original"), "true");
     int globals = 0;
@@ -192,8 +212,8 @@ TEST_F(ScriptEventsTest, TypeTablesAreTheRegisteredOnes) {
 // Grouped by id, raise order within a type, after what the array already holds.
 TEST_F(ScriptEventsTest, CopyOrderAndStartIndex) {
     Run("qor.hybridEvents = { 'left', 'over' }");
-    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>({1, 0}, {2, 0}));
-    QorEventExtensions_Generated::Trigger(Contact<QorBeginOverlapEvent>({3, 0}, {4, 0}));
+    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>(host[1], host[2]));
+    QorEventExtensions_Generated::Trigger(Contact<QorBeginOverlapEvent>(host[3], host[4]));
     QorEventExtensions_Generated::Trigger(QorRedeemCodeEvent{{}, 1, std::string("a")});
     QorEventExtensions_Generated::Trigger(QorRedeemCodeEvent{{}, 2, std::string("b")});
     QorEventExtensions_Generated::Trigger(MouseDownEvent{});
@@ -219,8 +239,8 @@ TEST_F(ScriptEventsTest, AtMostOnceAndInOrder) {
                                    "qor.hybridEvents = {} return s end)()"); };
     // A failing event is reported and dropped; the others arrive once.
     raise(1);
-    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>({1, 0}, {9, 0}));
-    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>({1, 0}, {2, 0}));
+    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>(host[1], kNoTable));
+    QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>(host[1], host[2]));
     raise(2);
     EndStepAndCopy();
     EXPECT_EQ(codes(), "hit 1 2 ");

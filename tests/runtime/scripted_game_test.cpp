@@ -95,20 +95,16 @@ protected:
         hooks.luaSource = &source;
         hooks.loadManager = [this] { return &loads; };
         hooks.protoInitialize = [] { gTrace.push_back("protos"); };
-        hooks.registerCompSchemas = [](lua_State* L) {
-            gTrace.push_back("comps");
-            L_::lua_pushcfunction(L, Note);
-            L_::lua_setglobal(L, "note");
+        hooks.analyticsPushToLua = [](QorLuaManager& manager) {
+            gTrace.push_back("analytics");
+            manager.SetGlobalFunction("note", Note);
         };
-        hooks.unregisterCompSchemas = [](lua_State*) { gTrace.push_back("unregister comps"); };
-        hooks.analyticsPushToLua = [](QorLuaManager&) { gTrace.push_back("analytics"); };
         hooks.scriptCompDefinitions = [] {
             gTrace.push_back("script comps");
             return std::vector<std::uint8_t>{0x7a};  // one nil value
         };
         hooks.loadAllProtos = [](QorLuaManager&) { gTrace.push_back("load protos"); };
         hooks.preloadDefinitions = [](lua_State*) { gTrace.push_back("preload"); };
-        hooks.copyCompsFromScriptThread = [] { gTrace.push_back("copy back"); };
         QorScriptCommandCreatorTable::Add({"record", [] { return std::make_unique<RecordCreator>(); }});
     }
     void TearDown() override {
@@ -167,14 +163,14 @@ TEST_F(ScriptedGameTest, StartUpOrder) {
         qor.game = { start = function() note("start") end, stop = function() note("stop") end }
     )lua");
     EXPECT_TRUE(game->IsInitialized());
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"protos", "comps", "analytics", "script comps", "load protos",
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"protos", "analytics", "script comps", "load protos",
                                                      "preload", "main: Vexa table, commands table, events table, "
                                                      "device 00000000000000000000000000000000",
                                                      "start"}));
     EXPECT_EQ(Eval("type(QorLocalizationManager.languages)"), "table");
     game->Dispose();
     EXPECT_FALSE(game->IsInitialized());
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"stop", "unregister comps"}));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"stop"}));
     EXPECT_EQ(game->scriptThread().lua(), nullptr) << "the Lua state is closed";
 }
 
@@ -190,12 +186,10 @@ TEST_F(ScriptedGameTest, FailedStartUpStillTearsDown) {
     game->Dispose();
     game->Dispose();
     EXPECT_EQ(game->scriptThread().lua(), nullptr);
-    EXPECT_EQ(gTrace.back(), "unregister comps");
 }
 
 // update gets the step's index and deltaTime (raw 71582792 as a Lua number);
-// commands run in order after the phase, before the copy-back, and the table
-// is left empty.
+// commands run in order after the phase and the table is left empty.
 TEST_F(ScriptedGameTest, UpdateArgumentsAndCommands) {
     StartGame(R"lua(
         qor.game = { update = function(frame)
@@ -207,7 +201,7 @@ TEST_F(ScriptedGameTest, UpdateArgumentsAndCommands) {
     )lua");
     TakeTrace();
     Step();
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update", "cmd 1", "cmd 2", "cmd 3", "copy back"}));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update", "cmd 1", "cmd 2", "cmd 3"}));
     EXPECT_EQ(Eval("Vexa.index"), "1");
     EXPECT_EQ(Eval("Vexa.dt == 71582792 / 2^32"), "true");
     EXPECT_EQ(Eval("next(qor.commands)"), "nil");
@@ -234,8 +228,7 @@ TEST_F(ScriptedGameTest, BadCommandsAndFailingUpdate) {
     Step();
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Invalid command type: 'nope'"), 1u);
     Step();
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"cmd 1", "cmd 2", "copy back", "copy back", "cmd 3",
-                                                     "copy back"}));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"cmd 1", "cmd 2", "cmd 3"}));
     bool reported = false;
     for (const auto& e : log.Entries()) reported |= e.message.find("update broke") != std::string::npos;
     EXPECT_TRUE(reported);
@@ -254,14 +247,14 @@ TEST_F(ScriptedGameTest, EventsReachTheNextStep) {
     TakeTrace();
     Step();
     QorEventExtensions_Generated::Trigger(QorRedeemCodeEvent{{}, 7, std::string("m")});
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update 1", "copy back"}));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update 1"}));
     // Raised between steps: it waits for the end of the next step.
     Step();
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update 2", "copy back"}));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update 2"}));
     Step();
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"event true 7", "update 3", "copy back"}));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"event true 7", "update 3"}));
     Step();
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update 4", "copy back"}));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update 4"}));
 
     QorEventExtensions_Generated::Trigger(QorRedeemCodeEvent{{}, 8, std::nullopt});
     game->CopyEventsToScriptThread();
@@ -269,7 +262,7 @@ TEST_F(ScriptedGameTest, EventsReachTheNextStep) {
     StartGame(main);
     TakeTrace();
     Step();
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update 5", "copy back"}));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update 5"}));
 }
 
 // The six request queues reach the load manager in their order, names by name
