@@ -73,9 +73,11 @@ TEST_F(SharedBufferTest, CopyAndClearArrays) {
     EXPECT_EQ(all[1], ints);
 }
 
+// Each object counts its own resets: the cache lives for the whole process, so a
+// count shared by the type would depend on which test asked first.
 struct Settings {
-    static inline int resets = 0;
     int level = 5;
+    int resets = 0;
     void Reset() {
         ++resets;
         level = 1;
@@ -86,19 +88,21 @@ struct DerivedSettings : Settings {
     std::string label = "x";
 };
 
-// The same default object per type, reset once.
+// The same default object per type, reset once however often it is asked for.
 TEST(DefaultObjectTest, OnePerTypeResetOnce) {
-    Settings::resets = 0;
+    EXPECT_EQ(Settings().resets, 0);  // construction alone does not reset
     const Settings& a = QorDefaultObjectLibrary<Settings>::GetDefaultObject();
     const Settings& b = QorDefaultObjectLibrary<Settings>::GetDefaultObject<Settings>();
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(a.level, 1);
-    EXPECT_EQ(Settings::resets, 1);
+    EXPECT_EQ(a.resets, 1);
     const DerivedSettings& d = QorDefaultObjectLibrary<Settings>::GetDefaultObject<DerivedSettings>();
     EXPECT_NE(static_cast<const void*>(&d), static_cast<const void*>(&a));
     EXPECT_EQ(d.label, "x");
+    EXPECT_EQ(d.level, 1);
     EXPECT_EQ(&QorDefaultObjectLibrary<Settings>::GetDefaultObject<DerivedSettings>(), &d);
-    EXPECT_EQ(Settings::resets, 2);
+    EXPECT_EQ(d.resets, 1);
+    EXPECT_EQ(a.resets, 1);
 }
 
 }  // namespace
