@@ -16,7 +16,9 @@ using engine::Handle;
 // starting from a record whose every field holds something else.
 TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
     const fix junk = fix(77);
-    auto go = Handle<engine::Mesh>::Make("junk");  // any engine reference
+    engine::Scene scene;
+    const Handle<engine::GameObject> prefab = scene.CreateObject("prefab");
+    const Handle<engine::Camera> camera = prefab->AddComponent<engine::Camera>();
     struct Case {
         const char* name;
         std::function<void()> check;
@@ -25,6 +27,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorAnimationPlayerComp",
          [&] {
              QorAnimationPlayerComp c{};
+             c.prefab = prefab;
              c.timescale = junk;
              c.playAutomatically = true;
              c.animationName = "walk";
@@ -37,6 +40,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorAnimationPlayerRuntimeComp",
          [&] {
              QorAnimationPlayerRuntimeComp c{};
+             c.prefab = prefab;
              c.Reset();
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_EQ(c.animationPlayerObject.shared(), nullptr);
@@ -45,9 +49,14 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
          [&] {
              QorBehaviourTreeDebugComp c{};
              c.fileGuid = "g";
+             c.nodeStatusList = std::make_shared<std::vector<QorBehaviourTreeDebugComp::Status>>(
+                 1, QorBehaviourTreeDebugComp::Status::Running);
+             const auto before = c.nodeStatusList;
              c.Reset();
              ASSERT_NE(c.nodeStatusList, nullptr);
+             EXPECT_NE(c.nodeStatusList, before);  // a new list, the old one untouched
              EXPECT_TRUE(c.nodeStatusList->empty());
+             EXPECT_EQ(before->size(), 1u);
              EXPECT_EQ(c.fileGuid, "");
          }},
         {"QorBuildInfoComp",
@@ -109,6 +118,10 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              c.renderLayer = QorRenderLayer{9};
              c.sortingLayer = QorSortingLayer{4};
              c.orderInLayer = 3;
+             c.floatParameters = std::make_shared<QorRenderMeshComp::FloatParameters>();
+             (*c.floatParameters)["_Alpha"] = junk;
+             c.colorParameters = std::make_shared<QorRenderMeshComp::ColorParameters>();
+             (*c.colorParameters)["_Tint"] = FColor::white;
              c.Reset();
              EXPECT_TRUE(c.visible);
              EXPECT_EQ(c.mesh, nullptr);
@@ -150,6 +163,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
          [&] {
              QorSpriteRenderComp c{};
              c.mesh = Handle<engine::Mesh>::Make("m");
+             c.material = Handle<engine::Material>::Make("mat");
              c.Reset();
              EXPECT_EQ(c.mesh, nullptr);
              EXPECT_EQ(c.material, nullptr);
@@ -159,10 +173,13 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorTextMeshComp c{};
              c.isDirty = true;
              c.text = "t";
+             c.parameters = std::make_shared<std::vector<std::string>>(1, "p");
+             const auto before = c.parameters;
              c.Reset();
              EXPECT_FALSE(c.isDirty);
              EXPECT_EQ(c.text, "");
              ASSERT_NE(c.parameters, nullptr);
+             EXPECT_NE(c.parameters, before);
              EXPECT_TRUE(c.parameters->empty());
          }},
         {"QorTextMeshRuntimeComp",
@@ -189,6 +206,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorUnityAnimatorComp",
          [&] {
              QorUnityAnimatorComp c{};
+             c.prefab = prefab;
              c.timeScale = junk;
              c.Reset();
              EXPECT_EQ(c.prefab, nullptr);
@@ -197,6 +215,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorUnityAnimatorRuntimeComp",
          [&] {
              QorUnityAnimatorRuntimeComp c{};
+             c.prefab = prefab;
              c.Reset();
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_EQ(c.animatorObject.shared(), nullptr);
@@ -204,6 +223,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorUnityCameraComp",
          [&] {
              QorUnityCameraComp c{};
+             c.camera = camera;
              c.cameraType = QorCameraType::WorldUI;
              c.Reset();
              EXPECT_EQ(c.camera, nullptr);
@@ -212,6 +232,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorVisualEffectComp",
          [&] {
              QorVisualEffectComp c{};
+             c.prefab = prefab;
              c.autoPlay = false;
              c.timeScale = junk;
              c.lifetime = junk;
@@ -229,6 +250,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorVisualEffectRuntimeComp",
          [&] {
              QorVisualEffectRuntimeComp c{};
+             c.prefab = prefab;
              c.Reset();
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_EQ(c.visualEffectObject.shared(), nullptr);
@@ -335,6 +357,13 @@ TEST(BaseComponentsSyncTest, SyncOntoEngineObjects) {
     EXPECT_EQ(t.scale, FVector3(2, 2, 2));
     EXPECT_EQ(t.rotation, FQuaternion::identity);
     EXPECT_EQ(go->transform().localPosition().x, 1.0f);
+    // A distinct value per component catches swapped axes and quaternion order.
+    go->transform().SetLocalRotation({0.25f, 0.5f, 0.75f, 1.0f});
+    go->transform().SetLocalScale({1, 2, 3});
+    t.Sync(*go);
+    EXPECT_EQ(t.rotation, FQuaternion(fix(0.25), fix::Half, fix(0.75), fix::One));
+    EXPECT_EQ(t.scale, FVector3(1, 2, 3));
+    EXPECT_EQ(t.position, FVector3(1, 2, 3));
 
     auto cam = go->AddComponent<engine::Camera>();
     auto sky = go->AddComponent<engine::Skybox>();
