@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "commands/qor_lua_comp_converters.h"
+#include "commands/qor_lua_comp_mirroring.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/asset_library.h"
 #include "foundation/log_manager.h"
@@ -106,7 +106,7 @@ public:
         if (auto info = resources_.Load<QorBuildInfo>("QorBuildInfo")) library_.Add("qor-build-info", "QorBuildInfo", info);
         QorScriptPhaseHooks::instance().luaSource = &scripts_;
         QorScriptedGame::InstallIntoLauncher();
-        QorInstallLuaCompConverters();
+        QorInstallComponentMirroring();
         // The sample content carries no localisation.
         QorLauncherServices::instance().localizationInitialize = [] {};
         QorLauncherServices::instance().localizationUninitialize = [] {};

@@ -50,6 +50,7 @@ public:
 template <class T>
 class QorLuaCompConverter : public IQorLuaCompConverter {
 public:
+    using CompType = T;
     static constexpr int InitialSnapshotSize = 256;
 
     QorLuaCompConverter() : _comps(InitialSnapshotSize) {}

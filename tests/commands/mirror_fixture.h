@@ -10,6 +10,9 @@
 
 #include "../script/lua_fixture.h"
 #include "commands/qor_lua_comp_converters.h"
+#include "commands/qor_lua_comp_mirroring.h"
+#include "platform/engine/engine_log.h"
+#include "runtime/qor_command_queue.h"
 #include "ecs/ecs.h"
 #include "foundation/qor_logger.h"
 #include "script/qor_lua_comp_converter_library.h"
@@ -48,7 +51,7 @@ protected:
         world = std::make_unique<QorWorld>();
         world->Initialize();
         manager->Initialize();
-        QorInstallLuaCompConverters();
+        QorInstallComponentMirroring();
         QorLuaCompConverterLibrary::ThreadedRegister(L);
         Run(R"(
             hybrid = {}

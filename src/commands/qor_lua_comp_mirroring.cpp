@@ -1,0 +1,175 @@
+#include "commands/qor_lua_comp_mirroring.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "commands/qor_lua_comp_converters.h"
+#include "commands/qor_script_command_comp.h"
+#include "foundation/errors.h"
+#include "runtime/qor_command.h"
+#include "script/qor_lua_comp_converter_library.h"
+#include "script/qor_lua_entity_db.h"
+#include "script/qor_lua_lib.h"
+#include "script/qor_lua_manager.h"
+#include "script/qor_lua_stack_restorer.h"
+
+namespace qor {
+
+namespace {
+
+using L_ = QorLuaLib;
+
+// Stack positions of a command table's parts, all absolute.
+struct CommandTables {
+    int entity = 0;
+    int typeTable = 0;  // `comp` of "addComp", `compType` of "removeComp"
+    int typeIndex = -1;
+    IQorLuaCompConverter* converter = nullptr;
+};
+
+[[noreturn]] void Fail(const char* command, const std::string& what) {
+    throw ArgumentError(std::string(command) + ": " + what + "; the command is ignored.");
+}
+
+int AbsTop(lua_State* L) { return L_::lua_gettop(L); }
+
+// Reads `entity` and the type's table (with its prototype's `__typeIndex`) of the
+// command table on top, checking every type on the way; pushes what it reads.
+CommandTables ReadCommandTables(lua_State* L, const char* command, const char* typeField, bool typeIsPrototype) {
+    CommandTables t;
+    const int cmd = AbsTop(L);
+    if (L_::lua_type(L, cmd) != L_::LUA_TTABLE) Fail(command, "the command is not a table");
+    if (L_::lua_getfield(L, cmd, "entity") != L_::LUA_TTABLE) Fail(command, "'entity' is not a table");
+    t.entity = AbsTop(L);
+    if (L_::lua_getfield(L, cmd, typeField) != L_::LUA_TTABLE) Fail(command, std::string("'") + typeField + "' is not a table");
+    t.typeTable = AbsTop(L);
+    int prototype = t.typeTable;
+    if (!typeIsPrototype) {
+        if (L_::lua_getfield(L, t.typeTable, "__prototype") != L_::LUA_TTABLE) {
+            Fail(command, std::string("'") + typeField + ".__prototype' is not a table");
+        }
+        prototype = AbsTop(L);
+    }
+    L_::lua_getfield(L, prototype, "__typeIndex");
+    int isInteger = 0;
+    const std::int64_t index = L_::lua_tointegerx(L, -1, &isInteger);
+    if (!isInteger) Fail(command, "the component type has no integer '__typeIndex'");
+    t.typeIndex = static_cast<std::int32_t>(index);
+    t.converter = QorLuaCompConverterLibrary::GetConverter(t.typeIndex);
+    if (t.converter == nullptr) {
+        Fail(command, "no component converter for type index " + std::to_string(t.typeIndex));
+    }
+    return t;
+}
+
+int ReadEntityId(lua_State* L, int entity) {
+    L_::lua_getfield(L, entity, "id");
+    const auto id = static_cast<std::int32_t>(L_::lua_tointeger(L, -1));
+    L_::lua_pop(L, 1);
+    return id;
+}
+
+using CreateFn = QorScriptCommand<>* (*)(lua_State*, QorScriptedUnityObjectManager*, const CommandTables&);
+
+template <class T>
+QorScriptCommand<>* CreateAdd(lua_State* L, QorScriptedUnityObjectManager* manager, const CommandTables& t) {
+    auto& converter = static_cast<QorLuaCompConverter<T>&>(*t.converter);
+    L_::lua_pushvalue(L, t.typeTable);
+    const T comp = converter.ReadCompFromLua(L, manager);
+    L_::lua_pop(L, 1);
+    const int id = ReadEntityId(L, t.entity);
+    L_::lua_getfield(L, t.entity, "name");
+    std::optional<std::string> name = L_::lua_tostring(L, -1);
+    L_::lua_pop(L, 1);
+    L_::lua_pushvalue(L, t.entity);
+    const int ref = L_::CreateRef(L);
+    return QorScriptCommandManager::CreateCommand<QorScriptCommand_AddComp<T>>()->Initialize(L, id, ref,
+                                                                                            std::move(name), comp);
+}
+
+template <class T>
+QorScriptCommand<>* CreateRemove(lua_State* L, QorScriptedUnityObjectManager*, const CommandTables& t) {
+    return QorScriptCommandManager::CreateCommand<QorScriptCommand_RemoveComp<T>>()->Initialize(
+        ReadEntityId(L, t.entity));
+}
+
+struct CreateTables {
+    std::array<CreateFn, QorLuaCompConverterLibrary::typeCount> add{};
+    std::array<CreateFn, QorLuaCompConverterLibrary::typeCount> remove{};
+};
+
+template <class... Cs>
+CreateTables MakeCreateTables(QorTypeList<Cs...>*) {
+    CreateTables t;
+    ((t.add[QorCompTypeIndex<typename Cs::CompType>] = &CreateAdd<typename Cs::CompType>,
+      t.remove[QorCompTypeIndex<typename Cs::CompType>] = &CreateRemove<typename Cs::CompType>),
+     ...);
+    return t;
+}
+
+const CreateTables& Creators() {
+    static const CreateTables tables = MakeCreateTables(static_cast<QorLuaCompConverterCatalogue*>(nullptr));
+    return tables;
+}
+
+class AddCompCreator final : public QorScriptCommandCreator {
+public:
+    QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) override {
+        return QorThreadedCreateAddCompCommand(lua, manager);
+    }
+};
+
+class RemoveCompCreator final : public QorScriptCommandCreator {
+public:
+    QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) override {
+        return QorThreadedCreateRemoveCompCommand(lua, manager);
+    }
+};
+
+void AddCreatorOnce(const char* name, std::function<std::unique_ptr<QorScriptCommandCreator>()> create) {
+    for (const auto& entry : QorScriptCommandCreatorTable::entries()) {
+        if (entry.luaName == name) return;
+    }
+    QorScriptCommandCreatorTable::Add({name, std::move(create)});
+}
+
+lua_State* CurrentLua() {
+    QorLuaManager* manager = QorLuaManager::instance();
+    return manager != nullptr ? manager->lua : nullptr;
+}
+
+// Nothing of one run's entities or changed comps reaches the next.
+void ClearAtDispose() {
+    QorLuaEntityDatabase::Clear();
+    QorLuaCompConverterLibrary::Clear(CurrentLua());
+}
+
+}  // namespace
+
+QorScriptCommand<>* QorThreadedCreateAddCompCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) {
+    QorLuaStackRestorer restore(lua);
+    const CommandTables t = ReadCommandTables(lua, "addComp", "comp", false);
+    return Creators().add[static_cast<std::size_t>(t.typeIndex)](lua, manager, t);
+}
+
+QorScriptCommand<>* QorThreadedCreateRemoveCompCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) {
+    QorLuaStackRestorer restore(lua);
+    const CommandTables t = ReadCommandTables(lua, "removeComp", "compType", true);
+    return Creators().remove[static_cast<std::size_t>(t.typeIndex)](lua, manager, t);
+}
+
+void QorInstallComponentMirroring() {
+    QorInstallLuaCompConverters();
+    bool present = false;
+    for (const auto& step : QorLuaManager::disposeSteps) {
+        const auto* fn = step.target<void (*)()>();
+        present = present || (fn != nullptr && *fn == &ClearAtDispose);
+    }
+    if (!present) QorLuaManager::disposeSteps.emplace_back(&ClearAtDispose);
+    AddCreatorOnce("addComp", [] { return std::make_unique<AddCompCreator>(); });
+    AddCreatorOnce("removeComp", [] { return std::make_unique<RemoveCompCreator>(); });
+}
+
+}  // namespace qor
