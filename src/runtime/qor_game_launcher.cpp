@@ -7,6 +7,7 @@
 #include "foundation/errors.h"
 #include "foundation/qor_logger.h"
 #include "platform/engine/host_loop.h"
+#include "script/qor_lua_manager.h"
 
 namespace qor {
 
@@ -19,7 +20,15 @@ QorLauncherServices& QorLauncherServices::instance() {
 
 void QorLauncherServices::Reset() { instance() = QorLauncherServices{}; }
 
-QorGameLauncher::QorGameLauncher(std::string gameName) : gameName_(std::move(gameName)) { instance = this; }
+QorGameLauncher::QorGameLauncher(std::string gameName) : gameName_(std::move(gameName)) {
+    instance = this;
+    // A script crash saves the current run's replay, when there is a run.
+    if (!QorLuaManager::saveReplay) {
+        QorLuaManager::saveReplay = [](const std::string& descriptor) {
+            if (instance != nullptr && instance->playMode() != nullptr) instance->playMode()->SaveReplay(descriptor);
+        };
+    }
+}
 
 QorGameLauncher::~QorGameLauncher() {
     StopGame();

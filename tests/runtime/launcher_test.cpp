@@ -17,6 +17,7 @@
 #include "platform/engine/resources.h"
 #include "runtime/qor_settings.h"
 #include "runtime/qor_unity_manager.h"
+#include "script/qor_lua_manager.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {
@@ -209,6 +210,38 @@ TEST_F(QorGameLauncherTest, UnreadableReplayKeepsTheRun) {
     std::filesystem::remove(file);
     launcher->ReplayLastGame();
     EXPECT_EQ(launcher->game(), running);
+    launcher->StopGame();
+}
+
+// A script crash writes the running game's replay, once per process; without a run
+// there is nothing to write.
+TEST_F(QorGameLauncherTest, ScriptCrashSavesTheReplayOnce) {
+    ASSERT_FALSE(QorLuaManager::crashSaved());
+    auto launcher = MakeLauncher();
+    ASSERT_TRUE(QorLuaManager::saveReplay);
+    const std::filesystem::path folder = QorReplay::folder();
+    auto crashReplays = [&folder] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().rfind("Vexa_Crash_", 0) == 0) found.push_back(entry.path());
+        }
+        return found;
+    };
+    QorLuaManager::saveReplay("Crash");
+    EXPECT_TRUE(crashReplays().empty());
+
+    launcher->RestartGame();
+    for (int f = 0; f < 3; ++f) launcher->UpdateGame(fix::FromRaw(kInterval));
+    QorLuaManager::OnCrash();
+    QorLuaManager::OnCrash();
+    const auto saved = crashReplays();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].extension(), ".dgr");
+    QorFrameInfoFactory factory;
+    QorReplay replay(&factory);
+    replay.Load(saved[0].string());
+    EXPECT_EQ(replay.frames.size(), 3u);
+    EXPECT_EQ(replay.randomSeed, launcher->playMode()->replay()->randomSeed);
     launcher->StopGame();
 }
 
