@@ -47,10 +47,13 @@ public:
 
 // A remote console command: a static function offered under its own name. Each
 // layer lists its commands in a table; the console registers the tables it is given.
+// A command has one of two forms: `invoke`, or `invokeWithText`, which takes the
+// text typed after the name and answers with text (empty when it has nothing to say).
 struct QorConsoleCommand {
     std::string_view name;
     std::string_view help;  // empty when the command has none
-    void (*invoke)();
+    void (*invoke)() = nullptr;
+    std::string (*invokeWithText)(const std::string& argument) = nullptr;
 };
 
 }  // namespace qor

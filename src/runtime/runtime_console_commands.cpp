@@ -1,13 +1,25 @@
 #include "runtime/runtime_console_commands.h"
 
+#include "runtime/qor_input_manager.h"
 #include "runtime/qor_unity_manager.h"
 
 namespace qor {
 
 namespace {
+
+std::string ShowInputManagerStatus(const std::string&) { return QorInputManager::ShowInputManagerStatus(); }
+
+std::string SwitchGestureBackend(const std::string& mode) {
+    QorInputManager::SwitchGestureBackend(mode);
+    return {};
+}
+
 const QorConsoleCommand kCommands[] = {
     {"GCCommand", "", &QorUnityManager::GCCommand},
+    {"ShowInputManagerStatus", "Show Input Manager Status", nullptr, &ShowInputManagerStatus},
+    {"SwitchGestureBackend", "Switch gesture backend between Touch and InputSystem.", nullptr, &SwitchGestureBackend},
 };
+
 }  // namespace
 
 std::span<const QorConsoleCommand> RuntimeConsoleCommands() { return kCommands; }

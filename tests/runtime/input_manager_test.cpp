@@ -6,6 +6,7 @@
 #include "runtime/qor_input_system_gesture_collector.h"
 #include "runtime/qor_pointer_input.h"
 #include "runtime/qor_touch_gesture_collector.h"
+#include "runtime/runtime_console_commands.h"
 
 namespace qor {
 namespace {
@@ -288,6 +289,37 @@ TEST_F(InputManagerTest, GestureBackendSwitching) {
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Create 5 gesture backend."), 1u);
 
     EXPECT_EQ(QorInputManager::ShowInputManagerStatus(), "PointerState count: 3\n");
+}
+
+// The console reaches both commands by name: one answers with text, one takes the backend's name.
+TEST_F(InputManagerTest, ConsoleCommands) {
+    engine::LogCapture log;
+    Make();
+    const auto commands = RuntimeConsoleCommands();
+    const auto find = [&](std::string_view name) -> const QorConsoleCommand* {
+        for (const QorConsoleCommand& c : commands) {
+            if (c.name == name) return &c;
+        }
+        return nullptr;
+    };
+    const QorConsoleCommand* status = find("ShowInputManagerStatus");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->help, "Show Input Manager Status");
+    ASSERT_NE(status->invokeWithText, nullptr);
+    EXPECT_EQ(status->invokeWithText(""), "PointerState count: 3\n");
+
+    const QorConsoleCommand* backend = find("SwitchGestureBackend");
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->help, "Switch gesture backend between Touch and InputSystem.");
+    ASSERT_NE(backend->invokeWithText, nullptr);
+    QorGestureCollector* before = manager->gestureCollector();
+    EXPECT_EQ(backend->invokeWithText("Pen"), "");
+    EXPECT_EQ(manager->gestureCollector(), before);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Unrecognized gesture backend type: Pen. Should by Touch or InputSystem."), 1u);
+    EXPECT_EQ(backend->invokeWithText("TOUCH"), "");
+    EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Create Touch gesture backend."), 2u);  // a new one
+    EXPECT_NE(dynamic_cast<QorTouchGestureCollector*>(manager->gestureCollector()), nullptr);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Switch gesture backend to TOUCH."), 1u);
 }
 
 // One byte numbers an action: an asset beyond 256 actions is refused when loaded.

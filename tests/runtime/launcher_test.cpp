@@ -439,7 +439,7 @@ TEST_F(QorUnityManagerTest, GCCommandFromTheConsole) {
     QorDriverServices::instance().unloadUnusedAssets = [&] { calls.push_back("unload"); };
     QorLauncherServices::instance().collectGarbage = [&] { calls.push_back("collect"); };
     const auto commands = RuntimeConsoleCommands();
-    ASSERT_EQ(commands.size(), 1u);
+    ASSERT_GE(commands.size(), 1u);
     EXPECT_EQ(commands[0].name, "GCCommand");
     commands[0].invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"unload", "collect"}));
