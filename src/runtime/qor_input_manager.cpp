@@ -52,6 +52,8 @@ QorInputManager::QorInputManager(const std::string& gameName) {
     int count = 0;
     for (const auto& map : asset->actionMaps()) count += static_cast<int>(map->actions().size());
     if (count > kMaxActionCount) {
+        // The module's copy survives scene loads: a refused run must not leave it behind.
+        if (_inputModule) _inputModule->Destroy();
         throw Error("Input action asset '" + asset->name() + "' has " + std::to_string(count) +
                     " actions; at most " + std::to_string(kMaxActionCount) + " can be recorded.");
     }

@@ -330,12 +330,19 @@ TEST_F(InputManagerTest, TooManyActionsAreRefused) {
     EXPECT_EQ(manager->GetActionId("More/A250"), 255);
     manager.reset();
     more.AddAction("A251", InputActionType::Button, "Button");
+    bool destroyed = false;
+    QorInputHooks::instance().instantiateInputModule = [&](const std::string&) -> std::unique_ptr<IQorInputModule> {
+        auto m = std::make_unique<FakeModule>();
+        m->destroyed = &destroyed;
+        return m;
+    };
     try {
         Make();
         FAIL() << "an asset with 257 actions was accepted";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Input action asset 'Test_InputActionAsset' has 257 actions; at most 256 can be recorded.");
     }
+    EXPECT_TRUE(destroyed);  // the refused run leaves no module copy behind
 }
 
 // Disposal destroys the module and stops every callback into the manager.
