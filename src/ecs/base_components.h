@@ -58,6 +58,15 @@ enum class QorAnimationPlayMode : std::int32_t {
     AsyncPlay = 8,
 };
 
+template <>
+inline constexpr bool QorDefEnumAttribute<QorCameraType> = true;
+template <>
+inline constexpr bool QorDefEnumAttribute<QorCameraClearFlags> = true;
+template <>
+inline constexpr bool QorDefEnumAttribute<QorVisualEffectCommand> = true;
+template <>
+inline constexpr bool QorDefEnumAttribute<QorAnimationPlayMode> = true;
+
 // The engine component kinds an engine object showing the component must carry
 // (QorDependOnUnityCompAttribute); read by the archetype sync helper.
 template <class... Ts>
@@ -76,9 +85,11 @@ struct AnimationInfo {
     static constexpr auto Fields() {
         return std::make_tuple(QorDefField("name", &AnimationInfo::name, 1),
                                QorDefField("duration", &AnimationInfo::duration, 1),
-                               QorDefField("audio", &AnimationInfo::audio, 5));
+                               QorDefOptionalField("audio", &AnimationInfo::audio, 5));
     }
 };
+template <>
+inline constexpr bool QorDefInlineTypeAttribute<AnimationInfo> = true;
 
 struct QorAnimationPlayerComp {
     static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
@@ -133,6 +144,8 @@ struct QorBehaviourTreeDebugComp {
     }
 };
 static_assert(QorCompTypeIndex<QorBehaviourTreeDebugComp> == 23);
+template <>
+inline constexpr bool QorDefEnumAttribute<QorBehaviourTreeDebugComp::Status> = true;
 
 struct QorBuildInfoComp {
     static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;

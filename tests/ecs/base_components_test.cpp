@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "ecs_test_support.h"
+// Included together on purpose: the field tables must not clash with the type
+// descriptions of the utilities.
+#include "foundation/utilities_reflection.h"
 #include "platform/engine/scene.h"
 
 namespace qor {
@@ -285,6 +288,10 @@ TEST(BaseComponentsTest, KindsAndFieldTables) {
     static_assert(QorFieldCount<QorRenderMeshComp> == 8);
     static_assert(static_cast<int>(QorCameraClearFlags::Color) == 2);
     static_assert(!QorScreenComp::scriptRegistered);
+    static_assert(QorDefEnumAttribute<QorCameraType> && QorDefEnumAttribute<QorCameraClearFlags> &&
+                  QorDefEnumAttribute<QorVisualEffectCommand> && QorDefEnumAttribute<QorAnimationPlayMode> &&
+                  QorDefEnumAttribute<QorBehaviourTreeDebugComp::Status>);
+    static_assert(QorDefInlineTypeAttribute<AnimationInfo> && !QorDefInlineTypeAttribute<QorTransformComp>);
 
     const auto camera = QorCameraComp::Fields();
     EXPECT_EQ(std::get<2>(camera).name, "clipping");
@@ -292,6 +299,9 @@ TEST(BaseComponentsTest, KindsAndFieldTables) {
     EXPECT_EQ(std::get<0>(camera).roles, QorDeveloperMode::Designer | QorDeveloperMode::Artist);
     EXPECT_EQ(std::get<0>(QorTransformComp::Fields()).roles, QorDeveloperMode::All);
     EXPECT_EQ(std::get<2>(AnimationInfo::Fields()).roles, QorDeveloperMode::Designer | QorDeveloperMode::Audio);
+    EXPECT_TRUE(std::get<2>(AnimationInfo::Fields()).checkOptional);  // the sound event may stay empty
+    EXPECT_FALSE(std::get<0>(AnimationInfo::Fields()).checkOptional);
+    EXPECT_FALSE(std::get<8>(camera).checkOptional);
     EXPECT_FALSE(std::get<0>(QorGlobalTimeScaleComp::Fields()).serialized);
     QorScreenComp screen{};
     std::get<1>(QorScreenComp::Fields()).Of(screen) = 720;
