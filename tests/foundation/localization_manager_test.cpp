@@ -219,6 +219,27 @@ TEST_F(LocalizationTest, ContentFaultsPropagate) {
     }
 }
 
+// A table listed for two languages is refused when the second one loads: the switch
+// stops half way, the old language stays current and the guard reports the switch.
+TEST_F(LocalizationTest, TableListedForTwoLanguagesStopsTheSwitch) {
+    settings->_tableRefereneces = {{"str-en", kEn}, {"asset-en", kEn}, {"str-en", kJa}, {"asset-ja", kJa}};
+    QorLocalizationManager::Initialize();
+    Record();
+    EXPECT_EQ(Failure([] { QorLocalizationManager::SetLanguage(kJa); }),
+              "An entry with the same key already exists: str-en");
+    EXPECT_EQ(events, (std::vector<std::string>{"begin:ja"}));
+    EXPECT_EQ(QorLocalizationManager::currentLanguage()->languageId, kEn);
+    EXPECT_TRUE(QorLocalizationManager::initialized());
+    EXPECT_EQ(Failure([] { QorLocalizationManager::LocalizeString(Key("greeting")); }),
+              "Localize string failed:  Language is changing.");
+    EXPECT_EQ(Failure([] { QorLocalizationManager::SetLanguage(kEn); }),
+              "Set language failed(language is en):  Language is changing.");
+    QorLocalizationManager::Uninitialize();
+    EXPECT_EQ(library.heldCount("asset-en"), 0);
+    QorLocalizationManager::Initialize();
+    EXPECT_EQ(QorLocalizationManager::LocalizeString(Key("greeting")), "Hello");
+}
+
 // The same language (by code) does nothing; none raises both events and changes nothing.
 TEST_F(LocalizationTest, SetLanguageSameAndNone) {
     QorLocalizationManager::Initialize();
