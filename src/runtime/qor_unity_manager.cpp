@@ -140,6 +140,16 @@ void QorUnityManager::OnUpdateByConsoleCompleted() {
     Start();
 }
 
+void QorUnityManager::RecordGUI() {
+    auto& button = QorDriverServices::instance().guiButton;
+    const engine::HostLoop* loop = engine::HostLoop::instance();
+    if (!button || loop == nullptr) return;
+    const auto width = static_cast<float>(loop->device().screenWidth);
+    const auto height = static_cast<float>(loop->device().screenHeight);
+    const engine::Rect rect{width / 3.5f, height / 40.0f, width / 20.0f, height / 15.0f};
+    if (button(rect, std::to_string(currentRecordCount_))) ++currentRecordCount_;
+}
+
 std::unique_ptr<QorGameLauncher> QorUnityManager::CreateGameLauncher() {
     return std::make_unique<QorGameLauncher>(gameName());
 }

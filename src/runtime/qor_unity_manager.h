@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/host_loop.h"
+#include "platform/engine/math_types.h"
 #include "runtime/qor_game_launcher.h"
 
 namespace qor {
@@ -24,6 +25,8 @@ struct QorDriverServices {
     std::function<void()> analyticsStart;
     // Asks the engine to unload assets nothing references.
     std::function<void()> unloadUnusedAssets;
+    // An immediate-mode button of the engine's interface (pixels); true when pressed.
+    std::function<bool(const engine::Rect& rect, const std::string& label)> guiButton;
 
     static QorDriverServices& instance();
     static void Reset();
@@ -65,6 +68,10 @@ public:
     void RestartGameInTheEndOfTheFrame() { restartInTheEndOfTheFrame_ = true; }
     static void GCCommand();
     void OnUpdateByConsoleCompleted();
+    // A button labelled with the record count near the top of the screen; a press
+    // counts one more.
+    void RecordGUI();
+    int currentRecordCount() const { return currentRecordCount_; }
 
     // Handler lists are replaced whole on change, so a notification in progress is
     // never disturbed. Returns an id for removal.
@@ -97,6 +104,7 @@ private:
     std::unique_ptr<QorGameLauncher> launcher_;
     bool destroyed_ = false;
     bool restartInTheEndOfTheFrame_ = false;
+    int currentRecordCount_ = 0;
     bool started_ = false;
     engine::HostLoop* loop_ = nullptr;
     std::string versionText_;

@@ -433,6 +433,30 @@ TEST_F(QorUnityManagerTest, StartsAgainAfterConsoleUpdate) {
     QorDriverServices::Reset();
 }
 
+// The record button sits near the top of the screen, shows the count and counts presses.
+TEST_F(QorUnityManagerTest, RecordButtonCountsPresses) {
+    std::vector<std::pair<engine::Rect, std::string>> drawn;
+    bool press = false;
+    QorDriverServices::instance().guiButton = [&](const engine::Rect& rect, const std::string& label) {
+        drawn.emplace_back(rect, label);
+        return press;
+    };
+    loop_.device().screenWidth = 1920;
+    loop_.device().screenHeight = 1080;
+    VexaScriptedUnityManager driver;
+    for (bool pressed : {false, true, true, false}) {
+        press = pressed;
+        driver.RecordGUI();
+    }
+    EXPECT_EQ(driver.currentRecordCount(), 2);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0].first, (engine::Rect{1920.0f / 3.5f, 27.0f, 96.0f, 72.0f}));
+    std::vector<std::string> labels;
+    for (const auto& [rect, label] : drawn) labels.push_back(label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"0", "0", "1", "2"}));
+    QorDriverServices::Reset();
+}
+
 // The console offers GCCommand: it unloads unused assets, then collects.
 TEST_F(QorUnityManagerTest, GCCommandFromTheConsole) {
     std::vector<std::string> calls;
