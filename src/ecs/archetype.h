@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/errors.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 
@@ -124,9 +125,15 @@ QorArchetypeField QorArchetypeFieldOf(std::string_view name, bool isPublic = tru
     };
     if constexpr (detail::HasSync<T>) {
         f.sync = [](QorArchetype& a, engine::GameObject& go) {
-            T copy = static_cast<Class&>(a).*Member;
+            // Entries outlive a change of the file's archetype: a field of another
+            // class is refused, never read or written through the wrong layout.
+            auto* owner = dynamic_cast<Class*>(&a);
+            if (owner == nullptr) {
+                throw InvalidOperationError("The archetype is not of the class its sync entries were made for.");
+            }
+            T copy = owner->*Member;
             copy.Sync(go);
-            static_cast<Class&>(a).*Member = copy;
+            owner->*Member = copy;
         };
     }
     return f;

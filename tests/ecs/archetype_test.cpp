@@ -153,6 +153,40 @@ TEST(ArchetypeSyncHelperTest, AddsEngineComponentsAndSyncsEachFrame) {
     EXPECT_EQ(renderer->sortingOrder, 5);
 }
 
+// An archetype of another class put into the file after the entries were built is
+// refused each frame until the entries are rebuilt; nothing is written through
+// the old class's layout.
+TEST(ArchetypeSyncHelperTest, ArchetypeOfAnotherClassIsRefused) {
+    SyncFixture f;
+    auto go = f.scene.CreateObject("shown");
+    auto helper = go->AddComponent<QorArchetypeSyncHelper>();
+    auto file = Handle<QorArchetypeFile>::Make();
+    auto mesh = std::make_shared<QorRenderMeshArchetype>();
+    mesh->transform.Reset();
+    mesh->renderMesh.Reset();
+    file->archetype = mesh;
+    helper->Initialize(file);
+
+    auto player = std::make_shared<QorAnimationPlayerArchetype>();
+    player->transform.Reset();
+    player->player.Reset();
+    player->player.animationName = "idle";
+    file->archetype = player;
+    go->transform().SetLocalPosition({1, 2, 3});
+    {
+        engine::LogCapture log;
+        f.loop.Tick();
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
+    }
+    EXPECT_EQ(player->transform.position, FVector3::zero);
+    EXPECT_EQ(player->player.animationName, "idle");
+    EXPECT_EQ(player->player.timescale, fix::One);
+
+    helper->Initialize(file);  // rebuilt for the new class
+    f.loop.Tick();
+    EXPECT_EQ(player->transform.position, FVector3(1, 2, 3));
+}
+
 // Types without engine components get an entry but no Sync; the camera type adds its camera.
 TEST(ArchetypeSyncHelperTest, EntriesFollowTheFieldTable) {
     SyncFixture f;
