@@ -240,6 +240,21 @@ TEST_F(LocalizationTest, TableListedForTwoLanguagesStopsTheSwitch) {
     EXPECT_EQ(QorLocalizationManager::LocalizeString(Key("greeting")), "Hello");
 }
 
+// Handlers that Initialize raises and that call it again are turned away with the
+// state they see; the first Initialize still completes once.
+TEST_F(LocalizationTest, HandlersCallingInitializeAgain) {
+    Record([](const char*, const QorLanguageIdentifier&) { QorLocalizationManager::Initialize(); });
+    completeTokens.push_back(QorLocalizationManager::initializeComplete().Add([] { QorLocalizationManager::Initialize(); }));
+    LogCapture log;
+    QorLocalizationManager::Initialize();
+    EXPECT_EQ(events, (std::vector<std::string>{"begin:en", "complete"}));
+    EXPECT_EQ(log.Count(LogSeverity::Error, "Initialize failed: Localize manager is initializing."), 1u);
+    EXPECT_EQ(log.Count(LogSeverity::Error, "Initialize failed: Localize manager has already initialized."), 1u);
+    EXPECT_EQ(log.Count(LogSeverity::Info, "Localization Manager initialized."), 1u);
+    EXPECT_EQ(library.loadCount("str-en"), 1);
+    EXPECT_TRUE(QorLocalizationManager::initialized());
+}
+
 // The same language (by code) does nothing; none raises both events and changes nothing.
 TEST_F(LocalizationTest, SetLanguageSameAndNone) {
     QorLocalizationManager::Initialize();
