@@ -189,7 +189,8 @@ void QorScriptThread::Update(QorFrameInfo* frame) {
 }
 
 void QorScriptThread::ThreadedUpdate() {
-    if (!_manager || _manager->disposed()) return;
+    // A run whose start-up failed has no script side to step.
+    if (!Initialized || !_manager || _manager->disposed()) return;
     ++phasesRun_;
     engine::HostLoop* loop = engine::HostLoop::instance();
     checkTimer -= loop != nullptr ? loop->time().deltaTime() : 0.0f;
@@ -253,6 +254,15 @@ void QorScriptThread::ProcessUnloadTasks(IQorScriptLoadManager* loads) {
 
 void QorScriptThread::ProcessLoadTasks(IQorScriptLoadManager* loads) {
     const std::string prefix = _gameName + "/";
+    if (loads == nullptr && !droppedRequestsReported_) {
+        const int waiting = QorLib::qor_get_conf_load_item_count() + QorLib::qor_get_map_load_item_count() +
+                            QorLib::qor_get_unity_object_load_item_count() + QorLib::qor_get_gui_load_item_count() +
+                            QorLib::qor_get_web_load_item_count() + QorLib::qor_get_local_value_item_count();
+        if (waiting > 0) {
+            droppedRequestsReported_ = true;
+            QorLogger::Error({"QOR", "Lua"}, "No load manager takes the scripts' requests; they are dropped");
+        }
+    }
     {
         ClearOnExit clear{&QorLib::qor_clear_conf_load_items};
         const int count = QorLib::qor_get_conf_load_item_count();

@@ -196,6 +196,7 @@ private:
     bool loaderInitialized_ = false;
     bool joined_ = false;
     std::uint64_t phasesRun_ = 0;
+    bool droppedRequestsReported_ = false;
 };
 
 // The Lua heap: bytes in use, and a full collection.

@@ -1,6 +1,7 @@
 #include "runtime/runtime_console_commands.h"
 
 #include "runtime/qor_input_manager.h"
+#include "runtime/qor_script_thread.h"
 #include "runtime/qor_unity_manager.h"
 
 namespace qor {
@@ -14,10 +15,16 @@ std::string SwitchGestureBackend(const std::string& mode) {
     return {};
 }
 
+std::string SetLuaDebugMode(const std::string& mode) {
+    QorScriptThread::SetLuaDebugMode(mode);
+    return {};
+}
+
 const QorConsoleCommand kCommands[] = {
     {"GCCommand", "", &QorUnityManager::GCCommand},
     {"ShowInputManagerStatus", "Show Input Manager Status", nullptr, &ShowInputManagerStatus},
     {"SwitchGestureBackend", "Switch gesture backend between Touch and InputSystem.", nullptr, &SwitchGestureBackend},
+    {"SetLuaDebugMode", "", nullptr, &SetLuaDebugMode},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "runtime/qor_lua_frame_info_converter.h"
 #include "runtime/qor_scripted_game.h"
 #include "runtime/qor_settings.h"
+#include "runtime/runtime_console_commands.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {
@@ -298,6 +299,26 @@ TEST_F(ScriptedGameTest, LoadRequestsReachTheLoadManager) {
     EXPECT_EQ(loads.calls, expected);
 }
 
+// Without a load manager the requests are dropped with one report, and a run
+// whose start-up failed runs no script phase.
+TEST_F(ScriptedGameTest, NoLoadManagerAndFailedRun) {
+    QorScriptPhaseHooks::instance().loadManager = [] { return static_cast<IQorScriptLoadManager*>(nullptr); };
+    StartGame("qor.game = { update = function() note('update') qlua.loadMap('A') end }");
+    TakeTrace();
+    Step();
+    Step();
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "No load manager takes the scripts' requests; they are dropped"),
+              1u);
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update", "update"}));
+
+    game.reset();
+    std::ofstream(dir.path() / "LuaScripts/qor/qor.lua") << "qor = { hybridEvents = {} } function qor.update() note('u') end";
+    game = std::make_unique<QorScriptedGame>("Vexa", &converter);
+    EXPECT_THROW(game->Initialize(), InvalidOperationError);
+    Step();
+    EXPECT_EQ(game->scriptThread().phasesRun(), 0u);
+}
+
 // The debug mode command accepts the three names in any case and nothing else.
 TEST_F(ScriptedGameTest, SetLuaDebugMode) {
     engine::ManualClock clock;
@@ -322,6 +343,14 @@ TEST_F(ScriptedGameTest, SetLuaDebugMode) {
               1u);
     loop.preferences().SetInt("luaDebugMode", 1);
     EXPECT_EQ(QorScriptThread("Vexa", nullptr, nullptr).luaDebugMode(), QorLuaDebugMode::Profile);
+    // The console reaches it by name with the typed text.
+    const QorConsoleCommand* command = nullptr;
+    for (const QorConsoleCommand& c : RuntimeConsoleCommands()) {
+        if (c.name == "SetLuaDebugMode") command = &c;
+    }
+    ASSERT_TRUE(command != nullptr && command->invokeWithText != nullptr);
+    command->invokeWithText("none");
+    EXPECT_EQ(loop.preferences().GetInt("luaDebugMode"), 2);
 }
 
 // The memory limit grows by 50 MiB after a collection, capped at an eighth of
