@@ -1,13 +1,16 @@
 // Cost of the entity core: walking a store of 100,000 live entries from an update
 // system, walking again after half the entities were destroyed, and adding and
-// removing a component. The baseline walks a plain index list over a plain array of
-// the same shape, so the counters ns_per_entity compare directly in one run.
+// removing a component. The baselines walk a plain index list over a plain array of
+// the same shape, once over every entry and once over every other entry (the memory
+// pattern of the store after half its entities are gone), so the counters
+// ns_per_entity compare directly in one run and the ratios show the store's own cost.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_ratios.h"
 #include "ecs/ecs.h"
 
 namespace {
@@ -90,6 +93,27 @@ void BM_BaselinePlainIndexedWalk(benchmark::State& state) {
     PerEntity(state, kEntities);
 }
 
+// The same walk over every other entry of a plain array: the memory pattern a store
+// has after half its entities were destroyed (every other entry live), without the store.
+void BM_BaselinePlainIndexedWalkEveryOther(benchmark::State& state) {
+    struct Entry {
+        QorEntity entity;
+        QorTransformComp comp;
+    };
+    std::vector<Entry> entries(kEntities);
+    std::vector<int> live;
+    for (int i = 0; i < kEntities; ++i) {
+        entries[static_cast<std::size_t>(i)].entity = QorEntity{i, 0};
+        if (i % 2 == 1) live.push_back(i);
+    }
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (std::size_t p = 0; p < live.size(); ++p) sum += entries[static_cast<std::size_t>(live[p])].entity.id;
+        benchmark::DoNotOptimize(sum);
+    }
+    PerEntity(state, static_cast<int>(live.size()));
+}
+
 void BM_UpdateSystemWalk(benchmark::State& state) {
     Run run;
     QorFrameInfo* frame = nullptr;
@@ -118,8 +142,17 @@ void BM_AddRemoveComp(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BaselinePlainIndexedWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselinePlainIndexedWalkEveryOther)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateSystemWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateSystemWalkAfterHalfDestroyed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddRemoveComp);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return qor::bench::RunWithRatios(
+        argc, argv,
+        {{"walk / plain walk", "BM_UpdateSystemWalk", "BM_BaselinePlainIndexedWalk"},
+         {"half walk / plain half", "BM_UpdateSystemWalkAfterHalfDestroyed",
+          "BM_BaselinePlainIndexedWalkEveryOther"}});
+}

@@ -230,20 +230,30 @@ public:
     struct Sentinel {};
     class Iterator {
     public:
-        explicit Iterator(const std::vector<int>& live) : _live(&live) {}
-        int operator*() const { return (*_live)[_position]; }
+        explicit Iterator(const QorCompCollection& store) : _store(&store) {}
+        int operator*() const {
+            const int index = _store->_validIndices[_position];
+            // Live indices lie below maxIndex, inside the entry array. Telling the
+            // compiler so lets the range check of Item fold away inside walks.
+            QOR_ASSERT(static_cast<unsigned>(index) < static_cast<unsigned>(_store->_capacity),
+                       "a live component entry lies outside the entry array");
+            if (static_cast<unsigned>(index) >= static_cast<unsigned>(_store->_capacity)) {
+                __builtin_unreachable();
+            }
+            return index;
+        }
         Iterator& operator++() {
             ++_position;
             return *this;
         }
-        bool operator!=(Sentinel) const { return _position < _live->size(); }
+        bool operator!=(Sentinel) const { return _position < _store->_validIndices.size(); }
         bool operator==(Sentinel s) const { return !(*this != s); }
 
     private:
-        const std::vector<int>* _live;
+        const QorCompCollection* _store;
         std::size_t _position = 0;
     };
-    Iterator begin() const { return Iterator(_validIndices); }
+    Iterator begin() const { return Iterator(*this); }
     Sentinel end() const { return {}; }
 
     // Marks a reference into the store as held: in debug builds the store must not

@@ -185,6 +185,19 @@ TEST_F(CompCollectionTest, EnumeratorsArePooledAndReturnedOnce) {
     expectAlreadyDeleted(lent, "Dispose after Clear");
 }
 
+// Catches a walk that keeps the old array or capacity after the store grew under it.
+TEST_F(CompCollectionTest, WalkGoesOnAfterTheStoreGrows) {
+    Store& store = Store::instance();
+    for (int i = 0; i < 4; ++i) store.Item(store.Add(E(i))).comp.value = i;
+    std::vector<int> values;
+    for (int index : store) {
+        if (index == 0) store.Item(store.Add(E(4))).comp.value = 4;  // grows to 10
+        values.push_back(store.Item(index).comp.value);
+    }
+    EXPECT_EQ(store.capacity(), 10);
+    EXPECT_EQ(values, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 // Nested walks of one store are independent.
 TEST_F(CompCollectionTest, NestedWalksOfOneStore) {
     Store& store = Store::instance();
