@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 
 #include "foundation/errors.h"
 #include "foundation/qor_logger.h"
+#include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
 #include "script/qor_lua_manager.h"
 
@@ -24,8 +26,13 @@ QorGameLauncher::QorGameLauncher(std::string gameName) : gameName_(std::move(gam
     instance = this;
     // A script crash saves the current run's replay, when there is a run.
     if (!QorLuaManager::saveReplay) {
+        // Called from inside the native library: nothing may escape.
         QorLuaManager::saveReplay = [](const std::string& descriptor) {
-            if (instance != nullptr && instance->playMode() != nullptr) instance->playMode()->SaveReplay(descriptor);
+            try {
+                if (instance != nullptr && instance->playMode() != nullptr) instance->playMode()->SaveReplay(descriptor);
+            } catch (const std::exception& e) {
+                engine::LogError(e.what());
+            }
         };
     }
 }
