@@ -60,10 +60,13 @@ public:
     // Null for -1 and for an index at or past typeCount; out-of-range error below -1.
     // Read only: safe from worker threads while the main thread waits.
     static QorCompCollection<>* GetCollection(int typeIndex);
-    // The store registered under T's index; never creates one.
+    // The store registered under T's index if it is a store of T; never creates one.
     template <QorRegisteredComp T>
     static QorCompCollection<T>* GetCollection() {
-        return static_cast<QorCompCollection<T>*>(s_collections[QorCompTypeIndex<T>].get());
+        QorCompCollection<>* store = s_collections[QorCompTypeIndex<T>].get();
+        // AddCollection takes any store; only a store of T may be handed out as one.
+        if (store == nullptr || store->storeTypeIndex() != QorCompTypeIndex<T>) return nullptr;
+        return static_cast<QorCompCollection<T>*>(store);
     }
     // Registers (and takes) a store under its index, replacing and freeing any earlier
     // one; the index must be below typeCount.

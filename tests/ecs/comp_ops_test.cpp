@@ -101,12 +101,14 @@ TEST_F(CompOpsTest, FailuresNameTheTypeAndEntity) {
 
 // Catches a FetchComp that creates a store or a missing-comp read that crashes.
 TEST_F(CompOpsTest, FetchCompGivesThePlaceholderWithoutAStore) {
+    // A cleared store of an earlier run may still be registered; none may be added.
+    const QorCompCollection<>* registered = QorCompCollectionManager::GetCollection(57);
     bool valid = true;
     const MouseStateComp& missing = e.FetchComp<MouseStateComp>(valid);
     EXPECT_FALSE(valid);
     EXPECT_FALSE(missing.down);
     EXPECT_EQ(QorCompCollection<MouseStateComp>::current(), nullptr);
-    EXPECT_EQ(QorCompCollectionManager::GetCollection<MouseStateComp>(), nullptr);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection(57), registered);
     EXPECT_FALSE(e.HasComp<MouseStateComp>());
     EXPECT_THROW(e.GetComp<MouseStateComp>(), ArgumentError);
     EXPECT_EQ(QorCompCollection<MouseStateComp>::current(), nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ecs_test_support.h"
 
 namespace qor::test {
@@ -42,6 +44,29 @@ TEST(CompRegistryTest, GetCollectionBounds) {
     // The typed lookup never makes a store (a cleared one may still be registered).
     QorCompCollectionManager::GetCollection<QorCameraComp>();
     EXPECT_EQ(QorCompCollection<QorCameraComp>::current(), nullptr);
+}
+
+// An untyped store that claims another type's index.
+class ForeignStore final : public QorCompCollection<> {
+public:
+    void Clear() override {}
+    void Remove(int) override {}
+    QorEntity OwnerAt(int) const override { return QorEntity::Empty; }
+    int storeTypeIndex() const override { return 0; }
+};
+
+// Catches the typed lookup handing out a store of another type as a store of T.
+TEST(CompRegistryTest, TypedLookupOnlyGivesAStoreOfThatType) {
+    QorCompCollectionManager::Clear();  // no store stays current while slot 1 is replaced
+    auto foreign = std::make_unique<ForeignStore>();
+    QorCompCollection<>* raw = foreign.get();
+    QorCompCollectionManager::AddCollection(std::move(foreign), 1);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection(1), raw);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection<TwHeadshotModifyComp>(), nullptr);
+
+    auto& store = QorCompCollection<TwHeadshotModifyComp>::instance();  // takes the slot back
+    EXPECT_EQ(QorCompCollectionManager::GetCollection<TwHeadshotModifyComp>(), &store);
+    QorCompCollectionManager::Clear();
 }
 
 struct Replicated {
