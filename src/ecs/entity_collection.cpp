@@ -94,6 +94,9 @@ void QorEntityCollection::DestroyEntity(int index) {
         store->Remove(entry);
     }
     QorEntityData& slot = _entityDatas[static_cast<std::size_t>(index)];
+    // A destroy callback that destroyed this entity itself has freed the slot already;
+    // freeing it again would hand it out twice.
+    if (slot.generation != owner.generation) return;
     slot.generation = static_cast<std::int32_t>(static_cast<std::uint32_t>(slot.generation) + 1u);
     _slots.Release(index);
 }

@@ -205,6 +205,43 @@ TEST_F(EntityTableTest, FailingDestroyCallbackLeavesTheEntityAlive) {
     EXPECT_TRUE(colliders.holeIndices().empty());
 }
 
+// Destroys the collider's own entity from inside its destroy callback.
+struct SelfDestroying : QorCompDestroySystem<QorColliderComp> {
+    void Destroy(QorEntity e, QorColliderComp&) override {
+        Log().push_back("collider gone");
+        QorSystem::DestroyEntity(e);
+    }
+};
+
+// Catches a destruction from inside a destroy callback that frees the slot twice.
+TEST_F(EntityTableTest, DestroyingTheEntityFromItsOwnDestroyCallbackFreesTheSlotOnce) {
+    world->Dispose();
+    world.reset();
+    systems.Add<SelfDestroying>().Add<MouseDestroy>();
+    manager = std::make_unique<QorSystemManager>();
+    manager->Initialize(systems, "Vexa");
+    world = std::make_unique<QorWorld>();
+    QorEntityCollection& table = world->entities();
+
+    for (const bool top : {false, true}) {
+        Log().clear();
+        const QorEntity victim = world->CreateEntity("victim");
+        if (!top) world->CreateEntity("keep");
+        victim.AddComp<QorColliderComp>();
+        victim.AddComp<MouseStateComp>();
+        const int maxIndex = table.maxIndex();
+        world->DestroyEntity(victim);
+        EXPECT_EQ(Log(), (std::vector<std::string>{"collider gone", "destroy MouseStateComp " +
+                                                       std::to_string(victim.id) + " 0"}))
+            << top;
+        EXPECT_TRUE(table.IsDestroyed(victim));
+        EXPECT_EQ(table.maxIndex(), top ? maxIndex - 1 : maxIndex) << top;
+        // The slot comes back once, its generation moved by one; then a different slot.
+        EXPECT_EQ(world->CreateEntity("again"), (QorEntity{victim.id, victim.generation + 1})) << top;
+        EXPECT_NE(world->CreateEntity("next").id, victim.id) << top;
+    }
+}
+
 // Catches a Dispose that destroys free slots or runs callbacks more than once.
 TEST_F(EntityTableTest, DisposeDestroysLiveSlotsHighestFirst) {
     world->Dispose();
