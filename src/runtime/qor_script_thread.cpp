@@ -382,9 +382,8 @@ void QorScriptThread::ThreadedLoadProto() {
 }
 
 void QorScriptThread::ThreadedCompleteGuiCreation() {
-    // The GUI manager's update completes pending creations; nothing else here.
-    auto& hooks = QorScriptPhaseHooks::instance();
-    if (hooks.guiUpdate) hooks.guiUpdate();
+    const auto& complete = QorScriptPhaseHooks::instance().guiCompleteCreation;
+    if (complete && lua() != nullptr) complete(lua());
 }
 
 void QorScriptThread::SetLuaDebugMode(const std::string& mode) {

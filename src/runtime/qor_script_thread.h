@@ -82,6 +82,8 @@ struct QorScriptPhaseHooks {
 
     // The script phase.
     std::function<void(lua_State*)> guiCompleteDestroy;
+    // Completes the pending control creations in the scripts.
+    std::function<void(lua_State*)> guiCompleteCreation;
     std::function<void(lua_State*)> guiPushData;
     std::function<void(lua_State*)> guiPushEvents;
     // With `qor.guiControls` on top of the stack.

@@ -178,15 +178,38 @@ TEST_F(ScriptedGameTest, StartUpOrder) {
 // A failed start-up reaches the caller, and the teardown still unregisters and
 // closes everything.
 TEST_F(ScriptedGameTest, FailedStartUpStillTearsDown) {
-    WriteMain("");
-    std::ofstream(dir.path() / "LuaScripts/qor/qor.lua") << "qor = { hybridEvents = {} }";
-    game = std::make_unique<QorScriptedGame>("Vexa", &converter);
-    EXPECT_THROW(game->Initialize(), InvalidOperationError);
-    EXPECT_FALSE(game->IsInitialized());
-    ASSERT_NE(game->scriptThread().lua(), nullptr);
-    game->Dispose();
-    game->Dispose();
-    EXPECT_EQ(game->scriptThread().lua(), nullptr);
+    const std::string sampleModule = [&] {
+        std::ifstream in(dir.path() / "LuaScripts/qor/qor.lua");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    struct Case {
+        const char* what;
+        std::string module;
+        const char* main;
+        bool queueMade;
+    };
+    const Case cases[] = {
+        {"qor replaced by a number in main.lua", sampleModule, "qor = 5", true},
+        {"qor without a commands table", "qor = { hybridEvents = {} }", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir.path() / "LuaScripts/qor/qor.lua") << c.module;
+        WriteMain(c.main);
+        game = std::make_unique<QorScriptedGame>("Vexa", &converter);
+        EXPECT_THROW(game->Initialize(), InvalidOperationError);
+        EXPECT_FALSE(game->IsInitialized());
+        ASSERT_NE(game->scriptThread().lua(), nullptr);
+        EXPECT_EQ(game->scriptThread().commandQueue() != nullptr, c.queueMade);
+        auto& payConverter = static_cast<QorScriptEventConverter<QorPayEvent>&>(
+            QorScriptEventConverterLibrary::GetConverter<QorPayEvent>());
+        EXPECT_GE(payConverter.typeRef(), 0);
+        game->Dispose();
+        game->Dispose();
+        EXPECT_EQ(payConverter.typeRef(), -2) << "event types unregistered";
+        EXPECT_EQ(game->scriptThread().lua(), nullptr) << "the Lua state is closed";
+        game.reset();
+    }
 }
 
 // update gets the step's index and deltaTime (raw 71582792 as a Lua number);
