@@ -11,6 +11,16 @@ protected:
         EcsTest::SetUp();
         StartBare();
     }
+    // Ends the bare run and starts one whose manager has the listed systems.
+    template <class... Systems>
+    void RestartWith() {
+        world->Dispose();
+        world.reset();
+        (systems.Add<Systems>(), ...);
+        manager = std::make_unique<QorSystemManager>();
+        manager->Initialize(systems, "Vexa");
+        world = std::make_unique<QorWorld>();
+    }
 };
 
 TEST(EntityHandleTest, EqualityHashAndEmpty) {
@@ -138,12 +148,7 @@ struct ColliderDestroy : QorCompDestroySystem<QorColliderComp> {
 
 // Catches destruction out of type index order, double callbacks or double frees.
 TEST_F(EntityTableTest, DestructionRemovesInTypeIndexOrderWithOneCallbackEach) {
-    systems.Add<PersonaDestroy>().Add<SkeletonDestroy>().Add<MouseDestroy>().Add<ColliderDestroy>();
-    world->Dispose();
-    world.reset();
-    manager = std::make_unique<QorSystemManager>();
-    manager->Initialize(systems, "Vexa");
-    world = std::make_unique<QorWorld>();
+    RestartWith<PersonaDestroy, SkeletonDestroy, MouseDestroy, ColliderDestroy>();
 
     const QorEntity e = world->CreateEntity("hero");
     e.AddComp<MouseStateComp>().down = true;
@@ -180,12 +185,7 @@ struct Failing : QorCompDestroySystem<QorColliderComp> {
 
 // Catches a failed destroy callback that frees the slot or frees an entry twice later.
 TEST_F(EntityTableTest, FailingDestroyCallbackLeavesTheEntityAlive) {
-    world->Dispose();
-    world.reset();
-    systems.Add<Failing>().Add<MouseDestroy>();
-    manager = std::make_unique<QorSystemManager>();
-    manager->Initialize(systems, "Vexa");
-    world = std::make_unique<QorWorld>();
+    RestartWith<Failing, MouseDestroy>();
 
     const QorEntity e = world->CreateEntity("e");
     e.AddComp<QorColliderComp>();
@@ -215,12 +215,7 @@ struct SelfDestroying : QorCompDestroySystem<QorColliderComp> {
 
 // Catches a destruction from inside a destroy callback that frees the slot twice.
 TEST_F(EntityTableTest, DestroyingTheEntityFromItsOwnDestroyCallbackFreesTheSlotOnce) {
-    world->Dispose();
-    world.reset();
-    systems.Add<SelfDestroying>().Add<MouseDestroy>();
-    manager = std::make_unique<QorSystemManager>();
-    manager->Initialize(systems, "Vexa");
-    world = std::make_unique<QorWorld>();
+    RestartWith<SelfDestroying, MouseDestroy>();
     QorEntityCollection& table = world->entities();
 
     for (const bool top : {false, true}) {
@@ -244,12 +239,7 @@ TEST_F(EntityTableTest, DestroyingTheEntityFromItsOwnDestroyCallbackFreesTheSlot
 
 // Catches a Dispose that destroys free slots or runs callbacks more than once.
 TEST_F(EntityTableTest, DisposeDestroysLiveSlotsHighestFirst) {
-    world->Dispose();
-    world.reset();
-    systems.Add<MouseDestroy>();
-    manager = std::make_unique<QorSystemManager>();
-    manager->Initialize(systems, "Vexa");
-    world = std::make_unique<QorWorld>();
+    RestartWith<MouseDestroy>();
     std::vector<QorEntity> e;
     for (int i = 0; i < 5; ++i) {
         e.push_back(world->CreateEntity("e"));
