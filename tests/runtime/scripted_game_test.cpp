@@ -376,6 +376,29 @@ TEST_F(ScriptedGameTest, SetLuaDebugMode) {
     EXPECT_EQ(loop.preferences().GetInt("luaDebugMode"), 2);
 }
 
+// Every script phase takes the engine frame's time off the check timer, so two
+// steps in one frame take it twice; at zero the check runs and the timer restarts.
+TEST_F(ScriptedGameTest, MemoryCheckTimer) {
+    engine::ManualClock clock;
+    engine::HostLoop loop(clock);
+    StartGame("");
+    clock.Advance(0.25);
+    loop.Tick();
+    const float frame = loop.time().deltaTime();
+    ASSERT_GT(frame, 0.0f);
+    QorFrameInfo info;
+    game->scriptThread().Update(&info);
+    game->scriptThread().Update(&info);
+    EXPECT_FLOAT_EQ(game->scriptThread().checkTimer, QorScriptThread::kCheckInterval - 2 * frame);
+    game->scriptThread().checkTimer = frame / 2;
+    log.Clear();
+    game->scriptThread().Update(&info);
+    EXPECT_FLOAT_EQ(game->scriptThread().checkTimer, QorScriptThread::kCheckInterval);
+    std::size_t memoryLines = 0;
+    for (const auto& e : log.Entries()) memoryLines += e.message.rfind("Memory:", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(memoryLines, 1u) << "a small heap is logged, not collected";
+}
+
 // The memory limit grows by 50 MiB after a collection, capped at an eighth of
 // the device memory.
 TEST_F(ScriptedGameTest, MemoryCheckThresholds) {
