@@ -443,6 +443,9 @@ TEST_F(QorLibTest, ScriptEntriesRefuseBadArguments) {
         "qlua.newComp()",             "qlua.newComp('NoSuchComp')", "qlua.getCompType({})",
         "qlua.vector3('a')",          "qlua.color({})",             "math.random('x')",
         "math.random(1, 2, 3)",       "qlua.loadConf('a'):await()",
+        "qlua.loadProto()",           "qlua.loadProto({})",         "qlua.vector2({})",
+        "qlua.quaternion('q')",       "qlua.vector3(1, 2, 3).x = 5", "local c = qlua.color(1, 1, 1, 1) c[{}] = 1",
+        "qlua.loadMap(nil, 1)",       "qlua.webRequest(nil, 'GET')", "qlua.loadGui('w', 'high')",
     };
     for (const char* call : calls) {
         EXPECT_NE(L_::luaL_dostring(L, call), L_::LUA_OK) << call;

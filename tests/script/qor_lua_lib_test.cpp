@@ -211,8 +211,18 @@ TEST_F(LuaTest, NoWallClockAndNoExit) {
     EXPECT_EQ(Eval("os.date"), "nil");
     EXPECT_EQ(Eval("os.exit"), "nil");
     EXPECT_EQ(Eval("os.execute"), "nil");
-    EXPECT_EQ(Eval("io.popen"), "nil");
     EXPECT_EQ(Eval("package.loadlib"), "nil");
+}
+
+// Downloaded scripts reach no files, no environment and no process locale,
+// neither through the globals nor through require.
+TEST_F(LuaTest, NoFileOrEnvironmentAccess) {
+    for (const char* expr : {"io", "package.loaded.io", "os.getenv", "os.remove", "os.rename", "os.tmpname",
+                             "os.setlocale"})
+        EXPECT_EQ(Eval(expr), "nil") << expr;
+    EXPECT_NE(L_::luaL_dostring(L, "require('io')"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(Eval("os.difftime(5, 2) == 3"), "true");
 }
 
 // Bad script data and bad host calls give a logged error and a default.

@@ -308,19 +308,25 @@ void Sandbox(lua_State* L) {
     lua_pop(L, 1);
 
     // No wall clock reaches a game run, no script ends the process, and no
-    // downloaded script starts programs.
+    // downloaded script starts programs, reads the environment, changes the
+    // process locale or touches files: only os.difftime stays, and io is gone
+    // (its reads could also block a run on standard input).
     if (lua_getglobal(L, "os") == LUA_TTABLE) {
-        for (const char* name : {"time", "clock", "date", "exit", "execute"}) {
+        for (const char* name :
+             {"time", "clock", "date", "exit", "execute", "getenv", "remove", "rename", "tmpname", "setlocale"}) {
             lua_pushnil(L);
             lua_setfield(L, -2, name);
         }
     }
     lua_pop(L, 1);
-    if (lua_getglobal(L, "io") == LUA_TTABLE) {
+    lua_pushnil(L);
+    lua_setglobal(L, "io");
+    const int top = lua_gettop(L);
+    if (lua_getglobal(L, "package") == LUA_TTABLE && lua_getfield(L, -1, "loaded") == LUA_TTABLE) {
         lua_pushnil(L);
-        lua_setfield(L, -2, "popen");
+        lua_setfield(L, -2, "io");
     }
-    lua_pop(L, 1);
+    lua_settop(L, top);
 
     // require: the preload table, then the host's script loader. Native modules
     // and files found on a search path are never loaded.
