@@ -179,6 +179,68 @@ TEST_F(ScriptEventsTest, ConvertersSetTheCatalogueFields) {
     L_::ReleaseRef(L, nilRef);
 }
 
+// Records the keys a record sets, in order.
+struct KeyRecorder {
+    std::string keys;
+    void Add(const char* key) { keys += keys.empty() ? key : std::string(" ") + key; }
+    template <class T>
+    void Integer(const char* key, T) { Add(key); }
+    void Number(const char* key, fix) { Add(key); }
+    void Boolean(const char* key, bool) { Add(key); }
+    void String(const char* key, const QorEventString&) { Add(key); }
+    void Vector3(const char* key, const FVector3&) { Add(key); }
+    template <class E>
+    void Entity(const char* key, E, bool) { Add(key); }
+    void Object(const char* key, const QorEngineObject&, const QorEngineObject&) { Add(key); }
+    void Sound(const char* key, const QorSoundEventRef&) { Add(key); }
+    void SoundList(const char* key, const std::vector<QorSoundEventRef>&) { Add(key); }
+    void RegistryValue(const char* key, std::int32_t) { Add(key); }
+};
+
+// Every type's fields, in the order they are set (a Lua table cannot show it).
+TEST(ScriptEventCatalogue, FieldsInOrder) {
+    const char* const expected[kQorHybridEventCount] = {
+        "",
+        "entity otherEntity",
+        "entity otherEntity",
+        "entity otherEntity",
+        "path eventType",
+        "entity name personaData prefab position scale offset lifetime follow",
+        "entity sound position",
+        "entity name value position",
+        "entity successful name callback",
+        "callbackId",
+        "error openId token isGuest isVerified loginTime",
+        "error",
+        "error orderId productId",
+        "",
+        "operation message",
+        "hasUnreadMessage",
+        "error",
+        "size error path",
+        "error",
+        "path error",
+        "value path",
+        "type",
+        "size operation",
+        "pageKey key value",
+        "entity voice position voiceLoader voiceId",
+        "userId sdkUserId username sdkUsername token extension timestamp",
+        "message",
+        "",
+        "status",
+        "code message",
+    };
+    int checked = 0;
+    QorForEachHybridEventType([&]<class T>() {
+        KeyRecorder recorder;
+        T{}.VisitFields(recorder);
+        EXPECT_EQ(recorder.keys, expected[QorHybridEventId<T>]) << T::kLuaName;
+        ++checked;
+    });
+    EXPECT_EQ(checked, kQorHybridEventCount);
+}
+
 // An entity without a script table fails the contact events only, and a failed
 // push leaves nothing on the stack.
 TEST_F(ScriptEventsTest, MissingEntityFailsOnlyWhereNilIsNotAllowed) {
