@@ -118,21 +118,22 @@ protected:
     // top. A missing comp table is skipped (the scripts have not made it).
     template <class Write>
     void PushEach(lua_State* L, int compTypeLuaRef, bool lookUp, Write&& write) {
-        QorLuaStackRestorer guard(L);
+        QorLuaStackRestorer restore(L);
+        if (_validIndices.empty()) return;
         const QorEntityCollection& table = QorWorld::current().entities();
+        // The prototype once per push; each comp table is found under it.
+        QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, compTypeLuaRef);
+        const int prototype = QorLuaLib::lua_gettop(L);
         for (const int index : _validIndices) {
             const QorCompEntry<T>& entry = _comps[static_cast<std::size_t>(index)];
             if (table.IsStatic(entry.entity)) continue;
             QorLuaEntityDatabase::PushEntityToStack(L, entry.entity, false);
             if (lookUp) {
                 QorLuaLib::lua_getfield(L, -1, "__comps");
-                QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, compTypeLuaRef);
-                QorLuaLib::lua_rawget(L, -2);
-                if (QorLuaLib::lua_type(L, -1) == QorLuaLib::LUA_TTABLE) write(entry.comp);
-                QorLuaLib::lua_settop(L, guard.top());
-            } else {
-                QorLuaLib::lua_pop(L, 1);
+                QorLuaLib::lua_pushvalue(L, prototype);
+                if (QorLuaLib::lua_rawget(L, -2) == QorLuaLib::LUA_TTABLE) write(entry.comp);
             }
+            QorLuaLib::lua_settop(L, prototype);
         }
     }
 

@@ -27,7 +27,10 @@ QorEntity QorLuaEntityDatabase::CreateEntity(int luaEntityId, int entityRef, con
     const QorEntity entity = QorWorld::current().entities().CreateEntity(name);
     // A slot entry of an entity destroyed past the database belongs to nobody now;
     // its Lua table is the scripts' business.
-    _entityIdToEntityRefs[entity.id] = EntityRef_{entity, entityRef};
+    if (entity.id >= static_cast<int>(_entityIdToEntityRefs.size())) {
+        _entityIdToEntityRefs.resize(static_cast<std::size_t>(entity.id) + 1, EntityRef_{QorEntity::Empty, -1});
+    }
+    _entityIdToEntityRefs[static_cast<std::size_t>(entity.id)] = EntityRef_{entity, entityRef};
     _luaEntityIdToNativeEntity.emplace(luaEntityId, entity);
     return entity;
 }
@@ -70,10 +73,16 @@ void QorLuaEntityDatabase::ThrowNoRef(int entityId) {
     throw InvalidOperationError("Entity ref not found for entity #" + std::to_string(entityId));
 }
 
+QorLuaEntityDatabase::EntityRef_* QorLuaEntityDatabase::Find(int entityId) {
+    if (entityId < 0 || entityId >= static_cast<int>(_entityIdToEntityRefs.size())) return nullptr;
+    EntityRef_& e = _entityIdToEntityRefs[static_cast<std::size_t>(entityId)];
+    return e.entity.id == -1 ? nullptr : &e;
+}
+
 void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, QorEntity entity, bool canBeNull) {
-    const auto it = _entityIdToEntityRefs.find(entity.id);
-    if (it != _entityIdToEntityRefs.end() && it->second.entity == entity) {
-        QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, it->second.ref);
+    const EntityRef_* e = Find(entity.id);
+    if (e != nullptr && e->entity == entity) {
+        QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, e->ref);
         return;
     }
     if (canBeNull) {
@@ -84,11 +93,11 @@ void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, QorEntity entity, boo
 }
 
 void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, int entityId, bool canBeNull) {
-    const auto it = _entityIdToEntityRefs.find(entityId);
+    const EntityRef_* e = Find(entityId);
     // Only the entity the database made in that slot, while it lives.
     const QorWorld* world = QorWorld::instance();
-    if (it != _entityIdToEntityRefs.end() && world != nullptr && !world->entities().IsDestroyed(it->second.entity)) {
-        QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, it->second.ref);
+    if (e != nullptr && world != nullptr && !world->entities().IsDestroyed(e->entity)) {
+        QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, e->ref);
         return;
     }
     if (canBeNull) {
@@ -99,17 +108,16 @@ void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, int entityId, bool ca
 }
 
 int QorLuaEntityDatabase::EntityRef(QorEntity entity) {
-    const auto it = _entityIdToEntityRefs.find(entity.id);
-    return it != _entityIdToEntityRefs.end() && it->second.entity == entity ? it->second.ref : -1;
+    const EntityRef_* e = Find(entity.id);
+    return e != nullptr && e->entity == entity ? e->ref : -1;
 }
 
 void QorLuaEntityDatabase::DestroyEntity(lua_State* L, int luaEntityId) {
     const QorEntity entity = GetEntity(luaEntityId);
-    const auto it = _entityIdToEntityRefs.find(entity.id);
     // The slot may since hold another entity of the database; that one keeps its entry.
-    if (it != _entityIdToEntityRefs.end() && it->second.entity == entity) {
-        QorLuaLib::ReleaseRef(L, it->second.ref);
-        _entityIdToEntityRefs.erase(it);
+    if (EntityRef_* e = Find(entity.id); e != nullptr && e->entity == entity) {
+        QorLuaLib::ReleaseRef(L, e->ref);
+        *e = EntityRef_{QorEntity::Empty, -1};
     }
     _luaEntityIdToNativeEntity.erase(luaEntityId);
     QorWorld::current().DestroyEntity(entity);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ecs/entity.h"
 #include "script/qor_lua_dirty_comp.h"
@@ -72,8 +73,13 @@ private:
                                 std::optional<std::string>& name, int& ref);
     static void ThrowNoRef(int entityId);
 
-    // Host slot id -> the entity made in that slot and its Lua table reference.
-    static inline std::unordered_map<int, EntityRef_> _entityIdToEntityRefs;
+    // The entry of a slot id, or null when the slot holds none. Valid until the next
+    // entity is made.
+    static EntityRef_* Find(int entityId);
+
+    // By host slot id (dense, so a plain array): the entity the database made in
+    // that slot and its Lua table reference; entity id -1 where there is none.
+    static inline std::vector<EntityRef_> _entityIdToEntityRefs;
     static inline std::unordered_map<int, QorEntity> _luaEntityIdToNativeEntity;
 };
 

@@ -114,3 +114,36 @@ TEST_F(MirrorTest, GetConverterBounds) {
 
 }  // namespace
 }  // namespace qor::testing
+
+namespace qor::testing {
+namespace {
+
+// The snapshot array: 256 entries at first, replaced by 2n when n outgrows it, never
+// shortened; entries past a shrunk store's top are never pushed.
+TEST_F(MirrorTest, SnapshotGrowsAndShrinks) {
+    auto& converter = static_cast<QorLuaCompConverter<QorTransformComp>&>(
+        *QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorTransformComp>));
+    EXPECT_EQ(converter.snapshot().size(), 256u);
+    std::vector<QorEntity> entities;
+    for (int i = 0; i < 256; ++i) {
+        entities.push_back(world->CreateEntity("e"));
+        entities.back().AddComp<QorTransformComp>();
+    }
+    Snapshot();
+    EXPECT_EQ(converter.snapshot().size(), 256u);
+    entities.push_back(world->CreateEntity("e"));
+    entities.back().AddComp<QorTransformComp>();
+    Snapshot();
+    EXPECT_EQ(converter.snapshot().size(), 514u);
+    entities.back().RemoveComp<QorTransformComp>();
+    Snapshot();
+    EXPECT_EQ(converter.snapshot().size(), 514u);
+    EXPECT_EQ(converter.snapshotIndices().size(), 256u);
+    // Host-only entities have no Lua table: the push of a non-static one fails.
+    EXPECT_THROW(PushAll(), InvalidOperationError);
+    for (const QorEntity& e : entities) e.setStatic(true);
+    PushAll();
+}
+
+}  // namespace
+}  // namespace qor::testing

@@ -1,0 +1,235 @@
+// Component mirroring of 2,000 entities, each with a transform, a rigidbody and a
+// follow component (15 pushed fields): the push of all three types into their comp
+// tables (host to script) and the pop of all three back, with the copy-back (script
+// to host), every step. Baselines: the same fields written with bare lua_setfield
+// (and the native value pushes) on the same tables, and read with bare
+// lua_getfield. Reports ns per component and per field each way, and the ratios.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "commands/qor_lua_comp_mirroring.h"
+#include "commands/qor_lua_comp_converters.h"
+#include "ecs/ecs.h"
+#include "script/qor_lib.h"
+#include "script/qor_lua_comp_converter_library.h"
+#include "script/qor_lua_entity_db.h"
+#include "script/qor_lua_lib.h"
+
+// Included after the facade: its macros then expand to calls the facade also has.
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+#include "platform/qlua/qlua.h"
+
+namespace {
+
+using namespace qor;
+
+constexpr int kEntities = 2000;
+constexpr int kCompsPerEntity = 3;
+constexpr int kFieldsPerEntity = 15;
+
+qor_fvector3 Raw(const FVector3& v) { return {v.x.RawValue(), v.y.RawValue(), v.z.RawValue()}; }
+qor_fquaternion Raw(const FQuaternion& q) { return {q.x.RawValue(), q.y.RawValue(), q.z.RawValue(), q.w.RawValue()}; }
+
+// A world with 2,000 mapped entities and their comp tables; `tables` (a global) lists
+// every comp table, and `hybrid` lists them all as changed.
+struct Scene {
+    QorSystemTable systems;
+    std::unique_ptr<QorSystemManager> manager;
+    std::unique_ptr<QorWorld> world;
+    lua_State* L = nullptr;
+
+    Scene() {
+        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
+        QorGameServices::instance().gameSystemManager = [this] { return manager.get(); };
+        QorGameServices::instance().systemTable = &systems;
+        manager = std::make_unique<QorSystemManager>();
+        world = std::make_unique<QorWorld>();
+        world->Initialize();
+        manager->Initialize();
+        QorInstallComponentMirroring();
+        QorLib::qor_initialize();
+        L = QorLuaLib::luaL_newstate();
+        QorLuaLib::luaL_openlibs(L);
+        QorLib::qor_register_lua_types(L);
+        QorLuaCompConverterLibrary::ThreadedRegister(L);
+        luaL_dostring(L, R"(
+            tables, hybrid = {}, {}
+            local names = {"QorTransformComp", "QorRigidbodyComp", "FollowEntityComp"}
+            function make(id)
+                local e = {id = id, name = "e" .. id, __comps = {}}
+                for _, n in ipairs(names) do
+                    local proto = qlua.getCompType(n)
+                    local c = qlua.newComp(proto)
+                    c.entity = e
+                    e.__comps[proto] = c
+                    tables[#tables + 1] = c
+                    hybrid[#hybrid + 1] = c
+                end
+                return e
+            end
+        )");
+        for (int i = 1; i <= kEntities; ++i) {
+            QorLuaLib::lua_getglobal(L, "make");
+            QorLuaLib::lua_pushinteger(L, i);
+            QorLuaLib::qor_lua_pcall(L, 1, 1);
+            const int ref = QorLuaLib::CreateRef(L);
+            const QorEntity e = QorLuaEntityDatabase::CreateOrGetEntity(L, i, ref, std::string("e"));
+            QorTransformComp t{};
+            t.Reset();
+            t.position = FVector3(fix(i), fix(1), fix(2));
+            e.AssignComp(t);
+            QorRigidbodyComp r{};
+            r.Reset();
+            r.velocity = FVector3(fix(0), fix(i), fix(0));
+            e.AssignComp(r);
+            FollowEntityComp f{};
+            f.Reset();
+            f.targetId = i;
+            e.AssignComp(f);
+        }
+        QorLuaCompConverterLibrary::CopyCompsToScriptThread();
+    }
+    ~Scene() {
+        QorLuaCompConverterLibrary::Clear(L);
+        QorLuaEntityDatabase::Clear();
+        QorLuaCompConverterLibrary::ThreadedUnregister(L);
+        QorLib::qor_destroy(L);
+        QorLuaLib::lua_close(L);
+        world->Dispose();
+        world.reset();
+        manager.reset();
+        QorCompCollectionManager::Clear();
+        QorGameServices::Reset();
+    }
+
+    void Push() { QorLuaCompConverterLibrary::ThreadedPushComps(L, nullptr); }
+    void Pop() {
+        ::lua_getglobal(L, "hybrid");
+        QorLuaCompConverterLibrary::ThreadedPopComps(L, nullptr);
+        ::lua_settop(L, -2);
+        QorLuaCompConverterLibrary::CopyCompsFromScriptThread(L);
+    }
+
+    // The same 15 fields per entity with bare C API calls on the same tables.
+    void RawPush() {
+        const auto& t = QorCompCollection<QorTransformComp>::instance().entries();
+        const auto& r = QorCompCollection<QorRigidbodyComp>::instance().entries();
+        const auto& f = QorCompCollection<FollowEntityComp>::instance().entries();
+        ::lua_getglobal(L, "tables");
+        for (int i = 0; i < kEntities; ++i) {
+            ::lua_rawgeti(L, -1, 3 * i + 1);
+            ::qor_lua_pushvector3(L, Raw(t[i].comp.position));
+            ::lua_setfield(L, -2, "position");
+            ::qor_lua_pushquaternion(L, Raw(t[i].comp.rotation));
+            ::lua_setfield(L, -2, "rotation");
+            ::qor_lua_pushvector3(L, Raw(t[i].comp.scale));
+            ::lua_setfield(L, -2, "scale");
+            ::lua_settop(L, -2);
+            ::lua_rawgeti(L, -1, 3 * i + 2);
+            ::lua_pushboolean(L, r[i].comp.simulate);
+            ::lua_setfield(L, -2, "simulate");
+            ::qor_lua_pushvector3(L, Raw(r[i].comp.velocity));
+            ::lua_setfield(L, -2, "velocity");
+            ::lua_pushnumber(L, r[i].comp.gravityScale.AsDouble());
+            ::lua_setfield(L, -2, "gravityScale");
+            ::lua_pushboolean(L, r[i].comp.pausing);
+            ::lua_setfield(L, -2, "pausing");
+            ::lua_pushnumber(L, r[i].comp.pauseTimer.AsDouble());
+            ::lua_setfield(L, -2, "pauseTimer");
+            ::qor_lua_pushvector3(L, Raw(r[i].comp.accumulateVelocity));
+            ::lua_setfield(L, -2, "accumulateVelocity");
+            ::lua_settop(L, -2);
+            ::lua_rawgeti(L, -1, 3 * i + 3);
+            ::lua_pushinteger(L, f[i].comp.targetId);
+            ::lua_setfield(L, -2, "targetId");
+            ::lua_pushinteger(L, f[i].comp.followId);
+            ::lua_setfield(L, -2, "followId");
+            ::lua_pushboolean(L, f[i].comp.followFlip);
+            ::lua_setfield(L, -2, "followFlip");
+            ::qor_lua_pushvector3(L, Raw(f[i].comp.offset));
+            ::lua_setfield(L, -2, "offset");
+            ::qor_lua_pushvector3(L, Raw(f[i].comp.axis));
+            ::lua_setfield(L, -2, "axis");
+            ::lua_pushboolean(L, f[i].comp.physicFollow);
+            ::lua_setfield(L, -2, "physicFollow");
+            ::lua_settop(L, -2);
+        }
+        ::lua_settop(L, -2);
+    }
+
+    // The same 15 fields per entity read with bare lua_getfield.
+    std::int64_t RawPop() {
+        static constexpr const char* kNames[kFieldsPerEntity] = {
+            "position", "rotation", "scale", "simulate", "velocity", "gravityScale", "pausing", "pauseTimer",
+            "accumulateVelocity", "targetId", "followId", "followFlip", "offset", "axis", "physicFollow"};
+        static constexpr int kTable[kFieldsPerEntity] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3};
+        static constexpr char kKind[kFieldsPerEntity] = {'v', 'q', 'v', 'b', 'v', 'n', 'b', 'n', 'v',
+                                                         'i', 'i', 'b', 'v', 'v', 'b'};
+        std::int64_t sum = 0;
+        ::lua_getglobal(L, "tables");
+        for (int i = 0; i < kEntities; ++i) {
+            for (int c = 1; c <= kCompsPerEntity; ++c) {
+                ::lua_rawgeti(L, -1, 3 * i + c);
+                for (int k = 0; k < kFieldsPerEntity; ++k) {
+                    if (kTable[k] != c) continue;
+                    ::lua_getfield(L, -1, kNames[k]);
+                    switch (kKind[k]) {
+                        case 'v': sum += ::qor_lua_tovector3(L, -1).x; break;
+                        case 'q': sum += ::qor_lua_toquaternion(L, -1).w; break;
+                        case 'b': sum += ::lua_toboolean(L, -1); break;
+                        case 'i': sum += ::lua_tointegerx(L, -1, nullptr); break;
+                        default: sum += fix::FromDouble(::lua_tonumberx(L, -1, nullptr)).RawValue(); break;
+                    }
+                    ::lua_settop(L, -2);
+                }
+                ::lua_settop(L, -2);
+            }
+        }
+        ::lua_settop(L, -2);
+        return sum;
+    }
+};
+
+template <class Measured, class Baseline>
+void Compare(benchmark::State& state, Measured measured, Baseline baseline) {
+    Scene scene;
+    double m = 0, b = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        baseline(scene);
+        const auto t1 = std::chrono::steady_clock::now();
+        measured(scene);
+        const auto t2 = std::chrono::steady_clock::now();
+        b += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        m += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["ns_per_comp"] = m / (steps * kEntities * kCompsPerEntity);
+    state.counters["ns_per_field"] = m / (steps * kEntities * kFieldsPerEntity);
+    state.counters["baseline_ns_per_field"] = b / (steps * kEntities * kFieldsPerEntity);
+    state.counters["ratio"] = b > 0 ? m / b : 0;
+}
+
+// Host to script; target ratio <= 1.5.
+void BM_PushVsBareSetField(benchmark::State& state) {
+    Compare(state, [](Scene& s) { s.Push(); }, [](Scene& s) { s.RawPush(); });
+}
+
+// Script to host: the pop of every changed comp and its copy-back.
+void BM_PopVsBareGetField(benchmark::State& state) {
+    Compare(
+        state, [](Scene& s) { s.Pop(); }, [](Scene& s) { benchmark::DoNotOptimize(s.RawPop()); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_PushVsBareSetField)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopVsBareGetField)->Unit(benchmark::kMillisecond);
