@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands/qor_lua_comp_mirroring.h"
+#include "ecs/ecs.h"
+#include "ecs/qor_build_define_collection.h"
+#include "foundation/asset_library.h"
+#include "physics/qor_physics_comps.h"
+#include "platform/engine/engine_log.h"
+#include "runtime/qor_frame_info.h"
+#include "runtime/qor_lua_frame_info_converter.h"
+#include "runtime/qor_scripted_game.h"
+#include "runtime/qor_settings.h"
+#include "script/qor_lua_entity_db.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor {
+namespace {
+
+std::vector<std::string> gRun;
+
+struct RunTransformInit : QorCompInitializeSystem<QorTransformComp> {
+    void Initialize(QorEntity, QorTransformComp&) override { gRun.push_back("init transform"); }
+};
+struct RunColliderInit : QorCompInitializeSystem<QorColliderComp> {
+    void Initialize(QorEntity, QorColliderComp&) override { gRun.push_back("init collider"); }
+};
+// Moves every transform one unit along x per step, noting what it found.
+struct MoveSystem : QorUpdateSystem {
+    void Update(QorFrameInfo*) override {
+        auto& store = QorCompCollection<QorTransformComp>::instance();
+        for (const int i : store) {
+            FVector3& p = store.Item(i).comp.position;
+            gRun.push_back("move from " + std::to_string(static_cast<int>(p.x.AsDouble())));
+            p.x = p.x + fix(1);
+        }
+    }
+};
+
+class ScriptedRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gRun.clear();
+        std::filesystem::create_directories(dir.path() / "LuaScripts" / "qor");
+        std::filesystem::create_directories(dir.path() / "LuaScripts" / "Vexa");
+        std::filesystem::copy_file(std::filesystem::path(QOR_SOURCE_DIR) / "samples/LuaScripts/qor/qor.lua",
+                                   dir.path() / "LuaScripts/qor/qor.lua");
+        previousLibrary = ZubLoader::SetLibrary(&library);
+        library.Add("g-defines", QorBuildDefineCollection::Name,
+                    engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
+        QorScriptPhaseHooks::instance().luaSource = &source;
+        systems.Add<RunTransformInit>().Add<RunColliderInit>().Add<MoveSystem>();
+        QorGameServices::instance().systemTable = &systems;
+        QorInstallComponentMirroring();
+    }
+    void TearDown() override {
+        if (game) game->Dispose();
+        game.reset();
+        QorScriptPhaseHooks::Reset();
+        QorGameServices::instance().systemTable = nullptr;
+        QorBuildDefineCollection::instance() = nullptr;
+        ZubLoader::SetLibrary(previousLibrary);
+    }
+    void Start(const std::string& main) {
+        std::ofstream(dir.path() / "LuaScripts/Vexa/main.lua") << main;
+        game = std::make_unique<QorScriptedGame>("Vexa", &converter);
+        game->Initialize();
+        ASSERT_TRUE(game->IsInitialized());
+    }
+    void Step() {
+        QorFrameInfo frame;
+        frame.index = ++index;
+        frame.deltaTime = QorSettings::frameInterval;
+        game->Update(&frame, &previous);
+        game->LateUpdate(&frame);
+        game->Render();
+        game->PostUpdate(&frame);
+    }
+    std::string Eval(const std::string& expr) {
+        lua_State* L = game->scriptThread().lua();
+        const int top = QorLuaLib::lua_gettop(L);
+        QorLuaLib::luaL_dostring(L, ("return tostring(" + expr + ")").c_str());
+        std::string s = QorLuaLib::lua_tostring(L, -1).value_or("<none>");
+        QorLuaLib::lua_settop(L, top);
+        return s;
+    }
+
+    engine::LogCapture log;
+    test::TempDir dir;
+    QorLuaScriptFolderSource source{dir.path()};
+    QorMemoryAssetLibrary library;
+    IQorAssetLibrary* previousLibrary = nullptr;
+    QorSystemTable systems;
+    QorLuaFrameInfoConverter converter;
+    QorFrameInfo previous;
+    std::int32_t index = 0;
+    std::unique_ptr<QorScriptedGame> game;
+};
+
+// One scripted run: addComp from Lua makes the host entity (initialise systems run
+// before the systems' step), host changes reach Lua one step later, and a changed
+// comp lands before the systems of its step.
+TEST_F(ScriptedRunTest, ScriptsAndSystemsShareComponents) {
+    Start(R"lua(
+        local function comp(e, typeName, values)
+            local proto = qlua.getCompType(typeName)
+            local c = qlua.newComp(proto)
+            for k, v in pairs(values or {}) do c[k] = v end
+            c.entity = e
+            e.__comps[proto] = c
+            return c
+        end
+        qor.game = { update = function(frame)
+            local changed = qor.hybridComps
+            for k in pairs(changed) do changed[k] = nil end
+            if frame.index == 1 then
+                Vexa.e = {id = 5, name = "ship", __comps = {}}
+                Vexa.t = comp(Vexa.e, "QorTransformComp", {position = qlua.vector3(1, 0, 0)})
+                qor.addCommand({type = "addComp", entity = Vexa.e, comp = Vexa.t})
+                qor.addCommand({type = "addComp", entity = Vexa.e, comp = comp(Vexa.e, "QorColliderComp")})
+            elseif frame.index == 3 then
+                Vexa.seen = Vexa.t.position.x
+                Vexa.t.position = qlua.vector3(100, 0, 0)
+                changed[#changed + 1] = Vexa.t
+            end
+        end }
+    )lua");
+    Step();
+    EXPECT_EQ(gRun, (std::vector<std::string>{"init transform", "init collider", "move from 1"}));
+    QorEntity host;
+    ASSERT_TRUE(QorLuaEntityDatabase::TryGetEntity(5, host));
+    EXPECT_EQ(host.name(), "ship");
+    EXPECT_TRUE(host.HasComp<QorColliderComp>());
+    gRun.clear();
+    Step();
+    EXPECT_EQ(Eval("Vexa.t.position.x"), "2.0") << "the value at the end of the first step";
+    Step();
+    EXPECT_EQ(Eval("Vexa.seen"), "3.0");
+    EXPECT_EQ(gRun, (std::vector<std::string>{"move from 2", "move from 100"}));
+    for (const auto& e : log.Entries()) {
+        EXPECT_EQ(e.message.find("Entity"), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find("addComp"), std::string::npos) << e.message;
+    }
+}
+
+}  // namespace
+}  // namespace qor
