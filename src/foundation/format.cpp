@@ -16,31 +16,31 @@ constexpr const char* kBadIndex =
 constexpr const char* kBadSpecifier = "Format specifier was invalid.";
 
 // A standard numeric format: a letter and an optional precision ("F1", "D3", "X").
-struct NumericSpec {
+struct NumericFormat {
     char kind = 0;       // upper-cased letter, 0 for the default form
     bool lower = false;  // "x" gives lower-case hex digits
     int precision = -1;  // -1 when not given
 };
 
-bool IsCustomPattern(std::string_view spec) {
-    if (spec.empty()) return false;
-    for (char c : spec) {
+bool IsCustomPattern(std::string_view fmt) {
+    if (fmt.empty()) return false;
+    for (char c : fmt) {
         if (c != '0' && c != '#' && c != '.') return false;
     }
     return true;
 }
 
-NumericSpec ParseNumericSpec(std::string_view spec) {
-    NumericSpec s;
-    if (spec.empty()) return s;
-    const char c = spec[0];
+NumericFormat ParseNumericFormat(std::string_view fmt) {
+    NumericFormat s;
+    if (fmt.empty()) return s;
+    const char c = fmt[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) throw FormatError(kBadSpecifier);
     s.lower = c >= 'a';
     s.kind = static_cast<char>(s.lower ? c - 'a' + 'A' : c);
-    if (spec.size() > 1) {
+    if (fmt.size() > 1) {
         int p = 0;
-        const auto* end = spec.data() + spec.size();
-        auto r = std::from_chars(spec.data() + 1, end, p);
+        const auto* end = fmt.data() + fmt.size();
+        auto r = std::from_chars(fmt.data() + 1, end, p);
         if (r.ec != std::errc() || r.ptr != end || p > 999) throw FormatError(kBadSpecifier);
         s.precision = p;
     }
@@ -199,12 +199,12 @@ std::string Shortest(F v, int maxDigits) {
 }
 
 template <typename F>
-void AppendReal(std::string& out, F v, std::string_view spec, int maxDigits) {
-    if (IsCustomPattern(spec)) {
-        out += Custom(static_cast<double>(v), spec);
+void AppendReal(std::string& out, F v, std::string_view fmt, int maxDigits) {
+    if (IsCustomPattern(fmt)) {
+        out += Custom(static_cast<double>(v), fmt);
         return;
     }
-    const NumericSpec s = ParseNumericSpec(spec);
+    const NumericFormat s = ParseNumericFormat(fmt);
     switch (s.kind) {
         case 0:
         case 'G':
@@ -237,13 +237,13 @@ std::string Hex(std::uint64_t v, bool lower) {
 }
 
 void AppendInteger(std::string& out, bool neg, std::uint64_t magnitude, std::uint64_t bitsForHex,
-                   std::string_view spec) {
-    if (IsCustomPattern(spec)) {
+                   std::string_view fmt) {
+    if (IsCustomPattern(fmt)) {
         const double d = neg ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
-        out += Custom(d, spec);
+        out += Custom(d, fmt);
         return;
     }
-    const NumericSpec s = ParseNumericSpec(spec);
+    const NumericFormat s = ParseNumericFormat(fmt);
     std::string digits = std::to_string(magnitude);
     switch (s.kind) {
         case 0:
@@ -298,20 +298,20 @@ namespace format_detail {
 void AppendBool(std::string& out, bool v, std::string_view) { out += v ? "True" : "False"; }
 void AppendChar(std::string& out, char v, std::string_view) { out += v; }
 
-void AppendSigned(std::string& out, std::int64_t v, int bits, std::string_view spec) {
+void AppendSigned(std::string& out, std::int64_t v, int bits, std::string_view fmt) {
     const bool neg = v < 0;
     const std::uint64_t mag = neg ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     std::uint64_t raw = static_cast<std::uint64_t>(v);
     if (bits < 64) raw &= (std::uint64_t{1} << bits) - 1;
-    AppendInteger(out, neg, mag, raw, spec);
+    AppendInteger(out, neg, mag, raw, fmt);
 }
 
-void AppendUnsigned(std::string& out, std::uint64_t v, std::string_view spec) {
-    AppendInteger(out, false, v, v, spec);
+void AppendUnsigned(std::string& out, std::uint64_t v, std::string_view fmt) {
+    AppendInteger(out, false, v, v, fmt);
 }
 
-void AppendFloat(std::string& out, float v, std::string_view spec) { AppendReal(out, v, spec, 7); }
-void AppendDouble(std::string& out, double v, std::string_view spec) { AppendReal(out, v, spec, 15); }
+void AppendFloat(std::string& out, float v, std::string_view fmt) { AppendReal(out, v, fmt, 7); }
+void AppendDouble(std::string& out, double v, std::string_view fmt) { AppendReal(out, v, fmt, 15); }
 void AppendText(std::string& out, std::string_view v, std::string_view) { out += v; }
 
 }  // namespace format_detail
@@ -355,24 +355,24 @@ std::string FormatArgs(std::string_view f, std::span<const FormatArg> args) {
             width = ParseNumber(f, i);
             SkipBlanks(f, i);
         }
-        std::string_view spec;
+        std::string_view fmt;
         if (i < f.size() && f[i] == ':') {
             const std::size_t start = ++i;
             while (i < f.size() && f[i] != '}') {
                 if (f[i] == '{') throw FormatError(kBadFormat);
                 ++i;
             }
-            spec = f.substr(start, i - start);
+            fmt = f.substr(start, i - start);
         }
         if (i >= f.size() || f[i] != '}') throw FormatError(kBadFormat);
         ++i;
         if (index >= static_cast<int>(args.size())) throw FormatError(kBadIndex);
         if (width == 0) {
-            args[static_cast<std::size_t>(index)].AppendTo(out, spec);
+            args[static_cast<std::size_t>(index)].AppendTo(out, fmt);
             continue;
         }
         std::string piece;
-        args[static_cast<std::size_t>(index)].AppendTo(piece, spec);
+        args[static_cast<std::size_t>(index)].AppendTo(piece, fmt);
         const std::size_t pad =
             piece.size() < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - piece.size() : 0;
         if (!leftAlign) out.append(pad, ' ');

@@ -5,9 +5,9 @@
 // given, braces and all.
 //
 // A type takes part by one of, in this order of preference:
-//   - a free function FormatValue(std::string& out, const T&, std::string_view spec)
+//   - a free function FormatValue(std::string& out, const T&, std::string_view fmt)
 //     found by argument-dependent lookup;
-//   - a member ToString(std::string_view spec);
+//   - a member ToString(std::string_view fmt);
 //   - a member ToString().
 #include <concepts>
 #include <cstdint>
@@ -19,22 +19,22 @@
 namespace qor {
 
 namespace format_detail {
-void AppendBool(std::string& out, bool v, std::string_view spec);
-void AppendChar(std::string& out, char v, std::string_view spec);
+void AppendBool(std::string& out, bool v, std::string_view fmt);
+void AppendChar(std::string& out, char v, std::string_view fmt);
 // `bits` is the width of the original type, for the hexadecimal form of negatives.
-void AppendSigned(std::string& out, std::int64_t v, int bits, std::string_view spec);
-void AppendUnsigned(std::string& out, std::uint64_t v, std::string_view spec);
-void AppendFloat(std::string& out, float v, std::string_view spec);
-void AppendDouble(std::string& out, double v, std::string_view spec);
-void AppendText(std::string& out, std::string_view v, std::string_view spec);
+void AppendSigned(std::string& out, std::int64_t v, int bits, std::string_view fmt);
+void AppendUnsigned(std::string& out, std::uint64_t v, std::string_view fmt);
+void AppendFloat(std::string& out, float v, std::string_view fmt);
+void AppendDouble(std::string& out, double v, std::string_view fmt);
+void AppendText(std::string& out, std::string_view v, std::string_view fmt);
 
 template <typename T>
-concept HasFormatValue = requires(std::string& out, const T& v, std::string_view spec) {
-    FormatValue(out, v, spec);
+concept HasFormatValue = requires(std::string& out, const T& v, std::string_view fmt) {
+    FormatValue(out, v, fmt);
 };
 template <typename T>
-concept HasToStringSpec = requires(const T& v, std::string_view spec) {
-    { v.ToString(spec) } -> std::convertible_to<std::string>;
+concept HasToStringFormat = requires(const T& v, std::string_view fmt) {
+    { v.ToString(fmt) } -> std::convertible_to<std::string>;
 };
 template <typename T>
 concept HasToString = requires(const T& v) {
@@ -42,34 +42,34 @@ concept HasToString = requires(const T& v) {
 };
 
 template <typename T>
-void Append(std::string& out, const void* p, std::string_view spec) {
+void Append(std::string& out, const void* p, std::string_view fmt) {
     const T& v = *static_cast<const T*>(p);
     if constexpr (std::is_same_v<T, bool>) {
-        AppendBool(out, v, spec);
+        AppendBool(out, v, fmt);
     } else if constexpr (std::is_same_v<T, char>) {
-        AppendChar(out, v, spec);
+        AppendChar(out, v, fmt);
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        AppendSigned(out, v, static_cast<int>(sizeof(T) * 8), spec);
+        AppendSigned(out, v, static_cast<int>(sizeof(T) * 8), fmt);
     } else if constexpr (std::is_integral_v<T>) {
-        AppendUnsigned(out, v, spec);
+        AppendUnsigned(out, v, fmt);
     } else if constexpr (std::is_same_v<T, float>) {
-        AppendFloat(out, v, spec);
+        AppendFloat(out, v, fmt);
     } else if constexpr (std::is_floating_point_v<T>) {
-        AppendDouble(out, static_cast<double>(v), spec);
+        AppendDouble(out, static_cast<double>(v), fmt);
     } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> ||
                          std::is_same_v<std::decay_t<T>, char*>) {
-        AppendText(out, v == nullptr ? std::string_view() : std::string_view(v), spec);
+        AppendText(out, v == nullptr ? std::string_view() : std::string_view(v), fmt);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        AppendText(out, std::string_view(v), spec);
+        AppendText(out, std::string_view(v), fmt);
     } else if constexpr (HasFormatValue<T>) {
-        FormatValue(out, v, spec);
-    } else if constexpr (HasToStringSpec<T>) {
-        AppendText(out, v.ToString(spec), {});
+        FormatValue(out, v, fmt);
+    } else if constexpr (HasToStringFormat<T>) {
+        AppendText(out, v.ToString(fmt), {});
     } else if constexpr (HasToString<T>) {
-        AppendText(out, v.ToString(), spec);
+        AppendText(out, v.ToString(), fmt);
     } else if constexpr (std::is_enum_v<T>) {
         const auto u = static_cast<std::underlying_type_t<T>>(v);
-        Append<std::underlying_type_t<T>>(out, &u, spec);
+        Append<std::underlying_type_t<T>>(out, &u, fmt);
     } else {
         static_assert(sizeof(T) == 0, "type cannot be formatted");
     }
@@ -84,7 +84,7 @@ public:
     FormatArg(const T& value)  // NOLINT: implicit by design
         : value_(&value), append_(&format_detail::Append<T>) {}
 
-    void AppendTo(std::string& out, std::string_view spec) const { append_(out, value_, spec); }
+    void AppendTo(std::string& out, std::string_view fmt) const { append_(out, value_, fmt); }
 
 private:
     const void* value_;

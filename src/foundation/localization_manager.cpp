@@ -262,7 +262,7 @@ std::string QorLocalizationManager::ShortTypeName(const std::string& qualified) 
 }
 
 int QorLocalizationManager::CountArguments(std::string_view text) {
-    // The placeholder is appended piece by piece: operator+ chains on temporaries
+    // The placeholder is built by appending: operator+ chains on temporaries
     // trip GCC's -Wrestrict in Release.
     const auto placeholder = [](int i) {
         std::string p = "{";

@@ -15,7 +15,7 @@ struct Named {
     std::string ToString() const { return "named"; }
 };
 struct Precise {
-    std::string ToString(std::string_view spec) const { return "p<" + std::string(spec) + ">"; }
+    std::string ToString(std::string_view fmt) const { return "p<" + std::string(fmt) + ">"; }
 };
 enum class Colour { Red = 2 };
 
