@@ -42,28 +42,42 @@ inline bool InRange(int top, int index) {
 }
 inline bool InRange(lua_State* L, int index) { return InRange(::lua_gettop(L), index); }
 
-bool Valid(lua_State* L, int index, const char* what) {
-    if (!L) return false;
-    if (index == LUA_REGISTRYINDEX) return true;
-    const int top = ::lua_gettop(L);
-    if (index > 0 ? index <= top : (index < 0 && -index <= top)) return true;
+// The checks below sit on every facade call: the passing case is inlined, the
+// report is kept out of the way.
+[[gnu::cold, gnu::noinline]] bool OutOfRange(int index, int top, const char* what) {
     Fail(std::string(what) + ": stack index " + std::to_string(index) + " is out of range (top " +
          std::to_string(top) + ")");
     return false;
 }
 
-bool Room(lua_State* L, int n, const char* what) {
+inline bool Valid(lua_State* L, int index, const char* what) {
     if (!L) return false;
-    if (::lua_checkstack(L, n)) return true;
+    if (index == LUA_REGISTRYINDEX) return true;
+    const int top = ::lua_gettop(L);
+    if (index > 0 ? index <= top : (index < 0 && -index <= top)) return true;
+    return OutOfRange(index, top, what);
+}
+
+[[gnu::cold, gnu::noinline]] bool Overflow(const char* what) {
     Fail(std::string(what) + ": Lua stack overflow");
     return false;
 }
 
-bool IsTable(lua_State* L, int index, const char* what, const char* key) {
-    if (::lua_type(L, index) == LUA_TTABLE) return true;
+inline bool Room(lua_State* L, int n, const char* what) {
+    if (!L) return false;
+    if (::lua_checkstack(L, n)) return true;
+    return Overflow(what);
+}
+
+[[gnu::cold, gnu::noinline]] bool NotATable(lua_State* L, int index, const char* what, const char* key) {
     Fail(std::string(what) + "('" + (key ? key : "") + "'): the value at " + std::to_string(index) + " is a " +
          luaL_typename(L, index) + ", not a table");
     return false;
+}
+
+inline bool IsTable(lua_State* L, int index, const char* what, const char* key) {
+    if (::lua_type(L, index) == LUA_TTABLE) return true;
+    return NotATable(L, index, what, key);
 }
 
 int GetTableProtected(lua_State* L) {
