@@ -140,10 +140,6 @@ public:
     static void Reset();
 };
 
-}  // namespace qor
-
-namespace qor {
-
 // Logs a host error of the script side at Error level: with the error's own tags
 // when it carries some, else "QOR" and "Lua"; the text names the error's kind.
 void QorLogScriptError(const std::exception& error);

@@ -136,11 +136,12 @@ void QorScriptCommandQueue::ThreadedProcessCommands() {
         QorScriptCommand<>* command = nullptr;
         std::string shown;
         const std::optional<std::string> type = ReadCommandType(L, shown);
-        if (!type || !_creators.contains(*type)) {
+        const auto creator = type ? _creators.find(*type) : _creators.end();
+        if (creator == _creators.end()) {
             QorLogger::Error({"QOR", "Lua"}, "Invalid command type: '" + shown + "'");
         } else {
             try {
-                command = ThreadedCreateCommand(*type);
+                command = creator->second->ThreadedCreateCommand(L, _unityObjectManager);
             } catch (const std::exception& e) {
                 QorLogScriptError(e);
             }
