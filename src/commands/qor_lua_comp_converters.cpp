@@ -4,8 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/localization_manager.h"
 #include "foundation/qor_logger.h"
 #include "script/qor_lua_lib.h"
+#include "script/qor_lua_value.h"
 #include "script/qor_lua_stack_restorer.h"
 
 namespace qor {
@@ -13,18 +15,19 @@ namespace qor {
 namespace {
 
 // A text read from a script value; any other type is logged and converted anyway.
-std::string ToText(lua_State* L, int index) {
-    const int type = QorLuaLib::lua_type(L, index);
-    if (type != QorLuaLib::LUA_TSTRING) {
-        QorLogger::Error({"QOR", "Lua"}, "Type mismatch: Lua: {0}, Host: {1}", QorLuaLib::lua_typename(L, type),
-                         "String");
-    }
-    return QorLuaLib::lua_tostring(L, index).value_or(std::string());
-}
+std::string ToText(lua_State* L, int index) { return QorLuaValueHelper::ToString(L, index).value_or(std::string()); }
 
+// The localised text of a key. The manager logs a missing key and gives the key
+// itself; one that is not ready is logged here and gives the key, so a text comp
+// never ends the pop.
 std::string Localize(const std::string& key) {
     if (QorLuaCompConverter_QorTextMeshComp::localize) return QorLuaCompConverter_QorTextMeshComp::localize(key);
-    return key;
+    try {
+        return QorLocalizationManager::LocalizeString(QorLocalizationKeyRef(key));
+    } catch (const std::exception& e) {
+        QorLogger::Error({"QOR", "Lua"}, "{0}", e.what());
+        return key;
+    }
 }
 
 // The value on top as a text: a table {key = k} is the localised text of k.

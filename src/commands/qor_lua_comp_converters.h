@@ -201,7 +201,7 @@ public:
 public:
     // "text" and "parameters" are read only when "isDirty"; keyed entries are localised.
     QorTextMeshComp ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) override;
-    // The localisation of a text key; by default the key itself.
+    // The localisation of a text key; empty: the localisation manager.
     static inline std::function<std::string(const std::string& key)> localize;
 };
 

@@ -51,6 +51,9 @@ TEST_F(ConverterReadTest, TextMeshReadsTextOnlyWhenDirty) {
     EXPECT_EQ(keyed.text, "<k>");
     EXPECT_EQ(*keyed.parameters, (std::vector<std::string>{"s", "<q>"}));
     EXPECT_EQ(Read<QorTextMeshComp>("{isDirty = true, text = 'plain'}").text, "plain");
+    // Without a ready localisation the key stands in and the read goes on.
+    QorLuaCompConverter_QorTextMeshComp::localize = nullptr;
+    EXPECT_EQ(Read<QorTextMeshComp>("{isDirty = true, text = {key = 'title'}}").text, "title");
 }
 
 // Lists: the behaviour tree's nodes and the line renderer's path, in index order.
