@@ -160,6 +160,78 @@ TEST_F(DumpTest, GraphOfAState) {
     EXPECT_EQ(Bytes(back).size() + 0, bytes.size());
 }
 
+// The one-line text of every kind, as a viewer shows it.
+TEST(LuaMemoryNodeTexts, EveryKind) {
+    QorLuaMemoryNode_Boolean yes(nullptr), no(nullptr);
+    yes.value = true;
+    QorLuaMemoryNode_Number number(nullptr);
+    number.value = fix::FromRaw(fix::ONE + fix::ONE / 2);
+    QorLuaMemoryNode_LightUserdata light(nullptr);
+    light.value = -5;
+    QorLuaMemoryNode_Function function(nullptr);
+    function.value = 0xBEEF;
+    QorLuaMemoryNode_Thread thread(nullptr);
+    thread.value = 0xBEEF;
+    QorLuaMemoryNode_Userdata userdata(nullptr);
+    userdata.value = 0xABC;
+    QorLuaMemoryNode_Table table(nullptr);
+    table.value = 0x10;
+    QorLuaMemoryNode_UnityObject object(nullptr);
+    object.name = "hero";
+    const std::vector<std::pair<const QorLuaMemoryNode*, const char*>> cases = {
+        {&yes, "True"},
+        {&no, "False"},
+        {&number, "1.5"},
+        {&light, "-5"},
+        {&function, "Function: 0xbeef"},
+        {&thread, "48879"},
+        {&userdata, "Userdata: 0xabc"},
+        {&table, "Table: 0x10 \t "},
+        {&object, "UnityObject: hero"},
+    };
+    for (const auto& [node, text] : cases) EXPECT_EQ(node->ToString(), text) << text;
+}
+
+// A table marked by the registry's sub-object metatable is an engine object,
+// walked once and kept apart from plain tables; a plain table sharing nothing
+// with it stays a table. Read puts both kinds of engine object in one map.
+TEST_F(DumpTest, EngineSubobjectsAreEngineObjects) {
+    L_::lua_newtable(L);
+    L_::lua_setfield(L, L_::LUA_REGISTRYINDEX, QorLuaMemoryDumper::UNITY_SUBOBJECT_META_NAME);
+    L_::lua_newtable(L);
+    L_::lua_getfield(L, L_::LUA_REGISTRYINDEX, QorLuaMemoryDumper::UNITY_SUBOBJECT_META_NAME);
+    L_::lua_setmetatable(L, -2);
+    L_::lua_setglobal(L, "part");
+    ASSERT_TRUE(m->DoString("holder = { a = part, b = part } plain = setmetatable({}, {})"));
+    L_::qor_lua_pushunityobject(L, 5, 0);
+    L_::lua_setglobal(L, "whole");
+
+    FakeObjects objects;
+    QorLuaMemoryDumper d(L);
+    d.Dump(&objects);
+    EXPECT_EQ(d.unitySubobjects.size(), 1u);
+    EXPECT_EQ(d.unityobjects.size(), 1u);
+    EXPECT_FALSE(Global(d, "part"));  // not a table node
+    EXPECT_TRUE(Global(d, "plain"));
+    auto holder = Global(d, "holder");
+    ASSERT_TRUE(holder);
+    const auto* a = static_cast<const QorLuaMemoryNode_Ref*>(Value(*holder, "a"));
+    const auto* b = static_cast<const QorLuaMemoryNode_Ref*>(Value(*holder, "b"));
+    ASSERT_EQ(a->nodeType(), QorLuaMemoryNodeType::Ref);
+    EXPECT_EQ(a->value, b->value);
+    EXPECT_EQ(a->GetRef()->nodeType(), QorLuaMemoryNodeType::UnityObject);
+    EXPECT_EQ(a->GetRef(), d.unitySubobjects.begin()->second);
+
+    const auto bytes = Bytes(d);
+    QorLuaMemoryDumper back;
+    BinaryReader r(bytes);
+    back.Read(r);
+    EXPECT_EQ(back.nodes.size(), d.nodes.size());
+    EXPECT_EQ(back.unityobjects.size(), 2u);
+    EXPECT_EQ(back.nodes[static_cast<std::size_t>(a->value)]->nodeType(), QorLuaMemoryNodeType::UnityObject);
+    EXPECT_EQ(L_::lua_gettop(L), 0);
+}
+
 // Truncated and mutated dumps fail cleanly; a dump ending after its last node
 // reads without an environment.
 TEST_F(DumpTest, MalformedDumpsAreRefused) {
