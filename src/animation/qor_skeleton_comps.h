@@ -1,5 +1,5 @@
 #pragma once
-// The skeletal animation components mirrored to the scripts (type indices 49, 52, 54).
+// The skeletal animation components (type indices 49 to 56); 49, 52 and 54 are mirrored.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -95,5 +95,32 @@ struct QorGraphComp {
     }
 };
 static_assert(QorCompTypeIndex<QorGraphComp> == 49);
+
+// Host-only components, not mirrored to the scripts. They hold their type index
+// here; their fields come with the systems that use them.
+struct QorGraphRuntimeComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorGraphRuntimeComp> == 50);
+
+struct QorPersonaRuntimeComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorPersonaRuntimeComp> == 51);
+
+struct QorPlayerRuntimeComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorPlayerRuntimeComp> == 53);
+
+struct QorSkeletonRenderComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorSkeletonRenderComp> == 55);
+
+struct QorSkeletonRuntimeComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorSkeletonRuntimeComp> == 56);
 
 }  // namespace qor

@@ -1,5 +1,5 @@
 #pragma once
-// The physics components mirrored to the scripts (type indices 15 and 18).
+// The physics components (type indices 15 to 18); 15 and 18 are mirrored to the scripts.
 #include <cstdint>
 
 #include "ecs/comp_kinds.h"
@@ -67,5 +67,17 @@ struct QorRigidbodyComp {
     }
 };
 static_assert(QorCompTypeIndex<QorRigidbodyComp> == 18);
+
+// Host-only components, not mirrored to the scripts. They hold their type index
+// here; their fields come with the systems that use them.
+struct QorPhysicsBodyComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorPhysicsBodyComp> == 16);
+
+struct QorPhysicsWorldComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorPhysicsWorldComp> == 17);
 
 }  // namespace qor

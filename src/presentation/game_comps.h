@@ -1,6 +1,6 @@
 #pragma once
-// The game's presentation components mirrored to the scripts (type indices 0 to 12;
-// the runtime companions 3, 8 and 10 stay with the systems that use them).
+// The game's presentation components (type indices 0 to 12), mirrored to the scripts
+// except the host-only runtime companions 3, 8 and 10.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -127,5 +127,22 @@ struct MeleeHitEffectComp {
     void Reset() { scale = FVector3::one; }
 };
 static_assert(QorCompTypeIndex<MeleeHitEffectComp> == 12);
+
+// Host-only components, not mirrored to the scripts. They hold their type index
+// here; their fields come with the systems that use them.
+struct AnimationPlayerRuntimeComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<AnimationPlayerRuntimeComp> == 3);
+
+struct LineRendererRuntimeComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<LineRendererRuntimeComp> == 8);
+
+struct SceneTinterRuntimeComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<SceneTinterRuntimeComp> == 10);
 
 }  // namespace qor

@@ -1,6 +1,6 @@
 #pragma once
-// The sound, video and content download components mirrored to the scripts (type
-// indices 13, 20, 44 and 46).
+// The sound, video and content download components (type indices 13, 14, 19, 20 and
+// 44 to 48); 13, 20, 44 and 46 are mirrored to the scripts.
 #include <cstdint>
 #include <string>
 
@@ -63,5 +63,32 @@ struct QorHotfixDownloadComp {
     }
 };
 static_assert(QorCompTypeIndex<QorHotfixDownloadComp> == 20);
+
+// Host-only components, not mirrored to the scripts. They hold their type index
+// here; their fields come with the systems that use them.
+struct QorVideoPlayerComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorVideoPlayerComp> == 14);
+
+struct QorHotfixDownloadCenterComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorHotfixDownloadCenterComp> == 19);
+
+struct QorAudioLoaderComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorAudioLoaderComp> == 45);
+
+struct QorAudioSystemComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorAudioSystemComp> == 47);
+
+struct QorAudioVoiceAssetComp {
+    void Reset() {}
+};
+static_assert(QorCompTypeIndex<QorAudioVoiceAssetComp> == 48);
 
 }  // namespace qor
