@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/errors.h"
 #include "foundation/qor_logger.h"
@@ -250,7 +251,37 @@ void* QorLuaValueHelper::ToLightUserData(lua_State* L, int stackIndex) {
     return L_::lua_touserdata(L, stackIndex);
 }
 
+namespace {
+
+// The tables being converted, outermost first. A script table that holds itself,
+// or nests past the bound, would otherwise recurse until the host's stack runs out.
+constexpr std::size_t kMaxTableDepth = 100;
+std::vector<const void*>& TablePath() {
+    static std::vector<const void*> path;
+    return path;
+}
+
+struct TablePathEntry {
+    explicit TablePathEntry(const void* table) { TablePath().push_back(table); }
+    ~TablePathEntry() { TablePath().pop_back(); }
+    TablePathEntry(const TablePathEntry&) = delete;
+    TablePathEntry& operator=(const TablePathEntry&) = delete;
+};
+
+bool CanDescend(lua_State* L, int stackIndex) {
+    const auto& path = TablePath();
+    const void* table = L_::lua_topointer(L, stackIndex);
+    if (path.size() >= kMaxTableDepth || std::find(path.begin(), path.end(), table) != path.end()) {
+        QorLogger::Error({"QOR", "Lua"}, "Lua table holds itself or nests too deeply; read as nil");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QorLuaObject QorLuaValueHelper::ToValue(lua_State* L, int stackIndex) {
+    if (L_::lua_type(L, stackIndex) == L_::LUA_TTABLE && !CanDescend(L, stackIndex)) return {};
     switch (L_::lua_type(L, stackIndex)) {
         case L_::LUA_TBOOLEAN: return {ToBoolean(L, stackIndex)};
         case L_::LUA_TLIGHTUSERDATA: return {ToLightUserData(L, stackIndex)};
@@ -294,6 +325,7 @@ std::optional<QorLuaList> QorLuaValueHelper::ToList(lua_State* L, int stackIndex
         return std::nullopt;
     }
     QorLuaStackGuard guard(L);
+    const TablePathEntry onPath(L_::lua_topointer(L, stackIndex));
     const std::uint64_t n = L_::lua_rawlen(L, stackIndex);
     std::vector<KeyedValue> rest;
     QorLuaList list;
@@ -335,6 +367,7 @@ std::optional<QorLuaDictionary> QorLuaValueHelper::ToDictionary(lua_State* L, in
         return std::nullopt;
     }
     QorLuaStackGuard guard(L);
+    const TablePathEntry onPath(L_::lua_topointer(L, stackIndex));
     QorLuaDictionary dict;
     L_::lua_pushnil(L);
     while (L_::lua_next(L, stackIndex - 1)) {

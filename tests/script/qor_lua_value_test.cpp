@@ -73,6 +73,32 @@ TEST_F(ValueTest, ToValueCases) {
     L_::lua_pop(L, 1);
 }
 
+// A table that holds itself, directly or through another, or nests without end
+// is read with the loop cut off and logged, never recursed into until the host's
+// stack runs out; a table met twice without a loop is read twice.
+TEST_F(ValueTest, SelfHoldingAndDeepTables) {
+    engine::LogCapture capture;
+    Push("(function() local t = { n = 1 } t.me = t t.again = t return t end)()");
+    EXPECT_EQ(H::ToValue(L, -1), (QorLuaObject{QorLuaDictionary{{"n", D(1)}}}));
+    const auto list = H::ToList(L, -1);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->size(), 3u);
+    L_::lua_pop(L, 1);
+    Push("(function() local a, b = {}, {} a[1] = b b[1] = a return a end)()");
+    EXPECT_EQ(H::ToValue(L, -1), (QorLuaObject{QorLuaList{QorLuaObject{QorLuaList{QorLuaObject{}}}}}));
+    L_::lua_pop(L, 1);
+    Push("(function() local root = {} local t = root for i = 1, 500 do t.next = {} t = t.next end return root end)()");
+    EXPECT_FALSE(H::ToValue(L, -1).isNull());
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "Lua table holds itself or nests too deeply; read as nil"), 6u);
+    capture.Clear();
+    Push("(function() local s = { 7 } return { a = s, b = s } end)()");
+    EXPECT_EQ(H::ToValue(L, -1),
+              (QorLuaObject{QorLuaDictionary{{"a", {QorLuaList{D(7)}}}, {"b", {QorLuaList{D(7)}}}}}));
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 0u);
+}
+
 // A mismatch is logged and the value is still read as the Lua API reads it.
 TEST_F(ValueTest, TypedReadsLogMismatches) {
     engine::LogCapture capture;
