@@ -200,5 +200,30 @@ TEST(HostLoopTest, DataFolderBacksThePreferences) {
     EXPECT_EQ(loop.device().systemMemorySizeMB, 4096);
 }
 
+// Preferences set during a run are in the file once the loop ends, without an
+// explicit save; a data folder removed meanwhile is not made again.
+TEST(HostLoopTest, PreferencesReachTheFileWhenTheLoopEnds) {
+    ManualClock clock;
+    test::TempDir dir;
+    {
+        HostLoop loop(clock);
+        ASSERT_TRUE(loop.SetPersistentDataPath(dir.path()));
+        loop.preferences().SetString("luaDebugMode", "2");
+    }
+    HostLoop reader(clock);
+    ASSERT_TRUE(reader.SetPersistentDataPath(dir.path()));
+    EXPECT_EQ(reader.preferences().GetString("luaDebugMode"), "2");
+
+    const auto gone = dir.path() / "gone";
+    {
+        HostLoop loop(clock);
+        std::filesystem::create_directories(gone);
+        ASSERT_TRUE(loop.SetPersistentDataPath(gone));
+        loop.preferences().SetInt("x", 1);
+        std::filesystem::remove_all(gone);
+    }
+    EXPECT_FALSE(std::filesystem::exists(gone));
+}
+
 }  // namespace
 }  // namespace qor::engine

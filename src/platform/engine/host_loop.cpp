@@ -1,6 +1,7 @@
 #include "platform/engine/host_loop.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace qor::engine {
 
@@ -14,7 +15,13 @@ std::vector<HostLoop*>& Loops() {
 
 HostLoop::HostLoop(const Clock& clock) : clock_(clock), time_(clock) { Loops().push_back(this); }
 
-HostLoop::~HostLoop() { std::erase(Loops(), this); }
+HostLoop::~HostLoop() {
+    // Like the engine at quit, the preferences reach their file; a data folder that
+    // is gone by now is not made again.
+    std::error_code ec;
+    if (!dataPath_.empty() && std::filesystem::is_directory(dataPath_, ec)) preferences_.Save();
+    std::erase(Loops(), this);
+}
 
 HostLoop* HostLoop::instance() { return Loops().empty() ? nullptr : Loops().back(); }
 

@@ -28,6 +28,7 @@ class HostLoop {
 public:
     // The clock must outlive the loop. The newest loop becomes instance().
     explicit HostLoop(const Clock& clock);
+    // Writes the preferences to the data folder when it still exists.
     ~HostLoop();
     HostLoop(const HostLoop&) = delete;
     HostLoop& operator=(const HostLoop&) = delete;
