@@ -375,6 +375,21 @@ TEST_F(QorUnityManagerTest, PlaybackOfMissingReplay) {
     driver->Destroy();
 }
 
+// A play mode type that names neither form starts no run and reports nothing.
+TEST_F(QorUnityManagerTest, UnknownPlayModeTypeStartsNothing) {
+    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    driver->playModeType = static_cast<QorPlayModeType>(2);
+    driver->Awake();
+    Frame();
+    Frame();
+    EXPECT_EQ(driver->launcher()->game(), nullptr);
+    EXPECT_EQ(driver->launcher()->playMode(), nullptr);
+    EXPECT_EQ(created_, 0);
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Error), 0u);
+    EXPECT_FALSE(QorUnityManager::IsManagerInitialized);
+    driver->Destroy();
+}
+
 }  // namespace
 }  // namespace qor
 
