@@ -33,9 +33,24 @@ struct ObjectValue {
     int32_t parentId;
 };
 
+// A userdata carrying one of our metatables is read only when it is as large as
+// that kind: the debug library can put the metatable on a smaller userdata.
+void* TestUdata(lua_State* L, int index, const char* meta, size_t size) {
+    void* p = luaL_testudata(L, index, meta);
+    return p && lua_rawlen(L, index) >= size ? p : nullptr;
+}
+
+void* CheckUdata(lua_State* L, int index, const char* meta, size_t size) {
+    void* p = TestUdata(L, index, meta, size);
+    if (!p) luaL_typeerror(L, index, meta);
+    return p;
+}
+
+size_t KindSize(const Kind& kind) { return sizeof(int64_t) * static_cast<size_t>(kind.count); }
+
 const Kind* KindOf(lua_State* L, int index) {
     for (const Kind* k : {&kVector2, &kVector3, &kQuaternion, &kColor})
-        if (luaL_testudata(L, index, k->metaName)) return k;
+        if (TestUdata(L, index, k->metaName, KindSize(*k))) return k;
     return nullptr;
 }
 
@@ -46,7 +61,7 @@ void PushRaw(lua_State* L, const Kind& kind, const int64_t* raw) {
 }
 
 bool ReadRaw(lua_State* L, int index, const Kind& kind, int64_t* out) {
-    const void* p = luaL_testudata(L, index, kind.metaName);
+    const void* p = TestUdata(L, index, kind.metaName, KindSize(kind));
     if (!p) {
         std::memset(out, 0, sizeof(int64_t) * static_cast<size_t>(kind.count));
         return false;
@@ -111,7 +126,7 @@ int Construct(lua_State* L) {
 }
 
 int BoxIndex(lua_State* L) {
-    const auto* box = static_cast<const Box*>(luaL_checkudata(L, 1, kBoxMeta));
+    const auto* box = static_cast<const Box*>(CheckUdata(L, 1, kBoxMeta, sizeof(Box)));
     const char* key = lua_tostring(L, 2);
     if (key && lua_type(L, 2) == LUA_TSTRING) {
         if (std::strcmp(key, "center") == 0) {
@@ -141,7 +156,7 @@ void RemovePendingUnused(int32_t objectId) {
 }
 
 int ObjectGc(lua_State* L) {
-    const auto* v = static_cast<const ObjectValue*>(luaL_checkudata(L, 1, kObjectMeta));
+    const auto* v = static_cast<const ObjectValue*>(CheckUdata(L, 1, kObjectMeta, sizeof(ObjectValue)));
     // Only top-level objects are unloaded; a sub-object keeps its container alive.
     if (v->parentId != 0 || !IsLiveState(L)) return 0;
     // A newer value for the same pair may already stand in the cache.
@@ -153,7 +168,7 @@ int ObjectGc(lua_State* L) {
 }
 
 int ObjectIndex(lua_State* L) {
-    const auto* v = static_cast<const ObjectValue*>(luaL_checkudata(L, 1, kObjectMeta));
+    const auto* v = static_cast<const ObjectValue*>(CheckUdata(L, 1, kObjectMeta, sizeof(ObjectValue)));
     const char* key = lua_tostring(L, 2);
     if (key && lua_type(L, 2) == LUA_TSTRING) {
         if (std::strcmp(key, "id") == 0) {
@@ -172,7 +187,7 @@ int ObjectIndex(lua_State* L) {
 int ObjectNewIndex(lua_State* L) { return luaL_error(L, "engine object values are immutable"); }
 
 int ObjectToString(lua_State* L) {
-    const auto* v = static_cast<const ObjectValue*>(luaL_checkudata(L, 1, kObjectMeta));
+    const auto* v = static_cast<const ObjectValue*>(CheckUdata(L, 1, kObjectMeta, sizeof(ObjectValue)));
     lua_pushfstring(L, "UnityObject(%d, %d)", static_cast<int>(v->objectId), static_cast<int>(v->parentId));
     return 1;
 }
@@ -324,12 +339,12 @@ void RegisterValueTypes(lua_State* L) {
 }
 
 int NativeValueKind(lua_State* L, int index) {
-    if (luaL_testudata(L, index, kVector2.metaName)) return QOR_VALUE_VECTOR2;
-    if (luaL_testudata(L, index, kVector3.metaName)) return QOR_VALUE_VECTOR3;
-    if (luaL_testudata(L, index, kQuaternion.metaName)) return QOR_VALUE_QUATERNION;
-    if (luaL_testudata(L, index, kColor.metaName)) return QOR_VALUE_COLOR;
-    if (luaL_testudata(L, index, kBoxMeta)) return QOR_VALUE_BOUNDING_BOX;
-    if (luaL_testudata(L, index, kObjectMeta)) return QOR_VALUE_UNITY_OBJECT;
+    if (TestUdata(L, index, kVector2.metaName, KindSize(kVector2))) return QOR_VALUE_VECTOR2;
+    if (TestUdata(L, index, kVector3.metaName, KindSize(kVector3))) return QOR_VALUE_VECTOR3;
+    if (TestUdata(L, index, kQuaternion.metaName, KindSize(kQuaternion))) return QOR_VALUE_QUATERNION;
+    if (TestUdata(L, index, kColor.metaName, KindSize(kColor))) return QOR_VALUE_COLOR;
+    if (TestUdata(L, index, kBoxMeta, sizeof(Box))) return QOR_VALUE_BOUNDING_BOX;
+    if (TestUdata(L, index, kObjectMeta, sizeof(ObjectValue))) return QOR_VALUE_UNITY_OBJECT;
     return QOR_VALUE_NONE;
 }
 
@@ -375,7 +390,7 @@ qor_fcolor qor_lua_tocolor(lua_State* L, int index) { return ReadTyped<kColor, q
 qor_fbounding_box qor_lua_toboundingbox(lua_State* L, int index) {
     qor_fbounding_box out{};
     if (!L || !ValidIndex(L, index)) return out;
-    if (const void* p = luaL_testudata(L, index, kBoxMeta)) std::memcpy(&out, p, sizeof(out));
+    if (const void* p = TestUdata(L, index, kBoxMeta, sizeof(Box))) std::memcpy(&out, p, sizeof(out));
     return out;
 }
 
@@ -416,7 +431,7 @@ void qor_lua_pushunityobject(lua_State* L, int32_t objectId, int32_t parentId) {
 qor_unity_object_id_pair qor_lua_tounityobject(lua_State* L, int index) {
     qor_unity_object_id_pair out{0, 0};
     if (!L || !ValidIndex(L, index)) return out;
-    if (const auto* v = static_cast<const ObjectValue*>(luaL_testudata(L, index, kObjectMeta))) {
+    if (const auto* v = static_cast<const ObjectValue*>(TestUdata(L, index, kObjectMeta, sizeof(ObjectValue)))) {
         out.objectId = v->objectId;
         out.parentId = v->parentId;
     }
