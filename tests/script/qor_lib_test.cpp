@@ -403,23 +403,25 @@ TEST_F(QorLibTest, NativeValuesRoundTripAndAreImmutable) {
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 1u);
 }
 
-// A small userdata given a larger kind's metatable (the debug library allows it)
-// is not that kind: nothing reads past its end, from the host or the script.
+// A small userdata given a larger kind's metatable is not that kind: nothing
+// reads past its end, from the host or the script.
 TEST_F(QorLibTest, BorrowedMetatablesAreNotTrusted) {
-    Run("local function as(v, kind) return debug.setmetatable(v, debug.getmetatable(kind)) end "
-        "fakeQuat = as(qlua.vector2(1, 2), qlua.quaternion(1, 2, 3, 4))");
-    L_::lua_getglobal(L, "fakeQuat");
+    auto disguise = [&](const char* global, const char* meta) {
+        L_::qor_lua_pushvector2(L, FVector2(fix(1), fix(2)));
+        L_::lua_getfield(L, L_::LUA_REGISTRYINDEX, meta);
+        L_::lua_setmetatable(L, -2);
+        L_::lua_setglobal(L, global);
+    };
+    disguise("fakeQuat", "qlua.Quaternion");
+    disguise("fakeBox", "qlua.BoundingBox");
     engine::LogCapture capture;
+    L_::lua_getglobal(L, "fakeQuat");
     EXPECT_EQ(L_::qor_lua_toquaternion(L, -1), FQuaternion());
     L_::lua_pop(L, 1);
     EXPECT_EQ(Eval("fakeQuat.w"), "nil");
     EXPECT_EQ(Eval("fakeQuat == fakeQuat"), "true");
     EXPECT_NE(L_::luaL_dostring(L, "return tostring(fakeQuat)"), L_::LUA_OK);
     L_::lua_pop(L, 1);
-    // The box and engine-object kinds are larger than some values too.
-    L_::qor_lua_pushboundingbox(L, FBoundingBox());
-    L_::lua_setglobal(L, "realBox");
-    Run("fakeBox = debug.setmetatable(qlua.vector2(1, 2), debug.getmetatable(realBox))");
     L_::lua_getglobal(L, "fakeBox");
     const FBoundingBox box = L_::qor_lua_toboundingbox(L, -1);
     EXPECT_EQ(box.center, FVector3());

@@ -225,6 +225,18 @@ TEST_F(LuaTest, NoFileOrEnvironmentAccess) {
     EXPECT_EQ(Eval("os.difftime(5, 2) == 3"), "true");
 }
 
+// The debug library's writers could give the library's own C functions values of
+// types they trust (an upvalue of the pairs iterator, say); its readers stay for
+// tracebacks and tools.
+TEST_F(LuaTest, DebugLibraryWritersAreGone) {
+    for (const char* expr : {"debug.setupvalue", "debug.upvaluejoin", "debug.setuservalue", "debug.setlocal",
+                             "debug.setmetatable", "debug.setcstacklimit"})
+        EXPECT_EQ(Eval(expr), "nil") << expr;
+    EXPECT_EQ(Eval("type(debug.traceback('x')) == 'string' and type(debug.getinfo(1)) == 'table'"), "true");
+    EXPECT_EQ(Eval("select(2, debug.getupvalue(pairs({ 1, 2 }), 3))"), "2");
+    EXPECT_EQ(Eval("type(debug.getregistry())"), "table");
+}
+
 // Bad script data and bad host calls give a logged error and a default.
 TEST_F(LuaTest, HostCallsSurviveBadInput) {
     Run("bad = { n = 5, s = 'x', nested = {}, guarded = setmetatable({}, { __index = function() error('no') end, "

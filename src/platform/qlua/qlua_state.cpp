@@ -319,6 +319,17 @@ void Sandbox(lua_State* L) {
         }
     }
     lua_pop(L, 1);
+    // The debug library keeps its readers: its writers could hand our C functions
+    // upvalues, user values or metatables of the wrong type, which they trust, and
+    // so crash the host. (What the registry holds is checked where it is read.)
+    if (lua_getglobal(L, "debug") == LUA_TTABLE) {
+        for (const char* name :
+             {"setupvalue", "upvaluejoin", "setuservalue", "setlocal", "setmetatable", "setcstacklimit"}) {
+            lua_pushnil(L);
+            lua_setfield(L, -2, name);
+        }
+    }
+    lua_pop(L, 1);
     lua_pushnil(L);
     lua_setglobal(L, "io");
     const int top = lua_gettop(L);
