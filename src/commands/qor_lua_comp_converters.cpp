@@ -53,7 +53,7 @@ void Fill(QorLuaCompConverterLibrary::Table& table, QorTypeList<Cs...>*) {
 }  // namespace
 
 void QorLuaCompConverter_QorSkeletonComp::PushFields(lua_State* L, const QorSkeletonComp& comp,
-                                                      QorScriptedUnityObjectManager*) {
+                                                      QorScriptedUnityObjectManager*, int) {
     const auto& sockets = comp.sockets ? *comp.sockets : QorSkeletonComp::Sockets();
     QorLuaLib::lua_createtable(L, 0, static_cast<int>(sockets.size()));
     for (const auto& [name, socket] : sockets) {
@@ -77,7 +77,7 @@ QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L,
 }
 
 void QorLuaCompConverter_QorVisualEffectComp::PushFields(lua_State* L, const QorVisualEffectComp& comp,
-                                                          QorScriptedUnityObjectManager* manager) {
+                                                          QorScriptedUnityObjectManager* manager, int) {
     const engine::Handle<engine::Object> persona = detail::ObjectOf(comp.personaData);
     detail::PushObject(L, manager, persona, engine::Handle<engine::Object>());
     QorLuaLib::lua_setfield(L, -2, "personaData");

@@ -97,7 +97,7 @@ public:
 
 protected:
     // The sockets table is built anew every step from the socket dictionary.
-    void PushFields(lua_State* L, const QorSkeletonComp& comp, QorScriptedUnityObjectManager* manager) override;
+    void PushFields(lua_State* L, const QorSkeletonComp& comp, QorScriptedUnityObjectManager* manager, int keys) override;
 };
 
 class QorLuaCompConverter_QorPlayerComp final : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorPlayerComp, QorPlayerComp> {
@@ -188,7 +188,7 @@ public:
 
 protected:
     // The prefab is pushed as a child of the persona data.
-    void PushFields(lua_State* L, const QorVisualEffectComp& comp, QorScriptedUnityObjectManager* manager) override;
+    void PushFields(lua_State* L, const QorVisualEffectComp& comp, QorScriptedUnityObjectManager* manager, int keys) override;
 };
 
 class QorLuaCompConverter_QorTextMeshComp final : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorTextMeshComp, QorTextMeshComp> {

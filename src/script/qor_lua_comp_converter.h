@@ -179,9 +179,22 @@ public:
             case QorLuaPushMode::None: return;
             case QorLuaPushMode::EntityOnly: this->PushEach(L, _compTypeLuaRef, false, [](const T&) {}); return;
             case QorLuaPushMode::TableOnly: this->PushEach(L, _compTypeLuaRef, true, [](const T&) {}); return;
-            case QorLuaPushMode::Fields:
-                this->PushEach(L, _compTypeLuaRef, true, [&](const T& comp) { PushFields(L, comp, manager); });
+            case QorLuaPushMode::Fields: {
+                QorLuaStackRestorer restore(L);
+                // The pushed fields' keys, once per push: a comp table without a
+                // metatable takes each field by a raw set under its key.
+                const int keys = QorLuaLib::lua_gettop(L) + 1;
+                QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) { QorLuaLib::lua_pushstring(L, f.name); });
+                this->PushEach(L, _compTypeLuaRef, true, [&](const T& comp) {
+                    if (QorLuaLib::lua_getmetatable(L, -1) != 0) {
+                        QorLuaLib::lua_pop(L, 1);
+                        PushFields(L, comp, manager, 0);
+                    } else {
+                        PushFields(L, comp, manager, keys);
+                    }
+                });
                 return;
+            }
         }
     }
 
@@ -194,9 +207,19 @@ public:
     }
 
 protected:
-    // Writes the pushed fields of comp into the comp table on top.
-    virtual void PushFields(lua_State* L, const T& comp, QorScriptedUnityObjectManager* manager) {
-        QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) { QorLuaPushField(L, f, comp, manager); });
+    // Writes the pushed fields of comp into the comp table on top; with keys (the
+    // stack index of the first pushed field's key), by raw sets under those keys.
+    virtual void PushFields(lua_State* L, const T& comp, QorScriptedUnityObjectManager* manager, int keys) {
+        if (keys == 0) {
+            QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) { QorLuaPushField(L, f, comp, manager); });
+            return;
+        }
+        int key = keys;
+        QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) {
+            QorLuaLib::lua_pushvalue(L, key++);
+            QorLuaFieldTraits<std::remove_cvref_t<decltype(comp.*(f.member))>>::Push(L, comp.*(f.member), manager);
+            QorLuaLib::lua_rawset(L, -3);
+        });
     }
     void ReadFields(lua_State* L, T& comp, QorScriptedUnityObjectManager* manager) {
         QorLuaForFields<QorLuaRead>(Derived::fields, [&](const auto& f) { QorLuaReadField(L, f, comp, manager); });

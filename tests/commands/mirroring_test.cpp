@@ -147,3 +147,31 @@ TEST_F(MirrorTest, SnapshotGrowsAndShrinks) {
 
 }  // namespace
 }  // namespace qor::testing
+
+namespace qor::testing {
+namespace {
+
+// The push writes through a comp table's metatable when it has one, and by raw sets
+// under its precomputed keys when it has none.
+TEST_F(MirrorTest, PushWritesWithAndWithoutMetatable) {
+    Run(R"(
+        a = entity(1, "a") ta = comp(a, "QorRigidbodyComp") changed(ta)
+        b = entity(2, "b") tb = comp(b, "QorRigidbodyComp") changed(tb)
+        written = {}
+        tb.gravityScale = nil
+        setmetatable(tb, {__newindex = function(t, k, v) written[#written + 1] = k rawset(t, k, v) end})
+    )");
+    Pop();
+    CopyBack();
+    HostOf(1).GetComp<QorRigidbodyComp>().gravityScale = fix(3);
+    HostOf(2).GetComp<QorRigidbodyComp>().gravityScale = fix(4);
+    Snapshot();
+    PushAll();
+    EXPECT_EQ(Eval("ta.gravityScale"), "3.0");
+    EXPECT_EQ(Eval("tb.gravityScale"), "4.0");
+    EXPECT_EQ(Eval("table.concat(written, ',')"), "gravityScale") << "the metatable saw the new key";
+    EXPECT_EQ(Eval("ta.velocity == qlua.vector3(0, 0, 0)"), "true");
+}
+
+}  // namespace
+}  // namespace qor::testing
