@@ -114,14 +114,14 @@ const CreateTables& Creators() {
     return tables;
 }
 
-class AddCompCreator final : public QorScriptCommandCreator {
+class QorScriptCommandCreator_AddComp final : public QorScriptCommandCreator {
 public:
     QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) override {
         return QorThreadedCreateAddCompCommand(lua, manager);
     }
 };
 
-class RemoveCompCreator final : public QorScriptCommandCreator {
+class QorScriptCommandCreator_RemoveComp final : public QorScriptCommandCreator {
 public:
     QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) override {
         return QorThreadedCreateRemoveCompCommand(lua, manager);
@@ -168,8 +168,8 @@ void QorInstallComponentMirroring() {
         present = present || (fn != nullptr && *fn == &ClearAtDispose);
     }
     if (!present) QorLuaManager::disposeSteps.emplace_back(&ClearAtDispose);
-    AddCreatorOnce("addComp", [] { return std::make_unique<AddCompCreator>(); });
-    AddCreatorOnce("removeComp", [] { return std::make_unique<RemoveCompCreator>(); });
+    AddCreatorOnce("addComp", [] { return std::make_unique<QorScriptCommandCreator_AddComp>(); });
+    AddCreatorOnce("removeComp", [] { return std::make_unique<QorScriptCommandCreator_RemoveComp>(); });
 }
 
 }  // namespace qor

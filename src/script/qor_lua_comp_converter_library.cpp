@@ -63,12 +63,17 @@ void QorLuaCompConverterLibrary::ThreadedPopComps(lua_State* L, QorScriptedUnity
     if (QorLuaLib::lua_type(L, -1) != QorLuaLib::LUA_TTABLE) return;
     QorLuaLib::lua_pushnil(L);
     while (QorLuaLib::lua_next(L, -2) != 0) {
+        // Anything but an integer __typeIndex of a prototype table names no slot.
         int typeIndex = -1;
         if (QorLuaLib::lua_type(L, -1) == QorLuaLib::LUA_TTABLE) {
-            QorLuaLib::lua_getfield(L, -1, "__prototype");
-            QorLuaLib::lua_getfield(L, -1, "__typeIndex");
-            typeIndex = static_cast<std::int32_t>(QorLuaLib::lua_tointeger(L, -1));
-            QorLuaLib::lua_pop(L, 2);
+            if (QorLuaLib::lua_getfield(L, -1, "__prototype") == QorLuaLib::LUA_TTABLE) {
+                QorLuaLib::lua_getfield(L, -1, "__typeIndex");
+                int isInteger = 0;
+                const std::int64_t index = QorLuaLib::lua_tointegerx(L, -1, &isInteger);
+                if (isInteger) typeIndex = static_cast<std::int32_t>(index);
+                QorLuaLib::lua_pop(L, 1);
+            }
+            QorLuaLib::lua_pop(L, 1);
         }
         IQorLuaCompConverter* converter = GetConverter(typeIndex);
         if (converter == nullptr) {

@@ -175,3 +175,34 @@ TEST_F(MirrorTest, PushWritesWithAndWithoutMetatable) {
 
 }  // namespace
 }  // namespace qor::testing
+
+namespace qor::testing {
+namespace {
+
+// A changed table whose type names no converter ends the pop with an error; the
+// comps popped before it stay in their lists.
+TEST_F(MirrorTest, PopOfUnknownTypeFails) {
+    struct Case {
+        const char* table;
+        bool outOfRange;
+    };
+    const Case cases[] = {{"{__prototype = {__typeIndex = 3}}", false},
+                          {"{__prototype = {__typeIndex = 99}}", true},
+                          {"{x = 1}", true},
+                          {"7", true}};
+    for (const Case& c : cases) {
+        Run(std::string("hybrid = {comp(entity(1, 'a'), 'QorTransformComp'), ") + c.table + "}");
+        QorLuaLib::lua_getglobal(L, "hybrid");
+        if (c.outOfRange) {
+            EXPECT_THROW(QorLuaCompConverterLibrary::ThreadedPopComps(L, nullptr), OutOfRangeError) << c.table;
+        } else {
+            EXPECT_THROW(QorLuaCompConverterLibrary::ThreadedPopComps(L, nullptr), InvalidOperationError) << c.table;
+        }
+        QorLuaLib::lua_pop(L, 1);
+        EXPECT_EQ(QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorTransformComp>)->dirtyCount(), 1u);
+        QorLuaCompConverterLibrary::Clear(L);
+    }
+}
+
+}  // namespace
+}  // namespace qor::testing
