@@ -63,9 +63,11 @@ inline bool Valid(lua_State* L, int index, const char* what) {
     return false;
 }
 
+// Lua gives every C function, and the host outside of one, LUA_MINSTACK slots
+// counted from its stack base: below that the stack needs no check.
 inline bool Room(lua_State* L, int n, const char* what) {
     if (!L) return false;
-    if (::lua_checkstack(L, n)) return true;
+    if (::lua_gettop(L) <= LUA_MINSTACK - n || ::lua_checkstack(L, n)) return true;
     return Overflow(what);
 }
 
@@ -336,9 +338,11 @@ int QorLuaLib::lua_getglobal(lua_State* L, const char* name) {
 }
 
 int QorLuaLib::lua_getfield(lua_State* L, int index, const char* k) {
-    if (!Room(L, 1, "lua_getfield")) return LUA_TNONE;
+    if (!L) return LUA_TNONE;
+    const int top = ::lua_gettop(L);
+    if (top >= LUA_MINSTACK && !Room(L, 1, "lua_getfield")) return LUA_TNONE;
     // The common case first: a plain table at a valid index.
-    if (k && InRange(L, index) && ::lua_type(L, index) == LUA_TTABLE) {
+    if (k && InRange(top, index) && ::lua_type(L, index) == LUA_TTABLE) {
         if (!::lua_getmetatable(L, index)) return ::lua_getfield(L, index, k);
         ::lua_settop(L, -2);
         if (!Room(L, 3, "lua_getfield")) {
