@@ -372,14 +372,10 @@ std::optional<QorLuaDictionary> QorLuaValueHelper::ToDictionary(lua_State* L, in
     L_::lua_pushnil(L);
     while (L_::lua_next(L, stackIndex - 1)) {
         // Read the key from a copy, so that a number key is not turned into a
-        // string in the slot the walk goes on from.
+        // string in the slot the walk goes on from. A key that is not a string is
+        // reported; a number key is still read in its text form.
         L_::lua_pushvalue(L, -2);
-        const int kt = L_::lua_type(L, -1);
-        std::optional<std::string> key;
-        if (kt == L_::LUA_TNUMBER)
-            key = L_::lua_tostring(L, -1);
-        else
-            key = ToString(L, -1);  // reports a key without a string form
+        std::optional<std::string> key = ToString(L, -1);
         L_::lua_pop(L, 1);
         QorLuaObject value = ToValue(L, -1);
         if (key && !value.isNull()) dict.insert_or_assign(std::move(*key), std::move(value));

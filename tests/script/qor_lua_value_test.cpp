@@ -65,6 +65,13 @@ TEST_F(ValueTest, ToValueCases) {
         EXPECT_EQ(H::ToValue(L, -1), c.expect) << c.expr;
         L_::lua_pop(L, 1);
     }
+    // A dictionary key that is not a string is reported; a number key still
+    // reads in its text form, and the walk goes on past it.
+    engine::LogCapture capture;
+    Push("{ [2] = 'two', x = 1 }");
+    EXPECT_EQ(H::ToDictionary(L, -1), (QorLuaDictionary{{"2", S("two")}, {"x", D(1)}}));
+    L_::lua_pop(L, 1);
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "Type mismatch: Lua: number, Host: string"), 1u);
     // ToList keeps a function value as a null element.
     Push("{ print, 1 }");
     const auto list = H::ToList(L, -1);
