@@ -501,6 +501,11 @@ TEST_F(QorLibTest, HostEntriesRefuseBadArguments) {
         {"object info without asset", [&] { QorLib::qor_generate_unity_object_info(L, "b", nullptr, 3); }},
         {"null script comps", [&] { QorLib::qor_register_script_comps(L, {}); }},
         {"unregister unknown", [&] { QorLib::qor_unregister_comp(L, "Nope", 3); }},
+        {"unknown object future", [&] { QorLib::qor_complete_unity_object_load(L, "b", "a", 3, 999); }},
+        {"unknown stored-value future", [&] { QorLib::qor_complete_local_value_load(L, "v", 999); }},
+        {"conf table without name", [&] { QorLib::qor_generate_conf_table(L, nullptr, Content().Int(1).bytes); }},
+        {"map without name", [&] { QorLib::qor_create_map(L, nullptr, Content().Int(1).bytes, "Root"); }},
+        {"conf load without name", [&] { QorLib::qor_complete_conf_load(L, nullptr, 1, ConfLoadType::Default); }},
     };
     for (const auto& [name, call] : calls) {
         LuaCallbacks::errors.clear();
