@@ -132,7 +132,10 @@ void QorBuildInfoUtility::SetLoader(QorBuildRecordLoader* loader) { InstalledLoa
 
 std::string QorBuildInfoUtility::VersionText(const QorBuildVersion& version) {
     std::string text;
-    for (std::int32_t n : version.versions) text += "_" + std::to_string(n);
+    for (std::int32_t n : version.versions) {
+        text += '_';
+        text += std::to_string(n);
+    }
     return text;
 }
 
