@@ -76,6 +76,25 @@ TEST_F(LoaderTest, MissingCaseMismatchedAndDroppedChunks) {
     EXPECT_EQ(source.unloaded.size(), 1u);
 }
 
+// Joining a search path and a file name: no doubled slash, an absolute name
+// alone, back slashes turned forward, in search-path order.
+TEST(QorLuaFileLoaderJoinTest, SearchPathJoins) {
+    MemoryCollections source;
+    source.main().entries = {Chunk("lib/a.lua", "a"), Chunk("/abs.lua", "abs"), Chunk("game/w/v.lua", "wv"),
+                             Chunk("game/sub/x.lua", "x")};
+    QorLuaFileLoader loader;
+    loader.Initialize(source);
+    for (const char* path : {"lib/", "game", "game\\sub"}) loader.AddSearchPath(path);
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"a.lua", "lib/a.lua"}, {"/abs.lua", "/abs.lua"}, {"w\\v.lua", "game/w/v.lua"}, {"x.lua", "game/sub/x.lua"},
+    };
+    for (const auto& [name, stored] : cases) {
+        const QorLuaFileEntry* e = loader.FindEntry(name);
+        ASSERT_TRUE(e) << name;
+        EXPECT_EQ(e->relativePath, stored) << name;
+    }
+}
+
 // A development override refuses the packed chunk.
 TEST_F(LoaderTest, OverrideRefusesThePackedChunk) {
     QorLuaFileLoader::overridePath = [](const std::string& p) -> std::optional<std::string> {
