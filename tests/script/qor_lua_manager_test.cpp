@@ -64,12 +64,24 @@ TEST_F(ManagerTest, ConstructionByDebugMode) {
             EXPECT_TRUE(Logged(capture, c.expectLog)) << static_cast<int>(c.mode);
         else
             EXPECT_FALSE(Logged(capture, "debugger"));
+        // The debugger is told to wait only when the setting says so.
+        EXPECT_EQ(Logged(capture, "(not waiting)"), c.wait) << static_cast<int>(c.mode);
         // The library's generator starts from the shared generator's seed.
         ASSERT_TRUE(m.DoString("r = math.random(1, 1000000)"));
         const bool stopLogged = c.mode == QorLuaDebugMode::Debug;
         m.Dispose();
         EXPECT_EQ(Logged(capture, "debugger stopped"), stopLogged);
         EXPECT_EQ(QorLuaManager::instance(), nullptr);
+    }
+    // A build without defines sets no global of its own.
+    defines->defines.clear();
+    {
+        QorLuaFileLoader fresh;
+        fresh.Initialize(source);
+        QorLuaManager m(fresh, QorLuaDebugMode::None);
+        EXPECT_EQ(L_::lua_getglobal(m.lua, "QOR_DEBUG"), L_::LUA_TNIL);
+        L_::lua_pop(m.lua, 1);
+        m.Dispose();
     }
     defines = nullptr;
 }
