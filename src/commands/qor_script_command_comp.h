@@ -33,9 +33,8 @@ protected:
     // An entity that already has a T gets the value in place: one entry per type,
     // no orphan left in the store, and no second initialisation.
     void DoRun(lua_State* lua) override {
-        const int ref = _entityRef;
-        _entityRef = -1;  // handed to the database, which keeps or releases it
-        const QorEntity entity = QorLuaEntityDatabase::CreateOrGetEntity(lua, _luaEntityId, ref, _name);
+        const QorEntity entity = QorLuaEntityDatabase::CreateOrGetEntity(lua, _luaEntityId, _entityRef, _name);
+        _entityRef = -1;  // the database kept or released it
         entity.AssignComp<T>(_comp);
     }
     void OnDelete() override {

@@ -12,11 +12,6 @@ void QorLuaCompConverterLibrary::Install(Table converters) {
     _installed = true;
 }
 
-void QorLuaCompConverterLibrary::Uninstall() {
-    for (auto& c : _converters) c.reset();
-    _installed = false;
-}
-
 IQorLuaCompConverter* QorLuaCompConverterLibrary::GetConverter(int typeIndex) {
     if (typeIndex < 0 || typeIndex >= typeCount) {
         throw OutOfRangeError("Index was outside the bounds of the array. Component type index " +

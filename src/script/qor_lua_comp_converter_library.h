@@ -19,8 +19,6 @@ public:
     // Fills the table; later calls change nothing (the table is built once).
     static void Install(Table converters);
     static bool installed() { return _installed; }
-    // Empties the table, for tests that install converters of their own.
-    static void Uninstall();
 
     // The converter of a type, or null for a host-only type. Fails with an
     // out-of-range error outside 0..typeCount-1.

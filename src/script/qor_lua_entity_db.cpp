@@ -107,11 +107,6 @@ void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, int entityId, bool ca
     ThrowNoRef(entityId);
 }
 
-int QorLuaEntityDatabase::EntityRef(QorEntity entity) {
-    const EntityRef_* e = Find(entity.id);
-    return e != nullptr && e->entity == entity ? e->ref : -1;
-}
-
 void QorLuaEntityDatabase::DestroyEntity(lua_State* L, int luaEntityId) {
     const QorEntity entity = GetEntity(luaEntityId);
     // The slot may since hold another entity of the database; that one keeps its entry.

@@ -42,9 +42,9 @@ public:
     template <class T>
     static QorEntity GetEntityFromDirtyComp(lua_State* L, QorLuaDirtyComp<T>& dirty) {
         if (dirty.entity.id != -1) return dirty.entity;
-        const int ref = dirty.luaEntityRef;
-        dirty.luaEntityRef = -1;  // handed over, whatever happens next
-        return CreateOrGetEntity(L, dirty.luaEntityId, ref, dirty.entityName);
+        const QorEntity entity = CreateOrGetEntity(L, dirty.luaEntityId, dirty.luaEntityRef, dirty.entityName);
+        dirty.luaEntityRef = -1;  // the database kept or released it
+        return entity;
     }
 
     // Pushes the Lua table of a host entity the database made: nil when it has none
@@ -61,8 +61,6 @@ public:
     static void Clear();
 
     static std::size_t count() { return _luaEntityIdToNativeEntity.size(); }
-    // The reference held for a host entity, or -1.
-    static int EntityRef(QorEntity entity);
 
 private:
     struct EntityRef_ {
