@@ -2,6 +2,8 @@
 // both ways, and refusal of truncated, mutated or contradictory dumps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "foundation/errors.h"
@@ -158,6 +160,64 @@ TEST_F(DumpTest, GraphOfAState) {
     EXPECT_EQ(static_cast<const QorLuaMemoryNode_LightUserdata*>(light)->value, static_cast<std::int32_t>(0x80001234u));
     EXPECT_LT(static_cast<const QorLuaMemoryNode_LightUserdata*>(light)->value, 0);
     EXPECT_EQ(Bytes(back).size() + 0, bytes.size());
+}
+
+// The dump stream is read by outside viewers: its bytes must not drift. A small
+// hand-built graph (a registry table and a function with an upvalue) is written
+// and compared with the checked-in form, which reads back to the same graph.
+TEST(LuaMemoryDumpGolden, StreamV1) {
+    QorLuaMemoryDumper d;
+    auto registry = d.CreateValue<QorLuaMemoryNode_Table>();
+    registry->value = 0x1000;
+    registry->name = "Registry";
+    auto fn = d.CreateValue<QorLuaMemoryNode_Function>();
+    fn->nodeIndex = 1;
+    fn->value = 0x2000;
+    auto up = d.CreateValue<QorLuaMemoryNode_Number>();
+    up->value = fix(41);
+    fn->upvalues.push_back({"up", up});
+    fn->referencedByNodes.push_back(d.CreateRefNode(*registry));
+    auto str = [&](const char* text) {
+        auto n = d.CreateValue<QorLuaMemoryNode_String>();
+        n->value = text;
+        return n;
+    };
+    auto yes = d.CreateValue<QorLuaMemoryNode_Boolean>();
+    yes->value = true;
+    auto light = d.CreateValue<QorLuaMemoryNode_LightUserdata>();
+    light->value = -5;
+    registry->entries = {{str("f"), d.CreateRefNode(*fn)}, {str("__name"), str("Registry")}, {yes, light}};
+    d.nodes = {registry, fn};
+    d.environmentNode = registry;
+    BinaryWriter w;
+    d.Write(w);
+
+    const auto path = std::filesystem::path(QOR_SOURCE_DIR) / "tests/script/golden/lua_memory_dump_v1.bin";
+    if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr)
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(w.Buffer().data()), static_cast<std::streamsize>(w.Size()));
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::vector<std::uint8_t> golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(golden, w.Buffer());
+
+    QorLuaMemoryDumper back;
+    BinaryReader r(golden);
+    back.Read(r);
+    ASSERT_EQ(back.nodes.size(), 2u);
+    ASSERT_TRUE(back.environmentNode);
+    EXPECT_EQ(back.environmentNode->ToString(), "Registry");
+    ASSERT_EQ(back.environmentNode->entries.size(), 3u);
+    EXPECT_EQ(back.environmentNode->entries[0].value->ToString(), "Function: 0x2000");
+    EXPECT_EQ(back.environmentNode->entries[2].key->ToString(), "True");
+    EXPECT_EQ(back.environmentNode->entries[2].value->ToString(), "-5");
+    auto backFn = std::dynamic_pointer_cast<QorLuaMemoryNode_Function>(back.nodes[1]);
+    ASSERT_TRUE(backFn);
+    ASSERT_EQ(backFn->upvalues.size(), 1u);
+    EXPECT_EQ(backFn->upvalues[0].name, "up");
+    EXPECT_EQ(backFn->upvalues[0].upvalue->ToString(), "41");
+    ASSERT_EQ(backFn->referencedByNodes.size(), 1u);
+    EXPECT_EQ(backFn->referencedByNodes[0]->value, 0);
 }
 
 // The one-line text of every kind, as a viewer shows it.

@@ -137,6 +137,26 @@ TEST(QorLuaFileCollectionTest, ByteForm) {
     for (const auto& b : bad) EXPECT_THROW(QorLuaFileCollection::Read(b), Error) << b.size();
 }
 
+// The packed collections are built by the content tools: their bytes must not drift.
+TEST(QorLuaFileCollectionTest, GoldenV1) {
+    QorLuaFileCollection c;
+    c.entries = {Chunk("qor/qor.lua", "return {}"), Chunk("game/empty.lua", "")};
+    const auto bytes = c.Write();
+    const auto path = std::filesystem::path(QOR_SOURCE_DIR) / "tests/script/golden/lua_file_collection_v1.bytes";
+    if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr)
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::vector<std::uint8_t> golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(golden, bytes);
+    const QorLuaFileCollection back = QorLuaFileCollection::Read(golden);
+    ASSERT_EQ(back.entries.size(), 2u);
+    EXPECT_EQ(back.entries[0].relativePath, "qor/qor.lua");
+    EXPECT_EQ(Text(back.entries[0].bytes), "return {}");
+    EXPECT_EQ(back.entries[1].relativePath, "game/empty.lua");
+}
+
 TEST(QorLuaFileCollectionTest, FolderSourceAndTextLookup) {
     test::TempDir dir;
     QorLuaFileCollection main;
