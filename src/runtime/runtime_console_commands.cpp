@@ -3,6 +3,7 @@
 #include "runtime/qor_input_manager.h"
 #include "runtime/qor_script_thread.h"
 #include "runtime/qor_unity_manager.h"
+#include "script/qor_lua_lib.h"
 
 namespace qor {
 
@@ -25,6 +26,7 @@ const QorConsoleCommand kCommands[] = {
     {"ShowInputManagerStatus", "Show Input Manager Status", nullptr, &ShowInputManagerStatus},
     {"SwitchGestureBackend", "Switch gesture backend between Touch and InputSystem.", nullptr, &SwitchGestureBackend},
     {"SetLuaDebugMode", "", nullptr, &SetLuaDebugMode},
+    {"ShowHostLuaRefs", "", &QorLuaLib::ShowHostLuaRefs},
 };
 
 }  // namespace
