@@ -325,7 +325,11 @@ TEST_F(InputManagerTest, ConsoleCommands) {
 // One byte numbers an action: an asset beyond 256 actions is refused when loaded.
 TEST_F(InputManagerTest, TooManyActionsAreRefused) {
     auto& more = asset->AddMap("More");
-    for (int i = 0; i < 251; ++i) more.AddAction("A" + std::to_string(i), InputActionType::Button, "Button");
+    for (int i = 0; i < 251; ++i) {
+        std::string name = "A";
+        name += std::to_string(i);
+        more.AddAction(name, InputActionType::Button, "Button");
+    }
     Make();  // 256
     EXPECT_EQ(manager->GetActionId("More/A250"), 255);
     manager.reset();
