@@ -119,12 +119,13 @@ void RunPhase(benchmark::State& state, int commands, int events) {
         return;
     }
     for (auto _ : state) rig.Step();
-    state.counters["us/step"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per step and per item; the report scales them ("6.9us", "760ns").
+    state.counters["per step"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     const int items = commands + events;
     if (items > 0) {
-        state.counters["ns/item"] = benchmark::Counter(static_cast<double>(state.iterations()) * items * 1e-9,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["per item"] = benchmark::Counter(static_cast<double>(state.iterations()) * items,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 }
 
