@@ -22,10 +22,11 @@ public:
     QorScriptCommandQueue(const QorScriptCommandQueue&) = delete;
     QorScriptCommandQueue& operator=(const QorScriptCommandQueue&) = delete;
 
-    // Drains `qor.commands`. Entries that give no command (unknown or missing
-    // `type`, a creator that raises or returns none) are removed and reported
-    // once; the drain goes on with the next entry, so one bad entry neither stops
-    // the others nor recurs every step. Leaves the stack as it found it.
+    // Drains `qor.commands`. Every visited entry is removed: one with an unknown
+    // or missing `type`, or whose creator raises, is reported once; one whose
+    // creator returns no command goes silently. The drain goes on with the next
+    // entry, so one bad entry neither stops the others nor recurs every step.
+    // Leaves the stack as it found it.
     void ThreadedProcessCommands();
     // The command of the creator named commandType, the command table on top of
     // the stack; raises "Invalid command type: '<type>'" for an unknown name.
