@@ -54,7 +54,9 @@ void Fill(QorLuaCompConverterLibrary::Table& table, QorTypeList<Cs...>*) {
 
 void QorLuaCompConverter_QorSkeletonComp::PushFields(lua_State* L, const QorSkeletonComp& comp,
                                                       QorScriptedUnityObjectManager*, int) {
-    const auto& sockets = comp.sockets ? *comp.sockets : QorSkeletonComp::Sockets();
+    static const QorSkeletonComp::Sockets noSockets;
+    // Both arms lvalues, so the map is not copied every step.
+    const auto& sockets = comp.sockets ? *comp.sockets : noSockets;
     QorLuaLib::lua_createtable(L, 0, static_cast<int>(sockets.size()));
     for (const auto& [name, socket] : sockets) {
         QorLuaLib::lua_createtable(L, 0, 2);

@@ -98,6 +98,22 @@ TEST_F(CompCommandTest, CommandThenChangedComp) {
     EXPECT_EQ(QorLuaEntityDatabase::count(), 1u);
 }
 
+// A remove command and a changed comp of that type: removed, then added again by the
+// copy-back with its initialise systems.
+TEST_F(CompCommandTest, RemoveThenChangedCompAddsAgain) {
+    Run(R"(e = entity(5, "a") t = comp(e, "QorTransformComp") addComp(e, t))");
+    Commands();
+    Run(R"(removeComp(e, "QorTransformComp") t.position = qlua.vector3(2, 0, 0) changed(t))");
+    queue->ThreadedProcessCommands();
+    Pop();
+    queue->RunCommands(L);
+    EXPECT_FALSE(HostOf(5).HasComp<QorTransformComp>());
+    CopyBack();
+    ASSERT_TRUE(HostOf(5).HasComp<QorTransformComp>());
+    EXPECT_EQ(HostOf(5).GetComp<QorTransformComp>().position, FVector3(fix(2), fix(0), fix(0)));
+    EXPECT_EQ(InitLog().size(), 2u) << "initialised again";
+}
+
 // Faulty command tables: a clear logged error each, nothing created, no reference kept.
 TEST_F(CompCommandTest, FaultyCommandTablesChangeNothing) {
     struct Case {

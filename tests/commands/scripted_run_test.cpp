@@ -11,10 +11,12 @@
 #include "foundation/asset_library.h"
 #include "physics/qor_physics_comps.h"
 #include "platform/engine/engine_log.h"
+#include "runtime/qor_command.h"
 #include "runtime/qor_frame_info.h"
 #include "runtime/qor_lua_frame_info_converter.h"
 #include "runtime/qor_scripted_game.h"
 #include "runtime/qor_settings.h"
+#include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 #include "testsupport/temp_dir.h"
 
@@ -41,6 +43,19 @@ struct MoveSystem : QorUpdateSystem {
     }
 };
 
+// The converters' share of the memory clean-up command, for a run without the
+// layers that own the rest of it.
+class ClearConvertersCommand : public QorScriptCommand<ClearConvertersCommand> {
+protected:
+    void DoRun(lua_State* lua) override { QorLuaCompConverterLibrary::Clear(lua); }
+    void OnDelete() override {}
+};
+struct ClearConvertersCreator : QorScriptCommandCreator {
+    QorScriptCommand<>* ThreadedCreateCommand(lua_State*, QorScriptedUnityObjectManager*) override {
+        return QorScriptCommandManager::CreateCommand<ClearConvertersCommand>();
+    }
+};
+
 class ScriptedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,11 +71,17 @@ protected:
         systems.Add<RunTransformInit>().Add<RunColliderInit>().Add<MoveSystem>();
         QorGameServices::instance().systemTable = &systems;
         QorInstallComponentMirroring();
+        bool present = false;
+        for (const auto& entry : QorScriptCommandCreatorTable::entries()) present = present || entry.luaName == "cleanupAllMemory";
+        if (!present) {
+            QorScriptCommandCreatorTable::Add({"cleanupAllMemory", [] { return std::make_unique<ClearConvertersCreator>(); }});
+        }
     }
     void TearDown() override {
         if (game) game->Dispose();
         game.reset();
         QorScriptPhaseHooks::Reset();
+        QorScriptCommandCreatorTable::Reset();
         QorGameServices::instance().systemTable = nullptr;
         QorBuildDefineCollection::instance() = nullptr;
         ZubLoader::SetLibrary(previousLibrary);
@@ -144,6 +165,42 @@ TEST_F(ScriptedRunTest, ScriptsAndSystemsShareComponents) {
     for (const auto& e : log.Entries()) {
         EXPECT_EQ(e.message.find("Entity"), std::string::npos) << e.message;
         EXPECT_EQ(e.message.find("addComp"), std::string::npos) << e.message;
+    }
+}
+
+// The memory clean-up command runs before the copy-back: the comp changes of its
+// step never reach the host, and the snapshot of that step's end is pushed next.
+TEST_F(ScriptedRunTest, MemoryCleanupDropsTheStepsChanges) {
+    Start(R"lua(
+        qor.game = { update = function(frame)
+            local changed = qor.hybridComps
+            for k in pairs(changed) do changed[k] = nil end
+            if frame.index == 1 then
+                local proto = qlua.getCompType("QorTransformComp")
+                Vexa.e = {id = 8, name = "crate", __comps = {}}
+                Vexa.t = qlua.newComp(proto)
+                Vexa.t.position = qlua.vector3(1, 0, 0)
+                Vexa.t.entity = Vexa.e
+                Vexa.e.__comps[proto] = Vexa.t
+                qor.addCommand({type = "addComp", entity = Vexa.e, comp = Vexa.t})
+            elseif frame.index == 2 then
+                Vexa.t.position = qlua.vector3(100, 0, 0)
+                changed[#changed + 1] = Vexa.t
+                qor.addCommand({type = "cleanupAllMemory"})
+            elseif frame.index == 3 then
+                Vexa.seen = Vexa.t.position.x
+            end
+        end }
+    )lua");
+    Step();
+    gRun.clear();
+    Step();
+    EXPECT_EQ(gRun, (std::vector<std::string>{"move from 2"})) << "the script's change was dropped";
+    Step();
+    EXPECT_EQ(Eval("Vexa.seen"), "3.0");
+    for (const auto& e : log.Entries()) {
+        EXPECT_EQ(e.message.find("cleanupAllMemory"), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find("Entity"), std::string::npos) << e.message;
     }
 }
 
