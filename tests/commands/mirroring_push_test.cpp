@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "mirror_fixture.h"
@@ -61,6 +62,44 @@ TEST_F(MirrorTest, SkeletonPushBuildsSocketsEachStep) {
     Pop();
     CopyBack();
     EXPECT_TRUE(HostOf(1).GetComp<QorSkeletonComp>().sockets->empty()) << "the read does not take the sockets";
+}
+
+// A script change of a pushed field that is not reported as changed is overwritten
+// by the host's value at the next push.
+TEST_F(MirrorTest, UnreportedScriptChangeIsOverwrittenByThePush) {
+    Run(R"(e = entity(1, "a") f = comp(e, "FollowEntityComp", {targetId = 4}) changed(f))");
+    Pop();
+    CopyBack();
+    Snapshot();
+    Run("f.targetId = 9 f.offset = qlua.vector3(5, 5, 5)");
+    PushAll();
+    EXPECT_EQ(Eval("f.targetId"), "4");
+    EXPECT_EQ(Eval("f.offset == qlua.vector3(0, 0, 0)"), "true");
+    EXPECT_EQ(HostOf(1).GetComp<FollowEntityComp>().targetId, 4);
+}
+
+// Unregistration leaves every converter without a prototype; the next run's
+// registration gives each a prototype of its own.
+TEST_F(MirrorTest, UnregisterThenRegisterAgain) {
+    QorLuaCompConverterLibrary::ThreadedUnregister(L);
+    for (int i = 0; i < QorCompCollectionManager::typeCount; ++i) {
+        if (IQorLuaCompConverter* c = QorLuaCompConverterLibrary::GetConverter(i)) {
+            EXPECT_EQ(c->compTypeLuaRef(), -1) << i;
+        }
+    }
+    QorLuaCompConverterLibrary::ThreadedRegister(L);
+    std::set<int> refs;
+    for (int i = 0; i < QorCompCollectionManager::typeCount; ++i) {
+        IQorLuaCompConverter* c = QorLuaCompConverterLibrary::GetConverter(i);
+        if (!c) continue;
+        EXPECT_NE(c->compTypeLuaRef(), -1) << c->typeName();
+        refs.insert(c->compTypeLuaRef());
+    }
+    EXPECT_EQ(refs.size(), 34u) << "one prototype each";
+    Run(R"(e = entity(1, "a") t = comp(e, "QorTransformComp", {scale = qlua.vector3(2, 2, 2)}) changed(t))");
+    Pop();
+    CopyBack();
+    EXPECT_EQ(HostOf(1).GetComp<QorTransformComp>().scale, FVector3(fix(2), fix(2), fix(2)));
 }
 
 }  // namespace
