@@ -152,6 +152,21 @@ TEST_F(CompCommandTest, RemoveCompOfUnknownEntity) {
     EXPECT_EQ(Errors("Entity with lua entity id #7 could not be found"), 1u);
 }
 
+// removeComp of a type the entity lacks fails in the store and changes nothing.
+TEST_F(CompCommandTest, RemoveCompOfMissingTypeFails) {
+    Run(R"(e = entity(6, "a") addComp(e, comp(e, "QorTransformComp")))");
+    Commands();
+    log.Clear();
+    Run(R"(removeComp(e, "QorColliderComp"))");
+    Commands();
+    std::size_t errors = 0;
+    for (const auto& entry : log.Entries()) errors += entry.severity == engine::LogSeverity::Error;
+    EXPECT_EQ(errors, 1u);
+    EXPECT_TRUE(HostOf(6).HasComp<QorTransformComp>());
+    EXPECT_FALSE(HostOf(6).HasComp<QorColliderComp>());
+    EXPECT_TRUE(QorCompCollection<QorColliderComp>::instance().validIndices().empty());
+}
+
 // A destroyed Lua id given a component again gets a new host entity.
 TEST_F(CompCommandTest, DestroyedIdGetsNewEntity) {
     Run(R"(e = entity(4, "a") addComp(e, comp(e, "QorTransformComp")))");
