@@ -500,12 +500,20 @@ qor_fvector3 Raw(const FVector3& v) { return {v.x.RawValue(), v.y.RawValue(), v.
 qor_fquaternion Raw(const FQuaternion& v) { return {v.x.RawValue(), v.y.RawValue(), v.z.RawValue(), v.w.RawValue()}; }
 qor_fcolor Raw(const FColor& v) { return {v.r.RawValue(), v.g.RawValue(), v.b.RawValue(), v.a.RawValue()}; }
 
-// Index and kind checks shared by the native value reads.
-bool IsValue(lua_State* L, int index, int kind, const char* what) {
-    if (!Valid(L, index, what)) return false;
-    if (::qor_lua_valuekind(L, index) == kind) return true;
+[[gnu::cold, gnu::noinline]] void NotOfKind(lua_State* L, int index, const char* what) {
     Fail(std::string(what) + ": the value at " + std::to_string(index) + " is a " + luaL_typename(L, index));
-    return false;
+}
+
+// A native value read. The library's read already tests the kind and gives zeros
+// for any other value, so a non-zero result is of that kind; only a zero result
+// needs the kind looked up, to tell a zero value from a mismatch.
+template <class R>
+R ReadValue(lua_State* L, int index, int kind, const char* what, R (*read)(lua_State*, int)) {
+    if (!Valid(L, index, what)) return R{};
+    const R r = read(L, index);
+    static constexpr R zero{};
+    if (std::memcmp(&r, &zero, sizeof(R)) == 0 && ::qor_lua_valuekind(L, index) != kind) NotOfKind(L, index, what);
+    return r;
 }
 
 bool CanSet(lua_State* L, int index, const char* key, const char* what) {
@@ -532,23 +540,20 @@ void QorLuaLib::qor_lua_pushcolor(lua_State* L, const FColor& v) {
 }
 
 FVector2 QorLuaLib::qor_lua_tovector2(lua_State* L, int index) {
-    if (!IsValue(L, index, QOR_VALUE_VECTOR2, "qor_lua_tovector2")) return {};
-    const qor_fvector2 r = ::qor_lua_tovector2(L, index);
+    const qor_fvector2 r = ReadValue(L, index, QOR_VALUE_VECTOR2, "qor_lua_tovector2", ::qor_lua_tovector2);
     return {F(r.x), F(r.y)};
 }
 FVector3 QorLuaLib::qor_lua_tovector3(lua_State* L, int index) {
-    if (!IsValue(L, index, QOR_VALUE_VECTOR3, "qor_lua_tovector3")) return {};
-    const qor_fvector3 r = ::qor_lua_tovector3(L, index);
+    const qor_fvector3 r = ReadValue(L, index, QOR_VALUE_VECTOR3, "qor_lua_tovector3", ::qor_lua_tovector3);
     return {F(r.x), F(r.y), F(r.z)};
 }
 FQuaternion QorLuaLib::qor_lua_toquaternion(lua_State* L, int index) {
-    if (!IsValue(L, index, QOR_VALUE_QUATERNION, "qor_lua_toquaternion")) return FQuaternion(fix(), fix(), fix(), fix());
-    const qor_fquaternion r = ::qor_lua_toquaternion(L, index);
+    const qor_fquaternion r =
+        ReadValue(L, index, QOR_VALUE_QUATERNION, "qor_lua_toquaternion", ::qor_lua_toquaternion);
     return {F(r.x), F(r.y), F(r.z), F(r.w)};
 }
 FColor QorLuaLib::qor_lua_tocolor(lua_State* L, int index) {
-    if (!IsValue(L, index, QOR_VALUE_COLOR, "qor_lua_tocolor")) return FColor(fix(), fix(), fix(), fix());
-    const qor_fcolor r = ::qor_lua_tocolor(L, index);
+    const qor_fcolor r = ReadValue(L, index, QOR_VALUE_COLOR, "qor_lua_tocolor", ::qor_lua_tocolor);
     return {F(r.r), F(r.g), F(r.b), F(r.a)};
 }
 
@@ -570,8 +575,8 @@ void QorLuaLib::qor_lua_pushboundingbox(lua_State* L, const FBoundingBox& v) {
 }
 FBoundingBox QorLuaLib::qor_lua_toboundingbox(lua_State* L, int index) {
     FBoundingBox out;
-    if (!IsValue(L, index, QOR_VALUE_BOUNDING_BOX, "qor_lua_toboundingbox")) return out;
-    const qor_fbounding_box r = ::qor_lua_toboundingbox(L, index);
+    const qor_fbounding_box r =
+        ReadValue(L, index, QOR_VALUE_BOUNDING_BOX, "qor_lua_toboundingbox", ::qor_lua_toboundingbox);
     out.center = FVector3(F(r.center.x), F(r.center.y), F(r.center.z));
     out.extents = FVector3(F(r.extents.x), F(r.extents.y), F(r.extents.z));
     return out;

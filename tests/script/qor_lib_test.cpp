@@ -401,6 +401,18 @@ TEST_F(QorLibTest, NativeValuesRoundTripAndAreImmutable) {
     EXPECT_EQ(L_::qor_lua_tovector3(L, -1), FVector3());
     L_::lua_pop(L, 1);
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 1u);
+
+    // Zero values of the right kind read without a mismatch; a zero one of
+    // another kind still gives one.
+    L_::qor_lua_pushvector3(L, FVector3());
+    L_::qor_lua_pushboundingbox(L, FBoundingBox());
+    EXPECT_EQ(L_::qor_lua_tovector3(L, -2), FVector3());
+    EXPECT_EQ(L_::qor_lua_toboundingbox(L, -1).extents, FVector3());
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 1u);
+    EXPECT_EQ(L_::qor_lua_toboundingbox(L, -2).center, FVector3());
+    EXPECT_EQ(L_::qor_lua_tocolor(L, -1), FColor());
+    L_::lua_pop(L, 2);
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 3u);
 }
 
 // A small userdata given a larger kind's metatable is not that kind: nothing
