@@ -17,12 +17,18 @@ struct RatioPair {
     double target = 0;     // 0: report only
 };
 
+// Thread CPU time is not skewed by other processes taking the core on a shared
+// machine; wall time also counts waits, which some benchmarks mean to measure.
+enum class RatioTime { Wall, ThreadCpu };
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<RatioPair> pairs) : pairs_(std::move(pairs)) {}
+    explicit RatioReporter(std::vector<RatioPair> pairs, RatioTime basis = RatioTime::Wall)
+        : pairs_(std::move(pairs)), basis_(basis) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs)
+            times_[r.benchmark_name()] = basis_ == RatioTime::ThreadCpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -44,13 +50,14 @@ public:
 
 private:
     std::vector<RatioPair> pairs_;
+    RatioTime basis_;
     std::map<std::string, double> times_;
 };
 
 // Runs the registered benchmarks and prints the ratios; the body of main.
-inline int RunWithRatios(int argc, char** argv, std::vector<RatioPair> pairs) {
+inline int RunWithRatios(int argc, char** argv, std::vector<RatioPair> pairs, RatioTime basis = RatioTime::Wall) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::move(pairs));
+    RatioReporter reporter(std::move(pairs), basis);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench_ratios.h"
 #include "foundation/fix.h"
 
 namespace {
@@ -122,48 +122,14 @@ BENCHMARK(BM_fix_Sin);
 BENCHMARK(BM_double_Atan2);
 BENCHMARK(BM_fix_Atan2);
 
-// Keeps the time per run of each benchmark so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // Thread CPU time: on a shared machine the wall time also counts the other
-        // processes that took the core, which skews one side of a ratio.
-        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        struct Target {
-            const char* op;
-            double limit;  // 0: no target
-        };
-        const Target targets[] = {{"Add", 0},      {"Mul", 1.5},      {"Div", 4.0},  {"AddChain", 0},
-                                  {"MulChain", 1.5}, {"DivChain", 4.0}, {"Sqrt", 3.0}, {"Sin", 1.0},
-                                  {"Atan2", 0}};
-        std::printf("\nfix / double time ratios:\n");
-        for (const auto& t : targets) {
-            const auto f = times_.find(std::string("BM_fix_") + t.op);
-            const auto d = times_.find(std::string("BM_double_") + t.op);
-            if (f == times_.end() || d == times_.end() || d->second <= 0) continue;
-            const double ratio = f->second / d->second;
-            if (t.limit > 0) {
-                std::printf("  %-9s %6.2fx  (target <= %.1fx: %s)\n", t.op, ratio, t.limit, ratio <= t.limit ? "met" : "MISSED");
-            } else {
-                std::printf("  %-9s %6.2fx\n", t.op, ratio);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    std::vector<qor::bench::RatioPair> pairs;
+    const std::pair<const char*, double> targets[] = {{"Add", 0},      {"Mul", 1.5},      {"Div", 4.0},  {"AddChain", 0},
+                                                      {"MulChain", 1.5}, {"DivChain", 4.0}, {"Sqrt", 3.0}, {"Sin", 1.0},
+                                                      {"Atan2", 0}};
+    for (const auto& [op, limit] : targets)
+        pairs.push_back({op, std::string("BM_fix_") + op, std::string("BM_double_") + op, limit});
+    return qor::bench::RunWithRatios(argc, argv, std::move(pairs), qor::bench::RatioTime::ThreadCpu);
 }
