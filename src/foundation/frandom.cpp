@@ -17,11 +17,8 @@ void FRandom::Initialize(std::uint32_t seed) {
 }
 
 void FRandom::Initialize(std::uint64_t seed) {
-    seed_ = static_cast<std::uint32_t>(seed);
-    _mx = seed_;
-    _my = Cy;
+    Initialize(static_cast<std::uint32_t>(seed));
     _mz = 0;
-    _mw = Cw;
 }
 
 std::uint32_t FRandom::Step() {
