@@ -286,13 +286,13 @@ TEST(EasingTest, ZeroDurationDividesToMinusOne) {
     EXPECT_EQ(E::QuadEaseIn(t, b, c, zero), b + c);      // x = -1
     EXPECT_EQ(E::CubicEaseIn(t, b, c, zero), b - c);
     EXPECT_EQ(E::Evaluate(b, b + c, t, zero, M::Linear), b - fix::One);
-    // Every kind gives a value, except where a circular curve takes the root of a negative number.
+    // Every kind gives a value, except CircEaseOut: with x = -1 it takes the root of
+    // 1 - (x - 1)^2 = -3. The other circular kinds reach the root of 1 - 1 = 0.
     for (const auto& k : Kinds()) {
-        const bool circular = k.method == M::CircEaseOut || k.method == M::CircEaseInOut ||
-                              k.method == M::CircEaseOutIn || k.method == M::CircEaseIn;
-        if (circular) {
+        if (k.method == M::CircEaseOut) {
             try {
                 E::Evaluate(b, b + c, t, zero, k.method);
+                ADD_FAILURE() << "CircEaseOut with a zero duration did not throw";
             } catch (const OutOfRangeError& e) {
                 EXPECT_STREQ(e.what(), "Negative value passed to Sqrt");
             }
