@@ -24,8 +24,7 @@ struct Plane {
         distance = -FVector3::Dot(normal, point);
     }
     void Set3Points(const FVector3& a, const FVector3& b, const FVector3& c) {
-        normal = FVector3::Normalize(FVector3::Cross(b - a, c - a));
-        distance = -FVector3::Dot(normal, a);
+        SetNormalAndPosition(FVector3::Cross(b - a, c - a), a);
     }
 
     // A new plane from the negated normal (normalised again) and distance.
@@ -42,7 +41,7 @@ struct Plane {
 
     constexpr fix GetDistanceToPoint(const FVector3& point) const { return FVector3::Dot(normal, point) + distance; }
     constexpr FVector3 ClosestPointOnPlane(const FVector3& point) const {
-        return point - normal * (FVector3::Dot(normal, point) + distance);
+        return point - normal * GetDistanceToPoint(point);
     }
     // Strict: a point on the plane is on neither side (false).
     constexpr bool GetSide(const FVector3& point) const { return GetDistanceToPoint(point) > fix::Zero; }
