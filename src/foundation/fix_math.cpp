@@ -15,6 +15,16 @@ constexpr std::int64_t kLastEntry = fix::LUT_SIZE - 1;  // 205886
 
 constexpr std::int64_t WholePart(fix x) { return x.RawValue() >> 32; }
 
+// Linear between the two entries of a power table (entries 1/55 apart) around
+// position, a table index with a fraction; the last entry stands alone.
+fix BetweenPowEntries(const std::int64_t* lut, fix position) {
+    const std::int64_t i = WholePart(position);
+    const fix err = fix::FromRaw(position.RawValue() & 0xFFFFFFFF);
+    const fix lo = fix::FromRaw(lut[i]);
+    const fix hi = fix::FromRaw(lut[i < 55 ? i + 1 : i]);
+    return lo + (hi - lo) * err;
+}
+
 }  // namespace
 
 std::uint64_t detail::SqrtDigitByDigit(std::uint64_t raw) {
@@ -221,12 +231,7 @@ fix fix::Exp2(fix exponent) {
     if (exponent < Zero) return One / Exp2(-exponent);
     // 2^whole by a shift, 2^fraction between two table entries 1/55 apart.
     const int whole = exponent.AsInt();
-    const fix position = FromRaw((exponent.serializedValue & 0xFFFFFFFF) * 55);
-    const std::int64_t i = WholePart(position);
-    const fix err = FromRaw(position.serializedValue & 0xFFFFFFFF);
-    const fix lo = FromRaw(Exp2Lut[i]);
-    const fix hi = FromRaw(Exp2Lut[i + 1]);
-    const fix fraction = lo + (hi - lo) * err;
+    const fix fraction = BetweenPowEntries(Exp2Lut, FromRaw((exponent.serializedValue & 0xFFFFFFFF) * 55));
     return FromRaw(fraction.serializedValue << whole);
 }
 
@@ -243,12 +248,7 @@ fix fix::Log2(fix argument) {
         whole += ONE;
     }
     // a lies in [1, 2]: log2 between two table entries 1/55 apart.
-    const fix position = FromRaw((a - One).serializedValue * 55);
-    const std::int64_t i = WholePart(position);
-    const fix err = FromRaw(position.serializedValue & 0xFFFFFFFF);
-    const fix lo = FromRaw(Log2Lut[i]);
-    const fix hi = FromRaw(Log2Lut[i < 55 ? i + 1 : i]);
-    return FromRaw(whole) + lo + (hi - lo) * err;
+    return FromRaw(whole) + BetweenPowEntries(Log2Lut, FromRaw((a - One).serializedValue * 55));
 }
 
 fix fix::Log(fix x) { return Log2(x) * LN2; }
