@@ -1,17 +1,16 @@
 #include "runtime/qor_gesture_info.h"
 
+#include "foundation/fix_stream.h"
 #include "platform/engine/input_screen.h"
 #include "runtime/detail/qor_input_bytes.h"
 #include "runtime/qor_gesture_active.h"
 
 namespace qor {
 
-using detail::ReadFix;
-using detail::ReadFVector2;
+using FixedMathExtension::ReadFix;
+using FixedMathExtension::ReadFVector2;
 using detail::ToFVector2;
 using detail::ToVector2;
-using detail::WriteFix;
-using detail::WriteFVector2;
 
 QorTapInfo::QorTapInfo(const QorActiveGesture& g)
     : inputId(g.inputId), pressPosition(ToFVector2(g.startPosition)), releasePosition(ToFVector2(g.endPosition)) {}
@@ -20,8 +19,8 @@ engine::Vector2 QorTapInfo::screenPosition() const { return ToVector2(pressPosit
 
 void QorTapInfo::Write(BinaryWriter& w) const {
     w.WriteInt32(inputId);
-    WriteFVector2(w, pressPosition);
-    WriteFVector2(w, releasePosition);
+    FixedMathExtension::Write(w, pressPosition);
+    FixedMathExtension::Write(w, releasePosition);
 }
 
 void QorTapInfo::Read(BinaryReader& r) {
@@ -47,14 +46,14 @@ engine::Vector2 QorSwipeInfo::screenPosition() const { return ToVector2(startPos
 
 void QorSwipeInfo::Write(BinaryWriter& w) const {
     w.WriteInt32(inputId);
-    WriteFVector2(w, startPosition);
-    WriteFVector2(w, previousPosition);
-    WriteFVector2(w, endPosition);
-    WriteFVector2(w, swipeDirection);
-    WriteFix(w, swipeDuration);
-    WriteFix(w, travelDistance);
-    WriteFix(w, swipeSameness);
-    WriteFix(w, travelDistanceInCentimeter);
+    FixedMathExtension::Write(w, startPosition);
+    FixedMathExtension::Write(w, previousPosition);
+    FixedMathExtension::Write(w, endPosition);
+    FixedMathExtension::Write(w, swipeDirection);
+    FixedMathExtension::Write(w, swipeDuration);
+    FixedMathExtension::Write(w, travelDistance);
+    FixedMathExtension::Write(w, swipeSameness);
+    FixedMathExtension::Write(w, travelDistanceInCentimeter);
 }
 
 void QorSwipeInfo::Read(BinaryReader& r) {
@@ -90,8 +89,8 @@ engine::Vector2 QorPointerInfo::screenPosition() const { return ToVector2(positi
 void QorPointerInfo::Write(BinaryWriter& w) const {
     w.WriteInt32(inputId);
     w.WriteInt32(static_cast<std::int32_t>(type));
-    WriteFVector2(w, position);
-    WriteFVector2(w, deltaPositionInCentimeter);
+    FixedMathExtension::Write(w, position);
+    FixedMathExtension::Write(w, deltaPositionInCentimeter);
 }
 
 void QorPointerInfo::Read(BinaryReader& r) {
@@ -108,16 +107,16 @@ void QorPinchInfo::Write(BinaryWriter& w) const {
     w.WriteInt32(inputId2);
     for (const FVector2* v : {&startPosition1, &startPosition2, &previousPosition1, &previousPosition2, &position1,
                               &position2}) {
-        WriteFVector2(w, *v);
+        FixedMathExtension::Write(w, *v);
     }
     w.WriteInt32(static_cast<std::int32_t>(state));
-    WriteFix(w, scale);
-    WriteFix(w, previousScale);
+    FixedMathExtension::Write(w, scale);
+    FixedMathExtension::Write(w, previousScale);
     w.WriteInt32(static_cast<std::int32_t>(movementState));
-    WriteFix(w, previousScaleDistance);
-    WriteFix(w, scaleDistance);
-    WriteFVector2(w, focus);
-    WriteFVector2(w, delta);
+    FixedMathExtension::Write(w, previousScaleDistance);
+    FixedMathExtension::Write(w, scaleDistance);
+    FixedMathExtension::Write(w, focus);
+    FixedMathExtension::Write(w, delta);
 }
 
 void QorPinchInfo::Read(BinaryReader& r) {
@@ -140,8 +139,8 @@ void QorPinchInfo::Read(BinaryReader& r) {
 engine::Vector2 QorPanInfo::screenPosition() const { return ToVector2(focus); }
 
 void QorPanInfo::Write(BinaryWriter& w) const {
-    WriteFVector2(w, focus);
-    WriteFVector2(w, delta);
+    FixedMathExtension::Write(w, focus);
+    FixedMathExtension::Write(w, delta);
 }
 
 void QorPanInfo::Read(BinaryReader& r) {

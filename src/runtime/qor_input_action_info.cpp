@@ -4,14 +4,12 @@
 
 #include "foundation/errors.h"
 #include "runtime/detail/bounded_count.h"
-#include "runtime/detail/qor_input_bytes.h"
+#include "foundation/fix_stream.h"
 
 namespace qor {
 
-using detail::ReadFix;
-using detail::ReadFVector2;
-using detail::WriteFix;
-using detail::WriteFVector2;
+using FixedMathExtension::ReadFix;
+using FixedMathExtension::ReadFVector2;
 
 bool QorInputActionInfo::HasValue() const {
     switch (valueType) {
@@ -31,9 +29,9 @@ void QorInputActionInfo::Write(BinaryWriter& w) const {
     w.WriteBool(hasValue);
     if (!hasValue) return;
     if (valueType == ValueType::Fix) {
-        WriteFix(w, fixValue);
+        FixedMathExtension::Write(w, fixValue);
     } else {
-        WriteFVector2(w, vector2Value);
+        FixedMathExtension::Write(w, vector2Value);
     }
 }
 
@@ -68,8 +66,8 @@ void QorInputUIEventInfo::Write(BinaryWriter& w) const {
             w.WriteInt32(static_cast<std::int32_t>(eventsValue.size()));
             for (const QorEventInfo& e : eventsValue) e.Write(w);
             break;
-        case ValueType::Vector2: WriteFVector2(w, vector2Value); break;
-        case ValueType::Fix: WriteFix(w, fixValue); break;
+        case ValueType::Vector2: FixedMathExtension::Write(w, vector2Value); break;
+        case ValueType::Fix: FixedMathExtension::Write(w, fixValue); break;
         case ValueType::None: break;
     }
 }
