@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lua_dump_support.h"
 #include "platform/engine/input_system.h"
 #include "runtime/qor_input_frame.h"
 #include "runtime/qor_input_manager.h"
@@ -11,28 +12,11 @@ namespace {
 
 FVector2 V(float x, float y) { return {fix(x), fix(y)}; }
 
-// Text of a Lua value with sorted keys; vectors as (x,y).
-constexpr const char* kDump = R"lua(
-function dump(v)
-  if type(v) == "table" then
-    local keys = {}
-    for k in pairs(v) do keys[#keys + 1] = k end
-    table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
-    local parts = {}
-    for _, k in ipairs(keys) do parts[#parts + 1] = tostring(k) .. "=" .. dump(v[k]) end
-    return "{" .. table.concat(parts, ",") .. "}"
-  elseif type(v) == "userdata" then
-    return "(" .. tostring(v.x) .. "," .. tostring(v.y) .. ")"
-  end
-  return tostring(v)
-end
-)lua";
-
 class InputLuaTest : public testing::LuaTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
-        Run(kDump);
+        Run(test::kLuaDump);
     }
     // The script form of `push` as text, pushed into a new global table "t".
     template <class F>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lua_dump_support.h"
 #include "ecs/game_services.h"
 #include "platform/engine/input_system.h"
 #include "runtime/qor_game.h"
@@ -13,23 +14,6 @@ namespace qor {
 namespace {
 
 constexpr std::int64_t kInterval = 71582792;
-
-// Text of a Lua value with sorted keys; vectors as (x,y).
-constexpr const char* kDump = R"lua(
-function dump(v)
-  if type(v) == "table" then
-    local keys = {}
-    for k in pairs(v) do keys[#keys + 1] = k end
-    table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
-    local parts = {}
-    for _, k in ipairs(keys) do parts[#parts + 1] = tostring(k) .. "=" .. dump(v[k]) end
-    return "{" .. table.concat(parts, ",") .. "}"
-  elseif type(v) == "userdata" then
-    return "(" .. tostring(v.x) .. "," .. tostring(v.y) .. ")"
-  end
-  return tostring(v)
-end
-)lua";
 
 // A run that keeps the input frame of every step, as bytes and as the scripts see it.
 class InputLog final : public QorGame {
@@ -62,7 +46,7 @@ protected:
 
     void SetUp() override {
         LuaTest::SetUp();
-        Run(kDump);
+        Run(test::kLuaDump);
         auto actions = std::make_shared<engine::InputActionAsset>("Vexa_InputActionAsset");
         actions->AddMap("Player").AddAction("Touch", engine::InputActionType::Button, "Button")
             .AddBinding("<Touchscreen>/touch0/press");
