@@ -60,11 +60,18 @@ QorInputActionInfoIdentifier QorInputCollector::CreateIdentifier(const engine::I
     return id;
 }
 
-namespace {
-std::string MapName(const engine::InputAction& action) {
-    return action.actionMap() != nullptr ? action.actionMap()->name() : std::string();
+int QorInputCollector::ActionId(const engine::InputAction& action) {
+    static const std::string kNoMap;
+    const std::string& map = action.actionMap() != nullptr ? action.actionMap()->name() : kNoMap;
+    return _manager->GetActionId(GetPath(map, action.name()));
 }
-}  // namespace
+
+int QorInputCollector::ActionId(ActionRecords& records) {
+    // Names and ids stay fixed once the manager has numbered the actions, so
+    // the lookup is done once instead of in every step.
+    if (records.actionId < 0) records.actionId = ActionId(*records.action);
+    return records.actionId;
+}
 
 void QorInputCollector::OnActionTriggerd(const engine::InputCallbackContext& context) {
     QorInputActionInfo info;
@@ -79,11 +86,12 @@ void QorInputCollector::OnActionTriggerd(const engine::InputCallbackContext& con
         return;
     }
     const engine::InputAction& action = context.action();
-    info.actionId = _manager->GetActionId(GetPath(MapName(action), action.name()));
+    ActionRecords* records = Find(&action);
+    info.actionId = records != nullptr ? ActionId(*records) : ActionId(action);
     info.state = static_cast<QorInputActionInfo::InputActionState>(context.phase());
     info.triggered = true;
     if (_inputModule != nullptr && _inputModule->ReceiveInputAction(info, CreateIdentifier(context))) return;
-    if (ActionRecords* records = Find(&action)) records->records.push_back(info);
+    if (records != nullptr) records->records.push_back(info);
 }
 
 void QorInputCollector::Collect(std::vector<QorInputActionInfo>& list) {
@@ -99,7 +107,7 @@ void QorInputCollector::Collect(std::vector<QorInputActionInfo>& list) {
             continue;
         }
         QorInputActionInfo info;
-        info.actionId = _manager->GetActionId(GetPath(MapName(action), action.name()));
+        info.actionId = ActionId(a);
         info.state = QorInputActionInfo::InputActionState::Waiting;
         const engine::InputValue& value = action.ReadValue();
         if (kind->second == ValueKind::Vector2) {

@@ -38,8 +38,11 @@ private:
     struct ActionRecords {
         engine::InputAction* action;
         std::vector<QorInputActionInfo> records;
+        int actionId = -1;  // the manager's id, once it has one
     };
     ActionRecords* Find(const engine::InputAction* action);
+    int ActionId(const engine::InputAction& action);
+    int ActionId(ActionRecords& records);
 
     std::shared_ptr<engine::InputActionAsset> _asset;
     IQorInputModule* _inputModule;
