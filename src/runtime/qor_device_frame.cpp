@@ -1,5 +1,7 @@
 #include "runtime/qor_device_frame.h"
 
+#include "foundation/fix_stream.h"
+
 namespace qor {
 
 QorDeviceManager* QorDeviceManager::instance = nullptr;
@@ -10,22 +12,19 @@ std::unique_ptr<QorDeviceManager> g_deviceManager;
 }
 
 void QorDeviceFrame::Write(BinaryWriter& writer) const {
-    writer.WriteInt64(batteryLevel.RawValue());
-    writer.WriteInt64(time.RawValue());
-    writer.WriteInt64(realTime.RawValue());
-    writer.WriteInt64(screen.width.RawValue());
-    writer.WriteInt64(screen.height.RawValue());
+    for (fix v : {batteryLevel, time, realTime, screen.width, screen.height}) FixedMathExtension::Write(writer, v);
 }
 
 void QorDeviceFrame::Read(BinaryReader& reader) {
+    using FixedMathExtension::ReadFix;
     // All five are read before any is stored, so a short read changes nothing.
-    const std::int64_t b = reader.ReadInt64(), t = reader.ReadInt64(), r = reader.ReadInt64();
-    const std::int64_t w = reader.ReadInt64(), h = reader.ReadInt64();
-    batteryLevel = fix::FromRaw(b);
-    time = fix::FromRaw(t);
-    realTime = fix::FromRaw(r);
-    screen.width = fix::FromRaw(w);
-    screen.height = fix::FromRaw(h);
+    const fix b = ReadFix(reader), t = ReadFix(reader), r = ReadFix(reader);
+    const fix w = ReadFix(reader), h = ReadFix(reader);
+    batteryLevel = b;
+    time = t;
+    realTime = r;
+    screen.width = w;
+    screen.height = h;
 }
 
 QorLuaTable QorDeviceFrame::Convert(QorLuaManager& manager) const {

@@ -1,5 +1,6 @@
 #include "runtime/qor_frame_info.h"
 
+#include "foundation/fix_stream.h"
 #include "runtime/detail/bounded_count.h"
 #include "runtime/qor_load_manager_base.h"
 
@@ -26,7 +27,7 @@ std::unique_ptr<QorLoadManagerBase> CreateLoadManager() {
 QorFrameInfo::QorFrameInfo() : inputFrame_(CreateFrameInputPart()) {}
 
 void QorFrameInfo::Write(BinaryWriter& writer) const {
-    writer.WriteInt64(deltaTime.RawValue());
+    FixedMathExtension::Write(writer, deltaTime);
     writer.WriteInt32(static_cast<std::int32_t>(loadedIds.size()));
     for (std::int32_t id : loadedIds) writer.WriteInt32(id);
     writer.WriteInt32(static_cast<std::int32_t>(loadedWebRequests.size()));
@@ -48,7 +49,7 @@ void QorFrameInfo::Read(BinaryReader& reader) {
     loadedIds.Clear();
     loadedWebRequests.Clear();
     loadedLocalValues.Clear();
-    deltaTime = fix::FromRaw(reader.ReadInt64());
+    deltaTime = FixedMathExtension::ReadFix(reader);
     const std::int32_t idCount = detail::ReadBoundedCount(reader, kLoadedIdBytes, "loaded ids");
     for (std::int32_t i = 0; i < idCount; ++i) loadedIds.Add(reader.ReadInt32());
     const std::int32_t webCount = detail::ReadBoundedCount(reader, kWebResponseBytes, "web responses");
