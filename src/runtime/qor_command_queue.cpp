@@ -47,21 +47,19 @@ std::vector<QorScriptCommandCreatorEntry>& CreatorTable() {
     return table;
 }
 
-// The text of a command table's `type` for the report of an entry without a
-// creator: the string itself, else the name of the value's kind.
-std::optional<std::string> ReadCommandType(lua_State* L, std::string& shown) {
-    if (L_::lua_type(L, -1) != L_::LUA_TTABLE) {
-        shown = L_::lua_typename(L, L_::lua_type(L, -1));
-        return std::nullopt;
-    }
+// What a command table's `type` says: the string itself (isType), else the name
+// of the value's kind for the report of an entry without a creator. One copy of
+// the text per entry, taken once.
+struct CommandType {
+    std::string text;
+    bool isType = false;
+};
+
+CommandType ReadCommandType(lua_State* L) {
+    if (L_::lua_type(L, -1) != L_::LUA_TTABLE) return {L_::lua_typename(L, L_::lua_type(L, -1)), false};
     const int kind = L_::lua_getfield(L, -1, "type");
-    std::optional<std::string> type;
-    if (kind == L_::LUA_TSTRING) {
-        type = L_::lua_tostring(L, -1);
-        shown = type.value_or("");
-    } else {
-        shown = L_::lua_typename(L, kind);
-    }
+    CommandType type = kind == L_::LUA_TSTRING ? CommandType{L_::lua_tostring(L, -1).value_or(""), true}
+                                               : CommandType{L_::lua_typename(L, kind), false};
     L_::lua_pop(L, 1);
     return type;
 }
@@ -134,11 +132,10 @@ void QorScriptCommandQueue::ThreadedProcessCommands() {
     while (L_::lua_next(L, -2) != 0) {
         // Stack: commands table, key, command table.
         QorScriptCommand<>* command = nullptr;
-        std::string shown;
-        const std::optional<std::string> type = ReadCommandType(L, shown);
-        const auto creator = type ? _creators.find(*type) : _creators.end();
+        const CommandType type = ReadCommandType(L);
+        const auto creator = type.isType ? _creators.find(type.text) : _creators.end();
         if (creator == _creators.end()) {
-            QorLogger::Error({"QOR", "Lua"}, "Invalid command type: '" + shown + "'");
+            QorLogger::Error({"QOR", "Lua"}, "Invalid command type: '" + type.text + "'");
         } else {
             try {
                 command = creator->second->ThreadedCreateCommand(L, _unityObjectManager);
