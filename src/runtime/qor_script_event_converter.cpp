@@ -81,7 +81,7 @@ void QorScriptEventFieldPusher::Sound(const char* key, const QorSoundEventRef& s
 }
 
 void QorScriptEventFieldPusher::SoundList(const char* key, const std::vector<QorSoundEventRef>& sounds) {
-    L_::lua_createtable(L_, 0, static_cast<int>(sounds.size()));
+    L_::lua_createtable(L_, static_cast<int>(sounds.size()), 0);
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         PushSound(sounds[i]);
         L_::lua_rawseti(L_, -2, static_cast<int>(i + 1));
@@ -94,9 +94,9 @@ void QorScriptEventFieldPusher::RegistryValue(const char* key, std::int32_t refe
     L_::lua_setfield(L_, -2, key);
 }
 
-int QorBeginEventTable(lua_State* lua, int typeRef) {
+int QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount) {
     const int top = L_::lua_gettop(lua);
-    L_::lua_createtable(lua, 0, 0);
+    L_::lua_createtable(lua, 0, fieldCount + 1);
     L_::lua_rawgeti(lua, L_::LUA_REGISTRYINDEX, typeRef);
     L_::lua_setfield(lua, -2, "__type");
     return top;

@@ -81,8 +81,24 @@ private:
     QorScriptedUnityObjectManager* manager_;
 };
 
-// The event table with "__type"; the stack top on entry, for cleanup on failure.
-int QorBeginEventTable(lua_State* lua, int typeRef);
+// Counts the fields a record's VisitFields lists, so the table is sized once.
+struct QorScriptEventFieldCounter {
+    int count = 0;
+    template <class... A> void Integer(A&&...) { ++count; }
+    template <class... A> void Number(A&&...) { ++count; }
+    template <class... A> void Boolean(A&&...) { ++count; }
+    template <class... A> void String(A&&...) { ++count; }
+    template <class... A> void Vector3(A&&...) { ++count; }
+    template <class... A> void Entity(A&&...) { ++count; }
+    template <class... A> void Object(A&&...) { ++count; }
+    template <class... A> void Sound(A&&...) { ++count; }
+    template <class... A> void SoundList(A&&...) { ++count; }
+    template <class... A> void RegistryValue(A&&...) { ++count; }
+};
+
+// The event table with "__type" and room for fieldCount more keys; the stack top
+// on entry, for cleanup on failure.
+int QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount);
 void QorAbandonEventTable(lua_State* lua, int top);
 int QorRegisterEventType(lua_State* lua, const char* luaName);
 void QorUnregisterEventType(lua_State* lua, int typeRef);
@@ -99,7 +115,9 @@ public:
         _typeRef = -2;
     }
     void ThreadedPushToStack(lua_State* lua, QorScriptedUnityObjectManager* manager, const TEvent& e) override {
-        const int top = detail::QorBeginEventTable(lua, _typeRef);
+        detail::QorScriptEventFieldCounter counter;
+        e.VisitFields(counter);
+        const int top = detail::QorBeginEventTable(lua, _typeRef, counter.count);
         try {
             detail::QorScriptEventFieldPusher pusher(lua, manager);
             e.VisitFields(pusher);
