@@ -21,6 +21,7 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
     QorEntityData& slot = _entityDatas[static_cast<std::size_t>(index)];
     slot.name = std::move(name);
     slot.isStatic = false;
+    slot.live = true;
     slot.Clear();
     return QorEntity{index, slot.generation};
 }
@@ -52,10 +53,9 @@ void QorEntityCollection::SetStatic(QorEntity entity, bool isStatic) { Slot(enti
 const QorEntityData& QorEntityCollection::Data(QorEntity entity) const { return CheckDestroyed(entity); }
 
 void QorEntityCollection::Dispose() {
-    const std::vector<int>& holes = _slots.holeIndices;
+    // Liveness is read when each slot is reached: callbacks may destroy or create.
     for (int index = _slots.maxIndex - 1; index >= 0; --index) {
-        if (std::find(holes.begin(), holes.end(), index) != holes.end()) continue;
-        DestroyEntity(index);
+        if (_entityDatas[static_cast<std::size_t>(index)].live) DestroyEntity(index);
     }
 }
 
@@ -98,6 +98,7 @@ void QorEntityCollection::DestroyEntity(int index) {
     // freeing it again would hand it out twice.
     if (slot.generation != owner.generation) return;
     slot.generation = static_cast<std::int32_t>(static_cast<std::uint32_t>(slot.generation) + 1u);
+    slot.live = false;
     _slots.Release(index);
 }
 

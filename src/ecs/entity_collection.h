@@ -25,6 +25,9 @@ namespace qor {
 struct QorEntityData {
     std::optional<std::string> name;
     bool isStatic = false;
+    // Handed out and not yet destroyed; lets a walk over the slots skip free ones
+    // without searching the free-slot stack.
+    bool live = false;
     std::int32_t generation = 0;
     // One entry per component type index; allocated when the slot is first handed out
     // and kept for the slot's life (growth of the table moves the pointer, not the

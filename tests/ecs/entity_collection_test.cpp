@@ -258,5 +258,44 @@ TEST_F(EntityTableTest, DisposeDestroysLiveSlotsHighestFirst) {
                      }));
 }
 
+// During the end of the table, a destroy callback destroys a lower entity and creates
+// one in the slot it freed.
+struct DisposeRewiring : QorCompDestroySystem<QorColliderComp> {
+    void Destroy(QorEntity e, QorColliderComp&) override {
+        Log().push_back("rewire " + std::to_string(e.id));
+        QorSystem::DestroyEntity(victim);
+        const QorEntity late = QorSystem::CreateEntity("late");
+        late.AddComp<MouseStateComp>().down = true;
+        Log().push_back("late " + std::to_string(late.id));
+    }
+    static inline QorEntity victim;
+};
+
+// Catches a Dispose that destroys a slot freed by a callback a second time, or skips a
+// slot a callback filled again.
+TEST_F(EntityTableTest, DisposeFollowsSlotsFreedAndFilledByCallbacks) {
+    RestartWith<MouseDestroy, DisposeRewiring>();
+    std::vector<QorEntity> e;
+    for (int i = 0; i < 4; ++i) {
+        e.push_back(world->CreateEntity("e"));
+        e.back().AddComp<MouseStateComp>();
+    }
+    e[3].AddComp<QorColliderComp>();
+    DisposeRewiring::victim = e[1];
+    Log().clear();
+    world->entities().Dispose();
+    EXPECT_EQ(Log(), (std::vector<std::string>{
+                         "rewire 4",
+                         "destroy MouseStateComp 2 0",
+                         "late 2",
+                         "destroy MouseStateComp 4 0",
+                         "destroy MouseStateComp 3 0",
+                         "destroy MouseStateComp 2 1",
+                         "destroy MouseStateComp 1 0",
+                     }));
+    EXPECT_EQ(world->entities().maxIndex(), 0);
+    EXPECT_TRUE(world->entities().holeIndices().empty());
+}
+
 }  // namespace
 }  // namespace qor::test
