@@ -1,16 +1,16 @@
 #include "runtime/qor_gesture_info.h"
 
+#include "foundation/fconvert.h"
 #include "foundation/fix_stream.h"
 #include "platform/engine/input_screen.h"
-#include "runtime/detail/qor_input_bytes.h"
 #include "runtime/qor_gesture_active.h"
 
 namespace qor {
 
 using FixedMathExtension::ReadFix;
 using FixedMathExtension::ReadFVector2;
-using detail::ToFVector2;
-using detail::ToVector2;
+using FixedMathExtension::ToFVector2;
+using FixedMathExtension::ToVector2;
 
 QorTapInfo::QorTapInfo(const QorActiveGesture& g)
     : inputId(g.inputId), pressPosition(ToFVector2(g.startPosition)), releasePosition(ToFVector2(g.endPosition)) {}
@@ -71,8 +71,8 @@ void QorSwipeInfo::Read(BinaryReader& r) {
 QorPointerInfo::QorPointerInfo(const QorActiveGesture& g, PointerActionType t)
     : inputId(g.inputId), position(ToFVector2(g.endPosition)), type(t) {
     const float dpi = engine::GetEffectiveScreenDpi();
-    deltaPositionInCentimeter = ToFVector2((g.endPosition.x - g.previousPosition.x) / dpi * 2.54f,
-                                           (g.endPosition.y - g.previousPosition.y) / dpi * 2.54f);
+    deltaPositionInCentimeter = ToFVector2(engine::Vector2{(g.endPosition.x - g.previousPosition.x) / dpi * 2.54f,
+                                                           (g.endPosition.y - g.previousPosition.y) / dpi * 2.54f});
 }
 
 QorGestureType QorPointerInfo::gestureType() const {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "runtime/detail/qor_input_bytes.h"
+#include "foundation/fconvert.h"
 #include "runtime/qor_gesture_blocker.h"
 
 namespace qor {
@@ -84,12 +84,12 @@ QorPinchInfo QorPinchState::GenerateBasePinchInfo() const {
     const QorActiveGesture& g2 = *_gesture2;
     info.inputId1 = g1.inputId;
     info.inputId2 = g2.inputId;
-    info.startPosition1 = detail::ToFVector2(g1.startPosition);
-    info.startPosition2 = detail::ToFVector2(g2.startPosition);
-    info.previousPosition1 = detail::ToFVector2(g1.previousPosition);
-    info.previousPosition2 = detail::ToFVector2(g2.previousPosition);
-    info.position1 = detail::ToFVector2(g1.endPosition);
-    info.position2 = detail::ToFVector2(g2.endPosition);
+    info.startPosition1 = FixedMathExtension::ToFVector2(g1.startPosition);
+    info.startPosition2 = FixedMathExtension::ToFVector2(g2.startPosition);
+    info.previousPosition1 = FixedMathExtension::ToFVector2(g1.previousPosition);
+    info.previousPosition2 = FixedMathExtension::ToFVector2(g2.previousPosition);
+    info.position1 = FixedMathExtension::ToFVector2(g1.endPosition);
+    info.position2 = FixedMathExtension::ToFVector2(g2.endPosition);
     const float p = Distance(g1.previousPosition, g2.previousPosition);
     const float c = Distance(g1.endPosition, g2.endPosition);
     info.movementState = p > c   ? QorPinchInfo::MovementState::Near

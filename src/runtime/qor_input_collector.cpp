@@ -1,7 +1,7 @@
 #include "runtime/qor_input_collector.h"
 
+#include "foundation/fconvert.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/detail/qor_input_bytes.h"
 #include "runtime/qor_input_manager.h"
 
 namespace qor {
@@ -78,7 +78,7 @@ void QorInputCollector::OnActionTriggerd(const engine::InputCallbackContext& con
     const engine::InputValue& value = context.ReadValue();
     if (value.kind == engine::InputValueKind::Vector2) {
         info.valueType = QorInputActionInfo::ValueType::Vector2;
-        info.vector2Value = detail::ToFVector2(value.vector2Value);
+        info.vector2Value = FixedMathExtension::ToFVector2(value.vector2Value);
     } else if (value.kind == engine::InputValueKind::Float) {
         info.valueType = QorInputActionInfo::ValueType::Fix;
         info.fixValue = fix(value.floatValue);
@@ -112,7 +112,7 @@ void QorInputCollector::Collect(std::vector<QorInputActionInfo>& list) {
         const engine::InputValue& value = action.ReadValue();
         if (kind->second == ValueKind::Vector2) {
             info.valueType = QorInputActionInfo::ValueType::Vector2;
-            info.vector2Value = detail::ToFVector2(value.vector2Value);
+            info.vector2Value = FixedMathExtension::ToFVector2(value.vector2Value);
             info.triggered = value.vector2Value.x != 0.0f || value.vector2Value.y != 0.0f;
         } else {
             info.valueType = QorInputActionInfo::ValueType::Fix;

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "platform/engine/input_screen.h"
-#include "runtime/detail/qor_input_bytes.h"
 #include "runtime/qor_gesture_blocker.h"
 
 namespace qor {
 
-using detail::ToFVector2;
-
 namespace {
+
+// The recognizers report positions as separate floats.
+FVector2 ToFVector2(float x, float y) { return {fix(x), fix(y)}; }
 
 fix Dpi() { return fix(engine::GetEffectiveScreenDpi()); }
 fix Inch() { return fix(2.54f); }
