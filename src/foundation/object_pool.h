@@ -3,7 +3,6 @@
 // The pool owns every object it made: idle ones, handed-out ones (until they
 // come back) and ones forgotten by Clear (until the pool goes), so a pointer
 // from New stays valid for the pool's lifetime.
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,47 +37,84 @@ public:
     }
 
     // The oldest idle object, or a new one. Not reset: the caller sets it up.
+    // Reuse allocates nothing: the idle queue is linked through the slots.
     T* New() {
         EnsureCandidates();
-        std::unique_ptr<T> obj = std::move(_candidates.front());
-        _candidates.pop_front();
-        T* raw = obj.get();
-        _used.emplace(raw, std::move(obj));
-        return raw;
+        Slot& slot = _candidates.pop_front();
+        slot.used = true;
+        ++_usedCount;
+        return slot.obj.get();
     }
 
     // Takes back an object handed out by New. A second return, or an object
     // this pool did not hand out, raises and leaves the pool unchanged.
     void Delete(T* obj) {
-        auto it = obj == nullptr ? _used.end() : _used.find(obj);
-        if (it == _used.end()) {
+        auto it = obj == nullptr ? _slots.end() : _slots.find(obj);
+        if (it == _slots.end() || !it->second.used) {
             throw QorException({"QOR"}, "Object of type '{0}' has already been deleted.",
                                obj == nullptr ? QorTypeName<T>() : QorTypeNameOf(*obj));
         }
-        _candidates.push_back(std::move(it->second));
-        _used.erase(it);
+        it->second.used = false;
+        --_usedCount;
+        _candidates.push_back(it->second);
     }
 
     void Clear() override {
-        _candidates.clear();
-        for (auto& [raw, obj] : _used) _forgotten.push_back(std::move(obj));
-        _used.clear();
+        for (auto& [raw, slot] : _slots) {
+            if (slot.used) _forgotten.push_back(std::move(slot.obj));
+        }
+        _slots.clear();
+        _candidates = {};
+        _usedCount = 0;
     }
 
-    std::size_t idleCount() const { return _candidates.size(); }
-    std::size_t usedCount() const { return _used.size(); }
+    std::size_t idleCount() const { return _candidates.size; }
+    std::size_t usedCount() const { return _usedCount; }
 
 private:
+    // One object the pool holds; `used` marks it handed out and not yet returned.
+    struct Slot {
+        std::unique_ptr<T> obj;
+        Slot* next = nullptr;  // the next idle slot while queued
+        bool used = false;
+    };
+    // First-in first-out queue of idle slots, linked through the slots.
+    struct Queue {
+        Slot* head = nullptr;
+        Slot* tail = nullptr;
+        std::size_t size = 0;
+        void push_back(Slot& slot) {
+            slot.next = nullptr;
+            (tail == nullptr ? head : tail->next) = &slot;
+            tail = &slot;
+            ++size;
+        }
+        Slot& pop_front() {
+            Slot& slot = *head;
+            head = slot.next;
+            if (head == nullptr) tail = nullptr;
+            --size;
+            return slot;
+        }
+    };
+
     void EnsureCandidates() {
-        if (_candidates.empty()) EnlargeCandidates(1);
+        if (_candidates.size == 0) EnlargeCandidates(1);
     }
     void EnlargeCandidates(int count) {
-        for (int i = 0; i < count; ++i) _candidates.push_back(std::make_unique<T>());
+        for (int i = 0; i < count; ++i) {
+            auto obj = std::make_unique<T>();
+            T* raw = obj.get();
+            _candidates.push_back(_slots.emplace(raw, Slot{std::move(obj)}).first->second);
+        }
     }
 
-    std::deque<std::unique_ptr<T>> _candidates;
-    // Membership only; never iterated in an order that matters.
-    std::unordered_map<T*, std::unique_ptr<T>> _used;
+    // Every object held, idle or handed out; map nodes keep their address, so
+    // the queue can link them. Membership only; never iterated in an order that
+    // matters.
+    std::unordered_map<T*, Slot> _slots;
+    Queue _candidates;
+    std::size_t _usedCount = 0;
     std::vector<std::unique_ptr<T>> _forgotten;
 };
 

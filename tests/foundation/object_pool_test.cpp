@@ -55,6 +55,36 @@ TEST(ObjectPoolTest, HandsOutAndReusesInReturnOrder) {
     EXPECT_THROW(QorObjectPool<Item>(-1), OutOfRangeError);
 }
 
+// Over many hand-out/return rounds the pool keeps its objects, keeps the
+// oldest-first order and its counts; after Clear it makes fresh objects again.
+TEST(ObjectPoolTest, ReuseKeepsOrderAndCountsOverManyRounds) {
+    Item::made = 0;
+    QorObjectPool<Item> pool(3);
+    std::vector<Item*> order{pool.New(), pool.New(), pool.New()};
+    for (Item* it : order) pool.Delete(it);
+    for (int round = 0; round < 200; ++round) {
+        Item* got = pool.New();
+        ASSERT_EQ(got, order[round % 3]) << round;
+        EXPECT_EQ(pool.usedCount(), 1u);
+        EXPECT_EQ(pool.idleCount(), 2u);
+        pool.Delete(got);
+    }
+    EXPECT_EQ(Item::made, 3);
+    Item* held = pool.New();
+    pool.Delete(held);
+    EXPECT_THROW(pool.Delete(held), QorException);
+    EXPECT_EQ(pool.idleCount(), 3u);
+    EXPECT_EQ(pool.usedCount(), 0u);
+
+    pool.Clear();
+    Item* fresh = pool.New();
+    EXPECT_EQ(Item::made, 4);
+    EXPECT_EQ(pool.usedCount(), 1u);
+    EXPECT_EQ(pool.idleCount(), 0u);
+    pool.Delete(fresh);
+    EXPECT_EQ(pool.New(), fresh);
+}
+
 // A double return, a foreign object and an object forgotten by Clear all raise the
 // tagged error and leave the pool as it was.
 TEST(ObjectPoolTest, WrongReturnsRaise) {
