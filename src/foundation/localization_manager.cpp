@@ -111,7 +111,7 @@ void CompleteLanguageChange() {
     s._currentAssetTable = GetTableFromLoadedTables<QorAssetTable>(current);
     // During Initialize there is no previous language and no end event.
     if (s._isInitializing) return;
-    s.languageChangeEnd.Raise(current);
+    s.languageChangeEnd.Invoke(current);
     if (previousAssetTable) previousAssetTable->ReleaseAssets();
     if (previousLanguage) ReleaseTables(previousLanguage->languageId);
 }
@@ -121,7 +121,7 @@ void ChangeLanguage(const Handle<QorLanguage>& language) {
     s._changingLanguage = language;
     s._isLanguageChanging = true;
     const QorLanguageIdentifier id = language->languageId;
-    s.languageChangeBegin.Raise(id);
+    s.languageChangeBegin.Invoke(id);
     LoadTables(id);
     if (s._settings->preloadAssets()) LoadAssetTableAssets(id);
     CompleteLanguageChange();
@@ -169,7 +169,7 @@ void QorLocalizationManager::Initialize() {
     ChangeLanguage(language);
     s._initialized = true;
     s._isInitializing = false;
-    s.initializeComplete.Raise();
+    s.initializeComplete.Invoke();
     QorLogger::Info(QorLocalizationLogTags(), "Localization Manager initialized.");
 }
 
@@ -205,8 +205,8 @@ void QorLocalizationManager::SetLanguage(const QorLanguageIdentifier& languageId
     EnsureManagerStateValidOrThrowException("Set language failed(language is " + CodeText(languageId) + ")");
     if (s._currentLanguage && s._currentLanguage->languageId == languageId) return;
     if (languageId == QorLanguageIdentifier::none()) {
-        s.languageChangeBegin.Raise(languageId);
-        s.languageChangeEnd.Raise(languageId);
+        s.languageChangeBegin.Invoke(languageId);
+        s.languageChangeEnd.Invoke(languageId);
         return;
     }
     Handle<QorLanguage> language = GetLanguageFromAvailableLanguages(languageId);

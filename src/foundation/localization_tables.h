@@ -18,38 +18,14 @@
 #include "foundation/asset_loader.h"
 #include "foundation/errors.h"
 #include "foundation/qor_logger.h"
+#include "platform/engine/input_callback_list.h"
 #include "platform/engine/resources.h"
 
 namespace qor {
 
-// Callbacks raised in the order added. A token removes one; a callback may add or
-// remove callbacks while the list is raised (the raise works on a copy).
+// Callbacks raised in the order added; see engine::CallbackList.
 template <class... Args>
-class QorMulticast {
-public:
-    using Callback = std::function<void(Args...)>;
-    int Add(Callback cb) {
-        entries_.push_back({next_, std::move(cb)});
-        return next_++;
-    }
-    void Remove(int token) {
-        std::erase_if(entries_, [token](const Entry& e) { return e.token == token; });
-    }
-    void Clear() { entries_.clear(); }
-    std::size_t size() const { return entries_.size(); }
-    void Raise(Args... args) const {
-        const auto snapshot = entries_;
-        for (const Entry& e : snapshot) e.cb(args...);
-    }
-
-private:
-    struct Entry {
-        int token;
-        Callback cb;
-    };
-    std::vector<Entry> entries_;
-    int next_ = 1;
-};
+using QorMulticast = engine::CallbackList<Args...>;
 
 // The tag list of every localisation log line.
 QorLogTags QorLocalizationLogTags();
@@ -181,7 +157,7 @@ public:
         if (!request) return;
         if (request->isDone()) {
             _asset = request->result().template As<T>();
-            loadAssetComplete.Raise();
+            loadAssetComplete.Invoke();
             return;
         }
         Unsubscribe();
@@ -194,7 +170,7 @@ public:
         _request.reset();
         _token = 0;
         _asset = result.template As<T>();
-        loadAssetComplete.Raise();
+        loadAssetComplete.Invoke();
     }
     // The preload, straight from the asset library.
     void LoadAsset() {
@@ -262,7 +238,7 @@ public:
             _needLoadAssetCount = static_cast<std::int32_t>(this->entries().size());
         }
         if (this->entries().empty()) {
-            loadAssetsComplete.Raise();
+            loadAssetsComplete.Invoke();
             return;
         }
         for (const auto& [key, entry] : this->entries()) {
@@ -280,7 +256,7 @@ public:
             std::lock_guard lock(_lockObj);
             done = --_needLoadAssetCount <= 0;
         }
-        if (done) loadAssetsComplete.Raise();
+        if (done) loadAssetsComplete.Invoke();
     }
     void ReleaseAssets(QorAssetLoader& loader) {
         for (const auto& [key, entry] : this->entries()) entry->ReleaseAsset(loader);

@@ -1,15 +1,16 @@
 #pragma once
 // Subscribers keyed by a token, so that one can be removed while others stay.
-// A subscriber may add or remove subscribers while it is called.
+// Called in the order added; a subscriber may add or remove subscribers while
+// it is called (the call works on a copy).
 #include <functional>
 #include <vector>
 
 namespace qor::engine {
 
-template <class Arg>
+template <class... Args>
 class CallbackList {
 public:
-    using Callback = std::function<void(Arg)>;
+    using Callback = std::function<void(Args...)>;
 
     int Add(Callback cb) {
         entries_.push_back({next_, std::move(cb)});
@@ -18,10 +19,11 @@ public:
     void Remove(int token) {
         std::erase_if(entries_, [token](const Entry& e) { return e.token == token; });
     }
+    void Clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }
-    void Invoke(Arg arg) const {
+    void Invoke(Args... args) const {
         const auto snapshot = entries_;
-        for (const auto& e : snapshot) e.cb(arg);
+        for (const auto& e : snapshot) e.cb(args...);
     }
 
 private:
