@@ -19,8 +19,8 @@ void QorLogger::Log(QorLogType type, QorLogTags tags, const engine::LogContext* 
             engine::LogWarning(message);
             break;
         case QorLogType::Error:
-            // Only an object that still exists is linked to the entry.
-            engine::LogError(message, context != nullptr && context->IsAlive() ? context : nullptr);
+            // The engine log drops a context that no longer exists.
+            engine::LogError(message, context);
             break;
         default:
             engine::Log(message);
