@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "foundation/errors.h"
+#include "log_record_maker.h"
 #include "foundation/qor_logger.h"
 #include "platform/engine/engine_log.h"
 #include "testsupport/temp_dir.h"
@@ -359,16 +360,7 @@ TEST_F(LogManagerTest, RedundantStartAndClose) {
 namespace qor {
 namespace {
 
-QorLog Golden(QorLogType type, int h, int m, int s, std::string text, QorLogTagList tags) {
-    QorLog log;
-    log.logType = type;
-    log.hour = h;
-    log.minute = m;
-    log.second = s;
-    log.text = std::move(text);
-    log.tags = std::move(tags);
-    return log;
-}
+constexpr auto Golden = logtest::MakeLog;
 
 std::filesystem::path GoldenPath(const char* name) {
     return std::filesystem::path(QOR_SOURCE_DIR) / "tests/foundation/golden" / name;

@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/errors.h"
+#include "log_record_maker.h"
 
 namespace qor {
 namespace {
 
-QorLog Make(QorLogType type, int h, int m, int s, std::string text, QorLogTagList tags) {
-    QorLog log;
-    log.logType = type;
-    log.hour = h;
-    log.minute = m;
-    log.second = s;
-    log.text = std::move(text);
-    log.tags = std::move(tags);
-    return log;
-}
+constexpr auto Make = logtest::MakeLog;
 
 std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
