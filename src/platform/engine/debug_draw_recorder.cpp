@@ -1,7 +1,5 @@
 #include "platform/engine/debug_draw_recorder.h"
 
-#include <algorithm>
-
 namespace qor::engine {
 
 DebugDrawRecorder& DebugDrawRecorder::instance() {
@@ -38,21 +36,15 @@ void DebugDrawRecorder::DrawMesh(const std::string& commandBufferName) {
 }
 
 int DebugDrawRecorder::AddBeginFrameListener(std::function<void()> listener) {
-    const int id = nextListener_++;
-    beginFrame_.emplace_back(id, std::move(listener));
-    return id;
+    return beginFrame_.Add(std::move(listener));
 }
 
-void DebugDrawRecorder::RemoveBeginFrameListener(int id) {
-    std::erase_if(beginFrame_, [id](const auto& entry) { return entry.first == id; });
-}
+void DebugDrawRecorder::RemoveBeginFrameListener(int id) { beginFrame_.Remove(id); }
 
 void DebugDrawRecorder::SetCameraPass(std::function<void()> pass) { cameraPass_ = std::move(pass); }
 
 void DebugDrawRecorder::RenderFrame(int cameraCount) {
-    // A copy, so a listener may remove itself.
-    const auto listeners = beginFrame_;
-    for (const auto& [id, listener] : listeners) listener();
+    beginFrame_.Invoke();  // a listener may remove itself
     for (int i = 0; i < cameraCount && cameraPass_; ++i) cameraPass_();
 }
 

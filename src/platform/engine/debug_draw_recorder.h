@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/input_callback_list.h"
 #include "platform/engine/math_types.h"
 
 namespace qor::engine {
@@ -65,8 +66,7 @@ private:
     int uploadCount_ = 0;
     int drawCount_ = 0;
     std::string lastCommandBuffer_;
-    std::vector<std::pair<int, std::function<void()>>> beginFrame_;
-    int nextListener_ = 1;
+    CallbackList<> beginFrame_;
     std::function<void()> cameraPass_;
 };
 
