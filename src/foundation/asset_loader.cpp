@@ -48,23 +48,15 @@ void QorUnityAssetTypeUtility::SetTypeTest(QorUnityAssetType assetType, std::fun
     HigherTypeTests()[static_cast<std::size_t>(n - 5)] = std::move(test);
 }
 
-int QorAssetRequest::AddComplete(Handler handler) {
-    const int token = nextToken_++;
-    handlers_.emplace_back(token, std::move(handler));
-    return token;
-}
+int QorAssetRequest::AddComplete(Handler handler) { return handlers_.Add(std::move(handler)); }
 
-void QorAssetRequest::RemoveComplete(int token) {
-    std::erase_if(handlers_, [token](const auto& h) { return h.first == token; });
-}
+void QorAssetRequest::RemoveComplete(int token) { handlers_.Remove(token); }
 
 void QorAssetRequest::Complete(engine::Handle<engine::Object> result) {
     if (isDone_) return;
     isDone_ = true;
     result_ = std::move(result);
-    // A copy: handlers unsubscribe themselves while being raised.
-    const auto handlers = handlers_;
-    for (const auto& [token, handler] : handlers) handler(*this, result_);
+    handlers_.Invoke(*this, result_);  // handlers may unsubscribe themselves meanwhile
 }
 
 QorAssetLoader& QorAssetLoader::current() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/input_callback_list.h"
 #include "platform/engine/object.h"
 #include "platform/engine/render_objects.h"
 
@@ -77,8 +78,7 @@ public:
 private:
     bool isDone_ = false;
     engine::Handle<engine::Object> result_;
-    int nextToken_ = 1;
-    std::vector<std::pair<int, Handler>> handlers_;
+    engine::CallbackList<QorAssetRequest&, const engine::Handle<engine::Object>&> handlers_;
 };
 
 class QorAssetLoader {
