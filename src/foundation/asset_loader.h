@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/callback_list.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/input_callback_list.h"
 #include "platform/engine/object.h"
 #include "platform/engine/render_objects.h"
 

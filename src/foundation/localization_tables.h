@@ -18,7 +18,7 @@
 #include "foundation/asset_loader.h"
 #include "foundation/errors.h"
 #include "foundation/qor_logger.h"
-#include "platform/engine/input_callback_list.h"
+#include "platform/engine/callback_list.h"
 #include "platform/engine/resources.h"
 
 namespace qor {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/input_callback_list.h"
+#include "platform/engine/callback_list.h"
 #include "platform/engine/math_types.h"
 
 namespace qor::engine {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/input_callback_list.h"
+#include "platform/engine/callback_list.h"
 #include "platform/engine/input_device.h"
 #include "platform/engine/input_value.h"
 
