@@ -1,0 +1,70 @@
+#include "platform/engine/callback_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qor::engine {
+namespace {
+
+// Called in the order added with every argument; a token removes only its own
+// callback, an unknown token nothing; tokens are never reused.
+TEST(CallbackListTest, OrderArgumentsAndTokens) {
+    CallbackList<int, const std::string&> list;
+    std::vector<std::string> calls;
+    const int a = list.Add([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
+    const int b = list.Add([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
+    EXPECT_NE(a, b);
+    list.Invoke(1, "x");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1x", "b1x"}));
+
+    list.Remove(a);
+    list.Remove(999);
+    EXPECT_EQ(list.size(), 1u);
+    const int c = list.Add([&](int n, const std::string&) { calls.push_back("c" + std::to_string(n)); });
+    EXPECT_NE(c, a);
+    calls.clear();
+    list.Invoke(2, "y");
+    EXPECT_EQ(calls, (std::vector<std::string>{"b2y", "c2"}));
+
+    list.Clear();
+    EXPECT_EQ(list.size(), 0u);
+    calls.clear();
+    list.Invoke(3, "z");
+    EXPECT_TRUE(calls.empty());
+}
+
+// A callback that removes itself or another, or adds one, changes the next
+// call only: the running call goes over the callbacks present when it began.
+TEST(CallbackListTest, ChangesDuringACallApplyToTheNextCall) {
+    CallbackList<> list;
+    std::vector<std::string> calls;
+    int self = 0;
+    int other = 0;
+    self = list.Add([&] {
+        calls.push_back("self");
+        list.Remove(self);
+        list.Remove(other);
+        list.Add([&] { calls.push_back("added"); });
+    });
+    other = list.Add([&] { calls.push_back("other"); });
+    list.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "other"}));
+    calls.clear();
+    list.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+}
+
+// Reference arguments reach the callbacks as the same object.
+TEST(CallbackListTest, ReferenceArgumentsAreNotCopied) {
+    CallbackList<int&> list;
+    list.Add([](int& n) { n += 1; });
+    list.Add([](int& n) { n *= 10; });
+    int value = 1;
+    list.Invoke(value);
+    EXPECT_EQ(value, 20);
+}
+
+}  // namespace
+}  // namespace qor::engine
