@@ -16,7 +16,13 @@ QorInputCollector::QorInputCollector(QorInputManager& manager, std::shared_ptr<e
                           {"Axis", ValueKind::Fix}};
     for (const auto& map : _asset->actionMaps()) {
         for (int i = 0; i < map->bindingCount(); ++i) map->ApplyBindingOverride(i, map->binding(i).overridePath);
-        for (const auto& action : map->actions()) _cachedActionInfos.push_back({action.get(), {}});
+        for (const auto& action : map->actions()) {
+            // An action's control type never changes: its value kind is looked up once.
+            ActionRecords& records = _cachedActionInfos.emplace_back();
+            records.action = action.get();
+            const auto kind = _controlValueTypes.find(action->expectedControlType());
+            if (kind != _controlValueTypes.end()) records.kind = kind->second;
+        }
         const int token = map->actionTriggered.Add([this](const engine::InputCallbackContext& c) { OnActionTriggerd(c); });
         _subscriptions.emplace_back(map.get(), token);
     }
@@ -101,8 +107,7 @@ void QorInputCollector::Collect(std::vector<QorInputActionInfo>& list) {
             continue;
         }
         const engine::InputAction& action = *a.action;
-        const auto kind = _controlValueTypes.find(action.expectedControlType());
-        if (kind == _controlValueTypes.end()) {
+        if (!a.kind) {
             engine::LogWarning("Control type not supported: " + action.expectedControlType());
             continue;
         }
@@ -110,7 +115,7 @@ void QorInputCollector::Collect(std::vector<QorInputActionInfo>& list) {
         info.actionId = ActionId(a);
         info.state = QorInputActionInfo::InputActionState::Waiting;
         const engine::InputValue& value = action.ReadValue();
-        if (kind->second == ValueKind::Vector2) {
+        if (*a.kind == ValueKind::Vector2) {
             info.valueType = QorInputActionInfo::ValueType::Vector2;
             info.vector2Value = FixedMathExtension::ToFVector2(value.vector2Value);
             info.triggered = value.vector2Value.x != 0.0f || value.vector2Value.y != 0.0f;

@@ -3,6 +3,7 @@
 // in arrival order, or one polled Waiting record for an action without any.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ private:
         engine::InputAction* action;
         std::vector<QorInputActionInfo> records;
         int actionId = -1;  // the manager's id, once it has one
+        std::optional<ValueKind> kind;  // none for a control type that is not supported
     };
     ActionRecords* Find(const engine::InputAction* action);
     int ActionId(const engine::InputAction& action);
