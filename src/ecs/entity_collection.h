@@ -129,11 +129,11 @@ public:
     template <class T>
     void RemoveComp(QorEntity entity) {
         std::int32_t* recorded = &Slot(entity).compIndices[QorCompTypeIndex<T>];
-        QorCompCollection<T>& store = QorCompCollection<T>::instance();
         if (*recorded == -1) {
             throw OutOfRangeError("Cannot remove comp '" + std::string(QorCompTypeName<T>) +
                                   "' from entity '" + NameForMessage(entity) + "': it has none.");
         }
+        QorCompCollection<T>& store = QorCompCollection<T>::instance();
         if (store.OwnerAt(*recorded) != entity) {
             *recorded = -1;
             return;

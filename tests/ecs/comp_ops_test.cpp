@@ -58,6 +58,8 @@ TEST_F(CompOpsTest, FailuresNameTheTypeAndEntity) {
         EXPECT_STREQ(error.what(), "Cannot find comp 'RenderFeaturesComp' on entity 'hero'");
     }
     EXPECT_THROW(e.RemoveComp<RenderFeaturesComp>(), OutOfRangeError);
+    // A failed removal makes no store.
+    EXPECT_EQ(QorCompCollection<RenderFeaturesComp>::current(), nullptr);
 
     e.AddComp<RenderFeaturesComp>().value = 3;
     try {
