@@ -12,16 +12,16 @@
 
 #include "commands/qor_lua_comp_mirroring.h"
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/asset_library.h"
-#include "foundation/log_manager.h"
+#include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/log/log_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/resources.h"
-#include "runtime/qor_build_info.h"
-#include "runtime/qor_game_launcher.h"
-#include "runtime/qor_script_event_bus.h"
-#include "runtime/qor_scripted_game.h"
-#include "runtime/qor_unity_manager.h"
+#include "runtime/loop/qor_build_info.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/script/qor_script_event_bus.h"
+#include "runtime/script/qor_scripted_game.h"
+#include "runtime/loop/qor_unity_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "foundation/fbounds.h"
+#include "foundation/math/fbounds.h"
 
 namespace {
 

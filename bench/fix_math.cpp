@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench_ratios.h"
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "bench_ratios.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_game.h"
-#include "runtime/qor_play_mode.h"
-#include "runtime/qor_replay.h"
-#include "runtime/qor_settings.h"
+#include "runtime/loop/qor_game.h"
+#include "runtime/loop/qor_play_mode.h"
+#include "runtime/loop/qor_replay.h"
+#include "runtime/loop/qor_settings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <random>
 
-#include "foundation/format.h"
-#include "foundation/log_manager.h"
-#include "foundation/qor_logger.h"
+#include "foundation/util/format.h"
+#include "foundation/log/log_manager.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_log.h"
 
 namespace {

@@ -10,13 +10,13 @@
 
 #include "bench_ratios.h"
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/asset_library.h"
+#include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_event_bus.h"
-#include "runtime/qor_frame_info.h"
-#include "runtime/qor_lua_frame_info_converter.h"
-#include "runtime/qor_scripted_game.h"
-#include "runtime/qor_settings.h"
+#include "runtime/script/qor_event_bus.h"
+#include "runtime/loop/qor_frame_info.h"
+#include "runtime/loop/qor_lua_frame_info_converter.h"
+#include "runtime/script/qor_scripted_game.h"
+#include "runtime/loop/qor_settings.h"
 
 namespace {
 

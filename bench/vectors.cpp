@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench_ratios.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fvector3.h"
 
 namespace {
 

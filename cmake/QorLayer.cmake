@@ -1,7 +1,7 @@
 # qor_layer(<name> DEPS <lower layers...> [LIBS <external libs...>])
 # One static library per folder: its sources are the .cpp/.c files directly in
 # the calling folder (and its detail/ subfolder). The include root is src/, so
-# code includes "foundation/fix.h"; tools/check_layers.py keeps includes to the
+# code includes "foundation/math/fix.h"; tools/check_layers.py keeps includes to the
 # layers a library links.
 function(qor_layer name)
   cmake_parse_arguments(L "" "" "DEPS;LIBS" ${ARGN})

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/localization_manager.h"
-#include "foundation/qor_logger.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/log/qor_logger.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_value.h"
 #include "script/qor_lua_stack_restorer.h"

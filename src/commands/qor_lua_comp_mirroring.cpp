@@ -7,8 +7,8 @@
 
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_script_command_comp.h"
-#include "foundation/errors.h"
-#include "runtime/qor_command.h"
+#include "foundation/errors/errors.h"
+#include "runtime/script/qor_command.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"

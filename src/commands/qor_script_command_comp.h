@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ecs/world.h"
-#include "runtime/qor_command.h"
+#include "runtime/script/qor_command.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
 

@@ -1,7 +1,7 @@
 #include "data/qor_unity_pool_manager.h"
 
 #include "ecs/world.h"
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 #include "platform/engine/scene.h"
 
 namespace qor {

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 

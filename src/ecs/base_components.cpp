@@ -1,7 +1,7 @@
 #include "ecs/base_components.h"
 
 #include "ecs/world.h"
-#include "foundation/fconvert.h"
+#include "foundation/engine_math/fconvert.h"
 #include "platform/engine/game_object.h"
 
 namespace qor {
@@ -42,7 +42,7 @@ void QorRenderMeshComp::Sync(engine::GameObject& go) {
 void QorSpriteComp::Sync(engine::GameObject& go) {
     engine::SpriteRenderer& renderer = *go.GetComponent<engine::SpriteRenderer>();
     renderer.sprite = sprite;
-    renderer.color = color.ToColor();
+    renderer.color = FixedMathExtension::ToColor(color);
     renderer.sortingOrder = sortingOrder;
 }
 

@@ -16,7 +16,7 @@ constexpr QorDeveloperMode operator|(QorDeveloperMode a, QorDeveloperMode b) {
     return static_cast<QorDeveloperMode>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
 
-// Named apart from the type descriptions' QorField (foundation/utilities_reflection.h),
+// Named apart from the type descriptions' QorField (foundation/util/utilities_reflection.h),
 // so code that needs both can include both.
 template <class C, class M>
 struct QorCompField {

@@ -26,9 +26,9 @@
 #include "ecs/detail/slot_stack.h"
 #include "ecs/entity.h"
 #include "ecs/system_manager.h"
-#include "foundation/assert.h"
-#include "foundation/errors.h"
-#include "foundation/object_pool.h"
+#include "foundation/errors/assert.h"
+#include "foundation/errors/errors.h"
+#include "foundation/containers/object_pool.h"
 
 namespace qor {
 

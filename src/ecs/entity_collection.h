@@ -18,7 +18,7 @@
 #include "ecs/detail/slot_stack.h"
 #include "ecs/entity.h"
 #include "ecs/system_manager.h"
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 #include "ecs/entity_object.h"
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 namespace {

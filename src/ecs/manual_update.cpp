@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

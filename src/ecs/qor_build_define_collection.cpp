@@ -1,7 +1,7 @@
 #include "ecs/qor_build_define_collection.h"
 
-#include "foundation/asset_library.h"
-#include "foundation/errors.h"
+#include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

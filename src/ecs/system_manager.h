@@ -15,7 +15,7 @@
 #include "ecs/entity.h"
 #include "ecs/system.h"
 #include "ecs/system_table.h"
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

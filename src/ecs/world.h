@@ -14,7 +14,7 @@
 #include "ecs/entity_collection.h"
 #include "ecs/game_services.h"
 #include "ecs/system.h"
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

@@ -4,9 +4,9 @@
 
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
-#include "foundation/fcolor.h"
-#include "foundation/fix.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fcolor.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

@@ -9,11 +9,11 @@
 #include "ecs/base_components.h"
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
-#include "foundation/fcolor.h"
-#include "foundation/fix.h"
-#include "foundation/fquaternion.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fcolor.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fquaternion.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The script forms of localisation values: a key reference is the table
 // {key = ...}, a language identifier the table {code = ...}.
-#include "foundation/localization_manager.h"
-#include "foundation/localization_tables.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localization_tables.h"
 
 struct lua_State;
 

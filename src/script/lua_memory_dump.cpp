@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "foundation/errors.h"
-#include "foundation/qor_logger.h"
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
 
 namespace qor {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/binary_stream.h"
-#include "foundation/fix.h"
+#include "foundation/stream/binary_stream.h"
+#include "foundation/math/fix.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {

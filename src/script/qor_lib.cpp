@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/qlua/qlua.h"
 
 namespace qor {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/fcolor.h"
-#include "foundation/fix.h"
-#include "foundation/fquaternion.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fcolor.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fquaternion.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

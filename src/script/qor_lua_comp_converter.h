@@ -17,7 +17,7 @@
 #include "ecs/comp_collection.h"
 #include "ecs/comp_types.h"
 #include "ecs/world.h"
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 #include "script/qor_lua_comp_field.h"
 #include "script/qor_lua_dirty_comp.h"
 #include "script/qor_lua_entity_db.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ecs/world.h"
-#include "foundation/errors.h"
-#include "foundation/qor_logger.h"
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_stack_restorer.h"
 

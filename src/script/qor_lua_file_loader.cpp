@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "foundation/binary_stream.h"
-#include "foundation/errors.h"
-#include "foundation/qor_logger.h"
-#include "foundation/utilities_path.h"
+#include "foundation/stream/binary_stream.h"
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
+#include "foundation/util/utilities_path.h"
 #include "platform/engine/engine_log.h"
 
 namespace qor {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 #include "script/qor_lib.h"
 
 extern "C" {

@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
-#include "foundation/fbounds.h"
-#include "foundation/fcolor.h"
-#include "foundation/fix.h"
-#include "foundation/fquaternion.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fbounds.h"
+#include "foundation/math/fcolor.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fquaternion.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
 
 struct lua_State;
 

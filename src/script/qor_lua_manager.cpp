@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/frandom.h"
-#include "foundation/qor_logger.h"
+#include "foundation/math/frandom.h"
+#include "foundation/log/qor_logger.h"
 
 namespace qor {
 

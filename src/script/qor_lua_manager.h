@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_file_loader.h"
 #include "script/qor_lua_value.h"

@@ -5,8 +5,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/qor_logger.h"
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
 #include "script/qor_lua_manager.h"
 
 namespace qor {

@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/assert.h"
-#include "foundation/fix.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
+#include "foundation/errors/assert.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
 #include "platform/engine/object.h"
 #include "script/qor_lua_lib.h"
 

@@ -6,7 +6,7 @@
 
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 
 namespace qor {
 

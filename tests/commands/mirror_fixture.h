@@ -12,9 +12,9 @@
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_lua_comp_mirroring.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_command_queue.h"
+#include "runtime/script/qor_command_queue.h"
 #include "ecs/ecs.h"
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 

@@ -7,7 +7,7 @@
 #include "ecs_test_support.h"
 // Included together on purpose: the field tables must not clash with the type
 // descriptions of the utilities.
-#include "foundation/utilities_reflection.h"
+#include "foundation/util/utilities_reflection.h"
 #include "platform/engine/scene.h"
 
 namespace qor {
@@ -437,7 +437,7 @@ TEST(BaseComponentsSyncTest, SyncOntoEngineObjects) {
 }  // namespace qor
 
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/asset_library.h"
+#include "foundation/asset_interfaces/asset_library.h"
 
 namespace qor {
 namespace {

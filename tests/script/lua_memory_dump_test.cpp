@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 #include "script/lua_memory_dump.h"
 #include "script/qor_lua_manager.h"
 #include "script_test_support.h"

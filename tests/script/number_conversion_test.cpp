@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 #include "platform/qlua/detail/qlua_internal.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/frandom.h"
+#include "foundation/math/frandom.h"
 #include "platform/engine/engine_log.h"
 #include "script/qor_lua_manager.h"
 #include "script_test_support.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 #include "script/qor_lua_file_loader.h"
 
 namespace qor::testing {

@@ -1,6 +1,6 @@
-#include "foundation/asset_library.h"
+#include "foundation/asset_interfaces/asset_library.h"
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 namespace {

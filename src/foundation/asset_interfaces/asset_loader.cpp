@@ -1,9 +1,9 @@
-#include "foundation/asset_loader.h"
+#include "foundation/asset_interfaces/asset_loader.h"
 
 #include <algorithm>
 #include <array>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 namespace {

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/helpers.h"
-#include "foundation/helpers_errors.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/helpers.h"
+#include "foundation/errors/helpers_errors.h"
 
 namespace qor {
 

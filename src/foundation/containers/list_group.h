@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/helpers_errors.h"
+#include "foundation/errors/errors.h"
+#include "foundation/errors/helpers_errors.h"
 
 namespace qor {
 

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/helpers.h"
-#include "foundation/qor_exception.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/helpers.h"
+#include "foundation/util/qor_exception.h"
 
 namespace qor {
 

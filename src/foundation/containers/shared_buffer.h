@@ -7,7 +7,7 @@
 #include <ranges>
 #include <vector>
 
-#include "foundation/helpers_errors.h"
+#include "foundation/errors/helpers_errors.h"
 
 namespace qor {
 

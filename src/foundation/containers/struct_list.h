@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/helpers_errors.h"
+#include "foundation/errors/helpers_errors.h"
 
 namespace qor {
 

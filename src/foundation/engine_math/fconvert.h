@@ -2,12 +2,24 @@
 // The border between fixed point and the host engine's floats. "To float" and
 // "to fix" are the exact conversions of fix, so a captured engine value converts
 // the same way on every device.
-#include "foundation/fix.h"
-#include "foundation/fquaternion.h"
-#include "foundation/frect.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fcolor.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fmatrix3x2.h"
+#include "foundation/math/fquaternion.h"
+#include "foundation/math/frect.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
 #include "platform/engine/math_types.h"
+
+namespace qor {
+
+// The FMatrix3x2 formula in floats, each field first converted to float.
+constexpr engine::Vector3 operator*(const engine::Vector3& v, const FMatrix3x2& M) {
+    return {v.x * M.a.AsFloat() + v.y * M.b.AsFloat() + M.x.AsFloat(),
+            v.x * M.c.AsFloat() + v.y * M.d.AsFloat() + M.y.AsFloat(), 0.0f};
+}
+
+}  // namespace qor
 
 namespace qor::FixedMathExtension {
 
@@ -30,6 +42,9 @@ constexpr engine::Quaternion ToQuaternion(const FQuaternion& q) {
 // Not normalised.
 constexpr FQuaternion ToFQuaternion(const engine::Quaternion& q) { return {fix(q.x), fix(q.y), fix(q.z), fix(q.w)}; }
 
+constexpr engine::Rect ToRect(const FRect& r) {
+    return {r.x.AsFloat(), r.y.AsFloat(), r.width.AsFloat(), r.height.AsFloat()};
+}
 constexpr FRect ToFRect(const engine::Rect& r) { return {fix(r.xMin), fix(r.yMin), fix(r.width), fix(r.height)}; }
 // The corner and size are computed in single precision, then converted; z is ignored.
 constexpr FRect ToFRect(const engine::Bounds& b) {
@@ -37,5 +52,8 @@ constexpr FRect ToFRect(const engine::Bounds& b) {
     const float width = b.extents.x + b.extents.x, height = b.extents.y + b.extents.y;
     return {fix(xMin), fix(yMin), fix(width), fix(height)};
 }
+
+constexpr engine::Color ToColor(const FColor& c) { return {c.r.AsFloat(), c.g.AsFloat(), c.b.AsFloat(), c.a.AsFloat()}; }
+constexpr FColor ToFColor(const engine::Color& c) { return {fix(c.r), fix(c.g), fix(c.b), fix(c.a)}; }
 
 }  // namespace qor::FixedMathExtension

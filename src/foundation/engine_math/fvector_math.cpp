@@ -1,4 +1,4 @@
-#include "foundation/fvector_math.h"
+#include "foundation/engine_math/fvector_math.h"
 
 #include <cmath>
 

@@ -2,12 +2,12 @@
 // The FMath functions that need vectors, rotations and matrices: a damped 2D
 // follow, facing angles of 2D directions, the closest point on a segment and the
 // absolute value of a matrix. Angles are in degrees.
-#include "foundation/fix.h"
-#include "foundation/fmath.h"
-#include "foundation/fmatrix.h"
-#include "foundation/fquaternion.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fmath.h"
+#include "foundation/math/fmatrix.h"
+#include "foundation/math/fquaternion.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor::FMath {
 

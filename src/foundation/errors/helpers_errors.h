@@ -3,7 +3,7 @@
 // value), for the containers whose checks report them.
 #include <string>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

@@ -1,8 +1,8 @@
 // The stored forms of the localisation data assets.
 #include <nlohmann/json.hpp>
 
-#include "foundation/localization_manager.h"
-#include "foundation/localization_tables.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localization_tables.h"
 #include "platform/engine/engine_error.h"
 
 namespace qor {

@@ -1,6 +1,6 @@
-#include "foundation/localization_manager.h"
+#include "foundation/localization/localization_manager.h"
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 #include "platform/engine/engine_log.h"
 
 namespace qor {

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/asset_loader.h"
-#include "foundation/helpers.h"
-#include "foundation/localization_tables.h"
+#include "foundation/asset_interfaces/asset_loader.h"
+#include "foundation/util/helpers.h"
+#include "foundation/localization/localization_tables.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/resources.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/localization_tables.h"
+#include "foundation/localization/localization_tables.h"
 
 #include <functional>
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/asset_library.h"
-#include "foundation/asset_loader.h"
-#include "foundation/errors.h"
-#include "foundation/qor_logger.h"
+#include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/asset_interfaces/asset_loader.h"
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/callback_list.h"
 #include "platform/engine/resources.h"
 

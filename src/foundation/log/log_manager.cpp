@@ -1,4 +1,4 @@
-#include "foundation/log_manager.h"
+#include "foundation/log/log_manager.h"
 
 #include <pthread.h>
 

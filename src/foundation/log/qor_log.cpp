@@ -1,11 +1,11 @@
-#include "foundation/qor_log.h"
+#include "foundation/log/qor_log.h"
 
 #include <cctype>
 #include <charconv>
 #include <limits>
 
-#include "foundation/errors.h"
-#include "foundation/utilities_text.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/utilities_text.h"
 
 namespace qor {
 namespace {

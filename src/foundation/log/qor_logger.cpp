@@ -1,6 +1,6 @@
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 
-#include "foundation/log_manager.h"
+#include "foundation/log/log_manager.h"
 
 namespace qor {
 

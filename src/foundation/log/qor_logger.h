@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/format.h"
-#include "foundation/qor_log.h"
+#include "foundation/util/format.h"
+#include "foundation/log/qor_log.h"
 #include "platform/engine/engine_log.h"
 
 namespace qor {

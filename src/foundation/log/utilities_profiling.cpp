@@ -1,6 +1,6 @@
-#include "foundation/utilities_profiling.h"
+#include "foundation/log/utilities_profiling.h"
 
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 
 namespace qor {
 namespace {

@@ -2,7 +2,7 @@
 // Console commands that drive the profiler overlay.
 #include <span>
 
-#include "foundation/console_services.h"
+#include "foundation/util/console_services.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "foundation/fbounds.h"
+#include "foundation/math/fbounds.h"
 
-#include "foundation/fvector_length.h"
+#include "foundation/math/fvector_length.h"
 
 namespace qor {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "foundation/fix.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "foundation/fcolor.h"
+#include "foundation/math/fcolor.h"
 
-#include "foundation/fvector3.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

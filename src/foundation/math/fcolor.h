@@ -6,8 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/fix.h"
-#include "platform/engine/math_types.h"
+#include "foundation/math/fix.h"
 
 namespace qor {
 
@@ -20,12 +19,8 @@ struct FColor {
     constexpr FColor() = default;
     constexpr FColor(fix r_, fix g_, fix b_, fix a_) : r(r_), g(g_), b(b_), a(a_) {}
     constexpr FColor(fix r_, fix g_, fix b_) : r(r_), g(g_), b(b_), a(fix::One) {}
-    // Each channel by the exact float conversion of fix.
-    explicit constexpr FColor(const engine::Color& c) : r(fix(c.r)), g(fix(c.g)), b(fix(c.b)), a(fix(c.a)) {}
 
     static const FColor clear, white, black, red, green, blue;
-
-    constexpr engine::Color ToColor() const { return {r.AsFloat(), g.AsFloat(), b.AsFloat(), a.AsFloat()}; }
 
     // Alpha is left as it was.
     constexpr void Set(fix r_, fix g_, fix b_) {

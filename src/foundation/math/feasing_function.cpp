@@ -1,8 +1,8 @@
-#include "foundation/feasing_function.h"
+#include "foundation/math/feasing_function.h"
 
 #include <array>
 
-#include "foundation/fmath.h"
+#include "foundation/math/fmath.h"
 
 namespace qor {
 

@@ -5,7 +5,7 @@
 // gives other bits and a replay would diverge.
 #include <cstdint>
 
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 
 namespace qor {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <type_traits>
 
-#include "foundation/assert.h"
+#include "foundation/errors/assert.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "foundation/fix_animation_curve.h"
+#include "foundation/math/fix_animation_curve.h"
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

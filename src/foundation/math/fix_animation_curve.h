@@ -3,8 +3,8 @@
 // kind stored in its first key. Constant before the first key and after the last.
 #include <vector>
 
-#include "foundation/feasing_function.h"
-#include "foundation/fix.h"
+#include "foundation/math/feasing_function.h"
+#include "foundation/math/fix.h"
 
 namespace qor {
 

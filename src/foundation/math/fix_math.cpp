@@ -3,9 +3,9 @@
 #include <climits>
 #include <cmath>
 
-#include "foundation/detail/fix_sqrt.h"
-#include "foundation/errors.h"
-#include "foundation/fix.h"
+#include "foundation/math/detail/fix_sqrt.h"
+#include "foundation/errors/errors.h"
+#include "foundation/math/fix.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // FMath: stateless maths on fix. A namespace rather than a class so that the vector
 // and angle helpers can add their overloads from their own headers.
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 
 namespace qor::FMath {
 

@@ -1,6 +1,6 @@
-#include "foundation/fmatrix.h"
+#include "foundation/math/fmatrix.h"
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

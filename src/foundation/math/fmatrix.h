@@ -4,9 +4,9 @@
 // builds the transposed (column-vector) form. Angles are radians.
 #include <string>
 
-#include "foundation/fix.h"
-#include "foundation/fquaternion.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fquaternion.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

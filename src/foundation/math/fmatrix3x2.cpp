@@ -1,6 +1,6 @@
-#include "foundation/fmatrix3x2.h"
+#include "foundation/math/fmatrix3x2.h"
 
-#include "foundation/fmath.h"
+#include "foundation/math/fmath.h"
 
 namespace qor {
 

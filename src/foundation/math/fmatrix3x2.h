@@ -2,11 +2,10 @@
 // FMatrix3x2: deterministic 2D affine transform. It maps p to
 // (p.x * a + p.y * b + x, p.x * c + p.y * d + y): (a, c) is the image of the x
 // axis, (b, d) that of the y axis, (x, y) the translation. Angles are degrees.
-#include "foundation/fix.h"
-#include "foundation/frect.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
-#include "platform/engine/math_types.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/frect.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 
@@ -47,11 +46,6 @@ struct FMatrix3x2 {
     }
     friend constexpr FVector3 operator*(const FVector3& v, const FMatrix3x2& M) {
         return {v.x * M.a + v.y * M.b + M.x, v.x * M.c + v.y * M.d + M.y, fix::Zero};
-    }
-    // The same formula in floats, each field first converted to float.
-    friend constexpr engine::Vector3 operator*(const engine::Vector3& v, const FMatrix3x2& M) {
-        return {v.x * M.a.AsFloat() + v.y * M.b.AsFloat() + M.x.AsFloat(),
-                v.x * M.c.AsFloat() + v.y * M.d.AsFloat() + M.y.AsFloat(), 0.0f};
     }
     // The bounding rectangle of the four transformed corners.
     friend FRect operator*(const FRect& r, const FMatrix3x2& M);

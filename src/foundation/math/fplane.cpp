@@ -1,4 +1,4 @@
-#include "foundation/fplane.h"
+#include "foundation/math/fplane.h"
 
 namespace qor {
 

@@ -4,8 +4,8 @@
 // the normal; writing normal directly stores it unchanged.
 #include <string>
 
-#include "foundation/fix.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

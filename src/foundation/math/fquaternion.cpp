@@ -1,7 +1,7 @@
-#include "foundation/fquaternion.h"
+#include "foundation/math/fquaternion.h"
 
-#include "foundation/fmath.h"
-#include "foundation/fmatrix.h"
+#include "foundation/math/fmath.h"
+#include "foundation/math/fmatrix.h"
 
 namespace qor {
 

@@ -5,9 +5,9 @@
 // RotateTowards, radians for CreateFromYawPitchRoll.
 #include <string>
 
-#include "foundation/fix.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

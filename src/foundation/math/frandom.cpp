@@ -1,6 +1,6 @@
-#include "foundation/frandom.h"
+#include "foundation/math/frandom.h"
 
-#include "foundation/fmath.h"
+#include "foundation/math/fmath.h"
 
 namespace qor {
 

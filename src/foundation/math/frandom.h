@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/fix.h"
-#include "foundation/fvector2.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector2.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "foundation/fray.h"
+#include "foundation/math/fray.h"
 
-#include "foundation/fmath.h"
+#include "foundation/math/fmath.h"
 
 namespace qor {
 

@@ -6,10 +6,10 @@
 // misses: the physics relies on that.
 #include <string>
 
-#include "foundation/fbounds.h"
-#include "foundation/fix.h"
-#include "foundation/fplane.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fbounds.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fplane.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "foundation/frect.h"
+#include "foundation/math/frect.h"
 
-#include "foundation/fmath.h"
+#include "foundation/math/fmath.h"
 
 namespace qor {
 

@@ -5,9 +5,8 @@
 // are read with f() and written with f(value).
 #include <string>
 
-#include "foundation/fix.h"
-#include "foundation/fvector2.h"
-#include "platform/engine/math_types.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector2.h"
 
 namespace qor {
 
@@ -107,8 +106,6 @@ struct FRect {
         return FromMinMax(FVector2::LerpUnclamped(a.min(), b.min(), amount),
                           FVector2::LerpUnclamped(a.max(), b.max(), amount));
     }
-
-    constexpr engine::Rect ToRect() const { return {x.AsFloat(), y.AsFloat(), width.AsFloat(), height.AsFloat()}; }
 
     friend constexpr bool operator==(const FRect& a, const FRect& b) = default;
     constexpr bool Equals(const FRect& other) const { return *this == other; }

@@ -1,6 +1,6 @@
-#include "foundation/fvector2.h"
+#include "foundation/math/fvector2.h"
 
-#include "foundation/fvector_length.h"
+#include "foundation/math/fvector_length.h"
 
 namespace qor {
 

@@ -4,10 +4,9 @@
 // parameter; both forms give identical results.
 #include <string>
 
-#include "foundation/fix.h"
-#include "foundation/fmath.h"
-#include "foundation/fvector3.h"
-#include "platform/engine/math_types.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fmath.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 
@@ -19,7 +18,6 @@ struct FVector2 {
     constexpr FVector2(fix x_, fix y_) : x(x_), y(y_) {}
     explicit constexpr FVector2(fix value) : x(value), y(value) {}
     // Each component by the exact float conversion of fix.
-    explicit constexpr FVector2(const engine::Vector2& v) : x(fix(v.x)), y(fix(v.y)) {}
 
     static const FVector2 zeroVector, oneVector, rightVector, leftVector, upVector, downVector;
     static const FVector2 zero, one, right, left, up, down;

@@ -1,4 +1,4 @@
-#include "foundation/fvector3.h"
+#include "foundation/math/fvector3.h"
 
 #include <cstdio>
 

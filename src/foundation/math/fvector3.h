@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "foundation/fix.h"
-#include "foundation/fvector_length.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector_length.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "foundation/fvector_length.h"
+#include "foundation/math/fvector_length.h"
 
 #include <cmath>
 

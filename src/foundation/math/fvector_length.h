@@ -8,7 +8,7 @@
 // same rounded root computed in wide arithmetic.
 #include <cstdint>
 
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 
 namespace qor::detail {
 

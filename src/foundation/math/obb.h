@@ -1,8 +1,8 @@
 #pragma once
 // FOBB: an oriented box. No operation reads the axes; a caller that needs them
 // writes them after construction.
-#include "foundation/fix.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector3.h"
 
 namespace qor {
 

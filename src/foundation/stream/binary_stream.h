@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/binary_stream.h"
-#include "foundation/errors.h"
+#include "foundation/stream/binary_stream.h"
+#include "foundation/errors/errors.h"
 
 namespace qor::detail {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "foundation/utilities.h"
+#include "foundation/util/utilities.h"
 
 namespace qor {
 

@@ -1,10 +1,10 @@
-#include "foundation/format.h"
+#include "foundation/util/format.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 namespace {

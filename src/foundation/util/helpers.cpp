@@ -1,4 +1,4 @@
-#include "foundation/helpers.h"
+#include "foundation/util/helpers.h"
 
 #include <cxxabi.h>
 

@@ -1,7 +1,6 @@
-#include "foundation/extensions.h"
+#include "foundation/util/parent_types.h"
 
-#include "foundation/errors.h"
-#include "foundation/utilities_text.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 
@@ -20,24 +19,5 @@ bool QorParentTypes::Enumerator::MoveNext() {
 }
 
 void QorParentTypes::Enumerator::Reset() { throw NotSupportedError("Specified method is not supported."); }
-
-std::string QorExtensions::ToFirstCharacterLowercase(std::string_view value) {
-    if (value.empty()) return std::string();
-    std::size_t len = 0;
-    const char32_t first = QorText::DecodeOne(value, len);
-    std::string out = QorText::Encode(QorText::ToLower(first));
-    out.append(value.substr(len));
-    return out;
-}
-
-const QorYamlNode* QorExtensions::GetScalarChild(const QorYamlNode& root, std::string_view name) {
-    if (root.kind != QorYamlNode::Kind::Mapping) return nullptr;
-    for (const auto& [key, child] : root.children) {
-        if (key == name) {
-            return child != nullptr && child->kind == QorYamlNode::Kind::Scalar ? child.get() : nullptr;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace qor

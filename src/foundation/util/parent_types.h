@@ -1,26 +1,13 @@
 #pragma once
-// Small helpers on maps, lists, texts, rectangles and type descriptions.
-#include <array>
+// The parents of a type, walked step by step over the reflection records.
 #include <cstddef>
-#include <memory>
+#include <iterator>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
-#include "foundation/utilities_reflection.h"
-#include "platform/engine/math_types.h"
+#include "foundation/util/utilities_reflection.h"
 
 namespace qor {
-
-// The YAML tree as GetScalarChild needs it: mappings with scalar keys, scalars.
-struct QorYamlNode {
-    enum class Kind : std::uint8_t { Scalar, Mapping, Sequence };
-    Kind kind = Kind::Scalar;
-    std::string value;  // a scalar's text
-    std::vector<std::pair<std::string, std::shared_ptr<QorYamlNode>>> children;  // a mapping's entries
-};
 
 // The parents of a type, produced step by step: interfaces first when asked
 // for, then the base chain up to the root. The type itself is not included.
@@ -76,90 +63,14 @@ private:
     bool includeInterface_;
 };
 
-class QorExtensions {
-public:
-    static int ToInt(bool value) { return value ? 1 : 0; }
+// QorExtensions is split by subject over several headers; each adds its helpers
+// to this namespace.
+namespace QorExtensions {
 
-    // Lower-cases the first character only; none stays none.
-    static std::string ToFirstCharacterLowercase(std::string_view value);
-    static std::string ToFirstCharacterLowercase(const std::string& value) {
-        return ToFirstCharacterLowercase(std::string_view(value));
-    }
-    static std::string ToFirstCharacterLowercase(const char* value) {
-        return ToFirstCharacterLowercase(std::string_view(value));
-    }
-    static std::optional<std::string> ToFirstCharacterLowercase(const std::optional<std::string>& value) {
-        if (!value) return std::nullopt;
-        return ToFirstCharacterLowercase(std::string_view(*value));
-    }
+inline QorParentTypes GetParentTypes(const QorTypeInfo* type, bool includeInterface = false) {
+    return QorParentTypes(type, includeInterface);
+}
 
-    // The value under `key`, or the empty value (none) when absent; adds nothing.
-    template <typename Map, typename Key>
-    static typename Map::mapped_type GetValue(const Map& dict, const Key& key) {
-        const auto it = dict.find(key);
-        return it == dict.end() ? typename Map::mapped_type{} : it->second;
-    }
-
-    // Adds when absent; an existing value is kept and false returned.
-    template <typename Map, typename Key, typename Value>
-    static bool TryAdd(Map& dict, Key&& key, Value&& value) {
-        return dict.try_emplace(std::forward<Key>(key), std::forward<Value>(value)).second;
-    }
-
-    template <typename List>
-    static void EnsureCount(List& list, int count, const typename List::value_type& value = {}) {
-        while (static_cast<long long>(list.size()) < count) list.push_back(value);
-    }
-
-    // The scalar child stored under `name` in a mapping, or null.
-    static const QorYamlNode* GetScalarChild(const QorYamlNode& root, std::string_view name);
-
-    static engine::Rect Shrink(const engine::Rect& rect, float size) { return Shrink(rect, size, size); }
-    static engine::Rect Shrink(const engine::Rect& rect, float x, float y) {
-        return engine::Rect{rect.xMin + x, rect.yMin + y, rect.width - 2 * x, rect.height - 2 * y};
-    }
-
-    static QorParentTypes GetParentTypes(const QorTypeInfo* type, bool includeInterface = false) {
-        return QorParentTypes(type, includeInterface);
-    }
-
-    // Interface rectangles: any transform with GetWorldCorners(Vector3[4]) filling
-    // bottom-left, top-left, top-right, bottom-right.
-    template <typename RectTransform>
-    static std::array<engine::Vector3, 4> GetCorners(const RectTransform& t) {
-        std::array<engine::Vector3, 4> c{};
-        t.GetWorldCorners(c.data());
-        return c;
-    }
-    template <typename RectTransform>
-    static float MinX(const RectTransform& t) {
-        return GetCorners(t)[0].x;
-    }
-    template <typename RectTransform>
-    static float MinY(const RectTransform& t) {
-        return GetCorners(t)[0].y;
-    }
-    template <typename RectTransform>
-    static float MaxX(const RectTransform& t) {
-        return GetCorners(t)[2].x;
-    }
-    template <typename RectTransform>
-    static float MaxY(const RectTransform& t) {
-        return GetCorners(t)[1].y;
-    }
-    template <typename RectTransform>
-    static engine::Rect GetWorldRect(const RectTransform& t) {
-        const auto c = GetCorners(t);
-        return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
-    // Edges may coincide.
-    template <typename RectTransform>
-    static bool FullyContains(const RectTransform& t, const RectTransform& other) {
-        const auto a = GetWorldRect(t);
-        const auto b = GetWorldRect(other);
-        return a.xMin <= b.xMin && a.yMin <= b.yMin && a.xMin + a.width >= b.xMin + b.width &&
-               a.yMin + a.height >= b.yMin + b.height;
-    }
-};
+}  // namespace QorExtensions
 
 }  // namespace qor

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/format.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/format.h"
 
 namespace qor {
 

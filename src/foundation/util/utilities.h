@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/utilities_reflection.h"
+#include "foundation/util/utilities_reflection.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"

@@ -1,8 +1,8 @@
-#include "foundation/utilities_fuzzy.h"
+#include "foundation/util/utilities_fuzzy.h"
 
 #include <string>
 
-#include "foundation/utilities_text.h"
+#include "foundation/util/utilities_text.h"
 
 namespace qor {
 

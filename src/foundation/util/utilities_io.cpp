@@ -1,4 +1,4 @@
-#include "foundation/utilities_io.h"
+#include "foundation/util/utilities_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 namespace {

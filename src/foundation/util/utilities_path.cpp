@@ -1,4 +1,4 @@
-#include "foundation/utilities_path.h"
+#include "foundation/util/utilities_path.h"
 
 #include <algorithm>
 #include <cctype>

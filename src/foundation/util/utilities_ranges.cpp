@@ -1,6 +1,6 @@
-#include "foundation/utilities_ranges.h"
+#include "foundation/util/utilities_ranges.h"
 
-#include "foundation/format.h"
+#include "foundation/util/format.h"
 
 namespace qor {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 
 namespace qor {
 

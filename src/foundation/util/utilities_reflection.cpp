@@ -1,4 +1,4 @@
-#include "foundation/utilities_reflection.h"
+#include "foundation/util/utilities_reflection.h"
 
 #include <algorithm>
 

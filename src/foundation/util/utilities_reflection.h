@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/helpers.h"
+#include "foundation/util/helpers.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "foundation/utilities_text.h"
+#include "foundation/util/utilities_text.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The game loop's development console commands, for the console to register.
 #include <span>
 
-#include "foundation/console_services.h"
+#include "foundation/util/console_services.h"
 
 namespace qor {
 

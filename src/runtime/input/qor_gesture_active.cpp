@@ -1,4 +1,4 @@
-#include "runtime/qor_gesture_active.h"
+#include "runtime/input/qor_gesture_active.h"
 
 #include <algorithm>
 #include <cmath>

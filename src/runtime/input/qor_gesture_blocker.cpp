@@ -1,4 +1,4 @@
-#include "runtime/qor_gesture_blocker.h"
+#include "runtime/input/qor_gesture_blocker.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // unregister themselves and must unregister before they are destroyed.
 #include <vector>
 
-#include "runtime/qor_gesture_info.h"
+#include "runtime/input/qor_gesture_info.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "runtime/qor_gesture_frame.h"
+#include "runtime/input/qor_gesture_frame.h"
 
-#include "runtime/detail/bounded_count.h"
+#include "foundation/stream/bounded_count.h"
 
 namespace qor {
 

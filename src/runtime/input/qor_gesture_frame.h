@@ -3,8 +3,8 @@
 // reused from step to step.
 #include <vector>
 
-#include "foundation/binary_stream.h"
-#include "runtime/qor_gesture_info.h"
+#include "foundation/stream/binary_stream.h"
+#include "runtime/input/qor_gesture_info.h"
 
 namespace qor {
 

@@ -1,9 +1,9 @@
-#include "runtime/qor_gesture_info.h"
+#include "runtime/input/qor_gesture_info.h"
 
-#include "foundation/fconvert.h"
-#include "foundation/fix_stream.h"
+#include "foundation/engine_math/fconvert.h"
+#include "foundation/stream/fix_stream.h"
 #include "platform/engine/input_screen.h"
-#include "runtime/qor_gesture_active.h"
+#include "runtime/input/qor_gesture_active.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 // The script form of the gesture records and of the gesture frame.
-#include "runtime/detail/qor_input_lua.h"
-#include "runtime/qor_gesture_frame.h"
+#include "runtime/input/detail/qor_input_lua.h"
+#include "runtime/input/qor_gesture_frame.h"
 
 namespace qor {
 

@@ -1,9 +1,9 @@
-#include "runtime/qor_gesture_pinch_state.h"
+#include "runtime/input/qor_gesture_pinch_state.h"
 
 #include <cmath>
 
-#include "foundation/fconvert.h"
-#include "runtime/qor_gesture_blocker.h"
+#include "foundation/engine_math/fconvert.h"
+#include "runtime/input/qor_gesture_blocker.h"
 
 namespace qor {
 

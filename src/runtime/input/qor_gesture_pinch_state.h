@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 #include "platform/engine/math_types.h"
-#include "runtime/qor_gesture_active.h"
-#include "runtime/qor_gesture_info.h"
+#include "runtime/input/qor_gesture_active.h"
+#include "runtime/input/qor_gesture_info.h"
 
 namespace qor {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 #include "platform/touch_gestures/touch_host.h"
 
 namespace qor {

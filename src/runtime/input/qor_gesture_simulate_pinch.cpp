@@ -1,4 +1,4 @@
-#include "runtime/qor_gesture_simulate_pinch.h"
+#include "runtime/input/qor_gesture_simulate_pinch.h"
 
 namespace qor {
 

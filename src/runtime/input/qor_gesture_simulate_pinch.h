@@ -3,7 +3,7 @@
 // scale. Nothing creates it yet; the settings name the actions it would use.
 #include <vector>
 
-#include "runtime/qor_gesture_info.h"
+#include "runtime/input/qor_gesture_info.h"
 
 namespace qor {
 

@@ -1,10 +1,10 @@
-#include "runtime/qor_input_action_info.h"
+#include "runtime/input/qor_input_action_info.h"
 
 #include <string>
 
-#include "foundation/errors.h"
-#include "runtime/detail/bounded_count.h"
-#include "foundation/fix_stream.h"
+#include "foundation/errors/errors.h"
+#include "foundation/stream/bounded_count.h"
+#include "foundation/stream/fix_stream.h"
 
 namespace qor {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/binary_stream.h"
-#include "foundation/fix.h"
-#include "foundation/fvector2.h"
-#include "runtime/qor_input_event_info.h"
+#include "foundation/stream/binary_stream.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector2.h"
+#include "runtime/input/qor_input_event_info.h"
 
 struct lua_State;
 

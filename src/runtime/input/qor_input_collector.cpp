@@ -1,8 +1,8 @@
-#include "runtime/qor_input_collector.h"
+#include "runtime/input/qor_input_collector.h"
 
-#include "foundation/fconvert.h"
+#include "foundation/engine_math/fconvert.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_input_manager.h"
+#include "runtime/input/qor_input_manager.h"
 
 namespace qor {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/engine/input_action.h"
-#include "runtime/qor_input_action_info.h"
-#include "runtime/qor_input_module.h"
+#include "runtime/input/qor_input_action_info.h"
+#include "runtime/input/qor_input_module.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "runtime/qor_input_event_info.h"
+#include "runtime/input/qor_input_event_info.h"
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/binary_stream.h"
+#include "foundation/stream/binary_stream.h"
 
 namespace qor {
 

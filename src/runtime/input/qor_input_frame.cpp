@@ -1,6 +1,6 @@
-#include "runtime/qor_input_frame.h"
+#include "runtime/input/qor_input_frame.h"
 
-#include "runtime/detail/bounded_count.h"
+#include "foundation/stream/bounded_count.h"
 
 namespace qor {
 

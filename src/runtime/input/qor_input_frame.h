@@ -3,10 +3,10 @@
 // interface events and its gesture frame. The lists are reused from step to step.
 #include <vector>
 
-#include "foundation/binary_stream.h"
-#include "runtime/frame_input_part.h"
-#include "runtime/qor_gesture_frame.h"
-#include "runtime/qor_input_action_info.h"
+#include "foundation/stream/binary_stream.h"
+#include "runtime/loop/frame_input_part.h"
+#include "runtime/input/qor_gesture_frame.h"
+#include "runtime/input/qor_input_action_info.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {

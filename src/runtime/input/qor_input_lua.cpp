@@ -1,7 +1,7 @@
 // The script form of the input records and of the input frame.
-#include "runtime/detail/qor_input_lua.h"
-#include "runtime/qor_input_frame.h"
-#include "runtime/qor_input_manager.h"
+#include "runtime/input/detail/qor_input_lua.h"
+#include "runtime/input/qor_input_frame.h"
+#include "runtime/input/qor_input_manager.h"
 #include "script/qor_lua_manager.h"
 
 namespace qor {

@@ -1,16 +1,16 @@
-#include "runtime/qor_input_manager.h"
+#include "runtime/input/qor_input_manager.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/errors.h"
-#include "foundation/qor_logger.h"
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/input_system.h"
-#include "runtime/qor_game_launcher.h"
-#include "runtime/qor_play_mode.h"
-#include "runtime/qor_input_system_gesture_collector.h"
-#include "runtime/qor_pointer_input.h"
-#include "runtime/qor_touch_gesture_collector.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_play_mode.h"
+#include "runtime/input/qor_input_system_gesture_collector.h"
+#include "runtime/input/qor_pointer_input.h"
+#include "runtime/input/qor_touch_gesture_collector.h"
 
 namespace qor {
 

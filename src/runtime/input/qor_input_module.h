@@ -3,7 +3,7 @@
 // interface's pointer input as UI events and executes recorded ones.
 #include <vector>
 
-#include "runtime/qor_input_action_info.h"
+#include "runtime/input/qor_input_action_info.h"
 
 namespace qor {
 

@@ -2,7 +2,7 @@
 // The input settings object and the flags of the input manager's mode.
 #include <cstdint>
 
-#include "runtime/qor_gesture_settings.h"
+#include "runtime/input/qor_gesture_settings.h"
 
 namespace qor {
 

@@ -1,9 +1,9 @@
-#include "runtime/qor_input_system_gesture_collector.h"
+#include "runtime/input/qor_input_system_gesture_collector.h"
 
 #include "platform/engine/input_system.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_gesture_blocker.h"
-#include "runtime/qor_pointer_input.h"
+#include "runtime/input/qor_gesture_blocker.h"
+#include "runtime/input/qor_pointer_input.h"
 
 namespace qor {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/engine/input_action.h"
-#include "runtime/qor_gesture_active.h"
-#include "runtime/qor_gesture_frame.h"
-#include "runtime/qor_gesture_pinch_state.h"
-#include "runtime/qor_gesture_settings.h"
+#include "runtime/input/qor_gesture_active.h"
+#include "runtime/input/qor_gesture_frame.h"
+#include "runtime/input/qor_gesture_pinch_state.h"
+#include "runtime/input/qor_gesture_settings.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "runtime/qor_pointer_input.h"
+#include "runtime/input/qor_pointer_input.h"
 
 namespace qor {
 

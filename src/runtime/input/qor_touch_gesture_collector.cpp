@@ -1,10 +1,10 @@
-#include "runtime/qor_touch_gesture_collector.h"
+#include "runtime/input/qor_touch_gesture_collector.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/engine/input_screen.h"
-#include "runtime/qor_gesture_blocker.h"
+#include "runtime/input/qor_gesture_blocker.h"
 
 namespace qor {
 

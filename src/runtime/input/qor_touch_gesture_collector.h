@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/touch_gestures/touch_host.h"
-#include "runtime/qor_gesture_frame.h"
-#include "runtime/qor_gesture_settings.h"
+#include "runtime/input/qor_gesture_frame.h"
+#include "runtime/input/qor_gesture_settings.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
-#include "runtime/frame_input_part.h"
+#include "runtime/loop/frame_input_part.h"
 
-#include "foundation/errors.h"
-#include "runtime/detail/bounded_count.h"
+#include "foundation/errors/errors.h"
+#include "foundation/stream/bounded_count.h"
 
 namespace qor {
 

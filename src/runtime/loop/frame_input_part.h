@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/binary_stream.h"
+#include "foundation/stream/binary_stream.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {

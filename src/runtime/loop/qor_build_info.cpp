@@ -1,9 +1,9 @@
-#include "runtime/qor_build_info.h"
+#include "runtime/loop/qor_build_info.h"
 
 #include <random>
 
-#include "foundation/errors.h"
-#include "foundation/asset_library.h"
+#include "foundation/errors/errors.h"
+#include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/engine_error.h"
 
 namespace qor {

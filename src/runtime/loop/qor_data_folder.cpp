@@ -1,4 +1,4 @@
-#include "runtime/qor_data_folder.h"
+#include "runtime/loop/qor_data_folder.h"
 
 namespace qor {
 

@@ -1,8 +1,8 @@
-#include "runtime/qor_debug_draw.h"
+#include "runtime/loop/qor_debug_draw.h"
 
 #include <cmath>
 
-#include "foundation/fconvert.h"
+#include "foundation/engine_math/fconvert.h"
 
 namespace qor {
 
@@ -191,30 +191,32 @@ void QorDebugDraw::DrawCross(const Vector3& position, float size, const Color& c
     if (debugDraw_) debugDraw_->DrawCross(position, size, color);
 }
 
+using FixedMathExtension::ToColor;
 using FixedMathExtension::ToQuaternion;
+using FixedMathExtension::ToRect;
 using FixedMathExtension::ToVector3;
 
 void QorDebugDraw::DrawLine(const FVector3& start, const FVector3& end, const FColor& color) {
-    DrawLine(ToVector3(start), ToVector3(end), color.ToColor());
+    DrawLine(ToVector3(start), ToVector3(end), ToColor(color));
 }
 void QorDebugDraw::DrawWireCube(const FVector3& center, const FVector3& size, const FColor& color) {
-    DrawWireCube(ToVector3(center), ToVector3(size), color.ToColor());
+    DrawWireCube(ToVector3(center), ToVector3(size), ToColor(color));
 }
 void QorDebugDraw::DrawWireSphere(const FVector3& center, fix radius, const FColor& color, int segmentCount) {
-    DrawWireSphere(ToVector3(center), radius.AsFloat(), color.ToColor(), segmentCount);
+    DrawWireSphere(ToVector3(center), radius.AsFloat(), ToColor(color), segmentCount);
 }
-void QorDebugDraw::DrawRect(const FRect& rect, const FColor& color) { DrawRect(rect.ToRect(), color.ToColor()); }
+void QorDebugDraw::DrawRect(const FRect& rect, const FColor& color) { DrawRect(ToRect(rect), ToColor(color)); }
 void QorDebugDraw::DrawCircle(const FVector3& center, fix radius, const FQuaternion& rotation, const FColor& color,
                               int segmentCount) {
-    DrawCircle(ToVector3(center), radius.AsFloat(), ToQuaternion(rotation), color.ToColor(), segmentCount);
+    DrawCircle(ToVector3(center), radius.AsFloat(), ToQuaternion(rotation), ToColor(color), segmentCount);
 }
 void QorDebugDraw::DrawCircularSector(const FVector3& center, fix radius, const FQuaternion& rotation, fix startDegree,
                                       fix rotateDegree, const FColor& color, int segmentCount) {
     DrawCircularSector(ToVector3(center), radius.AsFloat(), ToQuaternion(rotation), startDegree.AsFloat(),
-                       rotateDegree.AsFloat(), color.ToColor(), segmentCount);
+                       rotateDegree.AsFloat(), ToColor(color), segmentCount);
 }
 void QorDebugDraw::DrawCross(const FVector3& position, fix size, const FColor& color) {
-    DrawCross(ToVector3(position), size.AsFloat(), color.ToColor());
+    DrawCross(ToVector3(position), size.AsFloat(), ToColor(color));
 }
 
 void QorDebugDraw::DrawBoundingBox(const FBoundingBox& box, const FColor& color) {

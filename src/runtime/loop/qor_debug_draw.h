@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/fbounds.h"
-#include "foundation/fcolor.h"
-#include "foundation/fix.h"
-#include "foundation/fquaternion.h"
-#include "foundation/frect.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fbounds.h"
+#include "foundation/math/fcolor.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fquaternion.h"
+#include "foundation/math/frect.h"
+#include "foundation/math/fvector3.h"
 #include "platform/engine/debug_draw_recorder.h"
 #include "platform/engine/math_types.h"
 

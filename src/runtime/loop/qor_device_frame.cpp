@@ -1,6 +1,6 @@
-#include "runtime/qor_device_frame.h"
+#include "runtime/loop/qor_device_frame.h"
 
-#include "foundation/fix_stream.h"
+#include "foundation/stream/fix_stream.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "runtime/qor_engine_device_readings.h"
+#include "runtime/loop/qor_engine_device_readings.h"
 
 #include "platform/engine/host_loop.h"
 

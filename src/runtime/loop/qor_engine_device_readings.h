@@ -1,6 +1,6 @@
 #pragma once
 // Device readings taken from the running host loop (battery, times, screen).
-#include "runtime/qor_device_frame.h"
+#include "runtime/loop/qor_device_frame.h"
 
 namespace qor {
 

@@ -1,8 +1,8 @@
-#include "runtime/qor_frame_info.h"
+#include "runtime/loop/qor_frame_info.h"
 
-#include "foundation/fix_stream.h"
-#include "runtime/detail/bounded_count.h"
-#include "runtime/qor_load_manager_base.h"
+#include "foundation/stream/fix_stream.h"
+#include "foundation/stream/bounded_count.h"
+#include "runtime/loop/qor_load_manager_base.h"
 
 namespace qor {
 

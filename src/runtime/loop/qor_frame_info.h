@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "foundation/binary_stream.h"
-#include "foundation/fix.h"
-#include "runtime/detail/insertion_ordered.h"
-#include "runtime/frame_input_part.h"
-#include "runtime/qor_device_frame.h"
-#include "runtime/qor_network_frame.h"
-#include "runtime/qor_web_response.h"
+#include "foundation/stream/binary_stream.h"
+#include "foundation/math/fix.h"
+#include "runtime/loop/detail/insertion_ordered.h"
+#include "runtime/loop/frame_input_part.h"
+#include "runtime/loop/qor_device_frame.h"
+#include "runtime/loop/qor_network_frame.h"
+#include "runtime/loop/qor_web_response.h"
 
 namespace qor {
 

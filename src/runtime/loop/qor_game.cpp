@@ -1,11 +1,11 @@
-#include "runtime/qor_game.h"
+#include "runtime/loop/qor_game.h"
 
 #include "ecs/game_services.h"
 #include "ecs/system_manager.h"
 #include "ecs/system_table.h"
 #include "ecs/world.h"
-#include "foundation/shared_buffer.h"
-#include "runtime/qor_unity_manager.h"
+#include "foundation/containers/shared_buffer.h"
+#include "runtime/loop/qor_unity_manager.h"
 
 namespace qor {
 

@@ -1,12 +1,12 @@
-#include "runtime/qor_game_launcher.h"
+#include "runtime/loop/qor_game_launcher.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
 
-#include "foundation/errors.h"
-#include "foundation/qor_logger.h"
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
 #include "script/qor_lua_manager.h"

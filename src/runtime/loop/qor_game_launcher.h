@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/fix.h"
-#include "runtime/qor_frame_info.h"
-#include "runtime/qor_game.h"
-#include "runtime/qor_lua_frame_info_converter.h"
-#include "runtime/qor_play_mode.h"
-#include "runtime/qor_replay.h"
+#include "foundation/math/fix.h"
+#include "runtime/loop/qor_frame_info.h"
+#include "runtime/loop/qor_game.h"
+#include "runtime/loop/qor_lua_frame_info_converter.h"
+#include "runtime/loop/qor_play_mode.h"
+#include "runtime/loop/qor_replay.h"
 
 namespace qor {
 

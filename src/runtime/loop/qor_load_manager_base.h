@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "runtime/qor_web_response.h"
+#include "runtime/loop/qor_web_response.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "runtime/qor_lua_frame_info_converter.h"
+#include "runtime/loop/qor_lua_frame_info_converter.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a frame record into the scripts' frame table, the argument of the script's
 // `update`: index, deltaTime, input, network and device.
-#include "runtime/qor_frame_info.h"
+#include "runtime/loop/qor_frame_info.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {

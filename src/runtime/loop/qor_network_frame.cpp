@@ -1,9 +1,9 @@
-#include "runtime/qor_network_frame.h"
+#include "runtime/loop/qor_network_frame.h"
 
 #include <set>
 
-#include "foundation/errors.h"
-#include "runtime/detail/bounded_count.h"
+#include "foundation/errors/errors.h"
+#include "foundation/stream/bounded_count.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_manager.h"
 

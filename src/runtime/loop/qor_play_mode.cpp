@@ -1,17 +1,17 @@
-#include "runtime/qor_play_mode.h"
+#include "runtime/loop/qor_play_mode.h"
 
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <ctime>
 
-#include "foundation/errors.h"
-#include "foundation/frandom.h"
-#include "foundation/qor_logger.h"
+#include "foundation/errors/errors.h"
+#include "foundation/math/frandom.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/host_loop.h"
-#include "runtime/qor_engine_device_readings.h"
-#include "runtime/qor_game.h"
-#include "runtime/qor_settings.h"
+#include "runtime/loop/qor_engine_device_readings.h"
+#include "runtime/loop/qor_game.h"
+#include "runtime/loop/qor_settings.h"
 
 namespace qor {
 

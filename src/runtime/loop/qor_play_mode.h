@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/fix.h"
-#include "runtime/qor_frame_info.h"
-#include "runtime/qor_load_manager_base.h"
-#include "runtime/qor_play_mode_services.h"
-#include "runtime/qor_replay.h"
+#include "foundation/math/fix.h"
+#include "runtime/loop/qor_frame_info.h"
+#include "runtime/loop/qor_load_manager_base.h"
+#include "runtime/loop/qor_play_mode_services.h"
+#include "runtime/loop/qor_replay.h"
 
 namespace qor {
 

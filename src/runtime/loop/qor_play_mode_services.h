@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/qor_frame_info.h"
+#include "runtime/loop/qor_frame_info.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "runtime/qor_replay.h"
+#include "runtime/loop/qor_replay.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/errors.h"
-#include "runtime/detail/bounded_count.h"
-#include "foundation/qor_logger.h"
+#include "foundation/errors/errors.h"
+#include "foundation/stream/bounded_count.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_data_folder.h"
-#include "runtime/qor_settings.h"
-#include "runtime/qor_unity_manager.h"
+#include "runtime/loop/qor_data_folder.h"
+#include "runtime/loop/qor_settings.h"
+#include "runtime/loop/qor_unity_manager.h"
 
 namespace qor {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/binary_stream.h"
-#include "runtime/qor_frame_info.h"
+#include "foundation/stream/binary_stream.h"
+#include "runtime/loop/qor_frame_info.h"
 
 namespace qor {
 

@@ -1,12 +1,12 @@
-#include "runtime/qor_settings.h"
+#include "runtime/loop/qor_settings.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string_view>
 
-#include "foundation/qor_logger.h"
-#include "runtime/qor_data_folder.h"
+#include "foundation/log/qor_logger.h"
+#include "runtime/loop/qor_data_folder.h"
 #include "platform/engine/engine_error.h"
 
 namespace qor {

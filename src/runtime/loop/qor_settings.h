@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 #include "platform/engine/resources.h"
 #include "script/qor_lua_manager.h"
 

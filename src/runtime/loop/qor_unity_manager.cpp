@@ -1,15 +1,15 @@
-#include "runtime/qor_unity_manager.h"
+#include "runtime/loop/qor_unity_manager.h"
 
 #include <exception>
 
 #include "ecs/manual_update.h"
-#include "foundation/localization_manager.h"
-#include "foundation/log_manager.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/log/log_manager.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_build_info.h"
-#include "runtime/qor_data_folder.h"
-#include "runtime/qor_debug_draw.h"
-#include "runtime/qor_settings.h"
+#include "runtime/loop/qor_build_info.h"
+#include "runtime/loop/qor_data_folder.h"
+#include "runtime/loop/qor_debug_draw.h"
+#include "runtime/loop/qor_settings.h"
 
 namespace qor {
 

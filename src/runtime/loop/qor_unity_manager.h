@@ -9,7 +9,7 @@
 
 #include "platform/engine/host_loop.h"
 #include "platform/engine/math_types.h"
-#include "runtime/qor_game_launcher.h"
+#include "runtime/loop/qor_game_launcher.h"
 
 namespace qor {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/object_pool.h"
+#include "foundation/containers/object_pool.h"
 
 struct lua_State;
 

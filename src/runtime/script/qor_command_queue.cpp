@@ -1,14 +1,14 @@
-#include "runtime/qor_command_queue.h"
+#include "runtime/script/qor_command_queue.h"
 
 #include <optional>
 #include <typeinfo>
 
-#include "foundation/errors.h"
-#include "foundation/format.h"
-#include "foundation/helpers.h"
-#include "foundation/qor_exception.h"
-#include "foundation/qor_logger.h"
-#include "runtime/qor_scripted_game.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/format.h"
+#include "foundation/util/helpers.h"
+#include "foundation/util/qor_exception.h"
+#include "foundation/log/qor_logger.h"
+#include "runtime/script/qor_scripted_game.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

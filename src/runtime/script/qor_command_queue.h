@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/qor_command.h"
+#include "runtime/script/qor_command.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "runtime/qor_event_bus.h"
+#include "runtime/script/qor_event_bus.h"
 
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 
 namespace qor {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/qor_script_event_bus.h"
-#include "runtime/qor_script_events.h"
+#include "runtime/script/qor_script_event_bus.h"
+#include "runtime/script/qor_script_events.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "runtime/qor_script_event_bus.h"
+#include "runtime/script/qor_script_event_bus.h"
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

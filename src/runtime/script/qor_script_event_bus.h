@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/qor_script_event_converter.h"
+#include "runtime/script/qor_script_event_converter.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
-#include "runtime/qor_script_event_converter.h"
+#include "runtime/script/qor_script_event_converter.h"
 
-#include "foundation/errors.h"
-#include "foundation/qor_exception.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/qor_exception.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
 

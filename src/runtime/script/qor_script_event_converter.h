@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/qor_command.h"
-#include "runtime/qor_script_events.h"
+#include "runtime/script/qor_command.h"
+#include "runtime/script/qor_script_events.h"
 
 struct lua_State;
 

@@ -15,8 +15,8 @@
 
 #include "ecs/comp_types.h"
 #include "ecs/entity.h"
-#include "foundation/fix.h"
-#include "foundation/fvector3.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector3.h"
 #include "platform/engine/object.h"
 
 namespace qor {

@@ -1,20 +1,20 @@
-#include "runtime/qor_script_thread.h"
+#include "runtime/script/qor_script_thread.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/errors.h"
-#include "foundation/format.h"
-#include "foundation/qor_logger.h"
-#include "foundation/utilities_io.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/format.h"
+#include "foundation/log/qor_logger.h"
+#include "foundation/util/utilities_io.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
-#include "runtime/qor_game_launcher.h"
-#include "runtime/qor_lua_frame_info_converter.h"
-#include "runtime/qor_script_event_bus.h"
-#include "runtime/qor_settings.h"
-#include "runtime/qor_unity_manager.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_lua_frame_info_converter.h"
+#include "runtime/script/qor_script_event_bus.h"
+#include "runtime/loop/qor_settings.h"
+#include "runtime/loop/qor_unity_manager.h"
 #include "script/localization_lua.h"
 #include "script/qor_lua_comp_converter_library.h"
 

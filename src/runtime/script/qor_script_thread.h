@@ -23,7 +23,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/qor_command_queue.h"
+#include "runtime/script/qor_command_queue.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_file_loader.h"
 #include "script/qor_lua_manager.h"

@@ -1,8 +1,8 @@
-#include "runtime/qor_scripted_game.h"
+#include "runtime/script/qor_scripted_game.h"
 
-#include "runtime/qor_event_bus.h"
-#include "runtime/qor_game_launcher.h"
-#include "runtime/qor_script_event_bus.h"
+#include "runtime/script/qor_event_bus.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/script/qor_script_event_bus.h"
 #include "script/qor_lua_comp_converter_library.h"
 
 namespace qor {

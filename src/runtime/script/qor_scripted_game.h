@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/qor_game.h"
-#include "runtime/qor_script_thread.h"
+#include "runtime/loop/qor_game.h"
+#include "runtime/script/qor_script_thread.h"
 
 namespace qor {
 

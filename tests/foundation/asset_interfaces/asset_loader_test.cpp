@@ -1,9 +1,9 @@
-#include "foundation/asset_loader.h"
+#include "foundation/asset_interfaces/asset_loader.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/asset_library.h"
-#include "foundation/errors.h"
+#include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/exposed_list.h"
+#include "foundation/containers/exposed_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/object_pool.h"
+#include "foundation/containers/object_pool.h"
 
 #include <gtest/gtest.h>
 

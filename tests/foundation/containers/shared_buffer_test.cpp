@@ -1,4 +1,4 @@
-#include "foundation/shared_buffer.h"
+#include "foundation/containers/shared_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/default_object.h"
+#include "foundation/util/default_object.h"
 
 namespace qor {
 namespace {

@@ -1,11 +1,11 @@
-#include "foundation/struct_list.h"
+#include "foundation/containers/struct_list.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/list_group.h"
+#include "foundation/containers/list_group.h"
 
 namespace qor {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/fvector_math.h"
+#include "foundation/engine_math/fvector_math.h"
 #include "platform/engine/engine_log.h"
 
 namespace qor {

@@ -1,4 +1,4 @@
-#include "foundation/assert.h"
+#include "foundation/errors/assert.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "foundation/localization_manager.h"
+#include "foundation/localization/localization_manager.h"
 #include "platform/engine/engine_error.h"
 #include "testsupport/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/localization_manager.h"
+#include "foundation/localization/localization_manager.h"
 
 #include <gtest/gtest.h>
 

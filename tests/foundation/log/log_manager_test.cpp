@@ -1,4 +1,4 @@
-#include "foundation/log_manager.h"
+#include "foundation/log/log_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <sstream>
 #include <thread>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 #include "log_record_maker.h"
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_log.h"
 #include "testsupport/temp_dir.h"
 
@@ -363,7 +363,7 @@ namespace {
 constexpr auto Golden = logtest::MakeLog;
 
 std::filesystem::path GoldenPath(const char* name) {
-    return std::filesystem::path(QOR_SOURCE_DIR) / "tests/foundation/golden" / name;
+    return std::filesystem::path(QOR_SOURCE_DIR) / "tests/foundation/log/golden" / name;
 }
 
 // The log file and the console payload match the checked-in forms byte for byte.

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/qor_log.h"
+#include "foundation/log/qor_log.h"
 
 namespace qor::logtest {
 

@@ -1,8 +1,8 @@
-#include "foundation/qor_log.h"
+#include "foundation/log/qor_log.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 #include "log_record_maker.h"
 
 namespace qor {

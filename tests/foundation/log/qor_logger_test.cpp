@@ -1,8 +1,8 @@
-#include "foundation/qor_logger.h"
+#include "foundation/log/qor_logger.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/log_manager.h"
+#include "foundation/log/log_manager.h"
 #include "platform/engine/engine_log.h"
 
 namespace qor {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "foundation/errors.h"
-#include "foundation/feasing_function.h"
-#include "foundation/fmath.h"
+#include "foundation/errors/errors.h"
+#include "foundation/math/feasing_function.h"
+#include "foundation/math/fmath.h"
 
 namespace qor {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "foundation/fbounds.h"
-#include "foundation/fplane.h"
-#include "foundation/fray.h"
-#include "foundation/obb.h"
+#include "foundation/math/fbounds.h"
+#include "foundation/math/fplane.h"
+#include "foundation/math/fray.h"
+#include "foundation/math/obb.h"
 
 namespace qor {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/fcolor.h"
+#include "foundation/math/fcolor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +8,6 @@ namespace qor {
 namespace {
 
 constexpr std::int64_t Raw(fix x) { return x.RawValue(); }
-
-// Catches a conversion that rounds or scales wrongly on the way in or out.
-TEST(FColorTest, EngineColourRoundTripsExactly) {
-    const FColor c(engine::Color{1.0f, 0.5f, 0.0f, 1.0f});
-    EXPECT_EQ(Raw(c.r), std::int64_t{1} << 32);
-    EXPECT_EQ(Raw(c.g), std::int64_t{1} << 31);
-    EXPECT_EQ(Raw(c.b), 0);
-    EXPECT_EQ(Raw(c.a), std::int64_t{1} << 32);
-    EXPECT_EQ(c.ToColor(), (engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
-
-    // Out-of-range floats follow the fix conversion rules.
-    const FColor odd(engine::Color{-0.1f, 3e9f, 0x1p-33f, -1.5f});
-    EXPECT_EQ(Raw(odd.r), Raw(fix(-0.1f)));
-    EXPECT_EQ(odd.g, fix::PositiveInfinity);
-    EXPECT_EQ(Raw(odd.b), 0);
-    EXPECT_EQ(odd.a, fix(-1.5));
-}
 
 // Catches a three-channel form that leaves alpha at zero or a Set that touches alpha.
 TEST(FColorTest, ConstructionSetAndNamedColours) {

@@ -1,4 +1,4 @@
-#include "foundation/fix_animation_curve.h"
+#include "foundation/math/fix_animation_curve.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <random>
 
-#include "foundation/detail/fix_sqrt.h"
-#include "foundation/errors.h"
-#include "foundation/fix.h"
+#include "foundation/math/detail/fix_sqrt.h"
+#include "foundation/errors/errors.h"
+#include "foundation/math/fix.h"
 
 namespace qor {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/fix.h"
+#include "foundation/math/fix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/fmath.h"
+#include "foundation/math/fmath.h"
 
 #include <gtest/gtest.h>
 

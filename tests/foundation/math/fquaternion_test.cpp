@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/fmatrix.h"
-#include "foundation/fquaternion.h"
+#include "foundation/errors/errors.h"
+#include "foundation/math/fmatrix.h"
+#include "foundation/math/fquaternion.h"
 
 namespace qor {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/frandom.h"
+#include "foundation/math/frandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/fmatrix3x2.h"
-#include "foundation/frect.h"
+#include "foundation/math/fmatrix3x2.h"
+#include "foundation/math/frect.h"
 
 namespace qor {
 namespace {
@@ -34,7 +34,6 @@ TEST(FRectTest, ConstructionAndDerivedValues) {
     FRect s;
     s.Set(1.5f, -2.0f, 0.25f, 1e10f);
     EXPECT_EQ(s, FRect(F(1.5), F(-2), F(0.25), fix::PositiveInfinity));
-    EXPECT_EQ(FRect(F(1.5), F(-2), F(0.25), fix(3)).ToRect(), (engine::Rect{1.5f, -2.0f, 0.25f, 3.0f}));
 }
 
 // Writing an edge keeps the opposite edge; writing min or position keeps the size.
@@ -133,10 +132,6 @@ TEST(FMatrix3x2Test, PointsAndParts) {
     EXPECT_NEAR(moved.x.AsDouble(), 4.0, 1e-6);
     EXPECT_NEAR(moved.y.AsDouble(), 6.0, 1e-6);
     EXPECT_EQ(FVector3(3, 4, 9) * t, FVector3(moved.x, moved.y, fix::Zero));
-    const engine::Vector3 ev = engine::Vector3{3.0f, 4.0f, 9.0f} * t;
-    EXPECT_NEAR(ev.x, 4.0f, 1e-5f);
-    EXPECT_NEAR(ev.y, 6.0f, 1e-5f);
-    EXPECT_EQ(ev.z, 0.0f);
     EXPECT_EQ(t.translation(), FVector2(1, 2));
 
     const FMatrix3x2 r(FVector2::zero, fix(30), FVector2(2, 3), FVector2::zero);

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <random>
 
-#include "foundation/errors.h"
-#include "foundation/fvector2.h"
-#include "foundation/fvector3.h"
-#include "foundation/fvector_length.h"
+#include "foundation/errors/errors.h"
+#include "foundation/math/fvector2.h"
+#include "foundation/math/fvector3.h"
+#include "foundation/math/fvector_length.h"
 
 namespace qor {
 namespace {
@@ -308,7 +308,6 @@ TEST(FVectorTest, ConstantsAndConstruction) {
     EXPECT_EQ(FVector2::leftVector, FVector2(-1, 0));
     EXPECT_EQ(FVector2::down, FVector2(0, -1));
     EXPECT_EQ(FVector2(fix(4)), FVector2(4, 4));
-    EXPECT_EQ(FVector2(engine::Vector2{1.5f, -0.25f}), FVector2(F(1.5), F(-0.25)));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "foundation/binary_stream.h"
+#include "foundation/stream/binary_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/fconvert.h"
-#include "foundation/fix_stream.h"
+#include "foundation/errors/errors.h"
+#include "foundation/stream/fix_stream.h"
 
 namespace qor {
 namespace {
@@ -84,7 +83,7 @@ TEST(FixStreamTest, GoldenFile) {
     FixedMathExtension::Write(w, FVector2(F(1.5), F(-0.5)));
     FixedMathExtension::Write(w, FVector3(fix::NaN, fix::PositiveInfinity, fix::NegativeInfinity));
     FixedMathExtension::Write(w, FQuaternion(F(0.25), F(-0.5), fix::MaxValue, fix::MinValue));
-    const auto path = std::filesystem::path(QOR_SOURCE_DIR) / "tests/foundation/golden/fix_stream_v1.bin";
+    const auto path = std::filesystem::path(QOR_SOURCE_DIR) / "tests/foundation/stream/golden/fix_stream_v1.bin";
     if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(w.Buffer().data()),
@@ -100,28 +99,6 @@ TEST(FixStreamTest, GoldenFile) {
     EXPECT_EQ(FixedMathExtension::ReadFVector2(r), FVector2(F(1.5), F(-0.5)));
     EXPECT_EQ(FixedMathExtension::ReadFVector3(r), FVector3(fix::NaN, fix::PositiveInfinity, fix::NegativeInfinity));
     EXPECT_EQ(FixedMathExtension::ReadFQuaternion(r), FQuaternion(F(0.25), F(-0.5), fix::MaxValue, fix::MinValue));
-}
-
-TEST(FixConvertTest, EngineConversions) {
-    using namespace FixedMathExtension;
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const FVector3 odd = ToFVector3(engine::Vector3{1e10f, -1e10f, nan});
-    EXPECT_EQ(odd, FVector3(Raw(0x7FFFFFFFFFFFFFFF), Raw(INT64_MIN), fix::Zero));
-    EXPECT_EQ(ToFRect(engine::Bounds{{1, 2, 3}, {0.5f, 0.25f, 9}}), FRect(F(0.5), F(1.75), fix(1), F(0.5)));
-    EXPECT_EQ(ToFRect(engine::Rect{1.5f, -2, 3, 0.25f}), FRect(F(1.5), fix(-2), fix(3), F(0.25)));
-    EXPECT_EQ(ToVector3(FVector2(1, 2)), (engine::Vector3{1, 2, 0}));
-    EXPECT_EQ(ToFVector2(engine::Vector3{1, 2, 3}), FVector2(1, 2));
-    EXPECT_EQ(ToFVector2(engine::Vector2{1, -2}), FVector2(1, -2));
-    EXPECT_EQ(ToFVector2(FVector3(1, 2, 3)), FVector2(1, 2));
-    EXPECT_EQ(ToFVector3(engine::Vector2{1, -2}), FVector3(1, -2, 0));
-    EXPECT_EQ(ToFVector3(FVector2(1, -2)), FVector3(1, -2, 0));
-    EXPECT_EQ(ToVector2(FVector3(1, 2, 3)), (engine::Vector2{1, 2}));
-    EXPECT_EQ(ToVector2(FVector2(F(0.5), 2)), (engine::Vector2{0.5f, 2}));
-    // Nearest single-precision value.
-    EXPECT_EQ(ToVector3(FVector3(Raw(0x100000001), fix::Zero, fix(-3))), (engine::Vector3{1.0f, 0.0f, -3.0f}));
-    // Not normalised either way.
-    EXPECT_EQ(ToFQuaternion(engine::Quaternion{0, 0, 3, 4}), FQuaternion(0, 0, 3, 4));
-    EXPECT_EQ(ToQuaternion(FQuaternion(F(0.5), 0, 0, 2)), (engine::Quaternion{0.5f, 0, 0, 2}));
 }
 
 }  // namespace

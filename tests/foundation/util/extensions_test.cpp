@@ -1,11 +1,14 @@
-#include "foundation/extensions.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/collection_extensions.h"
+#include "foundation/util/parent_types.h"
+#include "foundation/util/rect_extensions.h"
+#include "foundation/util/text_extensions.h"
+#include "foundation/util/yaml_node.h"
 
 namespace qor {
 namespace {

@@ -1,12 +1,12 @@
-#include "foundation/format.h"
+#include "foundation/util/format.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "foundation/errors.h"
-#include "foundation/qor_exception.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/qor_exception.h"
 
 namespace qor {
 namespace {

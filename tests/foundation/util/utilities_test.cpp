@@ -1,4 +1,4 @@
-#include "foundation/utilities.h"
+#include "foundation/util/utilities.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,16 +9,16 @@
 #include <fstream>
 #include <thread>
 
-#include "foundation/errors.h"
-#include "foundation/format.h"
-#include "foundation/log_manager.h"
-#include "foundation/utilities_fuzzy.h"
-#include "foundation/utilities_io.h"
-#include "foundation/utilities_layers.h"
-#include "foundation/utilities_path.h"
-#include "foundation/utilities_profiling.h"
-#include "foundation/utilities_ranges.h"
-#include "foundation/utilities_reflection.h"
+#include "foundation/errors/errors.h"
+#include "foundation/util/format.h"
+#include "foundation/log/log_manager.h"
+#include "foundation/util/utilities_fuzzy.h"
+#include "foundation/util/utilities_io.h"
+#include "foundation/util/utilities_layers.h"
+#include "foundation/util/utilities_path.h"
+#include "foundation/log/utilities_profiling.h"
+#include "foundation/util/utilities_ranges.h"
+#include "foundation/util/utilities_reflection.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/scene.h"

@@ -41,7 +41,7 @@ TEST(PreferencesTest, GoldenBytes) {
 // Set QOR_UPDATE_GOLDEN=1 to rewrite the file after a deliberate format change.
 TEST(PreferencesTest, MatchesGoldenFile) {
     const std::filesystem::path golden =
-        std::filesystem::path(QOR_SOURCE_DIR) / "tests/platform_engine/golden/preferences_v1.qpf";
+        std::filesystem::path(QOR_SOURCE_DIR) / "tests/platform/engine/golden/preferences_v1.qpf";
     const auto bytes = Sample();
     if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(golden, std::ios::binary)

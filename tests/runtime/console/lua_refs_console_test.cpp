@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine_log.h"
-#include "runtime/runtime_console_commands.h"
+#include "runtime/console/runtime_console_commands.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

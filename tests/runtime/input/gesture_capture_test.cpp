@@ -3,15 +3,15 @@
 #include <climits>
 #include <memory>
 
-#include "foundation/binary_stream.h"
+#include "foundation/stream/binary_stream.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/input_screen.h"
 #include "platform/engine/input_system.h"
-#include "runtime/qor_gesture_blocker.h"
-#include "runtime/qor_gesture_frame.h"
-#include "runtime/qor_gesture_simulate_pinch.h"
-#include "runtime/qor_input_system_gesture_collector.h"
-#include "runtime/qor_pointer_input.h"
+#include "runtime/input/qor_gesture_blocker.h"
+#include "runtime/input/qor_gesture_frame.h"
+#include "runtime/input/qor_gesture_simulate_pinch.h"
+#include "runtime/input/qor_input_system_gesture_collector.h"
+#include "runtime/input/qor_pointer_input.h"
 
 namespace qor {
 namespace {

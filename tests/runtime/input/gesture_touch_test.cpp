@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/input_screen.h"
-#include "runtime/qor_gesture_blocker.h"
-#include "runtime/qor_touch_gesture_collector.h"
+#include "runtime/input/qor_gesture_blocker.h"
+#include "runtime/input/qor_touch_gesture_collector.h"
 
 namespace qor {
 namespace {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "foundation/errors.h"
-#include "runtime/qor_frame_info.h"
-#include "runtime/qor_input_frame.h"
+#include "foundation/errors/errors.h"
+#include "runtime/loop/qor_frame_info.h"
+#include "runtime/input/qor_input_frame.h"
 
 namespace qor {
 namespace {
@@ -261,7 +261,7 @@ QorInputFrame& SampleFrame(QorInputFrame& f) {
 // The stored input frame must not drift: recorded replays must stay playable.
 // Set QOR_UPDATE_GOLDEN=1 to rewrite the file after a deliberate format change.
 TEST(InputFrameTest, MatchesGoldenFile) {
-    const std::filesystem::path golden = std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/golden/input_frame_v1.bin";
+    const std::filesystem::path golden = std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/input/golden/input_frame_v1.bin";
     QorInputFrame frame;
     const Bytes bytes = BytesOf(SampleFrame(frame));
     if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) {

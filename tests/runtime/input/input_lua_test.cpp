@@ -2,8 +2,8 @@
 
 #include "lua_dump_support.h"
 #include "platform/engine/input_system.h"
-#include "runtime/qor_input_frame.h"
-#include "runtime/qor_input_manager.h"
+#include "runtime/input/qor_input_frame.h"
+#include "runtime/input/qor_input_manager.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_manager.h"
 

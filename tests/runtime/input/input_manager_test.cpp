@@ -2,11 +2,11 @@
 
 #include "platform/engine/engine_log.h"
 #include "platform/engine/input_system.h"
-#include "runtime/qor_input_manager.h"
-#include "runtime/qor_input_system_gesture_collector.h"
-#include "runtime/qor_pointer_input.h"
-#include "runtime/qor_touch_gesture_collector.h"
-#include "runtime/runtime_console_commands.h"
+#include "runtime/input/qor_input_manager.h"
+#include "runtime/input/qor_input_system_gesture_collector.h"
+#include "runtime/input/qor_pointer_input.h"
+#include "runtime/input/qor_touch_gesture_collector.h"
+#include "runtime/console/runtime_console_commands.h"
 
 namespace qor {
 namespace {

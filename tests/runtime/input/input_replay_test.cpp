@@ -3,11 +3,11 @@
 #include "lua_dump_support.h"
 #include "ecs/game_services.h"
 #include "platform/engine/input_system.h"
-#include "runtime/qor_game.h"
-#include "runtime/qor_input_manager.h"
-#include "runtime/qor_play_mode.h"
-#include "runtime/qor_pointer_input.h"
-#include "runtime/qor_settings.h"
+#include "runtime/loop/qor_game.h"
+#include "runtime/input/qor_input_manager.h"
+#include "runtime/loop/qor_play_mode.h"
+#include "runtime/input/qor_pointer_input.h"
+#include "runtime/loop/qor_settings.h"
 #include "script/lua_fixture.h"
 
 namespace qor {

@@ -1,4 +1,4 @@
-#include "runtime/qor_build_info.h"
+#include "runtime/loop/qor_build_info.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <regex>
 
-#include "foundation/asset_library.h"
-#include "foundation/errors.h"
+#include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/errors/errors.h"
 
 namespace qor {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/qor_debug_draw.h"
+#include "runtime/loop/qor_debug_draw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "runtime/qor_frame_info.h"
+#include "runtime/loop/qor_frame_info.h"
 
 #include <gtest/gtest.h>
 
 #include "frame_test_support.h"
-#include "runtime/qor_load_manager_base.h"
+#include "runtime/loop/qor_load_manager_base.h"
 
 namespace qor {
 namespace {

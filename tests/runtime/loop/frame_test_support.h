@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/binary_stream.h"
-#include "runtime/frame_input_part.h"
-#include "runtime/qor_data_folder.h"
-#include "runtime/qor_frame_info.h"
-#include "runtime/qor_replay.h"
-#include "runtime/qor_settings.h"
+#include "foundation/stream/binary_stream.h"
+#include "runtime/loop/frame_input_part.h"
+#include "runtime/loop/qor_data_folder.h"
+#include "runtime/loop/qor_frame_info.h"
+#include "runtime/loop/qor_replay.h"
+#include "runtime/loop/qor_settings.h"
 
 namespace qor::test {
 

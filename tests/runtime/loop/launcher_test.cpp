@@ -1,4 +1,4 @@
-#include "runtime/qor_game_launcher.h"
+#include "runtime/loop/qor_game_launcher.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include "platform/engine/debug_draw_recorder.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
-#include "runtime/qor_build_info.h"
-#include "runtime/qor_data_folder.h"
-#include "foundation/asset_library.h"
+#include "runtime/loop/qor_build_info.h"
+#include "runtime/loop/qor_data_folder.h"
+#include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/resources.h"
-#include "runtime/qor_settings.h"
-#include "runtime/qor_unity_manager.h"
+#include "runtime/loop/qor_settings.h"
+#include "runtime/loop/qor_unity_manager.h"
 #include "script/qor_lua_manager.h"
 #include "testsupport/temp_dir.h"
 
@@ -393,7 +393,7 @@ TEST_F(QorUnityManagerTest, UnknownPlayModeTypeStartsNothing) {
 }  // namespace
 }  // namespace qor
 
-#include "foundation/shared_buffer.h"
+#include "foundation/containers/shared_buffer.h"
 
 namespace qor {
 namespace {
@@ -431,7 +431,7 @@ TEST_F(QorGameLauncherTest, GameDisposeClearsBuffersAndStopsSound) {
 }  // namespace
 }  // namespace qor
 
-#include "runtime/runtime_console_commands.h"
+#include "runtime/console/runtime_console_commands.h"
 
 namespace qor {
 namespace {

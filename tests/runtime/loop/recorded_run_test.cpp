@@ -4,14 +4,14 @@
 #include <fstream>
 
 #include "ecs/game_services.h"
-#include "foundation/frandom.h"
+#include "foundation/math/frandom.h"
 #include "frame_test_support.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
-#include "runtime/qor_data_folder.h"
-#include "runtime/qor_game.h"
-#include "runtime/qor_play_mode.h"
-#include "runtime/qor_settings.h"
+#include "runtime/loop/qor_data_folder.h"
+#include "runtime/loop/qor_game.h"
+#include "runtime/loop/qor_play_mode.h"
+#include "runtime/loop/qor_settings.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {

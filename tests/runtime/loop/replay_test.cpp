@@ -1,4 +1,4 @@
-#include "runtime/qor_replay.h"
+#include "runtime/loop/qor_replay.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "frame_test_support.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_data_folder.h"
-#include "runtime/qor_unity_manager.h"
+#include "runtime/loop/qor_data_folder.h"
+#include "runtime/loop/qor_unity_manager.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {
@@ -233,7 +233,7 @@ namespace {
 // The stored form of a two-frame replay must not drift: old replays must stay
 // playable. Set QOR_UPDATE_GOLDEN=1 to rewrite the file after a deliberate change.
 TEST_F(QorReplayTest, MatchesGoldenFile) {
-    const std::filesystem::path golden = std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/golden/replay_v1.dgr";
+    const std::filesystem::path golden = std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/loop/golden/replay_v1.dgr";
     const auto bytes = SampleReplayBytes(2);
     if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) WriteFile(golden, bytes);
     ASSERT_TRUE(std::filesystem::exists(golden));

@@ -1,4 +1,4 @@
-#include "runtime/qor_settings.h"
+#include "runtime/loop/qor_settings.h"
 
 #include <gtest/gtest.h>
 

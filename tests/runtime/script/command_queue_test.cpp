@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/qor_exception.h"
+#include "foundation/util/qor_exception.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/qor_command_queue.h"
+#include "runtime/script/qor_command_queue.h"
 #include "script/lua_fixture.h"
 
 namespace qor {

@@ -1,13 +1,13 @@
 // The scripts' frame table built from a frame record.
-#include "runtime/qor_lua_frame_info_converter.h"
+#include "runtime/loop/qor_lua_frame_info_converter.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "foundation/errors.h"
-#include "frame_test_support.h"
-#include "runtime/qor_input_frame.h"
+#include "foundation/errors/errors.h"
+#include "runtime/loop/frame_test_support.h"
+#include "runtime/input/qor_input_frame.h"
 #include "script/qor_lua_file_loader.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_manager.h"

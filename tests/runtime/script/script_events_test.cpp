@@ -5,8 +5,8 @@
 
 #include "platform/engine/engine_log.h"
 #include "ecs/ecs.h"
-#include "runtime/qor_event_bus.h"
-#include "runtime/qor_script_event_bus.h"
+#include "runtime/script/qor_event_bus.h"
+#include "runtime/script/qor_script_event_bus.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_entity_db.h"
 

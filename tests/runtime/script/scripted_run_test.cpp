@@ -5,15 +5,15 @@
 #include <string>
 
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/asset_library.h"
+#include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/resources.h"
-#include "runtime/qor_event_bus.h"
-#include "runtime/qor_game_launcher.h"
-#include "runtime/qor_scripted_game.h"
-#include "runtime/qor_settings.h"
+#include "runtime/script/qor_event_bus.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/script/qor_scripted_game.h"
+#include "runtime/loop/qor_settings.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {

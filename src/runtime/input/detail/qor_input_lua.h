@@ -4,8 +4,8 @@
 // crash the host.
 #include <cstdint>
 
-#include "foundation/fix.h"
-#include "foundation/fvector2.h"
+#include "foundation/math/fix.h"
+#include "foundation/math/fvector2.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_value.h"
 

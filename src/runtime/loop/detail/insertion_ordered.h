@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/errors/errors.h"
 
 namespace qor::detail {
 

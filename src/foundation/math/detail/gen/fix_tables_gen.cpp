@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fputs("// Written by fix_tables_gen at build time; do not edit.\n"
-               "#include \"foundation/fix.h\"\n\n"
+               "#include \"foundation/math/fix.h\"\n\n"
                "namespace qor {\n\n",
                out);
     WriteTable(out, "SinLut", GenerateSinLut());
