@@ -33,6 +33,7 @@ namespace {
 
 // The facade's constants are those of the runtime it links.
 static_assert(LUA_REGISTRYINDEX == -1001000 && LUA_TNONE == -1 && LUA_TTHREAD == 8 && LUA_MULTRET == -1);
+static_assert(LUA_GCCOLLECT == 2 && LUA_GCCOUNT == 3 && LUA_GCCOUNTB == 4);
 
 void Fail(const std::string& what) { QorLogger::Error({"QOR", "Lua"}, what); }
 
@@ -133,6 +134,16 @@ void QorLuaLib::luaL_openlibs(lua_State* L) {
 void QorLuaLib::lua_close(lua_State* L) {
     Note("lua_close");
     if (L) ::lua_close(L);
+}
+
+int QorLuaLib::lua_gc(lua_State* L, int what) {
+    if (!L) return 0;
+    // The other options read further arguments, which this form does not pass.
+    if (what != LUA_GCCOLLECT && what != LUA_GCCOUNT && what != LUA_GCCOUNTB) {
+        Fail("lua_gc: option " + std::to_string(what) + " is not supported");
+        return 0;
+    }
+    return ::lua_gc(L, what);
 }
 
 // The mode is always text: content from outside never runs precompiled chunks.

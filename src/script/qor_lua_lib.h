@@ -51,11 +51,18 @@ public:
     static constexpr int LUA_OK = 0;
     static constexpr int LUAI_MAXSTACK = 1000000;
     static constexpr int LUA_REGISTRYINDEX = -LUAI_MAXSTACK - 1000;
+    static constexpr int LUA_GCCOLLECT = 2;
+    static constexpr int LUA_GCCOUNT = 3;
+    static constexpr int LUA_GCCOUNTB = 4;
 
     // State and chunks. Chunks are always loaded as text.
     static lua_State* luaL_newstate();
     static void luaL_openlibs(lua_State* L);
     static void lua_close(lua_State* L);
+    // The collector options that take no further argument: LUA_GCCOLLECT, and the
+    // heap size as LUA_GCCOUNT (KiB) and LUA_GCCOUNTB (the bytes beyond them).
+    // Other options are refused with a logged error and give 0.
+    static int lua_gc(lua_State* L, int what);
     static int luaL_loadfilex(lua_State* L, const char* filename, const char* mode);
     static int luaL_loadstring(lua_State* L, const char* s);
     static void luaL_traceback(lua_State* L, lua_State* L1, const char* msg, int level);

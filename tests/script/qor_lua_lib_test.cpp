@@ -316,5 +316,26 @@ TEST_F(LuaTest, StackMisuseIsLogged) {
     L_::lua_settop(L, top);
 }
 
+// Catches a heap size that drops the bytes beyond the last KiB, a collection that
+// frees nothing, or an option that would read arguments this form never passes.
+TEST_F(LuaTest, CollectorCountsAndCollects) {
+    const auto heap = [&] { return L_::lua_gc(L, L_::LUA_GCCOUNT) * 1024 + L_::lua_gc(L, L_::LUA_GCCOUNTB); };
+    L_::lua_gc(L, L_::LUA_GCCOLLECT);
+    const int base = heap();
+    EXPECT_GT(base, 0);
+    EXPECT_GE(L_::lua_gc(L, L_::LUA_GCCOUNTB), 0);
+    EXPECT_LT(L_::lua_gc(L, L_::LUA_GCCOUNTB), 1024);
+    Run("garbage = {} for i = 1, 10000 do garbage[i] = {i} end");
+    EXPECT_GT(heap(), base + 100000);
+    Run("garbage = nil");
+    L_::lua_gc(L, L_::LUA_GCCOLLECT);
+    EXPECT_LT(heap(), base + 10000);
+
+    engine::LogCapture capture;
+    for (const int option : {5, 6, 10, 11, -1}) EXPECT_EQ(L_::lua_gc(L, option), 0) << option;
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 5u);
+    EXPECT_EQ(L_::lua_gc(nullptr, L_::LUA_GCCOUNT), 0);
+}
+
 }  // namespace
 }  // namespace qor::testing

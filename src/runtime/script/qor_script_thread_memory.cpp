@@ -1,15 +1,16 @@
-// The Lua heap, through the Lua API itself (kept apart from the facade, whose
-// names the API's macros would shadow).
-#include <lua.h>
-
+// The Lua heap, through the facade's collector calls.
 #include <cstdint>
+
+#include "runtime/script/qor_script_thread.h"
+#include "script/qor_lua_lib.h"
 
 namespace qor {
 
 std::int64_t QorLuaHeapBytes(lua_State* lua) {
-    return static_cast<std::int64_t>(lua_gc(lua, LUA_GCCOUNT, 0)) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0);
+    return static_cast<std::int64_t>(QorLuaLib::lua_gc(lua, QorLuaLib::LUA_GCCOUNT)) * 1024 +
+           QorLuaLib::lua_gc(lua, QorLuaLib::LUA_GCCOUNTB);
 }
 
-void QorLuaCollectGarbage(lua_State* lua) { lua_gc(lua, LUA_GCCOLLECT, 0); }
+void QorLuaCollectGarbage(lua_State* lua) { QorLuaLib::lua_gc(lua, QorLuaLib::LUA_GCCOLLECT); }
 
 }  // namespace qor
