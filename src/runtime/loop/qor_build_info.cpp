@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/errors/errors.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/engine_error.h"
@@ -78,9 +80,8 @@ QorBuildRecordLoader& Loader() {
 
 }  // namespace
 
-void QorBuildVersion::Read(std::span<const std::uint8_t> bytes) { ApplyData(Parse(bytes, name())); }
-
-void QorBuildVersion::ApplyData(const json& data) {
+void QorBuildVersion::Read(std::span<const std::uint8_t> bytes) {
+    const json data = Parse(bytes, name());
     versions.clear();
     if (auto it = data.find("versions"); it != data.end() && it->is_array()) {
         for (const auto& n : *it) {
@@ -108,9 +109,8 @@ engine::Handle<QorBuildVersion> QorBuildVersion::Clone() const {
     return copy;
 }
 
-void QorBuildInfo::Read(std::span<const std::uint8_t> bytes) { ApplyData(Parse(bytes, name())); }
-
-void QorBuildInfo::ApplyData(const json& data) {
+void QorBuildInfo::Read(std::span<const std::uint8_t> bytes) {
+    const json data = Parse(bytes, name());
     guid = Text(data, "guid");
     svnVersion = Text(data, "svnVersion");
     videoCount = Int(data, "videoCount");

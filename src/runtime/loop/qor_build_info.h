@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/resources.h"
 
 namespace qor {
@@ -27,9 +25,9 @@ public:
     std::vector<std::string> characterVoiceLoaders;
     std::string channel;
 
-    // The stored form: JSON text with the field names. Not JSON: StoredFormatError.
+    // The stored form: a JSON object with the field names; fields that are absent or
+    // of another kind take their defaults. Not a JSON object: StoredFormatError.
     void Read(std::span<const std::uint8_t> bytes) override;
-    void ApplyData(const nlohmann::json& data);
     engine::Handle<QorBuildVersion> Clone() const;
 };
 
@@ -51,8 +49,8 @@ public:
         bool haveCopyAssets = false;
     };
 
+    // The stored form, as for QorBuildVersion.
     void Read(std::span<const std::uint8_t> bytes) override;
-    void ApplyData(const nlohmann::json& data);
     engine::Handle<QorBuildInfo> Clone() const;
 };
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/log/qor_logger.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "platform/engine/engine_error.h"
@@ -203,10 +205,6 @@ void QorSettings::Load() {
 void QorSettings::Read(std::span<const std::uint8_t> bytes) {
     auto data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (data.is_discarded()) throw engine::StoredFormatError("Settings '" + name() + "' are not valid data.");
-    ApplyData(data);
-}
-
-void QorSettings::ApplyData(const nlohmann::json& data) {
     if (!data.is_object()) {
         QorLogger::Warning({"QOR"}, "Settings data is not an object; every default is kept.");
         return;

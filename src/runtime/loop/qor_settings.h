@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "foundation/math/fix.h"
 #include "platform/engine/resources.h"
@@ -123,11 +122,9 @@ public:
     // Without the data (or with damaged data) `instance` stays empty.
     static void Load();
 
-    // Sets the fields the data names: unknown fields and fields of the wrong kind
-    // are logged and skipped.
-    void ApplyData(const nlohmann::json& data);
     // The stored form: the data as JSON text. Text that is not JSON throws
-    // engine::StoredFormatError.
+    // engine::StoredFormatError. Sets the fields the data names: unknown fields and
+    // fields of the wrong kind are logged and skipped.
     void Read(std::span<const std::uint8_t> bytes) override;
 
     // "Chinese" or "Japanese".

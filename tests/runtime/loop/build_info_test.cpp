@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
@@ -23,18 +27,18 @@ public:
     engine::Handle<QorBuildVersion> LoadResource(const std::string& name) override {
         ++resourceLoads;
         auto v = engine::Handle<QorBuildVersion>::Make(name);
-        v->ApplyData(Find(name));
+        v->Read(Bytes(Find(name)));
         return v;
     }
     engine::Handle<engine::Object> LoadAsset(const std::string& name) override {
         const auto& data = Find(name);
         if (name == QorBuildInfo::configName) {
             auto info = engine::Handle<QorBuildInfo>::Make(name);
-            info->ApplyData(data);
+            info->Read(Bytes(data));
             return info;
         }
         auto v = engine::Handle<QorBuildVersion>::Make(name);
-        v->ApplyData(data);
+        v->Read(Bytes(data));
         return v;
     }
     void LoadAssetAsync(const std::string& name, std::function<void(engine::Handle<engine::Object>)> complete) override {
@@ -47,6 +51,10 @@ public:
     }
 
 private:
+    static std::vector<std::uint8_t> Bytes(const nlohmann::json& data) {
+        const std::string text = data.dump();
+        return {text.begin(), text.end()};
+    }
     const nlohmann::json& Find(const std::string& name) {
         auto it = records.find(name);
         if (it == records.end()) throw KeyNotFoundError("Cannot find asset '" + name + "'");
