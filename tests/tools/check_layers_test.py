@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""The layer check against deliberate faults, each planted in a fresh copy of the
+tree: every fault must fail the check with its own message, and the untouched
+copy must pass. Usage: check_layers_test.py <root>"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+CHECK = os.path.join(ROOT, "tools", "check_layers.py")
+
+
+def append(path, text):
+    def plant(root):
+        with open(os.path.join(root, path), "a", encoding="utf-8") as f:
+            f.write(text)
+    return plant
+
+
+def replace(path, old, new):
+    def plant(root):
+        full = os.path.join(root, path)
+        with open(full, encoding="utf-8") as f:
+            text = f.read()
+        assert old in text, f"{old!r} not in {path}"
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text.replace(old, new, 1))
+    return plant
+
+
+# (what the fault is, how to plant it, a text the report must contain)
+CASES = [
+    ("upward include", append("src/ecs/world.cpp", '#include "runtime/loop/qor_game.h"\n'),
+     'src/ecs/world.cpp: includes "runtime/loop/qor_game.h" of qor_runtime_loop, which qor_ecs does not link'),
+    ("include of an unknown layer", append("src/ecs/world.cpp", '#include "runtime/qor_game.h"\n'),
+     'src/ecs/world.cpp: includes "runtime/qor_game.h", which lies in no layer'),
+    ("lua.h in runtime", append("src/runtime/loop/qor_game.cpp", "#include <lua.h>\n"),
+     "src/runtime/loop/qor_game.cpp: includes <lua.h>"),
+    ("lauxlib.h in a test outside platform/qlua", append("tests/script/qor_lua_lib_test.cpp", "#include <lauxlib.h>\n"),
+     "tests/script/qor_lua_lib_test.cpp: includes <lauxlib.h>"),
+    ("JSON library in a public header", append("src/runtime/loop/qor_game.h", "#include <nlohmann/json.hpp>\n"),
+     "src/runtime/loop/qor_game.h: public header includes <nlohmann/json.hpp>"),
+    ("link to a later layer", replace("src/ecs/CMakeLists.txt", "DEPS ", "DEPS qor_script "),
+     "qor_ecs links qor_script, which comes later in QOR_LAYERS"),
+    ("cyclic links", replace("src/foundation/util/CMakeLists.txt", "DEPS ", "DEPS qor_foundation_containers "),
+     "cyclic links: qor_foundation_containers -> qor_foundation_util -> qor_foundation_containers"),
+    ("link to no layer", replace("src/ecs/CMakeLists.txt", "DEPS ", "DEPS qor_gui "),
+     "qor_ecs links qor_gui, which is no layer"),
+    ("layer missing from QOR_LAYERS", replace("src/CMakeLists.txt", "\n  data\n", "\n"),
+     "src/data: declares a layer that QOR_LAYERS does not list"),
+    ("QOR_LAYERS naming a layer that does not exist", replace("src/CMakeLists.txt", "\n  data\n", "\n  data\n  assets\n"),
+     "QOR_LAYERS lists assets, but src/assets declares no qor_layer()"),
+    ("test including a layer its binary does not link", append("tests/foundation/math/fix_test.cpp", '#include "ecs/world.h"\n'),
+     'tests/foundation/math/fix_test.cpp: includes "ecs/world.h" of qor_ecs, which tests/foundation/math does not link'),
+    ("test labelled apart from its folder", replace("tests/ecs/CMakeLists.txt", "qor_layer_tests(ecs", "qor_layer_tests(entities"),
+     "tests labelled entities live in tests/ecs"),
+    ("program including an unknown layer", append("apps/main.cpp", '#include "runtime/qor_game.h"\n'),
+     'apps/main.cpp: includes "runtime/qor_game.h", which lies in no layer'),
+]
+
+
+def copy_tree(dest):
+    for part in ("src", "tests", "apps"):
+        shutil.copytree(os.path.join(ROOT, part), os.path.join(dest, part),
+                        ignore=shutil.ignore_patterns("golden", "*.bin", "*.dgr", "*.bytes", "*.log"))
+
+
+def run_check(root):
+    return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_untouched_tree_passes(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            copy_tree(tmp)
+            result = run_check(tmp)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_each_fault_fails_with_its_message(self):
+        for what, plant, message in CASES:
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                copy_tree(tmp)
+                plant(tmp)
+                result = run_check(tmp)
+                self.assertEqual(result.returncode, 1, f"{what}: the check passed\n{result.stdout}{result.stderr}")
+                self.assertIn(message, result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
