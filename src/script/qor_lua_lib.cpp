@@ -93,6 +93,8 @@ int SetTableProtected(lua_State* L) {
     return 0;
 }
 
+int NextProtected(lua_State* L) { return ::lua_next(L, 1) ? 2 : 0; }
+
 int LenProtected(lua_State* L) {
     ::lua_len(L, 1);
     return 1;
@@ -471,11 +473,34 @@ int QorLuaLib::lua_next(lua_State* L, int index) {
         Fail("lua_next: no key on the stack");
         return 0;
     }
-    if (!Room(L, 2, "lua_next") || !Valid(L, index, "lua_next") || !IsTable(L, index, "lua_next", nullptr)) {
+    if (!Room(L, 4, "lua_next") || !Valid(L, index, "lua_next") || !IsTable(L, index, "lua_next", nullptr)) {
         ::lua_settop(L, -2);
         return 0;
     }
-    return ::lua_next(L, index);
+    // A key still in the table cannot fail the step. One that is gone (script code
+    // run by a field read during the walk may have rehashed the table, or the host
+    // turned a number key into a string) raises "invalid key to 'next'", and there
+    // is no handler around the host: that step runs protected and ends the walk.
+    if (::lua_type(L, -1) == LUA_TNIL) return ::lua_next(L, index);
+    const int t = ::lua_absindex(L, index);
+    ::lua_pushvalue(L, -1);
+    const bool present = ::lua_rawget(L, t) != LUA_TNIL;
+    ::lua_settop(L, -2);
+    if (present) return ::lua_next(L, index);
+    const int key = ::lua_gettop(L);
+    ::lua_pushcclosure(L, NextProtected, 0);
+    ::lua_pushvalue(L, t);
+    ::lua_pushvalue(L, key);
+    if (::lua_pcallk(L, 2, LUA_MULTRET, 0, 0, nullptr) != LUA_OK) {
+        const char* message = ::lua_tolstring(L, -1, nullptr);
+        Fail(std::string("lua_next: the walk ends: ") + (message ? message : "error"));
+        ::lua_settop(L, key - 1);
+        return 0;
+    }
+    const bool more = ::lua_gettop(L) - key == 2;
+    ::lua_rotate(L, key, -1);
+    ::lua_settop(L, -2);
+    return more ? 1 : 0;
 }
 
 int QorLuaLib::lua_getmetatable(lua_State* L, int index) {

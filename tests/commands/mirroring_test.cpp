@@ -102,6 +102,33 @@ TEST_F(MirrorTest, FailingCopyBackDropsTheComp) {
     EXPECT_EQ(QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorTransformComp>)->dirtyCount(), 0u);
 }
 
+// Catches an unprotected walk of the changed comps: a comp's __index, run by the
+// read of its prototype, rehashes the list being walked. The walk ends there with a
+// logged error; what it popped before stays, and nothing aborts.
+TEST_F(MirrorTest, ScriptRehashingTheChangedListEndsThePop) {
+    Run(R"(
+        changed(comp(entity(1, "a"), "QorTransformComp"))
+        local c = comp(entity(2, "b"), "QorTransformComp")
+        local proto = c.__prototype
+        c.__prototype = nil
+        setmetatable(c, {__index = function(_, k)
+            if k ~= "__prototype" then return nil end
+            for i = #hybrid, 1, -1 do hybrid[i] = nil end
+            for i = 1, 200 do hybrid["k" .. i] = i end
+            return proto
+        end})
+        changed(c)
+        changed(comp(entity(3, "c"), "QorTransformComp"))
+    )");
+    engine::LogCapture capture;
+    Pop();
+    std::size_t walkErrors = 0;
+    for (const auto& e : capture.Entries())
+        walkErrors += e.severity == engine::LogSeverity::Error && e.message.find("invalid key to 'next'") != std::string::npos;
+    EXPECT_EQ(walkErrors, 1u);
+    EXPECT_EQ(QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorTransformComp>)->dirtyCount(), 2u);
+}
+
 // Bounds of the converter table, and host-only slots.
 TEST_F(MirrorTest, GetConverterBounds) {
     EXPECT_THROW(QorLuaCompConverterLibrary::GetConverter(-1), OutOfRangeError);

@@ -264,6 +264,8 @@ TEST_F(LuaTest, HostCallsSurviveBadInput) {
         {"rawseti on a number",
          [&] { L_::lua_getfield(L, t, "n"); L_::lua_pushinteger(L, 1); L_::lua_rawseti(L, -2, 1); }, 1},
         {"next on a number", [&] { L_::lua_getfield(L, t, "n"); L_::lua_pushnil(L); EXPECT_EQ(L_::lua_next(L, -2), 0); }, 1},
+        {"next from a key the table lacks",
+         [&] { L_::lua_getfield(L, t, "nested"); L_::lua_pushstring(L, "gone"); EXPECT_EQ(L_::lua_next(L, -2), 0); }, 1},
         {"setmetatable with a number",
          [&] { L_::lua_getfield(L, t, "nested"); L_::lua_pushinteger(L, 3); L_::lua_setmetatable(L, -2); }, 1},
         {"pushvalue past the stack", [&] { L_::lua_pushvalue(L, 99); }, 1},

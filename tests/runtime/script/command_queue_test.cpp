@@ -156,6 +156,29 @@ TEST_F(CommandQueueTest, BadEntriesAreReportedOnceAndTheRestRuns) {
     }
 }
 
+// Catches an unprotected walk: an entry's __index, run by the read of its type,
+// empties the queue and adds enough keys to rehash it, so the walk's key is gone.
+// That step ends with a logged error; the next step drains what the script added.
+TEST_F(CommandQueueTest, ScriptRehashingTheQueueMidWalkEndsThatWalk) {
+    Run("local c = qor.commands "
+        "c[1] = { type = 'record', n = 1 } "
+        "c[2] = setmetatable({}, { __index = function() "
+        "  for k in pairs(c) do c[k] = nil end "
+        "  for i = 1, 200 do c['x' .. i] = { type = 'record', n = 100 + i } end "
+        "end }) "
+        "c[3] = { type = 'record', n = 3 }");
+    Step();
+    EXPECT_EQ(Trace::ran, std::vector<std::string>{"1"});
+    EXPECT_EQ(ErrorsContaining("invalid key to 'next'"), 1u);
+    EXPECT_EQ(ErrorsContaining("Invalid command type: 'nil'"), 1u);
+    Trace::ran.clear();
+    log.Clear();
+    Step();
+    EXPECT_EQ(Trace::ran.size(), 200u);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+    EXPECT_EQ(Eval("next(qor.commands)"), "nil");
+}
+
 // A failing command must not stop the others nor go back to its pool twice.
 TEST_F(CommandQueueTest, FailingCommandIsLoggedAndReturnedOnce) {
     Fill("{type='record',n=1,fail=true},{type='record',n=2}");
