@@ -2,7 +2,11 @@
 // integer reads, the generator and the host-facing robustness rules.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,6 +101,76 @@ TEST_F(LuaTest, PrecompiledChunksAreRefused) {
     EXPECT_EQ(Eval("load('return 5')()"), "5");
     EXPECT_NE(L_::luaL_loadstring(L, bytes.c_str()), L_::LUA_OK);
     L_::lua_pop(L, 1);
+}
+
+// Catches a loader of binary chunks left within a script's reach: a text-only
+// wrapper that keeps the real loader as an upvalue hands it out through
+// debug.getupvalue. No upvalue of a loading function may load a dumped chunk.
+TEST_F(LuaTest, NoReachableLoaderTakesBinaryChunks) {
+    Run("bytes = string.dump(function() return 1 end)");
+    EXPECT_EQ(Eval("(function() local n = 0 "
+                   "for _, name in ipairs({ 'load', 'loadfile', 'dofile', 'require' }) do "
+                   "  for i = 1, 255 do "
+                   "    local up, v = debug.getupvalue(_G[name], i) if not up then break end "
+                   "    if type(v) == 'function' then "
+                   "      local ok, r = pcall(v, bytes) if ok and type(r) == 'function' then n = n + 1 end "
+                   "    end "
+                   "  end "
+                   "end return n end)()"),
+              "0");
+    // A reader function that hands over a dumped chunk is refused the same way.
+    EXPECT_EQ(Eval("load(function() local b = bytes bytes = nil return b end)"), "nil");
+    EXPECT_EQ(Eval("select(2, load(string.dump(function() end)))"),
+              "attempt to load a binary chunk (mode is 't')");
+    // The text forms still work, with a reader, a chunk name and an environment.
+    EXPECT_EQ(Eval("load(coroutine.wrap(function() coroutine.yield('return ') coroutine.yield('6') end))()"), "6");
+    EXPECT_EQ(Eval("load('return x', 'chunk', 't', { x = 7 })()"), "7");
+    EXPECT_EQ(Eval("select(2, load('return +', '=named'))"), "named:1: unexpected symbol near '+'");
+}
+
+// Scripts read only what the script loader serves: loadfile and dofile take
+// content chunks by name and never open a file on disk (nor echo its text in an
+// error), dofile without a name does not read standard input, and neither the io
+// handles in the registry nor package.searchpath are left.
+TEST_F(LuaTest, LoadFileAndDoFileServeContentOnly) {
+    LuaCallbacks::chunks["game/extra.lua"] = "return 40 + 2";
+    LuaCallbacks::chunks["game/env.lua"] = "return x";
+    LuaCallbacks::chunks["game/bad.lua"] = "return +";
+    EXPECT_EQ(Eval("loadfile('game/extra.lua')()"), "42");
+    EXPECT_EQ(Eval("dofile('game/extra.lua')"), "42");
+    EXPECT_EQ(Eval("loadfile('game/env.lua', 't', { x = 5 })()"), "5");
+    EXPECT_EQ(Eval("select(2, loadfile('game/bad.lua'))"), "game/bad.lua.lua:1: unexpected symbol near '+'");
+
+    const auto dir = std::filesystem::temp_directory_path() / ("qor_sandbox_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string runnable = (dir / "runnable.lua").string();
+    const std::string secret = (dir / "secret.txt").string();
+    std::ofstream(runnable) << "return 'from disk'";
+    std::ofstream(secret) << "hunter2 is the password";
+    for (const std::string& path : {runnable, secret}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Eval("select(2, loadfile('" + path + "'))"), "cannot open " + path);
+        ASSERT_NE(L_::luaL_dostring(L, ("dofile('" + path + "')").c_str()), L_::LUA_OK);
+        const std::string message = L_::lua_tostring(L, -1).value_or("");
+        L_::lua_pop(L, 1);
+        EXPECT_NE(message.find("]:1: cannot open " + path + "\n"), std::string::npos) << message;
+        EXPECT_EQ(message.find("hunter2"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
+
+    ASSERT_NE(L_::luaL_dostring(L, "dofile()"), L_::LUA_OK);
+    EXPECT_NE(L_::lua_tostring(L, -1).value_or("").find("bad argument #1 to 'dofile' (string expected, got no value)"),
+              std::string::npos);
+    L_::lua_pop(L, 1);
+    for (const char* expr : {"debug.getregistry()._IO_input", "debug.getregistry()._IO_output", "package.searchpath"})
+        EXPECT_EQ(Eval(expr), "nil") << expr;
+}
+
+// Catches the native-library table's finalizer left callable: given a table of
+// the script's own userdata it unloads their addresses as libraries and crashes.
+TEST_F(LuaTest, NativeLibraryFinalizerIsNotCallable) {
+    EXPECT_EQ(Eval("pcall(function() getmetatable(debug.getregistry()._CLIBS).__gc({ qlua.vector2(1, 2) }) end)"),
+              "false");
 }
 
 TEST_F(LuaTest, StartToleratesAFailedRequire) {

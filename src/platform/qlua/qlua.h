@@ -16,10 +16,11 @@
  *   newComp(typeOrName), getCompType(name); vector2/vector3/quaternion/color(...)
  *   (immutable values); log(...), logError(...).
  * The sandbox: print logs through the log callback; load, loadfile, dofile and
- * require take text chunks only; require asks the script loader callback;
- * math.random is the run's seeded generator; pairs walks in a fixed key order;
- * os.time, os.clock, os.date, os.exit, os.execute, io.popen and package.loadlib
- * are absent.
+ * require take text chunks only; require, loadfile and dofile get their chunks
+ * from the script loader callback and never from a file; math.random is the
+ * run's seeded generator; pairs walks in a fixed key order; io (also its
+ * handles in the registry), os.time, os.clock, os.date, os.exit, os.execute,
+ * package.loadlib and package.searchpath are absent.
  */
 #ifndef QOR_PLATFORM_QLUA_QLUA_H
 #define QOR_PLATFORM_QLUA_QLUA_H

@@ -65,14 +65,17 @@ int LuaLogError(lua_State* L) {
     return 0;
 }
 
-// The only module searcher besides the preload table: asks the host for the chunk.
-int HostSearcher(lua_State* L) {
-    const char* name = luaL_checkstring(L, 1);
+// A chunk of the content, asked from the host's script loader by name and
+// loaded as text (downloaded content never runs precompiled bytes). Scripts read
+// chunks only this way: nothing reachable from a script opens a file.
+enum class HostChunk { Loaded, NoLoader, Missing, SyntaxError };
+
+// Loaded leaves the function on top (and sets *found to the name the loader
+// found it under); SyntaxError leaves the message; the others push nothing. A
+// malformed record raises.
+HostChunk LoadHostChunk(lua_State* L, const char* name, std::string* found) {
     Context& ctx = Ctx();
-    if (!ctx.loader) {
-        lua_pushfstring(L, "\n\tno script loader for '%s'", name);
-        return 1;
-    }
+    if (!ctx.loader) return HostChunk::NoLoader;
     const qor_lua_file_content file = ctx.loader(name);
     const char* text = nullptr;
     size_t size = 0;
@@ -81,7 +84,7 @@ int HostSearcher(lua_State* L) {
             text = file.bytes;
             size = static_cast<size_t>(file.length);
         } else if (file.length < 0 || (file.length > 0 && !file.bytes)) {
-            return luaL_error(L, "error loading module '%s': bad chunk record", name);
+            luaL_error(L, "error loading '%s': bad chunk record", name);
         } else {
             text = "";
         }
@@ -89,36 +92,102 @@ int HostSearcher(lua_State* L) {
         text = file.content;
         size = std::strlen(file.content);
     }
-    if (!text) {
-        lua_pushfstring(L, "\n\tno chunk '%s' from the script loader", name);
-        return 1;
+    if (!text) return HostChunk::Missing;
+    *found = file.filename ? file.filename : name;
+    const std::string chunkName = "@" + *found;
+    return luaL_loadbufferx(L, text, size, chunkName.c_str(), "t") == LUA_OK ? HostChunk::Loaded
+                                                                             : HostChunk::SyntaxError;
+}
+
+// The only module searcher besides the preload table.
+int HostSearcher(lua_State* L) {
+    const char* name = luaL_checkstring(L, 1);
+    std::string found;
+    switch (LoadHostChunk(L, name, &found)) {
+        case HostChunk::Loaded: lua_pushstring(L, found.c_str()); return 2;
+        case HostChunk::NoLoader: lua_pushfstring(L, "\n\tno script loader for '%s'", name); return 1;
+        case HostChunk::Missing: lua_pushfstring(L, "\n\tno chunk '%s' from the script loader", name); return 1;
+        case HostChunk::SyntaxError: break;
     }
-    const std::string chunkName = std::string("@") + (file.filename ? file.filename : name);
-    // Text only: downloaded content never runs precompiled bytes.
-    if (luaL_loadbufferx(L, text, size, chunkName.c_str(), "t") != LUA_OK)
-        return luaL_error(L, "error loading module '%s':\n\t%s", name, lua_tostring(L, -1));
-    lua_pushstring(L, file.filename ? file.filename : name);
+    return luaL_error(L, "error loading module '%s':\n\t%s", name, lua_tostring(L, -1));
+}
+
+// With an env argument at envIndex, the loaded function on top gets it as its
+// first upvalue.
+void SetChunkEnv(lua_State* L, int envIndex) {
+    if (lua_isnone(L, envIndex)) return;
+    lua_pushvalue(L, envIndex);
+    if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
+}
+
+// Slot where load keeps the last piece its reader function returned.
+constexpr int kReaderSlot = 5;
+
+const char* ReadPiece(lua_State* L, void*, size_t* size) {
+    luaL_checkstack(L, 2, "too many nested functions");
+    lua_pushvalue(L, 1);
+    lua_call(L, 0, 1);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        *size = 0;
+        return nullptr;
+    }
+    if (!lua_isstring(L, -1)) luaL_error(L, "reader function must return a string");
+    lua_replace(L, kReaderSlot);
+    return lua_tolstring(L, kReaderSlot, size);
+}
+
+// load(chunk, chunkname, mode, env): a string or a reader function, always as
+// text whatever the mode says. Our own function, so that no script can reach a
+// loader of binary chunks (an upvalue of a wrapper, say).
+int LuaLoad(lua_State* L) {
+    size_t length = 0;
+    const char* s = lua_tolstring(L, 1, &length);
+    int status;
+    if (s) {
+        const char* chunkName = luaL_optstring(L, 2, s);
+        status = luaL_loadbufferx(L, s, length, chunkName, "t");
+    } else {
+        const char* chunkName = luaL_optstring(L, 2, "=(load)");
+        luaL_checktype(L, 1, LUA_TFUNCTION);
+        lua_settop(L, kReaderSlot);
+        status = lua_load(L, ReadPiece, nullptr, chunkName, "t");
+    }
+    if (status != LUA_OK) {
+        luaL_pushfail(L);
+        lua_insert(L, -2);
+        return 2;
+    }
+    SetChunkEnv(L, 4);
+    return 1;
+}
+
+// loadfile(name, mode, env) and dofile(name): the chunk of that name from the
+// content. A name is required: no script reads standard input.
+int LuaLoadFile(lua_State* L) {
+    const char* name = luaL_checkstring(L, 1);
+    std::string found;
+    switch (LoadHostChunk(L, name, &found)) {
+        case HostChunk::Loaded: SetChunkEnv(L, 3); return 1;
+        case HostChunk::SyntaxError: break;
+        case HostChunk::NoLoader:
+        case HostChunk::Missing: lua_pushfstring(L, "cannot open %s", name); break;
+    }
+    luaL_pushfail(L);
+    lua_insert(L, -2);
     return 2;
 }
 
-// load(chunk, chunkname, mode, env) and loadfile(filename, mode, env) with the
-// mode, argument ModeArg, forced to text. An absent env stays absent.
-template <int ModeArg>
-int ForceText(lua_State* L) {
-    const int given = lua_gettop(L);
-    lua_settop(L, ModeArg + 1);
-    lua_pushvalue(L, lua_upvalueindex(1));
-    for (int i = 1; i < ModeArg; ++i) lua_pushvalue(L, i);
-    lua_pushliteral(L, "t");
-    if (given > ModeArg) lua_pushvalue(L, ModeArg + 1);
-    lua_call(L, given > ModeArg ? ModeArg + 1 : ModeArg, LUA_MULTRET);
-    return lua_gettop(L) - (ModeArg + 1);
-}
-
-int DoFileText(lua_State* L) {
-    const char* name = luaL_optstring(L, 1, nullptr);
+int LuaDoFile(lua_State* L) {
+    const char* name = luaL_checkstring(L, 1);
     lua_settop(L, 1);
-    if (luaL_loadfilex(L, name, "t") != LUA_OK) return lua_error(L);
+    std::string found;
+    switch (LoadHostChunk(L, name, &found)) {
+        case HostChunk::Loaded: break;
+        case HostChunk::SyntaxError: return lua_error(L);
+        case HostChunk::NoLoader:
+        case HostChunk::Missing: return luaL_error(L, "cannot open %s", name);
+    }
     lua_call(L, 0, LUA_MULTRET);
     return lua_gettop(L) - 1;
 }
@@ -281,24 +350,16 @@ void SetField(lua_State* L, int table, const char* key, lua_CFunction fn) {
     lua_setfield(L, table, key);
 }
 
-void WrapGlobal(lua_State* L, const char* name, lua_CFunction wrapper) {
-    lua_getglobal(L, name);
-    if (lua_isfunction(L, -1)) {
-        lua_pushcclosure(L, wrapper, 1);
-        lua_setglobal(L, name);
-    } else {
-        lua_pop(L, 1);
-    }
-}
-
 void Sandbox(lua_State* L) {
     lua_pushcfunction(L, LuaPrint);
     lua_setglobal(L, "print");
     lua_pushcfunction(L, DeterministicPairs);
     lua_setglobal(L, "pairs");
-    WrapGlobal(L, "load", ForceText<3>);
-    WrapGlobal(L, "loadfile", ForceText<2>);
-    lua_pushcfunction(L, DoFileText);
+    lua_pushcfunction(L, LuaLoad);
+    lua_setglobal(L, "load");
+    lua_pushcfunction(L, LuaLoadFile);
+    lua_setglobal(L, "loadfile");
+    lua_pushcfunction(L, LuaDoFile);
     lua_setglobal(L, "dofile");
 
     if (lua_getglobal(L, "math") == LUA_TTABLE) {
@@ -338,9 +399,23 @@ void Sandbox(lua_State* L) {
         lua_setfield(L, -2, "io");
     }
     lua_settop(L, top);
+    // The io library also keeps standard input and output in the registry, which
+    // scripts reach through debug.getregistry().
+    for (const char* key : {"_IO_input", "_IO_output"}) {
+        lua_pushnil(L);
+        lua_setfield(L, LUA_REGISTRYINDEX, key);
+    }
+    // The finalizer of the table of loaded native libraries unloads every
+    // pointer it finds in the table it is given, so a script calling it with
+    // userdata of its own crashes the host. No native library is ever loaded.
+    if (lua_getfield(L, LUA_REGISTRYINDEX, "_CLIBS") == LUA_TTABLE && lua_getmetatable(L, -1)) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, "__gc");
+    }
+    lua_settop(L, top);
 
     // require: the preload table, then the host's script loader. Native modules
-    // and files found on a search path are never loaded.
+    // and files found on a search path are never loaded, nor probed for.
     if (lua_getglobal(L, "package") == LUA_TTABLE) {
         lua_createtable(L, 2, 0);
         if (lua_getfield(L, -2, "searchers") == LUA_TTABLE) {
@@ -351,8 +426,10 @@ void Sandbox(lua_State* L) {
         lua_pushcfunction(L, HostSearcher);
         lua_rawseti(L, -2, static_cast<lua_Integer>(lua_rawlen(L, -2) + 1));
         lua_setfield(L, -2, "searchers");
-        lua_pushnil(L);
-        lua_setfield(L, -2, "loadlib");
+        for (const char* name : {"loadlib", "searchpath"}) {
+            lua_pushnil(L);
+            lua_setfield(L, -2, name);
+        }
         lua_pushliteral(L, "");
         lua_setfield(L, -2, "cpath");
     }
