@@ -125,7 +125,9 @@ bool QorLuaManager::DoString(const std::string& code) {
     return false;
 }
 
-void QorLuaManager::Update() {
+void QorLuaManager::Update() { ReleaseHandedOut(); }
+
+void QorLuaManager::ReleaseHandedOut() {
     for (char* s : CStrings()) std::free(s);
     CStrings().clear();
     HeldBuffers().clear();
@@ -138,6 +140,9 @@ void QorLuaManager::Dispose() {
     if (debugMode_ == QorLuaDebugMode::Debug) QorLib::qor_stop_debugger();
     QorLib::qor_destroy(lua);
     L_::lua_close(lua);
+    // With the state closed nothing uses what it was handed; left for a later
+    // run's Update, it leaked when no run followed.
+    ReleaseHandedOut();
     lua = nullptr;
     state_->lua = nullptr;
     if (_instance == this) _instance = nullptr;

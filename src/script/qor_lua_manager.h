@@ -57,7 +57,8 @@ public:
 
     // Frees every string and chunk buffer handed to the library since the last call.
     void Update();
-    // Tears the state down; a second call does nothing.
+    // Tears the state down and frees what was handed to the library; a second
+    // call does nothing.
     void Dispose();
     bool disposed() const { return lua == nullptr; }
 
@@ -88,6 +89,7 @@ public:
 
 private:
     static const char* KeepCString(const std::string& s);
+    static void ReleaseHandedOut();
     static std::optional<std::string> TracebackText(lua_State* L, const char* message);
 
     QorLuaFileLoader& _loader;

@@ -173,7 +173,8 @@ TEST_F(ManagerTest, CrashReplayOncePerProcess) {
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 2u);
 }
 
-// require goes through the loader; the handed-out path and buffer live until Update.
+// require goes through the loader; the handed-out path and buffer live until
+// Update, or until Dispose when the run ends first (they leaked then).
 TEST_F(ManagerTest, RequireAndHandedOutMemory) {
     QorLuaManager m(loader, QorLuaDebugMode::None);
     m.Update();
@@ -189,6 +190,12 @@ TEST_F(ManagerTest, RequireAndHandedOutMemory) {
     EXPECT_FALSE(m.DoString("require('missing.module')"));
     EXPECT_TRUE(Logged(capture, "Lua file load failed: missing.module"));
     EXPECT_EQ(L_::lua_gettop(m.lua), 0);
+
+    ASSERT_TRUE(m.DoString("require('game.main')"));
+    EXPECT_EQ(QorLuaManager::pendingCStrings(), 1u);
+    m.Dispose();
+    EXPECT_EQ(QorLuaManager::pendingCStrings(), 0u);
+    EXPECT_EQ(QorLuaManager::pendingBuffers(), 0u);
 }
 
 TEST_F(ManagerTest, DoFileKeepsResultsAndLogsFailures) {
