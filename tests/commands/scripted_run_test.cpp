@@ -168,6 +168,35 @@ TEST_F(ScriptedRunTest, ScriptsAndSystemsShareComponents) {
     }
 }
 
+// Catches a teardown that leaves a script's hook installed: the hook would run in
+// stop and in each of the 34 comp type unregistrations and fail them all.
+TEST_F(ScriptedRunTest, TeardownClearsScriptHooks) {
+    struct Case {
+        const char* what;
+        const char* main;
+    };
+    const Case cases[] = {
+        {"installed by main.lua",
+         R"lua(qor.game = { stop = function() print("stopped") end }
+               debug.sethook(function() error("hooked") end, "c"))lua"},
+        {"installed by stop",
+         R"lua(qor.game = { stop = function() print("stopped") debug.sethook(function() error("hooked") end, "c") end })lua"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir.path() / "LuaScripts/Vexa/main.lua") << c.main;
+        game = std::make_unique<QorScriptedGame>("Vexa", &converter);
+        game->Initialize();
+        log.Clear();
+        game->Dispose();
+        std::size_t stopped = 0;
+        for (const auto& e : log.Entries()) stopped += e.message.rfind("stopped", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(stopped, 1u);
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+        game.reset();
+    }
+}
+
 // The memory clean-up command runs before the copy-back: the comp changes of its
 // step never reach the host, and the snapshot of that step's end is pushed next.
 TEST_F(ScriptedRunTest, MemoryCleanupDropsTheStepsChanges) {

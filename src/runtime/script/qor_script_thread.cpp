@@ -348,6 +348,9 @@ void QorScriptThread::ThreadedDestroy() {
     Initialized = false;
     if (!_manager) return;
     lua_State* L = _manager->lua;
+    // A hook a script installed (debug.sethook) would run in every call below
+    // and could fail each unregistration; stop may install one again.
+    L_::qor_set_hook_callback(L, nullptr, nullptr);
     {
         const int top = L_::lua_gettop(L);
         const bool hasQor = L_::lua_getglobal(L, "qor") == L_::LUA_TTABLE;
@@ -357,6 +360,7 @@ void QorScriptThread::ThreadedDestroy() {
             if (qor) qor->GetFunctionField("stop").Call();
         }
     }
+    L_::qor_set_hook_callback(L, nullptr, nullptr);
     _hybridCompsTable.reset();
     _gameDispatchEventFunction.reset();
     _gameUpdateFunction.reset();
