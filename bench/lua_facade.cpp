@@ -10,11 +10,7 @@
 #include "script/qor_lua_lib.h"
 
 // Included after the facade: its macros then expand to calls the facade also has.
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-#include <lualib.h>
-}
+#include "platform/qlua/lua_api.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing, and
+# fetches Debian's Lua 5.4 source package, which the build compiles.
 set -euo pipefail
 PACKAGES=(
-  g++ cmake ninja-build pkg-config python3 ccache
+  g++ cmake ninja-build python3 ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  liblua5.4-dev libxxhash-dev nlohmann-json3-dev
+  libxxhash-dev nlohmann-json3-dev
+  dpkg-dev binutils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -12,11 +14,11 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-echo "setup: installing ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+bash "$(dirname "$0")/fetch_lua_source.sh"

@@ -2,18 +2,13 @@
 // are the only callers of the native library.
 #include "script/qor_lua_lib.h"
 
-#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "foundation/log/qor_logger.h"
 #include "script/qor_lib.h"
 
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-#include <lualib.h>
-}
+#include "platform/qlua/lua_api.h"
 #include "platform/qlua/qlua.h"
 
 // lua.h spells these as macros; the facade defines members of the same names.
@@ -250,19 +245,17 @@ std::int64_t QorLuaLib::lua_tointegerx(lua_State* L, int index, int* isnum) {
         return v;
     }
     // A number without an exact integer value reads as its floor.
-    const double d = std::floor(::lua_tonumberx(L, index, nullptr));
-    if (!(d >= -0x1p63 && d < 0x1p63)) return 0;
     if (isnum) *isnum = 1;
-    return static_cast<std::int64_t>(d);
+    return ::lua_tonumberx(L, index, nullptr).Fix().AsLong();
 }
 
 fix QorLuaLib::lua_tonumberx(lua_State* L, int index, int* isnum) {
     if (isnum) *isnum = 0;
     if (!Valid(L, index, "lua_tonumberx")) return fix();
     int ok = 0;
-    const double d = ::lua_tonumberx(L, index, &ok);
+    const LuaNumber n = ::lua_tonumberx(L, index, &ok);
     if (isnum) *isnum = ok;
-    return ok ? fix::FromDouble(d) : fix();
+    return ok ? n.Fix() : fix();
 }
 
 std::optional<std::string> QorLuaLib::lua_tolstring(lua_State* L, int index, std::uint64_t* len) {
@@ -299,7 +292,7 @@ void QorLuaLib::lua_pushinteger(lua_State* L, std::int64_t n) {
 }
 
 void QorLuaLib::lua_pushnumber(lua_State* L, fix n) {
-    if (Room(L, 1, "lua_pushnumber")) ::lua_pushnumber(L, n.AsDouble());
+    if (Room(L, 1, "lua_pushnumber")) ::lua_pushnumber(L, LuaNumber(n));
 }
 
 void QorLuaLib::lua_pushstring(lua_State* L, const char* s) {
@@ -447,9 +440,9 @@ void QorLuaLib::lua_rawset(lua_State* L, int index) {
         return;
     }
     const int kt = ::lua_type(L, -2);
-    const bool badKey = kt == LUA_TNIL || (kt == LUA_TNUMBER && std::isnan(::lua_tonumberx(L, -2, nullptr)));
+    const bool badKey = kt == LUA_TNIL;
     if (!Valid(L, index, "lua_rawset") || !IsTable(L, index, "lua_rawset", nullptr) || badKey) {
-        if (badKey) Fail("lua_rawset: the key is nil or NaN");
+        if (badKey) Fail("lua_rawset: the key is nil");
         ::lua_settop(L, -3);
         return;
     }

@@ -53,7 +53,7 @@ TEST_F(CatalogueTest, RegistrationMatchesCatalogue) {
         "21 QorAnimationPlayerComp rw prefab=nil timescale=#1 playAutomatically=false animationName=",
         "23 QorBehaviourTreeDebugComp rw fileGuid=",
         "24 QorBuildInfoComp ro buildVersion=NULL assetVersion=NULL svn= channel=NULL",
-        "25 QorCameraComp rw orthographic=false fieldOfView=#60 clipping=Vector2(0.29999999981374, 6000.0) pixelWidth=#0 pixelHeight=#0 cameraType=0 clearFlags=2 isCustomSkybox=false skyboxMaterial=nil",
+        "25 QorCameraComp rw orthographic=false fieldOfView=#60 clipping=Vector2(0.2999999998, 6000.0) pixelWidth=#0 pixelHeight=#0 cameraType=0 clearFlags=2 isCustomSkybox=false skyboxMaterial=nil",
         "26 QorGlobalTimeScaleComp ro timeScale=#1 time=#0",
         "27 QorLayerMaskOverrideComp rw layer=0",
         "29 QorRenderMeshComp ro visible=true mesh=nil material=nil renderLayer=0 sortingLayer=0 orderInLayer=0 floatParameters=dictionary colorParameters=dictionary",

@@ -15,13 +15,6 @@ namespace {
 
 using L_ = QorLuaLib;
 
-// The text Lua gives for a number pushed from this fix value.
-std::string tostring_of(fix v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14g", v.AsDouble());
-    return buf;
-}
-
 // Builds content in the library's tagged test format.
 struct Content {
     std::vector<std::uint8_t> bytes;
@@ -380,7 +373,7 @@ TEST_F(QorLibTest, NativeValuesRoundTripAndAreImmutable) {
     EXPECT_EQ(back.center, box.center);
     EXPECT_EQ(back.extents, box.extents);
     L_::lua_setglobal(L, "box");
-    EXPECT_EQ(Eval("box.center == box.center and box.extents.y"), tostring_of(fix::FromRaw(4)));
+    EXPECT_EQ(Eval("box.center == box.center and box.extents.y"), "0.000000001");  // raw 4
     EXPECT_NE(L_::luaL_dostring(L, "col.r = 1"), L_::LUA_OK);
     L_::lua_pop(L, 1);
     EXPECT_EQ(Eval("col == col and col ~= qlua.color(1, 2, 3, 4)"), "true");

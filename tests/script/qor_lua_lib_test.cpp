@@ -195,26 +195,24 @@ TEST_F(LuaTest, ScriptLoggingReachesTheLogCallback) {
     EXPECT_EQ(LuaCallbacks::errors, std::vector<std::string>{"bad"});
 }
 
-// Fixed-point values cross as doubles; every magnitude below 2^21 comes back
-// bit for bit, and the bound is where exactness ends.
-TEST_F(LuaTest, FixRoundTripsExactlyBelowTwoToThe21) {
-    const std::int64_t limit = (std::int64_t{1} << 53) - 1;  // just below 2^21 in raw form
-    const std::vector<std::int64_t> exact = {0, 1, -1, fix::ONE, -fix::ONE, fix::PI, limit, -limit,
-                                             (std::int64_t{1} << 52) + 12345};
-    for (std::int64_t raw : exact) {
+// Catches a conversion at the boundary: every raw value, the extremes and those
+// past 53 significant bits among them, comes back unchanged, also after a script
+// has copied it.
+TEST_F(LuaTest, FixRawValuesCrossUnchanged) {
+    const std::vector<std::int64_t> raws = {0,         1,         -1,        fix::ONE, -fix::ONE,
+                                            fix::PI,   (std::int64_t{1} << 53) + 1,
+                                            -((std::int64_t{1} << 53) + 1), (std::int64_t{3000000} << 32) + 1,
+                                            fix::MaxValue.RawValue(), fix::MinValue.RawValue(), INT64_MAX, INT64_MIN};
+    ASSERT_EQ(L_::luaL_dostring(L, "function copy(x) local t = {x} return t[1] end"), L_::LUA_OK);
+    for (std::int64_t raw : raws) {
         L_::lua_pushnumber(L, fix::FromRaw(raw));
         EXPECT_EQ(L_::lua_tonumber(L, -1).RawValue(), raw) << raw;
-        L_::lua_pop(L, 1);
+        L_::lua_getglobal(L, "copy");
+        L_::lua_pushvalue(L, -2);
+        ASSERT_EQ(L_::qor_lua_pcall(L, 1, 1), L_::LUA_OK);
+        EXPECT_EQ(L_::lua_tonumber(L, -1).RawValue(), raw) << raw;
+        L_::lua_pop(L, 2);
     }
-    // Past the bound the lowest bit no longer fits in a double.
-    const std::int64_t past = (std::int64_t{1} << 54) + 1;
-    L_::lua_pushnumber(L, fix::FromRaw(past));
-    EXPECT_NE(L_::lua_tonumber(L, -1).RawValue(), past);
-    L_::lua_pop(L, 1);
-    // Scripts compute in doubles; the way back is fix's own conversion.
-    Push("0.1 + 0.2");
-    EXPECT_EQ(L_::lua_tonumber(L, -1), fix::FromDouble(0.1 + 0.2));
-    L_::lua_pop(L, 1);
 }
 
 // Integer reads look at the Lua type first: no string conversion.
@@ -226,8 +224,9 @@ TEST_F(LuaTest, IntegerReadsCheckTheType) {
     };
     const std::vector<Case> cases = {
         {"5", 5, 1},       {"-5", -5, 1},      {"3.0", 3, 1},  {"3.7", 3, 1},  {"-3.5", -4, 1},
-        {"'12'", 0, 0},    {"nil", 0, 0},      {"true", 0, 0}, {"{}", 0, 0},   {"0/0", 0, 0},
-        {"1e300", 0, 0},   {"math.maxinteger", INT64_MAX, 1},
+        {"'12'", 0, 0},    {"nil", 0, 0},      {"true", 0, 0}, {"{}", 0, 0},
+        // Every number has a floor: 0/0 is fix's -1, a huge numeral saturates.
+        {"0/0", -1, 1},    {"1e300", 2147483647, 1},  {"math.maxinteger", INT64_MAX, 1},
     };
     for (const auto& c : cases) {
         Push(c.expr);

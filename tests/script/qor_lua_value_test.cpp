@@ -124,9 +124,11 @@ TEST_F(ValueTest, TypedReadsLogMismatches) {
     EXPECT_FALSE(H::ToList(L, -1).has_value());
     EXPECT_FALSE(H::ToDictionary(L, -1).has_value());
     L_::lua_pop(L, 1);
-    Push("2^32 + 7");
+    Push("(1 << 32) + 7");
     EXPECT_EQ(H::ToInteger(L, -1), 7);  // the low 32 bits
-    // Numbers pass through fix, so one beyond its range saturates.
+    L_::lua_pop(L, 1);
+    // Numbers are fix, so a numeral beyond its range saturates.
+    Push("1e300");
     EXPECT_EQ(H::ToDouble(L, -1), fix::FromRaw(INT64_MAX).AsDouble());
     L_::lua_pop(L, 1);
 }

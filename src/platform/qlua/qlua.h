@@ -2,7 +2,8 @@
  *
  * A plain C interface. The host reaches it only through the facades QorLib and
  * QorLuaLib (src/script). Numbers cross as raw 64-bit fixed-point values with 32
- * fraction bits; inside Lua they are doubles (raw / 2^32). Strings passed in are
+ * fraction bits, and Lua's float type is that same fixed-point number (see
+ * lua/lua_number.h and lua/lua_number_text.h), so they cross unchanged. Strings passed in are
  * copied when kept; strings in returned records stay valid until the clear call
  * of their queue. Every entry runs on the engine's main thread.
  *

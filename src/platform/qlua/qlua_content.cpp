@@ -70,8 +70,8 @@ bool ReadTable(lua_State* L, Reader& r, int depth) {
     for (uint32_t i = 0; i < n; ++i) {
         if (!ReadValue(L, r, depth + 1) || !ReadValue(L, r, depth + 1)) return false;
         const int kt = lua_type(L, -2);
-        if (kt == LUA_TNIL || (kt == LUA_TNUMBER && lua_tonumber(L, -2) != lua_tonumber(L, -2))) {
-            r.error = "a table key is nil or NaN";
+        if (kt == LUA_TNIL) {
+            r.error = "a table key is nil";
             return false;
         }
         lua_rawset(L, -3);
@@ -101,7 +101,7 @@ bool ReadValue(lua_State* L, Reader& r, int depth) {
             if (tag == 'i')
                 lua_pushinteger(L, v);
             else
-                lua_pushnumber(L, RawToNumber(v));
+                PushNumber(L, v);
             return true;
         }
         case 's':

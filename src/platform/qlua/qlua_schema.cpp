@@ -13,7 +13,7 @@ void PushDefault(lua_State* L, const FieldDesc& f) {
     switch (f.kind) {
         case FieldKind::Bool: lua_pushboolean(L, f.i != 0); break;
         case FieldKind::Int: lua_pushinteger(L, f.i); break;
-        case FieldKind::Fix: lua_pushnumber(L, RawToNumber(f.i)); break;
+        case FieldKind::Fix: PushNumber(L, f.i); break;
         case FieldKind::Vector2: PushVector(L, QOR_VALUE_VECTOR2, f.raw); break;
         case FieldKind::Vector3: PushVector(L, QOR_VALUE_VECTOR3, f.raw); break;
         case FieldKind::Quaternion: PushVector(L, QOR_VALUE_QUATERNION, f.raw); break;
@@ -127,7 +127,7 @@ void ReadFieldDesc(lua_State* L, const char* comp) {
         case FieldKind::Bool: f.i = lua_toboolean(L, -1); break;
         case FieldKind::Int:
         case FieldKind::UnityObject: f.i = lua_isinteger(L, -1) ? lua_tointeger(L, -1) : 0; break;
-        case FieldKind::Fix: f.i = NumberToRaw(lua_tonumber(L, -1)); break;
+        case FieldKind::Fix: f.i = lua_tonumber(L, -1).raw; break;
         case FieldKind::String: f.s = lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : ""; break;
         case FieldKind::List:
         case FieldKind::Dictionary: break;

@@ -200,7 +200,7 @@ int MathRandom(lua_State* L) {
             // Next() / MaxRandomInt as a fixed-point quotient, rounded half up.
             const uint64_t q = (static_cast<uint64_t>(rnd.Next()) << 33) / 0x7FFFFFFFull;
             const int64_t raw = static_cast<int64_t>((q >> 1) + (q & 1));
-            lua_pushnumber(L, RawToNumber(raw));
+            PushNumber(L, raw);
             return 1;
         }
         case 1: {
@@ -235,8 +235,7 @@ int MathRandomSeed(lua_State* L) {
     if (lua_isinteger(L, 1)) {
         seed = lua_tointeger(L, 1);
     } else {
-        const lua_Number n = luaL_checknumber(L, 1);
-        if (n == n && n > -0x1p63 && n < 0x1p63) seed = static_cast<lua_Integer>(n);
+        seed = luaL_checknumber(L, 1).raw / (int64_t{1} << 32);  // whole part, toward zero
     }
     rnd.Init(static_cast<uint32_t>(seed));
     return 0;
@@ -250,7 +249,7 @@ int MathRandomSeed(lua_State* L) {
 // walk are not visited; removed ones are skipped. A __pairs metamethod still wins.
 struct PairsKey {
     int rank;
-    double number;
+    __int128 number;  // a number's exact value in raw steps (integers too)
     const char* text;
     size_t length;
     int seen;
@@ -313,7 +312,8 @@ int DeterministicPairs(lua_State* L) {
             case LUA_TNUMBER:
                 if (lua_isinteger(L, -1) && lua_tointeger(L, -1) >= 1 && lua_tointeger(L, -1) <= n) continue;
                 k.rank = 1;
-                k.number = lua_tonumber(L, -1);
+                k.number = lua_isinteger(L, -1) ? static_cast<__int128>(lua_tointeger(L, -1)) * (int64_t{1} << 32)
+                                                : lua_tonumber(L, -1).raw;
                 break;
             case LUA_TSTRING:
                 k.rank = 2;

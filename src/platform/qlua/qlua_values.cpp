@@ -77,7 +77,7 @@ int ValueIndex(lua_State* L) {
     if (kind && key && lua_type(L, 2) == LUA_TSTRING)
         for (int i = 0; i < kind->count; ++i)
             if (std::strcmp(key, kind->fields[i]) == 0) {
-                lua_pushnumber(L, RawToNumber(raw[i]));
+                PushNumber(L, raw[i]);
                 return 1;
             }
     lua_pushnil(L);
@@ -108,7 +108,7 @@ int ValueToString(lua_State* L) {
     luaL_addchar(&b, '(');
     for (int i = 0; i < kind->count; ++i) {
         if (i) luaL_addstring(&b, ", ");
-        lua_pushfstring(L, "%f", RawToNumber(raw[i]));
+        lua_pushfstring(L, "%f", qor::LuaNumber::FromRaw(raw[i]));
         luaL_addvalue(&b);
     }
     luaL_addchar(&b, ')');
@@ -120,7 +120,7 @@ int ValueToString(lua_State* L) {
 template <const Kind& K>
 int Construct(lua_State* L) {
     int64_t raw[4] = {0, 0, 0, 0};
-    for (int i = 0; i < K.count; ++i) raw[i] = NumberToRaw(luaL_optnumber(L, i + 1, 0));
+    for (int i = 0; i < K.count; ++i) raw[i] = luaL_optnumber(L, i + 1, 0).raw;
     PushRaw(L, K, raw);
     return 1;
 }

@@ -8,7 +8,6 @@
 #include "platform/qlua/detail/qlua_internal.h"
 #include "platform/qlua/qlua.h"
 extern "C" {
-#include <lualib.h>
 }
 
 namespace {
@@ -74,20 +73,6 @@ TEST_F(QluaTest, HooksReportCallsAndReturns) {
     ASSERT_EQ(luaL_loadstring(L, "return 1"), LUA_OK);
     ASSERT_EQ(qor_lua_pcall(L, 0, 0), LUA_OK);
     EXPECT_TRUE(g_calls.empty());
-}
-
-// The host's double conversion and the library's agree on every edge.
-TEST(QluaNumbers, ConversionEdges) {
-    using qlua::detail::NumberToRaw;
-    using qlua::detail::RawToNumber;
-    EXPECT_EQ(NumberToRaw(1.5), 3ll << 31);
-    EXPECT_EQ(NumberToRaw(-1.5), -(3ll << 31));
-    EXPECT_EQ(NumberToRaw(0.0 / 0.0), 0);
-    EXPECT_EQ(NumberToRaw(1e100), INT64_MAX);
-    EXPECT_EQ(NumberToRaw(1e300), INT64_MIN);  // scaled to +infinity, as the core does
-    EXPECT_EQ(NumberToRaw(-1e300), INT64_MIN);
-    EXPECT_EQ(NumberToRaw(1.0 / 0.0), INT64_MIN);
-    EXPECT_EQ(RawToNumber(1ll << 32), 1.0);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(LuaFrameTableTest, RecordBecomesFrameTable) {
     const bool ok = manager_->DoString(R"(
         local f = frame
         assert(f.index == 7, "index")
-        assert(f.deltaTime == 71582792 / 2^32, "deltaTime")
+        assert(f.deltaTime == 71582792 * 2^-32, "deltaTime")
         assert(type(f.input) == "table", "input")
         assert(f.device.batteryLevel == 0.5, "battery")
         assert(f.device.time == 12.25 and f.device.realTime == 13.5, "times")

@@ -227,7 +227,7 @@ TEST_F(ScriptedGameTest, UpdateArgumentsAndCommands) {
     Step();
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update", "cmd 1", "cmd 2", "cmd 3"}));
     EXPECT_EQ(Eval("Vexa.index"), "1");
-    EXPECT_EQ(Eval("Vexa.dt == 71582792 / 2^32"), "true");
+    EXPECT_EQ(Eval("Vexa.dt == 71582792 * 2^-32"), "true");
     EXPECT_EQ(Eval("next(qor.commands)"), "nil");
     EXPECT_EQ(game->scriptThread().commandQueue()->commandsRun(), 3u);
 }

@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-}
-
+#include "platform/qlua/lua_api.h"
 #include "platform/qlua/qlua.h"
 
 namespace qlua::detail {
@@ -118,19 +114,8 @@ Context& Ctx();
 void Log(lua_State* L, const std::string& message);
 void ReportError(lua_State* L, const std::string& message);
 
-// Numbers: a raw fixed-point value is the double raw / 2^32. The way back is the
-// host's exact double conversion (scale by 2^32, saturate, truncate toward zero;
-// NaN gives 0). Values below 2^21 in magnitude need at most 53 significant bits,
-// so they survive the trip unchanged.
-inline double RawToNumber(int64_t raw) { return static_cast<double>(raw) * 0x1p-32; }
-inline int64_t NumberToRaw(double value) {
-    if (value != value) return 0;
-    const double scaled = value * 0x1p32;
-    if (scaled > 1.7976931348623157e308) return INT64_MIN;
-    if (scaled >= 0x1p63) return INT64_MAX;
-    if (scaled <= -0x1p63) return INT64_MIN;
-    return static_cast<int64_t>(scaled);
-}
+// Numbers are raw fixed-point values in Lua too: they cross unchanged.
+inline void PushNumber(lua_State* L, int64_t raw) { lua_pushnumber(L, qor::LuaNumber::FromRaw(raw)); }
 
 // Pushes the library table held in the registry under `key`, creating it when absent.
 void PushRegistryTable(lua_State* L, const char* key, const char* weakMode = nullptr);
