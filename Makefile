@@ -1,6 +1,7 @@
 # Entry points: `make test` (set up, build, run every test) and `make run`
 # (build and run the qor program on the sample content).
 BUILD       ?= build
+BUILD_TYPE  ?= Debug
 BENCH_BUILD ?= build-bench
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -14,7 +15,7 @@ setup:
 	@bash scripts/setup.sh
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQOR_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQOR_WERROR=ON $(CMAKE_FLAGS)
 
 configure: setup $(BUILD)/build.ninja
 

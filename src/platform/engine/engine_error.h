@@ -17,6 +17,19 @@ public:
     explicit MissingObjectError(const std::string& message) : EngineError(message) {}
 };
 
+// An argument the engine cannot take: a duplicate or missing control or device,
+// an index out of range.
+class EngineArgumentError : public EngineError {
+public:
+    explicit EngineArgumentError(const std::string& message) : EngineError(message) {}
+};
+
+// An operation the engine's current state does not allow.
+class EngineStateError : public EngineError {
+public:
+    explicit EngineStateError(const std::string& message) : EngineError(message) {}
+};
+
 // Stored bytes (preferences, resource files) that do not have the expected form.
 class StoredFormatError : public EngineError {
 public:

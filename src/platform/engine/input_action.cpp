@@ -90,7 +90,7 @@ InputBinding& InputAction::AddCompositeBinding(std::string composite, std::vecto
 void InputAction::Enable() {
     if (enabled()) return;
     InputSystem* system = InputSystem::current();
-    if (system == nullptr) throw std::logic_error("No input system to enable action '" + name_ + "' with.");
+    if (system == nullptr) throw EngineStateError("No input system to enable action '" + name_ + "' with.");
     system_ = system;
     phase_ = InputActionPhase::Waiting;
     system_->Register(*this);
@@ -136,7 +136,7 @@ InputBinding& InputActionMap::BindingAt(int index) const {
             i -= n;
         }
     }
-    throw std::out_of_range("Binding index out of range: " + std::to_string(index));
+    throw EngineArgumentError("Binding index out of range: " + std::to_string(index));
 }
 
 const InputBinding& InputActionMap::binding(int index) const { return BindingAt(index); }

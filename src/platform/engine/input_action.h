@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/callback_list.h"
+#include "platform/engine/engine_error.h"
 #include "platform/engine/input_device.h"
 #include "platform/engine/input_value.h"
 
@@ -22,9 +23,9 @@ class InputActionMap;
 struct InputBinding;
 
 // A failed lookup of a map or action by name.
-class InputLookupError : public std::runtime_error {
+class InputLookupError : public EngineError {
 public:
-    explicit InputLookupError(const std::string& message) : std::runtime_error(message) {}
+    explicit InputLookupError(const std::string& message) : EngineError(message) {}
 };
 
 // The numbers are part of recorded input.

@@ -1,6 +1,6 @@
 #include "platform/engine/input_device.h"
 
-#include <stdexcept>
+#include "platform/engine/engine_error.h"
 
 namespace qor::engine {
 
@@ -36,12 +36,12 @@ InputDevice::InputDevice(int id, InputDeviceKind kind, std::string layout)
     : id_(id), kind_(kind), layout_(std::move(layout)) {}
 
 InputControl& InputDevice::AddControl(const std::string& path, InputControlKind kind) {
-    if (FindControl(path) != nullptr) throw std::invalid_argument("Duplicate input control: " + path);
+    if (FindControl(path) != nullptr) throw EngineArgumentError("Duplicate input control: " + path);
     auto c = std::make_unique<InputControl>();
     const auto slash = path.rfind('/');
     if (slash != std::string::npos) {
         c->parent_ = FindControl(std::string_view(path).substr(0, slash));
-        if (c->parent_ == nullptr) throw std::invalid_argument("Missing parent of input control: " + path);
+        if (c->parent_ == nullptr) throw EngineArgumentError("Missing parent of input control: " + path);
         c->name_ = path.substr(slash + 1);
     } else {
         c->name_ = path;

@@ -1,14 +1,15 @@
 #include "platform/engine/input_system.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "platform/engine/engine_error.h"
 
 namespace qor::engine {
 
 InputSystem* InputSystem::current_ = nullptr;
 
 InputSystem::InputSystem() {
-    if (current_ != nullptr) throw std::logic_error("An input system already exists.");
+    if (current_ != nullptr) throw EngineStateError("An input system already exists.");
     current_ = this;
 }
 
@@ -18,9 +19,9 @@ InputSystem::~InputSystem() {
 }
 
 InputDevice& InputSystem::AddDevice(std::unique_ptr<InputDevice> device) {
-    if (!device) throw std::invalid_argument("Input device is null.");
+    if (!device) throw EngineArgumentError("Input device is null.");
     if (FindDevice(device->id()) != nullptr) {
-        throw std::invalid_argument("Duplicate input device id: " + std::to_string(device->id()));
+        throw EngineArgumentError("Duplicate input device id: " + std::to_string(device->id()));
     }
     devices_.push_back(std::move(device));
     return *devices_.back();
@@ -48,7 +49,7 @@ void InputSystem::QueueTouch(InputDevice& screen, int index, int touchId, Vector
                              double time) {
     const auto queueTouch = [&](const std::string& touch) {
         InputControl* t = screen.FindControl(touch);
-        if (t == nullptr) throw std::out_of_range("No touch control " + touch);
+        if (t == nullptr) throw EngineArgumentError("No touch control " + touch);
         QueueValue(*t->Child("touchId"), InputValue::Integer(touchId), time);
         QueueValue(*t->Child("position"), InputValue::Vec2(position), time);
         QueueValue(*t->Child("press"), InputValue::Float(pressed ? 1.0f : 0.0f), time);

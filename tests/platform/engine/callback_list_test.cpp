@@ -8,13 +8,22 @@
 namespace qor::engine {
 namespace {
 
+// "a1x" for callback a called with 1 and "x". Built by appending: the optimiser's
+// overlap warning misfires on a literal added in front of a temporary string.
+std::string Call(const char* name, int n, const std::string& s = {}) {
+    std::string out = name;
+    out += std::to_string(n);
+    out += s;
+    return out;
+}
+
 // Called in the order added with every argument; a token removes only its own
 // callback, an unknown token nothing; tokens are never reused.
 TEST(CallbackListTest, OrderArgumentsAndTokens) {
     CallbackList<int, const std::string&> list;
     std::vector<std::string> calls;
-    const int a = list.Add([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
-    const int b = list.Add([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
+    const int a = list.Add([&](int n, const std::string& s) { calls.push_back(Call("a", n, s)); });
+    const int b = list.Add([&](int n, const std::string& s) { calls.push_back(Call("b", n, s)); });
     EXPECT_NE(a, b);
     list.Invoke(1, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"a1x", "b1x"}));
@@ -22,7 +31,7 @@ TEST(CallbackListTest, OrderArgumentsAndTokens) {
     list.Remove(a);
     list.Remove(999);
     EXPECT_EQ(list.size(), 1u);
-    const int c = list.Add([&](int n, const std::string&) { calls.push_back("c" + std::to_string(n)); });
+    const int c = list.Add([&](int n, const std::string&) { calls.push_back(Call("c", n)); });
     EXPECT_NE(c, a);
     calls.clear();
     list.Invoke(2, "y");

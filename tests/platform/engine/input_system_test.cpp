@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/engine_error.h"
 #include "platform/engine/input_screen.h"
 
 namespace qor::engine {
@@ -122,7 +123,7 @@ TEST_F(InputSystemTest, BindingOverridesRedirectTheAction) {
     ASSERT_EQ(map.bindingCount(), 2);
     map.ApplyBindingOverride(1, "<Mouse>/rightButton");
     map.ApplyBindingOverride(1, map.binding(1).overridePath);
-    EXPECT_THROW(map.ApplyBindingOverride(2, ""), std::out_of_range);
+    EXPECT_THROW(map.ApplyBindingOverride(2, ""), EngineArgumentError);
     Watch(map);
     asset.Enable();
     system.QueueValue(*mouse.FindControl("middleButton"), InputValue::Float(1), 1);
@@ -189,10 +190,10 @@ TEST_F(InputSystemTest, DevicesExposeTouchHierarchyAndKinds) {
     EXPECT_EQ(pos->device().kind(), InputDeviceKind::Touchscreen);
     EXPECT_EQ(system.FindDevice(1)->kind(), InputDeviceKind::Mouse);
 
-    EXPECT_THROW(mouse.AddControl("position", InputControlKind::Vector2), std::invalid_argument);
-    EXPECT_THROW(mouse.AddControl("nothing/x", InputControlKind::Button), std::invalid_argument);
-    EXPECT_THROW(system.AddDevice(InputDevice::CreatePen(1)), std::invalid_argument);
-    EXPECT_THROW(InputSystem(), std::logic_error);
+    EXPECT_THROW(mouse.AddControl("position", InputControlKind::Vector2), EngineArgumentError);
+    EXPECT_THROW(mouse.AddControl("nothing/x", InputControlKind::Button), EngineArgumentError);
+    EXPECT_THROW(system.AddDevice(InputDevice::CreatePen(1)), EngineArgumentError);
+    EXPECT_THROW(InputSystem(), EngineStateError);
 
     // A removed device's queued changes are dropped with it.
     system.QueueValue(*screen.FindControl("press"), InputValue::Float(1), 1);
@@ -218,6 +219,8 @@ TEST_F(InputSystemTest, PathsAndLookups) {
     EXPECT_THROW(asset.FindActionMap("UI", true), InputLookupError);
     EXPECT_EQ(map.FindAction("Jump"), nullptr);
     EXPECT_THROW(map.FindAction("Jump", true), InputLookupError);
+    // Callers that guard engine calls catch the engine's own base kind.
+    EXPECT_THROW(map.FindAction("Jump", true), EngineError);
 
     auto shared = std::make_shared<InputActionAsset>("Gestures");
     system.RegisterAsset("GestureInputAsset", shared);
@@ -229,7 +232,7 @@ TEST_F(InputSystemTest, PathsAndLookups) {
 TEST(InputSystemLifetimeTest, ActionsSurviveTheirSystem) {
     InputActionAsset asset("A");
     auto& act = asset.AddMap("M").AddAction("X", InputActionType::Button, "Button");
-    EXPECT_THROW(act.Enable(), std::logic_error);
+    EXPECT_THROW(act.Enable(), EngineStateError);
     {
         InputSystem system;
         act.Enable();
