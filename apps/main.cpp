@@ -12,12 +12,14 @@
 
 #include "commands/qor_lua_comp_mirroring.h"
 #include "ecs/qor_build_define_collection.h"
+#include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/log/log_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/resources.h"
 #include "runtime/loop/qor_build_info.h"
+#include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/script/qor_script_event_bus.h"
 #include "runtime/script/qor_scripted_game.h"
@@ -97,7 +99,6 @@ class Content {
 public:
     explicit Content(const fs::path& folder) : resources_(folder / "Resources"), scripts_(folder) {
         previousResources_ = engine::Resources::SetCurrent(&resources_);
-        previousLibrary_ = ZubLoader::SetLibrary(&library_);
         library_.Add("qor-build-defines", QorBuildDefineCollection::Name,
                      engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         for (const char* name : {"QorAssetsVersion", "QorBuildVersion"}) {
@@ -113,7 +114,6 @@ public:
     }
     ~Content() {
         QorScriptPhaseHooks::instance().luaSource = nullptr;
-        ZubLoader::SetLibrary(previousLibrary_);
         engine::Resources::SetCurrent(previousResources_);
     }
     Content(const Content&) = delete;
@@ -123,8 +123,12 @@ private:
     engine::FileResources resources_;
     QorLuaScriptFolderSource scripts_;
     QorMemoryAssetLibrary library_;
+    QorService<IQorAssetLibrary>::Scope libraryInstalled_{&library_};
+    QorCurrentGameRun run_;
+    QorSystemTable systems_;
+    QorService<IQorGameRun>::Scope runInstalled_{&run_};
+    QorService<QorSystemTable>::Scope systemsInstalled_{&systems_};
     engine::Resources* previousResources_ = nullptr;
-    IQorAssetLibrary* previousLibrary_ = nullptr;
 };
 
 // Counts what the current run did; a restart adds the new run's counts.

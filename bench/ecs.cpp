@@ -34,10 +34,6 @@ struct WalkTransforms : QorUpdateSystem {
 class Run {
 public:
     Run() {
-        QorGameServices::Reset();
-        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
-        QorGameServices::instance().systemTable = &_systems;
-        QorGameServices::instance().gameSystemManager = [this] { return _manager.get(); };
         _systems.Add<WalkTransforms>();
         _manager = std::make_unique<QorSystemManager>();
         _world = std::make_unique<QorWorld>();
@@ -54,7 +50,6 @@ public:
     ~Run() {
         _world->Dispose();
         _manager->Dispose();
-        QorGameServices::Reset();
     }
     void DestroyHalf() {
         for (std::size_t i = 0; i < entities.size(); i += 2) _world->DestroyEntity(entities[i]);
@@ -65,6 +60,9 @@ public:
 private:
     QorSystemTable _systems;
     std::unique_ptr<QorSystemManager> _manager;
+    QorStandaloneGameRun _run{_manager};
+    QorService<IQorGameRun>::Scope _runInstalled{&_run};
+    QorService<QorSystemTable>::Scope _systemsInstalled{&_systems};
     std::unique_ptr<QorWorld> _world;
 };
 

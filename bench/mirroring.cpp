@@ -39,13 +39,13 @@ qor_fquaternion Raw(const FQuaternion& q) { return {q.x.RawValue(), q.y.RawValue
 struct Scene {
     QorSystemTable systems;
     std::unique_ptr<QorSystemManager> manager;
+    QorStandaloneGameRun run{manager};
+    QorService<IQorGameRun>::Scope runInstalled{&run};
+    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
     std::unique_ptr<QorWorld> world;
     lua_State* L = nullptr;
 
     Scene() {
-        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
-        QorGameServices::instance().gameSystemManager = [this] { return manager.get(); };
-        QorGameServices::instance().systemTable = &systems;
         manager = std::make_unique<QorSystemManager>();
         world = std::make_unique<QorWorld>();
         world->Initialize();
@@ -103,7 +103,6 @@ struct Scene {
         world.reset();
         manager.reset();
         QorCompCollectionManager::Clear();
-        QorGameServices::Reset();
     }
 
     void Push() { QorLuaCompConverterLibrary::ThreadedPushComps(L, nullptr); }

@@ -69,7 +69,6 @@ public:
             << "local n = " << commands << "\n"
             << "qor.game = { update = function() for i = 1, n do qor.addCommand({ type = 'noop' }) end end,\n"
                "             onEvent = function(e) Vexa.seen = (Vexa.seen or 0) + 1 end }\n";
-        previousLibrary_ = ZubLoader::SetLibrary(&library_);
         library_.Add("defines", QorBuildDefineCollection::Name,
                      engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         QorScriptPhaseHooks::instance().luaSource = &source_;
@@ -82,7 +81,6 @@ public:
         game_.reset();
         QorScriptCommandCreatorTable::Reset();
         QorScriptPhaseHooks::Reset();
-        ZubLoader::SetLibrary(previousLibrary_);
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -101,7 +99,7 @@ private:
     fs::path folder_ = fs::temp_directory_path() / "qor-bench-script-phase";
     QorLuaScriptFolderSource source_;
     QorMemoryAssetLibrary library_;
-    IQorAssetLibrary* previousLibrary_ = nullptr;
+    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library_};
     QorLuaFrameInfoConverter converter_;
     QorFrameInfo frame_;
     QorFrameInfo previous_;

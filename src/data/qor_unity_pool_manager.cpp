@@ -104,8 +104,4 @@ void QorUnityPoolManager::Dispose() {
     _root = nullptr;
 }
 
-void QorUnityPoolManager::Install() {
-    QorGameServices::instance().createUnityPoolManager = [] { return std::make_unique<QorUnityPoolManager>(); };
-}
-
 }  // namespace qor

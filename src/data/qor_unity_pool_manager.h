@@ -63,12 +63,15 @@ public:
     QorUnityEntityObjectPool& entityObjectPool() { return _entityObjectPool; }
     const engine::Handle<engine::GameObject>& root() const { return _root; }
 
-    // Makes every new world use these pools (QorGameServices).
-    static void Install();
-
 private:
     QorUnityEntityObjectPool _entityObjectPool;
     engine::Handle<engine::GameObject> _root;
+};
+
+// Every world gets these pools when it is made.
+class QorUnityPoolManagerFactory final : public IQorUnityPoolManagerFactory {
+public:
+    std::unique_ptr<IQorUnityPoolManager> Create() override { return std::make_unique<QorUnityPoolManager>(); }
 };
 
 }  // namespace qor

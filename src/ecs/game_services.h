@@ -1,22 +1,46 @@
 #pragma once
-// Services of the game run that the entity core calls but that higher layers own:
-// the current game run's system manager (QorGame.instance.systemManager), the game
-// driver's name (QorUnityManager.instance.gameName, "Vexa" in this game), the build's
-// list of system classes, and the factory of the world's engine object pools
-// (QorUnityPoolManager). The runtime installs them when it starts, through
-// QorGameServices::instance(); tests install fakes the same way and call Reset() after.
-// Every member may be left empty; the operations that need one then fail with an
-// InvalidOperationError naming the missing service.
-#include <functional>
+// What the entity core asks of layers above it, as services (foundation/qor_service.h):
+// the current game run (its system manager, QorGame.instance.systemManager, and the
+// driver's game name, QorUnityManager.instance.gameName, "Vexa" in this game), and
+// the factory of a world's engine object pools (the loading layer's
+// QorUnityPoolManager). The build's system classes are the QorSystemTable service
+// (ecs/system_table.h).
 #include <memory>
 #include <string>
 
 #include "ecs/entity.h"
+#include "foundation/util/qor_service.h"
 
 namespace qor {
 
 class QorSystemManager;
-class QorSystemTable;
+
+class IQorGameRun {
+public:
+    static constexpr const char* kServiceName = "IQorGameRun";
+    static constexpr bool kServiceRequired = true;
+
+    virtual ~IQorGameRun() = default;
+    // The system manager of the current game run, or null when no run exists.
+    virtual QorSystemManager* gameSystemManager() = 0;
+    // The running game's name.
+    virtual std::string gameName() = 0;
+};
+
+// A game run made of one system manager, for programs that drive the entity core
+// without the game loop (tools, benchmarks, tests). The manager is the one `manager`
+// holds at each call; it must outlive this object.
+class QorStandaloneGameRun final : public IQorGameRun {
+public:
+    explicit QorStandaloneGameRun(const std::unique_ptr<QorSystemManager>& manager, std::string name = "Vexa")
+        : manager_(manager), name_(std::move(name)) {}
+    QorSystemManager* gameSystemManager() override { return manager_.get(); }
+    std::string gameName() override { return name_; }
+
+private:
+    const std::unique_ptr<QorSystemManager>& manager_;
+    std::string name_;
+};
 
 // The world's engine object pools, as the world uses them. The data layer's
 // QorUnityPoolManager implements it.
@@ -30,24 +54,14 @@ public:
     virtual void RecycleEntityObject(QorEntity entity) = 0;
 };
 
-struct QorGameServices {
-    // QorGame.instance.systemManager: the system manager of the current game run, or
-    // null when no run exists.
-    std::function<QorSystemManager*()> gameSystemManager;
-    // QorUnityManager.instance.gameName: the running game's name.
-    std::function<std::string()> gameName;
-    // The build's system classes in build order; must outlive every system manager
-    // initialised while it is installed.
-    const QorSystemTable* systemTable = nullptr;
-    // Makes a world's engine object pools (called once per world, at construction).
-    // Empty: worlds have no engine object pools (unityPoolManager() is null).
-    std::function<std::unique_ptr<IQorUnityPoolManager>()> createUnityPoolManager;
+class IQorUnityPoolManagerFactory {
+public:
+    static constexpr const char* kServiceName = "IQorUnityPoolManagerFactory";
 
-    // The process's installed services. Main thread only; install before the first
-    // game run and keep them unchanged while one exists.
-    static QorGameServices& instance();
-    // Removes every installed service.
-    static void Reset();
+    virtual ~IQorUnityPoolManagerFactory() = default;
+    // A world's pools, made once per world at its construction. Without the loading
+    // layer worlds have none (unityPoolManager() is null).
+    virtual std::unique_ptr<IQorUnityPoolManager> Create() { return nullptr; }
 };
 
 }  // namespace qor

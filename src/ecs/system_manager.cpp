@@ -13,15 +13,8 @@ QorSystemManager::~QorSystemManager() {
 }
 
 void QorSystemManager::Initialize() {
-    const QorGameServices& services = QorGameServices::instance();
-    if (!services.gameName) {
-        throw InvalidOperationError("No game driver is installed to name the game.");
-    }
-    if (services.systemTable == nullptr) {
-        throw InvalidOperationError("No system table is installed.");
-    }
-    const std::string gameName = services.gameName();
-    Initialize(*services.systemTable, gameName);
+    const QorSystemTable& table = QorService<QorSystemTable>::use();
+    Initialize(table, QorService<IQorGameRun>::use().gameName());
 }
 
 QorSystem* QorSystemManager::Create(const QorSystemClass& c) {
@@ -107,8 +100,7 @@ QorSystem* QorSystemManager::Find(QorSystemKey key, std::string_view name) const
 
 namespace detail {
 QorSystemManager& GameSystemManager() {
-    const QorGameServices& services = QorGameServices::instance();
-    QorSystemManager* manager = services.gameSystemManager ? services.gameSystemManager() : nullptr;
+    QorSystemManager* manager = QorService<IQorGameRun>::use().gameSystemManager();
     if (manager == nullptr) throw InvalidOperationError("No game run is current.");
     return *manager;
 }

@@ -32,8 +32,8 @@ public:
     // The current manager, or null.
     static QorSystemManager* instance() { return s_instance; }
 
-    // Discovery and creation for the installed game name and system table
-    // (QorGameServices), then the start phase. Called once.
+    // Discovery and creation for the game run's name and the build's system table
+    // (the IQorGameRun and QorSystemTable services), then the start phase. Called once.
     void Initialize();
     // Discovery and creation from the given table for the given game, then the start
     // phase. Initialize() calls it with the installed services.

@@ -1,8 +1,9 @@
 #pragma once
 // QorSystemTable: the build's list of system classes in its fixed order. The system
 // manager discovers the running game's systems by walking it; nothing is found by
-// run-time type inspection. Each layer lists its systems in a function that adds them
-// to a table, and the game run calls those functions in layer (build) order:
+// run-time type inspection. The build's table is a service that the composition root
+// installs; each layer lists its systems in a function that adds them to the table,
+// and the composition root calls those functions in layer (build) order:
 //
 //   void AddPhysicsSystems(QorSystemTable& table) {
 //       table.Add<QorPhysicsSimulateSystem>();
@@ -17,6 +18,7 @@
 #include "ecs/comp_types.h"
 #include "ecs/detail/type_name.h"
 #include "ecs/system.h"
+#include "foundation/util/qor_service.h"
 
 namespace qor {
 
@@ -55,6 +57,9 @@ struct QorSystemClass {
 
 class QorSystemTable {
 public:
+    static constexpr const char* kServiceName = "QorSystemTable";
+    static constexpr bool kServiceRequired = true;
+
     template <class T>
     QorSystemTable& Add() {
         static_assert(std::is_base_of_v<QorSystem, T>, "a system derives from QorSystem");

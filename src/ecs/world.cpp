@@ -6,8 +6,7 @@ QorWorld::QorWorld() {
     s_instance = this;
     _entities = std::make_unique<QorEntityCollection>(QorEntityCollection::DefaultCapacity);
     _singleton = _entities->CreateEntity("Singleton");
-    const QorGameServices& services = QorGameServices::instance();
-    if (services.createUnityPoolManager) _unityPoolManager = services.createUnityPoolManager();
+    _unityPoolManager = QorService<IQorUnityPoolManagerFactory>::use().Create();
 }
 
 QorWorld::~QorWorld() {

@@ -21,7 +21,7 @@ namespace qor {
 class QorWorld {
 public:
     // Becomes the current world, makes the table (capacity 4), the "Singleton" entity
-    // (slot 0) and the engine object pools (through QorGameServices).
+    // (slot 0) and the engine object pools (IQorUnityPoolManagerFactory).
     QorWorld();
     virtual ~QorWorld();
     QorWorld(const QorWorld&) = delete;

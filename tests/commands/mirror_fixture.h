@@ -42,11 +42,7 @@ protected:
     void SetUp() override {
         LuaTest::SetUp();
         InitLog().clear();
-        QorGameServices::Reset();
-        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
-        QorGameServices::instance().gameSystemManager = [this] { return manager.get(); };
         systems.Add<TransformInit>().Add<ColliderInit>();
-        QorGameServices::instance().systemTable = &systems;
         manager = std::make_unique<QorSystemManager>();
         world = std::make_unique<QorWorld>();
         world->Initialize();
@@ -83,7 +79,6 @@ protected:
         world.reset();
         manager.reset();
         QorCompCollectionManager::Clear();
-        QorGameServices::Reset();
         LuaTest::TearDown();
     }
 
@@ -108,6 +103,9 @@ protected:
 
     QorSystemTable systems;
     std::unique_ptr<QorSystemManager> manager;
+    QorStandaloneGameRun run{manager};
+    QorService<IQorGameRun>::Scope runInstalled{&run};
+    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
     std::unique_ptr<QorWorld> world;
 };
 

@@ -19,6 +19,7 @@
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 #include "testsupport/temp_dir.h"
+#include "../runtime/loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -58,18 +59,17 @@ struct ClearConvertersCreator : QorScriptCommandCreator {
 
 class ScriptedRunTest : public ::testing::Test {
 protected:
+    test::RunServices services_;
     void SetUp() override {
         gRun.clear();
         std::filesystem::create_directories(dir.path() / "LuaScripts" / "qor");
         std::filesystem::create_directories(dir.path() / "LuaScripts" / "Vexa");
         std::filesystem::copy_file(std::filesystem::path(QOR_SOURCE_DIR) / "samples/LuaScripts/qor/qor.lua",
                                    dir.path() / "LuaScripts/qor/qor.lua");
-        previousLibrary = ZubLoader::SetLibrary(&library);
         library.Add("g-defines", QorBuildDefineCollection::Name,
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         QorScriptPhaseHooks::instance().luaSource = &source;
         systems.Add<RunTransformInit>().Add<RunColliderInit>().Add<MoveSystem>();
-        QorGameServices::instance().systemTable = &systems;
         QorInstallComponentMirroring();
         bool present = false;
         for (const auto& entry : QorScriptCommandCreatorTable::entries()) present = present || entry.luaName == "cleanupAllMemory";
@@ -82,9 +82,7 @@ protected:
         game.reset();
         QorScriptPhaseHooks::Reset();
         QorScriptCommandCreatorTable::Reset();
-        QorGameServices::instance().systemTable = nullptr;
         QorBuildDefineCollection::instance() = nullptr;
-        ZubLoader::SetLibrary(previousLibrary);
     }
     void Start(const std::string& main) {
         std::ofstream(dir.path() / "LuaScripts/Vexa/main.lua") << main;
@@ -114,8 +112,9 @@ protected:
     test::TempDir dir;
     QorLuaScriptFolderSource source{dir.path()};
     QorMemoryAssetLibrary library;
-    IQorAssetLibrary* previousLibrary = nullptr;
+    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
     QorSystemTable systems;
+    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
     QorLuaFrameInfoConverter converter;
     QorFrameInfo previous;
     std::int32_t index = 0;

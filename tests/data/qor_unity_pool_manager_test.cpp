@@ -17,11 +17,6 @@ using engine::Handle;
 class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QorGameServices::Reset();
-        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
-        QorGameServices::instance().gameSystemManager = [this] { return manager.get(); };
-        QorGameServices::instance().systemTable = &systems;
-        QorUnityPoolManager::Install();
         manager = std::make_unique<QorSystemManager>();
         world = std::make_unique<QorWorld>();
         pools = static_cast<QorUnityPoolManager*>(world->unityPoolManager());
@@ -31,7 +26,6 @@ protected:
         world.reset();
         manager.reset();
         QorCompCollectionManager::Clear();
-        QorGameServices::Reset();
     }
     void EndFrame() { loop.Tick(); }
 
@@ -40,6 +34,11 @@ protected:
     engine::Scene scene{"Game", &loop};
     QorSystemTable systems;
     std::unique_ptr<QorSystemManager> manager;
+    QorStandaloneGameRun run{manager};
+    QorUnityPoolManagerFactory poolFactory;
+    QorService<IQorGameRun>::Scope runInstalled{&run};
+    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
+    QorService<IQorUnityPoolManagerFactory>::Scope poolsInstalled{&poolFactory};
     std::unique_ptr<QorWorld> world;
     QorUnityPoolManager* pools = nullptr;
 };

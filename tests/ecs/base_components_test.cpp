@@ -446,7 +446,7 @@ namespace {
 // keeps the current collection.
 TEST(BuildDefineCollectionTest, LoadReplacesInstanceWithACopy) {
     QorMemoryAssetLibrary library;
-    IQorAssetLibrary* previous = ZubLoader::SetLibrary(&library);
+    QorService<IQorAssetLibrary>::Scope installed(&library);
     QorBuildDefineCollection::instance() = nullptr;
     EXPECT_THROW(QorBuildDefineCollection::Load(), Error);
     EXPECT_EQ(QorBuildDefineCollection::instance(), nullptr);
@@ -467,7 +467,7 @@ TEST(BuildDefineCollectionTest, LoadReplacesInstanceWithACopy) {
 
     // An asset of another kind under the name is refused, and released again.
     QorMemoryAssetLibrary wrong;
-    ZubLoader::SetLibrary(&wrong);
+    QorService<IQorAssetLibrary>::Scope wrongInstalled(&wrong);
     wrong.Add("g2", "QorBuildDefineCollection", engine::Handle<engine::Mesh>::Make("m"));
     auto kept = QorBuildDefineCollection::instance();
     EXPECT_THROW(QorBuildDefineCollection::Load(), Error);
@@ -475,7 +475,6 @@ TEST(BuildDefineCollectionTest, LoadReplacesInstanceWithACopy) {
     EXPECT_EQ(wrong.heldCount("g2"), 0);
 
     QorBuildDefineCollection::instance() = nullptr;
-    ZubLoader::SetLibrary(previous);
 }
 
 }  // namespace

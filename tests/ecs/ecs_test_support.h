@@ -67,19 +67,12 @@ std::string Line(const char* what, QorEntity e, int value) {
 // Installs services and a current system manager and world; clears everything after.
 class EcsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log().clear();
-        QorGameServices::Reset();
-        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
-        QorGameServices::instance().gameSystemManager = [this] { return manager.get(); };
-        QorGameServices::instance().systemTable = &systems;
-    }
+    void SetUp() override { Log().clear(); }
     void TearDown() override {
         if (world && QorWorld::instance() == world.get()) world->Dispose();
         world.reset();
         manager.reset();
         QorCompCollectionManager::Clear();
-        QorGameServices::Reset();
     }
     // A manager (initialised with `systems`) and a world, in the game run's order.
     void StartRun() {
@@ -96,6 +89,9 @@ protected:
 
     QorSystemTable systems;
     std::unique_ptr<QorSystemManager> manager;
+    QorStandaloneGameRun run{manager};
+    QorService<IQorGameRun>::Scope runInstalled{&run};
+    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
     std::unique_ptr<QorWorld> world;
 };
 

@@ -209,10 +209,23 @@ TEST_F(SystemManagerTest, DuplicateComponentSystemFailsDiscovery) {
 
 // Catches services that are used although nobody installed them.
 TEST_F(SystemManagerTest, MissingServicesFailClearly) {
-    QorGameServices::Reset();
+    const auto message = [](auto&& f) {
+        try {
+            f();
+        } catch (const InvalidOperationError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    {
+        QorService<QorSystemTable>::Scope none(nullptr);
+        QorSystemManager m;
+        EXPECT_EQ(message([&] { m.Initialize(); }), "No service 'QorSystemTable' is installed.");
+    }
+    QorService<IQorGameRun>::Scope none(nullptr);
     QorSystemManager m;
-    EXPECT_THROW(m.Initialize(), InvalidOperationError);
-    EXPECT_THROW(QorSystem::IsSystemEnabled<UpdateA>(), InvalidOperationError);
+    EXPECT_EQ(message([&] { m.Initialize(); }), "No service 'IQorGameRun' is installed.");
+    EXPECT_EQ(message([] { QorSystem::IsSystemEnabled<UpdateA>(); }), "No service 'IQorGameRun' is installed.");
 }
 
 // Static helpers of QorSystem on the current world.

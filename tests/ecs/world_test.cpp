@@ -40,12 +40,15 @@ struct Walker : QorUpdateSystem {
     }
 };
 
+class FakePoolFactory final : public IQorUnityPoolManagerFactory {
+public:
+    std::unique_ptr<IQorUnityPoolManager> Create() override { return std::make_unique<FakePools>(); }
+};
+
 class WorldTest : public EcsTest {
 protected:
-    void SetUp() override {
-        EcsTest::SetUp();
-        QorGameServices::instance().createUnityPoolManager = [] { return std::make_unique<FakePools>(); };
-    }
+    FakePoolFactory pools;
+    QorService<IQorUnityPoolManagerFactory>::Scope poolsInstalled{&pools};
 };
 
 // Catches a world that builds its singleton or pools in the wrong slot or order.

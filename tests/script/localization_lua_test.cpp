@@ -74,7 +74,7 @@ TEST_F(LocalizationLuaTest, ScriptFieldsWithLanguages) {
     engine::MemoryResources resources;
     QorMemoryAssetLibrary library;
     engine::Resources* previousResources = engine::Resources::SetCurrent(&resources);
-    IQorAssetLibrary* previousLibrary = ZubLoader::SetLibrary(&library);
+    QorService<IQorAssetLibrary>::Scope installed(&library);
     auto settings = engine::Handle<QorLocalizationSettings>::Make();
     settings->_defaultLanguage = QorLanguageIdentifier{"ja", std::nullopt};
     settings->_languageAddresses = {"l-en", "l-ja"};
@@ -99,7 +99,6 @@ TEST_F(LocalizationLuaTest, ScriptFieldsWithLanguages) {
     EXPECT_EQ(Eval("QorLocalizationManager.languages[2].code"), "ja");
     EXPECT_EQ(Eval("QorLocalizationManager.currentLanguage.code"), "ja");
     QorLocalizationManager::Uninitialize();
-    ZubLoader::SetLibrary(previousLibrary);
     engine::Resources::SetCurrent(previousResources);
 }
 

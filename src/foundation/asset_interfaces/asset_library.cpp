@@ -1,26 +1,22 @@
 #include "foundation/asset_interfaces/asset_library.h"
 
+#include <utility>
+
 #include "foundation/errors/errors.h"
 
 namespace qor {
-namespace {
-IQorAssetLibrary* installedLibrary = nullptr;
-}
 
-IQorAssetLibrary* ZubLoader::SetLibrary(IQorAssetLibrary* library) {
-    IQorAssetLibrary* old = installedLibrary;
-    installedLibrary = library;
-    return old;
-}
-
-IQorAssetLibrary& ZubLoader::library() {
-    if (installedLibrary == nullptr) throw InvalidOperationError("The asset library has not been started.");
-    return *installedLibrary;
+void ZubOperation::Complete(engine::Handle<engine::Object> value) {
+    if (isDone_) return;
+    isDone_ = true;
+    value_ = std::move(value);
+    complete.Invoke(*this);
 }
 
 void ZubLoader::UnloadAsync(const engine::Handle<engine::Object>& object) {
-    if (!object || installedLibrary == nullptr) return;
-    installedLibrary->UnloadAsync(object);
+    IQorAssetLibrary* library = QorService<IQorAssetLibrary>::get();
+    if (!object || library == nullptr) return;
+    library->UnloadAsync(object);
 }
 
 void QorMemoryAssetLibrary::Add(const std::string& guid, const std::string& name, engine::Handle<engine::Object> asset) {
@@ -34,10 +30,15 @@ engine::Handle<engine::Object> QorMemoryAssetLibrary::Take(Entry& e) {
     return e.asset;
 }
 
-engine::Handle<engine::Object> QorMemoryAssetLibrary::LoadByName(const std::string& name) {
+QorMemoryAssetLibrary::Entry* QorMemoryAssetLibrary::FindByName(const std::string& name) {
     for (auto& [guid, e] : byGuid_) {
-        if (e.name == name) return Take(e);
+        if (e.name == name) return &e;
     }
+    return nullptr;
+}
+
+engine::Handle<engine::Object> QorMemoryAssetLibrary::LoadByName(const std::string& name) {
+    if (Entry* e = FindByName(name)) return Take(*e);
     throw Error("无法按name[" + name + "]找到资源");
 }
 
@@ -45,6 +46,25 @@ engine::Handle<engine::Object> QorMemoryAssetLibrary::Load(const std::string& gu
     auto it = byGuid_.find(guid);
     if (it == byGuid_.end()) throw Error("Can not find asset which guid is " + guid);
     return Take(it->second);
+}
+
+std::shared_ptr<ZubOperation> QorMemoryAssetLibrary::LoadAsyncByName(const std::string& name) {
+    if (name.empty()) throw ArgumentNullError("Key is null or empty");
+    for (const auto& [guid, e] : byGuid_) {
+        if (e.name != name) continue;
+        auto operation = std::make_shared<ZubOperation>();
+        queued_.emplace_back(guid, operation);
+        return operation;
+    }
+    throw KeyNotFoundError("Cannot find asset '" + name + "'");
+}
+
+void QorMemoryAssetLibrary::RunScheduler() {
+    auto due = std::exchange(queued_, {});
+    for (auto& [guid, operation] : due) {
+        auto it = byGuid_.find(guid);
+        operation->Complete(it != byGuid_.end() ? Take(it->second) : engine::Handle<engine::Object>());
+    }
 }
 
 void QorMemoryAssetLibrary::UnloadAsync(const engine::Handle<engine::Object>& object) {

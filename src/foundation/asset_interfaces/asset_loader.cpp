@@ -1,22 +1,11 @@
 #include "foundation/asset_interfaces/asset_loader.h"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/errors/errors.h"
 
 namespace qor {
 namespace {
-
-std::array<std::function<bool(const engine::Object&)>, 3>& HigherTypeTests() {
-    static std::array<std::function<bool(const engine::Object&)>, 3> tests;
-    return tests;
-}
-
-std::function<QorAssetLoader*()>& CurrentSource() {
-    static std::function<QorAssetLoader*()> source;
-    return source;
-}
 
 template <typename T>
 bool Is(const engine::Object& o) {
@@ -34,18 +23,9 @@ bool QorUnityAssetTypeUtility::IsOfType(const engine::Object& object, QorUnityAs
         case QorUnityAssetType::GameObject: return Is<engine::GameObject>(object);
         case QorUnityAssetType::SkeletonData:
         case QorUnityAssetType::Graph:
-        case QorUnityAssetType::PersonaData: {
-            const auto& test = HigherTypeTests()[static_cast<std::size_t>(assetType) - 5];
-            return test && test(object);
-        }
+        case QorUnityAssetType::PersonaData: return QorService<IQorHigherAssetTypes>::use().IsOfType(object, assetType);
         default: return true;
     }
-}
-
-void QorUnityAssetTypeUtility::SetTypeTest(QorUnityAssetType assetType, std::function<bool(const engine::Object&)> test) {
-    const auto n = static_cast<int>(assetType);
-    if (n < 5 || n > 7) throw ArgumentError("Only the asset types 5 to 7 take an installed type test.");
-    HigherTypeTests()[static_cast<std::size_t>(n - 5)] = std::move(test);
 }
 
 int QorAssetRequest::AddComplete(Handler handler) { return handlers_.Add(std::move(handler)); }
@@ -60,13 +40,11 @@ void QorAssetRequest::Complete(engine::Handle<engine::Object> result) {
 }
 
 QorAssetLoader& QorAssetLoader::current() {
-    const auto& source = CurrentSource();
-    QorAssetLoader* loader = source ? source() : nullptr;
+    IQorAssetLoaderSource* source = QorService<IQorAssetLoaderSource>::get();
+    QorAssetLoader* loader = source != nullptr ? source->currentLoader() : nullptr;
     if (loader == nullptr) throw InvalidOperationError("There is no asset loader: no game run has started.");
     return *loader;
 }
-
-void QorAssetLoader::SetCurrentSource(std::function<QorAssetLoader*()> source) { CurrentSource() = std::move(source); }
 
 void QorMemoryAssetLoader::Add(const std::string& guid, engine::Handle<engine::Object> asset) {
     assets_[guid] = std::move(asset);

@@ -1,8 +1,8 @@
 #pragma once
 // The asset loader of a game run as the lower layers use it: loads by request key
 // {asset GUID, priority, asset type}, synchronous or as a request that completes
-// later. The loading layer provides the run's real loader and installs the hook
-// through which the current one is found; tests use QorMemoryAssetLoader.
+// later. The loading layer provides the run's real loader and the service through
+// which the current one is found; tests use QorMemoryAssetLoader.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/util/qor_service.h"
 #include "platform/engine/callback_list.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
@@ -32,12 +33,22 @@ enum class QorUnityAssetType : std::int32_t {
     Object = 8,
 };
 
+// The asset types 5 to 7 (skeleton data, graph, persona data) belong to higher
+// layers, which provide the test of them. Without those layers no object is of them.
+class IQorHigherAssetTypes {
+public:
+    static constexpr const char* kServiceName = "IQorHigherAssetTypes";
+
+    virtual ~IQorHigherAssetTypes() = default;
+    // Called with the types 5 to 7 only.
+    virtual bool IsOfType(const engine::Object&, QorUnityAssetType) const { return false; }
+};
+
 struct QorUnityAssetTypeUtility {
     // Whether `object` is of the engine type listed for the number (or derives
     // from it); any number outside 0..7 stands for the base object type. The types
-    // of 5..7 belong to higher layers, which install their tests with SetTypeTest.
+    // of 5..7 are tested by the IQorHigherAssetTypes service.
     static bool IsOfType(const engine::Object& object, QorUnityAssetType assetType);
-    static void SetTypeTest(QorUnityAssetType assetType, std::function<bool(const engine::Object&)> test);
 
     // The first listed type that T is or derives from; Object when there is none.
     template <typename T>
@@ -89,11 +100,19 @@ public:
     virtual std::shared_ptr<QorAssetRequest> LoadAsync(const QorAssetInfo& info) = 0;
     virtual void Unload(const engine::Handle<engine::Object>& object) = 0;
 
-    // The loader of the current game run, as the installed hook finds it; fails
-    // (InvalidOperationError) when there is no hook or no run.
+    // The loader of the current game run, as the IQorAssetLoaderSource service
+    // finds it; fails (InvalidOperationError) when there is no service or no run.
     static QorAssetLoader& current();
-    // Installed by the game run layer; empty uninstalls.
-    static void SetCurrentSource(std::function<QorAssetLoader*()> source);
+};
+
+// Where the loader of the current game run is found; the loading layer provides it.
+class IQorAssetLoaderSource {
+public:
+    static constexpr const char* kServiceName = "IQorAssetLoaderSource";
+
+    virtual ~IQorAssetLoaderSource() = default;
+    // The current run's loader, or null when no run exists.
+    virtual QorAssetLoader* currentLoader() = 0;
 };
 
 // Serves objects put in by GUID and records every call. Requests complete at

@@ -1,11 +1,10 @@
 #include "foundation/log/utilities_profiling.h"
 
 #include "foundation/log/qor_logger.h"
+#include "foundation/log/qor_profiler.h"
 
 namespace qor {
 namespace {
-
-IQorProfilerOverlay* g_overlay = nullptr;  // main thread only
 
 constexpr QorConsoleCommand kCommands[] = {
     {"DumpProfilerToConsole", "", &QorProfilingUtility::DumpProfilerToConsole},
@@ -15,24 +14,21 @@ constexpr QorConsoleCommand kCommands[] = {
 
 }  // namespace
 
-IQorProfilerOverlay* QorProfilerHook::overlay() { return g_overlay; }
-void QorProfilerHook::Install(IQorProfilerOverlay* overlay) { g_overlay = overlay; }
-
 void QorProfilingUtility::DumpProfilerToConsole() {
-    IQorProfilerOverlay* o = QorProfilerHook::overlay();
-    if (o == nullptr || !o->exists()) {
+    const IQorProfiler& profiler = QorService<IQorProfiler>::use();
+    if (!profiler.overlayExists()) {
         QorLogger::Warning({"QOR", "Profiler"}, "The profiler has not been shown.");
         return;
     }
-    QorLogger::Info({"QOR", "Profiler"}, o->text());
+    QorLogger::Info({"QOR", "Profiler"}, profiler.overlayText());
 }
 
 void QorProfilingUtility::ShowProfiler() {
-    if (IQorProfilerOverlay* o = QorProfilerHook::overlay()) o->Show();
+    QorService<IQorProfiler>::use().ShowOverlay();
 }
 
 void QorProfilingUtility::HideProfiler() {
-    if (IQorProfilerOverlay* o = QorProfilerHook::overlay()) o->Hide();
+    QorService<IQorProfiler>::use().HideOverlay();
 }
 
 std::span<const QorConsoleCommand> QorProfilingUtility::ConsoleCommands() { return kCommands; }

@@ -23,28 +23,6 @@ public:
     virtual void Send(const std::vector<std::uint8_t>& data, int first, int second) = 0;
 };
 
-// The profiler overlay of the development tools.
-class IQorProfilerOverlay {
-public:
-    virtual ~IQorProfilerOverlay() = default;
-    // False before the overlay was first shown.
-    virtual bool exists() const = 0;
-    // The current profile text; empty before one was built.
-    virtual std::string text() const = 0;
-    // Creates the overlay the first time, then activates it.
-    virtual void Show() = 0;
-    // Deactivates the overlay when it exists.
-    virtual void Hide() = 0;
-};
-
-// Where the foundation reaches the overlay: the development tools install theirs
-// at start-up and remove it at shutdown (main thread).
-class QorProfilerHook {
-public:
-    static IQorProfilerOverlay* overlay();
-    static void Install(IQorProfilerOverlay* overlay);
-};
-
 // A remote console command: a static function offered under its own name. Each
 // layer lists its commands in a table; the console registers the tables it is given.
 // A command has one of two forms: `invoke`, or `invokeWithText`, which takes the

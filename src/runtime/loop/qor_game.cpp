@@ -1,11 +1,8 @@
 #include "runtime/loop/qor_game.h"
 
-#include "ecs/game_services.h"
 #include "ecs/system_manager.h"
-#include "ecs/system_table.h"
 #include "ecs/world.h"
 #include "foundation/containers/shared_buffer.h"
-#include "runtime/loop/qor_unity_manager.h"
 
 namespace qor {
 
@@ -18,23 +15,9 @@ QorGameRunServices& QorGameRunServices::instance() {
 
 void QorGameRunServices::Reset() { instance() = QorGameRunServices{}; }
 
-void QorGame::InstallEcsServices() {
-    auto& services = QorGameServices::instance();
-    if (!services.gameSystemManager) {
-        services.gameSystemManager = [] { return QorGame::instance != nullptr ? QorGame::instance->systemManager() : nullptr; };
-    }
-    if (!services.gameName) {
-        services.gameName = []() -> std::string {
-            if (QorUnityManager::instance != nullptr) return QorUnityManager::instance->gameName();
-            return QorGame::instance != nullptr ? QorGame::instance->gameName() : std::string();
-        };
-    }
-}
-
 QorGame::QorGame(std::string gameName) {
     instance = this;
     gameName_ = std::move(gameName);
-    InstallEcsServices();
     auto& services = QorGameRunServices::instance();
     systemManager_ = std::make_unique<QorSystemManager>();
     if (services.createGuiManager) guiManager_ = services.createGuiManager(gameName_);
@@ -74,13 +57,7 @@ void QorGame::Dispose() {
 
 void QorGame::Initialize() {
     if (world_ && world_->unityPoolManager() != nullptr) world_->unityPoolManager()->Initialize();
-    if (QorGameServices::instance().systemTable == nullptr) {
-        // A build that lists no systems runs none.
-        static const QorSystemTable noSystems;
-        systemManager_->Initialize(noSystems, gameName_);
-    } else {
-        systemManager_->Initialize();
-    }
+    systemManager_->Initialize();
 }
 
 void QorGame::Update(QorFrameInfo* currentFrame, QorFrameInfo*) { systemManager_->Update(currentFrame); }

@@ -66,10 +66,6 @@ public:
     QorRunPart* guiManager() const { return guiManager_.get(); }
     QorRunPart* pay() const { return pay_.get(); }
 
-    // Points the entity core's game services at the current run (its system manager)
-    // and the driver (its game name), keeping anything already installed.
-    static void InstallEcsServices();
-
 private:
     std::string gameName_;
     std::unique_ptr<QorSystemManager> systemManager_;

@@ -41,7 +41,6 @@ void QorUnityManager::Awake() {
     }
     persistentDataPath_ = QorDataFolder::persistentDataPath();
     instance = this;
-    QorGame::InstallEcsServices();
     // Runs take the framework's localisation unless something else was installed.
     auto& launcherServices = QorLauncherServices::instance();
     if (!launcherServices.localizationInitialize) launcherServices.localizationInitialize = &QorLocalizationManager::PlayModeInitialize;

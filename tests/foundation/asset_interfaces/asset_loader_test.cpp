@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
 
@@ -29,10 +31,15 @@ TEST(AssetTypesTest, NumbersAndEngineTypes) {
     for (const Case& c : cases) {
         EXPECT_EQ(QorUnityAssetTypeUtility::IsOfType(*sprite, c.type), c.expected) << static_cast<int>(c.type);
     }
-    QorUnityAssetTypeUtility::SetTypeTest(QorUnityAssetType::Graph, [](const engine::Object& o) { return o.name() == "s"; });
+    struct GraphsNamedS final : IQorHigherAssetTypes {
+        bool IsOfType(const engine::Object& o, QorUnityAssetType type) const override {
+            return type == QorUnityAssetType::Graph && o.name() == "s";
+        }
+    } graphs;
+    QorService<IQorHigherAssetTypes>::Scope installed(&graphs);
     EXPECT_TRUE(QorUnityAssetTypeUtility::IsOfType(*sprite, QorUnityAssetType::Graph));
-    QorUnityAssetTypeUtility::SetTypeTest(QorUnityAssetType::Graph, nullptr);
-    EXPECT_THROW(QorUnityAssetTypeUtility::SetTypeTest(QorUnityAssetType::Mesh, nullptr), ArgumentError);
+    EXPECT_FALSE(QorUnityAssetTypeUtility::IsOfType(*sprite, QorUnityAssetType::SkeletonData));
+    EXPECT_FALSE(QorUnityAssetTypeUtility::IsOfType(*sprite, QorUnityAssetType::Mesh)) << "engine types are not asked";
 }
 
 // One request per key while tracked; completion reaches every subscriber once.
@@ -66,17 +73,21 @@ TEST(AssetLoaderTest, RequestsAndTypes) {
     loader.Unload(sprite);
     EXPECT_NE(loader.LoadAsync({"g-sprite", 0, QorUnityAssetType::Object}), r);  // no longer tracked
 
-    QorAssetLoader::SetCurrentSource(nullptr);
-    EXPECT_THROW(QorAssetLoader::current(), InvalidOperationError);
-    QorAssetLoader::SetCurrentSource([&] { return &loader; });
+    struct Source final : IQorAssetLoaderSource {
+        QorAssetLoader* loader = nullptr;
+        QorAssetLoader* currentLoader() override { return loader; }
+    } source;
+    EXPECT_THROW(QorAssetLoader::current(), InvalidOperationError) << "no source";
+    QorService<IQorAssetLoaderSource>::Scope installed(&source);
+    EXPECT_THROW(QorAssetLoader::current(), InvalidOperationError) << "no run";
+    source.loader = &loader;
     EXPECT_EQ(&QorAssetLoader::current(), &loader);
-    QorAssetLoader::SetCurrentSource(nullptr);
 }
 
 // The library's own messages reach the caller; releases of foreign objects are ignored.
 TEST(AssetLibraryTest, MessagesAndCounts) {
     QorMemoryAssetLibrary lib;
-    IQorAssetLibrary* previous = ZubLoader::SetLibrary(&lib);
+    std::optional<QorService<IQorAssetLibrary>::Scope> installed(&lib);
     auto mesh = Handle<engine::Mesh>::Make("m");
     lib.Add("g1", "Quad", mesh);
     EXPECT_EQ(ZubLoader::LoadByName<engine::Mesh>("Quad"), mesh);
@@ -99,9 +110,48 @@ TEST(AssetLibraryTest, MessagesAndCounts) {
     ZubLoader::UnloadAsync(mesh);
     EXPECT_EQ(lib.heldCount("g1"), 1);
     EXPECT_EQ(lib.unloads(), std::vector<std::string>{"g1"});
-    ZubLoader::SetLibrary(nullptr);
+    installed.reset();
     EXPECT_THROW(ZubLoader::library(), InvalidOperationError);
-    ZubLoader::SetLibrary(previous);
+    ZubLoader::UnloadAsync(mesh);  // without a library: nothing to release
+}
+
+// Catches a queued load that completes at the call instead of in a later scheduler
+// run, completes twice, or accepts names the catalogue lacks.
+TEST(AssetLibraryTest, QueuedLoadsCompleteInTheNextSchedulerRun) {
+    QorMemoryAssetLibrary lib;
+    QorService<IQorAssetLibrary>::Scope installed(&lib);
+    auto mesh = Handle<engine::Mesh>::Make("m");
+    lib.Add("g1", "Quad", mesh);
+    const struct {
+        const char* name;
+        const char* message;
+    } refused[] = {{"", "Key is null or empty"}, {"Missing", "Cannot find asset 'Missing'"}};
+    for (const auto& c : refused) {
+        try {
+            ZubLoader::LoadAsyncByName(c.name);
+            ADD_FAILURE() << c.name;
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    std::vector<std::string> seen;
+    auto first = ZubLoader::LoadAsyncByName("Quad");
+    first->complete.Add([&](ZubOperation& op) {
+        seen.push_back("first " + op.value()->name());
+        // Queued while the scheduler runs: completes in its next run.
+        ZubLoader::LoadAsyncByName("Quad")->complete.Add([&](ZubOperation&) { seen.push_back("second"); });
+    });
+    EXPECT_FALSE(first->isDone());
+    EXPECT_EQ(lib.loadCount("g1"), 0) << "nothing is loaded before the scheduler runs";
+    lib.RunScheduler();
+    EXPECT_TRUE(first->isDone());
+    EXPECT_EQ(first->value(), mesh);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first m"}));
+    lib.FrameUpdate();
+    lib.RunScheduler();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first m", "second"}));
+    EXPECT_EQ(lib.loadCount("g1"), 2);
+    EXPECT_EQ(lib.queuedCount(), 0u);
 }
 
 }  // namespace

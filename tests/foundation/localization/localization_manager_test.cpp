@@ -20,8 +20,6 @@ class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousResources_ = engine::Resources::SetCurrent(&resources);
-        previousLibrary_ = ZubLoader::SetLibrary(&library);
-        QorAssetLoader::SetCurrentSource([this] { return &loader; });
 
         settings = Handle<QorLocalizationSettings>::Make();
         settings->_defaultLanguage = kEn;
@@ -50,8 +48,6 @@ protected:
         for (int t : beginTokens) QorLocalizationManager::languageChangeBegin().Remove(t);
         for (int t : endTokens) QorLocalizationManager::languageChangeEnd().Remove(t);
         for (int t : completeTokens) QorLocalizationManager::initializeComplete().Remove(t);
-        QorAssetLoader::SetCurrentSource(nullptr);
-        ZubLoader::SetLibrary(previousLibrary_);
         engine::Resources::SetCurrent(previousResources_);
     }
     void AddStrings(const std::string& guid, const QorLanguageIdentifier& id,
@@ -100,6 +96,12 @@ protected:
     engine::MemoryResources resources;
     QorMemoryAssetLibrary library;
     QorMemoryAssetLoader loader;
+    struct Source final : IQorAssetLoaderSource {
+        explicit Source(QorAssetLoader& l) : loader(l) {}
+        QorAssetLoader* currentLoader() override { return &loader; }
+        QorAssetLoader& loader;
+    } source{loader};
+    QorService<IQorAssetLoaderSource>::Scope sourceInstalled{&source};
     Handle<QorLocalizationSettings> settings;
     Handle<engine::Sprite> spriteEn = Handle<engine::Sprite>::Make("en");
     Handle<engine::Sprite> spriteJa = Handle<engine::Sprite>::Make("ja");
@@ -108,7 +110,7 @@ protected:
 
 private:
     engine::Resources* previousResources_ = nullptr;
-    IQorAssetLibrary* previousLibrary_ = nullptr;
+    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
 };
 
 // Initialize raises begin then complete, never end; a switch raises begin before

@@ -69,7 +69,7 @@ TEST(AssetTableEntryTest, EnsureLoadedWithType) {
 TEST(AssetTableEntryTest, EmptyGuidLogsAndHoldsNone) {
     EntryFixture f;
     QorMemoryAssetLibrary library;
-    IQorAssetLibrary* previous = ZubLoader::SetLibrary(&library);
+    QorService<IQorAssetLibrary>::Scope installed(&library);
     LogCapture log;
     auto& blank = f.E("blank");
     blank.LoadAsset(f.loader);
@@ -80,7 +80,6 @@ TEST(AssetTableEntryTest, EmptyGuidLogsAndHoldsNone) {
     EXPECT_EQ(log.Count(LogSeverity::Error, "Load asset failed: Asset key is null or empty."), 3u);
     EXPECT_EQ(log.Count(LogSeverity::Error, "Load asset async failed: Asset key is null or empty."), 1u);
     EXPECT_TRUE(f.loader.loads().empty());
-    ZubLoader::SetLibrary(previous);
 }
 
 // The whole-table completion is raised exactly once, whatever the entries do.
@@ -134,7 +133,7 @@ TEST(AssetTableTest, LoadAssetsAsyncCompletesOnce) {
 TEST(AssetTableEntryTest, ReleaseKeepsOrClearsSubscribers) {
     EntryFixture f;
     QorMemoryAssetLibrary library;
-    IQorAssetLibrary* previous = ZubLoader::SetLibrary(&library);
+    QorService<IQorAssetLibrary>::Scope installed(&library);
     library.Add("g-sprite", "icon", f.sprite);
     auto& icon = f.E("icon");
     icon.loadAssetComplete.Add([] {});
@@ -151,7 +150,6 @@ TEST(AssetTableEntryTest, ReleaseKeepsOrClearsSubscribers) {
     EXPECT_FALSE(icon.held());
     EXPECT_EQ(icon.loadAssetComplete.size(), 0u);
     EXPECT_EQ(library.heldCount("g-sprite"), 0);
-    ZubLoader::SetLibrary(previous);
 }
 
 // Identity rules that definitions and the GUI rely on.

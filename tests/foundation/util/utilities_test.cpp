@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "foundation/errors/errors.h"
@@ -16,6 +17,7 @@
 #include "foundation/util/utilities_io.h"
 #include "foundation/util/utilities_layers.h"
 #include "foundation/util/utilities_path.h"
+#include "foundation/log/qor_profiler.h"
 #include "foundation/log/utilities_profiling.h"
 #include "foundation/util/utilities_ranges.h"
 #include "foundation/util/utilities_reflection.h"
@@ -371,19 +373,19 @@ TEST(UtilityTest, Ranges) {
     EXPECT_NE(i, IntRange(7, 3));
 }
 
-struct FakeOverlay : IQorProfilerOverlay {
+struct FakeOverlay : IQorProfiler {
     bool shown = false;
     int hides = 0;
-    bool exists() const override { return shown; }
-    std::string text() const override { return "frame 16ms {0}"; }
-    void Show() override { shown = true; }
-    void Hide() override { ++hides; }
+    bool overlayExists() const override { return shown; }
+    std::string overlayText() const override { return "frame 16ms {0}"; }
+    void ShowOverlay() override { shown = true; }
+    void HideOverlay() override { ++hides; }
 };
 
 TEST(ProfilingUtilityTest, CommandsDriveTheOverlay) {
     engine::LogCapture capture;
     FakeOverlay overlay;
-    QorProfilerHook::Install(&overlay);
+    std::optional<QorService<IQorProfiler>::Scope> installed(&overlay);
     QorProfilingUtility::DumpProfilerToConsole();  // not shown yet
     EXPECT_EQ(capture.Count(engine::LogSeverity::Warning), 1u);
     const auto commands = QorProfilingUtility::ConsoleCommands();
@@ -407,8 +409,10 @@ TEST(ProfilingUtilityTest, CommandsDriveTheOverlay) {
     EXPECT_EQ(log.tags, (std::vector<std::string>{"QOR", "Profiler"}));
     commands[2].invoke();
     EXPECT_EQ(overlay.hides, 1);
-    QorProfilerHook::Install(nullptr);
-    QorProfilingUtility::HideProfiler();  // no overlay: nothing happens
+    installed.reset();
+    QorProfilingUtility::HideProfiler();  // no profiler: nothing happens
+    QorProfilingUtility::DumpProfilerToConsole();
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Warning), 2u) << "no profiler: nothing was shown";
 }
 
 }  // namespace

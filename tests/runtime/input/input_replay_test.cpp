@@ -9,6 +9,7 @@
 #include "runtime/input/qor_pointer_input.h"
 #include "runtime/loop/qor_settings.h"
 #include "script/lua_fixture.h"
+#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -38,6 +39,7 @@ public:
 
 class InputReplayTest : public testing::LuaTest {
 protected:
+    test::RunServices services_;
     engine::InputSystem system;
     engine::InputDevice& screen = system.AddDevice(engine::InputDevice::CreateTouchscreen(1, 2));
     QorFrameInfoFactory factory;
@@ -74,7 +76,6 @@ protected:
         QorPlayModeServices::Reset();
         SetFrameInputPartFactory(nullptr);
         QorSettings::SetInstance(nullptr);
-        QorGameServices::Reset();
         LuaTest::TearDown();
     }
     void Follow(QorPlayMode& mode) {

@@ -147,7 +147,7 @@ TEST_F(QorBuildInfoTest, DefaultLoaderUsesResourcesAndAssetLibrary) {
     engine::FileResources resources(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
     engine::Resources* previousResources = engine::Resources::SetCurrent(&resources);
     QorMemoryAssetLibrary library;
-    IQorAssetLibrary* previousLibrary = ZubLoader::SetLibrary(&library);
+    QorService<IQorAssetLibrary>::Scope installed(&library);
     auto assets = engine::Handle<QorBuildVersion>::Make("QorAssetsVersion");
     assets->versions = {3, 1};
     auto info = engine::Handle<QorBuildInfo>::Make("QorBuildInfo");
@@ -165,7 +165,6 @@ TEST_F(QorBuildInfoTest, DefaultLoaderUsesResourcesAndAssetLibrary) {
     // A kept copy, not the library's record.
     EXPECT_NE(QorBuildInfoUtility::info(), info.get());
 
-    ZubLoader::SetLibrary(previousLibrary);
     engine::Resources::SetCurrent(previousResources);
 }
 

@@ -19,6 +19,7 @@
 #include "runtime/loop/qor_unity_manager.h"
 #include "script/qor_lua_manager.h"
 #include "testsupport/temp_dir.h"
+#include "run_services.h"
 
 namespace qor {
 namespace {
@@ -51,11 +52,11 @@ private:
 
 class Fixture : public ::testing::Test {
 protected:
+    test::RunServices services_;
     void SetUp() override {
         loop_.SetPersistentDataPath(dir_.path());
         QorDataFolder::SetPersistentDataPath(dir_.str());
         previousResources_ = engine::Resources::SetCurrent(&resources_);
-        previousLibrary_ = ZubLoader::SetLibrary(&library_);
         library_.Add("g-assets", "QorAssetsVersion", resources_.Load<QorBuildVersion>("QorAssetsVersion"));
         library_.Add("g-info", "QorBuildInfo", resources_.Load<QorBuildInfo>("QorBuildInfo"));
         QorSettings::SetInstance(nullptr);
@@ -76,12 +77,10 @@ protected:
         QorLauncherServices::Reset();
         QorPlayModeServices::Reset();
         QorGameRunServices::Reset();
-        QorGameServices::Reset();
         SetLoadManagerFactory(nullptr);
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
         QorBuildInfoUtility::ResetForTests();
-        ZubLoader::SetLibrary(previousLibrary_);
         engine::Resources::SetCurrent(previousResources_);
     }
     void Frame(double seconds = 0.02) {
@@ -103,7 +102,7 @@ protected:
     engine::FileResources resources_{std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources"};
     QorMemoryAssetLibrary library_;
     engine::Resources* previousResources_ = nullptr;
-    IQorAssetLibrary* previousLibrary_ = nullptr;
+    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library_};
     RunLog runs_;
     int created_ = 0;
     int collections_ = 0;
@@ -262,12 +261,12 @@ TEST_F(QorUnityManagerTest, LifeOfTheDriver) {
     EXPECT_EQ(QorSettings::instance()->gameName, "Vexa");
     EXPECT_EQ(driver->versionText(), "0");  // the build's source revision
     EXPECT_TRUE(engine::DebugDrawRecorder::instance().hasMesh());
-    EXPECT_EQ(QorGameServices::instance().gameName(), "Vexa");
+    EXPECT_EQ(QorService<IQorGameRun>::use().gameName(), "Vexa");
     EXPECT_FALSE(QorUnityManager::IsManagerInitialized);
     Frame();
     ASSERT_NE(driver->launcher()->game(), nullptr);
     EXPECT_TRUE(QorUnityManager::IsManagerInitialized);
-    EXPECT_EQ(QorGameServices::instance().gameSystemManager(), driver->launcher()->game()->systemManager());
+    EXPECT_EQ(QorService<IQorGameRun>::use().gameSystemManager(), driver->launcher()->game()->systemManager());
     loop_.keyboard().Press(engine::Key::F5);
     Frame();
     loop_.keyboard().Release(engine::Key::F5);

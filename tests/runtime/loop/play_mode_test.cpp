@@ -11,6 +11,7 @@
 #include "runtime/loop/qor_game.h"
 #include "runtime/loop/qor_settings.h"
 #include "testsupport/temp_dir.h"
+#include "run_services.h"
 
 namespace qor {
 namespace {
@@ -41,13 +42,13 @@ public:
 
 class QorPlayModeTest : public ::testing::Test {
 protected:
+    test::RunServices services_;
     void SetUp() override {
         QorPlayModeServices::instance().localTicks = [] { return std::int64_t{0x1122334455667788}; };
     }
     void TearDown() override {
         game_.Dispose();
         QorPlayModeServices::Reset();
-        QorGameServices::Reset();
     }
 
     std::unique_ptr<QorPlayMode> Live() {

@@ -13,6 +13,7 @@
 #include "runtime/loop/qor_play_mode.h"
 #include "runtime/loop/qor_settings.h"
 #include "testsupport/temp_dir.h"
+#include "run_services.h"
 
 namespace qor {
 namespace {
@@ -84,6 +85,7 @@ public:
 
 class RecordedRunTest : public ::testing::Test {
 protected:
+    test::RunServices services_;
     void SetUp() override {
         SetFrameInputPartFactory(nullptr);
         SetLoadManagerFactory([]() -> std::unique_ptr<QorLoadManagerBase> { return std::make_unique<ScriptedLoads>(); });
@@ -100,7 +102,6 @@ protected:
     void TearDown() override {
         QorPlayModeServices::Reset();
         SetLoadManagerFactory(nullptr);
-        QorGameServices::Reset();
     }
 
     test::TempDir dir_;

@@ -10,6 +10,7 @@
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_unity_manager.h"
 #include "testsupport/temp_dir.h"
+#include "run_services.h"
 
 namespace qor {
 namespace {
@@ -38,6 +39,7 @@ void WriteFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& 
 
 class QorReplayTest : public ::testing::Test {
 protected:
+    test::RunServices services_;
     void SetUp() override {
         QorDataFolder::SetPersistentDataPath(dir_.str());
         QorReplay::ResetFolderForTests();

@@ -49,10 +49,6 @@ protected:
         Run(kDump);
         QorScriptEventServices::Reset();
         // A world whose entities 1 to 5 (Lua ids) have script tables {id = n}.
-        QorGameServices::Reset();
-        QorGameServices::instance().gameName = [] { return std::string("Vexa"); };
-        QorGameServices::instance().gameSystemManager = [this] { return manager.get(); };
-        QorGameServices::instance().systemTable = &systems;
         manager = std::make_unique<QorSystemManager>();
         world = std::make_unique<QorWorld>();
         world->Initialize();
@@ -78,7 +74,6 @@ protected:
         world.reset();
         manager.reset();
         QorCompCollectionManager::Clear();
-        QorGameServices::Reset();
         LuaTest::TearDown();
     }
     template <class E>
@@ -98,6 +93,9 @@ protected:
     engine::LogCapture log;
     QorSystemTable systems;
     std::unique_ptr<QorSystemManager> manager;
+    QorStandaloneGameRun run{manager};
+    QorService<IQorGameRun>::Scope runInstalled{&run};
+    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
     std::unique_ptr<QorWorld> world;
     QorEntity host[6];
     static constexpr QorEntity kNoTable{999, 0};

@@ -16,6 +16,7 @@
 #include "runtime/loop/qor_settings.h"
 #include "runtime/console/runtime_console_commands.h"
 #include "testsupport/temp_dir.h"
+#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -83,13 +84,13 @@ public:
 
 class ScriptedGameTest : public ::testing::Test {
 protected:
+    test::RunServices services_;
     void SetUp() override {
         gTrace.clear();
         std::filesystem::create_directories(dir.path() / "LuaScripts" / "qor");
         std::filesystem::create_directories(dir.path() / "LuaScripts" / "Vexa");
         std::filesystem::copy_file(std::filesystem::path(QOR_SOURCE_DIR) / "samples/LuaScripts/qor/qor.lua",
                                    dir.path() / "LuaScripts/qor/qor.lua");
-        previousLibrary = ZubLoader::SetLibrary(&library);
         library.Add("g-defines", QorBuildDefineCollection::Name,
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         auto& hooks = QorScriptPhaseHooks::instance();
@@ -113,7 +114,6 @@ protected:
         QorScriptCommandCreatorTable::Reset();
         QorScriptPhaseHooks::Reset();
         QorBuildDefineCollection::instance() = nullptr;
-        ZubLoader::SetLibrary(previousLibrary);
     }
     void WriteMain(const std::string& code) {
         std::ofstream(dir.path() / "LuaScripts/Vexa/main.lua") << code;
@@ -148,7 +148,7 @@ protected:
     test::TempDir dir;
     QorLuaScriptFolderSource source{dir.path()};
     QorMemoryAssetLibrary library;
-    IQorAssetLibrary* previousLibrary = nullptr;
+    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
     FakeLoads loads;
     QorLuaFrameInfoConverter converter;
     QorFrameInfo previous;

@@ -15,6 +15,7 @@
 #include "runtime/script/qor_scripted_game.h"
 #include "runtime/loop/qor_settings.h"
 #include "testsupport/temp_dir.h"
+#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -24,6 +25,7 @@ using L_ = QorLuaLib;
 // Scripted runs through the launcher and the play mode, on the sample module.
 class ScriptedRunTest : public ::testing::Test {
 protected:
+    test::RunServices services_;
     void SetUp() override {
         std::filesystem::create_directories(dir.path() / "LuaScripts/qor");
         std::filesystem::create_directories(dir.path() / "LuaScripts/Vexa");
@@ -39,7 +41,6 @@ protected:
         )lua";
         loop.SetPersistentDataPath(dir.path() / "data");
         previousResources = engine::Resources::SetCurrent(&resources);
-        previousLibrary = ZubLoader::SetLibrary(&library);
         library.Add("g-defines", QorBuildDefineCollection::Name,
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         QorSettings::SetInstance(nullptr);
@@ -56,7 +57,6 @@ protected:
         QorLauncherServices::Reset();
         QorScriptPhaseHooks::Reset();
         QorBuildDefineCollection::instance() = nullptr;
-        ZubLoader::SetLibrary(previousLibrary);
         engine::Resources::SetCurrent(previousResources);
     }
     // One engine frame of the given length.
@@ -81,7 +81,7 @@ protected:
     engine::HostLoop loop{clock};
     QorLuaScriptFolderSource source{dir.path()};
     QorMemoryAssetLibrary library;
-    IQorAssetLibrary* previousLibrary = nullptr;
+    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
     engine::FileResources resources{std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources"};
     engine::Resources* previousResources = nullptr;
     std::unique_ptr<QorScriptedGameLauncher> launcher;
