@@ -258,15 +258,35 @@ TEST_F(LuaTest, RandomRepeatsForTheSameSeed) {
     L_::lua_pop(L, 1);
 }
 
-// pairs must not let the runtime's per-process string hash seed reach the scripts:
-// the same table gives the same order whatever order its keys were added in.
+// pairs and next must not let the runtime's per-process string hash seed reach
+// the scripts: the same table gives the same documented order whatever order its
+// keys were added in, and both walks agree.
 TEST_F(LuaTest, PairsOrderIsFixed) {
-    Run("function walk(t) local out = {} for k, v in pairs(t) do out[#out + 1] = tostring(k) .. '=' .. tostring(v) end "
-        "return table.concat(out, ' ') end");
-    EXPECT_EQ(Eval("walk({ 'a', 'b', zeta = 1, alpha = 2, [2.5] = 'x', [-1] = 'm', [true] = 't', [false] = 'f', mid = 3 })"),
-              "1=a 2=b -1=m 2.5=x alpha=2 mid=3 zeta=1 false=f true=t");
+    Run("function walkWith(iterate, t) local out = {} "
+        "for k, v in iterate(t) do out[#out + 1] = tostring(k) .. '=' .. tostring(v) end "
+        "return table.concat(out, ' ') end "
+        "function walk(t) return walkWith(pairs, t) end "
+        "function walkNext(t) return walkWith(function(x) return next, x, nil end, t) end");
+    struct Case {
+        const char* table;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"{ 'a', 'b', zeta = 1, alpha = 2, [2.5] = 'x', [-1] = 'm', [true] = 't', [false] = 'f', mid = 3 }",
+         "1=a 2=b -1=m 2.5=x alpha=2 mid=3 zeta=1 false=f true=t"},
+        {"{ ab = 1, a = 2, abc = 3 }", "a=2 ab=1 abc=3"},  // a prefix comes first
+        {"{ ['b\\1'] = 1, b = 2, ['\\255'] = 3, B = 4 }", "B=4 b=2 b\x01=1 \xff=3"},  // bytes, unsigned
+        {"{ [3] = 'c', [1] = 'a', [10] = 'j', [-2] = 'm', [0] = 'z' }", "1=a -2=m 0=z 3=c 10=j"},
+        {"{ [9007199254740993] = 'bigger', [9007199254740992] = 'big', [0.5] = 'half', [math.mininteger] = 'least' }",
+         "-9223372036854775808=least 0.5=half 9007199254740992=big 9007199254740993=bigger"},
+        {"{}", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Eval(std::string("walk(") + c.table + ")"), c.order) << c.table;
+        EXPECT_EQ(Eval(std::string("walkNext(") + c.table + ")"), c.order) << c.table;
+    }
     Run("local a, b = {}, {} for i = 1, 200 do a['k' .. i] = i end for i = 200, 1, -1 do b['k' .. i] = i end "
-        "same = walk(a) == walk(b)");
+        "same = walk(a) == walk(b) and walkNext(a) == walk(b) and walkNext(b) == walk(a)");
     EXPECT_EQ(Eval("same"), "true");
     // Entries removed during the walk are skipped; __pairs still decides.
     EXPECT_EQ(Eval("(function() local t = { a = 1, b = 2, c = 3 } local seen = {} "
@@ -275,6 +295,41 @@ TEST_F(LuaTest, PairsOrderIsFixed) {
     EXPECT_EQ(Eval("walk(setmetatable({}, { __pairs = function(t) return function(_, k) if not k then return 'only', 1 end end, t, nil end }))"),
               "only=1");
     EXPECT_NE(L_::luaL_dostring(L, "pairs(5)"), L_::LUA_OK);
+    L_::lua_pop(L, 1);
+}
+
+// next keeps to the order when the walk changes the table: cleared entries are
+// skipped, the current key may be cleared, a nested walk of the same table may
+// clear it, and a table key (ordered by traversal) may be cleared as well.
+TEST_F(LuaTest, NextWalksSurviveChanges) {
+    struct Case {
+        const char* what;
+        const char* code;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"clear a later entry", "local t = { a = 1, b = 2, c = 3 } local seen = {} "
+                                "for k in next, t do seen[#seen + 1] = k t.b = nil end return table.concat(seen)",
+         "ac"},
+        {"clear the current entry", "local t = { 'x', 'y', p = 1, q = 2, [false] = 3 } local seen = {} "
+                                    "for k in next, t do seen[#seen + 1] = tostring(k) t[k] = nil end "
+                                    "return table.concat(seen, ',') .. ' ' .. tostring(next(t))",
+         "1,2,p,q,false nil"},
+        {"nested walk after clearing", "local t = { a = 1, b = 2, c = 3, d = 4 } local seen = {} "
+                                       "for k in next, t do t[k] = nil local n = 0 for _ in next, t do n = n + 1 end "
+                                       "seen[#seen + 1] = k .. n end return table.concat(seen, ',')",
+         "a3,b2,c1,d0"},
+        {"table keys", "local k1, k2, k3 = {}, {}, {} local t = { [k1] = 1, [k2] = 2, [k3] = 3, s = 0 } local n = 0 "
+                       "for k, v in next, t do if type(k) == 'table' then n = n + v t[k] = nil "
+                       "for _ in next, t do end end end return n .. ' ' .. tostring(next(t))",
+         "6 s"},
+        {"empty and first", "return tostring(next({})) .. ' ' .. next({ z = 1, y = 2 }) .. ' ' .. next({ 5, z = 1 })",
+         "nil y 1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Eval(std::string("(function() ") + c.code + " end)()"), c.result) << c.what;
+    }
+    EXPECT_NE(L_::luaL_dostring(L, "next(5)"), L_::LUA_OK);
     L_::lua_pop(L, 1);
 }
 

@@ -19,7 +19,7 @@
  * The sandbox: print logs through the log callback; load, loadfile, dofile and
  * require take text chunks only; require, loadfile and dofile get their chunks
  * from the script loader callback and never from a file; math.random is the
- * run's seeded generator; pairs walks in a fixed key order; io (also its
+ * run's seeded generator; pairs and next walk in one fixed key order; io (also its
  * handles in the registry), os.time, os.clock, os.date, os.exit, os.execute,
  * package.loadlib and package.searchpath are absent.
  */

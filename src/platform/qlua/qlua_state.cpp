@@ -1,6 +1,5 @@
 // Life cycle, callbacks, hooks, the protected call, require and the script
 // sandbox of the qlua library.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -241,109 +240,6 @@ int MathRandomSeed(lua_State* L) {
     return 0;
 }
 
-// pairs in an order that does not depend on the state's string hash seed (the
-// runtime seeds it differently in every process, so raw traversal order would
-// differ between a run and its replay): the array part 1..#t first, then numbers
-// by value, strings by bytes, false before true, and other keys (tables,
-// functions: ordered by address anyway) in traversal order. Keys added during the
-// walk are not visited; removed ones are skipped. A __pairs metamethod still wins.
-struct PairsKey {
-    int rank;
-    __int128 number;  // a number's exact value in raw steps (integers too)
-    const char* text;
-    size_t length;
-    int seen;
-};
-
-bool PairsKeyBefore(const PairsKey& a, const PairsKey& b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.rank == 1 && a.number != b.number) return a.number < b.number;
-    if (a.rank == 2) {
-        const int c = std::memcmp(a.text, b.text, a.length < b.length ? a.length : b.length);
-        if (c != 0) return c < 0;
-        if (a.length != b.length) return a.length < b.length;
-    }
-    if (a.rank == 3 && a.number != b.number) return a.number < b.number;
-    return a.seen < b.seen;
-}
-
-// Upvalues: 1 the table, 2 the sorted other keys, 3 the array length, 4 the position.
-int PairsStep(lua_State* L) {
-    const lua_Integer n = lua_tointeger(L, lua_upvalueindex(3));
-    lua_Integer pos = lua_tointeger(L, lua_upvalueindex(4));
-    const lua_Integer others = static_cast<lua_Integer>(lua_rawlen(L, lua_upvalueindex(2)));
-    while (pos < n + others) {
-        ++pos;
-        if (pos <= n) {
-            lua_pushinteger(L, pos);
-        } else {
-            lua_rawgeti(L, lua_upvalueindex(2), pos - n);
-        }
-        lua_pushvalue(L, -1);
-        if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) {
-            lua_pushinteger(L, pos);
-            lua_replace(L, lua_upvalueindex(4));
-            return 2;
-        }
-        lua_pop(L, 2);
-    }
-    lua_pushinteger(L, pos);
-    lua_replace(L, lua_upvalueindex(4));
-    lua_pushnil(L);
-    return 1;
-}
-
-int DeterministicPairs(lua_State* L) {
-    if (luaL_getmetafield(L, 1, "__pairs") != LUA_TNIL) {
-        lua_pushvalue(L, 1);
-        lua_call(L, 1, 3);
-        return 3;
-    }
-    luaL_checktype(L, 1, LUA_TTABLE);
-    const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, 1));
-    lua_newtable(L);  // every other key, in traversal order
-    const int seenKeys = lua_gettop(L);
-    std::vector<PairsKey> keys;
-    lua_pushnil(L);
-    while (lua_next(L, 1)) {
-        lua_pop(L, 1);
-        PairsKey k{4, 0, nullptr, 0, static_cast<int>(keys.size()) + 1};
-        switch (lua_type(L, -1)) {
-            case LUA_TNUMBER:
-                if (lua_isinteger(L, -1) && lua_tointeger(L, -1) >= 1 && lua_tointeger(L, -1) <= n) continue;
-                k.rank = 1;
-                k.number = lua_isinteger(L, -1) ? static_cast<__int128>(lua_tointeger(L, -1)) * (int64_t{1} << 32)
-                                                : lua_tonumber(L, -1).raw;
-                break;
-            case LUA_TSTRING:
-                k.rank = 2;
-                k.text = lua_tolstring(L, -1, &k.length);  // kept alive by seenKeys
-                break;
-            case LUA_TBOOLEAN:
-                k.rank = 3;
-                k.number = lua_toboolean(L, -1);
-                break;
-            default: break;
-        }
-        lua_pushvalue(L, -1);
-        lua_rawseti(L, seenKeys, k.seen);
-        keys.push_back(k);
-    }
-    std::sort(keys.begin(), keys.end(), PairsKeyBefore);
-    lua_pushvalue(L, 1);
-    lua_createtable(L, static_cast<int>(keys.size()), 0);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        lua_rawgeti(L, seenKeys, keys[i].seen);
-        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
-    }
-    lua_pushinteger(L, n);
-    lua_pushinteger(L, 0);
-    lua_pushcclosure(L, PairsStep, 4);
-    lua_pushvalue(L, 1);
-    lua_pushnil(L);
-    return 3;
-}
-
 void SetField(lua_State* L, int table, const char* key, lua_CFunction fn) {
     table = lua_absindex(L, table);
     lua_pushcfunction(L, fn);
@@ -353,8 +249,7 @@ void SetField(lua_State* L, int table, const char* key, lua_CFunction fn) {
 void Sandbox(lua_State* L) {
     lua_pushcfunction(L, LuaPrint);
     lua_setglobal(L, "print");
-    lua_pushcfunction(L, DeterministicPairs);
-    lua_setglobal(L, "pairs");
+    RegisterKeyOrder(L);
     lua_pushcfunction(L, LuaLoad);
     lua_setglobal(L, "load");
     lua_pushcfunction(L, LuaLoadFile);

@@ -142,6 +142,8 @@ void PushVector(lua_State* L, int kind, const int64_t* raw);
 // True while L belongs to the state between qor_register_lua_types and qor_destroy.
 bool IsLiveState(lua_State* L);
 
+// pairs and next in a fixed key order (qlua_key_order.cpp).
+void RegisterKeyOrder(lua_State* L);
 // Native value userdata (qlua_values.cpp).
 void RegisterValueTypes(lua_State* L);
 // Component schema functions of the library table (qlua_schema.cpp).
