@@ -1,6 +1,7 @@
 // The Lua memory dumper: the walk from the registry, the binary form and the texts.
 #include "script/lua_memory_dump.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "foundation/errors/errors.h"
@@ -30,6 +31,36 @@ std::int32_t ReadCount(BinaryReader& r, std::size_t minBytes, const char* what) 
 // Refs seen while reading, checked against the node list once it is complete.
 thread_local std::vector<const QorLuaMemoryNode_Ref*>* g_readRefs = nullptr;
 
+// How deeply the node being read nests: a valid dump nests a top node, an entry
+// and a reference list, so a deeper stream is refused before the reader's
+// recursion can exhaust the host stack.
+thread_local int g_readNesting = 0;
+constexpr int kMaxReadNesting = 8;
+
+struct ReadNesting {
+    ReadNesting() {
+        if (++g_readNesting > kMaxReadNesting) {
+            --g_readNesting;
+            throw FormatError("The Lua memory dump nests nodes too deeply.");
+        }
+    }
+    ~ReadNesting() { --g_readNesting; }
+    ReadNesting(const ReadNesting&) = delete;
+    ReadNesting& operator=(const ReadNesting&) = delete;
+};
+
+// Tables whose text is being made, innermost last: a table met again on the way
+// down is a cycle (t[t] = true), and the way down is bounded as well.
+thread_local std::vector<const QorLuaMemoryNode*> g_textPath;
+constexpr std::size_t kMaxTextNesting = 32;
+
+struct TextPathEntry {
+    explicit TextPathEntry(const QorLuaMemoryNode* node) { g_textPath.push_back(node); }
+    ~TextPathEntry() { g_textPath.pop_back(); }
+    TextPathEntry(const TextPathEntry&) = delete;
+    TextPathEntry& operator=(const TextPathEntry&) = delete;
+};
+
 }  // namespace
 
 void QorLuaMemoryNode::Write(BinaryWriter& writer) const {
@@ -42,6 +73,8 @@ void QorLuaMemoryNode::Read(BinaryReader& reader) {
     nodeIndex = reader.ReadInt32();
     const std::int32_t n = ReadCount(reader, 12, "references");
     referencedByNodes.clear();
+    if (n == 0) return;
+    const ReadNesting nesting;  // each reference has a list of its own
     for (std::int32_t i = 0; i < n; ++i) {
         auto ref = _dumper->CreateValue<QorLuaMemoryNode_Ref>();
         ref->Read(reader);
@@ -94,7 +127,7 @@ void QorLuaMemoryNode_Function::Read(BinaryReader& reader) {
     for (std::int32_t i = 0; i < n; ++i) {
         QorLuaMemoryUpvalueEntry u;
         u.name = reader.ReadString();
-        u.upvalue = _dumper->ReadNode(reader, 1);
+        u.upvalue = _dumper->ReadNode(reader);
         upvalues.push_back(std::move(u));
     }
 }
@@ -111,6 +144,7 @@ void QorLuaMemoryNode_Userdata::Read(BinaryReader& reader) {
 
 std::string QorLuaMemoryNode_Table::ToString() const {
     if (!name.empty()) return name;
+    const TextPathEntry onPath(this);
     std::string classText;
     for (const auto& e : entries) {
         if (e.key && e.key->ToString().find("className") != std::string::npos) {
@@ -139,8 +173,8 @@ void QorLuaMemoryNode_Table::Read(BinaryReader& reader) {
     entries.clear();
     for (std::int32_t i = 0; i < n; ++i) {
         QorLuaMemoryTableEntry e;
-        e.key = _dumper->ReadNode(reader, 1);
-        e.value = _dumper->ReadNode(reader, 1);
+        e.key = _dumper->ReadNode(reader);
+        e.value = _dumper->ReadNode(reader);
         entries.push_back(std::move(e));
     }
 }
@@ -160,7 +194,12 @@ void QorLuaMemoryNode_UnityObject::Read(BinaryReader& reader) {
 
 std::string QorLuaMemoryNode_Ref::ToString() const {
     const auto node = GetRef();
-    return node ? node->ToString() : "<missing node " + std::to_string(value) + ">";
+    if (!node) return "<missing node " + std::to_string(value) + ">";
+    // A link back to a table whose text is being made prints as a back-reference.
+    if (g_textPath.size() >= kMaxTextNesting ||
+        std::find(g_textPath.begin(), g_textPath.end(), node.get()) != g_textPath.end())
+        return "<node " + std::to_string(value) + ">";
+    return node->ToString();
 }
 void QorLuaMemoryNode_Ref::Write(BinaryWriter& writer) const {
     QorLuaMemoryNode::Write(writer);
@@ -337,10 +376,10 @@ void QorLuaMemoryDumper::Write(BinaryWriter& writer) const {
     if (environmentNode) writer.WriteInt32(environmentNode->nodeIndex);
 }
 
-std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::ReadNode(BinaryReader& reader, int depth) {
+std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::ReadNode(BinaryReader& reader) {
     // Valid dumps hold top nodes only at the top level; a stream nesting them
     // inline is refused before the nesting can grow.
-    if (depth > 4) throw FormatError("The Lua memory dump nests nodes too deeply.");
+    const ReadNesting nesting;
     const std::uint8_t tag = reader.ReadByte();
     std::shared_ptr<QorLuaMemoryNode> node;
     std::map<QorLuaAddress, std::shared_ptr<QorLuaMemoryNode>>* map = nullptr;

@@ -40,6 +40,8 @@ public:
     explicit QorLuaMemoryNode(QorLuaMemoryDumper* dumper) : _dumper(dumper) {}
     virtual ~QorLuaMemoryNode() = default;
 
+    // The one-line text. A link back to a table whose text is being made (a
+    // table holding itself) prints as the back-reference "<node N>".
     virtual std::string ToString() const = 0;
     virtual QorLuaMemoryNodeType nodeType() const = 0;
     // The body after the type tag.
@@ -217,7 +219,7 @@ public:
         return std::make_shared<T>(this);
     }
     std::shared_ptr<QorLuaMemoryNode_Ref> CreateRefNode(const QorLuaMemoryNode& node);
-    std::shared_ptr<QorLuaMemoryNode> ReadNode(BinaryReader& reader, int depth = 0);
+    std::shared_ptr<QorLuaMemoryNode> ReadNode(BinaryReader& reader);
     static void WriteNode(BinaryWriter& writer, const QorLuaMemoryNode& node);
 
 private:
@@ -232,7 +234,6 @@ private:
     std::shared_ptr<QorLuaMemoryNode_Boolean> _trueNode;
     std::shared_ptr<QorLuaMemoryNode_Boolean> _falseNode;
     IQorUnityObjectResolver* _unityObjectManager = nullptr;
-    int readDepth_ = 0;
 };
 
 }  // namespace qor

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <tuple>
 
 #include "foundation/errors/errors.h"
 #include "script/lua_memory_dump.h"
@@ -52,6 +53,12 @@ protected:
         BinaryWriter w;
         d.Write(w);
         return w.Take();
+    }
+
+    static std::string Hex(QorLuaAddress a) {
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(a));
+        return hex;
     }
 
     MemoryCollections source;
@@ -292,6 +299,19 @@ TEST_F(DumpTest, EngineSubobjectsAreEngineObjects) {
     EXPECT_EQ(L_::lua_gettop(L), 0);
 }
 
+// The message a read of these bytes fails with ("" when it succeeds); any error
+// but the reader's format error fails the test.
+std::string ReadFailure(const std::vector<std::uint8_t>& bytes) {
+    QorLuaMemoryDumper d;
+    BinaryReader r(bytes);
+    try {
+        d.Read(r);
+    } catch (const FormatError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 // Truncated and mutated dumps fail cleanly; a dump ending after its last node
 // reads without an environment.
 TEST_F(DumpTest, MalformedDumpsAreRefused) {
@@ -329,18 +349,14 @@ TEST_F(DumpTest, MalformedDumpsAreRefused) {
     }
     EXPECT_GT(refused, 0);
 
-    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
-        {"no nodes", {0, 0, 0, 0}},
-        {"unknown tag", {1, 0, 0, 0, 11}},
-        {"negative count", {0xFF, 0xFF, 0xFF, 0xFF}},
-        {"count past the end", {0x10, 0, 0, 0, 8}},
+    const std::vector<std::tuple<const char*, std::vector<std::uint8_t>, const char*>> cases = {
+        {"no nodes", {0, 0, 0, 0}, "The Lua memory dump holds no nodes."},
+        {"unknown tag", {1, 0, 0, 0, 11}, "Unknown Lua memory node tag 11."},
+        {"negative count", {0xFF, 0xFF, 0xFF, 0xFF}, "The Lua memory dump counts more nodes than it holds."},
+        {"count past the end", {0x10, 0, 0, 0, 8}, "The Lua memory dump counts more nodes than it holds."},
     };
-    for (const auto& [name, b] : cases) {
-        QorLuaMemoryDumper x;
-        BinaryReader r(b);
-        EXPECT_THROW(x.Read(r), Error) << name;
-    }
-    // The same address twice, and a link to a node the dump lacks.
+    for (const auto& [name, b, message] : cases) EXPECT_EQ(ReadFailure(b), message) << name;
+    // The same address twice.
     BinaryWriter dup;
     dup.WriteInt32(2);
     for (int i = 0; i < 2; ++i) {
@@ -349,19 +365,91 @@ TEST_F(DumpTest, MalformedDumpsAreRefused) {
         t.value = 0x1000;
         QorLuaMemoryDumper::WriteNode(dup, t);
     }
-    QorLuaMemoryDumper x;
-    BinaryReader r1(dup.Buffer());
-    EXPECT_THROW(x.Read(r1), FormatError);
-    BinaryWriter dangling;
-    dangling.WriteInt32(1);
-    QorLuaMemoryNode_Table t(nullptr);
-    auto ref = std::make_shared<QorLuaMemoryNode_Ref>(nullptr);
-    ref->value = 7;
-    t.entries.push_back({ref, ref});
-    QorLuaMemoryDumper::WriteNode(dangling, t);
-    QorLuaMemoryDumper y;
-    BinaryReader r2(dangling.Buffer());
-    EXPECT_THROW(y.Read(r2), FormatError);
+    EXPECT_EQ(ReadFailure(dup.Take()), "The Lua memory dump holds the address 0x1000 twice.");
+    // A link to a node the dump lacks: just past the only node, far past it, before it.
+    for (const int target : {1, 7, -1}) {
+        BinaryWriter dangling;
+        dangling.WriteInt32(1);
+        QorLuaMemoryNode_Table t(nullptr);
+        auto ref = std::make_shared<QorLuaMemoryNode_Ref>(nullptr);
+        ref->value = target;
+        t.entries.push_back({ref, ref});
+        QorLuaMemoryDumper::WriteNode(dangling, t);
+        EXPECT_EQ(ReadFailure(dangling.Take()),
+                  "The Lua memory dump links to node " + std::to_string(target) + ", which it lacks.");
+    }
+}
+
+// Catches a reader whose recursion follows the stream: 100000 reference lists
+// nested in each other (800 KB), or tables nested inline in table entries, are
+// refused with the stated error before they can exhaust the host stack.
+TEST(LuaMemoryDumpRead, DeepNestingIsRefused) {
+    constexpr int kLevels = 100000;
+    BinaryWriter lists;
+    lists.WriteInt32(1);
+    lists.WriteByte(static_cast<std::uint8_t>(QorLuaMemoryNodeType::Table));
+    for (int i = 0; i < kLevels; ++i) {
+        lists.WriteInt32(0);  // nodeIndex
+        lists.WriteInt32(1);  // one reference, whose body starts the next level
+    }
+    lists.WriteInt32(0);
+    lists.WriteInt32(0);
+    lists.WriteInt32(0);  // the innermost reference's target
+    BinaryWriter inlined;
+    inlined.WriteInt32(1);
+    for (int i = 0; i < kLevels; ++i) {
+        inlined.WriteByte(static_cast<std::uint8_t>(QorLuaMemoryNodeType::Table));
+        inlined.WriteInt32(0);  // nodeIndex
+        inlined.WriteInt32(0);  // no references
+        inlined.WriteInt64(0x1000 + i);
+        inlined.WriteString("");
+        inlined.WriteInt32(1);  // one entry, whose key is the next level
+    }
+    for (BinaryWriter* w : {&lists, &inlined})
+        EXPECT_EQ(ReadFailure(w->Take()), "The Lua memory dump nests nodes too deeply.");
+}
+
+// Catches endless recursion in the texts: a table that is its own key, and one
+// whose class name is the table itself, print a back-reference, in a live dump
+// and in the same dump read back.
+TEST_F(DumpTest, CyclesPrintAsBackReferences) {
+    ASSERT_TRUE(m->DoString("t = {} t[t] = true c = {} c.className = c"));
+    QorLuaMemoryDumper d(L);
+    d.Dump();
+    auto t = Global(d, "t");
+    auto c = Global(d, "c");
+    ASSERT_TRUE(t && c);
+    const std::string tText = "Table: 0x" + Hex(t->value) + " \t ";
+    const std::string cText = "Table: 0x" + Hex(c->value) + " \t <node " + std::to_string(c->nodeIndex) + ">";
+    EXPECT_EQ(t->ToString(), tText);
+    EXPECT_EQ(c->ToString(), cText);
+    const auto bytes = Bytes(d);
+    QorLuaMemoryDumper back;
+    BinaryReader r(bytes);
+    back.Read(r);
+    EXPECT_EQ(back.nodes[static_cast<std::size_t>(t->nodeIndex)]->ToString(), tText);
+    EXPECT_EQ(back.nodes[static_cast<std::size_t>(c->nodeIndex)]->ToString(), cText);
+}
+
+// Catches unbounded recursion in the text of a long chain of tables, each the
+// key of the one before (a read dump may hold any such chain): the text stops
+// following the chain after a few levels.
+TEST(LuaMemoryNodeTexts, LongKeyChainsAreCut) {
+    constexpr int kTables = 100000;
+    QorLuaMemoryDumper d;
+    auto yes = d.CreateValue<QorLuaMemoryNode_Boolean>();
+    for (int i = 0; i < kTables; ++i) {
+        auto t = d.CreateValue<QorLuaMemoryNode_Table>();
+        t->nodeIndex = i;
+        t->value = 0x1000 + i;
+        d.nodes.push_back(t);
+    }
+    for (int i = 0; i + 1 < kTables; ++i) {
+        auto ref = d.CreateValue<QorLuaMemoryNode_Ref>();
+        ref->value = i + 1;
+        static_cast<QorLuaMemoryNode_Table&>(*d.nodes[static_cast<std::size_t>(i)]).entries.push_back({ref, yes});
+    }
+    EXPECT_EQ(d.nodes[0]->ToString(), "Table: 0x1000 \t ");
 }
 
 // Nesting deeper than the walk descends is cut off, logged, and never crashes.
