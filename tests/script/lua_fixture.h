@@ -81,6 +81,19 @@ protected:
         ASSERT_EQ(QorLuaLib::luaL_loadstring(L, ("return " + expr).c_str()), QorLuaLib::LUA_OK);
         ASSERT_EQ(QorLuaLib::qor_lua_pcall(L, 0, 1), QorLuaLib::LUA_OK) << QorLuaLib::lua_tostring(L, -1).value_or("");
     }
+    // The first line of the error that running code fails with; "" when it runs.
+    std::string Failure(const std::string& code) {
+        const int before = QorLuaLib::lua_gettop(L);
+        if (QorLuaLib::luaL_dostring(L, code.c_str()) == QorLuaLib::LUA_OK) {
+            QorLuaLib::lua_settop(L, before);
+            return "";
+        }
+        std::string message = QorLuaLib::lua_tostring(L, -1).value_or("<no message>");
+        QorLuaLib::lua_settop(L, before);
+        return message.substr(0, message.find('\n'));
+    }
+    // The position a one-line chunk's errors begin with.
+    static std::string At(const std::string& code) { return "[string \"" + code + "\"]:1: "; }
     std::string Eval(const std::string& expr) {
         Push("tostring(" + expr + ")");
         std::string s = QorLuaLib::lua_tostring(L, -1).value_or("<none>");

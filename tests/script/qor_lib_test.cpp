@@ -212,8 +212,7 @@ TEST_F(QorLibTest, ReadOnlyDefinitions) {
     EXPECT_NE(L_::luaL_dostring(L, "d.value.level = 3"), L_::LUA_OK);
     EXPECT_NE(L_::lua_tostring(L, -1).value_or("").find("read-only definition 'defs/a'"), std::string::npos);
     L_::lua_pop(L, 1);
-    EXPECT_NE(L_::luaL_dostring(L, "d.value.nested.k = 3"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_NE(Failure("d.value.nested.k = 3").find("read-only definition 'defs/a'"), std::string::npos);
 }
 
 // Packed content is read with bounds: every bad buffer is an error, never a crash.
@@ -330,8 +329,7 @@ TEST_F(QorLibTest, SchemaMisuseIsReported) {
     QorLib::qor_comp_add_int_field(L, nullptr, 1);
     EXPECT_EQ(QorLib::qor_end_register_comp(L, 0, nullptr, 0), -1);
     EXPECT_EQ(LuaCallbacks::errors.size(), 4u);
-    EXPECT_NE(L_::luaL_dostring(L, "qlua.newComp({})"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("qlua.newComp({})"), At("qlua.newComp({})") + "the table is not a registered component type");
 }
 
 TEST_F(QorLibTest, ScriptComponentsFromPackedContent) {
@@ -374,8 +372,7 @@ TEST_F(QorLibTest, NativeValuesRoundTripAndAreImmutable) {
     EXPECT_EQ(back.extents, box.extents);
     L_::lua_setglobal(L, "box");
     EXPECT_EQ(Eval("box.center == box.center and box.extents.y"), "0.000000001");  // raw 4
-    EXPECT_NE(L_::luaL_dostring(L, "col.r = 1"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("col.r = 1"), At("col.r = 1") + "Color values are immutable");
     EXPECT_EQ(Eval("col == col and col ~= qlua.color(1, 2, 3, 4)"), "true");
     EXPECT_EQ(Eval("qlua.vector3(1, 2, 3) == qlua.vector3(1, 2, 3)"), "true");
 
@@ -425,15 +422,13 @@ TEST_F(QorLibTest, BorrowedMetatablesAreNotTrusted) {
     L_::lua_pop(L, 1);
     EXPECT_EQ(Eval("fakeQuat.w"), "nil");
     EXPECT_EQ(Eval("fakeQuat == fakeQuat"), "true");
-    EXPECT_NE(L_::luaL_dostring(L, "return tostring(fakeQuat)"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("return tostring(fakeQuat)"), "not a native value");
     L_::lua_getglobal(L, "fakeBox");
     const FBoundingBox box = L_::qor_lua_toboundingbox(L, -1);
     EXPECT_EQ(box.center, FVector3());
     EXPECT_EQ(box.extents, FVector3());
     L_::lua_pop(L, 1);
-    EXPECT_NE(L_::luaL_dostring(L, "return fakeBox.extents"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_NE(Failure("return fakeBox.extents").find("(qlua.BoundingBox expected"), std::string::npos);
 }
 
 // The same id pair is the same Lua value; released top-level objects reach the
@@ -467,23 +462,48 @@ TEST_F(QorLibTest, EngineObjectIdentityAndUnusedList) {
 // Every script-facing entry survives wrong types and missing arguments: the error
 // reaches the host as one message and nothing is queued.
 TEST_F(QorLibTest, ScriptEntriesRefuseBadArguments) {
-    const std::vector<const char*> calls = {
-        "qlua.loadConf()",            "qlua.loadConf({})",          "qlua.loadConf('a', true, 'x')",
-        "qlua.loadConf('a', true, 1, 9)", "qlua.loadMap()",         "qlua.loadMap('m', {})",
-        "qlua.loadUnityObject()",     "qlua.loadUnityObject('g', 'a', 99)", "qlua.loadGui(nil)",
-        "qlua.webRequest()",          "qlua.webRequest('u', 'PATCH')", "qlua.loadLocalValue()",
-        "qlua.saveLocalValue('k')",   "qlua.deleteLocalValue({})",  "qlua.getAsset()",
-        "qlua.newComp()",             "qlua.newComp('NoSuchComp')", "qlua.getCompType({})",
-        "qlua.vector3('a')",          "qlua.color({})",             "math.random('x')",
-        "math.random(1, 2, 3)",       "qlua.loadConf('a'):await()",
-        "qlua.loadProto()",           "qlua.loadProto({})",         "qlua.vector2({})",
-        "qlua.quaternion('q')",       "qlua.vector3(1, 2, 3).x = 5", "local c = qlua.color(1, 1, 1, 1) c[{}] = 1",
-        "qlua.loadMap(nil, 1)",       "qlua.webRequest(nil, 'GET')", "qlua.loadGui('w', 'high')",
+    struct Case {
+        const char* call;
+        const char* message;
     };
-    for (const char* call : calls) {
-        EXPECT_NE(L_::luaL_dostring(L, call), L_::LUA_OK) << call;
-        EXPECT_EQ(L_::lua_gettop(L), top + 1) << call;
-        L_::lua_pop(L, 1);
+    const Case cases[] = {
+        {"qlua.loadConf()", "bad argument #1 to 'loadConf' (string expected, got no value)"},
+        {"qlua.loadConf({})", "bad argument #1 to 'loadConf' (string expected, got table)"},
+        {"qlua.loadConf('a', true, 'x')", "bad argument #3 to 'loadConf' (number expected, got string)"},
+        {"qlua.loadConf('a', true, 1, 9)", "bad argument #4 to 'loadConf' (unknown definition load type)"},
+        {"qlua.loadMap()", "bad argument #1 to 'loadMap' (string expected, got no value)"},
+        {"qlua.loadMap('m', {})", "bad argument #2 to 'loadMap' (number expected, got table)"},
+        {"qlua.loadUnityObject()", "bad argument #1 to 'loadUnityObject' (string expected, got no value)"},
+        {"qlua.loadUnityObject('g', 'a', 99)", "bad argument #3 to 'loadUnityObject' (unknown asset type)"},
+        {"qlua.loadGui(nil)", "bad argument #1 to 'loadGui' (string expected, got nil)"},
+        {"qlua.webRequest()", "bad argument #1 to 'webRequest' (string expected, got no value)"},
+        {"qlua.webRequest('u', 'PATCH')", "bad argument #2 to 'webRequest' (invalid option 'PATCH')"},
+        {"qlua.loadLocalValue()", "bad argument #1 to 'loadLocalValue' (string expected, got no value)"},
+        {"qlua.saveLocalValue('k')", "bad argument #2 to 'saveLocalValue' (string expected, got no value)"},
+        {"qlua.deleteLocalValue({})", "bad argument #1 to 'deleteLocalValue' (string expected, got table)"},
+        {"qlua.getAsset()", "bad argument #1 to 'getAsset' (string expected, got no value)"},
+        {"qlua.newComp()", "the table is not a registered component type"},
+        {"qlua.newComp('NoSuchComp')", "no component type 'NoSuchComp' is registered"},
+        {"qlua.getCompType({})", "bad argument #1 to 'getCompType' (string expected, got table)"},
+        {"qlua.vector3('a')", "bad argument #1 to 'vector3' (number expected, got string)"},
+        {"qlua.color({})", "bad argument #1 to 'color' (number expected, got table)"},
+        {"math.random('x')", "bad argument #1 to 'random' (number expected, got string)"},
+        {"math.random(1, 2, 3)", "wrong number of arguments"},
+        {"qlua.loadConf('a'):await()", "await needs a coroutine"},
+        {"qlua.loadProto()", "bad argument #1 to 'loadProto' (string expected, got no value)"},
+        {"qlua.loadProto({})", "bad argument #1 to 'loadProto' (string expected, got table)"},
+        {"qlua.vector2({})", "bad argument #1 to 'vector2' (number expected, got table)"},
+        {"qlua.quaternion('q')", "bad argument #1 to 'quaternion' (number expected, got string)"},
+        {"qlua.vector3(1, 2, 3).x = 5", "Vector3 values are immutable"},
+        {"local c = qlua.color(1, 1, 1, 1) c[{}] = 1", "Color values are immutable"},
+        {"qlua.loadMap(nil, 1)", "bad argument #1 to 'loadMap' (string expected, got nil)"},
+        {"qlua.webRequest(nil, 'GET')", "bad argument #1 to 'webRequest' (string expected, got nil)"},
+        {"qlua.loadGui('w', 'high')", "bad argument #2 to 'loadGui' (number expected, got string)"},
+
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Failure(c.call), At(c.call) + c.message);
+        EXPECT_EQ(L_::lua_gettop(L), top) << c.call;
     }
     EXPECT_EQ(QorLib::qor_get_map_load_item_count() + QorLib::qor_get_unity_object_load_item_count() +
                   QorLib::qor_get_gui_load_item_count() + QorLib::qor_get_web_load_item_count() +

@@ -123,18 +123,31 @@ TEST(QorLuaFileCollectionTest, ByteForm) {
     EXPECT_EQ(Text(back.GetFileEntry("a.lua")->bytes), "return 1");  // the first of equal paths
     EXPECT_EQ(back.GetFileEntry("A.lua"), nullptr);
 
-    std::vector<std::vector<std::uint8_t>> bad;
-    for (std::size_t n = 0; n < bytes.size(); ++n) bad.emplace_back(bytes.begin(), bytes.begin() + n);
+    // Every truncation fails; each of these damages fails with its own message.
+    for (std::size_t n = 0; n < bytes.size(); ++n)
+        EXPECT_THROW(QorLuaFileCollection::Read(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + n)), Error) << n;
     auto wrongMagic = bytes;
     wrongMagic[0] = 'X';
-    bad.push_back(wrongMagic);
+    auto wrongVersion = bytes;
+    wrongVersion[4] ^= 0x40;
     auto hugeCount = bytes;
     hugeCount[8] = hugeCount[9] = hugeCount[10] = hugeCount[11] = 0xFF;
-    bad.push_back(hugeCount);
     auto trailing = bytes;
     trailing.push_back(0);
-    bad.push_back(trailing);
-    for (const auto& b : bad) EXPECT_THROW(QorLuaFileCollection::Read(b), Error) << b.size();
+    const std::pair<std::vector<std::uint8_t>, const char*> damaged[] = {
+        {wrongMagic, "Not a Lua chunk collection."},
+        {wrongVersion, "Unknown Lua chunk collection version."},
+        {hugeCount, "Lua chunk collection counts more entries than it holds."},
+        {trailing, "Bytes after the end of the Lua chunk collection."},
+    };
+    for (const auto& [b, message] : damaged) {
+        try {
+            QorLuaFileCollection::Read(b);
+            ADD_FAILURE() << "read: " << message;
+        } catch (const FormatError& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
 }
 
 // The packed collections are built by the content tools: their bytes must not drift.
@@ -182,7 +195,12 @@ TEST(QorLuaFileCollectionTest, FolderSourceAndTextLookup) {
     EXPECT_EQ(filename, "game/Util.lua");
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error), 0u);
     EXPECT_FALSE(loader.Load("missing", filename).has_value());
-    EXPECT_THROW(QorLuaCollectionFolder(dir.path() / "none").LoadByName("QorLuaFileCollection"), Error);
+    try {
+        QorLuaCollectionFolder(dir.path() / "none").LoadByName("QorLuaFileCollection");
+        ADD_FAILURE() << "a missing folder was read";
+    } catch (const KeyNotFoundError& e) {
+        EXPECT_STREQ(e.what(), "Cannot find asset 'QorLuaFileCollection'");
+    }
 }
 
 }  // namespace

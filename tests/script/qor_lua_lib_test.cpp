@@ -65,6 +65,7 @@ TEST_F(LuaTest, PcallKeepsResults) {
 TEST_F(LuaTest, PcallWithoutFunctionFails) {
     EXPECT_NE(L_::qor_lua_pcall(L, 3, 0), L_::LUA_OK);
     EXPECT_EQ(L_::lua_gettop(L), top + 1);
+    EXPECT_EQ(L_::lua_tostring(L, -1), "qor_lua_pcall: no function below the arguments");
     L_::lua_pop(L, 1);
 }
 
@@ -80,12 +81,8 @@ TEST_F(LuaTest, RequireAsksTheLoaderCallback) {
     L_::lua_pop(L, 1);
     EXPECT_EQ(LuaCallbacks::requested.size(), 1u);
 
-    EXPECT_NE(L_::luaL_dostring(L, "require('game.missing')"), L_::LUA_OK);
-    EXPECT_NE(L_::lua_tostring(L, -1).value_or("").find("game.missing"), std::string::npos);
-    L_::lua_pop(L, 1);
-    EXPECT_NE(L_::luaL_dostring(L, "require('game.broken')"), L_::LUA_OK);
-    EXPECT_NE(L_::lua_tostring(L, -1).value_or("").find("error loading module"), std::string::npos);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("require('game.missing')"), At("require('game.missing')") + "module 'game.missing' not found:");
+    EXPECT_EQ(Failure("require('game.broken')"), "error loading module 'game.broken':");
 }
 
 // Downloaded content is text only: precompiled chunks never load.
@@ -94,12 +91,15 @@ TEST_F(LuaTest, PrecompiledChunksAreRefused) {
     const std::string bytes = L_::lua_tostring(L, -1).value_or("");
     L_::lua_pop(L, 1);
     LuaCallbacks::chunks["game.bytes"] = bytes;
-    EXPECT_NE(L_::luaL_dostring(L, "require('game.bytes')"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("require('game.bytes')"), "error loading module 'game.bytes':");
+    EXPECT_EQ(Failure("local ok, e = pcall(require, 'game.bytes') error(e:match('attempt to load a %a+ chunk'), 0)"),
+              "attempt to load a binary chunk");
     EXPECT_EQ(Eval("load(string.dump(function() return 1 end))"), "nil");
     EXPECT_EQ(Eval("load(string.dump(function() return 1 end), 'x', 'b')"), "nil");
     EXPECT_EQ(Eval("load('return 5')()"), "5");
     EXPECT_NE(L_::luaL_loadstring(L, bytes.c_str()), L_::LUA_OK);
+    EXPECT_NE(L_::lua_tostring(L, -1).value_or("").find("attempt to load a binary chunk (mode is 't')"),
+              std::string::npos);
     L_::lua_pop(L, 1);
 }
 
@@ -174,8 +174,7 @@ TEST_F(LuaTest, NativeLibraryFinalizerIsNotCallable) {
 }
 
 TEST_F(LuaTest, StartToleratesAFailedRequire) {
-    EXPECT_NE(L_::luaL_dostring(L, "require('qor.qor')"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("require('qor.qor')"), At("require('qor.qor')") + "module 'qor.qor' not found:");
     QorLib::qor_start(L);
     EXPECT_EQ(L_::lua_getglobal(L, "qor"), L_::LUA_TTABLE);
     L_::lua_pop(L, 1);
@@ -294,8 +293,7 @@ TEST_F(LuaTest, PairsOrderIsFixed) {
               "ac");
     EXPECT_EQ(Eval("walk(setmetatable({}, { __pairs = function(t) return function(_, k) if not k then return 'only', 1 end end, t, nil end }))"),
               "only=1");
-    EXPECT_NE(L_::luaL_dostring(L, "pairs(5)"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("pairs(5)"), At("pairs(5)") + "bad argument #1 to 'pairs' (table expected, got number)");
 }
 
 // next keeps to the order when the walk changes the table: cleared entries are
@@ -329,8 +327,7 @@ TEST_F(LuaTest, NextWalksSurviveChanges) {
     for (const auto& c : cases) {
         EXPECT_EQ(Eval(std::string("(function() ") + c.code + " end)()"), c.result) << c.what;
     }
-    EXPECT_NE(L_::luaL_dostring(L, "next(5)"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("next(5)"), At("next(5)") + "bad argument #1 to 'next' (table expected, got number)");
 }
 
 TEST_F(LuaTest, NoWallClockAndNoExit) {
@@ -348,8 +345,7 @@ TEST_F(LuaTest, NoFileOrEnvironmentAccess) {
     for (const char* expr : {"io", "package.loaded.io", "os.getenv", "os.remove", "os.rename", "os.tmpname",
                              "os.setlocale"})
         EXPECT_EQ(Eval(expr), "nil") << expr;
-    EXPECT_NE(L_::luaL_dostring(L, "require('io')"), L_::LUA_OK);
-    L_::lua_pop(L, 1);
+    EXPECT_EQ(Failure("require('io')"), At("require('io')") + "module 'io' not found:");
     EXPECT_EQ(Eval("os.difftime(5, 2) == 3"), "true");
 }
 
@@ -443,6 +439,7 @@ TEST_F(LuaTest, StackMisuseIsLogged) {
     const int before = L_::lua_gettop(L);
     EXPECT_NE(L_::qor_lua_pcall(L, 0, 0), L_::LUA_OK);
     EXPECT_EQ(L_::lua_gettop(L), before);
+    EXPECT_EQ(L_::lua_tostring(L, -1), "qor_lua_pcall: Lua stack overflow");
     L_::lua_settop(L, top);
 }
 

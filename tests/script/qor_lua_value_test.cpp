@@ -53,6 +53,9 @@ TEST_F(ValueTest, ToValueCases) {
         {"{b = 2, a = 1, [3] = 'n'}", {QorLuaDictionary{{"3", S("n")}, {"a", D(1)}, {"b", D(2)}}}},
         {"{1, 2, z = 'z', y = 'y', [10] = 'ten', [true] = 't'}",
          {QorLuaList{D(1), D(2), S("ten"), S("y"), S("z"), S("t")}}},
+        // The list part keeps its order; a key 0 below it is no list element.
+        {"{'a', 'b', [0] = 'z'}", {QorLuaList{S("a"), S("b"), S("z")}}},
+        {"{'a', 'b', 'c', [-1] = 'm', [0] = 'z', [0.5] = 'h'}", {QorLuaList{S("a"), S("b"), S("c"), S("m"), S("z"), S("h")}}},
         {"true", {true}},
         {"2.5", D(2.5)},
         {"'s'", S("s")},
@@ -190,7 +193,12 @@ TEST_F(ValueTest, ReleasedExactlyOnce) {
     const int ref = v.reference();
     v.Dispose();
     EXPECT_TRUE(v.disposed());
-    EXPECT_THROW(v.Dispose(), DisposedError);
+    try {
+        v.Dispose();
+        ADD_FAILURE() << "a second Dispose went through";
+    } catch (const DisposedError& e) {
+        EXPECT_STREQ(e.what(), "The Lua value has already been disposed.");
+    }
     // The slot went back to the registry's free list, and is reused.
     auto w = m->CreateValue(2);
     EXPECT_EQ(w.reference(), ref);
