@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 
-#include "foundation/math/detail/fix_sqrt.h"
 #include "foundation/errors/errors.h"
 #include "foundation/math/fix.h"
 
@@ -27,49 +26,27 @@ fix BetweenPowEntries(const std::int64_t* lut, fix position) {
 
 }  // namespace
 
-std::uint64_t detail::SqrtDigitByDigit(std::uint64_t raw) {
-    std::uint64_t rem = raw, res = 0, bit = std::uint64_t{1} << 62;
-    while (bit > rem) bit >>= 2;
-    for (int pass = 0; pass < 2; ++pass) {
-        while (bit != 0) {
-            if (rem >= res + bit) {
-                rem -= res + bit;
-                res = (res >> 1) + bit;
-            } else {
-                res >>= 1;
-            }
-            bit >>= 2;
-        }
-        if (pass == 0) {
-            if (rem > 0xFFFFFFFFull) {
-                rem = ((rem - res) << 32) - 0x80000000ull;
-                res = (res << 32) + 0x80000000ull;
-            } else {
-                rem <<= 32;
-                res <<= 32;
-            }
-            bit = std::uint64_t{1} << 30;
-        }
-    }
-    if (rem > res) ++res;
-    return res;
-}
-
 fix fix::Sqrt(fix x) {
     const std::int64_t raw = x.serializedValue;
     if (raw < 0) throw OutOfRangeError("Negative value passed to Sqrt");
-    // The digit-by-digit root equals the square root of n = raw * 2^32 rounded to
-    // nearest. The hardware root only proposes a candidate, within one of the truth;
-    // exact integer checks settle every bit, so the result never depends on it.
-    const unsigned __int128 n = static_cast<unsigned __int128>(raw) << 32;
+    // The digit-by-digit root is the square root of n = raw * 2^32 rounded to
+    // nearest, but for one case: when its first pass leaves a remainder of 2^32 or
+    // more (only for raw >= 2^62) the remainder cannot be shifted, and the step the
+    // algorithm folds into the shift leaves it 2^30 short for the rest of the root.
+    // Its result is then the rounded root of n - 2^30. The hardware root only
+    // proposes a candidate (within one of the floor root); exact integer checks
+    // settle every bit, so the result never depends on it.
+    unsigned __int128 n = static_cast<unsigned __int128>(raw) << 32;
     const auto square = [](std::uint64_t v) { return static_cast<unsigned __int128>(v) * v; };
     std::uint64_t s = static_cast<std::uint64_t>(__builtin_sqrt(static_cast<double>(raw) * 0x1p32));
-    if (square(s) > n) {
-        --s;
-        if (square(s) > n) return FromRaw(static_cast<std::int64_t>(detail::SqrtDigitByDigit(U(raw))));
-    } else if (square(s + 1) <= n) {
-        ++s;
-        if (square(s + 1) <= n) return FromRaw(static_cast<std::int64_t>(detail::SqrtDigitByDigit(U(raw))));
+    while (square(s) > n) --s;
+    while (square(s + 1) <= n) ++s;
+    if (raw >= std::int64_t{1} << 62) {
+        const std::uint64_t firstPass = s >> 16;  // the floor root of raw
+        if (U(raw) - firstPass * firstPass > 0xFFFFFFFFull) {
+            n -= std::uint64_t{1} << 30;
+            if (square(s) > n) --s;  // 2^30 < 2s: the floor root falls by one at most
+        }
     }
     if (n - square(s) > s) ++s;
     return FromRaw(static_cast<std::int64_t>(s));

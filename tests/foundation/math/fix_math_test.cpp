@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <random>
 
-#include "foundation/math/detail/fix_sqrt.h"
 #include "foundation/errors/errors.h"
 #include "foundation/math/fix.h"
 
@@ -90,6 +89,36 @@ TEST(FixMathTest, LookupTablesMatchTheirChecksumsAndTellingEntries) {
     }
 }
 
+// The square root as the algorithm states it, step by step in wrapping unsigned
+// 64-bit arithmetic; kept apart from the library's own copy on purpose.
+std::uint64_t DigitByDigitRoot(std::uint64_t rem) {
+    std::uint64_t res = 0, bit = std::uint64_t{1} << 62;
+    while (bit > rem) bit >>= 2;
+    for (int pass = 1; pass <= 2; ++pass) {
+        while (bit != 0) {
+            if (rem >= res + bit) {
+                rem -= res + bit;
+                res = (res >> 1) + bit;
+            } else {
+                res >>= 1;
+            }
+            bit >>= 2;
+        }
+        if (pass == 1) {
+            if (rem > 0xFFFFFFFFull) {
+                rem = ((rem - res) << 32) - 0x80000000ull;
+                res = (res << 32) + 0x80000000ull;
+            } else {
+                rem <<= 32;
+                res <<= 32;
+            }
+            bit = std::uint64_t{1} << 30;
+        }
+    }
+    if (rem > res) ++res;
+    return res;
+}
+
 // Catches a square root that truncates instead of rounding, or a fast road that differs from the rule.
 TEST(FixMathTest, SqrtRoundsToNearestAndRejectsNegatives) {
     const RawCase cases[] = {
@@ -128,7 +157,49 @@ TEST(FixMathTest, SqrtRoundsToNearestAndRejectsNegatives) {
     std::mt19937_64 rng(12345);
     for (int i = 0; i < 20000; ++i) raws.push_back(rng() >> (1 + rng() % 63));
     for (std::uint64_t raw : raws) {
-        ASSERT_EQ(Raw(fix::Sqrt(R(raw))), detail::SqrtDigitByDigit(raw)) << "raw 0x" << std::hex << raw;
+        ASSERT_EQ(Raw(fix::Sqrt(R(raw))), DigitByDigitRoot(raw)) << "raw 0x" << std::hex << raw;
+    }
+}
+
+// Catches a fast road that rounds large raws (2^62 and above) as the exact root where
+// the algorithm's first-pass remainder no longer fits its shift and it rounds lower.
+TEST(FixMathTest, SqrtOfLargeRawsKeepsTheAlgorithmsBits) {
+    struct Case {
+        std::uint64_t raw, root;
+    };
+    const Case cases[] = {
+        {0x784b02e97382643f, 0xaf7c2dd7c724},  // the exact rounded root is ...725
+        {0x62fed525cc565bc8, 0x9f31bf2dee46},
+        {0x74c922da0fe6ab3b, 0xace86b0bceb0},
+        {0x7b2455d54f42b883, 0xb18d0a37b8bf},
+        {0x7FFFFFFFFFFFFFFF, 0xB504F333F9DE},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(DigitByDigitRoot(c.raw), c.root) << "transcription, raw 0x" << std::hex << c.raw;
+        EXPECT_EQ(Raw(fix::Sqrt(R(c.raw))), c.root) << "raw 0x" << std::hex << c.raw;
+    }
+
+    const auto check = [](std::uint64_t raw) {
+        ASSERT_EQ(Raw(fix::Sqrt(R(raw))), DigitByDigitRoot(raw)) << "raw 0x" << std::hex << raw;
+    };
+    for (std::uint64_t raw = (std::uint64_t{1} << 62) - 64; raw < (std::uint64_t{1} << 62) + 64; ++raw) check(raw);
+    for (std::uint64_t raw = fix::MAX_VALUE - 64; raw < fix::MAX_VALUE; ++raw) check(raw);
+
+    std::mt19937_64 rng(20240611);
+    // Uniform raws of the upper quarter of the range.
+    for (int i = 0; i < 2'000'000; ++i) check((rng() >> 2) | (std::uint64_t{1} << 62));
+    // For roots s of that range: the smallest raws whose n = raw * 2^32 reaches s^2 and
+    // s^2 + s, where the floor and the rounding of the root turn, and their neighbours.
+    constexpr std::uint64_t lowRoot = std::uint64_t{1} << 47, highRoot = 0xB504F333F9DE;
+    for (int i = 0; i < 400'000; ++i) {
+        const std::uint64_t root = lowRoot + rng() % (highRoot - lowRoot);
+        const unsigned __int128 sq = static_cast<unsigned __int128>(root) * root;
+        for (const unsigned __int128 turn : {sq, sq + root}) {
+            const auto raw = static_cast<std::uint64_t>((turn + 0xFFFFFFFFu) >> 32);
+            for (std::uint64_t r : {raw - 1, raw, raw + 1}) {
+                if (r <= static_cast<std::uint64_t>(fix::MAX_VALUE)) check(r);
+            }
+        }
     }
 }
 
