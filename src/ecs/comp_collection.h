@@ -116,6 +116,10 @@ public:
     QorCompCollection(PrivateTag, int capacity) : _capacity(capacity), _entries(capacity) {}
     QorCompCollection(const QorCompCollection&) = delete;
     QorCompCollection& operator=(const QorCompCollection&) = delete;
+    ~QorCompCollection() override {
+        _enumeratorPool.Clear();
+        DetachLentEnumerators();
+    }
 
     int maxIndex() const { return _slots.maxIndex; }
     int capacity() const { return _capacity; }
@@ -185,6 +189,7 @@ public:
         std::fill(_entries.begin(), _entries.end(), QorCompEntry<T>{});
         _validIndices.clear();
         _enumeratorPool.Clear();
+        DetachLentEnumerators();
         ++_version;
         if (s_current == this) s_current = nullptr;
     }
@@ -194,7 +199,9 @@ public:
     // removing an entry the walk has passed makes it skip the one after the current.
     // Enumerators are pooled per store: GetEnumerator lends one, Dispose returns it.
     // Returning one twice, or after the store was cleared, fails with a QorException.
-    // A lent enumerator stays usable until its store is destroyed.
+    // Clearing the store detaches the enumerators it had lent: they stay valid for
+    // the process (even once the store is freed), find no more entries and touch no
+    // store again.
     class Enumerator {
     public:
         Enumerator() = default;
@@ -206,6 +213,7 @@ public:
             _nextIndexIndex = 0;
         }
         bool MoveNext() {
+            if (_collection == nullptr) return false;
             if (_nextIndexIndex < _collection->_validIndices.size()) {
                 _current = _collection->_validIndices[_nextIndexIndex++];
                 return true;
@@ -214,9 +222,13 @@ public:
         }
         int Current() const { return _current; }
         void Reset() { _nextIndexIndex = 0; }
-        void Dispose() { _collection->_enumeratorPool.Delete(this); }
+        void Dispose() {
+            if (_collection == nullptr) QorObjectPool<Enumerator>::ThrowAlreadyDeleted(this);
+            _collection->_enumeratorPool.Delete(this);
+        }
 
     private:
+        friend class QorCompCollection;
         QorCompCollection* _collection = nullptr;
         std::size_t _nextIndexIndex = 0;
         int _current = 0;
@@ -302,6 +314,17 @@ private:
         const auto* first = reinterpret_cast<const char*>(_entries.data());
         return std::less_equal<const char*>()(first, p) &&
                std::less<const char*>()(p, first + sizeof(QorCompEntry<T>) * _entries.size());
+    }
+
+    // The enumerators lent when the store was cleared no longer belong to its pool;
+    // they are kept, detached, for the process, since their holders may still
+    // Dispose them after this store is freed. Only walks left open hold any.
+    void DetachLentEnumerators() {
+        static auto* const detached = new std::vector<std::unique_ptr<Enumerator>>();  // never freed
+        for (auto& walk : _enumeratorPool.TakeForgotten()) {
+            walk->_collection = nullptr;
+            detached->push_back(std::move(walk));
+        }
     }
 
     int TakeEntry(QorEntity entity) {

@@ -185,6 +185,41 @@ TEST_F(CompCollectionTest, EnumeratorsArePooledAndReturnedOnce) {
     expectAlreadyDeleted(lent, "Dispose after Clear");
 }
 
+// Catches a lent enumerator that dies with its dropped store: once the cleared store
+// is replaced (and freed), Dispose must fail with the pool's message and MoveNext find
+// nothing, reading no freed memory (the sanitizer build reports any such read).
+TEST_F(CompCollectionTest, EnumeratorLentAcrossClearOutlivesItsStore) {
+    const std::string alreadyDeleted =
+        "Object of type 'qor::QorCompCollection<qor::RenderFeaturesComp>::Enumerator' has already been deleted.";
+    for (const bool nested : {false, true}) {
+        Store& store = Store::instance();
+        for (int i = 0; i < 3; ++i) store.Add(E(i));
+        Store::Enumerator& lent = store.GetEnumerator();
+        ASSERT_TRUE(lent.MoveNext());
+        Store::Enumerator* inner = nested ? &store.GetEnumerator() : nullptr;
+        QorCompCollectionManager::Clear();
+        Store& next = Store::instance();  // takes the registry slot and frees the cleared store
+        next.Add(E(7));
+
+        for (Store::Enumerator* walk : {&lent, inner}) {
+            if (walk == nullptr) continue;
+            EXPECT_FALSE(walk->MoveNext()) << "nested " << nested;
+            try {
+                walk->Dispose();
+                ADD_FAILURE() << "Dispose after the store was replaced: no failure";
+            } catch (const QorException& ex) {
+                EXPECT_EQ(std::string(ex.what()), alreadyDeleted);
+            }
+        }
+        // The new store lends and takes back its own enumerators as usual.
+        Store::Enumerator& fresh = next.GetEnumerator();
+        ASSERT_TRUE(fresh.MoveNext());
+        EXPECT_EQ(fresh.Current(), 0);
+        fresh.Dispose();
+        QorCompCollectionManager::Clear();
+    }
+}
+
 // Catches a walk that keeps the old array or capacity after the store grew under it.
 TEST_F(CompCollectionTest, WalkGoesOnAfterTheStoreGrows) {
     Store& store = Store::instance();

@@ -5,6 +5,7 @@
 // from New stays valid for the pool's lifetime.
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/errors/errors.h"
@@ -50,10 +51,7 @@ public:
     // this pool did not hand out, raises and leaves the pool unchanged.
     void Delete(T* obj) {
         auto it = obj == nullptr ? _slots.end() : _slots.find(obj);
-        if (it == _slots.end() || !it->second.used) {
-            throw QorException({"QOR"}, "Object of type '{0}' has already been deleted.",
-                               obj == nullptr ? QorTypeName<T>() : QorTypeNameOf(*obj));
-        }
+        if (it == _slots.end() || !it->second.used) ThrowAlreadyDeleted(obj);
         it->second.used = false;
         --_usedCount;
         _candidates.push_back(it->second);
@@ -66,6 +64,17 @@ public:
         _slots.clear();
         _candidates = {};
         _usedCount = 0;
+    }
+
+    // Hands over the objects that Clear forgot while they were handed out; the pool
+    // no longer owns them, so they may outlive it.
+    std::vector<std::unique_ptr<T>> TakeForgotten() { return std::exchange(_forgotten, {}); }
+
+    // The failure of a second return, for holders that know an object is no longer
+    // this pool's without asking it.
+    [[noreturn]] static void ThrowAlreadyDeleted(const T* obj) {
+        throw QorException({"QOR"}, "Object of type '{0}' has already been deleted.",
+                           obj == nullptr ? QorTypeName<T>() : QorTypeNameOf(*obj));
     }
 
     std::size_t idleCount() const { return _candidates.size; }
