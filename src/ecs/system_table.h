@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ecs/comp_types.h"
+#include "ecs/detail/direct_base.h"
 #include "ecs/detail/type_name.h"
 #include "ecs/system.h"
 #include "foundation/util/qor_service.h"
@@ -73,10 +74,12 @@ public:
         if constexpr (requires { typename T::CompType; }) {
             using C = typename T::CompType;
             if constexpr (std::is_base_of_v<QorCompInitializeSystem<C>, T>) {
-                c.initializeCompType = QorCompTypeIndex<C>;
+                if (DerivesDirectly<T, QorCompInitializeSystem<C>>(&T::Initialize)) {
+                    c.initializeCompType = QorCompTypeIndex<C>;
+                }
             }
             if constexpr (std::is_base_of_v<QorCompDestroySystem<C>, T>) {
-                c.destroyCompType = QorCompTypeIndex<C>;
+                if (DerivesDirectly<T, QorCompDestroySystem<C>>(&T::Destroy)) c.destroyCompType = QorCompTypeIndex<C>;
             }
         }
         if constexpr (requires { T::gameNameAttribute.names; }) {
@@ -91,6 +94,19 @@ public:
     const std::vector<QorSystemClass>& classes() const { return _classes; }
 
 private:
+    // A component system derives from its component system base directly; a subclass
+    // of one (through a concrete or an intermediate class) is not registered as one.
+    // Without the compiler's list of direct bases, a class counts as direct when it
+    // declares the component callback itself.
+    template <class T, class Base, class R, class Declarer, class... Args>
+    static constexpr bool DerivesDirectly([[maybe_unused]] R (Declarer::*callback)(Args...)) {
+#if QOR_HAS_DIRECT_BASES
+        return detail::IsDirectBaseOf<T, Base>;
+#else
+        return std::is_same_v<Declarer, T>;
+#endif
+    }
+
     template <class T>
     static constexpr QorSystemPhase PhaseOf() {
         constexpr int count = std::is_base_of_v<QorStartSystem, T> + std::is_base_of_v<QorStopSystem, T> +

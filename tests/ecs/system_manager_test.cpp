@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ecs_test_support.h"
 
 namespace qor::test {
@@ -62,6 +64,21 @@ struct MouseInitAgain : QorCompInitializeSystem<MouseStateComp> {
 };
 struct MouseDestroy : QorCompDestroySystem<MouseStateComp> {
     void Destroy(QorEntity e, MouseStateComp& c) override { Log().push_back(Line<MouseStateComp>("destroy", e, c.down)); }
+};
+// Subclasses of component systems: one of a concrete system (overriding the callback
+// or not), one through an abstract class in between.
+struct MouseInitRefined : MouseInit {
+    MouseInitRefined() { Log().push_back("new MouseInitRefined"); }
+    void Initialize(QorEntity, MouseStateComp&) override { Log().push_back("MouseInitRefined"); }
+};
+struct MouseInitInherited : MouseInit {};
+struct MouseDestroyBase : QorCompDestroySystem<MouseStateComp> {
+    virtual void Extra() = 0;
+};
+struct MouseDestroyThroughBase : MouseDestroyBase {
+    MouseDestroyThroughBase() { Log().push_back("new MouseDestroyThroughBase"); }
+    void Extra() override {}
+    void Destroy(QorEntity, MouseStateComp&) override { Log().push_back("MouseDestroyThroughBase"); }
 };
 
 struct FrameSeen : QorLateUpdateSystem {
@@ -205,6 +222,33 @@ TEST_F(SystemManagerTest, DuplicateComponentSystemFailsDiscovery) {
     }
     EXPECT_EQ(Log(), (std::vector<std::string>{"new StartA", "new MouseInit"}));  // no start phase
     EXPECT_EQ(manager->startSystems().size(), 1u);
+}
+
+// Catches discovery that takes a class deriving from a component system only
+// indirectly as a second component system (start-up then failed as a duplicate).
+TEST_F(SystemManagerTest, OnlyDirectSubclassesAreComponentSystems) {
+    systems.Add<MouseInitRefined>().Add<MouseInit>().Add<MouseInitInherited>().Add<MouseDestroyThroughBase>();
+    StartRun();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"new MouseInit"}));
+    EXPECT_EQ(manager->compInitializeSystems()[QorCompTypeIndex<MouseStateComp>], manager->GetSystem<MouseInit>());
+    EXPECT_EQ(manager->compDestroySystems()[QorCompTypeIndex<MouseStateComp>], nullptr);
+    for (const auto& [name, call] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"MouseInitRefined", [] { QorSystem::IsSystemEnabled<MouseInitRefined>(); }},
+             {"MouseInitInherited", [] { QorSystem::IsSystemEnabled<MouseInitInherited>(); }},
+             {"MouseDestroyThroughBase", [] { QorSystem::SetSystemEnabled<MouseDestroyThroughBase>(false); }},
+         }) {
+        try {
+            call();
+            ADD_FAILURE() << name << " was registered";
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(std::string(error.what()), "System '" + name + "' cannot be found");
+        }
+    }
+    Log().clear();
+    const QorEntity e = world->CreateEntity("e");
+    e.AddComp<MouseStateComp>();
+    e.RemoveComp<MouseStateComp>();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"init MouseStateComp 1 0"}));
 }
 
 // Catches services that are used although nobody installed them.
