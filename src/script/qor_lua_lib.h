@@ -1,9 +1,7 @@
 #pragma once
-// QorLuaLib: the Lua C API as the host uses it, over the qlua library. Numbers are
-// `fix` on the host side; in Lua they are doubles, so a value crosses as
-// raw / 2^32 and comes back through fix's exact double conversion. Magnitudes
-// below 2^21 (at most 53 significant bits) round-trip exactly; larger ones keep
-// only their top 53 bits.
+// QorLuaLib: the Lua C API as the host uses it, over the qlua library. Lua's float
+// type is `fix` too, so a number crosses as its raw value, unchanged both ways
+// (an integer read as a number converts as fix converts a 64-bit integer).
 //
 // Every member is safe against script data: a wrong index, a missing table, a
 // wrong type or a full stack gives a logged error (tags "QOR", "Lua") and a

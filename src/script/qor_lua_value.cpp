@@ -304,7 +304,7 @@ namespace {
 // booleans, then anything else in traversal order (those have no stable order).
 struct KeyedValue {
     int rank;
-    double number;
+    __int128 number;  // a number key's exact value in raw steps (integers too)
     std::string text;
     std::size_t seen;
     QorLuaObject value;
@@ -335,11 +335,13 @@ std::optional<QorLuaList> QorLuaValueHelper::ToList(lua_State* L, int stackIndex
         const int kt = L_::lua_type(L, -2);
         if (kt == L_::LUA_TNUMBER) {
             kv.rank = 1;
-            kv.number = L_::lua_tonumber(L, -2).AsDouble();
-            int isnum = 0;
-            const std::int64_t i = L_::lua_tointegerx(L, -2, &isnum);
-            if (isnum && static_cast<double>(i) == kv.number && i >= 1 && static_cast<std::uint64_t>(i) <= n)
-                kv.rank = 0;  // the array part keeps index order
+            // A float key is never whole (Lua stores those as integers), so a key
+            // is an integer exactly when its floor converts back to it.
+            const fix value = L_::lua_tonumber(L, -2);
+            const std::int64_t i = L_::lua_tointeger(L, -2);
+            const bool integer = fix(i) == value;
+            kv.number = integer ? static_cast<__int128>(i) * fix::ONE : value.RawValue();
+            if (integer && i >= 1 && static_cast<std::uint64_t>(i) <= n) kv.rank = 0;  // the array part keeps index order
         } else if (kt == L_::LUA_TSTRING) {
             kv.rank = 2;
             L_::lua_pushvalue(L, -2);

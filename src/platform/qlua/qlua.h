@@ -2,10 +2,26 @@
  *
  * A plain C interface. The host reaches it only through the facades QorLib and
  * QorLuaLib (src/script). Numbers cross as raw 64-bit fixed-point values with 32
- * fraction bits, and Lua's float type is that same fixed-point number (see
- * lua/lua_number.h and lua/lua_number_text.h), so they cross unchanged. Strings passed in are
- * copied when kept; strings in returned records stay valid until the clear call
- * of their queue. Every entry runs on the engine's main thread.
+ * fraction bits, and Lua's float type is that same fixed-point number, so they
+ * cross unchanged. Strings passed in are copied when kept; strings in returned
+ * records stay valid until the clear call of their queue. Every entry runs on
+ * the engine's main thread.
+ *
+ * Script numbers (lua/lua_number.h, lua/lua_number_text.h): integers are 64-bit;
+ * floats are fix, and each operation is fix's, so scripts get the host's bits on
+ * every machine. + - * wrap, / is fix division (x / 0 is -1), // is the floor
+ * of that quotient, % takes the divisor's sign (x % 0 is x); ^ with a whole
+ * exponent is fix's Pow, with a fractional one Exp2(y * Log2(x)) (0 for a zero
+ * base, fix's NaN for a negative one). An integer meets a float as fix converts
+ * it (value * 2^32, wrapping past +-2^31); comparisons of an integer with a float
+ * are exact for every integer but 2^31 itself. There is no NaN and no infinity:
+ * math.huge is the largest raw value, and a numeral past the range reads as
+ * math.huge or -math.huge. Numerals are rounded to the nearest raw value, ties
+ * to even; tostring gives the shortest decimal that reads back unchanged, and
+ * string.format's %a %e %f %g print the exact value as C's printf would. The math
+ * library is fix's (sin cos tan asin acos atan sqrt exp log floor ceil abs fmod
+ * modf max min deg rad pi huge maxinteger mininteger tointeger type ult random
+ * randomseed); math.sqrt of a negative number is a script error.
  *
  * What scripts see, in the global table "qlua" (made by qor_register_lua_types):
  *   loadConf(name, loadByGuid, priority, type), loadMap(name, priority),
@@ -19,8 +35,9 @@
  * The sandbox: print logs through the log callback; load, loadfile, dofile and
  * require take text chunks only; require, loadfile and dofile get their chunks
  * from the script loader callback and never from a file; math.random is the
- * run's seeded generator; pairs and next walk in one fixed key order; io (also its
- * handles in the registry), os.time, os.clock, os.date, os.exit, os.execute,
+ * run's seeded generator; pairs and next walk in one fixed key order; table.sort
+ * picks its pivots from the data alone; io (never opened; nor its handles in the
+ * registry), os.time, os.clock, os.date, os.exit, os.execute,
  * package.loadlib and package.searchpath are absent.
  */
 #ifndef QOR_PLATFORM_QLUA_QLUA_H
