@@ -1,6 +1,6 @@
 // Pushes 10,000 component tables of 8 fields into Lua and reads them back, once
-// through the facades (QorLuaLib, with their checks and fix conversions) and once
-// with the plain Lua C API. Reports ns per field for both and their ratio.
+// through the facades (QorLuaLib, with their checks) and once with the plain Lua
+// C API. Numbers are fix on both sides, so neither path converts them. Reports ns per field for both and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -64,7 +64,7 @@ std::int64_t FacadeRound(lua_State* L) {
     return sum;
 }
 
-// The same work in plain C API calls, with the same double conversion of fix.
+// The same work in plain C API calls.
 std::int64_t RawRound(lua_State* L) {
     ::lua_createtable(L, kComps, 0);
     for (int i = 1; i <= kComps; ++i) {
@@ -75,7 +75,7 @@ std::int64_t RawRound(lua_State* L) {
             else if (f % 2 == 0)
                 ::lua_pushinteger(L, i + f);
             else
-                ::lua_pushnumber(L, fix::FromRaw((std::int64_t{i} << 32) + f).AsDouble());
+                ::lua_pushnumber(L, qor::LuaNumber::FromRaw((std::int64_t{i} << 32) + f));
             ::lua_setfield(L, -2, kNames[f]);
         }
         ::lua_rawseti(L, -2, i);
@@ -90,7 +90,7 @@ std::int64_t RawRound(lua_State* L) {
             else if (f % 2 == 0)
                 sum += ::lua_tointegerx(L, -1, nullptr);
             else
-                sum += fix::FromDouble(::lua_tonumberx(L, -1, nullptr)).RawValue();
+                sum += ::lua_tonumberx(L, -1, nullptr).raw;
             ::lua_settop(L, -2);
         }
         ::lua_settop(L, -2);

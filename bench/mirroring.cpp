@@ -133,11 +133,11 @@ struct Scene {
             ::lua_setfield(L, -2, "simulate");
             ::qor_lua_pushvector3(L, Raw(r[i].comp.velocity));
             ::lua_setfield(L, -2, "velocity");
-            ::lua_pushnumber(L, r[i].comp.gravityScale.AsDouble());
+            ::lua_pushnumber(L, qor::LuaNumber(r[i].comp.gravityScale));
             ::lua_setfield(L, -2, "gravityScale");
             ::lua_pushboolean(L, r[i].comp.pausing);
             ::lua_setfield(L, -2, "pausing");
-            ::lua_pushnumber(L, r[i].comp.pauseTimer.AsDouble());
+            ::lua_pushnumber(L, qor::LuaNumber(r[i].comp.pauseTimer));
             ::lua_setfield(L, -2, "pauseTimer");
             ::qor_lua_pushvector3(L, Raw(r[i].comp.accumulateVelocity));
             ::lua_setfield(L, -2, "accumulateVelocity");
@@ -181,7 +181,7 @@ struct Scene {
                         case 'q': sum += ::qor_lua_toquaternion(L, -1).w; break;
                         case 'b': sum += ::lua_toboolean(L, -1); break;
                         case 'i': sum += ::lua_tointegerx(L, -1, nullptr); break;
-                        default: sum += fix::FromDouble(::lua_tonumberx(L, -1, nullptr)).RawValue(); break;
+                        default: sum += ::lua_tonumberx(L, -1, nullptr).raw; break;
                     }
                     ::lua_settop(L, -2);
                 }
