@@ -323,6 +323,7 @@ TEST_F(LuaTest, NextWalksSurviveChanges) {
          "6 s"},
         {"empty and first", "return tostring(next({})) .. ' ' .. next({ z = 1, y = 2 }) .. ' ' .. next({ 5, z = 1 })",
          "nil y 1"},
+        {"hole at 1", "local t = { nil, 2, 3 } local k, v = next(t) return k .. '=' .. v .. ' ' .. #t", "2=2 3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Eval(std::string("(function() ") + c.code + " end)()"), c.result) << c.what;

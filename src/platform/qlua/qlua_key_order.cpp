@@ -151,10 +151,11 @@ int DeterministicPairs(lua_State* L) {
 // The first key of the table at 1 and its value, or nil: one pass, no order kept.
 int FirstKey(lua_State* L) {
     const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, 1));
+    // #t may be a border past a hole at 1 ({nil, 2}): 1 comes first only when set.
     if (n >= 1) {
         lua_pushinteger(L, 1);
-        lua_rawgeti(L, 1, 1);
-        return 2;
+        if (lua_rawgeti(L, 1, 1) != LUA_TNIL) return 2;
+        lua_pop(L, 2);
     }
     int best = 0;  // stack slot of the best key so far
     OrderKey bestKey;
