@@ -58,6 +58,31 @@ TEST_F(MirrorTest, DirtyChangeLandsAtCopyBack) {
     EXPECT_EQ(InitLog().size(), 1u) << "an existing comp is assigned in place";
 }
 
+// Catches a conversion in the mirroring: fix fields and native values cross raw for
+// raw both ways, past 53 significant bits and at the ends of the range.
+TEST_F(MirrorTest, FixFieldsCrossRawForRaw) {
+    Run(R"(
+        e = entity(1, "a")
+        t = comp(e, "QorTransformComp", {position = qlua.vector3(2^21 + 2^-32, -(3000000 + 2^-32), math.huge)})
+        a = comp(e, "AnimationPlayerComp", {speed = 2^21 + 2^-32, normalizedTime = -math.huge})
+        changed(t) changed(a)
+    )");
+    Pop();
+    CopyBack();
+    const std::int64_t big = (std::int64_t{1} << 53) + 1, odd = -((std::int64_t{3000000} << 32) + 1);
+    const QorEntity host = HostOf(1);
+    EXPECT_EQ(host.GetComp<QorTransformComp>().position,
+              FVector3(fix::FromRaw(big), fix::FromRaw(odd), fix::PositiveInfinity));
+    EXPECT_EQ(host.GetComp<AnimationPlayerComp>().speed.RawValue(), big);
+    EXPECT_EQ(host.GetComp<AnimationPlayerComp>().normalizedTime, fix::NegativeInfinity);
+    host.GetComp<QorTransformComp>().position = FVector3(fix::MaxValue, fix::FromRaw(-big), fix::FromRaw(1));
+    Snapshot();
+    PushAll();
+    EXPECT_EQ(Eval("t.position.x == 2147483647.9999999995 and t.position.y == -(2^21 + 2^-32) and "
+                   "t.position.z == 2^-32"),
+              "true");
+}
+
 // Static entities are skipped by the push but their script changes still land.
 TEST_F(MirrorTest, StaticEntitiesAreNotPushedButPopped) {
     Run(R"(e = entity(1, "a") t = comp(e, "QorTransformComp") changed(t))");

@@ -169,7 +169,7 @@ TEST_F(QorLibTest, DefinitionAndMapCompletion) {
     const int mapRef = QorLib::qor_get_map_load_item(0)->futureRef;
 
     Content weapon;
-    weapon.Table(1).Str("damage").Fix(fix(12));
+    weapon.Table(2).Str("damage").Fix(fix(12)).Str("range").Fix(fix::FromRaw((std::int64_t{1} << 53) + 1));
     Content hero;
     hero.Table(3).Str("name").Str("Ace").Str("level").Int(7).Str("weapon").Str("defs/weapon", 'r');
     QorLib::qor_generate_conf_ref(L, "defs/weapon");
@@ -180,6 +180,8 @@ TEST_F(QorLibTest, DefinitionAndMapCompletion) {
     QorLib::qor_release_conf_ref(L, "defs/weapon");
     QorLib::qor_release_conf_ref(L, "defs/hero");
     EXPECT_EQ(Eval("def.value.name .. def.value.level .. def.value.weapon.damage"), "Ace712.0");
+    // Definition numbers are raw fix values: one past 53 significant bits stays whole.
+    EXPECT_EQ(Eval("def.value.weapon.range == 2^21 + 2^-32"), "true");
 
     Content area;
     area.Table(1).Str("size").Int(3);
