@@ -2,6 +2,7 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/stream/bounded_count.h"
+#include "foundation/stream/recorded_char.h"
 
 namespace qor {
 
@@ -15,18 +16,6 @@ constexpr std::int32_t kValueVector2 = 2;
 constexpr std::int32_t kValueEvents = 3;
 constexpr std::size_t kFixBytes = 8;
 constexpr std::size_t kVector2Bytes = 16;
-
-// One UTF-8 encoded character: its length follows from the lead byte.
-void SkipUtf8Char(BinaryReader& reader) {
-    const std::uint8_t lead = reader.ReadByte();
-    std::size_t more = 0;
-    if (lead < 0x80) more = 0;
-    else if ((lead & 0xE0) == 0xC0) more = 1;
-    else if ((lead & 0xF0) == 0xE0) more = 2;
-    else if ((lead & 0xF8) == 0xF0) more = 3;
-    else throw FormatError("Bad UTF-8 character in a recorded interface event.");
-    reader.Skip(more);
-}
 
 void SkipActionRecord(BinaryReader& reader) {
     reader.Skip(3);  // actionId, state, triggered
@@ -42,7 +31,7 @@ void SkipEventInfo(BinaryReader& reader) {
     reader.Skip(8);  // rawType, type
     (void)reader.ReadString();  // commandName
     reader.Skip(8);  // modifiers, keyCode
-    SkipUtf8Char(reader);
+    (void)ReadRecordedChar(reader);  // checked exactly as the input frame reads it
 }
 
 void SkipUiEventRecord(BinaryReader& reader) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "foundation/errors/errors.h"
+#include "runtime/loop/frame_input_part.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/input/qor_input_frame.h"
 
@@ -167,6 +168,60 @@ TEST(InputFrameTest, BoundedReading) {
     QorInputUIEventInfo back;
     BinaryReader r(b);
     EXPECT_THROW(back.Read(r), FormatError);
+}
+
+// Catches the frame record's check of recorded input and the input frame's reader
+// disagreeing on a typed character: a 4-byte character or a bad continuation byte
+// accepted by one and refused by the other (a replay then fails only in playback).
+TEST(InputFrameTest, RecordCheckAndReaderAgreeOnTypedCharacters) {
+    struct Case {
+        const char* name;
+        Bytes character;
+        bool valid;
+        char16_t value;
+    };
+    const Case cases[] = {
+        {"ASCII", {'a'}, true, u'a'},
+        {"two bytes", {0xC3, 0xA9}, true, u'\u00E9'},
+        {"three bytes", {0xE2, 0x82, 0xAC}, true, u'\u20AC'},
+        {"four bytes", {0xF0, 0x9F, 0x98, 0x80}, false, 0},
+        {"lone continuation", {0x80}, false, 0},
+        {"bad continuation of two", {0xC3, 0x41}, false, 0},
+        {"bad second of three", {0xE2, 0x41, 0xAC}, false, 0},
+        {"bad third of three", {0xE2, 0x82, 0x41}, false, 0},
+        {"lead 0xF8", {0xF8, 0x80, 0x80, 0x80, 0x80}, false, 0},
+        {"lead 0xFF", {0xFF}, false, 0},
+        {"cut short", {0xE2, 0x82}, false, 0},
+    };
+    for (const Case& c : cases) {
+        BinaryWriter w;
+        w.WriteInt32(0);  // no actions
+        w.WriteInt32(1);  // one UI event holding one interface event
+        for (std::int32_t v : {0, 0, 5, 14, 3, 1, 4, 4}) w.WriteInt32(v);
+        w.WriteString("");
+        w.WriteInt32(0);
+        w.WriteInt32(0);
+        w.WriteBytes(c.character);
+        for (int i = 0; i < 5; ++i) w.WriteInt32(0);  // no gestures
+        const Bytes frameBytes = w.Take();
+
+        QorInputFrame typed;
+        BinaryReader r(frameBytes);
+        QorRecordedInputBytes recorded;
+        if (c.valid) {
+            ASSERT_NO_THROW(typed.Read(r)) << c.name;
+            EXPECT_TRUE(r.AtEnd()) << c.name;
+            ASSERT_EQ(typed.uiEventInfos.size(), 1u);
+            ASSERT_EQ(typed.uiEventInfos[0].eventsValue.size(), 1u);
+            EXPECT_EQ(typed.uiEventInfos[0].eventsValue[0].character, c.value) << c.name;
+            EXPECT_NO_THROW(recorded.SetBytes(frameBytes)) << c.name;
+            EXPECT_EQ(recorded.bytes(), frameBytes) << c.name;
+        } else {
+            EXPECT_THROW(typed.Read(r), Error) << c.name;
+            EXPECT_THROW(recorded.SetBytes(frameBytes), Error) << c.name;
+            EXPECT_TRUE(recorded.bytes().empty()) << c.name;
+        }
+    }
 }
 
 // Installed as the record's input part, frame records carry and replay a QorInputFrame.
