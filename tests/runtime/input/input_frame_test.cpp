@@ -38,18 +38,28 @@ QorInputActionInfo Action(int id, AS state, bool triggered, AV type, fix f = {},
 }
 
 // The value is stored only when it is not zero; a zero value reads back as zero.
+// Catches a value test that drops negative values (an axis held at -1) from the record:
+// bytes and read-back values are pinned, not computed with the code under test.
 TEST(InputFrameTest, ActionRecordBytes) {
     struct Case {
         QorInputActionInfo record;
         Bytes bytes;
+        fix backFix;
+        FVector2 backVector;
     };
     const Case cases[] = {
-        {Action(3, AS::Waiting, false, AV::Fix), {3, 1, 0, 1, 0}},
-        {Action(4, AS::Waiting, false, AV::Vector2), {4, 1, 0, 2, 0}},
-        {Action(0, AS::Disabled, false, AV::None, fix(7)), {0, 0, 0, 0, 0}},
-        {Action(255, AS::Performed, true, AV::Fix, fix::One), {255, 3, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0}},
+        {Action(3, AS::Waiting, false, AV::Fix), {3, 1, 0, 1, 0}, fix::Zero, {}},
+        {Action(4, AS::Waiting, false, AV::Vector2), {4, 1, 0, 2, 0}, fix::Zero, {}},
+        {Action(0, AS::Disabled, false, AV::None, fix(7)), {0, 0, 0, 0, 0}, fix::Zero, {}},
+        {Action(255, AS::Performed, true, AV::Fix, fix::One), {255, 3, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0}, fix::One, {}},
+        {Action(2, AS::Waiting, true, AV::Fix, fix(-1)),
+         {2, 1, 1, 1, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, fix(-1), {}},
+        {Action(6, AS::Performed, true, AV::Fix, fix::FromRaw(-1)),
+         {6, 3, 1, 1, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, fix::FromRaw(-1), {}},
         {Action(1, AS::Canceled, true, AV::Vector2, {}, V(-1, 0.5f)),
-         {1, 4, 1, 2, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80, 0, 0, 0, 0}},
+         {1, 4, 1, 2, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80, 0, 0, 0, 0}, fix::Zero, V(-1, 0.5f)},
+        {Action(7, AS::Waiting, true, AV::Vector2, {}, V(0, -1)),
+         {7, 1, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, fix::Zero, V(0, -1)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BytesOf(c.record), c.bytes) << c.record.actionId;
@@ -61,8 +71,8 @@ TEST(InputFrameTest, ActionRecordBytes) {
         EXPECT_EQ(back.state, c.record.state);
         EXPECT_EQ(back.triggered, c.record.triggered);
         EXPECT_EQ(back.valueType, c.record.valueType);
-        EXPECT_EQ(back.fixValue, c.record.HasValue() ? c.record.fixValue : fix::Zero);
-        EXPECT_EQ(back.vector2Value, c.record.HasValue() ? c.record.vector2Value : FVector2());
+        EXPECT_EQ(back.fixValue, c.backFix) << c.record.actionId;
+        EXPECT_EQ(back.vector2Value, c.backVector) << c.record.actionId;
     }
 }
 
