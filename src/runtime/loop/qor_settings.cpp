@@ -1,6 +1,10 @@
 #include "runtime/loop/qor_settings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -21,97 +25,183 @@ engine::Handle<QorSettings>& Loaded() {
 }
 
 using json = nlohmann::json;
-// Reads one field from its data; false when the data has the wrong kind.
-using FieldReader = std::function<bool(QorSettings&, const json&)>;
+
+// Reads the values of one settings asset with their kind and range checked. A value
+// that fails is logged with the asset's name and the field's path and keeps its
+// default; a failing field of a block (analytics, guiGlobalSettings) keeps the whole
+// block at its defaults.
+class FieldCheck {
+public:
+    explicit FieldCheck(const std::string& asset) : asset_(asset) {}
+
+    // Logs the failure; always false, so readers can return it.
+    bool Reject(const std::string& path, std::string_view expected) const {
+        QorLogger::Warning({"QOR"}, "Settings '{0}': field '{1}' is not {2}; its default is kept.", asset_, path,
+                           expected);
+        return false;
+    }
+    void Unknown(const std::string& path) const {
+        QorLogger::Warning({"QOR"}, "Settings '{0}': unknown field '{1}' is ignored.", asset_, path);
+    }
+
+    bool Read(const json& v, bool& out, const std::string& path) const {
+        if (!v.is_boolean()) return Reject(path, "a boolean");
+        out = v.get<bool>();
+        return true;
+    }
+    bool Read(const json& v, std::string& out, const std::string& path) const {
+        if (!v.is_string()) return Reject(path, "a string");
+        out = v.get<std::string>();
+        return true;
+    }
+    bool Read(const json& v, float& out, const std::string& path) const {
+        if (!v.is_number() || !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())) {
+            return Reject(path, "a single-precision number");
+        }
+        out = v.get<float>();
+        return true;
+    }
+    bool Read(const json& v, int& out, const std::string& path) const {
+        return ReadInteger(v, out, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), path,
+                           "a 32-bit integer");
+    }
+    // Authored as a decimal number, stored as its single-precision conversion.
+    // fix holds [-2^31, 2^31); the single-precision value may round up to 2^31 itself.
+    bool Read(const json& v, fix& out, const std::string& path) const {
+        const double d = v.is_number() ? v.get<double>() : 0.0;
+        if (!v.is_number() || !(d >= -2147483648.0 && d < 2147483648.0) || !(static_cast<float>(d) < 2147483648.0f)) {
+            return Reject(path, "a number of the fix range");
+        }
+        out = fix::FromFloat(static_cast<float>(d));
+        return true;
+    }
+    bool Read(const json& v, std::vector<std::string>& out, const std::string& path) const {
+        if (!v.is_array()) return Reject(path, "a list of strings");
+        std::vector<std::string> list(v.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!Read(v[i], list[i], path + "[" + std::to_string(i) + "]")) return false;
+        }
+        out = std::move(list);
+        return true;
+    }
+
+    // An integer from min to max.
+    bool ReadInteger(const json& v, int& out, std::int64_t min, std::int64_t max, const std::string& path,
+                     std::string_view expected) const {
+        if (!v.is_number_integer()) return Reject(path, expected);
+        if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(max)
+                                   : v.get<std::int64_t>() < min || v.get<std::int64_t>() > max) {
+            return Reject(path, expected);
+        }
+        out = static_cast<int>(v.get<std::int64_t>());
+        return true;
+    }
+
+    // An enumeration: one of its members' numbers, or one of their names exactly.
+    template <class E>
+    bool ReadEnum(const json& v, E& out, std::span<const std::string_view> names, const std::string& path) const {
+        std::string expected = "one of";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            expected += (i == 0 ? " " : ", ") + std::string(names[i]) + " (" + std::to_string(i) + ")";
+        }
+        int number = -1;
+        if (v.is_string()) {
+            const auto it = std::find(names.begin(), names.end(), v.get<std::string>());
+            if (it == names.end()) return Reject(path, expected);
+            number = static_cast<int>(it - names.begin());
+        } else if (!ReadInteger(v, number, 0, static_cast<std::int64_t>(names.size()) - 1, path, expected)) {
+            return false;
+        }
+        out = static_cast<E>(number);
+        return true;
+    }
+
+private:
+    const std::string& asset_;
+};
+
+// Reads one top-level field from its data; false (logged) when it is refused.
+using FieldReader = std::function<bool(QorSettings&, const json&, const FieldCheck&, const std::string&)>;
 
 template <class T>
 FieldReader Field(T QorSettings::*member) {
-    return [member](QorSettings& s, const json& v) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!v.is_boolean()) return false;
-            s.*member = v.get<bool>();
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!v.is_string()) return false;
-            s.*member = v.get<std::string>();
-        } else if constexpr (std::is_same_v<T, float>) {
-            if (!v.is_number()) return false;
-            s.*member = v.get<float>();
-        } else if constexpr (std::is_same_v<T, int>) {
-            if (!v.is_number_integer()) return false;
-            s.*member = v.get<int>();
-        } else if constexpr (std::is_same_v<T, fix>) {
-            // Authored as a decimal number, stored as its single-precision conversion.
-            if (!v.is_number()) return false;
-            s.*member = fix::FromFloat(v.get<float>());
-        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-            if (!v.is_array()) return false;
-            std::vector<std::string> list;
-            for (const auto& e : v) {
-                if (!e.is_string()) return false;
-                list.push_back(e.get<std::string>());
-            }
-            s.*member = std::move(list);
-        } else {
-            static_assert(std::is_enum_v<T>);
-            if (!v.is_number_integer()) return false;
-            s.*member = static_cast<T>(v.get<int>());
-        }
-        return true;
+    return [member](QorSettings& s, const json& v, const FieldCheck& check, const std::string& path) {
+        return check.Read(v, s.*member, path);
     };
 }
 
-bool ReadFloat(const json& v, float& out) {
-    if (!v.is_number()) return false;
-    out = v.get<float>();
-    return true;
+// Members in number order, as the Parts name them.
+constexpr std::string_view kLuaDebugModeNames[] = {"Debug", "Profile", "None"};
+constexpr std::string_view kVoiceNames[] = {"Chinese", "Japanese"};
+
+template <class E>
+FieldReader EnumField(E QorSettings::*member, std::span<const std::string_view> names) {
+    return [member, names](QorSettings& s, const json& v, const FieldCheck& check, const std::string& path) {
+        return check.ReadEnum(v, s.*member, names, path);
+    };
+}
+
+// Runs `read` on the value under `key` of an object when the key is there.
+template <class Read>
+bool Optional(const json& object, const char* key, const std::string& path, Read read) {
+    auto it = object.find(key);
+    return it == object.end() || read(*it, path + "." + key);
+}
+
+// For Optional: reads the value into `out`.
+template <class T>
+auto Into(const FieldCheck& check, T& out) {
+    return [&check, &out](const json& v, const std::string& path) { return check.Read(v, out, path); };
 }
 
 // {"normalizedFocusPosition": [x, y], "duration": s}; the curve keeps its default.
-bool ReadGuiGlobal(QorSettings& s, const json& v) {
-    if (!v.is_object()) return false;
-    auto it = v.find("scrollRectFocusSettings");
-    if (it == v.end()) return true;
-    if (!it->is_object()) return false;
+bool ReadGuiGlobal(QorSettings& s, const json& v, const FieldCheck& check, const std::string& path) {
+    if (!v.is_object()) return check.Reject(path, "an object");
     QorScrollRectFocusSettings focus = s.guiGlobalSettings.scrollRectFocusSettings;
-    if (auto p = it->find("normalizedFocusPosition"); p != it->end()) {
-        if (!p->is_array() || p->size() != 2 || !ReadFloat((*p)[0], focus.normalizedFocusPosition[0]) ||
-            !ReadFloat((*p)[1], focus.normalizedFocusPosition[1])) {
-            return false;
-        }
-    }
-    if (auto d = it->find("duration"); d != it->end() && !ReadFloat(*d, focus.duration)) return false;
-    s.guiGlobalSettings.scrollRectFocusSettings = focus;
-    return true;
+    const bool ok = Optional(v, "scrollRectFocusSettings", path, [&](const json& f, const std::string& at) {
+        if (!f.is_object()) return check.Reject(at, "an object");
+        return Optional(f, "normalizedFocusPosition", at,
+                        [&](const json& p, const std::string& pos) {
+                            if (!p.is_array() || p.size() != 2) return check.Reject(pos, "a list of two numbers");
+                            return check.Read(p[0], focus.normalizedFocusPosition[0], pos + "[0]") &&
+                                   check.Read(p[1], focus.normalizedFocusPosition[1], pos + "[1]");
+                        }) &&
+               Optional(f, "duration", at, Into(check, focus.duration));
+    });
+    if (ok) s.guiGlobalSettings.scrollRectFocusSettings = focus;
+    return ok;
 }
 
-// {"instances": [{"appId", "serverUrl", "mode"}], "enableLog", "enableInEditor"}.
-bool ReadAnalytics(QorSettings& s, const json& v) {
-    if (!v.is_object()) return false;
+// {"appId", "serverUrl", "mode"}: one analytics project.
+bool ReadAnalyticsInstance(QorAnalyticsInstanceSettings& instance, const json& v, const FieldCheck& check,
+                           const std::string& path) {
+    if (!v.is_object()) return check.Reject(path, "an object");
+    const auto mode = [&](const json& x, const std::string& at) {
+        return check.ReadInteger(x, instance.mode, 0, 2, at, "a reporting mode 0, 1 or 2");
+    };
+    return Optional(v, "appId", path, Into(check, instance.appId)) &&
+           Optional(v, "serverUrl", path, Into(check, instance.serverUrl)) && Optional(v, "mode", path, mode);
+}
+
+// {"instances": [...], "enableLog", "enableInEditor"}.
+bool ReadAnalytics(QorSettings& s, const json& v, const FieldCheck& check, const std::string& path) {
+    if (!v.is_object()) return check.Reject(path, "an object");
     QorAnalyticsSettings analytics = s.analytics;
-    if (auto it = v.find("instances"); it != v.end()) {
-        if (!it->is_array()) return false;
-        analytics.instances.clear();
-        for (const auto& e : *it) {
-            if (!e.is_object()) return false;
-            QorAnalyticsInstanceSettings instance;
-            instance.appId = e.value("appId", std::string());
-            instance.serverUrl = e.value("serverUrl", std::string());
-            if (auto m = e.find("mode"); m != e.end()) {
-                if (!m->is_number_integer()) return false;
-                instance.mode = m->get<int>();
+    const auto instances = [&](const json& list, const std::string& at) {
+        if (!list.is_array()) return check.Reject(at, "a list of objects");
+        analytics.instances.assign(list.size(), {});
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!ReadAnalyticsInstance(analytics.instances[i], list[i], check, at + "[" + std::to_string(i) + "]")) {
+                return false;
             }
-            analytics.instances.push_back(std::move(instance));
         }
-    }
-    for (auto [key, member] : {std::pair{"enableLog", &QorAnalyticsSettings::enableLog},
-                               std::pair{"enableInEditor", &QorAnalyticsSettings::enableInEditor}}) {
-        if (auto b = v.find(key); b != v.end()) {
-            if (!b->is_boolean()) return false;
-            analytics.*member = b->get<bool>();
-        }
-    }
-    s.analytics = std::move(analytics);
-    return true;
+        return true;
+    };
+    const bool ok = Optional(v, "instances", path, instances) &&
+                    Optional(v, "enableLog", path, Into(check, analytics.enableLog)) &&
+                    Optional(v, "enableInEditor", path, Into(check, analytics.enableInEditor));
+    if (ok) s.analytics = std::move(analytics);
+    return ok;
 }
 
 // Every field the data may set, in declaration order.
@@ -149,7 +239,7 @@ const std::vector<std::pair<std::string_view, FieldReader>>& Fields() {
         {"updateServerTestFileName", Field(&S::updateServerTestFileName)},
         {"confReadonlyCheck", Field(&S::confReadonlyCheck)},
         {"waitForLuaDebugger", Field(&S::waitForLuaDebugger)},
-        {"luaDebugMode", Field(&S::luaDebugMode)},
+        {"luaDebugMode", EnumField(&S::luaDebugMode, kLuaDebugModeNames)},
         {"continueAfterReplayEnds", Field(&S::continueAfterReplayEnds)},
         {"trustedServerPublicKeys", Field(&S::trustedServerPublicKeys)},
         {"fixFrameInterval", Field(&S::fixFrameInterval)},
@@ -165,7 +255,7 @@ const std::vector<std::pair<std::string_view, FieldReader>>& Fields() {
         {"recreateDefBinaryCollectionWhenEditorPlay", Field(&S::recreateDefBinaryCollectionWhenEditorPlay)},
         {"analytics", &ReadAnalytics},
         {"gmAssetFolder", Field(&S::gmAssetFolder)},
-        {"defaultVoice", Field(&S::defaultVoice)},
+        {"defaultVoice", EnumField(&S::defaultVoice, kVoiceNames)},
         {"ptAssetFolder", Field(&S::ptAssetFolder)},
         {"excelExportPrecision", Field(&S::excelExportPrecision)},
         {"loadLuaFormBinary", Field(&S::loadLuaFormBinary)},
@@ -205,17 +295,19 @@ void QorSettings::Load() {
 void QorSettings::Read(std::span<const std::uint8_t> bytes) {
     auto data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (data.is_discarded()) throw engine::StoredFormatError("Settings '" + name() + "' are not valid data.");
+    const std::string asset = name();
     if (!data.is_object()) {
-        QorLogger::Warning({"QOR"}, "Settings data is not an object; every default is kept.");
+        QorLogger::Warning({"QOR"}, "Settings '{0}' are not an object of fields; every default is kept.", asset);
         return;
     }
+    const FieldCheck check(asset);
+    const auto& fields = Fields();
     for (const auto& [key, value] : data.items()) {
-        const auto& fields = Fields();
         auto it = std::find_if(fields.begin(), fields.end(), [&key](const auto& f) { return f.first == key; });
         if (it == fields.end()) {
-            QorLogger::Warning({"QOR"}, "Unknown settings field '{0}' is ignored.", key);
-        } else if (!it->second(*this, value)) {
-            QorLogger::Warning({"QOR"}, "Settings field '{0}' has the wrong kind; its default is kept.", key);
+            check.Unknown(key);
+        } else {
+            (void)it->second(*this, value, check, key);  // a refused field is logged where it is read
         }
     }
 }

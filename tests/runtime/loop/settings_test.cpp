@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
 
 #include "platform/engine/engine_log.h"
 #include "platform/engine/resources.h"
@@ -141,6 +143,98 @@ TEST_F(QorSettingsTest, NestedBlocks) {
     EXPECT_TRUE(s->analytics.instances.empty());
     EXPECT_EQ(s->guiGlobalSettings.scrollRectFocusSettings.duration, 1.0f);
     EXPECT_EQ(log_.Count(engine::LogSeverity::Warning), 2u);
+}
+
+// Catches a settings field read without its kind or range checked: a value of the
+// wrong kind escaping as a raw data error (start-up then failed), an integer past
+// int32 or an enumeration number outside its members taken as it is. Each refused
+// value is logged with the settings' name and the field's path, keeps its default,
+// and the rest of the file loads.
+TEST_F(QorSettingsTest, EveryFieldIsKindAndRangeChecked) {
+    using S = QorSettings;
+    struct Case {
+        const char* field;  // one member of the settings object
+        std::string warning;  // the one expected warning, or "" when the value is taken
+        std::function<bool(const S&)> holds;
+    };
+    const std::string debugModes = "one of Debug (0), Profile (1), None (2)";
+    const std::string voices = "one of Chinese (0), Japanese (1)";
+    const Case cases[] = {
+        {R"("analytics": {"instances": [{"appId": 5}]})", "analytics.instances[0].appId' is not a string",
+         [](const S& s) { return s.analytics.instances.empty(); }},
+        {R"("analytics": {"instances": [{"appId": "a"}, {"serverUrl": ["x"]}]})",
+         "analytics.instances[1].serverUrl' is not a string", [](const S& s) { return s.analytics.instances.empty(); }},
+        {R"("analytics": {"instances": [{"appId": "a", "mode": 3}]})",
+         "analytics.instances[0].mode' is not a reporting mode 0, 1 or 2",
+         [](const S& s) { return s.analytics.instances.empty(); }},
+        {R"("analytics": {"instances": [{"appId": "a", "serverUrl": "u", "mode": 2}], "enableInEditor": true})", "",
+         [](const S& s) {
+             return s.analytics.instances.size() == 1 && s.analytics.instances[0].serverUrl == "u" &&
+                    s.analytics.instances[0].mode == 2 && s.analytics.enableInEditor;
+         }},
+        {R"("analytics": {"enableLog": "yes"})", "analytics.enableLog' is not a boolean",
+         [](const S& s) { return !s.analytics.enableLog; }},
+        {R"("analytics": [1])", "analytics' is not an object", [](const S& s) { return s.analytics.instances.empty(); }},
+        {R"("excelExportPrecision": 5000000000)", "excelExportPrecision' is not a 32-bit integer",
+         [](const S& s) { return s.excelExportPrecision == 4; }},
+        {R"("excelExportPrecision": -2147483649)", "excelExportPrecision' is not a 32-bit integer",
+         [](const S& s) { return s.excelExportPrecision == 4; }},
+        {R"("excelExportPrecision": 18446744073709551615)", "excelExportPrecision' is not a 32-bit integer",
+         [](const S& s) { return s.excelExportPrecision == 4; }},
+        {R"("excelExportPrecision": 4.5)", "excelExportPrecision' is not a 32-bit integer",
+         [](const S& s) { return s.excelExportPrecision == 4; }},
+        {R"("excelExportPrecision": -2147483648)", "", [](const S& s) { return s.excelExportPrecision == INT32_MIN; }},
+        {R"("luaDebugMode": 3)", ("luaDebugMode' is not " + debugModes),
+         [](const S& s) { return s.luaDebugMode == QorLuaDebugMode::Debug; }},
+        {R"("luaDebugMode": -1)", ("luaDebugMode' is not " + debugModes),
+         [](const S& s) { return s.luaDebugMode == QorLuaDebugMode::Debug; }},
+        {R"("luaDebugMode": "profile")", ("luaDebugMode' is not " + debugModes),
+         [](const S& s) { return s.luaDebugMode == QorLuaDebugMode::Debug; }},
+        {R"("luaDebugMode": "Profile")", "", [](const S& s) { return s.luaDebugMode == QorLuaDebugMode::Profile; }},
+        {R"("luaDebugMode": 2)", "", [](const S& s) { return s.luaDebugMode == QorLuaDebugMode::None; }},
+        {R"("defaultVoice": 2)", ("defaultVoice' is not " + voices),
+         [](const S& s) { return s.defaultVoice == S::VoiceString::Japanese; }},
+        {R"("defaultVoice": "Chinese")", "", [](const S& s) { return s.GetDefaultVoice() == "Chinese"; }},
+        {R"("additionalNetworkDelaySeconds": 3e9)", "additionalNetworkDelaySeconds' is not a number of the fix range",
+         [](const S& s) { return s.additionalNetworkDelaySeconds == fix::Zero; }},
+        {R"("additionalNetworkDelaySeconds": 2147483600)",
+         "additionalNetworkDelaySeconds' is not a number of the fix range",
+         [](const S& s) { return s.additionalNetworkDelaySeconds == fix::Zero; }},
+        {R"("additionalNetworkDelaySeconds": -2147483648)", "",
+         [](const S& s) { return s.additionalNetworkDelaySeconds.RawValue() == fix::MIN_VALUE; }},
+        {R"("simulateAssetLoadTime": 1e300)", "simulateAssetLoadTime' is not a single-precision number",
+         [](const S& s) { return s.simulateAssetLoadTime == 0.5f; }},
+        {R"("guiFolders": ["A", 3])", "guiFolders[1]' is not a string",
+         [](const S& s) { return s.guiFolders == std::vector<std::string>{"Guis"}; }},
+        {R"("guiGlobalSettings": {"scrollRectFocusSettings": {"normalizedFocusPosition": [0.25, "x"]}})",
+         "guiGlobalSettings.scrollRectFocusSettings.normalizedFocusPosition[1]' is not a single-precision number",
+         [](const S& s) { return s.guiGlobalSettings.scrollRectFocusSettings.normalizedFocusPosition[0] == 0.5f; }},
+        {R"("guiGlobalSettings": {"scrollRectFocusSettings": {"duration": true}})",
+         "guiGlobalSettings.scrollRectFocusSettings.duration' is not a single-precision number",
+         [](const S& s) { return s.guiGlobalSettings.scrollRectFocusSettings.duration == 1.0f; }},
+    };
+    for (const Case& c : cases) {
+        QorSettings::SetInstance(nullptr);
+        WriteSettings(std::string(R"({"gameName": "Vexa", )") + c.field + R"(, "replayFolder": "R"})");
+        log_.Clear();
+        const QorSettings* s = QorSettings::instance();
+        ASSERT_NE(s, nullptr) << c.field;
+        EXPECT_EQ(s->gameName, "Vexa") << c.field;
+        EXPECT_EQ(s->replayFolder, "R") << c.field;
+        EXPECT_TRUE(c.holds(*s)) << c.field;
+        std::vector<std::string> warnings;
+        for (const auto& e : log_.Entries()) {
+            if (e.severity == engine::LogSeverity::Warning) warnings.push_back(e.message);
+        }
+        if (c.warning.empty()) {
+            EXPECT_TRUE(warnings.empty()) << c.field << ": " << (warnings.empty() ? "" : warnings[0]);
+        } else {
+            const std::string expected =
+                "Settings 'QorSettings': field '" + c.warning + "; its default is kept.";
+            ASSERT_EQ(warnings.size(), 1u) << c.field;
+            EXPECT_NE(warnings[0].find(expected), std::string::npos) << warnings[0];
+        }
+    }
 }
 
 // Reading instance loads once; a later change of the file is not seen.
