@@ -14,9 +14,9 @@ QorManualUpdater::~QorManualUpdater() {
     }
 }
 
-void QorManualUpdater::OnEnable() { QorManualUpdateManager::RegisterUpdater(this); }
+void QorManualUpdater::OnEnabled() { QorManualUpdateManager::RegisterUpdater(this); }
 
-void QorManualUpdater::OnDisable() { QorManualUpdateManager::UnregisterUpdater(this); }
+void QorManualUpdater::OnDisabled() { QorManualUpdateManager::UnregisterUpdater(this); }
 
 void QorManualUpdater::ManualUpdate(float, float) {}
 

@@ -6,17 +6,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/component.h"
+
 namespace qor {
 
-class QorManualUpdater {
+// An engine behaviour: it is registered while it is enabled on an active object.
+class QorManualUpdater : public engine::Behaviour {
 public:
-    virtual ~QorManualUpdater();
+    ~QorManualUpdater() override;
+    virtual void ManualUpdate(float deltaTime, float unscaledDeltaTime);
+
+protected:
     // The engine's enable notification: registers the updater (at the end of the list).
     // Overrides call the base version.
-    virtual void OnEnable();
+    void OnEnabled() override;
     // The engine's disable notification: unregisters it.
-    virtual void OnDisable();
-    virtual void ManualUpdate(float deltaTime, float unscaledDeltaTime);
+    void OnDisabled() override;
 };
 
 class QorManualUpdateManager {
