@@ -63,8 +63,9 @@ add_library(qor_lua STATIC ${_lua_sources} ${_own})
 target_include_directories(qor_lua SYSTEM PUBLIC "${QOR_LUA_DIR}/src" "${_gen}")
 target_include_directories(qor_lua PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # Lua's own files see our configuration first; everything else includes Lua's
-# headers through platform/qlua/lua_api.h, which does the same. No dlopen: native
-# modules are never loaded.
-target_compile_options(qor_lua PRIVATE -include platform/qlua/lua/lua_fix_config.h)
+# headers through platform/qlua/lua_api.h, which does the same. Only Lua's files
+# need the counted throws. No dlopen: native modules are never loaded.
+target_compile_options(qor_lua PRIVATE "SHELL:-include platform/qlua/lua/lua_fix_config.h"
+                                       "SHELL:-include platform/qlua/lua/lua_throw_config.h")
 target_compile_definitions(qor_lua PUBLIC LUA_COMPAT_5_3 PRIVATE LUA_USE_POSIX)
 target_link_libraries(qor_lua PUBLIC qor_foundation_math PRIVATE qor_options)
