@@ -8,7 +8,6 @@
 #include "foundation/log/qor_logger.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_value.h"
-#include "script/qor_lua_stack_restorer.h"
 
 namespace qor {
 
@@ -69,7 +68,7 @@ void QorLuaCompConverter_QorSkeletonComp::PushFields(lua_State* L, const QorSkel
 
 QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L,
                                                                 QorScriptedUnityObjectManager* manager) {
-    QorLuaStackRestorer guard(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     QorPlayerComp comp{};
     comp.Reset();
     ReadFields(L, comp, manager);
@@ -91,7 +90,7 @@ void QorLuaCompConverter_QorVisualEffectComp::PushFields(lua_State* L, const Qor
 }
 
 QorTextMeshComp QorLuaCompConverter_QorTextMeshComp::ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager*) {
-    QorLuaStackRestorer guard(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     QorTextMeshComp comp{};
     comp.Reset();
     QorLuaLib::lua_getfield(L, -1, "isDirty");
@@ -116,7 +115,7 @@ QorTextMeshComp QorLuaCompConverter_QorTextMeshComp::ReadCompFromLua(lua_State* 
 
 QorBehaviourTreeDebugComp QorLuaCompConverter_QorBehaviourTreeDebugComp::ReadCompFromLua(
     lua_State* L, QorScriptedUnityObjectManager* manager) {
-    QorLuaStackRestorer guard(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     QorBehaviourTreeDebugComp comp{};
     comp.Reset();
     ReadFields(L, comp, manager);

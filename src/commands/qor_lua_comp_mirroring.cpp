@@ -13,7 +13,6 @@
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_manager.h"
-#include "script/qor_lua_stack_restorer.h"
 
 namespace qor {
 
@@ -149,13 +148,13 @@ void ClearAtDispose() {
 }  // namespace
 
 QorScriptCommand<>* QorThreadedCreateAddCompCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) {
-    QorLuaStackRestorer restore(lua);
+    auto restore = QorLuaStackCheck::Restoring(lua);
     const CommandTables t = ReadCommandTables(lua, "addComp", "comp", false);
     return Creators().add[static_cast<std::size_t>(t.typeIndex)](lua, manager, t);
 }
 
 QorScriptCommand<>* QorThreadedCreateRemoveCompCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) {
-    QorLuaStackRestorer restore(lua);
+    auto restore = QorLuaStackCheck::Restoring(lua);
     const CommandTables t = ReadCommandTables(lua, "removeComp", "compType", true);
     return Creators().remove[static_cast<std::size_t>(t.typeIndex)](lua, manager, t);
 }

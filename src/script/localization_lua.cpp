@@ -7,7 +7,7 @@ namespace qor {
 namespace {
 
 void PushTextTable(lua_State* L, const char* field, const std::optional<std::string>& text) {
-    QorLuaStackGuard guard(L, 1);
+    QorLuaStackCheck check(L, 1);
     QorLuaLib::lua_createtable(L, 0, 0);
     if (text) {
         QorLuaLib::lua_pushstring(L, *text);
@@ -18,7 +18,7 @@ void PushTextTable(lua_State* L, const char* field, const std::optional<std::str
 }
 
 std::optional<std::string> ReadTextField(lua_State* L, const char* field) {
-    QorLuaStackGuard guard(L);
+    QorLuaStackCheck check(L);
     QorLuaLib::lua_getfield(L, -1, field);
     std::optional<std::string> text;
     const int type = QorLuaLib::lua_type(L, -1);
@@ -44,7 +44,7 @@ QorLanguageIdentifier PopFromLua<QorLanguageIdentifier>(lua_State* L) {
 }
 
 void QorLocalizationWriteScriptFields(lua_State* L) {
-    QorLuaStackGuard guard(L);
+    QorLuaStackCheck check(L);
     if (QorLuaLib::lua_getglobal(L, "QorLocalizationManager") != QorLuaLib::LUA_TTABLE) {
         QorLuaLib::lua_pop(L, 1);
         QorLuaLib::lua_createtable(L, 0, 2);

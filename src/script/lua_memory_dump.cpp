@@ -349,7 +349,7 @@ std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::Walk(int depth) {
 
 void QorLuaMemoryDumper::Dump(IQorUnityObjectResolver* registry) {
     if (!lua) throw InvalidOperationError("The Lua memory dumper has no Lua state.");
-    QorLuaStackGuard guard(lua);
+    QorLuaStackCheck check(lua);
     _unityObjectManager = registry ? registry : (currentObjectRegistry ? currentObjectRegistry() : nullptr);
     truncated = false;
     L_::lua_pushvalue(lua, L_::LUA_REGISTRYINDEX);

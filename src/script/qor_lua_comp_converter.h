@@ -22,7 +22,6 @@
 #include "script/qor_lua_dirty_comp.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
-#include "script/qor_lua_stack_restorer.h"
 #include "script/qor_lua_comp_object_services.h"
 
 namespace qor {
@@ -62,7 +61,7 @@ public:
     const std::vector<QorLuaDirtyComp<T>>& dirtyComps() const { return _dirtyComps; }
 
     void ThreadedPopComp(lua_State* L, QorScriptedUnityObjectManager* manager) final {
-        QorLuaStackRestorer guard(L);
+        auto restore = QorLuaStackCheck::Restoring(L);
         QorLuaDirtyComp<T> dirty;
         if (!QorLuaEntityDatabase::CreateDirtyComp<T>(L, dirty)) return;
         dirty.comp = ReadCompFromLua(L, manager);
@@ -118,7 +117,7 @@ protected:
     // top. A missing comp table is skipped (the scripts have not made it).
     template <class Write>
     void PushEach(lua_State* L, int compTypeLuaRef, bool lookUp, Write&& write) {
-        QorLuaStackRestorer restore(L);
+        auto restore = QorLuaStackCheck::Restoring(L);
         if (_validIndices.empty()) return;
         const QorEntityCollection& table = QorWorld::current().entities();
         // The prototype once per push; each comp table is found under it.
@@ -180,7 +179,7 @@ public:
             case QorLuaPushMode::EntityOnly: this->PushEach(L, _compTypeLuaRef, false, [](const T&) {}); return;
             case QorLuaPushMode::TableOnly: this->PushEach(L, _compTypeLuaRef, true, [](const T&) {}); return;
             case QorLuaPushMode::Fields: {
-                QorLuaStackRestorer restore(L);
+                auto restore = QorLuaStackCheck::Restoring(L);
                 // The pushed fields' keys, once per push: a comp table without a
                 // metatable takes each field by a raw set under its key.
                 const int keys = QorLuaLib::lua_gettop(L) + 1;
@@ -199,7 +198,7 @@ public:
     }
 
     T ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) override {
-        QorLuaStackRestorer guard(L);
+        auto restore = QorLuaStackCheck::Restoring(L);
         T comp{};
         comp.Reset();
         ReadFields(L, comp, manager);

@@ -54,7 +54,7 @@ void QorLuaCompConverterLibrary::Clear(lua_State* L) {
 }
 
 void QorLuaCompConverterLibrary::ThreadedPopComps(lua_State* L, QorScriptedUnityObjectManager* manager) {
-    QorLuaStackRestorer guard(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     if (QorLuaLib::lua_type(L, -1) != QorLuaLib::LUA_TTABLE) return;
     QorLuaLib::lua_pushnil(L);
     while (QorLuaLib::lua_next(L, -2) != 0) {

@@ -6,7 +6,6 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "script/qor_lua_lib.h"
-#include "script/qor_lua_stack_restorer.h"
 
 namespace qor {
 
@@ -53,7 +52,7 @@ QorEntity QorLuaEntityDatabase::GetEntity(int luaEntityId) {
 
 bool QorLuaEntityDatabase::ReadDirtyEntity(lua_State* L, int& luaEntityId, QorEntity& entity,
                                            std::optional<std::string>& name, int& ref) {
-    QorLuaStackRestorer guard(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     if (QorLuaLib::lua_getfield(L, -1, "entity") != QorLuaLib::LUA_TTABLE) {
         QorLogger::Error({"QOR", "Lua"}, "A changed component has no entity table; it is ignored.");
         return false;

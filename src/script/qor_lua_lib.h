@@ -6,7 +6,8 @@
 // Every member is safe against script data: a wrong index, a missing table, a
 // wrong type or a full stack gives a logged error (tags "QOR", "Lua") and a
 // default result, never a Lua panic. Do not include lua.h beside this header: its
-// macros share these names.
+// macros share these names. QorLuaStackCheck, the guard of every scope that works
+// on a stack, comes with it.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "foundation/math/fquaternion.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
+#include "platform/qlua/lua_stack_check.h"
 
 struct lua_State;
 

@@ -133,7 +133,7 @@ template <class Push>
 void SetField(const QorLuaTable& t, const char* name, Push push) {
     lua_State* L = t.lua();
     if (!L) return;
-    QorLuaStackGuard guard(L);
+    QorLuaStackCheck check(L);
     t.PushToStack();
     push(L);
     L_::lua_setfield(L, -2, name);
@@ -196,7 +196,7 @@ void QorLuaTable::SetTableField(const char* name, const QorLuaTable& value) cons
 bool QorLuaFunction::Call(std::initializer_list<const QorLuaValue*> args) const {
     lua_State* L = lua();
     if (!L) return false;
-    QorLuaStackGuard guard(L);
+    QorLuaStackCheck check(L);
     PushToStack();
     int n = 0;
     for (const QorLuaValue* a : args) {
@@ -324,7 +324,7 @@ std::optional<QorLuaList> QorLuaValueHelper::ToList(lua_State* L, int stackIndex
         CheckType(L, L_::LUA_TTABLE, stackIndex);
         return std::nullopt;
     }
-    QorLuaStackGuard guard(L);
+    QorLuaStackCheck check(L);
     const TablePathEntry onPath(L_::lua_topointer(L, stackIndex));
     const std::uint64_t n = L_::lua_rawlen(L, stackIndex);
     std::vector<KeyedValue> rest;
@@ -368,7 +368,7 @@ std::optional<QorLuaDictionary> QorLuaValueHelper::ToDictionary(lua_State* L, in
         CheckType(L, L_::LUA_TTABLE, stackIndex);
         return std::nullopt;
     }
-    QorLuaStackGuard guard(L);
+    QorLuaStackCheck check(L);
     const TablePathEntry onPath(L_::lua_topointer(L, stackIndex));
     QorLuaDictionary dict;
     L_::lua_pushnil(L);

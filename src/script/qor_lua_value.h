@@ -10,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/errors/assert.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
@@ -28,19 +27,6 @@ struct QorLuaStateBox {
     lua_State* lua = nullptr;
 };
 }  // namespace detail
-
-// Checks in Debug builds that a scope leaves the stack top moved by `delta`.
-class QorLuaStackGuard {
-public:
-    explicit QorLuaStackGuard(lua_State* L, int delta = 0) : L_(L), top_(QorLuaLib::lua_gettop(L) + delta) {}
-    ~QorLuaStackGuard() { QOR_ASSERT(QorLuaLib::lua_gettop(L_) == top_, "Lua stack left unbalanced"); }
-    QorLuaStackGuard(const QorLuaStackGuard&) = delete;
-    QorLuaStackGuard& operator=(const QorLuaStackGuard&) = delete;
-
-private:
-    lua_State* L_;
-    int top_;
-};
 
 // One Lua value kept alive in the registry. Constructing one takes the value on
 // top of the stack (and pops it). Dispose releases the reference; a second

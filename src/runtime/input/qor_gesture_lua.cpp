@@ -55,7 +55,7 @@ void QorPanInfo::PushToStack(lua_State* L) const {
 }
 
 void QorGestureFrame::PushToStack(lua_State* L) const {
-    const QorLuaStackGuard guard(L);
+    const QorLuaStackCheck check(L);
     const auto fill = [L](const auto& record) { record.PushToStack(L); };
     const auto none = [](const auto&) { return false; };
     detail::SetRecordArray(L, "taps", taps, fill, none);

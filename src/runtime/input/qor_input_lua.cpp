@@ -19,7 +19,7 @@ void QorInputActionInfo::PushToStack(lua_State* L, const QorInputManager* paths)
 }
 
 void QorInputFrame::PushToStack(lua_State* L, const QorInputManager* paths) const {
-    const QorLuaStackGuard guard(L);
+    const QorLuaStackCheck check(L);
     detail::SetRecordArray(
         L, "actions", inputActionInfos, [&](const QorInputActionInfo& a) { a.PushToStack(L, paths); },
         [](const QorInputActionInfo& a) { return a.valueType == QorInputActionInfo::ValueType::None; });
@@ -35,7 +35,7 @@ void QorInputFrame::PushToStack(lua_State* L) const {
 QorLuaTable QorInputFrame::Convert(QorLuaManager& luaManager) const {
     QorLuaTable table = luaManager.CreateTable();
     lua_State* L = luaManager.lua;
-    const QorLuaStackGuard guard(L);
+    const QorLuaStackCheck check(L);
     table.PushToStack();
     PushToStack(L);
     QorLuaLib::lua_pop(L, 1);

@@ -56,7 +56,7 @@ void QorNetworkFrame::Read(BinaryReader& reader) {
 
 QorLuaTable QorNetworkFrame::Convert(QorLuaManager& manager) const {
     lua_State* L = manager.lua;
-    QorLuaStackGuard guard(L);
+    QorLuaStackCheck check(L);
     using Lua = QorLuaLib;
     Lua::lua_createtable(L, 0, static_cast<int>(clients.size()));
     for (const auto& client : clients) {
