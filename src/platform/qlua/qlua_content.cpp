@@ -142,10 +142,10 @@ bool ReadValue(lua_State* L, Reader& r, int depth) {
 }
 
 int DecodeTagged(lua_State* L, const uint8_t* data, size_t size, const char** error) {
+    QorLuaStackCheck check(L, 1);
     Reader r{data, size};
-    const int top = lua_gettop(L);
     if (!data || !ReadValue(L, r, 0) || r.left != 0) {
-        lua_settop(L, top);
+        check.Restore();
         *error = !data ? "no content" : r.error ? r.error : "bytes after the end of the content";
         return 0;
     }
@@ -157,16 +157,16 @@ const qor_content_decoder kDefault{DecodeTagged, DecodeTagged, DecodeTagged};
 }  // namespace
 
 void DecodeContent(lua_State* L, ContentKind kind, const uint8_t* data, size_t size, const char* name) {
+    QorLuaStackCheck check(L, 1);
     const qor_content_decoder& d = Ctx().decoder ? *Ctx().decoder : kDefault;
     auto fn = kind == ContentKind::Definition ? d.decode_conf : kind == ContentKind::Map ? d.decode_map
                                                                                         : d.decode_script_comps;
     const char* what = kind == ContentKind::Definition ? "definition" : kind == ContentKind::Map ? "map"
                                                                                                 : "script components";
     const char* error = nullptr;
-    const int top = lua_gettop(L);
     const int ok = fn ? fn(L, data, size, &error) : 0;
-    if (!ok || lua_gettop(L) != top + 1) {
-        lua_settop(L, top);
+    if (!ok || lua_gettop(L) != check.top() + 1) {
+        check.Restore();
         luaL_error(L, "%s '%s': %s", what, name ? name : "", error ? error : "the content cannot be read");
     }
 }

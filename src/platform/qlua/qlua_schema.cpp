@@ -41,7 +41,7 @@ int EndRegister(lua_State* L) {
 
 // Builds the prototype and its registry record from the open description.
 int BuildPrototype(lua_State* L, EndArgs* a) {
-    const int top = lua_gettop(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     const auto& fields = Ctx().fields;
     lua_newtable(L);  // prototype
     const int proto = lua_gettop(L);
@@ -82,7 +82,6 @@ int BuildPrototype(lua_State* L, EndArgs* a) {
     PushRegistryTable(L, kCompsKey);
     lua_pushvalue(L, record);
     lua_setfield(L, -2, a->name);
-    lua_settop(L, top);
     return 0;
 }
 
@@ -279,6 +278,7 @@ void RegisterSchemaFunctions(lua_State* L) {
 // Script-only component types from packed content: registered like host types,
 // with no host type index (-1); the library keeps their prototypes.
 int RegisterScriptComps(lua_State* L) {
+    auto restore = QorLuaStackCheck::Restoring(L);
     const auto* a = static_cast<const ScriptCompsArgs*>(lua_touserdata(L, 1));
     DecodeContent(L, ContentKind::ScriptComps, a->data, a->size, "script components");
     if (lua_type(L, -1) != LUA_TTABLE) return luaL_error(L, "script components: the content is no list");
@@ -304,7 +304,6 @@ int RegisterScriptComps(lua_State* L) {
         BuildPrototype(L, &args);
         ResetSchema();
     }
-    lua_settop(L, list - 1);
     return 0;
 }
 

@@ -247,6 +247,7 @@ void SetField(lua_State* L, int table, const char* key, lua_CFunction fn) {
 }
 
 void Sandbox(lua_State* L) {
+    QorLuaStackCheck check(L);
     lua_pushcfunction(L, LuaPrint);
     lua_setglobal(L, "print");
     RegisterKeyOrder(L);
@@ -288,12 +289,11 @@ void Sandbox(lua_State* L) {
     lua_pop(L, 1);
     lua_pushnil(L);
     lua_setglobal(L, "io");
-    const int top = lua_gettop(L);
     if (lua_getglobal(L, "package") == LUA_TTABLE && lua_getfield(L, -1, "loaded") == LUA_TTABLE) {
         lua_pushnil(L);
         lua_setfield(L, -2, "io");
     }
-    lua_settop(L, top);
+    check.Restore();
     // The io library also keeps standard input and output in the registry, which
     // scripts reach through debug.getregistry().
     for (const char* key : {"_IO_input", "_IO_output"}) {
@@ -307,7 +307,7 @@ void Sandbox(lua_State* L) {
         lua_pushnil(L);
         lua_setfield(L, -2, "__gc");
     }
-    lua_settop(L, top);
+    check.Restore();
 
     // require: the preload table, then the host's script loader. Native modules
     // and files found on a search path are never loaded, nor probed for.

@@ -100,14 +100,12 @@ QorScriptCommandQueue::QorScriptCommandQueue(lua_State* lua, QorScriptedUnityObj
         }
         _creators.emplace(entry.luaName, entry.create());
     }
-    const int top = L_::lua_gettop(_lua);
+    auto restore = QorLuaStackCheck::Restoring(_lua);
     L_::lua_getglobal(_lua, "qor");
     if (L_::lua_type(_lua, -1) != L_::LUA_TTABLE || L_::lua_getfield(_lua, -1, "commands") != L_::LUA_TTABLE) {
-        L_::lua_settop(_lua, top);
         throw InvalidOperationError("'qor.commands' is not a table");
     }
     _commandsTableRef = L_::CreateRef(_lua);
-    L_::lua_settop(_lua, top);
 }
 
 QorScriptCommandQueue::~QorScriptCommandQueue() { Dispose(); }
@@ -123,11 +121,9 @@ QorScriptCommand<>* QorScriptCommandQueue::ThreadedCreateCommand(const std::stri
 void QorScriptCommandQueue::ThreadedProcessCommands() {
     if (disposed_) return;
     lua_State* L = _lua;
-    const int base = L_::lua_gettop(L);
-    if (L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, _commandsTableRef) != L_::LUA_TTABLE) {
-        L_::lua_settop(L, base);
-        return;
-    }
+    auto restore = QorLuaStackCheck::Restoring(L);
+    const int base = restore.top();
+    if (L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, _commandsTableRef) != L_::LUA_TTABLE) return;
     L_::lua_pushnil(L);
     while (L_::lua_next(L, -2) != 0) {
         // Stack: commands table, key, command table.
@@ -152,7 +148,6 @@ void QorScriptCommandQueue::ThreadedProcessCommands() {
         L_::lua_pushnil(L);
         L_::lua_rawset(L, -4);
     }
-    L_::lua_settop(L, base);
 }
 
 void QorScriptCommandQueue::RunCommands(lua_State* lua) {

@@ -39,10 +39,9 @@ void QorScriptEventBusLibrary::CopyEventsToScriptThread() {
 }
 
 void QorScriptEventBusLibrary::ThreadedCopyEventsToLua(lua_State* lua, QorScriptedUnityObjectManager* manager) {
-    const int top = L_::lua_gettop(lua);
+    auto restore = QorLuaStackCheck::Restoring(lua);
     L_::lua_getglobal(lua, "qor");
     if (L_::lua_type(lua, -1) != L_::LUA_TTABLE || L_::lua_getfield(lua, -1, "hybridEvents") != L_::LUA_TTABLE) {
-        L_::lua_settop(lua, top);
         for (auto& bus : _buses()) {
             if (bus) bus->DropWaitingEvents();
         }
@@ -50,15 +49,8 @@ void QorScriptEventBusLibrary::ThreadedCopyEventsToLua(lua_State* lua, QorScript
     }
     auto index = static_cast<std::int32_t>(L_::lua_rawlen(lua, -1) + 1);
     for (auto& bus : _buses()) {
-        if (!bus) continue;
-        try {
-            bus->ThreadedCopyEventsToLua(lua, manager, index);
-        } catch (...) {
-            L_::lua_settop(lua, top);
-            throw;
-        }
+        if (bus) bus->ThreadedCopyEventsToLua(lua, manager, index);
     }
-    L_::lua_settop(lua, top);
 }
 
 std::uint64_t QorScriptEventBusLibrary::eventsDelivered() { return delivered; }

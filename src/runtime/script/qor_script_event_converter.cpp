@@ -94,15 +94,12 @@ void QorScriptEventFieldPusher::RegistryValue(const char* key, std::int32_t refe
     L_::lua_setfield(L_, -2, key);
 }
 
-int QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount) {
-    const int top = L_::lua_gettop(lua);
+void QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount) {
+    const QorLuaStackCheck check(lua, 1);
     L_::lua_createtable(lua, 0, fieldCount + 1);
     L_::lua_rawgeti(lua, L_::LUA_REGISTRYINDEX, typeRef);
     L_::lua_setfield(lua, -2, "__type");
-    return top;
 }
-
-void QorAbandonEventTable(lua_State* lua, int top) { L_::lua_settop(lua, top); }
 
 int QorRegisterEventType(lua_State* lua, const char* luaName) {
     L_::lua_newtable(lua);

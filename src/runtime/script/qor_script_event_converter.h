@@ -9,8 +9,7 @@
 
 #include "runtime/script/qor_command.h"
 #include "runtime/script/qor_script_events.h"
-
-struct lua_State;
+#include "script/qor_lua_lib.h"
 
 namespace qor {
 
@@ -96,10 +95,8 @@ struct QorScriptEventFieldCounter {
     template <class... A> void RegistryValue(A&&...) { ++count; }
 };
 
-// The event table with "__type" and room for fieldCount more keys; the stack top
-// on entry, for cleanup on failure.
-int QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount);
-void QorAbandonEventTable(lua_State* lua, int top);
+// Pushes the event table with "__type" and room for fieldCount more keys.
+void QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount);
 int QorRegisterEventType(lua_State* lua, const char* luaName);
 void QorUnregisterEventType(lua_State* lua, int typeRef);
 
@@ -115,16 +112,12 @@ public:
         _typeRef = -2;
     }
     void ThreadedPushToStack(lua_State* lua, QorScriptedUnityObjectManager* manager, const TEvent& e) override {
+        const QorLuaStackCheck check(lua, 1);
         detail::QorScriptEventFieldCounter counter;
         e.VisitFields(counter);
-        const int top = detail::QorBeginEventTable(lua, _typeRef, counter.count);
-        try {
-            detail::QorScriptEventFieldPusher pusher(lua, manager);
-            e.VisitFields(pusher);
-        } catch (...) {
-            detail::QorAbandonEventTable(lua, top);
-            throw;
-        }
+        detail::QorBeginEventTable(lua, _typeRef, counter.count);
+        detail::QorScriptEventFieldPusher pusher(lua, manager);
+        e.VisitFields(pusher);
     }
     int typeRef() const { return _typeRef; }
 

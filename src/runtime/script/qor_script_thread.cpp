@@ -174,9 +174,9 @@ void QorScriptThread::ThreadedInitialize() {
         _gameDispatchEventFunction = qor->GetFunctionField("dispatchHybridEvents");
     }
     {
-        const int top = L_::lua_gettop(L);
+        QorLuaStackCheck check(L);
         const int type = L_::lua_getglobal(L, "QorLocalizationManager");
-        L_::lua_settop(L, top);
+        check.Restore();
         if (type != L_::LUA_TTABLE) throw InvalidOperationError("The global 'QorLocalizationManager' is not a table");
         QorLocalizationWriteScriptFields(L);
     }
@@ -196,7 +196,7 @@ void QorScriptThread::ThreadedUpdate() {
     checkTimer -= loop != nullptr ? loop->time().deltaTime() : 0.0f;
     auto& hooks = QorScriptPhaseHooks::instance();
     lua_State* L = _manager->lua;
-    const int top = L_::lua_gettop(L);
+    QorLuaStackCheck check(L);
     try {
         if (hooks.guiCompleteDestroy) hooks.guiCompleteDestroy(L);
         if (hooks.guiPushData) hooks.guiPushData(L);
@@ -219,12 +219,12 @@ void QorScriptThread::ThreadedUpdate() {
         if (_guiControlsTable) {
             _guiControlsTable->PushToStack();
             if (hooks.guiPopData) hooks.guiPopData(L);
-            L_::lua_settop(L, top);
+            check.Restore();
         }
         if (_hybridCompsTable) {
             _hybridCompsTable->PushToStack();
             QorLuaCompConverterLibrary::ThreadedPopComps(L, objects);
-            L_::lua_settop(L, top);
+            check.Restore();
         }
         ProcessUnloadTasks(loads);
         ProcessLoadTasks(loads);
@@ -238,7 +238,7 @@ void QorScriptThread::ThreadedUpdate() {
             CheckMemory(QorLuaHeapBytes(L), systemMB);
         }
     } catch (const std::exception& e) {
-        L_::lua_settop(L, top);
+        check.Restore();
         QorLogScriptError(e);
     }
 }
@@ -352,9 +352,9 @@ void QorScriptThread::ThreadedDestroy() {
     // and could fail each unregistration; stop may install one again.
     L_::qor_set_hook_callback(L, nullptr, nullptr);
     {
-        const int top = L_::lua_gettop(L);
+        QorLuaStackCheck check(L);
         const bool hasQor = L_::lua_getglobal(L, "qor") == L_::LUA_TTABLE;
-        L_::lua_settop(L, top);
+        check.Restore();
         if (hasQor) {
             std::optional<QorLuaTable> qor = _manager->GetGlobalTable("qor");
             if (qor) qor->GetFunctionField("stop").Call();

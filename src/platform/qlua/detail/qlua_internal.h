@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "platform/qlua/lua_api.h"
+#include "platform/qlua/lua_stack_check.h"
 #include "platform/qlua/qlua.h"
 
 namespace qlua::detail {
+
+using qor::QorLuaStackCheck;
 
 // Registry keys of the library's own tables.
 inline constexpr const char* kFuturesKey = "qlua.futures";
