@@ -3,7 +3,9 @@
 // tables (host to script) and the pop of all three back, with the copy-back (script
 // to host), every step. Baselines: the same fields written with bare lua_setfield
 // (and the native value pushes) on the same tables, and read with bare
-// lua_getfield. Reports ns per component and per field each way, and the ratios.
+// lua_getfield; and the pop's own reads (walk, type index, entity id, fields)
+// made with bare calls. Reports ns per component and per field each way, and the
+// ratios.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -191,6 +193,43 @@ struct Scene {
         ::lua_settop(L, -2);
         return sum;
     }
+
+    // The pop's own reads with bare calls: the walk of the changed list, each comp's
+    // type index (through its prototype) and entity id, then its fields.
+    std::int64_t RawProtocolPop() {
+        const int transform = QorCompCollection<QorTransformComp>::typeIndex;
+        const int rigidbody = QorCompCollection<QorRigidbodyComp>::typeIndex;
+        static constexpr const char* kTransform[] = {"position", "rotation", "scale"};
+        static constexpr const char* kRigidbody[] = {"simulate", "velocity", "gravityScale", "pausing", "pauseTimer",
+                                                     "accumulateVelocity"};
+        static constexpr const char* kFollow[] = {"targetId", "followId", "followFlip", "offset", "axis", "physicFollow"};
+        std::int64_t sum = 0;
+        ::lua_getglobal(L, "hybrid");
+        ::lua_pushnil(L);
+        while (::lua_next(L, -2)) {
+            ::lua_getfield(L, -1, "__prototype");
+            ::lua_getfield(L, -1, "__typeIndex");
+            const lua_Integer type = ::lua_tointegerx(L, -1, nullptr);
+            ::lua_settop(L, -3);
+            ::lua_getfield(L, -1, "entity");
+            ::lua_getfield(L, -1, "id");
+            sum += ::lua_tointegerx(L, -1, nullptr);
+            ::lua_settop(L, -3);
+            const char* const* names = type == transform ? kTransform : (type == rigidbody ? kRigidbody : kFollow);
+            const int count = type == transform ? 3 : 6;
+            for (int k = 0; k < count; ++k) {
+                switch (::lua_getfield(L, -1, names[k])) {
+                    case LUA_TUSERDATA: sum += ::qor_lua_tovector3(L, -1).x; break;
+                    case LUA_TBOOLEAN: sum += ::lua_toboolean(L, -1); break;
+                    default: sum += ::lua_tonumberx(L, -1, nullptr).raw; break;
+                }
+                ::lua_settop(L, -2);
+            }
+            ::lua_settop(L, -2);
+        }
+        ::lua_settop(L, -2);
+        return sum;
+    }
 };
 
 template <class Measured, class Baseline>
@@ -224,7 +263,31 @@ void BM_PopVsBareGetField(benchmark::State& state) {
         state, [](Scene& s) { s.Pop(); }, [](Scene& s) { benchmark::DoNotOptimize(s.RawPop()); });
 }
 
+// The pop's reads alone (without the copy-back) against the same reads made with
+// bare calls: what the facade's checks cost on the pop.
+void BM_PopReadsVsBareProtocol(benchmark::State& state) {
+    Scene scene;
+    double m = 0, b = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(scene.RawProtocolPop());
+        const auto t1 = std::chrono::steady_clock::now();
+        ::lua_getglobal(scene.L, "hybrid");
+        QorLuaCompConverterLibrary::ThreadedPopComps(scene.L, nullptr);
+        ::lua_settop(scene.L, -2);
+        const auto t2 = std::chrono::steady_clock::now();
+        QorLuaCompConverterLibrary::CopyCompsFromScriptThread(scene.L);
+        b += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        m += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["ns_per_field"] = m / (steps * kEntities * kFieldsPerEntity);
+    state.counters["baseline_ns_per_field"] = b / (steps * kEntities * kFieldsPerEntity);
+    state.counters["ratio"] = b > 0 ? m / b : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_PushVsBareSetField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopVsBareGetField)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopReadsVsBareProtocol)->Unit(benchmark::kMillisecond);
