@@ -13,8 +13,10 @@ elseif(DEFINED ENV{QOR_CACHE_DIR})
   set(_cache "$ENV{QOR_CACHE_DIR}")
 elseif(DEFINED ENV{XDG_CACHE_HOME})
   set(_cache "$ENV{XDG_CACHE_HOME}/qor")
-else()
+elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
   set(_cache "$ENV{HOME}/.cache/qor")
+else()
+  set(_cache "/root/.cache/qor")  # as the fetch script has it without HOME
 endif()
 
 file(GLOB _dsc "${_cache}/lua5.4/lua5.4_*.dsc")

@@ -13,7 +13,7 @@
 set -euo pipefail
 
 PACKAGE=lua5.4
-cache="${1:-${QOR_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/qor}}"
+cache="${1:-${QOR_CACHE_DIR:-${XDG_CACHE_HOME:-${HOME:-/root}/.cache}/qor}}"
 dest="$cache/$PACKAGE"
 apt_dir="$cache/apt"
 
