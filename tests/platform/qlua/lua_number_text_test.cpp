@@ -215,6 +215,9 @@ TEST(LuaNumberText, FormatOfLargeValues) {
     EXPECT_EQ(Format("%.17g", (std::int64_t{3000000} << 32) + 1), "3000000.0000000002");
     EXPECT_EQ(Format("%a", INT64_MAX), "0x1.fffffffffffffffcp+30");
     EXPECT_EQ(Format("%a", INT64_MIN), "-0x1p+31");
+    // Widths and precisions past string.format's two digits are held to what fits.
+    EXPECT_EQ(Format("%.500f", fix::ONE), "1." + std::string(99, '0'));
+    EXPECT_EQ(Format("%5000.1f", fix::ONE).size(), 255u);  // the test's buffer, filled
     char tiny[6];
     EXPECT_EQ(qor::LuaNumberFormat(tiny, sizeof tiny, "%.3f", LuaNumber::FromRaw(fix::PI)), 5);
     EXPECT_STREQ(tiny, "3.142");

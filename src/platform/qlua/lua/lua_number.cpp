@@ -1,4 +1,5 @@
 // The out-of-line parts of LuaNumber: powers and the printed forms.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/qlua/lua/lua_number_text.h"
@@ -127,11 +128,12 @@ Spec ReadSpec(const char* f) {
         else if (*f == '0') s.zero = true;
         else break;
     }
-    while (lua_number_detail::IsDigit(*f)) s.width = s.width * 10 + (*f++ - '0');
+    // string.format allows two digits for each; more would not fit the buffers.
+    while (lua_number_detail::IsDigit(*f)) s.width = std::min(s.width * 10 + (*f++ - '0'), 999);
     if (*f == '.') {
         ++f;
         s.precision = 0;
-        while (lua_number_detail::IsDigit(*f)) s.precision = s.precision * 10 + (*f++ - '0');
+        while (lua_number_detail::IsDigit(*f)) s.precision = std::min(s.precision * 10 + (*f++ - '0'), 99);
     }
     while (*f == 'l' || *f == 'L' || *f == 'h') ++f;
     if (*f) s.conversion = *f;
