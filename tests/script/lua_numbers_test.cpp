@@ -154,6 +154,14 @@ TEST_F(LuaNumbersTest, IntegersStay64Bit) {
         {"pcall(function() return 3.5 | 0 end)", "false"},
         {"math.type(3)", "integer"},
         {"math.type('3')", "nil"},
+        // The language's own uses of numbers: loops, keys, coercions.
+        {"(function() local s = 0 for i = 0, 1, 0.25 do s = s + i end return s end)()", "2.5"},
+        {"(function() local n = 0 for i = 1, 0, -0.5 do n = n + 1 end return n end)()", "3"},
+        {"(function() local t = {} t[1.0] = 'a' t[0.5] = 'b' return t[1] .. t[0.5] end)()", "ab"},
+        {"'10' * '2'", "20"},
+        {"'0.5' + 1", "1.5"},
+        {"-0.0", "0.0"},
+        {"#{1, 2, 3} / 2", "1.5"},
     };
     for (const auto& c : cases) EXPECT_EQ(Eval(c.expr), c.text) << c.expr;
 }

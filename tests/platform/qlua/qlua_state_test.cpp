@@ -7,8 +7,6 @@
 
 #include "platform/qlua/detail/qlua_internal.h"
 #include "platform/qlua/qlua.h"
-extern "C" {
-}
 
 namespace {
 
