@@ -113,7 +113,7 @@ public:
     // The all-zero value of T, the placeholder of FetchComp; never reset or written.
     static T& nullValue() { return s_nullValue; }
 
-    QorCompCollection(PrivateTag, int capacity) : _capacity(capacity), _entries(capacity) {}
+    QorCompCollection(PrivateTag, int capacity) : _capacity(capacity), _entries(static_cast<std::size_t>(capacity)) {}
     QorCompCollection(const QorCompCollection&) = delete;
     QorCompCollection& operator=(const QorCompCollection&) = delete;
     ~QorCompCollection() override {

@@ -47,7 +47,7 @@ void QorSystemManager::Initialize(const QorSystemTable& table, std::string_view 
         const int init = c->initializeCompType;
         const int destroy = c->destroyCompType;
         if (init < 0 && destroy < 0) continue;
-        const int type = init >= 0 ? init : destroy;
+        const auto type = static_cast<std::size_t>(init >= 0 ? init : destroy);
         CompSystemMap& map = init >= 0 ? _compInitializeSystems : _compDestroySystems;
         if (map[type] != nullptr) {
             throw ArgumentError("Comp '" + std::string(QorNativeCompTypeNames[type]) + "' already has " +

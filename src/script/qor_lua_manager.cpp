@@ -28,8 +28,8 @@ std::vector<std::shared_ptr<const std::vector<std::uint8_t>>>& HeldBuffers() {
 }
 
 bool IsBlank(const std::string& s) {
-    for (unsigned char c : s)
-        if (!std::isspace(c)) return false;
+    for (char c : s)
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
     return true;
 }
 

@@ -64,7 +64,7 @@ TEST_F(DebugChecksTest, ReadOnlyLookupsFromWorkerThreads) {
     std::vector<std::thread> workers;
     std::vector<int> sums(4, 0);
     std::vector<int> misses(4, 0);
-    for (int w = 0; w < 4; ++w) {
+    for (std::size_t w = 0; w < 4; ++w) {
         workers.emplace_back([&, w] {
             for (const QorEntity e : entities) {
                 if (QorWorld::instance() != world.get() || e.destroyed()) continue;
@@ -76,7 +76,7 @@ TEST_F(DebugChecksTest, ReadOnlyLookupsFromWorkerThreads) {
         });
     }
     for (auto& t : workers) t.join();
-    for (int w = 0; w < 4; ++w) {
+    for (std::size_t w = 0; w < 4; ++w) {
         EXPECT_EQ(sums[w], 199 * 200 / 2);
         EXPECT_EQ(misses[w], 200);
     }

@@ -39,7 +39,7 @@ TEST_F(EntityTableTest, SlotsAreHandedOutGrownAndReusedLastFreedFirst) {
     QorEntityCollection table(QorEntityCollection::DefaultCapacity);
     std::vector<QorEntity> e;
     for (int i = 0; i < 4; ++i) e.push_back(table.CreateEntity("e" + std::to_string(i)));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(e[i], (QorEntity{i, 0}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(e[static_cast<std::size_t>(i)], (QorEntity{i, 0}));
     EXPECT_EQ(table.capacity(), 4);
     e.push_back(table.CreateEntity("e4"));
     EXPECT_EQ(e[4], (QorEntity{4, 0}));
@@ -119,7 +119,9 @@ TEST_F(EntityTableTest, ReusedSlotStartsClean) {
     EXPECT_FALSE(table.IsStatic(b));
     EXPECT_FALSE(table.HasComp<MouseStateComp>(b));
     const QorEntityData& data = table.Data(b);
-    for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) EXPECT_EQ(data.compIndices[ti], -1);
+    for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
+        EXPECT_EQ(data.compIndices[static_cast<std::size_t>(ti)], -1);
+    }
 }
 
 struct PersonaDestroy : QorCompDestroySystem<QorPersonaRuntimeComp> {

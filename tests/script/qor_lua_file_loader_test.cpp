@@ -124,8 +124,10 @@ TEST(QorLuaFileCollectionTest, ByteForm) {
     EXPECT_EQ(back.GetFileEntry("A.lua"), nullptr);
 
     // Every truncation fails; each of these damages fails with its own message.
-    for (std::size_t n = 0; n < bytes.size(); ++n)
-        EXPECT_THROW(QorLuaFileCollection::Read(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + n)), Error) << n;
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_THROW(QorLuaFileCollection::Read(cut), Error) << n;
+    }
     auto wrongMagic = bytes;
     wrongMagic[0] = 'X';
     auto wrongVersion = bytes;

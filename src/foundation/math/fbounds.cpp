@@ -15,7 +15,7 @@ bool FBoundingSphere::Intersects(const FBoundingSphere& other) const {
     dd.AddDifference(other.center.x.RawValue(), center.x.RawValue());
     dd.AddDifference(other.center.y.RawValue(), center.y.RawValue());
     dd.AddDifference(other.center.z.RawValue(), center.z.RawValue());
-    const __int128 s = static_cast<__int128>(radius.RawValue()) + other.radius.RawValue();
+    const detail::i128 s = static_cast<detail::i128>(radius.RawValue()) + other.radius.RawValue();
     return dd.Sum() <= detail::SquareShift32(detail::Magnitude128(s));
 }
 

@@ -17,6 +17,11 @@ namespace qor {
 
 namespace detail {
 
+// The wide integers of exact intermediate results; a compiler extension, so named
+// once here and used everywhere else.
+__extension__ using i128 = __int128;
+__extension__ using u128 = unsigned __int128;
+
 // (hi:lo) / d for a 128-bit numerator whose quotient fits in 64 bits (hi < d).
 constexpr std::uint64_t DivWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
 #if defined(__x86_64__)
@@ -27,7 +32,7 @@ constexpr std::uint64_t DivWide(std::uint64_t hi, std::uint64_t lo, std::uint64_
         return q;
     }
 #endif
-    const unsigned __int128 n = (static_cast<unsigned __int128>(hi) << 64) | lo;
+    const u128 n = (static_cast<u128>(hi) << 64) | lo;
     return static_cast<std::uint64_t>(n / d);
 }
 
@@ -41,7 +46,7 @@ constexpr void MulWide(std::int64_t x, std::int64_t y, std::uint64_t& lo, std::u
         return;
     }
 #endif
-    const __int128 p = static_cast<__int128>(x) * y;
+    const i128 p = static_cast<i128>(x) * y;
     lo = static_cast<std::uint64_t>(p);
     hi = static_cast<std::uint64_t>(p >> 64);
 }

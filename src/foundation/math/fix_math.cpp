@@ -36,8 +36,8 @@ fix fix::Sqrt(fix x) {
     // Its result is then the rounded root of n - 2^30. The hardware root only
     // proposes a candidate (within one of the floor root); exact integer checks
     // settle every bit, so the result never depends on it.
-    unsigned __int128 n = static_cast<unsigned __int128>(raw) << 32;
-    const auto square = [](std::uint64_t v) { return static_cast<unsigned __int128>(v) * v; };
+    detail::u128 n = static_cast<detail::u128>(raw) << 32;
+    const auto square = [](std::uint64_t v) { return static_cast<detail::u128>(v) * v; };
     std::uint64_t s = static_cast<std::uint64_t>(__builtin_sqrt(static_cast<double>(raw) * 0x1p32));
     while (square(s) > n) --s;
     while (square(s + 1) <= n) ++s;
@@ -158,11 +158,11 @@ fix fix::Atan2(fix y, fix x) {
     }
     // z * z wraps once |z| passes about 46341 and the angle would come out as garbage;
     // there the quotient is taken in wider arithmetic. Smaller z keeps the plain form.
-    const __int128 zz = (static_cast<__int128>(z.serializedValue) * z.serializedValue) >> 32;
+    const detail::i128 zz = (static_cast<detail::i128>(z.serializedValue) * z.serializedValue) >> 32;
     fix quotient;
     if (zz > MAX_VALUE - k.serializedValue) {
-        const __int128 denominator = zz + k.serializedValue;
-        const __int128 numerator = static_cast<__int128>(Magnitude(z.serializedValue)) << 32;
+        const detail::i128 denominator = zz + k.serializedValue;
+        const detail::i128 numerator = static_cast<detail::i128>(Magnitude(z.serializedValue)) << 32;
         const auto m = static_cast<std::int64_t>((2 * numerator / denominator + 1) / 2);
         quotient = FromRaw(z.serializedValue < 0 ? -m : m);
     } else {

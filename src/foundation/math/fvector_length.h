@@ -12,22 +12,20 @@
 
 namespace qor::detail {
 
-using u128 = unsigned __int128;
-
 // floor(m * m / 2^32) for m <= 2^64, exact: the fix product of a magnitude with itself.
 constexpr u128 SquareShift32(u128 m) {
     const u128 h = m >> 32, l = m & 0xFFFFFFFFu;
     return ((h * h) << 32) + 2 * h * l + ((l * l) >> 32);
 }
 
-constexpr u128 Magnitude128(__int128 v) { return v < 0 ? static_cast<u128>(-v) : static_cast<u128>(v); }
+constexpr u128 Magnitude128(i128 v) { return v < 0 ? static_cast<u128>(-v) : static_cast<u128>(v); }
 
 // Exact sum of fix squares of raw values or of exact raw differences.
 class WideSquareSum {
 public:
     constexpr void Add(std::int64_t raw) { sum_ += SquareShift32(Magnitude128(raw)); }
     constexpr void AddDifference(std::int64_t a, std::int64_t b) {
-        sum_ += SquareShift32(Magnitude128(static_cast<__int128>(a) - b));
+        sum_ += SquareShift32(Magnitude128(static_cast<i128>(a) - b));
     }
     constexpr u128 Sum() const { return sum_; }
 

@@ -85,7 +85,7 @@ std::size_t LogCapture::Count(LogSeverity severity) const {
 std::size_t LogCapture::Count(LogSeverity severity, std::string_view message) const {
     std::lock_guard lock(mutex_);
     std::size_t n = 0;
-    for (const auto& e : entries_) n += (e.severity == severity && e.message == message) ? 1 : 0;
+    for (const auto& e : entries_) n += (e.severity == severity && e.message == message) ? 1u : 0u;
     return n;
 }
 

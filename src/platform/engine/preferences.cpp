@@ -32,7 +32,7 @@ public:
     std::uint32_t U32() {
         Need(4);
         std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(b_[pos_ + i]) << (8 * i);
+        for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(b_[pos_ + i]) << (8 * i);
         pos_ += 4;
         return v;
     }

@@ -319,7 +319,8 @@ void QorScriptThread::ProcessLoadTasks(IQorScriptLoadManager* loads) {
 }
 
 bool QorScriptThread::CheckMemory(std::int64_t usedBytes, int systemMemoryMB) {
-    engine::Log(Format("Memory:{0}MB {1}MB", static_cast<float>(usedBytes / 1024.0 / 1024.0), systemMemoryMB));
+    const double usedMB = static_cast<double>(usedBytes) / 1024.0 / 1024.0;
+    engine::Log(Format("Memory:{0}MB {1}MB", static_cast<float>(usedMB), systemMemoryMB));
     if (usedBytes <= safeMemoryLimit) return false;
     const std::int64_t eighth = static_cast<std::int64_t>(systemMemoryMB) * 1024 * 1024 / 8;
     safeMemoryLimit = std::min(safeMemoryLimit + kSafeMemoryStep, eighth);

@@ -64,7 +64,7 @@ TEST(ObjectPoolTest, ReuseKeepsOrderAndCountsOverManyRounds) {
     for (Item* it : order) pool.Delete(it);
     for (int round = 0; round < 200; ++round) {
         Item* got = pool.New();
-        ASSERT_EQ(got, order[round % 3]) << round;
+        ASSERT_EQ(got, order[static_cast<std::size_t>(round % 3)]) << round;
         EXPECT_EQ(pool.usedCount(), 1u);
         EXPECT_EQ(pool.idleCount(), 2u);
         pool.Delete(got);

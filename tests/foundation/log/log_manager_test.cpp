@@ -315,8 +315,8 @@ TEST_F(LogManagerTest, UnwritableFileIsReportedOnce) {
     std::size_t opened = 0;
     for (const auto& e : capture.Entries()) {
         if (e.severity != LogSeverity::Warning) continue;
-        created += e.message.starts_with("Cannot create the log file") ? 1 : 0;
-        opened += e.message.starts_with("Cannot open the log file") ? 1 : 0;
+        created += e.message.starts_with("Cannot create the log file") ? 1u : 0u;
+        opened += e.message.starts_with("Cannot open the log file") ? 1u : 0u;
     }
     EXPECT_EQ(created, 1u);
     EXPECT_EQ(opened, 1u);
@@ -330,7 +330,7 @@ TEST_F(LogManagerTest, ThreadIsNamed) {
             std::ifstream comm(task.path() / "comm");
             std::string name;
             std::getline(comm, name);
-            n += name == "QorLogThread" ? 1 : 0;
+            n += name == "QorLogThread" ? 1u : 0u;
         }
         return n;
     };

@@ -107,8 +107,8 @@ TEST(FixTest, ArithmeticWrapsAndRounds) {
                                     -0x76543210FEDCBA, fix::MAX_VALUE, fix::MIN_VALUE};
     for (std::int64_t a : samples) {
         for (std::int64_t b : samples) {
-            const __int128 exact = static_cast<__int128>(a) * b;
-            const __int128 floored = exact >> 32;
+            const detail::i128 exact = static_cast<detail::i128>(a) * b;
+            const detail::i128 floored = exact >> 32;
             EXPECT_EQ((R(a) * R(b)).RawValue(), static_cast<std::int64_t>(floored)) << a << " * " << b;
         }
     }
@@ -117,7 +117,7 @@ TEST(FixTest, ArithmeticWrapsAndRounds) {
     constexpr fix atCompileTime = fix::FromRaw(ka) * fix::FromRaw(kb);
     volatile std::int64_t va = ka, vb = kb;
     EXPECT_EQ((R(va) * R(vb)).RawValue(), atCompileTime.RawValue());
-    EXPECT_EQ(atCompileTime.RawValue(), static_cast<std::int64_t>((static_cast<__int128>(ka) * kb) >> 32));
+    EXPECT_EQ(atCompileTime.RawValue(), static_cast<std::int64_t>((static_cast<detail::i128>(ka) * kb) >> 32));
 }
 
 // Catches a division that truncates, forgets the zero-divisor convention or wraps instead of saturating.
@@ -153,13 +153,13 @@ TEST(FixTest, DivisionRoundsHalvesAwayAndSaturates) {
                                     0x10000000000000, fix::MAX_VALUE, fix::MIN_VALUE + 1, 0x3FFFFFFFFFFF};
     for (std::int64_t a : samples) {
         for (std::int64_t b : samples) {
-            const __int128 num = static_cast<__int128>(a) * (static_cast<__int128>(1) << 32);
-            __int128 n = num < 0 ? -num : num;
-            const __int128 d = b < 0 ? -static_cast<__int128>(b) : b;
-            __int128 m = (2 * n / d + 1) / 2;
+            const detail::i128 num = static_cast<detail::i128>(a) * (static_cast<detail::i128>(1) << 32);
+            detail::i128 n = num < 0 ? -num : num;
+            const detail::i128 d = b < 0 ? -static_cast<detail::i128>(b) : b;
+            detail::i128 m = (2 * n / d + 1) / 2;
             const bool neg = (a < 0) != (b < 0);
             std::int64_t want;
-            if (m >= (static_cast<__int128>(1) << 63)) {
+            if (m >= (static_cast<detail::i128>(1) << 63)) {
                 want = neg ? fix::MIN_VALUE + 2 : fix::MAX_VALUE - 1;
             } else {
                 want = static_cast<std::int64_t>(neg ? -m : m);

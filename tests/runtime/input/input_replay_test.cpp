@@ -132,7 +132,7 @@ TEST_F(InputReplayTest, RecordedTouchesReplayFrameByFrame) {
     Follow(playback);
     InputLog replayed(L);
     for (int f = 0; f < 12; ++f) {
-        system.QueueTouch(screen, 1, 99, {f * 10.0f, 5}, f % 2 == 0, f / 60.0);
+        system.QueueTouch(screen, 1, 99, {static_cast<float>(f) * 10.0f, 5}, f % 2 == 0, f / 60.0);
         system.Update();
         playback.Update(&replayed, fix::FromRaw(kInterval));
     }

@@ -69,7 +69,7 @@ TEST_F(QorDebugDrawTest, CrossOrder) {
     QorDebugDraw::DrawCross({}, 2, red);
     const auto& v = QorDebugDraw::drawer()->vertices();
     const Vector3 expected[] = {{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(v[i].position, expected[i]) << i;
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(v[i].position, expected[i]) << i;
     EXPECT_EQ(v[0].color, red);
 }
 

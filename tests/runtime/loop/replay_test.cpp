@@ -91,8 +91,8 @@ TEST_F(QorReplayTest, WriteReadRoundTrip) {
     EXPECT_EQ(replay.randomSeed, -123456);
     ASSERT_EQ(replay.frames.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(replay.frames[i]->index, i);
-        EXPECT_EQ(replay.frames[i]->deltaTime.RawValue(), 71582792 + i);
+        EXPECT_EQ(replay.frames[static_cast<std::size_t>(i)]->index, i);
+        EXPECT_EQ(replay.frames[static_cast<std::size_t>(i)]->deltaTime.RawValue(), 71582792 + i);
     }
     EXPECT_EQ(replay.defines, defines_.current);
     EXPECT_EQ(defines_.received, defines_.current);

@@ -97,7 +97,7 @@ protected:
     std::size_t ErrorsContaining(const std::string& text) const {
         std::size_t n = 0;
         for (const auto& e : log.Entries()) {
-            n += e.severity == engine::LogSeverity::Error && e.message.find(text) != std::string::npos ? 1 : 0;
+            n += e.severity == engine::LogSeverity::Error && e.message.find(text) != std::string::npos ? 1u : 0u;
         }
         return n;
     }

@@ -395,7 +395,7 @@ TEST_F(ScriptedGameTest, MemoryCheckTimer) {
     game->scriptThread().Update(&info);
     EXPECT_FLOAT_EQ(game->scriptThread().checkTimer, QorScriptThread::kCheckInterval);
     std::size_t memoryLines = 0;
-    for (const auto& e : log.Entries()) memoryLines += e.message.rfind("Memory:", 0) == 0 ? 1 : 0;
+    for (const auto& e : log.Entries()) memoryLines += e.message.rfind("Memory:", 0) == 0 ? 1u : 0u;
     EXPECT_EQ(memoryLines, 1u) << "a small heap is logged, not collected";
 }
 

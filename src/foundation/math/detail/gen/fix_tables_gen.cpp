@@ -18,13 +18,13 @@ std::int64_t Scale(double v) { return static_cast<std::int64_t>(v * 4294967296.0
 
 std::vector<std::int64_t> GenerateSinLut() {
     std::vector<std::int64_t> t(kLutSize);
-    for (int i = 0; i < kLutSize; ++i) t[i] = Scale(std::sin(((i * kPi) * 0.5) / kLast));
+    for (int i = 0; i < kLutSize; ++i) t[static_cast<std::size_t>(i)] = Scale(std::sin(((i * kPi) * 0.5) / kLast));
     return t;
 }
 
 std::vector<std::int64_t> GenerateTanLut() {
     std::vector<std::int64_t> t(kLutSize);
-    for (int i = 0; i < kLast; ++i) t[i] = Scale(std::tan(((i * kPi) * 0.5) / kLast));
+    for (int i = 0; i < kLast; ++i) t[static_cast<std::size_t>(i)] = Scale(std::tan(((i * kPi) * 0.5) / kLast));
     t[kLast] = INT64_MAX;
     return t;
 }
@@ -33,20 +33,20 @@ std::vector<std::int64_t> GenerateAcosLut() {
     std::vector<std::int64_t> t(kLutSize);
     for (int i = 0; i < kLutSize; ++i) {
         const float q = static_cast<float>(i) / static_cast<float>(kLast);  // single precision on purpose
-        t[i] = Scale(std::acos(static_cast<double>(q)));
+        t[static_cast<std::size_t>(i)] = Scale(std::acos(static_cast<double>(q)));
     }
     return t;
 }
 
 std::vector<std::int64_t> GenerateExp2Lut() {
     std::vector<std::int64_t> t(kPowLutSize);
-    for (int i = 0; i < kPowLutSize; ++i) t[i] = Scale(std::pow(2.0, i / 55.0));
+    for (int i = 0; i < kPowLutSize; ++i) t[static_cast<std::size_t>(i)] = Scale(std::pow(2.0, i / 55.0));
     return t;
 }
 
 std::vector<std::int64_t> GenerateLog2Lut() {
     std::vector<std::int64_t> t(kPowLutSize);
-    for (int i = 0; i < kPowLutSize; ++i) t[i] = Scale(std::log2(1.0 + i / 55.0));
+    for (int i = 0; i < kPowLutSize; ++i) t[static_cast<std::size_t>(i)] = Scale(std::log2(1.0 + i / 55.0));
     return t;
 }
 
