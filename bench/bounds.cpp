@@ -1,6 +1,7 @@
 // The box operations the physics tree calls every step, in ns per operation.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -35,7 +36,8 @@ void Run(benchmark::State& state, F op) {
         }
     }
     // Seconds per operation, printed with its unit prefix (e.g. "4.2n").
-    state.counters["time/op"] = benchmark::Counter(static_cast<double>(state.iterations() * kCount),
+    const std::int64_t ops = state.iterations() * static_cast<std::int64_t>(kCount);
+    state.counters["time/op"] = benchmark::Counter(static_cast<double>(ops),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 

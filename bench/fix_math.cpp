@@ -62,7 +62,7 @@ void Run(benchmark::State& state, const std::vector<T>& a, const std::vector<T>&
     for (auto _ : state) {
         for (std::size_t i = 0; i < kCount; ++i) Sink(op(pa[i], pb[i]));
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCount));
 }
 
 // Factors near one keep the chained value in range for both types.
@@ -74,7 +74,7 @@ void Chain(benchmark::State& state, const std::vector<T>& b, F op) {
         for (std::size_t i = 0; i < kCount; ++i) x = op(x, pb[i]);
         Sink(x);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCount));
 }
 
 using qor::fix;

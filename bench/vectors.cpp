@@ -51,7 +51,7 @@ void Run(benchmark::State& state, const std::vector<V>& in, F op) {
             benchmark::DoNotOptimize(r);
         }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCount));
 }
 
 void BM_double_Normalize(benchmark::State& s) { Run(s, In().d, Normalize); }
