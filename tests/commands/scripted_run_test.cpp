@@ -189,7 +189,7 @@ TEST_F(ScriptedRunTest, TeardownClearsScriptHooks) {
         log.Clear();
         game->Dispose();
         std::size_t stopped = 0;
-        for (const auto& e : log.Entries()) stopped += e.message.rfind("stopped", 0) == 0 ? 1 : 0;
+        for (const auto& e : log.Entries()) stopped += e.message.rfind("stopped", 0) == 0 ? 1u : 0u;
         EXPECT_EQ(stopped, 1u);
         EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
         game.reset();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/math/fix.h"
 #include "platform/qlua/detail/qlua_internal.h"
 
 namespace qlua::detail {
@@ -20,7 +21,7 @@ constexpr const char* kNextOrdersKey = "qlua.nextorders";
 struct OrderKey {
     int rank = 4;  // 0 array part, 1 other numbers, 2 strings, 3 booleans, 4 the rest
     lua_Integer i = 0;  // the index of the array part, or a boolean
-    __int128 number = 0;  // a number's exact value in raw fixed-point steps (integers too)
+    qor::detail::i128 number = 0;  // a number's exact value in raw fixed-point steps (integers too)
     const char* text = nullptr;
     size_t length = 0;
     lua_Integer seen = 0;  // position in the traversal
@@ -35,7 +36,7 @@ OrderKey Classify(lua_State* L, int index, lua_Integer n, lua_Integer seen) {
         case LUA_TNUMBER:
             if (lua_isinteger(L, index)) {
                 k.i = lua_tointeger(L, index);
-                k.number = static_cast<__int128>(k.i) * (int64_t{1} << 32);
+                k.number = static_cast<qor::detail::i128>(k.i) * (int64_t{1} << 32);
                 k.rank = k.i >= 1 && k.i <= n ? 0 : 1;
             } else {
                 k.number = lua_tonumber(L, index).raw;

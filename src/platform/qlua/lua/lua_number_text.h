@@ -27,7 +27,7 @@ constexpr int HexValue(char c) {
     return -1;
 }
 
-using u128 = unsigned __int128;
+using qor::detail::u128;
 
 // A magnitude in raw steps (not yet limited) with its sign, as a raw value. A
 // value past the range reads as math.huge or -math.huge.
