@@ -304,7 +304,7 @@ namespace {
 // booleans, then anything else in traversal order (those have no stable order).
 struct KeyedValue {
     int rank;
-    __int128 number;  // a number key's exact value in raw steps (integers too)
+    detail::i128 number;  // a number key's exact value in raw steps (integers too)
     std::string text;
     std::size_t seen;
     QorLuaObject value;
@@ -340,7 +340,7 @@ std::optional<QorLuaList> QorLuaValueHelper::ToList(lua_State* L, int stackIndex
             const fix value = L_::lua_tonumber(L, -2);
             const std::int64_t i = L_::lua_tointeger(L, -2);
             const bool integer = fix(i) == value;
-            kv.number = integer ? static_cast<__int128>(i) * fix::ONE : value.RawValue();
+            kv.number = integer ? static_cast<detail::i128>(i) * fix::ONE : value.RawValue();
             if (integer && i >= 1 && static_cast<std::uint64_t>(i) <= n) kv.rank = 0;  // the array part keeps index order
         } else if (kt == L_::LUA_TSTRING) {
             kv.rank = 2;

@@ -193,8 +193,8 @@ TEST(FixMathTest, SqrtOfLargeRawsKeepsTheAlgorithmsBits) {
     constexpr std::uint64_t lowRoot = std::uint64_t{1} << 47, highRoot = 0xB504F333F9DE;
     for (int i = 0; i < 400'000; ++i) {
         const std::uint64_t root = lowRoot + rng() % (highRoot - lowRoot);
-        const unsigned __int128 sq = static_cast<unsigned __int128>(root) * root;
-        for (const unsigned __int128 turn : {sq, sq + root}) {
+        const detail::u128 sq = static_cast<detail::u128>(root) * root;
+        for (const detail::u128 turn : {sq, sq + root}) {
             const auto raw = static_cast<std::uint64_t>((turn + 0xFFFFFFFFu) >> 32);
             for (std::uint64_t r : {raw - 1, raw, raw + 1}) {
                 if (r <= static_cast<std::uint64_t>(fix::MAX_VALUE)) check(r);

@@ -13,7 +13,7 @@ namespace {
 
 using qor::fix;
 using qor::LuaNumber;
-using u128 = unsigned __int128;
+using qor::detail::u128;
 
 std::int64_t Parse(const std::string& s, std::size_t* used = nullptr) {
     char* end = nullptr;
