@@ -10,20 +10,16 @@
 #include <optional>
 #include <string>
 
-#include "commands/qor_lua_comp_mirroring.h"
-#include "ecs/qor_build_define_collection.h"
-#include "ecs/system_table.h"
-#include "foundation/asset_interfaces/asset_library.h"
+#include "commands/qor_content_folder.h"
+#include "commands/qor_program.h"
 #include "foundation/log/log_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
-#include "platform/engine/resources.h"
-#include "runtime/loop/qor_build_info.h"
-#include "runtime/loop/qor_current_game_run.h"
+#include "platform/engine/scene.h"
 #include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_unity_manager.h"
 #include "runtime/script/qor_script_event_bus.h"
 #include "runtime/script/qor_scripted_game.h"
-#include "runtime/loop/qor_unity_manager.h"
 
 namespace {
 
@@ -93,44 +89,6 @@ struct Summary {
     std::uint64_t events = 0;
 };
 
-// The sample content: settings and build records from "<content>/Resources",
-// script chunks from "<content>/LuaScripts", an empty build define list.
-class Content {
-public:
-    explicit Content(const fs::path& folder) : resources_(folder / "Resources"), scripts_(folder) {
-        previousResources_ = engine::Resources::SetCurrent(&resources_);
-        library_.Add("qor-build-defines", QorBuildDefineCollection::Name,
-                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
-        for (const char* name : {"QorAssetsVersion", "QorBuildVersion"}) {
-            if (auto record = resources_.Load<QorBuildVersion>(name)) library_.Add(std::string("qor-") + name, name, record);
-        }
-        if (auto info = resources_.Load<QorBuildInfo>("QorBuildInfo")) library_.Add("qor-build-info", "QorBuildInfo", info);
-        QorScriptPhaseHooks::instance().luaSource = &scripts_;
-        QorScriptedGame::InstallIntoLauncher();
-        QorInstallComponentMirroring();
-        // The sample content carries no localisation.
-        QorLauncherServices::instance().localizationInitialize = [] {};
-        QorLauncherServices::instance().localizationUninitialize = [] {};
-    }
-    ~Content() {
-        QorScriptPhaseHooks::instance().luaSource = nullptr;
-        engine::Resources::SetCurrent(previousResources_);
-    }
-    Content(const Content&) = delete;
-    Content& operator=(const Content&) = delete;
-
-private:
-    engine::FileResources resources_;
-    QorLuaScriptFolderSource scripts_;
-    QorMemoryAssetLibrary library_;
-    QorService<IQorAssetLibrary>::Scope libraryInstalled_{&library_};
-    QorCurrentGameRun run_;
-    QorSystemTable systems_;
-    QorService<IQorGameRun>::Scope runInstalled_{&run_};
-    QorService<QorSystemTable>::Scope systemsInstalled_{&systems_};
-    engine::Resources* previousResources_ = nullptr;
-};
-
 // Counts what the current run did; a restart adds the new run's counts.
 class RunCounter {
 public:
@@ -179,10 +137,15 @@ int Main(const Options& o) {
         return 1;
     }
     fs::create_directories(o.data, ec);
-    Content content(o.content);
+    QorContentFolder content(o.content);
+    QorProgram program(content.content());
     engine::ManualClock clock;
     engine::HostLoop loop(clock);
     loop.SetPersistentDataPath(o.data);
+    // The asset library's scheduler runs first in every engine frame, then the game
+    // scene, which holds the driver.
+    loop.AddListener(&content.library());
+    engine::Scene scene("Game", &loop);
     // Every engine frame is one step.
     loop.time().SetVSyncCount(1);
 
@@ -215,6 +178,7 @@ int Main(const Options& o) {
     const bool initialized = QorUnityManager::IsManagerInitialized;
     const Summary summary = counter.Total();
     driver.Destroy();
+    loop.RemoveListener(&content.library());
     if (!initialized) {
         std::fprintf(stderr, "qor: the game did not start (see the log)\n");
         return 1;

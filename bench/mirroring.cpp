@@ -44,6 +44,8 @@ struct Scene {
     QorStandaloneGameRun run{manager};
     QorService<IQorGameRun>::Scope runInstalled{&run};
     QorService<QorSystemTable>::Scope systemsInstalled{&systems};
+    std::unique_ptr<QorLuaCompConverterTable> converters = QorMakeLuaCompConverters();
+    QorService<QorLuaCompConverterTable>::Scope convertersInstalled{converters.get()};
     std::unique_ptr<QorWorld> world;
     lua_State* L = nullptr;
 
@@ -52,7 +54,6 @@ struct Scene {
         world = std::make_unique<QorWorld>();
         world->Initialize();
         manager->Initialize();
-        QorInstallComponentMirroring();
         QorLib::qor_initialize();
         L = QorLuaLib::luaL_newstate();
         QorLuaLib::luaL_openlibs(L);

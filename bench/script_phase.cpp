@@ -13,9 +13,13 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/engine_log.h"
 #include "runtime/script/qor_event_bus.h"
+#include "ecs/system_table.h"
+#include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"
+#include "runtime/script/qor_command.h"
 #include "runtime/script/qor_scripted_game.h"
+#include "script/qor_lua_comp_converter_library.h"
 #include "runtime/loop/qor_settings.h"
 
 namespace {
@@ -71,16 +75,12 @@ public:
                "             onEvent = function(e) Vexa.seen = (Vexa.seen or 0) + 1 end }\n";
         library_.Add("defines", QorBuildDefineCollection::Name,
                      engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
-        QorScriptPhaseHooks::instance().luaSource = &source_;
-        QorScriptCommandCreatorTable::Add({"noop", [] { return std::make_unique<NoopCreator>(); }});
         game_ = std::make_unique<QorScriptedGame>("Vexa", &converter_);
         game_->Initialize();
         frame_.deltaTime = QorSettings::frameInterval;
     }
     ~PhaseRig() {
         game_.reset();
-        QorScriptCommandCreatorTable::Reset();
-        QorScriptPhaseHooks::Reset();
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -100,6 +100,16 @@ private:
     QorLuaScriptFolderSource source_;
     QorMemoryAssetLibrary library_;
     QorService<IQorAssetLibrary>::Scope libraryInstalled{&library_};
+    // A run without systems or mirrored comps, with one command kind.
+    QorCurrentGameRun run_;
+    QorSystemTable systems_;
+    QorLuaCompConverterTable converters_;
+    QorScriptCommandList commands_{{{"noop", [] { return std::make_unique<NoopCreator>(); }}}};
+    QorService<IQorGameRun>::Scope runInstalled_{&run_};
+    QorService<QorSystemTable>::Scope systemsInstalled_{&systems_};
+    QorService<IQorLuaCollectionSource>::Scope sourceInstalled_{&source_};
+    QorService<QorLuaCompConverterTable>::Scope convertersInstalled_{&converters_};
+    QorService<IQorScriptCommandCatalogue>::Scope commandsInstalled_{&commands_};
     QorLuaFrameInfoConverter converter_;
     QorFrameInfo frame_;
     QorFrameInfo previous_;

@@ -20,7 +20,6 @@ std::string ToText(lua_State* L, int index) { return QorLuaValueHelper::ToString
 // itself; one that is not ready is logged here and gives the key, so a text comp
 // never ends the pop.
 std::string Localize(const std::string& key) {
-    if (QorLuaCompConverter_QorTextMeshComp::localize) return QorLuaCompConverter_QorTextMeshComp::localize(key);
     try {
         return QorLocalizationManager::LocalizeString(QorLocalizationKeyRef(key));
     } catch (const std::exception& e) {
@@ -39,12 +38,12 @@ std::string ToLocalizedText(lua_State* L) {
 }
 
 template <class... Cs>
-void Fill(QorLuaCompConverterLibrary::Table& table, QorTypeList<Cs...>*) {
+void Fill(QorLuaCompConverterTable& table, QorTypeList<Cs...>*) {
     (
         [&] {
             auto converter = std::make_unique<Cs>();
             const int index = converter->typeIndex();
-            table[static_cast<std::size_t>(index)] = std::move(converter);
+            table.converters[static_cast<std::size_t>(index)] = std::move(converter);
         }(),
         ...);
 }
@@ -137,11 +136,10 @@ QorBehaviourTreeDebugComp QorLuaCompConverter_QorBehaviourTreeDebugComp::ReadCom
     return comp;
 }
 
-void QorInstallLuaCompConverters() {
-    if (QorLuaCompConverterLibrary::installed()) return;
-    QorLuaCompConverterLibrary::Table table{};
-    Fill(table, static_cast<QorLuaCompConverterCatalogue*>(nullptr));
-    QorLuaCompConverterLibrary::Install(std::move(table));
+std::unique_ptr<QorLuaCompConverterTable> QorMakeLuaCompConverters() {
+    auto table = std::make_unique<QorLuaCompConverterTable>();
+    Fill(*table, static_cast<QorLuaCompConverterCatalogue*>(nullptr));
+    return table;
 }
 
 }  // namespace qor

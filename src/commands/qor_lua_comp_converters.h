@@ -4,7 +4,6 @@
 // its read-only flag for the native library and which fields the push and the read
 // take. The few with special cases override the push or the read.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <tuple>
 
@@ -201,8 +200,6 @@ public:
 public:
     // "text" and "parameters" are read only when "isDirty"; keyed entries are localised.
     QorTextMeshComp ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) override;
-    // The localisation of a text key; empty: the localisation manager.
-    static inline std::function<std::string(const std::string& key)> localize;
 };
 
 class QorLuaCompConverter_QorVideoChannelComp final : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorVideoChannelComp, QorVideoChannelComp> {
@@ -408,9 +405,9 @@ public:
         QorLuaField<catalogue::kWrite>("timeScale", &QorUnityAnimatorComp::timeScale));
 };
 
-// Builds the converter table (catalogue order, each in its type's slot) and
-// installs it in QorLuaCompConverterLibrary; later calls change nothing.
-void QorInstallLuaCompConverters();
+// A new converter table (catalogue order, each in its type's slot), for the
+// QorLuaCompConverterTable service.
+std::unique_ptr<QorLuaCompConverterTable> QorMakeLuaCompConverters();
 
 // The catalogue's converter classes in row order, for walks over all of them.
 using QorLuaCompConverterCatalogue = QorTypeList<QorLuaCompConverter_QorTransformComp,

@@ -12,7 +12,6 @@
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
-#include "script/qor_lua_manager.h"
 
 namespace qor {
 
@@ -113,38 +112,6 @@ const CreateTables& Creators() {
     return tables;
 }
 
-class QorScriptCommandCreator_AddComp final : public QorScriptCommandCreator {
-public:
-    QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) override {
-        return QorThreadedCreateAddCompCommand(lua, manager);
-    }
-};
-
-class QorScriptCommandCreator_RemoveComp final : public QorScriptCommandCreator {
-public:
-    QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) override {
-        return QorThreadedCreateRemoveCompCommand(lua, manager);
-    }
-};
-
-void AddCreatorOnce(const char* name, std::function<std::unique_ptr<QorScriptCommandCreator>()> create) {
-    for (const auto& entry : QorScriptCommandCreatorTable::entries()) {
-        if (entry.luaName == name) return;
-    }
-    QorScriptCommandCreatorTable::Add({name, std::move(create)});
-}
-
-lua_State* CurrentLua() {
-    QorLuaManager* manager = QorLuaManager::instance();
-    return manager != nullptr ? manager->lua : nullptr;
-}
-
-// Nothing of one run's entities or changed comps reaches the next.
-void ClearAtDispose() {
-    QorLuaEntityDatabase::Clear();
-    QorLuaCompConverterLibrary::Clear(CurrentLua());
-}
-
 }  // namespace
 
 QorScriptCommand<>* QorThreadedCreateAddCompCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) {
@@ -157,18 +124,6 @@ QorScriptCommand<>* QorThreadedCreateRemoveCompCommand(lua_State* lua, QorScript
     auto restore = QorLuaStackCheck::Restoring(lua);
     const CommandTables t = ReadCommandTables(lua, "removeComp", "compType", true);
     return Creators().remove[static_cast<std::size_t>(t.typeIndex)](lua, manager, t);
-}
-
-void QorInstallComponentMirroring() {
-    QorInstallLuaCompConverters();
-    bool present = false;
-    for (const auto& step : QorLuaManager::disposeSteps) {
-        const auto* fn = step.target<void (*)()>();
-        present = present || (fn != nullptr && *fn == &ClearAtDispose);
-    }
-    if (!present) QorLuaManager::disposeSteps.emplace_back(&ClearAtDispose);
-    AddCreatorOnce("addComp", [] { return std::make_unique<QorScriptCommandCreator_AddComp>(); });
-    AddCreatorOnce("removeComp", [] { return std::make_unique<QorScriptCommandCreator_RemoveComp>(); });
 }
 
 }  // namespace qor

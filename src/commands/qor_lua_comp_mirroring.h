@@ -1,8 +1,7 @@
 #pragma once
-// Installs the component mirroring for scripted runs: the converter table (which
-// the script phase calls), the clearing of the entity database and the converters
-// when a Lua state is disposed, and the "addComp" and "removeComp" command
-// creators. Call at start-up, before the first run; later calls add nothing.
+// The component commands of the script command catalogue: "addComp" and
+// "removeComp" dispatch on the type index of the comp they name to the command of
+// that type (the converters' table is QorMakeLuaCompConverters).
 struct lua_State;
 
 namespace qor {
@@ -10,8 +9,6 @@ namespace qor {
 class QorScriptedUnityObjectManager;
 template <class T>
 class QorScriptCommand;
-
-void QorInstallComponentMirroring();
 
 // The converters' share of the commands: with an "addComp" or "removeComp" command
 // table on top, the pooled command for the type its comp names. A table without

@@ -350,7 +350,7 @@ std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::Walk(int depth) {
 void QorLuaMemoryDumper::Dump(IQorUnityObjectResolver* registry) {
     if (!lua) throw InvalidOperationError("The Lua memory dumper has no Lua state.");
     QorLuaStackCheck check(lua);
-    _unityObjectManager = registry ? registry : (currentObjectRegistry ? currentObjectRegistry() : nullptr);
+    _unityObjectManager = registry;
     truncated = false;
     L_::lua_pushvalue(lua, L_::LUA_REGISTRYINDEX);
     rootNode = Walk(0);

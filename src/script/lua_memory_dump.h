@@ -2,7 +2,6 @@
 // A snapshot of everything reachable in a Lua state, as a graph of nodes, with a
 // binary form and one-line texts. A debugging aid: nothing in a run makes one.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -195,15 +194,13 @@ public:
     explicit QorLuaMemoryDumper(lua_State* lua);
 
     // Walks the state from the registry. The engine objects' GUIDs come from the
-    // given registry, else from the installed one, else they are empty. Fails
-    // with KeyNotFoundError when the global table was not walked.
+    // given registry of the run (the caller's, such as the console's), else they
+    // are empty. Fails with KeyNotFoundError when the global table was not walked.
     void Dump(IQorUnityObjectResolver* registry = nullptr);
     void Write(BinaryWriter& writer) const;
     // Replaces the node list; malformed input fails with FormatError or
     // EndOfStreamError and never reads out of bounds.
     void Read(BinaryReader& reader);
-
-    static inline std::function<IQorUnityObjectResolver*()> currentObjectRegistry;
 
     lua_State* lua = nullptr;
     std::shared_ptr<QorLuaMemoryNode> rootNode;

@@ -22,7 +22,7 @@
 #include "script/qor_lua_dirty_comp.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
-#include "script/qor_lua_comp_object_services.h"
+#include "script/qor_scripted_unity_object_manager.h"
 
 namespace qor {
 

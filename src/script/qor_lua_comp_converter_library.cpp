@@ -6,51 +6,48 @@
 
 namespace qor {
 
-void QorLuaCompConverterLibrary::Install(Table converters) {
-    if (_installed) return;
-    _converters = std::move(converters);
-    _installed = true;
-}
-
 IQorLuaCompConverter* QorLuaCompConverterLibrary::GetConverter(int typeIndex) {
     if (typeIndex < 0 || typeIndex >= typeCount) {
         throw OutOfRangeError("Index was outside the bounds of the array. Component type index " +
                               std::to_string(typeIndex) + " (" + std::to_string(typeCount) + " types).");
     }
-    return _converters[static_cast<std::size_t>(typeIndex)].get();
+    return QorService<QorLuaCompConverterTable>::use().converters[static_cast<std::size_t>(typeIndex)].get();
 }
 
 namespace {
 template <class F>
-void ForEach(const QorLuaCompConverterLibrary::Table& table, F&& f) {
-    for (const auto& c : table) {
+void ForEach(const QorLuaCompConverterTable& table, F&& f) {
+    for (const auto& c : table.converters) {
         if (c) f(*c);
     }
 }
+const QorLuaCompConverterTable& Converters() { return QorService<QorLuaCompConverterTable>::use(); }
 }  // namespace
 
 void QorLuaCompConverterLibrary::ThreadedRegister(lua_State* L) {
-    ForEach(_converters, [L](IQorLuaCompConverter& c) { c.ThreadedRegister(L); });
+    ForEach(Converters(), [L](IQorLuaCompConverter& c) { c.ThreadedRegister(L); });
 }
 
 void QorLuaCompConverterLibrary::ThreadedUnregister(lua_State* L) {
-    ForEach(_converters, [L](IQorLuaCompConverter& c) { c.ThreadedUnregister(L); });
+    ForEach(Converters(), [L](IQorLuaCompConverter& c) { c.ThreadedUnregister(L); });
 }
 
 void QorLuaCompConverterLibrary::ThreadedPushComps(lua_State* L, QorScriptedUnityObjectManager* manager) {
-    ForEach(_converters, [&](IQorLuaCompConverter& c) { c.ThreadedPushComps(L, manager); });
+    ForEach(Converters(), [&](IQorLuaCompConverter& c) { c.ThreadedPushComps(L, manager); });
 }
 
 void QorLuaCompConverterLibrary::CopyCompsToScriptThread() {
-    ForEach(_converters, [](IQorLuaCompConverter& c) { c.CopyCompsToScriptThread(); });
+    ForEach(Converters(), [](IQorLuaCompConverter& c) { c.CopyCompsToScriptThread(); });
 }
 
 void QorLuaCompConverterLibrary::CopyCompsFromScriptThread(lua_State* L) {
-    ForEach(_converters, [L](IQorLuaCompConverter& c) { c.CopyCompsFromScriptThread(L); });
+    ForEach(Converters(), [L](IQorLuaCompConverter& c) { c.CopyCompsFromScriptThread(L); });
 }
 
 void QorLuaCompConverterLibrary::Clear(lua_State* L) {
-    ForEach(_converters, [L](IQorLuaCompConverter& c) { c.Clear(L); });
+    if (const QorLuaCompConverterTable* table = QorService<QorLuaCompConverterTable>::get()) {
+        ForEach(*table, [L](IQorLuaCompConverter& c) { c.Clear(L); });
+    }
 }
 
 void QorLuaCompConverterLibrary::ThreadedPopComps(lua_State* L, QorScriptedUnityObjectManager* manager) {

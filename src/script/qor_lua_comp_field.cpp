@@ -25,23 +25,11 @@ void LogObjectTypeMismatch(const engine::Object& object, std::string_view fieldT
 
 void PushObject(lua_State* L, QorScriptedUnityObjectManager* manager, const engine::Handle<engine::Object>& object,
                 const engine::Handle<engine::Object>& parent) {
-    const auto& push = QorLuaCompObjectServices::instance().pushObject;
-    if (!push) {
+    if (manager == nullptr) {
         QorLuaLib::qor_lua_pushunityobject(L, 0, 0);
         return;
     }
-    push(L, manager, object, parent);
+    manager->PushObject(L, object, parent);
 }
 
 }  // namespace qor::detail
-
-namespace qor {
-
-QorLuaCompObjectServices& QorLuaCompObjectServices::instance() {
-    static QorLuaCompObjectServices services;
-    return services;
-}
-
-void QorLuaCompObjectServices::Reset() { instance() = QorLuaCompObjectServices(); }
-
-}  // namespace qor

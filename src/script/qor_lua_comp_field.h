@@ -23,7 +23,7 @@
 #include "platform/engine/object.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_lib.h"
-#include "script/qor_lua_comp_object_services.h"
+#include "script/qor_scripted_unity_object_manager.h"
 
 namespace qor {
 
@@ -112,7 +112,7 @@ engine::Handle<engine::Object> ObjectOf(const M& m) {
     }
 }
 
-// Pushes an engine object through the installed registry, or the invalid id.
+// Pushes an engine object through the run's registry, or the invalid id without one.
 void PushObject(lua_State* L, QorScriptedUnityObjectManager* manager, const engine::Handle<engine::Object>& object,
                 const engine::Handle<engine::Object>& parent);
 
@@ -122,9 +122,8 @@ template <class M>
 void ReadObject(lua_State* L, M& m, QorScriptedUnityObjectManager* manager) {
     using X = typename IsObjectRef<M>::Object;
     m = M();
-    const auto& toObject = QorLuaCompObjectServices::instance().toObject;
-    if (!toObject) return;
-    const engine::Handle<engine::Object> object = toObject(L, manager, -1);
+    if (manager == nullptr) return;
+    const engine::Handle<engine::Object> object = manager->ResolveObject(QorLuaLib::qor_lua_tounityobject(L, -1));
     if (!object) return;
     std::shared_ptr<X> typed = std::dynamic_pointer_cast<X>(object.shared());
     if (!typed) {

@@ -116,7 +116,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> QorLuaFileLoader::LoadContentFr
                                                                                          std::string& filename) const {
     const QorLuaFileEntry* entry = FindEntry(ModuleFileName(name));
     // An override file for the entry refuses the packed chunk.
-    if (!entry || (overridePath && overridePath(entry->relativePath))) {
+    if (!entry || QorService<IQorLuaOverrideFiles>::use().OverridePath(entry->relativePath)) {
         engine::LogError("Code Error, Update Client");
         return nullptr;
     }

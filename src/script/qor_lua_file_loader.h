@@ -4,12 +4,13 @@
 // the recyclable chunk collection.
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "foundation/util/qor_service.h"
 
 namespace qor {
 
@@ -37,9 +38,13 @@ struct QorLuaFileCollection {
 };
 
 // Where the collections come from: the asset library's load by name and
-// asynchronous unload, as far as the loader needs them.
+// asynchronous unload, as far as the loader needs them. The source of a scripted
+// run is a required service.
 class IQorLuaCollectionSource {
 public:
+    static constexpr const char* kServiceName = "IQorLuaCollectionSource";
+    static constexpr bool kServiceRequired = true;
+
     virtual ~IQorLuaCollectionSource() = default;
     // Fails with an exception when there is no asset of that name.
     virtual std::shared_ptr<const QorLuaFileCollection> LoadByName(const std::string& name) = 0;
@@ -47,6 +52,17 @@ public:
     virtual void UnloadAsync(const std::shared_ptr<const QorLuaFileCollection>& collection) = 0;
     // The engine's streaming-assets folder, home of the text lookup.
     virtual std::filesystem::path streamingAssetsPath() const = 0;
+};
+
+// The development override files of the live synchronisation tools; without them
+// no chunk has one.
+class IQorLuaOverrideFiles {
+public:
+    static constexpr const char* kServiceName = "IQorLuaOverrideFiles";
+
+    virtual ~IQorLuaOverrideFiles() = default;
+    // The path of the override file for a relative chunk path, or none.
+    virtual std::optional<std::string> OverridePath(const std::string&) { return std::nullopt; }
 };
 
 // A file-backed source: the collection named N is the file "<folder>/N.bytes".
@@ -89,10 +105,6 @@ public:
     std::optional<std::string> Load(const std::string& name, std::string& filename) const;
 
     bool hasRecyclable() const { return _recyclableCollection != nullptr; }
-
-    // The path of a development override file for a relative chunk path, or none
-    // (installed by the live-sync tools).
-    static inline std::function<std::optional<std::string>(const std::string& relativePath)> overridePath;
 
 private:
     static std::string Join(const std::string& searchPath, const std::string& filename);

@@ -8,6 +8,9 @@
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/math/frandom.h"
 #include "foundation/log/qor_logger.h"
+#include "script/qor_lua_comp_converter_library.h"
+#include "script/qor_lua_entity_db.h"
+#include "script/qor_script_services.h"
 
 namespace qor {
 
@@ -135,8 +138,9 @@ void QorLuaManager::ReleaseHandedOut() {
 
 void QorLuaManager::Dispose() {
     if (!lua) return;
-    for (const auto& step : disposeSteps)
-        if (step) step();
+    // Nothing of this state's entities or changed comps reaches the next one.
+    QorLuaEntityDatabase::Clear();
+    QorLuaCompConverterLibrary::Clear(lua);
     if (debugMode_ == QorLuaDebugMode::Debug) QorLib::qor_stop_debugger();
     QorLib::qor_destroy(lua);
     L_::lua_close(lua);
@@ -209,14 +213,14 @@ qor_lua_file_content QorLuaManager::LoadLuaFile(const char* name) {
 }
 
 const char* QorLuaManager::LoadProtoFile(const char* name) {
-    if (!name || !loadProtoText) return nullptr;
-    auto text = loadProtoText(name);
+    if (!name) return nullptr;
+    auto text = QorService<IQorProtoLoader>::use().LoadFile(name);
     return text ? KeepCString(*text) : nullptr;
 }
 
 void QorLuaManager::OnCrash() {
     if (_crashSaved) return;
-    if (saveReplay) saveReplay("Crash");
+    if (IQorCrashReplay* crash = QorService<IQorCrashReplay>::get()) crash->SaveReplay("Crash");
     _crashSaved = true;
 }
 

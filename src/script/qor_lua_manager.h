@@ -2,11 +2,9 @@
 // QorLuaManager: the owner of a game run's Lua state and of the callbacks the
 // native library calls back into the host with.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "foundation/math/fix.h"
 #include "script/qor_lib.h"
@@ -57,8 +55,9 @@ public:
 
     // Frees every string and chunk buffer handed to the library since the last call.
     void Update();
-    // Tears the state down and frees what was handed to the library; a second
-    // call does nothing.
+    // Tears the state down, first clearing what the entity database and the
+    // component converters hold of it, and frees what was handed to the library;
+    // a second call does nothing.
     void Dispose();
     bool disposed() const { return lua == nullptr; }
 
@@ -73,14 +72,6 @@ public:
     static void OnCrash();
     static void OnLuaCall(const char* functionInfo);
     static void OnLuaReturn(const char* functionInfo);
-
-    // Hooks the higher layers install at start-up.
-    // Saves the current run's replay under a descriptor ("Crash") when a play mode runs.
-    static inline std::function<void(const std::string& descriptor)> saveReplay;
-    // The text of the protocol schema of that exact name, or none.
-    static inline std::function<std::optional<std::string>(const std::string& name)> loadProtoText;
-    // Run first by Dispose, in order (the entity database and the converters clear here).
-    static inline std::vector<std::function<void()>> disposeSteps;
 
     // Handed-out memory still waiting for the next Update (process-wide).
     static std::size_t pendingCStrings();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "animation/qor_animation_assets.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localization_tables.h"
 #include "mirror_fixture.h"
 
 namespace qor::testing {
@@ -12,8 +14,8 @@ namespace {
 class ConverterReadTest : public MirrorTest {
 protected:
     void TearDown() override {
-        QorLuaCompObjectServices::Reset();
-        QorLuaCompConverter_QorTextMeshComp::localize = nullptr;
+        QorLocalizationManager::Uninitialize();
+        objects = nullptr;
         MirrorTest::TearDown();
     }
     template <class T>
@@ -24,7 +26,7 @@ protected:
     template <class T>
     T Read(const std::string& expr) {
         Push(expr);
-        T comp = Converter<T>().ReadCompFromLua(L, nullptr);
+        T comp = Converter<T>().ReadCompFromLua(L, objects);
         QorLuaLib::lua_pop(L, 1);
         return comp;
     }
@@ -43,7 +45,29 @@ TEST_F(ConverterReadTest, PlayerResetCurrentTimeIsReadOnce) {
 
 // Text and parameters count only when dirty; keyed entries are localised.
 TEST_F(ConverterReadTest, TextMeshReadsTextOnlyWhenDirty) {
-    QorLuaCompConverter_QorTextMeshComp::localize = [](const std::string& key) { return "<" + key + ">"; };
+    // One language whose table localises k and q.
+    const QorLanguageIdentifier en{"en", "English"};
+    auto settings = engine::Handle<QorLocalizationSettings>::Make();
+    settings->_defaultLanguage = en;
+    settings->_languageAddresses = {"lang-en"};
+    settings->_tableRefereneces = {{"str-en", en}};
+    engine::MemoryResources resources;
+    resources.Add(QorLocalizationSettings::AssetName, settings);
+    engine::Resources* previous = engine::Resources::SetCurrent(&resources);
+    QorMemoryAssetLibrary library;
+    QorService<IQorAssetLibrary>::Scope installed(&library);
+    auto language = engine::Handle<QorLanguage>::Make();
+    language->languageId = en;
+    library.Add("lang-en", "lang-en", language);
+    auto strings = engine::Handle<QorStringTable>::Make();
+    strings->languageId = en;
+    strings->AddRow("k", "<k>");
+    strings->AddRow("q", "<q>");
+    strings->OnAfterDeserialize();
+    library.Add("str-en", "str-en", strings);
+    QorLocalizationManager::Initialize();
+    engine::Resources::SetCurrent(previous);
+
     const QorTextMeshComp clean = Read<QorTextMeshComp>("{isDirty = false, text = 'x', parameters = {'a'}}");
     EXPECT_EQ(clean.text, "");
     EXPECT_TRUE(clean.parameters->empty());
@@ -52,7 +76,7 @@ TEST_F(ConverterReadTest, TextMeshReadsTextOnlyWhenDirty) {
     EXPECT_EQ(*keyed.parameters, (std::vector<std::string>{"s", "<q>"}));
     EXPECT_EQ(Read<QorTextMeshComp>("{isDirty = true, text = 'plain'}").text, "plain");
     // Without a ready localisation the key stands in and the read goes on.
-    QorLuaCompConverter_QorTextMeshComp::localize = nullptr;
+    QorLocalizationManager::Uninitialize();
     EXPECT_EQ(Read<QorTextMeshComp>("{isDirty = true, text = {key = 'title'}}").text, "title");
 }
 
@@ -123,19 +147,26 @@ TEST_F(ConverterReadTest, HotfixDownloadSplitsRequestAndState) {
 TEST_F(ConverterReadTest, EngineObjectFieldsCheckTheirType) {
     auto persona = std::make_shared<QorPersonaData>("persona");
     auto sprite = std::make_shared<engine::Sprite>("sprite");
-    QorLuaCompObjectServices::instance().toObject = [&](lua_State* s, QorScriptedUnityObjectManager*, int index) {
-        const QorUnityObjectIdPair id = QorLuaLib::qor_lua_tounityobject(s, index);
-        if (id.objectId == 1) return engine::Handle<engine::Object>(persona);
-        if (id.objectId == 2) return engine::Handle<engine::Object>(sprite);
-        return engine::Handle<engine::Object>();
-    };
-    std::vector<std::string> pushed;
-    QorLuaCompObjectServices::instance().pushObject = [&](lua_State* s, QorScriptedUnityObjectManager*,
-                                                         const engine::Handle<engine::Object>& o,
-                                                         const engine::Handle<engine::Object>& parent) {
-        pushed.push_back((o ? o->name() : "none") + "/" + (parent ? parent->name() : "none"));
-        QorLuaLib::qor_lua_pushunityobject(s, o ? 1 : 0, 0);
-    };
+    // The run's registry: ids 1 and 2; pushes are recorded.
+    struct Registry final : QorScriptedUnityObjectManager {
+        engine::Handle<engine::Object> persona, sprite;
+        std::vector<std::string> pushed;
+        engine::Handle<engine::Object> ResolveObject(const QorUnityObjectIdPair& id) override {
+            if (id.objectId == 1) return persona;
+            if (id.objectId == 2) return sprite;
+            return {};
+        }
+        std::string GetObjectGUID(const QorUnityObjectIdPair&) override { return {}; }
+        void PushObject(lua_State* s, const engine::Handle<engine::Object>& o,
+                        const engine::Handle<engine::Object>& parent) override {
+            pushed.push_back((o ? o->name() : "none") + "/" + (parent ? parent->name() : "none"));
+            QorLuaLib::qor_lua_pushunityobject(s, o ? 1 : 0, 0);
+        }
+    } registry;
+    registry.persona = engine::Handle<engine::Object>(persona);
+    registry.sprite = engine::Handle<engine::Object>(sprite);
+    objects = &registry;
+    const std::vector<std::string>& pushed = registry.pushed;
     for (int id : {1, 2}) {
         QorLuaLib::qor_lua_pushunityobject(L, id, 0);
         QorLuaLib::lua_setglobal(L, ("object" + std::to_string(id)).c_str());

@@ -11,6 +11,7 @@
 #include "../script/lua_fixture.h"
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_lua_comp_mirroring.h"
+#include "commands/qor_script_commands.h"
 #include "platform/engine/engine_log.h"
 #include "runtime/script/qor_command_queue.h"
 #include "ecs/ecs.h"
@@ -47,7 +48,6 @@ protected:
         world = std::make_unique<QorWorld>();
         world->Initialize();
         manager->Initialize();
-        QorInstallComponentMirroring();
         QorLuaCompConverterLibrary::ThreadedRegister(L);
         Run(R"(
             hybrid = {}
@@ -85,14 +85,14 @@ protected:
     // The pop of the script phase: walks `hybrid`, then empties it as the Lua module does.
     void Pop() {
         QorLuaLib::lua_getglobal(L, "hybrid");
-        QorLuaCompConverterLibrary::ThreadedPopComps(L, nullptr);
+        QorLuaCompConverterLibrary::ThreadedPopComps(L, objects);
         QorLuaLib::lua_pop(L, 1);
         Run("hybrid = {}");
     }
     // The rest of one step: copy-back, then the snapshot for the next push.
     void CopyBack() { QorLuaCompConverterLibrary::CopyCompsFromScriptThread(L); }
     void Snapshot() { QorLuaCompConverterLibrary::CopyCompsToScriptThread(); }
-    void PushAll() { QorLuaCompConverterLibrary::ThreadedPushComps(L, nullptr); }
+    void PushAll() { QorLuaCompConverterLibrary::ThreadedPushComps(L, objects); }
     int Refs() { return std::stoi(Eval("refs()")); }
 
     QorEntity HostOf(int luaId) {
@@ -101,11 +101,18 @@ protected:
         return e;
     }
 
+    // The run's registry of engine objects; none unless a test sets one.
+    QorScriptedUnityObjectManager* objects = nullptr;
     QorSystemTable systems;
     std::unique_ptr<QorSystemManager> manager;
     QorStandaloneGameRun run{manager};
     QorService<IQorGameRun>::Scope runInstalled{&run};
     QorService<QorSystemTable>::Scope systemsInstalled{&systems};
+    // The catalogue's converters and commands, as the composition root installs them.
+    std::unique_ptr<QorLuaCompConverterTable> converters = QorMakeLuaCompConverters();
+    std::unique_ptr<QorScriptCommandList> commands = QorMakeScriptCommands();
+    QorService<QorLuaCompConverterTable>::Scope convertersInstalled{converters.get()};
+    QorService<IQorScriptCommandCatalogue>::Scope commandsInstalled{commands.get()};
     std::unique_ptr<QorWorld> world;
 };
 

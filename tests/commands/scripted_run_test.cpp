@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_lua_comp_mirroring.h"
+#include "commands/qor_script_commands.h"
 #include "ecs/ecs.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/asset_interfaces/asset_library.h"
@@ -68,20 +70,12 @@ protected:
                                    dir.path() / "LuaScripts/qor/qor.lua");
         library.Add("g-defines", QorBuildDefineCollection::Name,
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
-        QorScriptPhaseHooks::instance().luaSource = &source;
         systems.Add<RunTransformInit>().Add<RunColliderInit>().Add<MoveSystem>();
-        QorInstallComponentMirroring();
-        bool present = false;
-        for (const auto& entry : QorScriptCommandCreatorTable::entries()) present = present || entry.luaName == "cleanupAllMemory";
-        if (!present) {
-            QorScriptCommandCreatorTable::Add({"cleanupAllMemory", [] { return std::make_unique<ClearConvertersCreator>(); }});
-        }
+        commands->Add({"cleanupAllMemory", [] { return std::make_unique<ClearConvertersCreator>(); }});
     }
     void TearDown() override {
         if (game) game->Dispose();
         game.reset();
-        QorScriptPhaseHooks::Reset();
-        QorScriptCommandCreatorTable::Reset();
         QorBuildDefineCollection::instance() = nullptr;
     }
     void Start(const std::string& main) {
@@ -113,8 +107,14 @@ protected:
     QorLuaScriptFolderSource source{dir.path()};
     QorMemoryAssetLibrary library;
     QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
+    QorService<IQorLuaCollectionSource>::Scope sourceInstalled{&source};
     QorSystemTable systems;
     QorService<QorSystemTable>::Scope systemsInstalled{&systems};
+    // The catalogue's converters and commands, and a stand-in "cleanupAllMemory".
+    std::unique_ptr<QorLuaCompConverterTable> converters = QorMakeLuaCompConverters();
+    std::unique_ptr<QorScriptCommandList> commands = QorMakeScriptCommands();
+    QorService<QorLuaCompConverterTable>::Scope convertersInstalled{converters.get()};
+    QorService<IQorScriptCommandCatalogue>::Scope commandsInstalled{commands.get()};
     QorLuaFrameInfoConverter converter;
     QorFrameInfo previous;
     std::int32_t index = 0;

@@ -97,13 +97,18 @@ TEST(QorLuaFileLoaderJoinTest, SearchPathJoins) {
 
 // A development override refuses the packed chunk.
 TEST_F(LoaderTest, OverrideRefusesThePackedChunk) {
-    QorLuaFileLoader::overridePath = [](const std::string& p) -> std::optional<std::string> {
-        if (p == "ui/shop.lua") return "/override/ui/shop.lua";
-        return std::nullopt;
-    };
-    EXPECT_EQ(Get("ui.shop"), "<none>");
-    EXPECT_EQ(Get("main"), "main-root");
-    QorLuaFileLoader::overridePath = nullptr;
+    struct ShopOverride final : IQorLuaOverrideFiles {
+        std::optional<std::string> OverridePath(const std::string& p) override {
+            if (p == "ui/shop.lua") return "/override/ui/shop.lua";
+            return std::nullopt;
+        }
+    } overrides;
+    {
+        QorService<IQorLuaOverrideFiles>::Scope installed(&overrides);
+        EXPECT_EQ(Get("ui.shop"), "<none>");
+        EXPECT_EQ(Get("main"), "main-root");
+    }
+    EXPECT_EQ(Get("ui.shop"), "shop") << "without the live-sync tools no chunk is overridden";
 }
 
 TEST_F(LoaderTest, DisposeUnloadsBoth) {

@@ -3,13 +3,18 @@
 // crash replay request, globals and held values.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/math/frandom.h"
+#include "ecs/world.h"
 #include "platform/engine/engine_log.h"
+#include "script/qor_lua_comp_converter_library.h"
+#include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_manager.h"
+#include "script/qor_script_services.h"
 #include "script_test_support.h"
 
 namespace qor::testing {
@@ -158,13 +163,17 @@ TEST_F(ManagerTest, LogAndErrorCallbacks) {
 
 // The crash replay is requested once per process, at the first script error.
 TEST_F(ManagerTest, CrashReplayOncePerProcess) {
-    std::vector<std::string> saved;
-    QorLuaManager::saveReplay = [&](const std::string& d) { saved.push_back(d); };
+    struct Saves final : IQorCrashReplay {
+        std::vector<std::string> saved;
+        void SaveReplay(const std::string& d) noexcept override { saved.push_back(d); }
+    } saves;
+    std::optional<QorService<IQorCrashReplay>::Scope> installed(&saves);
     QorLuaManager m(loader, QorLuaDebugMode::None);
     engine::LogCapture capture;
     m.DoString("qlua.logError('first')");
     m.DoString("qlua.logError('second')");
-    QorLuaManager::saveReplay = nullptr;
+    installed.reset();
+    const std::vector<std::string>& saved = saves.saved;
     EXPECT_TRUE(QorLuaManager::crashSaved());
     EXPECT_LE(saved.size(), 1u);  // another test of this process may have asked first
     if (!saved.empty()) {
@@ -227,29 +236,65 @@ TEST_F(ManagerTest, GlobalsAndProtoLoader) {
     ASSERT_TRUE(m.DoString("assert(name == 'pilot' and made.k == 9)"));
     EXPECT_EQ(L_::lua_gettop(m.lua), 0);
 
-    QorLuaManager::loadProtoText = [](const std::string& n) -> std::optional<std::string> {
-        if (n == "login.proto") return "message Login {}";
-        return std::nullopt;
-    };
+    EXPECT_EQ(QorLuaManager::LoadProtoFile("login.proto"), nullptr) << "no schemas without the network layer";
+    struct Protos final : IQorProtoLoader {
+        std::optional<std::string> LoadFile(const std::string& n) override {
+            if (n == "login.proto") return "message Login {}";
+            return std::nullopt;
+        }
+    } protos;
+    QorService<IQorProtoLoader>::Scope installed(&protos);
     EXPECT_STREQ(QorLuaManager::LoadProtoFile("login.proto"), "message Login {}");
     ASSERT_TRUE(m.DoString("assert(qlua.loadProto('login.proto') == 'message Login {}') "
                            "assert(qlua.loadProto('other.proto') == nil)"));
     EXPECT_EQ(QorLuaManager::LoadProtoFile("Login.proto"), nullptr);
-    QorLuaManager::loadProtoText = nullptr;
     m.Update();
 }
 
-TEST_F(ManagerTest, DisposeRunsStepsOnceAndValuesOutliveTheState) {
-    int steps = 0;
-    QorLuaManager::disposeSteps = {[&] { ++steps; }};
+// Catches a dispose that leaves the state's entities or changed comps behind for
+// the next state, clears them twice, or needs a converter table to exist.
+TEST_F(ManagerTest, DisposeClearsTheStatesEntitiesAndCompsOnceAndValuesOutliveTheState) {
+    struct Counting final : IQorLuaCompConverter {
+        int clears = 0;
+        lua_State* clearedState = nullptr;
+        void ThreadedRegister(lua_State*) override {}
+        void ThreadedUnregister(lua_State*) override {}
+        void ThreadedPushComps(lua_State*, QorScriptedUnityObjectManager*) override {}
+        void ThreadedPopComp(lua_State*, QorScriptedUnityObjectManager*) override {}
+        void CopyCompsToScriptThread() override {}
+        void CopyCompsFromScriptThread(lua_State*) override {}
+        void Clear(lua_State* L) override {
+            ++clears;
+            clearedState = L;
+        }
+        int typeIndex() const override { return 0; }
+        const char* typeName() const override { return "Counting"; }
+        int compTypeLuaRef() const override { return -1; }
+        std::size_t dirtyCount() const override { return 0; }
+    };
+    {
+        auto m = std::make_unique<QorLuaManager>(loader, QorLuaDebugMode::None);
+        EXPECT_NO_THROW(m->Dispose()) << "no converter table installed";
+    }
+    QorLuaCompConverterTable table;
+    auto* counting = new Counting();
+    table.converters[0].reset(counting);
+    QorService<QorLuaCompConverterTable>::Scope installed(&table);
+    QorWorld world;
     auto m = std::make_unique<QorLuaManager>(loader, QorLuaDebugMode::None);
+    lua_State* L = m->lua;
+    L_::lua_createtable(L, 0, 0);
+    QorLuaEntityDatabase::CreateEntity(7, L_::CreateRef(L), std::nullopt);
+    ASSERT_EQ(QorLuaEntityDatabase::count(), 1u);
     QorLuaTable kept = m->CreateTable();
     m->Dispose();
     m->Dispose();
-    QorLuaManager::disposeSteps.clear();
-    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(QorLuaEntityDatabase::count(), 0u);
+    EXPECT_EQ(counting->clears, 1);
+    EXPECT_EQ(counting->clearedState, L) << "cleared while its state was still open";
     EXPECT_TRUE(m->disposed());
     m.reset();
+    world.Dispose();
     // Releasing a value of a closed state touches nothing.
 }
 

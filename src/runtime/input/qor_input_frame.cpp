@@ -26,8 +26,4 @@ void QorInputFrame::Reset() {
     gesture.Reset();
 }
 
-void QorInputFrame::InstallAsFrameInputPart() {
-    SetFrameInputPartFactory([]() -> std::unique_ptr<QorFrameInputPart> { return std::make_unique<QorInputFrame>(); });
-}
-
 }  // namespace qor

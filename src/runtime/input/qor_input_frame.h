@@ -25,9 +25,6 @@ public:
     void Read(BinaryReader& r) override;
     void Reset() override;
 
-    // Makes every frame record made from now on carry a QorInputFrame.
-    static void InstallAsFrameInputPart();
-
     // The script form, on the table at the top of the stack: "actions", an array
     // with index i + 1 for the record at i (records of value type None leave their
     // index empty), and "gesture". Paths come from `paths`, or from the current
@@ -37,6 +34,12 @@ public:
     // A new held table on the manager's state, filled by PushToStack; the caller
     // stores it as the frame table's "input" and disposes it.
     QorLuaTable Convert(QorLuaManager& luaManager) const;
+};
+
+// Every frame record carries a QorInputFrame (IQorFrameInputParts).
+class QorInputFrameParts final : public IQorFrameInputParts {
+public:
+    std::unique_ptr<QorFrameInputPart> Create() override { return std::make_unique<QorInputFrame>(); }
 };
 
 }  // namespace qor

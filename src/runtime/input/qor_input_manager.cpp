@@ -14,11 +14,6 @@
 
 namespace qor {
 
-QorInputHooks& QorInputHooks::instance() {
-    static QorInputHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 const char* BackendName(QorGestureBackendType type) {
@@ -43,10 +38,10 @@ std::shared_ptr<engine::InputActionAsset> LoadActionAsset(const std::string& nam
 }  // namespace
 
 QorInputManager::QorInputManager(const std::string& gameName) {
-    QorInputHooks& hooks = QorInputHooks::instance();
-    if (hooks.loadSettings) _settings = hooks.loadSettings();
+    engine::Resources* resources = engine::Resources::current();
+    if (resources != nullptr) _settings = resources->Load<QorInputSettings>(QorInputSettings::Name).shared();
     if (!_settings) _settings = std::make_shared<QorInputSettings>();
-    if (hooks.instantiateInputModule) _inputModule = hooks.instantiateInputModule(gameName + "_InputModule");
+    _inputModule = QorService<IQorGuiInput>::use().InstantiateInputModule(gameName + "_InputModule");
     const auto asset = LoadActionAsset(gameName + "_InputActionAsset");
 
     int count = 0;
@@ -57,8 +52,6 @@ QorInputManager::QorInputManager(const std::string& gameName) {
         throw Error("Input action asset '" + asset->name() + "' has " + std::to_string(count) +
                     " actions; at most " + std::to_string(kMaxActionCount) + " can be recorded.");
     }
-    QorInputFrame::InstallAsFrameInputPart();
-
     _inputCollector = std::make_unique<QorInputCollector>(*this, asset, _inputModule.get());
     _gestureCollector = CreateGestureCollector(_settings->gesture.backendType);
     int id = 0;
@@ -140,7 +133,7 @@ bool QorInputManager::IsInMode(QorInputMode m) const { return (_mode & m) == m; 
 void QorInputManager::SetInputMode(QorInputMode m) {
     if (!IsInMode(QorInputMode::UI)) {
         if (_inputModule) _inputModule->Clear();
-        if (const auto& clear = QorInputHooks::instance().clearAllCachedEventsInControls) clear();
+        QorService<IQorGuiInput>::use().ClearAllCachedEventsInControls();
     }
     _mode = m;
 }
@@ -198,19 +191,9 @@ bool ParseBackend(const std::string& text, QorGestureBackendType& out) {
 }  // namespace
 
 QorInputManager* QorInputManager::Current() {
-    if (const auto& current = QorInputHooks::instance().currentManager) return current();
-    const QorGameLauncher* launcher = QorGameLauncher::instance;
-    const QorPlayMode* mode = launcher != nullptr ? launcher->playMode() : nullptr;
-    return mode != nullptr ? dynamic_cast<QorInputManager*>(mode->inputManager()) : nullptr;
-}
-
-void QorInputManager::Install() {
-    QorInputFrame::InstallAsFrameInputPart();
-    // Gesture assets bind their point actions through the pointer composite.
-    if (engine::InputSystem* system = engine::InputSystem::current()) QorPointerInputComposite::Register(*system);
-    QorPlayModeServices::instance().createInputManager = [](const std::string& gameName) -> std::unique_ptr<QorPlayModeInput> {
-        return std::make_unique<QorRuntimeInputManager>(gameName);
-    };
+    // The current play mode's sources: set from its Start to its Stop.
+    const QorFrameSources* sources = QorFrameSources::current;
+    return sources != nullptr ? dynamic_cast<QorInputManager*>(sources->input) : nullptr;
 }
 
 std::string QorInputManager::ShowInputManagerStatus() {

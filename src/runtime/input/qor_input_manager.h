@@ -20,19 +20,19 @@ namespace qor {
 
 class QorInputManager;
 
-// What the input manager needs from content and from the layers above; the
-// program installs these at start-up, tests install fakes.
-struct QorInputHooks {
-    // A copy of the input module template named `name`; null when there is none.
-    std::function<std::unique_ptr<IQorInputModule>(const std::string& name)> instantiateInputModule;
-    // The settings object "QorInputSettings"; null gives the defaults.
-    std::function<std::shared_ptr<const QorInputSettings>()> loadSettings;
-    // Drops the events queued in the current game's controls.
-    std::function<void()> clearAllCachedEventsInControls;
-    // Replaces the launcher's current play mode as the source of Current().
-    std::function<QorInputManager*()> currentManager;
+// What the input manager needs of the GUI layer, a service
+// (foundation/util/qor_service.h). Without the GUI there is no input module and
+// there are no controls.
+class IQorGuiInput {
+public:
+    static constexpr const char* kServiceName = "IQorGuiInput";
 
-    static QorInputHooks& instance();
+    virtual ~IQorGuiInput() = default;
+    // A copy of the input module template named `name` that survives scene loads;
+    // null when there is none.
+    virtual std::unique_ptr<IQorInputModule> InstantiateInputModule(const std::string&) { return nullptr; }
+    // Drops the events queued in the current game's controls.
+    virtual void ClearAllCachedEventsInControls() {}
 };
 
 class QorInputManager : public QorPlayModeInput {
@@ -69,11 +69,7 @@ public:
     std::unique_ptr<QorGestureCollector> CreateGestureCollector(QorGestureBackendType backendType);
     void SwitchGestureBackend(QorGestureBackendType backendType);
 
-    // Play modes create a QorRuntimeInputManager, and frame records carry a
-    // QorInputFrame, from now on; the current input system knows the pointer composite.
-    static void Install();
-
-    // The input manager of the launcher's current play mode, or null.
+    // The input manager of the current play mode, or null.
     static QorInputManager* Current();
 
     // Console commands on the current play mode's manager.
@@ -81,8 +77,9 @@ public:
     static void SwitchGestureBackend(const std::string& mode);
 
 protected:
-    // Throws Error when the game's input action asset has more actions than a
-    // record can number.
+    // The settings "QorInputSettings" from the engine's resources (the defaults
+    // when there are none), the module and the action asset of the game. Throws
+    // Error when the asset has more actions than a record can number.
     explicit QorInputManager(const std::string& gameName);
 
 private:
@@ -104,6 +101,14 @@ public:
 class QorPlaybackInputManager final : public QorInputManager {
 public:
     explicit QorPlaybackInputManager(const std::string& gameName) : QorInputManager(gameName) {}
+};
+
+// Every play mode's input manager is a QorRuntimeInputManager.
+class QorRuntimeInputManagerFactory final : public IQorInputManagerFactory {
+public:
+    std::unique_ptr<QorPlayModeInput> Create(const std::string& gameName) override {
+        return std::make_unique<QorRuntimeInputManager>(gameName);
+    }
 };
 
 }  // namespace qor

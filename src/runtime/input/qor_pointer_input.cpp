@@ -11,7 +11,6 @@ engine::InputValue QorPointerInputComposite::ReadValue(const engine::InputBindin
 }
 
 void QorPointerInputComposite::Register(engine::InputSystem& system) {
-    if (system.HasBindingComposite(kName)) return;
     system.RegisterBindingComposite(kName, [] { return std::make_unique<QorPointerInputComposite>(); });
 }
 

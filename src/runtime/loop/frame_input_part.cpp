@@ -8,8 +8,6 @@ namespace qor {
 
 namespace {
 
-QorFrameInputPartFactory g_inputPartFactory = nullptr;
-
 constexpr std::int32_t kValueNone = 0;
 constexpr std::int32_t kValueFix = 1;
 constexpr std::int32_t kValueVector2 = 2;
@@ -68,10 +66,7 @@ void SkipInputFrame(BinaryReader& reader) {
 
 QorLuaTable QorFrameInputPart::Convert(QorLuaManager& manager) const { return QorLuaTable::CreateEmpty(manager); }
 
-void SetFrameInputPartFactory(QorFrameInputPartFactory factory) { g_inputPartFactory = factory; }
-
-std::unique_ptr<QorFrameInputPart> CreateFrameInputPart() {
-    if (g_inputPartFactory != nullptr) return g_inputPartFactory();
+std::unique_ptr<QorFrameInputPart> IQorFrameInputParts::Create() {
     return std::make_unique<QorRecordedInputBytes>();
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The input part of a frame record, seen by the record only through this interface
-// so the input capture can plug its own frame type in. Until one is installed the
-// record keeps the recorded input bytes whole (QorRecordedInputBytes), which keeps
-// replays byte-identical through a read and a write.
+// so the input capture (a higher layer) can plug its own frame type in through the
+// IQorFrameInputParts service. Without it the record keeps the recorded input bytes
+// whole (QorRecordedInputBytes), which keeps replays byte-identical through a read
+// and a write.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "foundation/stream/binary_stream.h"
+#include "foundation/util/qor_service.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {
@@ -24,12 +26,15 @@ public:
     virtual QorLuaTable Convert(QorLuaManager& manager) const;
 };
 
-using QorFrameInputPartFactory = std::unique_ptr<QorFrameInputPart> (*)();
+// Makes the input part of every new frame record.
+class IQorFrameInputParts {
+public:
+    static constexpr const char* kServiceName = "IQorFrameInputParts";
 
-// The factory every new frame record uses for its input part. Installed by the input
-// capture at start-up; nullptr restores the default.
-void SetFrameInputPartFactory(QorFrameInputPartFactory factory);
-std::unique_ptr<QorFrameInputPart> CreateFrameInputPart();
+    virtual ~IQorFrameInputParts() = default;
+    // Without the input capture: the recorded bytes (QorRecordedInputBytes).
+    virtual std::unique_ptr<QorFrameInputPart> Create();
+};
 
 // The default input part: the recorded bytes of one input frame, validated against
 // the input frame layout (action records, UI event records, gesture frame) while read.

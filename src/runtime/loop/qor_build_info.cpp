@@ -6,6 +6,7 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_error.h"
 
 namespace qor {
@@ -37,20 +38,12 @@ engine::Handle<T> Expect(engine::Handle<engine::Object> object, const std::strin
     return record;
 }
 
-class DefaultLoader final : public QorBuildRecordLoader {
-public:
-    engine::Handle<QorBuildVersion> LoadResource(const std::string& name) override {
-        engine::Resources* resources = engine::Resources::current();
-        engine::Handle<QorBuildVersion> record = resources != nullptr ? resources->Load<QorBuildVersion>(name) : nullptr;
-        if (!record) throw KeyNotFoundError("Cannot find resource '" + name + "'");
-        return record;
-    }
-    engine::Handle<engine::Object> LoadAsset(const std::string& name) override { return ZubLoader::library().LoadByName(name); }
-    void LoadAssetAsync(const std::string& name, std::function<void(engine::Handle<engine::Object>)> complete) override {
-        complete(LoadAsset(name));
-    }
-    void UnloadAsset(const engine::Handle<engine::Object>& record) override { ZubLoader::UnloadAsync(record); }
-};
+engine::Handle<QorBuildVersion> LoadResource(const std::string& name) {
+    engine::Resources* resources = engine::Resources::current();
+    engine::Handle<QorBuildVersion> record = resources != nullptr ? resources->Load<QorBuildVersion>(name) : nullptr;
+    if (!record) throw KeyNotFoundError("Cannot find resource '" + name + "'");
+    return record;
+}
 
 struct State {
     engine::Handle<QorBuildVersion> buildVersion;
@@ -67,15 +60,29 @@ State& S() {
     return state;
 }
 
-QorBuildRecordLoader*& InstalledLoader() {
-    static QorBuildRecordLoader* loader = nullptr;
-    return loader;
+void LogNotLoaded(const std::string& name, const std::exception& e) {
+    QorLogger::Error({"QOR"}, "Cannot load the build information '{0}': {1}", name, e.what());
 }
 
-QorBuildRecordLoader& Loader() {
-    static DefaultLoader fallback;
-    QorBuildRecordLoader* loader = InstalledLoader();
-    return loader != nullptr ? *loader : fallback;
+// A queued load of a record of the asset library; `take` keeps a copy of the loaded
+// record, which is released after. A failure is logged and leaves the copy empty.
+void LoadQueued(const std::string& name, void (*take)(const engine::Handle<engine::Object>& loaded)) {
+    std::shared_ptr<ZubOperation> operation;
+    try {
+        operation = ZubLoader::LoadAsyncByName(name);
+    } catch (const std::exception& e) {
+        LogNotLoaded(name, e);
+        return;
+    }
+    operation->complete.Add([name, take](ZubOperation& done) {
+        // Runs inside the library's scheduler: nothing may escape.
+        try {
+            take(done.value());
+        } catch (const std::exception& e) {
+            LogNotLoaded(name, e);
+        }
+        ZubLoader::UnloadAsync(done.value());
+    });
 }
 
 }  // namespace
@@ -128,8 +135,6 @@ engine::Handle<QorBuildInfo> QorBuildInfo::Clone() const {
     return copy;
 }
 
-void QorBuildInfoUtility::SetLoader(QorBuildRecordLoader* loader) { InstalledLoader() = loader; }
-
 std::string QorBuildInfoUtility::VersionText(const QorBuildVersion& version) {
     std::string text;
     for (std::int32_t n : version.versions) {
@@ -143,39 +148,43 @@ void QorBuildInfoUtility::LoadBuildInfo() {
     State& s = S();
     if (s.buildVersion) return;
     // The resource record is released once copied (it is dropped here).
-    s.buildVersion = Loader().LoadResource("QorBuildVersion")->Clone();
+    s.buildVersion = LoadResource("QorBuildVersion")->Clone();
     s.buildVersionStr = VersionText(*s.buildVersion);
     s.channelStr = s.buildVersion->channel;
 }
 
 void QorBuildInfoUtility::LoadInfo() {
     State& s = S();
-    if (!s.buildVersion) LoadBuildInfo();
+    if (!s.buildVersion) {
+        try {
+            LoadBuildInfo();
+        } catch (const std::exception& e) {
+            LogNotLoaded("QorBuildVersion", e);
+        }
+    }
     if (!s.assetsVersion) {
-        Loader().LoadAssetAsync("QorAssetsVersion", [](engine::Handle<engine::Object> loaded) {
+        LoadQueued("QorAssetsVersion", [](const engine::Handle<engine::Object>& loaded) {
             State& st = S();
             st.assetsVersion = Expect<QorBuildVersion>(loaded, "QorAssetsVersion")->Clone();
             st.assetsVersionStr = VersionText(*st.assetsVersion);
-            Loader().UnloadAsset(loaded);
         });
     }
     if (!s.defaultInfo) {
-        Loader().LoadAssetAsync(QorBuildInfo::configName, [](engine::Handle<engine::Object> loaded) {
+        LoadQueued(QorBuildInfo::configName, [](const engine::Handle<engine::Object>& loaded) {
             S().defaultInfo = Expect<QorBuildInfo>(loaded, QorBuildInfo::configName)->Clone();
-            Loader().UnloadAsset(loaded);
         });
     }
 }
 
 void QorBuildInfoUtility::LoadAssetsInfo() {
     State& s = S();
-    auto version = Loader().LoadAsset("QorAssetsVersion");
+    auto version = ZubLoader::library().LoadByName("QorAssetsVersion");
     s.assetsVersion = Expect<QorBuildVersion>(version, "QorAssetsVersion")->Clone();
-    Loader().UnloadAsset(version);
+    ZubLoader::UnloadAsync(version);
     s.assetsVersionStr = VersionText(*s.assetsVersion);
-    auto info = Loader().LoadAsset(QorBuildInfo::configName);
+    auto info = ZubLoader::library().LoadByName(QorBuildInfo::configName);
     s.currentInfo = Expect<QorBuildInfo>(info, QorBuildInfo::configName)->Clone();
-    Loader().UnloadAsset(info);
+    ZubLoader::UnloadAsync(info);
 }
 
 void QorBuildInfoUtility::ReloadBuildInfo() {

@@ -2,7 +2,6 @@
 // Which build and which content the game runs: the version records of the shipped
 // application and of the installed content, and the build's identity.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,27 +53,16 @@ public:
     engine::Handle<QorBuildInfo> Clone() const;
 };
 
-// Where the build records come from. The default takes "QorBuildVersion" from the
-// engine's resources and the others from the asset library, whose queued loads it
-// completes at once; the asset layer may install a loader with truly queued loads.
-class QorBuildRecordLoader {
-public:
-    virtual ~QorBuildRecordLoader() = default;
-    // Both throw when there is no such record.
-    virtual engine::Handle<QorBuildVersion> LoadResource(const std::string& name) = 0;
-    virtual engine::Handle<engine::Object> LoadAsset(const std::string& name) = 0;
-    // `complete` runs later on the main thread with the record.
-    virtual void LoadAssetAsync(const std::string& name, std::function<void(engine::Handle<engine::Object>)> complete) = 0;
-    // Releases a record loaded from the asset library.
-    virtual void UnloadAsset(const engine::Handle<engine::Object>& record) = 0;
-};
-
+// "QorBuildVersion" comes from the engine's resources, the other two records from
+// the asset library.
 class QorBuildInfoUtility {
 public:
-    // Not owned; null restores the resource-folder loader.
-    static void SetLoader(QorBuildRecordLoader* loader);
-
+    // A missing "QorBuildVersion" fails (KeyNotFoundError).
     static void LoadBuildInfo();
+    // The build version, then queued loads of "QorAssetsVersion" and "QorBuildInfo"
+    // that complete in a later run of the asset library's scheduler; returns before
+    // they complete. A record that is missing or of another kind is logged as an
+    // error naming it and its information stays empty.
     static void LoadInfo();
     static void LoadAssetsInfo();
     static void ReloadBuildInfo();

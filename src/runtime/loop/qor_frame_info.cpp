@@ -9,22 +9,13 @@ namespace qor {
 QorFrameSources* QorFrameSources::current = nullptr;
 
 namespace {
-QorLoadManagerFactory g_loadManagerFactory = nullptr;
-
 // Smallest stored sizes: id; id + empty content + result + code + empty error; id + empty value.
 constexpr std::size_t kLoadedIdBytes = 4;
 constexpr std::size_t kWebResponseBytes = 4 + 1 + 1 + 8 + 1;
 constexpr std::size_t kLocalValueBytes = 4 + 1;
 }  // namespace
 
-void SetLoadManagerFactory(QorLoadManagerFactory factory) { g_loadManagerFactory = factory; }
-
-std::unique_ptr<QorLoadManagerBase> CreateLoadManager() {
-    if (g_loadManagerFactory != nullptr) return g_loadManagerFactory();
-    return std::make_unique<QorNullLoadManager>();
-}
-
-QorFrameInfo::QorFrameInfo() : inputFrame_(CreateFrameInputPart()) {}
+QorFrameInfo::QorFrameInfo() : inputFrame_(QorService<IQorFrameInputParts>::use().Create()) {}
 
 void QorFrameInfo::Write(BinaryWriter& writer) const {
     FixedMathExtension::Write(writer, deltaTime);

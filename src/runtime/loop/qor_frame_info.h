@@ -90,7 +90,7 @@ public:
 struct QorFrameSources {
     static QorFrameSources* current;
 
-    const QorLoadManagerBase* loadManager = nullptr;
+    QorLoadManagerBase* loadManager = nullptr;
     QorFrameInputSource* input = nullptr;
     QorNetworkCollector* network = nullptr;
 };

@@ -8,22 +8,14 @@ namespace qor {
 
 QorGame* QorGame::instance = nullptr;
 
-QorGameRunServices& QorGameRunServices::instance() {
-    static QorGameRunServices services;
-    return services;
-}
-
-void QorGameRunServices::Reset() { instance() = QorGameRunServices{}; }
-
 QorGame::QorGame(std::string gameName) {
     instance = this;
     gameName_ = std::move(gameName);
-    auto& services = QorGameRunServices::instance();
     systemManager_ = std::make_unique<QorSystemManager>();
-    if (services.createGuiManager) guiManager_ = services.createGuiManager(gameName_);
-    if (services.createMapManager) mapManager_ = services.createMapManager();
+    guiManager_ = QorService<IQorGuiManagerFactory>::use().Create(gameName_);
+    mapManager_ = QorService<IQorMapManagerFactory>::use().Create();
     world_ = std::make_unique<QorWorld>();
-    if (services.createPay) pay_ = services.createPay();
+    pay_ = QorService<IQorPayFactory>::use().Create();
 }
 
 QorGame::~QorGame() {
@@ -49,9 +41,8 @@ void QorGame::Dispose() {
         guiManager_->Dispose();
         guiManager_.reset();
     }
-    auto& services = QorGameRunServices::instance();
     QorSharedBufferManager::ClearBuffers();
-    if (services.postSoundEvent) services.postSoundEvent("StopAll_Global", kGlobalSoundObject);
+    QorService<IQorSoundEvents>::use().PostEvent("StopAll_Global", kGlobalSoundObject);
     if (instance == this) instance = nullptr;
 }
 

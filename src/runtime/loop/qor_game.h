@@ -1,9 +1,11 @@
 #pragma once
 // One game run: its world, systems, maps, GUI and payment facade. The play mode
 // feeds it fixed steps; the launcher creates and disposes it.
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+
+#include "foundation/util/qor_service.h"
 
 namespace qor {
 
@@ -19,17 +21,36 @@ public:
     virtual void Dispose() {}
 };
 
-// How a run makes the parts that live in higher layers; installed at start-up.
-// Empty members: the run has no such part.
-struct QorGameRunServices {
-    std::function<std::unique_ptr<QorRunPart>(const std::string& gameName)> createGuiManager;
-    std::function<std::unique_ptr<QorRunPart>()> createMapManager;
-    std::function<std::unique_ptr<QorRunPart>()> createPay;
-    // Posts a sound event for a sound object id.
-    std::function<void(const std::string& eventName, std::uint32_t objectId)> postSoundEvent;
+// How a run makes the parts that live in higher layers, as services
+// (foundation/util/qor_service.h). Without the layer a run has no such part.
+class IQorGuiManagerFactory {
+public:
+    static constexpr const char* kServiceName = "IQorGuiManagerFactory";
+    virtual ~IQorGuiManagerFactory() = default;
+    virtual std::unique_ptr<QorRunPart> Create(const std::string&) { return nullptr; }
+};
 
-    static QorGameRunServices& instance();
-    static void Reset();
+class IQorMapManagerFactory {
+public:
+    static constexpr const char* kServiceName = "IQorMapManagerFactory";
+    virtual ~IQorMapManagerFactory() = default;
+    virtual std::unique_ptr<QorRunPart> Create() { return nullptr; }
+};
+
+class IQorPayFactory {
+public:
+    static constexpr const char* kServiceName = "IQorPayFactory";
+    virtual ~IQorPayFactory() = default;
+    virtual std::unique_ptr<QorRunPart> Create() { return nullptr; }
+};
+
+// The sound middleware's posted events; without the sound service nothing sounds.
+class IQorSoundEvents {
+public:
+    static constexpr const char* kServiceName = "IQorSoundEvents";
+    virtual ~IQorSoundEvents() = default;
+    // Posts a sound event for a sound object id.
+    virtual void PostEvent(const std::string&, std::uint32_t) {}
 };
 
 class QorGame {

@@ -9,33 +9,24 @@
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
-#include "script/qor_lua_manager.h"
+#include "foundation/localization/localization_manager.h"
+#include "runtime/loop/qor_driver_services.h"
 
 namespace qor {
 
 QorGameLauncher* QorGameLauncher::instance = nullptr;
 
-QorLauncherServices& QorLauncherServices::instance() {
-    static QorLauncherServices services;
-    return services;
-}
-
-void QorLauncherServices::Reset() { instance() = QorLauncherServices{}; }
-
-QorGameLauncher::QorGameLauncher(std::string gameName) : gameName_(std::move(gameName)) {
-    instance = this;
-    // A script crash saves the current run's replay, when there is a run.
-    if (!QorLuaManager::saveReplay) {
-        // Called from inside the native library: nothing may escape.
-        QorLuaManager::saveReplay = [](const std::string& descriptor) {
-            try {
-                if (instance != nullptr && instance->playMode() != nullptr) instance->playMode()->SaveReplay(descriptor);
-            } catch (const std::exception& e) {
-                engine::LogError(e.what());
-            }
-        };
+void QorLauncherCrashReplay::SaveReplay(const std::string& descriptor) noexcept {
+    // Called from inside the native library: nothing may escape.
+    try {
+        QorGameLauncher* launcher = QorGameLauncher::instance;
+        if (launcher != nullptr && launcher->playMode() != nullptr) launcher->playMode()->SaveReplay(descriptor);
+    } catch (const std::exception& e) {
+        engine::LogError(e.what());
     }
 }
+
+QorGameLauncher::QorGameLauncher(std::string gameName) : gameName_(std::move(gameName)) { instance = this; }
 
 QorGameLauncher::~QorGameLauncher() {
     StopGame();
@@ -56,12 +47,13 @@ void QorGameLauncher::Initialize(std::unique_ptr<QorFrameInfoFactory> frameInfoF
 std::unique_ptr<QorGame> QorGameLauncher::CreateGame() { return std::make_unique<QorGame>(gameName_); }
 
 void QorGameLauncher::RestartGame() {
+    QorServices::CheckRequired();
     StopGame();
     CheckDefaultVideoQuality();
     playMode_ = std::make_unique<QorPlayMode>(gameName_, frameInfoFactory_.get(), frameInfoCollector_.get(),
                                               replayFactory_.get());
     playMode_->Start();
-    if (auto& init = QorLauncherServices::instance().localizationInitialize) init();
+    QorLocalizationManager::PlayModeInitialize();
     game_ = CreateGame();
     game_->Initialize();
 }
@@ -84,6 +76,7 @@ QorPlayMode* QorGameLauncher::ReplayGame(const std::string& replayPath) {
 }
 
 QorPlayMode* QorGameLauncher::ReplayGame(std::vector<std::uint8_t> replayData, const std::string& path) {
+    QorServices::CheckRequired();
     // Read and check the replay before anything of the current run is touched.
     try {
         QorReplay probe(frameInfoFactory_.get());
@@ -108,7 +101,7 @@ QorPlayMode* QorGameLauncher::StartReplay(std::unique_ptr<QorPlayMode> mode, con
         return nullptr;
     }
     playMode_ = std::move(mode);
-    if (auto& init = QorLauncherServices::instance().localizationInitialize) init();
+    QorLocalizationManager::PlayModeInitialize();
     game_ = CreateGame();
     game_->Initialize();
     currentVideoName_ = FileNamePart(path);
@@ -148,8 +141,7 @@ std::optional<std::string> QorGameLauncher::GetLatestReplayFilename() {
 }
 
 void QorGameLauncher::StopGame() {
-    auto& services = QorLauncherServices::instance();
-    if (services.localizationUninitialize) services.localizationUninitialize();
+    QorLocalizationManager::PlayModeUninitialize();
     if (game_) {
         game_->Dispose();
         game_.reset();
@@ -159,7 +151,7 @@ void QorGameLauncher::StopGame() {
         playMode_.reset();
     }
     retired_.clear();
-    if (services.collectGarbage) services.collectGarbage();
+    QorService<IQorHostMemory>::use().CollectGarbage();
 }
 
 int QorGameLauncher::DefaultVideoQuality(int systemMemoryMB, int processorCount) {
@@ -186,9 +178,7 @@ QorScriptedGameLauncher::QorScriptedGameLauncher(std::string gameName, std::uniq
     : QorGameLauncher(std::move(gameName)), converter_(std::move(converter)) {}
 
 std::unique_ptr<QorGame> QorScriptedGameLauncher::CreateGame() {
-    auto& create = QorLauncherServices::instance().createScriptedGame;
-    if (create) return create(gameName(), converter_.get());
-    return QorGameLauncher::CreateGame();
+    return QorService<IQorScriptedGameFactory>::use().Create(gameName(), converter_.get());
 }
 
 }  // namespace qor

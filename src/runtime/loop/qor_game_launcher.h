@@ -14,23 +14,21 @@
 #include "runtime/loop/qor_lua_frame_info_converter.h"
 #include "runtime/loop/qor_play_mode.h"
 #include "runtime/loop/qor_replay.h"
+#include "script/qor_script_services.h"
 
 namespace qor {
 
 enum class QorPlayModeType : int { Normal = 0, Playback = 1 };
 
-// Services a run starts and stops with that live elsewhere; installed at start-up.
-struct QorLauncherServices {
-    std::function<void()> localizationInitialize;
-    std::function<void()> localizationUninitialize;
-    // A full collection of the host's collected heap (nothing to do natively).
-    std::function<void()> collectGarbage;
-    // The scripted run of a scripted launcher; empty: a plain run.
-    std::function<std::unique_ptr<QorGame>(const std::string& gameName, QorLuaFrameInfoConverter* converter)>
-        createScriptedGame;
+// The scripted run of a scripted launcher (QorScriptedGame, which lives in the
+// script phase's layer); a required service.
+class IQorScriptedGameFactory {
+public:
+    static constexpr const char* kServiceName = "IQorScriptedGameFactory";
+    static constexpr bool kServiceRequired = true;
 
-    static QorLauncherServices& instance();
-    static void Reset();
+    virtual ~IQorScriptedGameFactory() = default;
+    virtual std::unique_ptr<QorGame> Create(const std::string& gameName, QorLuaFrameInfoConverter* converter) = 0;
 };
 
 class QorGameLauncher {
@@ -50,7 +48,9 @@ public:
                     std::unique_ptr<QorFrameInfoCollector> frameInfoCollector,
                     std::unique_ptr<QorReplayFactory> replayFactory);
 
-    // Stops the current run and starts a live one.
+    // Stops the current run and starts a live one. Both this and ReplayGame first
+    // check that every required service is installed (QorServices::CheckRequired)
+    // and change nothing when one is missing.
     void RestartGame();
     // Stops the current run and plays a replay. A replay that cannot be read is
     // reported, returns null and leaves the current run as it was. The play mode
@@ -96,6 +96,12 @@ private:
     };
     std::vector<Retired> retired_;
     std::string currentVideoName_;
+};
+
+// Saves the replay of the launcher's current run when a script crashes.
+class QorLauncherCrashReplay final : public IQorCrashReplay {
+public:
+    void SaveReplay(const std::string& descriptor) noexcept override;
 };
 
 class QorScriptedGameLauncher : public QorGameLauncher {

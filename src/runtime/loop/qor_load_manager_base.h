@@ -1,12 +1,14 @@
 #pragma once
 // What the game loop needs of a run's load manager. The loading layer sits above
-// the game loop, so it implements this interface and installs its factory when the
-// program starts; without one a play mode gets a manager that loads nothing.
+// the game loop, so it implements this interface and provides the
+// IQorLoadManagerFactory service; without it a play mode gets a manager that loads
+// nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "foundation/util/qor_service.h"
 #include "runtime/loop/qor_web_response.h"
 
 namespace qor {
@@ -57,9 +59,13 @@ public:
     void UnloadAll() override {}
 };
 
-using QorLoadManagerFactory = std::unique_ptr<QorLoadManagerBase> (*)();
-// nullptr restores the manager that loads nothing.
-void SetLoadManagerFactory(QorLoadManagerFactory factory);
-std::unique_ptr<QorLoadManagerBase> CreateLoadManager();
+// Makes every play mode's load manager.
+class IQorLoadManagerFactory {
+public:
+    static constexpr const char* kServiceName = "IQorLoadManagerFactory";
+
+    virtual ~IQorLoadManagerFactory() = default;
+    virtual std::unique_ptr<QorLoadManagerBase> Create() { return std::make_unique<QorNullLoadManager>(); }
+};
 
 }  // namespace qor

@@ -8,6 +8,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/math/frandom.h"
 #include "foundation/log/qor_logger.h"
+#include "foundation/log/qor_profiler.h"
 #include "platform/engine/host_loop.h"
 #include "runtime/loop/qor_engine_device_readings.h"
 #include "runtime/loop/qor_game.h"
@@ -17,17 +18,15 @@ namespace qor {
 
 namespace {
 
-// Collects nothing and executes nothing: a run without an input module.
-class NoInput final : public QorPlayModeInput {
-public:
-    void CollectInputFrame(QorFrameInputPart&) override {}
-    void Update(QorFrameInputPart&) override {}
-    void Clear() override {}
-    void Dispose() override {}
-};
+const QorEngineDeviceReadings& EngineReadings() {
+    static const QorEngineDeviceReadings readings;
+    return readings;
+}
+
+}  // namespace
 
 // DateTime-style ticks of the local time: 100 ns units since 0001-01-01.
-std::int64_t SystemLocalTicks() {
+std::int64_t IQorLocalTime::LocalTicks() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
@@ -38,27 +37,13 @@ std::int64_t SystemLocalTicks() {
     return kUnixEpochTicks + unixTicks + static_cast<std::int64_t>(local.tm_gmtoff) * 10000000;
 }
 
-const QorEngineDeviceReadings& EngineReadings() {
-    static const QorEngineDeviceReadings readings;
-    return readings;
-}
-
-}  // namespace
-
-QorPlayModeServices& QorPlayModeServices::instance() {
-    static QorPlayModeServices services;
-    return services;
-}
-
-void QorPlayModeServices::Reset() { instance() = QorPlayModeServices{}; }
-
 QorPlayMode::QorPlayMode(std::string gameName, QorFrameInfoFactory* frameFactory, QorFrameInfoCollector* frameCollector,
                          QorReplayFactory* replayFactory)
     : gameName_(std::move(gameName)),
       frameFactory_(frameFactory),
       frameCollector_(frameCollector),
       replayFactory_(replayFactory),
-      loadManager_(CreateLoadManager()) {
+      loadManager_(QorService<IQorLoadManagerFactory>::use().Create()) {
     loadManager_->SetPlaybackMode(false);
 }
 
@@ -83,10 +68,8 @@ QorPlayMode::~QorPlayMode() {
 }
 
 void QorPlayMode::Start() {
-    auto& services = QorPlayModeServices::instance();
-    if (services.profilerInitialize) services.profilerInitialize();
-    inputManager_ = services.createInputManager ? services.createInputManager(gameName_) : nullptr;
-    if (!inputManager_) inputManager_ = std::make_unique<NoInput>();
+    QorService<IQorProfiler>::use().Initialize();
+    inputManager_ = QorService<IQorInputManagerFactory>::use().Create(gameName_);
     currentDeltaTime_ = fix::Zero;
     currentFrameIndex_ = 0;
     replayFinished_ = false;
@@ -108,25 +91,25 @@ void QorPlayMode::Start() {
         replay_ = std::move(replay);
         FRandom::Init(replay_->randomSeed);
     } else {
-        const std::int64_t ticks = services.localTicks ? services.localTicks() : SystemLocalTicks();
+        const std::int64_t ticks = QorService<IQorLocalTime>::use().LocalTicks();
         const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks)));
         FRandom::Init(seed);
         replay_ = replayFactory_->CreateReplay(frameFactory_);
         replay_->randomSeed = seed;
     }
 
-    if (services.initializeNetwork) services.initializeNetwork();
+    IQorNetwork& network = QorService<IQorNetwork>::use();
+    network.InitializeInstance();
     QorDeviceManager::InitializeInstance(&EngineReadings());
     sources_.loadManager = loadManager_.get();
     sources_.input = inputManager_.get();
-    sources_.network = services.network ? services.network() : nullptr;
+    sources_.network = network.collector();
     QorFrameSources::current = &sources_;
     started_ = true;
 }
 
 void QorPlayMode::Stop() {
-    auto& services = QorPlayModeServices::instance();
-    if (started_ && services.destroyNetwork) services.destroyNetwork();
+    if (started_) QorService<IQorNetwork>::use().DestroyInstance();
     QorDeviceManager::DestroyInstance();
     loadManager_->UnloadAll();
     if (inputManager_) inputManager_->Dispose();
@@ -157,9 +140,9 @@ void QorPlayMode::Update(QorGame* game, fix deltaTime) {
 }
 
 void QorPlayMode::Step(QorGame* game, fix deltaTime) {
-    auto& services = QorPlayModeServices::instance();
-    if (services.profilerSubmitFrame) services.profilerSubmitFrame();
-    if (services.profilerResetFrame) services.profilerResetFrame();
+    IQorProfiler& profiler = QorService<IQorProfiler>::use();
+    profiler.SubmitFrame();
+    profiler.ResetFrame();
     QorFrameInfo* frame = GetFrameInfo(deltaTime);
     QorFrameInfo* previous = GetPreviousFrameInfo();
     if (frame == nullptr) return;

@@ -1,13 +1,13 @@
 #pragma once
-// Services a play mode starts and stops with its run but that higher layers or
-// other modules own: the input manager, the network manager, the profiler and the
-// shared random generator. They are installed once at start-up; every member may be
-// left empty, and the play mode then does without it.
+// What a play mode starts and stops with its run but that higher layers or the
+// platform own, as services (foundation/util/qor_service.h): the input manager
+// (required), the network manager and the local clock. The profiler is the
+// foundation's IQorProfiler.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "foundation/util/qor_service.h"
 #include "runtime/loop/qor_frame_info.h"
 
 namespace qor {
@@ -22,24 +22,39 @@ public:
     virtual void Dispose() = 0;
 };
 
-struct QorPlayModeServices {
-    // A new input manager for a run of the named game.
-    std::function<std::unique_ptr<QorPlayModeInput>(const std::string& gameName)> createInputManager;
-    // The run's network manager: made at Start, destroyed at Stop; `network` is its
-    // collector while it lives.
-    std::function<void()> initializeNetwork;
-    std::function<void()> destroyNetwork;
-    std::function<QorNetworkCollector*()> network;
-    // Profiler frame hooks.
-    std::function<void()> profilerInitialize;
-    std::function<void()> profilerSubmitFrame;
-    std::function<void()> profilerResetFrame;
-    // The local date and time in 100 ns ticks since the year 1; the live seed is its
-    // low 32 bits. Empty: the system clock.
-    std::function<std::int64_t()> localTicks;
+// Makes a run's input manager (a QorRuntimeInputManager of the input layer).
+class IQorInputManagerFactory {
+public:
+    static constexpr const char* kServiceName = "IQorInputManagerFactory";
+    static constexpr bool kServiceRequired = true;
 
-    static QorPlayModeServices& instance();
-    static void Reset();
+    virtual ~IQorInputManagerFactory() = default;
+    virtual std::unique_ptr<QorPlayModeInput> Create(const std::string& gameName) = 0;
+};
+
+// The run's network manager (QorNetworkManager). Without the network layer a run
+// has none and its records carry empty network frames.
+class IQorNetwork {
+public:
+    static constexpr const char* kServiceName = "IQorNetwork";
+
+    virtual ~IQorNetwork() = default;
+    // At the play mode's Start and Stop.
+    virtual void InitializeInstance() {}
+    virtual void DestroyInstance() {}
+    // The collector of the manager that lives, or null.
+    virtual QorNetworkCollector* collector() { return nullptr; }
+};
+
+// The local date and time in 100 ns ticks since the year 1; a live run's seed is
+// its low 32 bits.
+class IQorLocalTime {
+public:
+    static constexpr const char* kServiceName = "IQorLocalTime";
+
+    virtual ~IQorLocalTime() = default;
+    // The system clock's local time.
+    virtual std::int64_t LocalTicks();
 };
 
 }  // namespace qor

@@ -3,25 +3,18 @@
 #include <exception>
 
 #include "ecs/manual_update.h"
-#include "foundation/localization/localization_manager.h"
 #include "foundation/log/log_manager.h"
 #include "platform/engine/engine_log.h"
 #include "runtime/loop/qor_build_info.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_debug_draw.h"
+#include "runtime/loop/qor_driver_services.h"
 #include "runtime/loop/qor_settings.h"
 
 namespace qor {
 
 QorUnityManager* QorUnityManager::instance = nullptr;
 bool QorUnityManager::IsManagerInitialized = false;
-
-QorDriverServices& QorDriverServices::instance() {
-    static QorDriverServices services;
-    return services;
-}
-
-void QorDriverServices::Reset() { instance() = QorDriverServices{}; }
 
 QorUnityManager::QorUnityManager()
     : pauseHandlers_(std::make_shared<const std::vector<std::pair<int, std::function<void(bool)>>>>()),
@@ -33,6 +26,8 @@ QorUnityManager::~QorUnityManager() {
 }
 
 void QorUnityManager::Awake() {
+    // The whole program starts here: nothing starts half wired.
+    QorServices::CheckRequired();
     loop_ = engine::HostLoop::instance();
     if (loop_ != nullptr) {
         if (!loop_->persistentDataPath().empty()) QorDataFolder::SetPersistentDataPath(loop_->persistentDataPath().string());
@@ -41,17 +36,10 @@ void QorUnityManager::Awake() {
     }
     persistentDataPath_ = QorDataFolder::persistentDataPath();
     instance = this;
-    // Runs take the framework's localisation unless something else was installed.
-    auto& launcherServices = QorLauncherServices::instance();
-    if (!launcherServices.localizationInitialize) launcherServices.localizationInitialize = &QorLocalizationManager::PlayModeInitialize;
-    if (!launcherServices.localizationUninitialize) {
-        launcherServices.localizationUninitialize = &QorLocalizationManager::PlayModeUninitialize;
-    }
     if (!QorSettings::IsLoaded()) QorSettings::Load();
 
-    auto& services = QorDriverServices::instance();
-    if (services.fileSettingsInitialize) services.fileSettingsInitialize();
-    if (services.consoleStart) services.consoleStart();
+    QorService<IQorFileSettings>::use().Initialize();
+    QorService<IQorConsole>::use().Start();
     QorLogSaver::SetDataFolder(persistentDataPath_);
     QorLogManager::Start();
     QorDebugDraw::Start();
@@ -64,7 +52,7 @@ void QorUnityManager::Awake() {
         if (settings->svnUrl) svnUrl_ = QorBuildInfoUtility::GetSvnUrl();
         if (settings->localPath) localPath_ = QorBuildInfoUtility::GetLocalPath();
     }
-    if (services.analyticsStart) services.analyticsStart();
+    QorService<IQorAnalytics>::use().Start();
     IsManagerInitialized = false;
 }
 
@@ -90,7 +78,7 @@ void QorUnityManager::Update() {
     if (destroyed_) return;
     const float deltaTime = loop_ != nullptr ? loop_->time().deltaTime() : 0.0f;
     const float unscaledDeltaTime = loop_ != nullptr ? loop_->time().unscaledDeltaTime() : 0.0f;
-    if (auto& update = QorDriverServices::instance().consoleUpdate) update();
+    QorService<IQorConsole>::use().Update();
     QorDebugDraw::Clear();
     // The only place engine time enters the simulation.
     if (launcher_->playMode() != nullptr) launcher_->playMode()->Update(launcher_->game(), fix::FromFloat(deltaTime));
@@ -121,7 +109,7 @@ void QorUnityManager::Destroy() {
     }
     if (instance == this) instance = nullptr;
     QorDebugDraw::Close();
-    if (auto& close = QorDriverServices::instance().consoleClose) close();
+    QorService<IQorConsole>::use().Close();
     QorLogManager::Close();
     destroyed_ = true;
     IsManagerInitialized = false;
@@ -130,23 +118,23 @@ void QorUnityManager::Destroy() {
 }
 
 void QorUnityManager::GCCommand() {
-    if (auto& unload = QorDriverServices::instance().unloadUnusedAssets) unload();
-    if (auto& collect = QorLauncherServices::instance().collectGarbage) collect();
+    IQorHostMemory& memory = QorService<IQorHostMemory>::use();
+    memory.UnloadUnusedAssets();
+    memory.CollectGarbage();
 }
 
 void QorUnityManager::OnUpdateByConsoleCompleted() {
-    if (auto& respond = QorDriverServices::instance().consoleRespondUpdateGame) respond();
+    QorService<IQorConsole>::use().RespondUpdateGame();
     Start();
 }
 
 void QorUnityManager::RecordGUI() {
-    auto& button = QorDriverServices::instance().guiButton;
     const engine::HostLoop* loop = engine::HostLoop::instance();
-    if (!button || loop == nullptr) return;
+    if (loop == nullptr) return;
     const auto width = static_cast<float>(loop->device().screenWidth);
     const auto height = static_cast<float>(loop->device().screenHeight);
     const engine::Rect rect{width / 3.5f, height / 40.0f, width / 20.0f, height / 15.0f};
-    if (button(rect, std::to_string(currentRecordCount_))) ++currentRecordCount_;
+    if (QorService<IQorImmediateGui>::use().Button(rect, std::to_string(currentRecordCount_))) ++currentRecordCount_;
 }
 
 std::unique_ptr<QorGameLauncher> QorUnityManager::CreateGameLauncher() {

@@ -13,25 +13,6 @@
 
 namespace qor {
 
-// Development and platform services the driver starts and stops; installed at
-// start-up by the layers that own them. Empty members are skipped.
-struct QorDriverServices {
-    std::function<void()> fileSettingsInitialize;
-    std::function<void()> consoleStart;
-    std::function<void()> consoleUpdate;
-    std::function<void()> consoleClose;
-    // Sends the console the "respond update game" packet.
-    std::function<void()> consoleRespondUpdateGame;
-    std::function<void()> analyticsStart;
-    // Asks the engine to unload assets nothing references.
-    std::function<void()> unloadUnusedAssets;
-    // An immediate-mode button of the engine's interface (pixels); true when pressed.
-    std::function<bool(const engine::Rect& rect, const std::string& label)> guiButton;
-
-    static QorDriverServices& instance();
-    static void Reset();
-};
-
 class QorUnityManager : public engine::FrameListener {
 public:
     static constexpr int kTargetFrameRate = 61;
@@ -52,8 +33,9 @@ public:
     virtual std::unique_ptr<QorFrameInfoCollector> CreateFrameInfoCollector() = 0;
     virtual std::unique_ptr<QorReplayFactory> CreateReplayFactory() = 0;
 
-    // Engine callbacks. Awake registers the driver with the running host loop, which
-    // then calls Start before the first frame and Update every frame.
+    // Engine callbacks. Awake first checks that every required service is installed
+    // (QorServices::CheckRequired), then registers the driver with the running host
+    // loop, which calls Start before the first frame and Update every frame.
     virtual void Awake();
     virtual void Start();
     virtual void Update();

@@ -7,8 +7,9 @@
 // Adding a command kind (any layer at or above this one):
 //   class MyCommand : public QorScriptCommand<MyCommand> { DoRun, OnDelete };
 //   class MyCreator : public QorScriptCommandCreator { ThreadedCreateCommand };
-//   QorScriptCommandCreatorTable::Add({"myType", [] { return std::make_unique<MyCreator>(); }});
-// before the run starts (the queue of each run takes the table as it is then).
+//   {"myType", [] { return std::make_unique<MyCreator>(); }}
+// as one entry of the IQorScriptCommandCatalogue service that the composition root
+// installs (the queue of each run takes the catalogue as it is then).
 #include <exception>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "foundation/containers/object_pool.h"
+#include "foundation/util/qor_service.h"
 
 struct lua_State;
 
@@ -131,13 +133,29 @@ struct QorScriptCommandCreatorEntry {
     std::function<std::unique_ptr<QorScriptCommandCreator>()> create;
 };
 
-class QorScriptCommandCreatorTable {
+// The commands of the layers above the game loop (the script command catalogue), a
+// required service. Every run's queue takes the framework's own creators
+// ("requireFileCompleted"), then the catalogue's.
+class IQorScriptCommandCatalogue {
 public:
-    // The framework's own creators, then those added by higher layers.
-    static const std::vector<QorScriptCommandCreatorEntry>& entries();
-    static void Add(QorScriptCommandCreatorEntry entry);
-    // Back to the framework's own creators ("requireFileCompleted").
-    static void Reset();
+    static constexpr const char* kServiceName = "IQorScriptCommandCatalogue";
+    static constexpr bool kServiceRequired = true;
+
+    virtual ~IQorScriptCommandCatalogue() = default;
+    // The creators in registration order.
+    virtual const std::vector<QorScriptCommandCreatorEntry>& entries() const = 0;
+};
+
+// A catalogue that is a plain list of entries.
+class QorScriptCommandList final : public IQorScriptCommandCatalogue {
+public:
+    QorScriptCommandList() = default;
+    explicit QorScriptCommandList(std::vector<QorScriptCommandCreatorEntry> entries) : entries_(std::move(entries)) {}
+    const std::vector<QorScriptCommandCreatorEntry>& entries() const override { return entries_; }
+    void Add(QorScriptCommandCreatorEntry entry) { entries_.push_back(std::move(entry)); }
+
+private:
+    std::vector<QorScriptCommandCreatorEntry> entries_;
 };
 
 // Logs a host error of the script side at Error level: with the error's own tags

@@ -35,16 +35,12 @@ public:
     }
 };
 
-// The framework's own creators; higher layers add theirs at start-up.
-std::vector<QorScriptCommandCreatorEntry> BuiltinCreators() {
-    return {
+// The framework's own creators; the catalogue's follow.
+const std::vector<QorScriptCommandCreatorEntry>& BuiltinCreators() {
+    static const std::vector<QorScriptCommandCreatorEntry> builtins = {
         {"requireFileCompleted", [] { return std::make_unique<QorScriptCommandCreator_LuaRequireFileCompleted>(); }},
     };
-}
-
-std::vector<QorScriptCommandCreatorEntry>& CreatorTable() {
-    static std::vector<QorScriptCommandCreatorEntry> table = BuiltinCreators();
-    return table;
+    return builtins;
 }
 
 // What a command table's `type` says: the string itself (isType), else the name
@@ -86,19 +82,16 @@ void QorScriptCommandManager::Clear() {
     for (auto* pool : _commandPools()) pool->Clear();
 }
 
-const std::vector<QorScriptCommandCreatorEntry>& QorScriptCommandCreatorTable::entries() { return CreatorTable(); }
-
-void QorScriptCommandCreatorTable::Add(QorScriptCommandCreatorEntry entry) { CreatorTable().push_back(std::move(entry)); }
-
-void QorScriptCommandCreatorTable::Reset() { CreatorTable() = BuiltinCreators(); }
-
 QorScriptCommandQueue::QorScriptCommandQueue(lua_State* lua, QorScriptedUnityObjectManager* unityObjectManager)
     : _lua(lua), _commandsTableRef(kNoRef), _unityObjectManager(unityObjectManager) {
-    for (const auto& entry : QorScriptCommandCreatorTable::entries()) {
-        if (_creators.contains(entry.luaName)) {
-            throw ArgumentError(Format("Command type '{0}' is registered twice.", entry.luaName));
+    const IQorScriptCommandCatalogue& catalogue = QorService<IQorScriptCommandCatalogue>::use();
+    for (const auto* entries : {&BuiltinCreators(), &catalogue.entries()}) {
+        for (const auto& entry : *entries) {
+            if (_creators.contains(entry.luaName)) {
+                throw ArgumentError(Format("Command type '{0}' is registered twice.", entry.luaName));
+            }
+            _creators.emplace(entry.luaName, entry.create());
         }
-        _creators.emplace(entry.luaName, entry.create());
     }
     auto restore = QorLuaStackCheck::Restoring(_lua);
     L_::lua_getglobal(_lua, "qor");

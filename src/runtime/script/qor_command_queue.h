@@ -14,8 +14,9 @@ namespace qor {
 
 class QorScriptCommandQueue {
 public:
-    // Holds a reference to `qor.commands` and makes one creator of each entry of
-    // the creator table. A Lua name registered twice raises ArgumentError. `lua`
+    // Holds a reference to `qor.commands` and makes one creator of each of the
+    // framework's own entries and of the command catalogue's (the
+    // IQorScriptCommandCatalogue service). A Lua name registered twice raises ArgumentError. `lua`
     // must outlive the queue's Dispose.
     QorScriptCommandQueue(lua_State* lua, QorScriptedUnityObjectManager* unityObjectManager);
     ~QorScriptCommandQueue();

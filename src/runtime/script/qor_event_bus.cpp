@@ -6,15 +6,4 @@ namespace qor {
 
 void MouseDownEventSystem::OnEvent(const MouseDownEvent&) { QorLogger::Info({"QOR"}, "Mouse down"); }
 
-void QorEventHelper::Initialize() {
-    static bool initialized = false;
-    if (initialized) return;
-    initialized = true;
-    // The handler table, in registration order.
-    InitializeSystem<MouseDownEventSystem>();
-    InitializeSystem<QorBeginOverlapEventSystem>();
-    InitializeSystem<QorEndOverlapEventSystem>();
-    InitializeSystem<QorOnHitEventSystem>();
-}
-
 }  // namespace qor

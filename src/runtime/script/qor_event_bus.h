@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ecs/comp_types.h"
 #include "runtime/script/qor_script_event_bus.h"
 #include "runtime/script/qor_script_events.h"
 
@@ -60,6 +61,8 @@ public:
     }
 
     std::size_t systemCount() const { return _systems.size(); }
+    // Drops every handler; when the program that registered them ends.
+    void RemoveSystems() { _systems.clear(); }
 
 private:
     QorEventBus() = default;
@@ -87,13 +90,29 @@ public:
 
 class QorEventHelper {
 public:
-    // Registers one instance of every handler class of the handler table, once
-    // per process; later calls do nothing.
-    static void Initialize();
+    // The handler classes, in registration order.
+    using Handlers = QorTypeList<MouseDownEventSystem, QorBeginOverlapEventSystem, QorEndOverlapEventSystem,
+                                 QorOnHitEventSystem>;
+
+    // Registers one instance of every handler class of the table with the bus of
+    // its event type; once, at the program's start.
+    static void Initialize() { InitializeAll(static_cast<Handlers*>(nullptr)); }
+    // Removes them again when the program ends.
+    static void Shutdown() { ShutdownAll(static_cast<Handlers*>(nullptr)); }
     // One instance of THandler with the bus of its event type.
     template <class THandler>
     static void InitializeSystem() {
         QorEventBus<typename THandler::EventType>::instance().AddSystem(std::make_unique<THandler>());
+    }
+
+private:
+    template <class... Hs>
+    static void InitializeAll(QorTypeList<Hs...>*) {
+        (InitializeSystem<Hs>(), ...);
+    }
+    template <class... Hs>
+    static void ShutdownAll(QorTypeList<Hs...>*) {
+        (QorEventBus<typename Hs::EventType>::instance().RemoveSystems(), ...);
     }
 };
 

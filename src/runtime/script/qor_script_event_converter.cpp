@@ -4,17 +4,11 @@
 #include "foundation/util/qor_exception.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
+#include "script/qor_scripted_unity_object_manager.h"
 
 namespace qor {
 
 using L_ = QorLuaLib;
-
-QorScriptEventServices& QorScriptEventServices::instance() {
-    static QorScriptEventServices services;
-    return services;
-}
-
-void QorScriptEventServices::Reset() { instance() = QorScriptEventServices(); }
 
 namespace detail {
 
@@ -61,9 +55,8 @@ void QorScriptEventFieldPusher::Object(const char* key, const QorEngineObject& o
     if (!object) {
         L_::qor_lua_pushunityobject(L_, 0, 0);
     } else {
-        const auto& push = QorScriptEventServices::instance().pushObject;
-        if (!push) throw InvalidOperationError("No registry of engine objects for the scripts");
-        push(L_, manager_, object, parent);
+        if (manager_ == nullptr) throw InvalidOperationError("No registry of engine objects for the scripts");
+        manager_->PushObject(L_, object, parent);
     }
     L_::lua_setfield(L_, -2, key);
 }

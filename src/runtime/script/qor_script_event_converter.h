@@ -4,7 +4,6 @@
 // turns one event into a Lua table, fields in the order its record lists them.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "runtime/script/qor_command.h"
@@ -12,18 +11,6 @@
 #include "script/qor_lua_lib.h"
 
 namespace qor {
-
-// What the converters need of the layers above; installed at start-up.
-struct QorScriptEventServices {
-    // Pushes the engine-object value of a present object as registered under
-    // parent; raises when the registry does not know it.
-    std::function<void(lua_State* lua, QorScriptedUnityObjectManager* manager, const QorEngineObject& object,
-                       const QorEngineObject& parent)>
-        pushObject;
-
-    static QorScriptEventServices& instance();
-    static void Reset();
-};
 
 template <class TEvent = void>
 class IQorScriptEventConverter;

@@ -10,13 +10,16 @@
 #include "foundation/util/utilities_io.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
-#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_driver_services.h"
+#include "runtime/loop/qor_frame_info.h"
+#include "runtime/loop/qor_load_manager_base.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"
-#include "runtime/script/qor_script_event_bus.h"
 #include "runtime/loop/qor_settings.h"
-#include "runtime/loop/qor_unity_manager.h"
+#include "runtime/script/qor_script_event_bus.h"
+#include "runtime/script/qor_script_phase_services.h"
 #include "script/localization_lua.h"
 #include "script/qor_lua_comp_converter_library.h"
+#include "script/qor_script_services.h"
 
 namespace qor {
 
@@ -61,13 +64,6 @@ std::shared_ptr<const QorLuaFileCollection> QorLuaScriptFolderSource::LoadByName
     return collection;
 }
 
-QorScriptPhaseHooks& QorScriptPhaseHooks::instance() {
-    static QorScriptPhaseHooks hooks;
-    return hooks;
-}
-
-void QorScriptPhaseHooks::Reset() { instance() = QorScriptPhaseHooks(); }
-
 void QorScriptConstantLibrary::Initialize() {
     engine::HostLoop* loop = engine::HostLoop::instance();
     _deviceId = loop != nullptr ? loop->device().deviceUniqueIdentifier : engine::DeviceInfo().deviceUniqueIdentifier;
@@ -93,22 +89,20 @@ QorScriptThread::QorScriptThread(std::string gameName, QorLuaFrameInfoConverter*
 QorScriptThread::~QorScriptThread() { Join(); }
 
 IQorScriptLoadManager* QorScriptThread::LoadManager() const {
-    if (const auto& hook = QorScriptPhaseHooks::instance().loadManager) return hook();
-    QorGameLauncher* launcher = QorGameLauncher::instance;
-    if (launcher == nullptr || launcher->playMode() == nullptr) return nullptr;
-    return dynamic_cast<IQorScriptLoadManager*>(launcher->playMode()->loadManager());
+    // The current play mode's manager, when it takes script requests.
+    const QorFrameSources* sources = QorFrameSources::current;
+    return sources != nullptr ? dynamic_cast<IQorScriptLoadManager*>(sources->loadManager) : nullptr;
 }
 
 QorScriptedUnityObjectManager* QorScriptThread::UnityObjectManager() const {
-    const auto& hook = QorScriptPhaseHooks::instance().unityObjectManager;
-    return hook ? hook() : nullptr;
+    IQorScriptLoadManager* loads = LoadManager();
+    return loads != nullptr ? loads->unityObjectManager() : nullptr;
 }
 
 void QorScriptThread::Start() {
-    auto& hooks = QorScriptPhaseHooks::instance();
-    if (hooks.protoInitialize) hooks.protoInitialize();
-    if (hooks.luaSource == nullptr) throw InvalidOperationError("No source of Lua chunks is installed");
-    _loader.Initialize(*hooks.luaSource);
+    QorService<IQorProtoLoader>::use().Initialize();
+    IQorLuaCollectionSource& source = QorService<IQorLuaCollectionSource>::use();
+    _loader.Initialize(source);
     loaderInitialized_ = true;
     QorScriptConstantLibrary::Initialize();
     QorBuildDefineCollection::Load();
@@ -116,7 +110,6 @@ void QorScriptThread::Start() {
 }
 
 void QorScriptThread::ThreadedInitialize() {
-    auto& hooks = QorScriptPhaseHooks::instance();
     QorLuaManagerSettings luaSettings;
     if (const QorSettings* settings = QorSettings::instance()) {
         luaSettings.waitForLuaDebugger = settings->waitForLuaDebugger;
@@ -152,18 +145,19 @@ void QorScriptThread::ThreadedInitialize() {
         QorScriptConstantLibrary::ThreadedSetupDevice(L);
         L_::lua_pop(L, 1);
     }
-    if (hooks.analyticsPushToLua) hooks.analyticsPushToLua(*_manager);
+    QorService<IQorAnalytics>::use().ThreadedPushToLua(*_manager);
 
     _commandQueue = std::make_unique<QorScriptCommandQueue>(L, UnityObjectManager());
     // Without a definition collection there are no script components to register.
-    if (hooks.scriptCompDefinitions) QorLib::qor_register_script_comps(L, hooks.scriptCompDefinitions());
+    IQorScriptDefinitions& definitions = QorService<IQorScriptDefinitions>::use();
+    if (auto scriptComps = definitions.ScriptCompDefinitions()) QorLib::qor_register_script_comps(L, *scriptComps);
     ThreadedLoadProto();
-    if (hooks.preloadDefinitions) hooks.preloadDefinitions(L);
+    definitions.Preload(L);
 
     _gameTable = _manager->CreateTable();
     _manager->SetGlobalTable(_gameName.c_str(), *_gameTable);
     const std::filesystem::path mainFile =
-        hooks.luaSource->streamingAssetsPath() / "LuaScripts" / _gameName / "main.lua";
+        QorService<IQorLuaCollectionSource>::use().streamingAssetsPath() / "LuaScripts" / _gameName / "main.lua";
     _manager->DoFile(mainFile.string());
 
     {
@@ -194,13 +188,13 @@ void QorScriptThread::ThreadedUpdate() {
     ++phasesRun_;
     engine::HostLoop* loop = engine::HostLoop::instance();
     checkTimer -= loop != nullptr ? loop->time().deltaTime() : 0.0f;
-    auto& hooks = QorScriptPhaseHooks::instance();
+    IQorGuiScriptPhase& gui = QorService<IQorGuiScriptPhase>::use();
     lua_State* L = _manager->lua;
     QorLuaStackCheck check(L);
     try {
-        if (hooks.guiCompleteDestroy) hooks.guiCompleteDestroy(L);
-        if (hooks.guiPushData) hooks.guiPushData(L);
-        if (hooks.guiPushEvents) hooks.guiPushEvents(L);
+        gui.CompleteDestroy(L);
+        gui.PushData(L);
+        gui.PushEvents(L);
         QorScriptedUnityObjectManager* objects = UnityObjectManager();
         QorLuaCompConverterLibrary::ThreadedPushComps(L, objects);
         IQorScriptLoadManager* loads = LoadManager();
@@ -218,7 +212,7 @@ void QorScriptThread::ThreadedUpdate() {
 
         if (_guiControlsTable) {
             _guiControlsTable->PushToStack();
-            if (hooks.guiPopData) hooks.guiPopData(L);
+            gui.PopData(L);
             check.Restore();
         }
         if (_hybridCompsTable) {
@@ -228,13 +222,12 @@ void QorScriptThread::ThreadedUpdate() {
         }
         ProcessUnloadTasks(loads);
         ProcessLoadTasks(loads);
-        if (hooks.consoleExecuteLua) hooks.consoleExecuteLua(*_manager);
+        QorService<IQorConsole>::use().ExecuteLuaCommands(*_manager);
         _manager->Update();
         if (checkTimer <= 0.0f) {
             checkTimer = kCheckInterval;
-            const int systemMB = hooks.systemMemoryMB ? hooks.systemMemoryMB()
-                                 : loop != nullptr    ? loop->device().systemMemorySizeMB
-                                                      : engine::DeviceInfo().systemMemorySizeMB;
+            const int systemMB =
+                loop != nullptr ? loop->device().systemMemorySizeMB : engine::DeviceInfo().systemMemorySizeMB;
             CheckMemory(QorLuaHeapBytes(L), systemMB);
         }
     } catch (const std::exception& e) {
@@ -324,11 +317,7 @@ bool QorScriptThread::CheckMemory(std::int64_t usedBytes, int systemMemoryMB) {
     if (usedBytes <= safeMemoryLimit) return false;
     const std::int64_t eighth = static_cast<std::int64_t>(systemMemoryMB) * 1024 * 1024 / 8;
     safeMemoryLimit = std::min(safeMemoryLimit + kSafeMemoryStep, eighth);
-    if (const auto& unload = QorScriptPhaseHooks::instance().unloadUnusedAssets) {
-        unload();
-    } else if (const auto& driverUnload = QorDriverServices::instance().unloadUnusedAssets) {
-        driverUnload();
-    }
+    QorService<IQorHostMemory>::use().UnloadUnusedAssets();
     if (lua() != nullptr) QorLuaCollectGarbage(lua());
     engine::Log("Memory:Collect");
     return true;
@@ -382,13 +371,11 @@ bool QorScriptThread::RunTestScript(const std::string& luaPath) {
 void QorScriptThread::RequireFileCompleted() { _loader.RequireFileCompleted(); }
 
 void QorScriptThread::ThreadedLoadProto() {
-    auto& hooks = QorScriptPhaseHooks::instance();
-    if (_manager && hooks.loadAllProtos) hooks.loadAllProtos(*_manager);
+    if (_manager) QorService<IQorProtoLoader>::use().LoadAllProtos(*_manager);
 }
 
 void QorScriptThread::ThreadedCompleteGuiCreation() {
-    const auto& complete = QorScriptPhaseHooks::instance().guiCompleteCreation;
-    if (complete && lua() != nullptr) complete(lua());
+    if (lua() != nullptr) QorService<IQorGuiScriptPhase>::use().CompleteCreation(lua());
 }
 
 void QorScriptThread::SetLuaDebugMode(const std::string& mode) {

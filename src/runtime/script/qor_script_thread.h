@@ -3,19 +3,19 @@
 // operation runs on the main thread inside the step that calls it; the
 // `Threaded` ones touch the Lua state.
 //
-// The script phase, in order (hook points of the layers above in brackets, all
-// in QorScriptPhaseHooks; the component mirroring is called directly):
-//   1 GUI destroy completion [guiCompleteDestroy]   2 GUI data and events in [guiPushData, guiPushEvents]
+// The script phase, in order (the services of the layers above in brackets; the
+// component mirroring is called directly):
+//   1 GUI destroy completion [IQorGuiScriptPhase]   2 GUI data and events in [IQorGuiScriptPhase]
 //   3 components in (QorLuaCompConverterLibrary::ThreadedPushComps)
-//   4 finished loads (load manager)
+//   4 finished loads (the run's load manager)
 //   5 events into qor.hybridEvents, qor.dispatchHybridEvents()
 //   6 the frame table                               7 qor.update(frame)
-//   8 commands drained from qor.commands            9 GUI data out [guiPopData]
+//   8 commands drained from qor.commands            9 GUI data out [IQorGuiScriptPhase]
 //  10 components out (ThreadedPopComps over qor.hybridComps)
-//  11 unload requests  12 load requests             13 console Lua strings [consoleExecuteLua]
+//  11 unload requests  12 load requests             13 console Lua strings [IQorConsole]
 //  14 handed-out memory released                    15 memory check
 // Around it the run calls: the commands, then the component copy-back
-// (CopyCompsFromScriptThread); at the step's end [guiUpdate], the component
+// (CopyCompsFromScriptThread); at the step's end the GUI's update, the component
 // snapshot (CopyCompsToScriptThread), then the event swap.
 #include <cstdint>
 #include <functional>
@@ -37,10 +37,13 @@ class QorRunPart;
 class QorScriptThread;
 
 // What the script phase asks of the run's load manager. The loading layer's
-// manager implements it beside QorLoadManagerBase.
+// manager implements it beside QorLoadManagerBase; the script phase finds it as the
+// current play mode's load manager.
 class IQorScriptLoadManager {
 public:
     virtual ~IQorScriptLoadManager() = default;
+    // The run's registry of engine objects known to the scripts, or null.
+    virtual QorScriptedUnityObjectManager* unityObjectManager() { return nullptr; }
     // Completes every finished handle in the scripts and empties the loaded list.
     virtual void ThreadedProcessLoadedItems(lua_State* lua) = 0;
     // Queues an engine object the scripts no longer use for unloading.
@@ -57,49 +60,6 @@ public:
                                 const std::string& extraData, std::int32_t futureRef) = 0;
     virtual void LoadLocalValue(LocalValueItemType kind, const std::string& key, const std::string& value,
                                 std::int32_t futureRef) = 0;
-};
-
-// Hooks of the layers above (GUI, component mirroring, loading, schemas,
-// analytics, console); installed at start-up. Empty members are skipped.
-struct QorScriptPhaseHooks {
-    // Where the run's script chunks come from; required by the start-up.
-    IQorLuaCollectionSource* luaSource = nullptr;
-    // The run's registry of engine objects known to the scripts.
-    std::function<QorScriptedUnityObjectManager*()> unityObjectManager;
-    // The run's load manager; by default the current play mode's, when it takes
-    // script requests.
-    std::function<IQorScriptLoadManager*()> loadManager;
-
-    // Start-up.
-    std::function<void()> protoInitialize;
-    std::function<void(QorLuaManager&)> loadAllProtos;
-    std::function<void(QorLuaManager&)> analyticsPushToLua;
-    // The definition collection's script component bytes.
-    std::function<std::vector<std::uint8_t>()> scriptCompDefinitions;
-    std::function<void(lua_State*)> preloadDefinitions;
-    // Given the script side of a new run, and null at its end (GUI manager, console).
-    std::function<void(QorScriptThread*)> attachScriptThread;
-
-    // The script phase.
-    std::function<void(lua_State*)> guiCompleteDestroy;
-    // Completes the pending control creations in the scripts.
-    std::function<void(lua_State*)> guiCompleteCreation;
-    std::function<void(lua_State*)> guiPushData;
-    std::function<void(lua_State*)> guiPushEvents;
-    // With `qor.guiControls` on top of the stack.
-    std::function<void(lua_State*)> guiPopData;
-    std::function<void(QorLuaManager&)> consoleExecuteLua;
-
-    // The end of the step.
-    std::function<void()> guiUpdate;
-
-    // Memory check: the device memory in MB (default: the engine's device info),
-    // and the engine's unload of assets nothing references.
-    std::function<int()> systemMemoryMB;
-    std::function<void()> unloadUnusedAssets;
-
-    static QorScriptPhaseHooks& instance();
-    static void Reset();
 };
 
 // Chunks straight from a content folder: the main collection is every ".lua"

@@ -1,17 +1,16 @@
 #include "runtime/script/qor_scripted_game.h"
 
-#include "runtime/script/qor_event_bus.h"
-#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_driver_services.h"
 #include "runtime/script/qor_script_event_bus.h"
+#include "runtime/script/qor_script_phase_services.h"
 #include "script/qor_lua_comp_converter_library.h"
 
 namespace qor {
 
 QorScriptedGame::QorScriptedGame(std::string gameName, QorLuaFrameInfoConverter* converter)
     : QorGame(std::move(gameName)) {
-    QorEventHelper::Initialize();
     scriptThread_ = std::make_unique<QorScriptThread>(this->gameName(), converter, guiManager());
-    if (const auto& attach = QorScriptPhaseHooks::instance().attachScriptThread) attach(scriptThread_.get());
+    QorService<IQorConsole>::use().AttachScriptThread(scriptThread_.get());
 }
 
 QorScriptedGame::~QorScriptedGame() { Dispose(); }
@@ -30,7 +29,7 @@ void QorScriptedGame::Update(QorFrameInfo* currentFrame, QorFrameInfo* previousF
 }
 
 void QorScriptedGame::PostUpdate(QorFrameInfo*) {
-    if (const auto& update = QorScriptPhaseHooks::instance().guiUpdate) update();
+    QorService<IQorGuiScriptPhase>::use().Update();
     CopyCompsToScriptThread();
     CopyEventsToScriptThread();
 }
@@ -39,7 +38,7 @@ void QorScriptedGame::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     scriptThread_->Join();
-    if (const auto& attach = QorScriptPhaseHooks::instance().attachScriptThread) attach(nullptr);
+    QorService<IQorConsole>::use().AttachScriptThread(nullptr);
     QorGame::Dispose();
 }
 
@@ -57,11 +56,8 @@ void QorScriptedGame::CopyCompsToScriptThread() { QorLuaCompConverterLibrary::Co
 
 void QorScriptedGame::CopyEventsToScriptThread() { QorScriptEventBusLibrary::CopyEventsToScriptThread(); }
 
-void QorScriptedGame::InstallIntoLauncher() {
-    QorLauncherServices::instance().createScriptedGame = [](const std::string& gameName,
-                                                            QorLuaFrameInfoConverter* converter) {
-        return std::unique_ptr<QorGame>(std::make_unique<QorScriptedGame>(gameName, converter));
-    };
+std::unique_ptr<QorGame> QorScriptedGameFactory::Create(const std::string& gameName, QorLuaFrameInfoConverter* converter) {
+    return std::make_unique<QorScriptedGame>(gameName, converter);
 }
 
 QorScriptedGame* QorScriptedGame::current() { return dynamic_cast<QorScriptedGame*>(QorGame::instance); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/loop/qor_game.h"
+#include "runtime/loop/qor_game_launcher.h"
 #include "runtime/script/qor_script_thread.h"
 
 namespace qor {
@@ -34,14 +35,18 @@ public:
     // Valid while the run lives.
     QorScriptThread& scriptThread() { return *scriptThread_; }
 
-    // The scripted run of the launcher is this class from now on.
-    static void InstallIntoLauncher();
     // The current run when it is a scripted one, else null.
     static QorScriptedGame* current();
 
 private:
     std::unique_ptr<QorScriptThread> scriptThread_;
     bool disposed_ = false;
+};
+
+// The scripted launcher's runs are this class (IQorScriptedGameFactory).
+class QorScriptedGameFactory final : public IQorScriptedGameFactory {
+public:
+    std::unique_ptr<QorGame> Create(const std::string& gameName, QorLuaFrameInfoConverter* converter) override;
 };
 
 }  // namespace qor

@@ -236,7 +236,8 @@ TEST(InputFrameTest, RecordCheckAndReaderAgreeOnTypedCharacters) {
 
 // Installed as the record's input part, frame records carry and replay a QorInputFrame.
 TEST(InputFrameTest, FrameRecordCarriesTheInputFrame) {
-    QorInputFrame::InstallAsFrameInputPart();
+    QorInputFrameParts parts;
+    QorService<IQorFrameInputParts>::Scope installed(&parts);
     QorFrameInfo record;
     auto* input = dynamic_cast<QorInputFrame*>(&record.inputFrame());
     ASSERT_NE(input, nullptr);
@@ -254,7 +255,6 @@ TEST(InputFrameTest, FrameRecordCarriesTheInputFrame) {
     EXPECT_EQ(back.ToBytes(), b);
     back.Reset();
     EXPECT_TRUE(got->inputActionInfos.empty());
-    SetFrameInputPartFactory(nullptr);
 }
 
 }  // namespace

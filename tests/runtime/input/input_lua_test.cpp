@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "lua_dump_support.h"
 #include "platform/engine/input_system.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_manager.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_manager.h"
+#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -99,11 +102,14 @@ TEST_F(InputLuaTest, ActionsArrayAndPaths) {
     map.AddAction("Move", engine::InputActionType::Value, "Vector2");
     map.AddAction("Fire", engine::InputActionType::Button, "Button");
     system.RegisterAsset("T_InputActionAsset", asset);
-    auto settings = std::make_shared<QorInputSettings>();
+    auto settings = engine::Handle<QorInputSettings>::Make();
     settings->gesture.backendType = static_cast<QorGestureBackendType>(7);  // no gesture backend
-    QorInputHooks::instance().loadSettings = [settings] { return settings; };
+    engine::MemoryResources resources;
+    resources.Add(QorInputSettings::Name, settings);
+    engine::Resources* previous = engine::Resources::SetCurrent(&resources);
     QorRuntimeInputManager manager("T");
-    QorInputHooks::instance().currentManager = [&manager] { return &manager; };
+    engine::Resources::SetCurrent(previous);
+    std::optional<test::CurrentSources> current(&manager);
 
     QorInputFrame frame;
     QorInputActionInfo none;
@@ -129,7 +135,7 @@ TEST_F(InputLuaTest, ActionsArrayAndPaths) {
     EXPECT_EQ(Eval("t.actions[4].path"), "");
     EXPECT_EQ(Eval("#t.gesture.taps"), "1");
 
-    QorInputHooks::instance() = {};
+    current.reset();
     Dump([&] { frame.PushToStack(L); });  // without a current manager the paths are empty
     EXPECT_EQ(Eval("t.actions[2].path"), "");
 }

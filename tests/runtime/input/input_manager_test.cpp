@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "platform/engine/engine_log.h"
 #include "platform/engine/input_system.h"
 #include "runtime/input/qor_input_manager.h"
@@ -7,6 +10,7 @@
 #include "runtime/input/qor_pointer_input.h"
 #include "runtime/input/qor_touch_gesture_collector.h"
 #include "runtime/console/runtime_console_commands.h"
+#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -50,11 +54,29 @@ protected:
     engine::InputDevice& pad = AddPad();
     engine::InputDevice& screen = system.AddDevice(engine::InputDevice::CreateTouchscreen(3, 2));
     std::shared_ptr<engine::InputActionAsset> asset = std::make_shared<engine::InputActionAsset>("Test_InputActionAsset");
-    std::shared_ptr<QorInputSettings> settings = std::make_shared<QorInputSettings>();
+    engine::Handle<QorInputSettings> settings = engine::Handle<QorInputSettings>::Make();
+    engine::MemoryResources resources;
+    engine::Resources* previousResources = nullptr;
     FakeModule* module = nullptr;
     int controlClears = 0;
     std::unique_ptr<QorInputManager> manager;
     QorInputFrame frame;
+
+    // The GUI's side: the module of "Test" and the controls' queued events.
+    struct Gui final : IQorGuiInput {
+        explicit Gui(InputManagerTest& t) : test(t) {}
+        std::unique_ptr<IQorInputModule> InstantiateInputModule(const std::string& name) override {
+            if (makeModule) return makeModule(name);
+            if (name != "Test_InputModule") return nullptr;
+            auto m = std::make_unique<FakeModule>();
+            test.module = m.get();
+            return m;
+        }
+        void ClearAllCachedEventsInControls() override { ++test.controlClears; }
+        InputManagerTest& test;
+        std::function<std::unique_ptr<IQorInputModule>(const std::string&)> makeModule;
+    } gui{*this};
+    QorService<IQorGuiInput>::Scope guiInstalled{&gui};
 
     engine::InputDevice& AddPad() {
         auto d = std::make_unique<engine::InputDevice>(2, engine::InputDeviceKind::Gamepad, "Gamepad");
@@ -74,23 +96,21 @@ protected:
         system.RegisterAsset("Test_InputActionAsset", asset);
         settings->gesture.touchScriptPrefab = std::make_shared<touch::TouchHostTemplate>();
 
-        auto& hooks = QorInputHooks::instance();
-        hooks.loadSettings = [this] { return settings; };
-        hooks.instantiateInputModule = [this](const std::string& name) -> std::unique_ptr<IQorInputModule> {
-            if (name != "Test_InputModule") return nullptr;
-            auto m = std::make_unique<FakeModule>();
-            module = m.get();
-            return m;
-        };
-        hooks.clearAllCachedEventsInControls = [this] { ++controlClears; };
-        hooks.currentManager = [this] { return manager.get(); };
+        resources.Add(QorInputSettings::Name, settings);
+        previousResources = engine::Resources::SetCurrent(&resources);
     }
     void TearDown() override {
+        current.reset();
         manager.reset();
-        QorInputHooks::instance() = {};
-        SetFrameInputPartFactory(nullptr);
+        engine::Resources::SetCurrent(previousResources);
     }
-    void Make() { manager = std::make_unique<QorRuntimeInputManager>("Test"); }
+    // The new manager is the current play mode's.
+    void Make() {
+        current.reset();
+        manager = std::make_unique<QorRuntimeInputManager>("Test");
+        current.emplace(manager.get());
+    }
+    std::optional<test::CurrentSources> current;
     void Step() {
         system.Update();
         frame.Reset();
@@ -335,7 +355,7 @@ TEST_F(InputManagerTest, TooManyActionsAreRefused) {
     manager.reset();
     more.AddAction("A251", InputActionType::Button, "Button");
     bool destroyed = false;
-    QorInputHooks::instance().instantiateInputModule = [&](const std::string&) -> std::unique_ptr<IQorInputModule> {
+    gui.makeModule = [&](const std::string&) -> std::unique_ptr<IQorInputModule> {
         auto m = std::make_unique<FakeModule>();
         m->destroyed = &destroyed;
         return m;

@@ -54,7 +54,6 @@ protected:
             .AddBinding("<Touchscreen>/touch0/press");
         system.RegisterAsset("Vexa_InputActionAsset", actions);
         QorSettings::SetInstance(std::make_unique<QorSettings>());
-        QorPlayModeServices::instance().localTicks = [] { return std::int64_t{42}; };
         auto gestures = std::make_shared<engine::InputActionAsset>("GestureInputAsset");
         auto& map = gestures->AddMap("Pointer");
         for (int i = 0; i < 2; ++i) {
@@ -64,23 +63,29 @@ protected:
                                      {{"contact", t + "/press"}, {"position", t + "/position"}, {"inputId", t + "/touchId"}});
         }
         system.RegisterAsset("GestureInputAsset", gestures);
-        auto settings = std::make_shared<QorInputSettings>();
+        auto settings = engine::Handle<QorInputSettings>::Make();
         settings->gesture.backendType = QorGestureBackendType::InputSystem;
         settings->gesture.pointActionNames = {"Point0", "Point1"};
-        QorInputHooks::instance().loadSettings = [settings] { return settings; };
-        QorInputManager::Install();
+        resources.Add(QorInputSettings::Name, settings);
+        previousResources = engine::Resources::SetCurrent(&resources);
+        QorPointerInputComposite::Register(system);
         EXPECT_TRUE(system.HasBindingComposite(QorPointerInputComposite::kName));
     }
     void TearDown() override {
-        QorInputHooks::instance() = {};
-        QorPlayModeServices::Reset();
-        SetFrameInputPartFactory(nullptr);
+        engine::Resources::SetCurrent(previousResources);
         QorSettings::SetInstance(nullptr);
         LuaTest::TearDown();
     }
-    void Follow(QorPlayMode& mode) {
-        QorInputHooks::instance().currentManager = [&mode] { return static_cast<QorInputManager*>(mode.inputManager()); };
-    }
+
+    // The program's input: real input managers whose records carry input frames.
+    QorRuntimeInputManagerFactory inputManagers;
+    QorInputFrameParts inputParts;
+    test::FixedLocalTime clock{42};
+    QorService<IQorInputManagerFactory>::Scope inputManagersInstalled{&inputManagers};
+    QorService<IQorFrameInputParts>::Scope inputPartsInstalled{&inputParts};
+    QorService<IQorLocalTime>::Scope clockInstalled{&clock};
+    engine::MemoryResources resources;
+    engine::Resources* previousResources = nullptr;
     // One engine frame: the touches of that frame, then the play mode.
     void Frame(QorPlayMode& mode, QorGame& game, int f) {
         const double t = f / 60.0;
@@ -104,7 +109,6 @@ protected:
 TEST_F(InputReplayTest, RecordedTouchesReplayFrameByFrame) {
     QorPlayMode live("Vexa", &factory, &collector, &replays);
     live.Start();
-    Follow(live);
     InputLog recorded(L);
     for (int f = 0; f < 12; ++f) Frame(live, recorded, f);
     BinaryWriter w;
@@ -129,7 +133,6 @@ TEST_F(InputReplayTest, RecordedTouchesReplayFrameByFrame) {
     // Playback with different touches on the device: only the record counts.
     QorPlayMode playback("Vexa", &factory, &collector, &replays, w.Take());
     playback.Start();
-    Follow(playback);
     InputLog replayed(L);
     for (int f = 0; f < 12; ++f) {
         system.QueueTouch(screen, 1, 99, {static_cast<float>(f) * 10.0f, 5}, f % 2 == 0, f / 60.0);

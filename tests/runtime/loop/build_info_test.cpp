@@ -12,70 +12,49 @@
 
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/render_objects.h"
 
 namespace qor {
 namespace {
 
-// Records by name; asynchronous loads wait until Complete.
-class FakeRecords final : public QorBuildRecordLoader {
-public:
-    std::map<std::string, nlohmann::json> records;
-    std::vector<std::pair<std::string, std::function<void(engine::Handle<engine::Object>)>>> pending;
-    int resourceLoads = 0;
-    int unloads = 0;
+engine::Handle<QorBuildVersion> Version(const char* name, const nlohmann::json& data) {
+    auto v = engine::Handle<QorBuildVersion>::Make(name);
+    const std::string text = data.dump();
+    v->Read(std::vector<std::uint8_t>(text.begin(), text.end()));
+    return v;
+}
 
-    engine::Handle<QorBuildVersion> LoadResource(const std::string& name) override {
-        ++resourceLoads;
-        auto v = engine::Handle<QorBuildVersion>::Make(name);
-        v->Read(Bytes(Find(name)));
-        return v;
-    }
-    engine::Handle<engine::Object> LoadAsset(const std::string& name) override {
-        const auto& data = Find(name);
-        if (name == QorBuildInfo::configName) {
-            auto info = engine::Handle<QorBuildInfo>::Make(name);
-            info->Read(Bytes(data));
-            return info;
-        }
-        auto v = engine::Handle<QorBuildVersion>::Make(name);
-        v->Read(Bytes(data));
-        return v;
-    }
-    void LoadAssetAsync(const std::string& name, std::function<void(engine::Handle<engine::Object>)> complete) override {
-        pending.emplace_back(name, std::move(complete));
-    }
-    void UnloadAsset(const engine::Handle<engine::Object>&) override { ++unloads; }
-    void Complete() {
-        auto all = std::move(pending);
-        for (auto& [name, complete] : all) complete(LoadAsset(name));
-    }
-
-private:
-    static std::vector<std::uint8_t> Bytes(const nlohmann::json& data) {
-        const std::string text = data.dump();
-        return {text.begin(), text.end()};
-    }
-    const nlohmann::json& Find(const std::string& name) {
-        auto it = records.find(name);
-        if (it == records.end()) throw KeyNotFoundError("Cannot find asset '" + name + "'");
-        return it->second;
-    }
-};
-
+// The shipped version in the engine's resources, the other records in the asset
+// library, whose queued loads complete when its scheduler runs.
 class QorBuildInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Fill();
+        previousResources_ = engine::Resources::SetCurrent(&resources_);
+    }
+    // The three records, and nothing loaded yet.
+    void Fill() {
         QorBuildInfoUtility::ResetForTests();
-        QorBuildInfoUtility::SetLoader(&records_);
-        records_.records["QorBuildVersion"] = {{"versions", {2, 0, 15}}, {"videoCount", 3}, {"configUrl", "http://cfg"}, {"channel", "cn"}};
-        records_.records["QorAssetsVersion"] = {{"versions", {1, 4, 12}}};
-        records_.records["QorBuildInfo"] = {{"guid", "g-1"}, {"svnVersion", "1234\r\n"}, {"svnUrl", "svn://x"}, {"localPath", "/p"}};
+        library_ = QorMemoryAssetLibrary();
+        resources_.Add("QorBuildVersion", Version("QorBuildVersion", {{"versions", {2, 0, 15}}, {"videoCount", 3},
+                                                                      {"configUrl", "http://cfg"}, {"channel", "cn"}}));
+        library_.Add("g-assets", "QorAssetsVersion", Version("QorAssetsVersion", {{"versions", {1, 4, 12}}}));
+        auto info = engine::Handle<QorBuildInfo>::Make("QorBuildInfo");
+        info->guid = "g-1";
+        info->svnVersion = "1234\r\n";
+        info->svnUrl = "svn://x";
+        info->localPath = "/p";
+        library_.Add("g-info", "QorBuildInfo", info);
     }
     void TearDown() override {
-        QorBuildInfoUtility::SetLoader(nullptr);
+        engine::Resources::SetCurrent(previousResources_);
         QorBuildInfoUtility::ResetForTests();
     }
-    FakeRecords records_;
+    engine::MemoryResources resources_;
+    engine::Resources* previousResources_ = nullptr;
+    QorMemoryAssetLibrary library_;
+    QorService<IQorAssetLibrary>::Scope libraryInstalled_{&library_};
 };
 
 TEST_F(QorBuildInfoTest, VersionTexts) {
@@ -94,12 +73,13 @@ TEST_F(QorBuildInfoTest, VersionTexts) {
 TEST_F(QorBuildInfoTest, VideoCountIsAtLeastOne) {
     for (auto [stored, expected] : {std::pair{0, 1}, {1, 1}, {-4, 1}, {3, 3}}) {
         QorBuildInfoUtility::ResetForTests();
-        records_.records["QorBuildVersion"]["videoCount"] = stored;
+        resources_.Add("QorBuildVersion", Version("QorBuildVersion", {{"videoCount", stored}}));
         EXPECT_EQ(QorBuildInfoUtility::GetVideoCount(), expected) << stored;
     }
 }
 
-// The identity getters stay empty until the queued load completes.
+// Catches a LoadInfo that completes at the call: the identity getters stay empty
+// until the asset library's scheduler has run the queued loads.
 TEST_F(QorBuildInfoTest, LoadInfoCompletesLater) {
     QorBuildInfoUtility::LoadInfo();
     EXPECT_EQ(QorBuildInfoUtility::GetBuildVersion(), "_2_0_15");
@@ -107,73 +87,82 @@ TEST_F(QorBuildInfoTest, LoadInfoCompletesLater) {
     EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), "");
     EXPECT_EQ(QorBuildInfoUtility::GetAssetVersion(), "");
     EXPECT_EQ(QorBuildInfoUtility::info(), nullptr);
-    records_.Complete();
+    EXPECT_EQ(library_.queuedCount(), 2u);
+    library_.RunScheduler();
     EXPECT_EQ(QorBuildInfoUtility::GetAssetVersion(), "_1_4_12");
     EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), std::string("1234\0\n", 6));
     EXPECT_EQ(QorBuildInfoUtility::GetBuildGUID(), "g-1");
     EXPECT_EQ(QorBuildInfoUtility::GetSvnUrl(), "svn://x");
     EXPECT_EQ(QorBuildInfoUtility::GetLocalPath(), "/p");
-    // The loaded records are released once copied.
-    EXPECT_EQ(records_.unloads, 2);
+    // Kept copies; the loaded records are released once copied.
+    EXPECT_EQ(library_.heldCount("g-assets"), 0);
+    EXPECT_EQ(library_.heldCount("g-info"), 0);
+    EXPECT_EQ(library_.loadCount("g-info"), 1);
+    EXPECT_NE(QorBuildInfoUtility::info(), nullptr);
 }
 
 // The build version loads once; a reload restores a rewritten address.
 TEST_F(QorBuildInfoTest, LoadOnceAndReload) {
     QorBuildInfoUtility::LoadBuildInfo();
+    const QorBuildVersion* first = &QorBuildInfoUtility::version();
+    resources_.Add("QorBuildVersion", Version("QorBuildVersion", {{"versions", {9}}, {"configUrl", "http://cfg"}}));
     QorBuildInfoUtility::LoadBuildInfo();
-    EXPECT_EQ(records_.resourceLoads, 1);
+    EXPECT_EQ(&QorBuildInfoUtility::version(), first) << "a held build version is not loaded again";
+    EXPECT_EQ(QorBuildInfoUtility::GetBuildVersion(), "_2_0_15");
     QorBuildInfoUtility::mutableVersion()->configUrl = "http://elsewhere";
     QorBuildInfoUtility::ReloadBuildInfo();
     EXPECT_EQ(QorBuildInfoUtility::version().configUrl, "http://cfg");
-    EXPECT_EQ(records_.resourceLoads, 2);
+    EXPECT_EQ(QorBuildInfoUtility::GetBuildVersion(), "_9");
 }
 
 // A missing record is the caller's failure; Dispose keeps the texts.
 TEST_F(QorBuildInfoTest, MissingRecordsAndDispose) {
     QorBuildInfoUtility::LoadAssetsInfo();
     EXPECT_EQ(QorBuildInfoUtility::GetAssetVersion(), "_1_4_12");
+    EXPECT_EQ(library_.heldCount("g-assets"), 0);
     QorBuildInfoUtility::Dispose();
     EXPECT_EQ(QorBuildInfoUtility::GetAssetVersion(), "_1_4_12");
-    records_.records.erase("QorAssetsVersion");
-    EXPECT_THROW(QorBuildInfoUtility::LoadAssetsInfo(), KeyNotFoundError);
-    records_.records.erase("QorBuildVersion");
+    QorMemoryAssetLibrary empty;
+    QorService<IQorAssetLibrary>::Scope emptyInstalled(&empty);
+    EXPECT_THROW(QorBuildInfoUtility::LoadAssetsInfo(), Error);
+    resources_.Remove("QorBuildVersion");
     EXPECT_THROW(QorBuildInfoUtility::LoadBuildInfo(), KeyNotFoundError);
 }
 
-// The default loader reads the shipped version from the engine's resources and
-// the others from the asset library, releasing what it loaded.
-TEST_F(QorBuildInfoTest, DefaultLoaderUsesResourcesAndAssetLibrary) {
-    QorBuildInfoUtility::SetLoader(nullptr);
-    engine::FileResources resources(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
-    engine::Resources* previousResources = engine::Resources::SetCurrent(&resources);
-    QorMemoryAssetLibrary library;
-    QorService<IQorAssetLibrary>::Scope installed(&library);
-    auto assets = engine::Handle<QorBuildVersion>::Make("QorAssetsVersion");
-    assets->versions = {3, 1};
-    auto info = engine::Handle<QorBuildInfo>::Make("QorBuildInfo");
-    info->svnVersion = "4711";
-    library.Add("g-assets", "QorAssetsVersion", assets);
-    library.Add("g-info", "QorBuildInfo", info);
-
-    QorBuildInfoUtility::LoadInfo();
-    EXPECT_EQ(QorBuildInfoUtility::GetBuildVersion(), "_1_0_0");
-    EXPECT_EQ(QorBuildInfoUtility::GetChannel(), "headless");
-    EXPECT_EQ(QorBuildInfoUtility::GetAssetVersion(), "_3_1");
-    EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), "4711");
-    EXPECT_EQ(library.heldCount("g-assets"), 0);
-    EXPECT_EQ(library.heldCount("g-info"), 0);
-    // A kept copy, not the library's record.
-    EXPECT_NE(QorBuildInfoUtility::info(), info.get());
-
-    engine::Resources::SetCurrent(previousResources);
-}
-
-TEST_F(QorBuildInfoTest, GeneratedTexts) {
-    EXPECT_EQ(QorBuildInfoUtility::GenerateSvnVersion(), "Only run in editor!");
-    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-    const auto a = QorBuildInfoUtility::GenerateGUID();
-    EXPECT_TRUE(std::regex_match(a, form)) << a;
-    EXPECT_NE(a, QorBuildInfoUtility::GenerateGUID());
+// Catches build information that aborts the driver's start: in LoadInfo a missing
+// record, or one of another kind, is a logged error naming it and the rest loads.
+TEST_F(QorBuildInfoTest, LoadInfoLogsWhatItCannotLoadAndGoesOn) {
+    const std::string svn("1234\0\n", 6);
+    const struct {
+        const char* what;
+        void (*change)(engine::MemoryResources&, QorMemoryAssetLibrary&);
+        const char* named;
+        bool svnLoaded;
+    } cases[] = {
+        {"no build info", [](engine::MemoryResources&, QorMemoryAssetLibrary& l) { l = QorMemoryAssetLibrary(); }, "QorBuildInfo",
+         false},
+        {"a mesh as build info",
+         [](engine::MemoryResources&, QorMemoryAssetLibrary& l) {
+             l.Add("g-info", "QorBuildInfo", engine::Handle<engine::Mesh>::Make("m"));
+         },
+         "QorBuildInfo", false},
+        {"no build version", [](engine::MemoryResources& r, QorMemoryAssetLibrary&) { r.Remove("QorBuildVersion"); },
+         "QorBuildVersion", true},
+    };
+    for (const auto& c : cases) {
+        Fill();
+        c.change(resources_, library_);
+        engine::LogCapture log;
+        EXPECT_NO_THROW(QorBuildInfoUtility::LoadInfo()) << c.what;
+        EXPECT_NO_THROW(library_.RunScheduler()) << c.what;
+        EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), c.svnLoaded ? svn : "") << c.what;
+        bool named = false;
+        for (const auto& entry : log.Entries()) {
+            named = named || (entry.severity == engine::LogSeverity::Error &&
+                              entry.message.find(std::string("'") + c.named + "'") != std::string::npos);
+        }
+        EXPECT_TRUE(named) << c.what;
+    }
 }
 
 }  // namespace

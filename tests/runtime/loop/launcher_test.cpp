@@ -12,7 +12,9 @@
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
 #include "runtime/loop/qor_build_info.h"
+#include "foundation/localization/localization_manager.h"
 #include "runtime/loop/qor_data_folder.h"
+#include "runtime/loop/qor_driver_services.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/resources.h"
 #include "runtime/loop/qor_settings.h"
@@ -62,22 +64,8 @@ protected:
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
         QorBuildInfoUtility::ResetForTests();
-        SetFrameInputPartFactory(nullptr);
-        QorLauncherServices::instance().collectGarbage = [this] { ++collections_; };
-        // Runs here have no localisation content.
-        QorLauncherServices::instance().localizationInitialize = [this] { ++localizations_; };
-        QorLauncherServices::instance().localizationUninitialize = [] {};
-        QorLauncherServices::instance().createScriptedGame = [this](const std::string&, QorLuaFrameInfoConverter*) {
-            auto game = std::make_unique<CountingGame>(runs_, ++created_);
-            lastGame_ = game.get();
-            return game;
-        };
     }
     void TearDown() override {
-        QorLauncherServices::Reset();
-        QorPlayModeServices::Reset();
-        QorGameRunServices::Reset();
-        SetLoadManagerFactory(nullptr);
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
         QorBuildInfoUtility::ResetForTests();
@@ -103,11 +91,30 @@ protected:
     QorMemoryAssetLibrary library_;
     engine::Resources* previousResources_ = nullptr;
     QorService<IQorAssetLibrary>::Scope libraryInstalled{&library_};
+    test::SampleLocalization localization_{library_};
     RunLog runs_;
     int created_ = 0;
-    int collections_ = 0;
-    int localizations_ = 0;
     CountingGame* lastGame_ = nullptr;
+
+    // The scripted launcher's runs are counting games here.
+    struct Games final : IQorScriptedGameFactory {
+        explicit Games(Fixture& f) : fixture(f) {}
+        std::unique_ptr<QorGame> Create(const std::string&, QorLuaFrameInfoConverter*) override {
+            auto game = std::make_unique<CountingGame>(fixture.runs_, ++fixture.created_);
+            fixture.lastGame_ = game.get();
+            return game;
+        }
+        Fixture& fixture;
+    } games_{*this};
+    // The host's own memory, as the calls reach it.
+    struct HostMemory final : IQorHostMemory {
+        std::vector<std::string> calls;
+        void UnloadUnusedAssets() override { calls.push_back("unload"); }
+        void CollectGarbage() override { calls.push_back("collect"); }
+        long collections() const { return std::count(calls.begin(), calls.end(), "collect"); }
+    } memory_;
+    QorService<IQorScriptedGameFactory>::Scope gamesInstalled_{&games_};
+    QorService<IQorHostMemory>::Scope memoryInstalled_{&memory_};
 };
 
 using QorGameLauncherTest = Fixture;
@@ -139,7 +146,7 @@ TEST_F(QorGameLauncherTest, DefaultVideoQuality) {
 TEST_F(QorGameLauncherTest, StopWithoutRun) {
     auto launcher = MakeLauncher();
     launcher->StopGame();
-    EXPECT_EQ(collections_, 1);
+    EXPECT_EQ(memory_.collections(), 1);
     EXPECT_EQ(launcher->game(), nullptr);
     EXPECT_EQ(launcher->playMode(), nullptr);
 }
@@ -165,7 +172,7 @@ TEST_F(QorGameLauncherTest, ReplayAndRestart) {
     auto launcher = MakeLauncher();
     launcher->RestartGame();
     EXPECT_TRUE(loop_.preferences().HasKey("DefaultVideoQuality"));
-    EXPECT_EQ(localizations_, 1);
+    EXPECT_TRUE(QorLocalizationManager::initialized()) << "the run initialised localisation";
     EXPECT_TRUE(launcher->IsGameInitialized());
     const auto file = std::filesystem::path(QorReplay::folder()) / "Vexa_20240305_140709.dgr";
     WriteFile(file, SmallReplay(2));
@@ -216,7 +223,7 @@ TEST_F(QorGameLauncherTest, UnreadableReplayKeepsTheRun) {
 // there is nothing to write.
 TEST_F(QorGameLauncherTest, ScriptCrashSavesTheReplayOnce) {
     auto launcher = MakeLauncher();
-    ASSERT_TRUE(QorLuaManager::saveReplay);
+    IQorCrashReplay& crash = QorService<IQorCrashReplay>::use();
     const std::filesystem::path folder = QorReplay::folder();
     auto crashReplays = [&folder] {
         std::vector<std::filesystem::path> found;
@@ -225,18 +232,18 @@ TEST_F(QorGameLauncherTest, ScriptCrashSavesTheReplayOnce) {
         }
         return found;
     };
-    QorLuaManager::saveReplay("Crash");
+    crash.SaveReplay("Crash");
     EXPECT_TRUE(crashReplays().empty());
 
     launcher->RestartGame();
     for (int f = 0; f < 3; ++f) launcher->UpdateGame(fix::FromRaw(kInterval));
     // The crash flag lives for the process; a process that already reported one
-    // saves through the hook alone.
+    // saves through the service alone.
     if (!QorLuaManager::crashSaved()) {
         QorLuaManager::OnCrash();
         QorLuaManager::OnCrash();
     } else {
-        QorLuaManager::saveReplay("Crash");
+        crash.SaveReplay("Crash");
     }
     const auto saved = crashReplays();
     ASSERT_EQ(saved.size(), 1u);
@@ -259,7 +266,11 @@ TEST_F(QorUnityManagerTest, LifeOfTheDriver) {
     EXPECT_EQ(loop_.time().targetFrameRate(), 61);
     EXPECT_EQ(driver->persistentDataPath(), dir_.str());
     EXPECT_EQ(QorSettings::instance()->gameName, "Vexa");
-    EXPECT_EQ(driver->versionText(), "0");  // the build's source revision
+    // The build information is still on its way: the driver keeps the empty revision.
+    EXPECT_EQ(driver->versionText(), "");
+    EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), "");
+    library_.RunScheduler();
+    EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), "0");  // the build's source revision
     EXPECT_TRUE(engine::DebugDrawRecorder::instance().hasMesh());
     EXPECT_EQ(QorService<IQorGameRun>::use().gameName(), "Vexa");
     EXPECT_FALSE(QorUnityManager::IsManagerInitialized);
@@ -408,8 +419,12 @@ public:
 // and the systems are gone.
 TEST_F(QorGameLauncherTest, GameDisposeClearsBuffersAndStopsSound) {
     int clears = 0;
-    std::vector<std::pair<std::string, std::uint32_t>> sounds;
-    QorGameRunServices::instance().postSoundEvent = [&](const std::string& name, std::uint32_t id) { sounds.emplace_back(name, id); };
+    struct Sounds final : IQorSoundEvents {
+        std::vector<std::pair<std::string, std::uint32_t>> posted;
+        void PostEvent(const std::string& name, std::uint32_t id) override { posted.emplace_back(name, id); }
+    } sound;
+    QorService<IQorSoundEvents>::Scope installed(&sound);
+    const auto& sounds = sound.posted;
     QorGame game("Vexa");
     game.Initialize();
     EXPECT_EQ(QorGame::instance, &game);
@@ -438,8 +453,12 @@ namespace {
 // After a console update the driver starts again with new factories; the old run
 // ends cleanly and the new one steps.
 TEST_F(QorUnityManagerTest, StartsAgainAfterConsoleUpdate) {
-    int responses = 0;
-    QorDriverServices::instance().consoleRespondUpdateGame = [&] { ++responses; };
+    struct Console final : IQorConsole {
+        int responses = 0;
+        void RespondUpdateGame() override { ++responses; }
+    } console;
+    QorService<IQorConsole>::Scope installed(&console);
+    const int& responses = console.responses;
     auto driver = std::make_unique<VexaScriptedUnityManager>();
     driver->Awake();
     for (int f = 0; f < 3; ++f) Frame();
@@ -449,17 +468,21 @@ TEST_F(QorUnityManagerTest, StartsAgainAfterConsoleUpdate) {
     for (int f = 0; f < 3; ++f) Frame();
     EXPECT_GT(std::count(runs_.events.begin(), runs_.events.end(), "step 2"), 0);
     driver->Destroy();
-    QorDriverServices::Reset();
 }
 
 // The record button sits near the top of the screen, shows the count and counts presses.
 TEST_F(QorUnityManagerTest, RecordButtonCountsPresses) {
-    std::vector<std::pair<engine::Rect, std::string>> drawn;
-    bool press = false;
-    QorDriverServices::instance().guiButton = [&](const engine::Rect& rect, const std::string& label) {
-        drawn.emplace_back(rect, label);
-        return press;
-    };
+    struct Buttons final : IQorImmediateGui {
+        std::vector<std::pair<engine::Rect, std::string>> drawn;
+        bool press = false;
+        bool Button(const engine::Rect& rect, const std::string& label) override {
+            drawn.emplace_back(rect, label);
+            return press;
+        }
+    } gui;
+    QorService<IQorImmediateGui>::Scope installed(&gui);
+    const auto& drawn = gui.drawn;
+    bool& press = gui.press;
     loop_.device().screenWidth = 1920;
     loop_.device().screenHeight = 1080;
     VexaScriptedUnityManager driver;
@@ -473,20 +496,15 @@ TEST_F(QorUnityManagerTest, RecordButtonCountsPresses) {
     std::vector<std::string> labels;
     for (const auto& [rect, label] : drawn) labels.push_back(label);
     EXPECT_EQ(labels, (std::vector<std::string>{"0", "0", "1", "2"}));
-    QorDriverServices::Reset();
 }
 
 // The console offers GCCommand: it unloads unused assets, then collects.
 TEST_F(QorUnityManagerTest, GCCommandFromTheConsole) {
-    std::vector<std::string> calls;
-    QorDriverServices::instance().unloadUnusedAssets = [&] { calls.push_back("unload"); };
-    QorLauncherServices::instance().collectGarbage = [&] { calls.push_back("collect"); };
     const auto commands = RuntimeConsoleCommands();
     ASSERT_GE(commands.size(), 1u);
     EXPECT_EQ(commands[0].name, "GCCommand");
     commands[0].invoke();
-    EXPECT_EQ(calls, (std::vector<std::string>{"unload", "collect"}));
-    QorDriverServices::Reset();
+    EXPECT_EQ(memory_.calls, (std::vector<std::string>{"unload", "collect"}));
 }
 
 }  // namespace

@@ -43,13 +43,9 @@ public:
 class QorPlayModeTest : public ::testing::Test {
 protected:
     test::RunServices services_;
-    void SetUp() override {
-        QorPlayModeServices::instance().localTicks = [] { return std::int64_t{0x1122334455667788}; };
-    }
-    void TearDown() override {
-        game_.Dispose();
-        QorPlayModeServices::Reset();
-    }
+    test::FixedLocalTime clock_{0x1122334455667788};
+    QorService<IQorLocalTime>::Scope clockInstalled_{&clock_};
+    void TearDown() override { game_.Dispose(); }
 
     std::unique_ptr<QorPlayMode> Live() {
         auto mode = std::make_unique<QorPlayMode>("Vexa", &factory_, &collector_, &replays_);
@@ -280,7 +276,10 @@ public:
 
 TEST_F(QorPlayModeTest, InputRoadLiveAndPlayback) {
     std::vector<std::string> log;
-    QorPlayModeServices::instance().createInputManager = [&](const std::string&) { return std::make_unique<InputLog>(&log); };
+    test::InputFactoryOf logs([&](const std::string&) -> std::unique_ptr<QorPlayModeInput> {
+        return std::make_unique<InputLog>(&log);
+    });
+    QorService<IQorInputManagerFactory>::Scope installed(&logs);
     auto live = Live();
     live->Update(&game_, fix::FromRaw(kInterval / 2));
     live->Update(&game_, fix::FromRaw(kInterval));

@@ -87,28 +87,34 @@ class RecordedRunTest : public ::testing::Test {
 protected:
     test::RunServices services_;
     void SetUp() override {
-        SetFrameInputPartFactory(nullptr);
-        SetLoadManagerFactory([]() -> std::unique_ptr<QorLoadManagerBase> { return std::make_unique<ScriptedLoads>(); });
         ScriptedLoads::updates = 0;
         ScriptedLoads::playbackFinished.clear();
-        auto& services = QorPlayModeServices::instance();
-        services.createInputManager = [](const std::string&) { return std::make_unique<SampleInput>(); };
-        services.network = [this]() -> QorNetworkCollector* { return &network_; };
-        services.localTicks = [] { return std::int64_t{638000000012345678}; };
         loop_.device().batteryLevel = 0.8f;
         loop_.device().screenWidth = 1920;
         loop_.device().screenHeight = 1080;
     }
-    void TearDown() override {
-        QorPlayModeServices::Reset();
-        SetLoadManagerFactory(nullptr);
-    }
 
+    struct Loads final : IQorLoadManagerFactory {
+        std::unique_ptr<QorLoadManagerBase> Create() override { return std::make_unique<ScriptedLoads>(); }
+    } loads_;
+    test::InputFactoryOf<std::unique_ptr<QorPlayModeInput> (*)(const std::string&)> input_{
+        [](const std::string&) -> std::unique_ptr<QorPlayModeInput> { return std::make_unique<SampleInput>(); }};
+    struct Network final : IQorNetwork {
+        explicit Network(QorNetworkCollector& c) : collector_(c) {}
+        QorNetworkCollector* collector() override { return &collector_; }
+        QorNetworkCollector& collector_;
+    };
+    test::FixedLocalTime clockTicks_{638000000012345678};
+    QorService<IQorLoadManagerFactory>::Scope loadsInstalled_{&loads_};
+    QorService<IQorInputManagerFactory>::Scope inputInstalled_{&input_};
+    QorService<IQorLocalTime>::Scope clockInstalled_{&clockTicks_};
     test::TempDir dir_;
     test::ScopedRunSettings settings_{dir_.str()};
     engine::ManualClock clock_;
     engine::HostLoop loop_{clock_};
     ServerMessages network_;
+    Network networkService_{network_};
+    QorService<IQorNetwork>::Scope networkInstalled_{&networkService_};
     QorFrameInfoFactory factory_;
     QorFrameInfoCollector collector_;
     QorReplayFactory replays_;

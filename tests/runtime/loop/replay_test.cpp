@@ -45,7 +45,6 @@ protected:
         QorReplay::ResetFolderForTests();
         QorReplay::defineTarget = &defines_;
         // The golden bytes hold recorded input in the default input part.
-        SetFrameInputPartFactory(nullptr);
     }
     void TearDown() override {
         QorReplay::defineTarget = nullptr;

@@ -75,18 +75,18 @@ public:
 
 class CommandQueueTest : public testing::LuaTest {
 protected:
+    QorScriptCommandList commands;
+    QorService<IQorScriptCommandCatalogue>::Scope commandsInstalled{&commands};
     void SetUp() override {
         LuaTest::SetUp();
         Trace::ran.clear();
         Trace::deleted = 0;
-        QorScriptCommandCreatorTable::Reset();
-        QorScriptCommandCreatorTable::Add({"record", [] { return std::make_unique<RecordCreator>(); }});
+        commands = QorScriptCommandList({{"record", [] { return std::make_unique<RecordCreator>(); }}});
         Run("qor = { commands = {} }");
         queue = std::make_unique<QorScriptCommandQueue>(L, nullptr);
     }
     void TearDown() override {
         queue.reset();
-        QorScriptCommandCreatorTable::Reset();
         LuaTest::TearDown();
     }
     // One drain and run, as a step does.
@@ -238,9 +238,11 @@ TEST_F(CommandQueueTest, DisposeReleasesUnrunCommands) {
 }
 
 TEST_F(CommandQueueTest, ConstructionNeedsUniqueNamesAndACommandsTable) {
-    QorScriptCommandCreatorTable::Add({"record", [] { return std::make_unique<RecordCreator>(); }});
+    commands.Add({"record", [] { return std::make_unique<RecordCreator>(); }});
     EXPECT_THROW(QorScriptCommandQueue(L, nullptr), ArgumentError);
-    QorScriptCommandCreatorTable::Reset();
+    commands = QorScriptCommandList({{"requireFileCompleted", [] { return std::make_unique<RecordCreator>(); }}});
+    EXPECT_THROW(QorScriptCommandQueue(L, nullptr), ArgumentError) << "the framework's own names are taken";
+    commands = QorScriptCommandList();
     Run("local c = qor.commands; qor.commands = 5");
     EXPECT_THROW(QorScriptCommandQueue(L, nullptr), InvalidOperationError);
     Run("qor = nil");

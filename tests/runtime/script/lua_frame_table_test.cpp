@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 
 #include "foundation/errors/errors.h"
@@ -46,7 +48,6 @@ protected:
 
 // Every field of the record reaches the scripts, numbers as the record's fix values.
 TEST_F(LuaFrameTableTest, RecordBecomesFrameTable) {
-    SetFrameInputPartFactory(nullptr);
     QorFrameInfo frame;
     test::FillSampleFrame(frame);
     frame.index = 7;
@@ -76,12 +77,13 @@ TEST_F(LuaFrameTableTest, RecordBecomesFrameTable) {
 // With the input capture's frame installed, the record's input part makes the
 // scripts' input table.
 TEST_F(LuaFrameTableTest, InputPartMakesTheInputTable) {
-    QorInputFrame::InstallAsFrameInputPart();
+    QorInputFrameParts parts;
+    std::optional<QorService<IQorFrameInputParts>::Scope> installed(&parts);
     QorFrameInfo frame;
     ASSERT_NE(dynamic_cast<QorInputFrame*>(&frame.inputFrame()), nullptr);
     QorLuaFrameInfoConverter converter;
     QorLuaTable table = converter.Convert(*manager_, frame);
-    SetFrameInputPartFactory(nullptr);
+    installed.reset();
     manager_->SetGlobalTable("frame", table);
     table.Dispose();
     EXPECT_TRUE(manager_->DoString(R"(

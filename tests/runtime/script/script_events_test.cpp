@@ -47,7 +47,6 @@ protected:
     void SetUp() override {
         LuaTest::SetUp();
         Run(kDump);
-        QorScriptEventServices::Reset();
         // A world whose entities 1 to 5 (Lua ids) have script tables {id = n}.
         manager = std::make_unique<QorSystemManager>();
         world = std::make_unique<QorWorld>();
@@ -68,7 +67,7 @@ protected:
     void TearDown() override {
         QorScriptEventConverterLibrary::ThreadedUnregisterEvents(L);
         QorScriptEventBusLibrary::Shutdown();
-        QorScriptEventServices::Reset();
+        QorEventHelper::Shutdown();
         QorLuaEntityDatabase::Clear();
         if (QorWorld::instance() == world.get()) world->Dispose();
         world.reset();
@@ -374,7 +373,11 @@ TEST_F(ScriptEventsTest, HostHandlersRunFirst) {
         return true;
     }();
     ASSERT_TRUE(registered);
-    QorEventHelper::Initialize();
+    // The program's start registered the handler table once; its end removes them.
+    EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 1u);
+    QorEventHelper::Shutdown();
+    EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 0u);
+    EXPECT_EQ(QorEventBus<QorDiskUtlEvent>::instance().systemCount(), 2u) << "only the table's handlers go";
     QorEventHelper::Initialize();
     EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 1u);
     HandlerTrace::on = true;

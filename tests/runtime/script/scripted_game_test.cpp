@@ -12,7 +12,11 @@
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"
+#include "runtime/loop/qor_driver_services.h"
+#include "runtime/loop/qor_load_manager_base.h"
+#include "runtime/script/qor_script_phase_services.h"
 #include "runtime/script/qor_scripted_game.h"
+#include "script/qor_script_services.h"
 #include "runtime/loop/qor_settings.h"
 #include "runtime/console/runtime_console_commands.h"
 #include "testsupport/temp_dir.h"
@@ -52,8 +56,11 @@ public:
     }
 };
 
-class FakeLoads : public IQorScriptLoadManager {
+class FakeLoads : public QorLoadManagerBase, public IQorScriptLoadManager {
 public:
+    void Update(QorReplay*, QorFrameInfo&) override {}
+    void VisitLoadedHandles(const std::function<void(const QorLoadedHandleView&)>&) const override {}
+    void UnloadAll() override {}
     std::vector<std::string> calls;
     void ThreadedProcessLoadedItems(lua_State*) override { calls.push_back("loaded"); }
     void UnloadUnityObject(std::int32_t id) override { calls.push_back("unload " + std::to_string(id)); }
@@ -93,26 +100,10 @@ protected:
                                    dir.path() / "LuaScripts/qor/qor.lua");
         library.Add("g-defines", QorBuildDefineCollection::Name,
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
-        auto& hooks = QorScriptPhaseHooks::instance();
-        hooks.luaSource = &source;
-        hooks.loadManager = [this] { return &loads; };
-        hooks.protoInitialize = [] { gTrace.push_back("protos"); };
-        hooks.analyticsPushToLua = [](QorLuaManager& manager) {
-            gTrace.push_back("analytics");
-            manager.SetGlobalFunction("note", Note);
-        };
-        hooks.scriptCompDefinitions = [] {
-            gTrace.push_back("script comps");
-            return std::vector<std::uint8_t>{0x7a};  // one nil value
-        };
-        hooks.loadAllProtos = [](QorLuaManager&) { gTrace.push_back("load protos"); };
-        hooks.preloadDefinitions = [](lua_State*) { gTrace.push_back("preload"); };
-        QorScriptCommandCreatorTable::Add({"record", [] { return std::make_unique<RecordCreator>(); }});
+        services_.commands.Add({"record", [] { return std::make_unique<RecordCreator>(); }});
     }
     void TearDown() override {
         game.reset();
-        QorScriptCommandCreatorTable::Reset();
-        QorScriptPhaseHooks::Reset();
         QorBuildDefineCollection::instance() = nullptr;
     }
     void WriteMain(const std::string& code) {
@@ -149,7 +140,31 @@ protected:
     QorLuaScriptFolderSource source{dir.path()};
     QorMemoryAssetLibrary library;
     QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
+    QorService<IQorLuaCollectionSource>::Scope sourceInstalled{&source};
     FakeLoads loads;
+    test::CurrentSources current{nullptr, &loads};
+
+    // The layers above, as the start-up trace sees them.
+    struct Protos final : IQorProtoLoader {
+        void Initialize() override { gTrace.push_back("protos"); }
+        void LoadAllProtos(QorLuaManager&) override { gTrace.push_back("load protos"); }
+    } protos;
+    struct Analytics final : IQorAnalytics {
+        void ThreadedPushToLua(QorLuaManager& manager) override {
+            gTrace.push_back("analytics");
+            manager.SetGlobalFunction("note", Note);
+        }
+    } analytics;
+    struct Definitions final : IQorScriptDefinitions {
+        std::optional<std::vector<std::uint8_t>> ScriptCompDefinitions() override {
+            gTrace.push_back("script comps");
+            return std::vector<std::uint8_t>{0x7a};  // one nil value
+        }
+        void Preload(lua_State*) override { gTrace.push_back("preload"); }
+    } definitions;
+    QorService<IQorProtoLoader>::Scope protosInstalled{&protos};
+    QorService<IQorAnalytics>::Scope analyticsInstalled{&analytics};
+    QorService<IQorScriptDefinitions>::Scope definitionsInstalled{&definitions};
     QorLuaFrameInfoConverter converter;
     QorFrameInfo previous;
     std::int32_t index = 0;
@@ -325,7 +340,7 @@ TEST_F(ScriptedGameTest, LoadRequestsReachTheLoadManager) {
 // Without a load manager the requests are dropped with one report, and a run
 // whose start-up failed runs no script phase.
 TEST_F(ScriptedGameTest, NoLoadManagerAndFailedRun) {
-    QorScriptPhaseHooks::instance().loadManager = [] { return static_cast<IQorScriptLoadManager*>(nullptr); };
+    test::CurrentSources noLoads(nullptr, nullptr);
     StartGame("qor.game = { update = function() note('update') qlua.loadMap('A') end }");
     TakeTrace();
     Step();

@@ -44,18 +44,12 @@ protected:
         library.Add("g-defines", QorBuildDefineCollection::Name,
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         QorSettings::SetInstance(nullptr);
-        QorScriptPhaseHooks::instance().luaSource = &source;
-        QorLauncherServices::instance().localizationInitialize = [] {};
-        QorLauncherServices::instance().localizationUninitialize = [] {};
-        QorScriptedGame::InstallIntoLauncher();
         launcher = std::make_unique<QorScriptedGameLauncher>("Vexa", std::make_unique<QorLuaFrameInfoConverter>());
         launcher->Initialize(std::make_unique<QorFrameInfoFactory>(), std::make_unique<QorFrameInfoCollector>(),
                              std::make_unique<QorReplayFactory>());
     }
     void TearDown() override {
         launcher.reset();
-        QorLauncherServices::Reset();
-        QorScriptPhaseHooks::Reset();
         QorBuildDefineCollection::instance() = nullptr;
         engine::Resources::SetCurrent(previousResources);
     }
@@ -82,6 +76,8 @@ protected:
     QorLuaScriptFolderSource source{dir.path()};
     QorMemoryAssetLibrary library;
     QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
+    QorService<IQorLuaCollectionSource>::Scope sourceInstalled{&source};
+    test::SampleLocalization localization{library};
     engine::FileResources resources{std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources"};
     engine::Resources* previousResources = nullptr;
     std::unique_ptr<QorScriptedGameLauncher> launcher;

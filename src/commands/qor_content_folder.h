@@ -1,0 +1,38 @@
+#pragma once
+// Content laid out in a folder, as the headless program runs it:
+//   Resources/<name>.asset  the engine's resources by name (settings, build version,
+//                           localisation and input settings)
+//   Assets/<guid>.asset     the asset library's languages and string tables, by the
+//                           GUIDs the localisation settings name
+//   LuaScripts/...          the script chunks
+// The asset library also serves the build records "QorAssetsVersion" and
+// "QorBuildInfo" of Resources, and an empty "QorBuildDefineCollection".
+#include <filesystem>
+
+#include "commands/qor_program.h"
+#include "foundation/asset_interfaces/asset_library.h"
+#include "platform/engine/resources.h"
+#include "runtime/script/qor_script_thread.h"
+
+namespace qor {
+
+class QorContentFolder {
+public:
+    // Reads the records and the localisation assets; damaged ones throw
+    // (StoredFormatError naming the file), missing ones are left out.
+    explicit QorContentFolder(const std::filesystem::path& folder);
+    QorContentFolder(const QorContentFolder&) = delete;
+    QorContentFolder& operator=(const QorContentFolder&) = delete;
+
+    // Valid while this object lives.
+    QorProgramContent content() { return {&resources_, &library_, &scripts_}; }
+    engine::FileResources& resources() { return resources_; }
+    QorMemoryAssetLibrary& library() { return library_; }
+
+private:
+    engine::FileResources resources_;
+    QorLuaScriptFolderSource scripts_;
+    QorMemoryAssetLibrary library_;
+};
+
+}  // namespace qor

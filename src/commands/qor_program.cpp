@@ -1,0 +1,109 @@
+#include "commands/qor_program.h"
+
+#include "commands/qor_lua_comp_converters.h"
+#include "commands/qor_script_commands.h"
+#include "data/qor_unity_pool_manager.h"
+#include "ecs/system_table.h"
+#include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/localization/localization_manager.h"
+#include "platform/engine/input_system.h"
+#include "platform/engine/resources.h"
+#include "runtime/input/qor_input_frame.h"
+#include "runtime/input/qor_input_manager.h"
+#include "runtime/input/qor_pointer_input.h"
+#include "runtime/loop/qor_current_game_run.h"
+#include "runtime/loop/qor_debug_draw.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/script/qor_event_bus.h"
+#include "runtime/script/qor_scripted_game.h"
+#include "script/qor_lua_comp_converter_library.h"
+#include "script/qor_lua_file_loader.h"
+
+namespace qor {
+
+namespace {
+
+// The build's systems: each layer's list, in layer order. No layer lists one yet.
+std::unique_ptr<QorSystemTable> BuildSystems() { return std::make_unique<QorSystemTable>(); }
+
+template <class I, class Impl>
+void Own(QorProgram& program) {
+    program.Own<I>(std::make_unique<Impl>());
+}
+
+// Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
+// IQorFileSettings, IQorProfiler, IQorAnalytics (development tools, platform
+// services); IQorNetwork, IQorSoundEvents, IQorPayFactory (platform services);
+// IQorGuiManagerFactory, IQorGuiScriptPhase, IQorGuiInput (GUI); IQorMapManagerFactory,
+// IQorLoadManagerFactory, IQorAssetLoaderSource, IQorScriptDefinitions,
+// IQorHigherAssetTypes (definitions and loading, animation); IQorProtoLoader
+// (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
+// IQorImmediateGui, IQorLocalTime (the host engine's own).
+constexpr QorProgramLine kLines[] = {
+    // Process start: the content, then the engine's load-time hooks (host event
+    // handlers, input binding composites).
+    {"engine::Resources",
+     [](QorProgram& p) {
+         engine::Resources* previous = engine::Resources::SetCurrent(p.content().resources);
+         p.AtEnd([previous] { engine::Resources::SetCurrent(previous); });
+     }},
+    {"IQorAssetLibrary", [](QorProgram& p) { p.Use<IQorAssetLibrary>(p.content().assets); }},
+    // Runs initialise localisation; its tables go with the program's content.
+    {"QorLocalizationManager", [](QorProgram& p) { p.AtEnd([] { QorLocalizationManager::Uninitialize(); }); }},
+    {"QorEventHelper",
+     [](QorProgram& p) {
+         QorEventHelper::Initialize();
+         p.AtEnd([] { QorEventHelper::Shutdown(); });
+     }},
+    {"QorPointerInputComposite",
+     [](QorProgram&) {
+         if (engine::InputSystem* system = engine::InputSystem::current()) QorPointerInputComposite::Register(*system);
+     }},
+    // The driver: debug drawing's render pass; the launcher's scripted runs.
+    {"QorDebugDrawFeature",
+     [](QorProgram& p) {
+         auto feature = std::make_shared<QorDebugDrawFeature>();
+         feature->Create();
+         feature->AddRenderPasses();
+         p.AtEnd([feature] {});
+     }},
+    {"IQorScriptedGameFactory", &Own<IQorScriptedGameFactory, QorScriptedGameFactory>},
+    // A run's start: the play mode's input manager and its frame records.
+    {"IQorInputManagerFactory", &Own<IQorInputManagerFactory, QorRuntimeInputManagerFactory>},
+    {"IQorFrameInputParts", &Own<IQorFrameInputParts, QorInputFrameParts>},
+    // The game run: the entity core's view of it, its systems and engine object pools.
+    {"IQorGameRun", &Own<IQorGameRun, QorCurrentGameRun>},
+    {"QorSystemTable", [](QorProgram& p) { p.Own<QorSystemTable>(BuildSystems()); }},
+    {"IQorUnityPoolManagerFactory", &Own<IQorUnityPoolManagerFactory, QorUnityPoolManagerFactory>},
+    // The script side: chunks, the crash replay, component mirroring, commands.
+    {"IQorLuaCollectionSource", [](QorProgram& p) { p.Use<IQorLuaCollectionSource>(p.content().scripts); }},
+    {"IQorCrashReplay", &Own<IQorCrashReplay, QorLauncherCrashReplay>},
+    {"QorLuaCompConverterTable", [](QorProgram& p) { p.Own<QorLuaCompConverterTable>(QorMakeLuaCompConverters()); }},
+    {"IQorScriptCommandCatalogue",
+     [](QorProgram& p) { p.Own<IQorScriptCommandCatalogue>(QorMakeScriptCommands()); }},
+};
+
+}  // namespace
+
+std::span<const QorProgramLine> QorProgramLines() { return kLines; }
+
+QorProgram::QorProgram(const QorProgramContent& content, std::span<const QorProgramLine> lines) : content_(content) {
+    try {
+        for (const QorProgramLine& line : lines) line.install(*this);
+    } catch (...) {
+        UndoAll();
+        throw;
+    }
+}
+
+QorProgram::~QorProgram() { UndoAll(); }
+
+void QorProgram::UndoAll() {
+    while (!undo_.empty()) {
+        auto undo = std::move(undo_.back());
+        undo_.pop_back();
+        undo();
+    }
+}
+
+}  // namespace qor

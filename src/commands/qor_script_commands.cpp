@@ -1,0 +1,32 @@
+#include "commands/qor_script_commands.h"
+
+#include "commands/qor_lua_comp_mirroring.h"
+
+namespace qor {
+
+namespace {
+
+class QorScriptCommandCreator_AddComp final : public QorScriptCommandCreator {
+public:
+    QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) override {
+        return QorThreadedCreateAddCompCommand(lua, manager);
+    }
+};
+
+class QorScriptCommandCreator_RemoveComp final : public QorScriptCommandCreator {
+public:
+    QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager* manager) override {
+        return QorThreadedCreateRemoveCompCommand(lua, manager);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands() {
+    return std::make_unique<QorScriptCommandList>(std::vector<QorScriptCommandCreatorEntry>{
+        {"addComp", [] { return std::make_unique<QorScriptCommandCreator_AddComp>(); }},
+        {"removeComp", [] { return std::make_unique<QorScriptCommandCreator_RemoveComp>(); }},
+    });
+}
+
+}  // namespace qor

@@ -1,0 +1,13 @@
+#pragma once
+// The script command catalogue: the creators of the commands the scripts issue by
+// name, for the IQorScriptCommandCatalogue service.
+#include <memory>
+
+#include "runtime/script/qor_command.h"
+
+namespace qor {
+
+// "addComp", "removeComp".
+std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands();
+
+}  // namespace qor
