@@ -1,8 +1,9 @@
 // The qor program: runs the game driver headless on a content folder, or plays
 // back a replay it saved, and prints a short summary of the run.
 //
-//   qor run [--content DIR] [--frames N] [--data DIR]
+//   qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]
 //   qor replay FILE [--content DIR] [--data DIR]
+// The input file drives the engine's input frame by frame (input_script.h).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,11 +11,13 @@
 #include <optional>
 #include <string>
 
+#include "input_script.h"
 #include "commands/qor_content_folder.h"
 #include "commands/qor_program.h"
 #include "foundation/log/log_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
+#include "platform/engine/input_system.h"
 #include "platform/engine/scene.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_unity_manager.h"
@@ -31,8 +34,9 @@ constexpr int kMaxReplayFrames = 1000000;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: qor run [--content DIR] [--frames N] [--data DIR]\n"
-                 "       qor replay FILE [--content DIR] [--data DIR]\n");
+                 "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
+                 "       qor replay FILE [--content DIR] [--data DIR]\n\n%s",
+                 app::kInputScriptHelp);
     return 2;
 }
 
@@ -41,6 +45,7 @@ struct Options {
     std::string replayFile;
     fs::path content = "samples";
     fs::path data;
+    fs::path input;
     int frames = 600;
 };
 
@@ -71,6 +76,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.content = value;
         } else if (arg == "--data") {
             o.data = value;
+        } else if (arg == "--input" && o.verb == "run") {
+            o.input = value;
         } else if (arg == "--frames" && o.verb == "run") {
             const auto n = ParseCount(value);
             if (!n) return std::nullopt;
@@ -137,7 +144,11 @@ int Main(const Options& o) {
         return 1;
     }
     fs::create_directories(o.data, ec);
-    QorContentFolder content(o.content);
+    // The engine's input system and the host's devices exist before the program
+    // starts, as the engine's do: the program's start registers its binding composites.
+    engine::InputSystem input;
+    const app::HostDevices devices(input);
+    QorContentFolder content(o.content, &input);
     QorProgram program(content.content());
     engine::ManualClock clock;
     engine::HostLoop loop(clock);
@@ -150,6 +161,10 @@ int Main(const Options& o) {
     loop.time().SetVSyncCount(1);
 
     VexaScriptedUnityManager driver;
+    std::optional<app::InputScript> script;
+    if (!o.input.empty()) {
+        script.emplace(o.input, devices, input.LoadAsset(driver.gameName() + "_InputActionAsset").get());
+    }
     if (o.verb == "replay") {
         driver.playModeType = QorPlayModeType::Playback;
         driver.replayFilename = fs::absolute(o.replayFile).string();
@@ -160,6 +175,8 @@ int Main(const Options& o) {
     const double frameSeconds = 1.0 / 60.0;
     if (o.verb == "run") {
         for (int i = 0; i < o.frames; ++i) {
+            if (script) script->Queue(i, input);
+            input.Update();
             clock.Advance(frameSeconds);
             loop.Tick();
             counter.Sample();
@@ -168,6 +185,8 @@ int Main(const Options& o) {
         if (launcher != nullptr && launcher->playMode() != nullptr) saved = launcher->playMode()->SaveReplay("Run");
     } else {
         for (int i = 0; i < kMaxReplayFrames; ++i) {
+            // The device is quiet; the replay's records decide the input.
+            input.Update();
             clock.Advance(frameSeconds);
             loop.Tick();
             counter.Sample();

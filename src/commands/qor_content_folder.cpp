@@ -1,14 +1,88 @@
 #include "commands/qor_content_folder.h"
 
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
+#include "platform/engine/engine_error.h"
 #include "runtime/loop/qor_build_info.h"
 
 namespace qor {
 
-QorContentFolder::QorContentFolder(const std::filesystem::path& folder)
+namespace {
+
+using json = nlohmann::json;
+
+[[noreturn]] void Damaged(const std::filesystem::path& file, const std::string& what) {
+    throw engine::StoredFormatError("Input actions '" + file.string() + "': " + what);
+}
+
+std::string Text(const std::filesystem::path& file, const json& object, const char* field) {
+    auto it = object.find(field);
+    if (it == object.end() || !it->is_string()) Damaged(file, std::string("'") + field + "' must be a text.");
+    return it->get<std::string>();
+}
+
+const json& List(const std::filesystem::path& file, const json& object, const char* field) {
+    auto it = object.find(field);
+    if (it == object.end() || !it->is_array()) Damaged(file, std::string("'") + field + "' must be a list.");
+    return *it;
+}
+
+engine::InputActionType ActionType(const std::filesystem::path& file, const std::string& name) {
+    if (name == "Value") return engine::InputActionType::Value;
+    if (name == "Button") return engine::InputActionType::Button;
+    if (name == "PassThrough") return engine::InputActionType::PassThrough;
+    Damaged(file, "unknown action type '" + name + "'.");
+}
+
+std::shared_ptr<engine::InputActionAsset> ReadInputActions(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const json data = json::parse(in, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) Damaged(file, "not a data object.");
+    auto asset = std::make_shared<engine::InputActionAsset>(file.stem().string());
+    for (const json& m : List(file, data, "maps")) {
+        if (!m.is_object()) Damaged(file, "a map must be an object.");
+        engine::InputActionMap& map = asset->AddMap(Text(file, m, "name"));
+        for (const json& a : List(file, m, "actions")) {
+            if (!a.is_object()) Damaged(file, "an action must be an object.");
+            engine::InputAction& action = map.AddAction(Text(file, a, "name"), ActionType(file, Text(file, a, "type")),
+                                                        Text(file, a, "expectedControlType"));
+            for (const json& b : List(file, a, "bindings")) {
+                if (b.is_string()) {
+                    action.AddBinding(b.get<std::string>());
+                    continue;
+                }
+                if (!b.is_object()) Damaged(file, "a binding must be a path or a composite.");
+                std::vector<engine::InputBindingPart> parts;
+                for (const json& p : List(file, b, "parts")) {
+                    if (!p.is_object()) Damaged(file, "a part must be {name, path}.");
+                    parts.push_back({Text(file, p, "name"), Text(file, p, "path")});
+                }
+                action.AddCompositeBinding(Text(file, b, "composite"), std::move(parts));
+            }
+        }
+    }
+    return asset;
+}
+
+}  // namespace
+
+QorContentFolder::QorContentFolder(const std::filesystem::path& folder, engine::InputSystem* input)
     : resources_(folder / "Resources"), scripts_(folder) {
+    if (input != nullptr) {
+        std::error_code ec;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "Resources", ec)) {
+            if (entry.path().extension() == ".inputactions") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) input->RegisterAsset(file.stem().string(), ReadInputActions(file));
+    }
     library_.Add("qor-build-defines", QorBuildDefineCollection::Name,
                  engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
     if (auto record = resources_.Load<QorBuildVersion>("QorAssetsVersion")) {

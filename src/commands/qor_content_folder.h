@@ -2,6 +2,12 @@
 // Content laid out in a folder, as the headless program runs it:
 //   Resources/<name>.asset  the engine's resources by name (settings, build version,
 //                           localisation and input settings)
+//   Resources/<name>.inputactions  the input action assets of the engine's input
+//                           system (the game's actions, the gesture actions), as
+//                           JSON: {"maps": [{"name", "actions": [{"name", "type":
+//                           "Value" | "Button" | "PassThrough", "expectedControlType",
+//                           "bindings": [<path> | {"composite", "parts": [{"name",
+//                           "path"}]}]}]}]}
 //   Assets/<guid>.asset     the asset library's languages and string tables, by the
 //                           GUIDs the localisation settings name
 //   LuaScripts/...          the script chunks
@@ -11,6 +17,7 @@
 
 #include "commands/qor_program.h"
 #include "foundation/asset_interfaces/asset_library.h"
+#include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
 #include "runtime/script/qor_script_thread.h"
 
@@ -18,9 +25,10 @@ namespace qor {
 
 class QorContentFolder {
 public:
-    // Reads the records and the localisation assets; damaged ones throw
-    // (StoredFormatError naming the file), missing ones are left out.
-    explicit QorContentFolder(const std::filesystem::path& folder);
+    // Reads the records and the localisation assets, and registers the input action
+    // assets with `input` when there is one; damaged files throw (StoredFormatError
+    // naming the file), missing ones are left out.
+    explicit QorContentFolder(const std::filesystem::path& folder, engine::InputSystem* input = nullptr);
     QorContentFolder(const QorContentFolder&) = delete;
     QorContentFolder& operator=(const QorContentFolder&) = delete;
 

@@ -88,6 +88,17 @@ std::unique_ptr<InputDevice> InputDevice::CreateMouse(int id) {
     return d;
 }
 
+std::unique_ptr<InputDevice> InputDevice::CreateKeyboard(int id) {
+    auto d = std::make_unique<InputDevice>(id, InputDeviceKind::Keyboard, "Keyboard");
+    for (const char* key : {"space", "enter", "escape", "tab", "backspace", "upArrow", "downArrow", "leftArrow",
+                            "rightArrow", "leftShift", "leftCtrl", "leftAlt"}) {
+        d->AddControl(key, InputControlKind::Button);
+    }
+    for (char c = 'a'; c <= 'z'; ++c) d->AddControl(std::string(1, c), InputControlKind::Button);
+    for (char c = '0'; c <= '9'; ++c) d->AddControl(std::string("digit") + c, InputControlKind::Button);
+    return d;
+}
+
 std::unique_ptr<InputDevice> InputDevice::CreatePen(int id) {
     auto d = std::make_unique<InputDevice>(id, InputDeviceKind::Pen, "Pen");
     AddPointerControls(*d);

@@ -71,10 +71,13 @@ public:
     // Standard layouts: Mouse (position, delta, press, leftButton, rightButton,
     // middleButton), Pen (position, delta, press, tip), Touchscreen (position,
     // press, primaryTouch and touch0..touchN-1, each with touchId, position,
-    // delta, press).
+    // delta, press), Keyboard (one button per key: "space", "enter", "escape",
+    // "tab", "backspace", the arrows "upArrow" .. "rightArrow", "leftShift",
+    // "leftCtrl", "leftAlt", "a" .. "z", "digit0" .. "digit9").
     static std::unique_ptr<InputDevice> CreateMouse(int id);
     static std::unique_ptr<InputDevice> CreatePen(int id);
     static std::unique_ptr<InputDevice> CreateTouchscreen(int id, int touchCount = 10);
+    static std::unique_ptr<InputDevice> CreateKeyboard(int id);
 
 private:
     int id_;

@@ -1,0 +1,132 @@
+#include "input_script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace qor::app {
+
+namespace {
+
+constexpr int kTouches = 10;
+// The frame of the longest run the program makes.
+constexpr long kMaxFrame = 999999999;
+
+bool Number(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+bool Frame(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    const long n = std::strtol(text.c_str(), nullptr, 10);
+    if (n > kMaxFrame) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+// The first control of any device that the path names.
+engine::InputControl* ControlAt(const HostDevices& devices, const std::string& path) {
+    for (engine::InputDevice* device : {&devices.keyboard, &devices.mouse, &devices.touchscreen}) {
+        for (const auto& control : device->controls()) {
+            if (engine::InputPathMatches(path, *control)) return control.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HostDevices::HostDevices(engine::InputSystem& system)
+    : keyboard(system.AddDevice(engine::InputDevice::CreateKeyboard(1))),
+      mouse(system.AddDevice(engine::InputDevice::CreateMouse(2))),
+      touchscreen(system.AddDevice(engine::InputDevice::CreateTouchscreen(3, kTouches))) {}
+
+InputScript::InputScript(const std::filesystem::path& file, const HostDevices& devices,
+                         const engine::InputActionAsset* actions)
+    : devices_(devices) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read the input file '" + file.string() + "'");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const auto fail = [&](const std::string& what) {
+            throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": " + what);
+        };
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty() || w[0][0] == '#') continue;
+        int frame = 0;
+        if (!Frame(w[0], frame)) fail("'" + w[0] + "' is no frame number");
+        if (w.size() < 2) fail("an event needs a kind: key, action or touch");
+        Event e;
+        const std::string& kind = w[1];
+        if (kind == "key") {
+            if (w.size() != 4 || (w[3] != "0" && w[3] != "1")) fail("key takes a name and 0 or 1");
+            e.control = devices.keyboard.FindControl(w[2]);
+            if (e.control == nullptr) fail("no key '" + w[2] + "'");
+            e.value = engine::InputValue::Float(w[3] == "1" ? 1.0f : 0.0f);
+        } else if (kind == "action") {
+            if (w.size() != 4 && w.size() != 5) fail("action takes <map>/<action> and one or two numbers");
+            const auto slash = w[2].find('/');
+            const engine::InputActionMap* map =
+                actions != nullptr && slash != std::string::npos ? actions->FindActionMap(w[2].substr(0, slash)) : nullptr;
+            const engine::InputAction* action = map != nullptr ? map->FindAction(w[2].substr(slash + 1)) : nullptr;
+            if (action == nullptr) fail("the game has no action '" + w[2] + "'");
+            if (action->bindings().empty() || action->bindings()[0].isComposite()) {
+                fail("action '" + w[2] + "' has no plain first binding");
+            }
+            e.control = ControlAt(devices, action->bindings()[0].effectivePath());
+            if (e.control == nullptr) fail("no device has the control of action '" + w[2] + "'");
+            double x = 0, y = 0;
+            if (!Number(w[3], x) || (w.size() == 5 && !Number(w[4], y))) fail("action values must be numbers");
+            e.value = w.size() == 5 ? engine::InputValue::Vec2({static_cast<float>(x), static_cast<float>(y)})
+                                    : engine::InputValue::Float(static_cast<float>(x));
+        } else if (kind == "touch") {
+            double x = 0, y = 0;
+            int index = 0;
+            if (w.size() != 6 || !Frame(w[2], index) || index >= kTouches || !Number(w[3], x) || !Number(w[4], y) ||
+                (w[5] != "down" && w[5] != "up")) {
+                fail("touch takes an index 0-9, x, y and down or up");
+            }
+            e.kind = Event::Kind::Touch;
+            e.touch = index;
+            e.position = {static_cast<float>(x), static_cast<float>(y)};
+            e.pressed = w[5] == "down";
+        } else {
+            fail("unknown kind '" + kind + "'; it is key, action or touch");
+        }
+        byFrame_[frame].push_back(std::move(e));
+    }
+}
+
+void InputScript::Queue(int frame, engine::InputSystem& system) const {
+    const auto it = byFrame_.find(frame);
+    if (it == byFrame_.end()) return;
+    // The input time of an engine frame of the host's fixed 1/60 s.
+    const double time = frame / 60.0;
+    for (const Event& e : it->second) {
+        if (e.kind == Event::Kind::Touch) {
+            system.QueueTouch(devices_.touchscreen, e.touch, e.touch + 1, e.position, e.pressed, time);
+        } else {
+            system.QueueValue(*e.control, e.value, time);
+        }
+    }
+}
+
+std::size_t InputScript::eventCount() const {
+    std::size_t n = 0;
+    for (const auto& [frame, events] : byFrame_) n += events.size();
+    return n;
+}
+
+}  // namespace qor::app

@@ -1,0 +1,61 @@
+#pragma once
+// The headless host's scripted input: a file of input events by engine frame that
+// the host feeds to the engine's input system, as a player would. The format is in
+// kInputScriptHelp.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/input_action.h"
+#include "platform/engine/input_system.h"
+
+namespace qor::app {
+
+inline constexpr const char* kInputScriptHelp =
+    "Input file (qor run --input FILE): one event per line, given to the engine's input\n"
+    "before that engine frame; frames count from 0 and lines come in any order. Blank\n"
+    "lines and lines starting with '#' are ignored.\n"
+    "  <frame> key <name> <0|1>                  a keyboard key released (0) or pressed (1):\n"
+    "                                            space, enter, escape, tab, backspace, upArrow,\n"
+    "                                            downArrow, leftArrow, rightArrow, leftShift,\n"
+    "                                            leftCtrl, leftAlt, a..z, digit0..digit9\n"
+    "  <frame> action <map>/<action> <x> [<y>]   the control of the action's first binding in\n"
+    "                                            the game's input actions takes the value: one\n"
+    "                                            number, or two for a 2D vector\n"
+    "  <frame> touch <index> <x> <y> <down|up>   touch <index> (0-9) of the touchscreen at a\n"
+    "                                            screen position in pixels, held or lifted\n";
+
+// The host's devices: a keyboard, a mouse and a touchscreen of ten touches.
+struct HostDevices {
+    explicit HostDevices(engine::InputSystem& system);
+    engine::InputDevice& keyboard;
+    engine::InputDevice& mouse;
+    engine::InputDevice& touchscreen;
+};
+
+class InputScript {
+public:
+    // Reads and checks the file against the devices and the game's input actions
+    // (`actions`, may be null); a fault throws std::runtime_error naming the file,
+    // the line and the fault.
+    InputScript(const std::filesystem::path& file, const HostDevices& devices, const engine::InputActionAsset* actions);
+
+    // Queues the events of `frame` on `system`, in file order.
+    void Queue(int frame, engine::InputSystem& system) const;
+    std::size_t eventCount() const;
+
+private:
+    struct Event {
+        enum class Kind { Control, Touch } kind = Kind::Control;
+        engine::InputControl* control = nullptr;
+        engine::InputValue value;
+        int touch = 0;
+        engine::Vector2 position;
+        bool pressed = false;
+    };
+    const HostDevices& devices_;
+    std::map<int, std::vector<Event>> byFrame_;
+};
+
+}  // namespace qor::app

@@ -1,0 +1,63 @@
+"""Runs `qor run` on the sample content with an input file, checks that the sample
+script saw the file's actions and tap in the frames it gave them (its log lines
+"input <frame>: ..."), and that `qor replay` of that run logs the same, frame by
+frame."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+FRAMES = 60
+LINE = re.compile(r"<QOR,Lua>(input (\d+): .*)$")
+
+
+def run(args):
+    done = subprocess.run(args, capture_output=True, text=True, timeout=100)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(args)} exited {done.returncode}:\n{done.stdout}\n{done.stderr}")
+    return dict(line.split(": ", 1) for line in done.stdout.splitlines() if ": " in line)
+
+
+def inputs(log_file):
+    """The sample script's input lines by frame."""
+    seen = {}
+    with open(log_file, encoding="utf-8") as f:
+        for line in f:
+            m = LINE.search(line.rstrip("\n"))
+            if m:
+                seen[int(m.group(2))] = m.group(1)
+    return seen
+
+
+def main():
+    qor, content = sys.argv[1], sys.argv[2]
+    input_file = os.path.join(content, "input.txt")
+    with tempfile.TemporaryDirectory() as live_data, tempfile.TemporaryDirectory() as played_data:
+        live = run([qor, "run", "--content", content, "--frames", str(FRAMES), "--data", live_data,
+                    "--input", input_file])
+        recorded = inputs(live["log file"])
+        expected = {
+            10: "Player/Fire=1.0", 11: "Player/Fire=1.0", 12: "Player/Fire=1.0",
+            16: "Player/Jump=1.0", 32: "tap (200.0,300.0)",
+        }
+        for frame, part in expected.items():
+            if part not in recorded.get(frame, ""):
+                sys.exit(f"frame {frame} lacks '{part}': {recorded.get(frame)}\nall: {recorded}")
+        quiet = [f for f in range(FRAMES) if f not in recorded]
+        if not set(range(0, 10)) <= set(quiet) or 20 not in quiet:
+            sys.exit(f"input logged in frames the file left quiet: {sorted(recorded)}")
+        run([qor, "replay", live["replay"], "--content", content, "--data", played_data])
+        played = inputs(os.path.join(played_data, "QorLog.log"))
+        if played != recorded:
+            sys.exit(f"the playback saw other input:\n run:    {recorded}\n replay: {played}")
+        bad = subprocess.run([qor, "run", "--content", content, "--frames", "1", "--data", live_data,
+                              "--input", os.path.join(live_data, "none.txt")], capture_output=True, text=True,
+                             timeout=100)
+        if bad.returncode == 0:
+            sys.exit("a missing input file reported success")
+    print("input reached the scripts and the replay:", recorded)
+
+
+if __name__ == "__main__":
+    main()

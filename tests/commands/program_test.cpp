@@ -1,0 +1,149 @@
+#include "commands/qor_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "commands/qor_content_folder.h"
+#include "ecs/game_services.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/debug_draw_recorder.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/host_loop.h"
+#include "platform/engine/input_system.h"
+#include "platform/engine/scene.h"
+#include "runtime/input/qor_input_manager.h"
+#include "runtime/input/qor_input_system_gesture_collector.h"
+#include "runtime/input/qor_pointer_input.h"
+#include "runtime/loop/qor_build_info.h"
+#include "runtime/loop/qor_data_folder.h"
+#include "runtime/loop/qor_debug_draw.h"
+#include "runtime/loop/qor_replay.h"
+#include "runtime/loop/qor_settings.h"
+#include "runtime/loop/qor_unity_manager.h"
+#include "runtime/script/qor_event_bus.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor {
+namespace {
+
+// The whole program on the sample content, as the qor program makes it: the
+// engine's input and loop, the content, the composition root and the game scene.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QorSettings::SetInstance(nullptr);
+        QorReplay::ResetFolderForTests();
+        QorBuildInfoUtility::ResetForTests();
+        loop.SetPersistentDataPath(dir.path());
+        QorDataFolder::SetPersistentDataPath(dir.str());
+        loop.time().SetVSyncCount(1);
+        loop.AddListener(&content.library());
+    }
+    void TearDown() override {
+        loop.RemoveListener(&content.library());
+        QorSettings::SetInstance(nullptr);
+        QorReplay::ResetFolderForTests();
+        QorBuildInfoUtility::ResetForTests();
+    }
+    void Frame() {
+        clock.Advance(1.0 / 60.0);
+        loop.Tick();
+    }
+    // The lines of the composition root without the named one.
+    static std::vector<QorProgramLine> Without(std::string_view service) {
+        std::vector<QorProgramLine> lines;
+        for (const QorProgramLine& line : QorProgramLines()) {
+            if (line.name != service) lines.push_back(line);
+        }
+        EXPECT_EQ(lines.size() + 1, QorProgramLines().size()) << "no line installs " << service;
+        return lines;
+    }
+
+    engine::LogCapture log;
+    test::TempDir dir;
+    engine::InputSystem input;
+    engine::InputDevice& screen = input.AddDevice(engine::InputDevice::CreateTouchscreen(3, 2));
+    QorContentFolder content{std::filesystem::path(QOR_SOURCE_DIR) / "samples", &input};
+    engine::ManualClock clock;
+    engine::HostLoop loop{clock};
+    engine::Scene scene{"Game", &loop};
+};
+
+// Catches a composition root that leaves a required service out without the start
+// naming it: without its line the driver's creation fails, naming that service and
+// no other, and so does a run's start.
+TEST_F(ProgramTest, StartFailsNamingTheServiceWhoseLineIsMissing) {
+    const char* required[] = {"IQorAssetLibrary",         "IQorLuaCollectionSource", "IQorGameRun",
+                              "QorSystemTable",           "IQorScriptedGameFactory", "IQorInputManagerFactory",
+                              "QorLuaCompConverterTable", "IQorScriptCommandCatalogue", "IQorCrashReplay"};
+    for (const char* service : required) {
+        const std::vector<QorProgramLine> lines = Without(service);
+        QorProgram program(content.content(), lines);
+        const std::string expected =
+            std::string("The game cannot start: these services are not installed: ") + service + ".";
+        VexaScriptedUnityManager driver;
+        try {
+            driver.Awake();
+            ADD_FAILURE() << "the driver started without " << service;
+        } catch (const InvalidOperationError& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+        QorScriptedGameLauncher launcher("Vexa", std::make_unique<QorLuaFrameInfoConverter>());
+        launcher.Initialize(std::make_unique<QorFrameInfoFactory>(), std::make_unique<QorFrameInfoCollector>(),
+                            std::make_unique<QorReplayFactory>());
+        try {
+            launcher.RestartGame();
+            ADD_FAILURE() << "a run started without " << service;
+        } catch (const InvalidOperationError& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+        EXPECT_EQ(launcher.game(), nullptr);
+        EXPECT_EQ(launcher.playMode(), nullptr);
+    }
+}
+
+// Catches a program wired in part: the start-up hooks ran before any run, the
+// build information arrives in a later frame, the run gets the input manager of
+// the game's actions with the settings' gesture backend, debug lines are drawn by
+// the camera pass, and the program's end takes its lines back.
+TEST_F(ProgramTest, TheWholeProgramIsWired) {
+    {
+        QorProgram program(content.content());
+        EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 1u) << "host handlers at process start";
+        EXPECT_TRUE(input.HasBindingComposite(QorPointerInputComposite::kName));
+
+        VexaScriptedUnityManager driver;
+        driver.Awake();
+        EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), "") << "LoadInfo returns before the records arrive";
+        Frame();
+        EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), "0");
+        EXPECT_EQ(QorBuildInfoUtility::GetAssetVersion(), "_1_0_0");
+        ASSERT_TRUE(driver.launcher()->IsGameInitialized());
+
+        const auto* manager = dynamic_cast<const QorInputManager*>(driver.launcher()->playMode()->inputManager());
+        ASSERT_NE(manager, nullptr) << "the play mode made a runtime input manager";
+        EXPECT_EQ(manager->GetActionId("Player/Fire"), 0);
+        EXPECT_EQ(manager->GetActionPath(2), "Player/Aim");
+        EXPECT_NE(dynamic_cast<const QorInputSystemGestureCollector*>(manager->gestureCollector()), nullptr)
+            << "the input settings were loaded by name";
+
+        auto& recorder = engine::DebugDrawRecorder::instance();
+        const int draws = recorder.drawCount();
+        QorDebugDraw::DrawLine(engine::Vector3{0, 0, 0}, engine::Vector3{1, 1, 1}, engine::Color{1, 0, 0, 1});
+        recorder.RenderFrame(1);
+        EXPECT_EQ(recorder.drawCount(), draws + 1);
+        EXPECT_EQ(recorder.lastCommandBufferName(), QorDebugDrawFeature::kCommandBufferName);
+        EXPECT_EQ(recorder.uploadedVertices().size(), 2u);
+        driver.Destroy();
+    }
+    EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 0u);
+    EXPECT_EQ(QorService<IQorGameRun>::get(), nullptr);
+    EXPECT_EQ(QorService<IQorAssetLibrary>::get(), nullptr);
+}
+
+}  // namespace
+}  // namespace qor
