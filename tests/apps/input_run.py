@@ -51,11 +51,22 @@ def main():
         played = inputs(os.path.join(played_data, "QorLog.log"))
         if played != recorded:
             sys.exit(f"the playback saw other input:\n run:    {recorded}\n replay: {played}")
-        bad = subprocess.run([qor, "run", "--content", content, "--frames", "1", "--data", live_data,
-                              "--input", os.path.join(live_data, "none.txt")], capture_output=True, text=True,
-                             timeout=100)
-        if bad.returncode == 0:
-            sys.exit("a missing input file reported success")
+        # A missing file and faulty lines are refused before the run, naming the line.
+        faulty = os.path.join(live_data, "faulty.txt")
+        cases = [("none.txt", None, "cannot read the input file"),
+                 ("faulty.txt", "3 key nokey 1\n", "faulty.txt:1: no key 'nokey'"),
+                 ("faulty.txt", "# ok\nx key space 1\n", "faulty.txt:2: 'x' is no frame number"),
+                 ("faulty.txt", "4 action Player/Nothing 1\n", "faulty.txt:1: the game has no action"),
+                 ("faulty.txt", "5 touch 12 1 2 down\n", "faulty.txt:1: touch takes an index 0-9")]
+        for name, text, message in cases:
+            if text is not None:
+                with open(faulty, "w", encoding="utf-8") as f:
+                    f.write(text)
+            bad = subprocess.run([qor, "run", "--content", content, "--frames", "1", "--data", live_data,
+                                  "--input", os.path.join(live_data, name)], capture_output=True, text=True,
+                                 timeout=100)
+            if bad.returncode == 0 or message not in bad.stderr:
+                sys.exit(f"input {text!r} of {name}: exit {bad.returncode}, stderr {bad.stderr!r}")
     print("input reached the scripts and the replay:", recorded)
 
 
