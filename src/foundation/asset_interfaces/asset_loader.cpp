@@ -40,8 +40,7 @@ void QorAssetRequest::Complete(engine::Handle<engine::Object> result) {
 }
 
 QorAssetLoader& QorAssetLoader::current() {
-    IQorAssetLoaderSource* source = QorService<IQorAssetLoaderSource>::get();
-    QorAssetLoader* loader = source != nullptr ? source->currentLoader() : nullptr;
+    QorAssetLoader* loader = QorService<IQorAssetLoaderSource>::use().currentLoader();
     if (loader == nullptr) throw InvalidOperationError("There is no asset loader: no game run has started.");
     return *loader;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
@@ -77,9 +78,17 @@ TEST(AssetLoaderTest, RequestsAndTypes) {
         QorAssetLoader* loader = nullptr;
         QorAssetLoader* currentLoader() override { return loader; }
     } source;
-    EXPECT_THROW(QorAssetLoader::current(), InvalidOperationError) << "no source";
+    const auto message = [] {
+        try {
+            QorAssetLoader::current();
+        } catch (const InvalidOperationError& e) {
+            return std::string(e.what());
+        }
+        return std::string("a loader");
+    };
+    EXPECT_EQ(message(), "No service 'IQorAssetLoaderSource' is installed.");
     QorService<IQorAssetLoaderSource>::Scope installed(&source);
-    EXPECT_THROW(QorAssetLoader::current(), InvalidOperationError) << "no run";
+    EXPECT_EQ(message(), "There is no asset loader: no game run has started.");
     source.loader = &loader;
     EXPECT_EQ(&QorAssetLoader::current(), &loader);
 }
