@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ecs_test_support.h"
+#include "testsupport/thrown_message.h"
 // Included together on purpose: the field tables must not clash with the type
 // descriptions of the utilities.
 #include "foundation/util/utilities_reflection.h"
@@ -347,7 +348,8 @@ TEST_F(BaseComponentsStoreTest, StoreResetsAndReusedSlots) {
 
     a.AddComp<QorTransformComp>().position = FVector3(5, 6, 7);
     EXPECT_EQ(QorEntityTransform(a).position, FVector3(5, 6, 7));
-    EXPECT_THROW(QorEntityTransform(b), Error);
+    EXPECT_EQ(test::ThrownMessage<ArgumentError>([&] { QorEntityTransform(b); }),
+              "Cannot find comp 'QorTransformComp' on entity 'b'");
 }
 
 // Sync reads the transform from the engine object and writes the others onto it.
@@ -448,7 +450,8 @@ TEST(BuildDefineCollectionTest, LoadReplacesInstanceWithACopy) {
     QorMemoryAssetLibrary library;
     QorService<IQorAssetLibrary>::Scope installed(&library);
     QorBuildDefineCollection::instance() = nullptr;
-    EXPECT_THROW(QorBuildDefineCollection::Load(), Error);
+    EXPECT_EQ(test::ThrownMessage<Error>([] { QorBuildDefineCollection::Load(); }),
+              "无法按name[QorBuildDefineCollection]找到资源");
     EXPECT_EQ(QorBuildDefineCollection::instance(), nullptr);
 
     auto asset = engine::Handle<QorBuildDefineCollection>::Make("QorBuildDefineCollection");
@@ -470,7 +473,8 @@ TEST(BuildDefineCollectionTest, LoadReplacesInstanceWithACopy) {
     QorService<IQorAssetLibrary>::Scope wrongInstalled(&wrong);
     wrong.Add("g2", "QorBuildDefineCollection", engine::Handle<engine::Mesh>::Make("m"));
     auto kept = QorBuildDefineCollection::instance();
-    EXPECT_THROW(QorBuildDefineCollection::Load(), Error);
+    EXPECT_EQ(test::ThrownMessage<Error>([] { QorBuildDefineCollection::Load(); }),
+              "The asset QorBuildDefineCollection is not a build define collection.");
     EXPECT_EQ(QorBuildDefineCollection::instance(), kept);
     EXPECT_EQ(wrong.heldCount("g2"), 0);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ecs_test_support.h"
+#include "testsupport/thrown_message.h"
 
 namespace qor::test {
 namespace {
@@ -68,7 +69,8 @@ TEST_F(CompOpsTest, FailuresNameTheTypeAndEntity) {
     } catch (const InvalidOperationError& error) {
         EXPECT_STREQ(error.what(), "Entity 'hero' already has comp 'RenderFeaturesComp'.");
     }
-    EXPECT_THROW(e.AddComp<RenderFeaturesComp>(RenderFeaturesComp{1, 1}), InvalidOperationError);
+    EXPECT_EQ(ThrownMessage<InvalidOperationError>([&] { e.AddComp<RenderFeaturesComp>(RenderFeaturesComp{1, 1}); }),
+              "Entity 'hero' already has comp 'RenderFeaturesComp'.");
     // No orphaned entry: one live entry, the original value, one init callback.
     EXPECT_EQ(QorCompCollection<RenderFeaturesComp>::instance().validIndices().size(), 1u);
     EXPECT_EQ(e.GetComp<RenderFeaturesComp>().value, 3);
@@ -112,7 +114,8 @@ TEST_F(CompOpsTest, FetchCompGivesThePlaceholderWithoutAStore) {
     EXPECT_EQ(QorCompCollection<MouseStateComp>::current(), nullptr);
     EXPECT_EQ(QorCompCollectionManager::GetCollection(57), registered);
     EXPECT_FALSE(e.HasComp<MouseStateComp>());
-    EXPECT_THROW(e.GetComp<MouseStateComp>(), ArgumentError);
+    EXPECT_EQ(ThrownMessage<ArgumentError>([&] { e.GetComp<MouseStateComp>(); }),
+              "Cannot find comp 'MouseStateComp' on entity 'hero'");
     EXPECT_EQ(QorCompCollection<MouseStateComp>::current(), nullptr);
 
     e.AddComp<MouseStateComp>().down = true;
@@ -149,7 +152,8 @@ TEST_F(CompOpsTest, ResetCompRunsBothCallbacksAndMovesToTheEnd) {
 TEST_F(CompOpsTest, OperationsNeedAWorldAndAManager) {
     QorSystemManager* saved = QorSystemManager::instance();
     manager->Dispose();
-    EXPECT_THROW(e.AddComp<MouseStateComp>(), InvalidOperationError);
+    EXPECT_EQ(ThrownMessage<InvalidOperationError>([&] { e.AddComp<MouseStateComp>(); }),
+              "No system manager is current.");
     EXPECT_FALSE(e.HasComp<MouseStateComp>());
     EXPECT_EQ(saved, manager.get());
 
@@ -159,8 +163,8 @@ TEST_F(CompOpsTest, OperationsNeedAWorldAndAManager) {
         EXPECT_EQ(QorWorld::instance(), &other);
     }
     EXPECT_EQ(QorWorld::instance(), nullptr);
-    EXPECT_THROW(e.HasComp<MouseStateComp>(), InvalidOperationError);
-    EXPECT_THROW((void)e.name(), InvalidOperationError);
+    EXPECT_EQ(ThrownMessage<InvalidOperationError>([&] { e.HasComp<MouseStateComp>(); }), "No world is current.");
+    EXPECT_EQ(ThrownMessage<InvalidOperationError>([&] { (void)e.name(); }), "No world is current.");
     EXPECT_NE(current, nullptr);
     world.reset();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ecs_test_support.h"
+#include "testsupport/thrown_message.h"
 
 namespace qor::test {
 namespace {
@@ -91,9 +92,9 @@ TEST_F(EntityTableTest, StaleAndOutsideHandlesFail) {
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "Entity has been destroyed.");
     }
-    EXPECT_THROW(table.SetName(a, "x"), Error);
-    EXPECT_THROW(table.SetStatic(a, true), Error);
-    EXPECT_THROW(table.DestroyEntity(a), Error);
+    EXPECT_EQ(ThrownMessage<Error>([&] { table.SetName(a, "x"); }), "Entity has been destroyed.");
+    EXPECT_EQ(ThrownMessage<Error>([&] { table.SetStatic(a, true); }), "Entity has been destroyed.");
+    EXPECT_EQ(ThrownMessage<Error>([&] { table.DestroyEntity(a); }), "Entity has been destroyed.");
     EXPECT_EQ(table.GetName(b), "b");
 
     for (QorEntity bad : {QorEntity::Empty, QorEntity{4, 0}, QorEntity{-7, 0}}) {

@@ -5,6 +5,7 @@
 #include "ecs_test_support.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "testsupport/thrown_message.h"
 
 namespace qor::test {
 namespace {
@@ -111,11 +112,12 @@ TEST_F(ManualUpdateTest, ChangesDuringUpdateAndFailuresStopTheWalk) {
     auto c = Add("C");
     c->SetEnabled(false);
     b->onUpdate = [&] { c->SetEnabled(true); };
-    EXPECT_THROW(Update(), InvalidOperationError);
+    EXPECT_EQ(ThrownMessage<InvalidOperationError>([&] { Update(); }),
+              "The list of manual updaters was changed during an update.");
     EXPECT_EQ(Log().size(), 2u);
     b->onUpdate = [] { throw Error("updater failed"); };
     Log().clear();
-    EXPECT_THROW(Update(), Error);
+    EXPECT_EQ(ThrownMessage<Error>([&] { Update(); }), "updater failed");
     EXPECT_EQ(Log(), (std::vector<std::string>{Call("A"), Call("B")}));  // C not reached
     auto gone = Add("gone");
     EXPECT_EQ(QorManualUpdateManager::updaters().size(), 4u);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ecs_test_support.h"
+#include "testsupport/thrown_message.h"
 
 namespace qor::test {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(SystemManagerTest, AFailingStopSystemEndsDispose) {
     systems.Add<StopFailing>().Add<StopA>();
     StartRun();
     Log().clear();
-    EXPECT_THROW(manager->Dispose(), Error);
+    EXPECT_EQ(ThrownMessage<Error>([&] { manager->Dispose(); }), "stop failed");
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(QorSystemManager::instance(), manager.get());
 }
@@ -132,7 +133,8 @@ TEST_F(SystemManagerTest, DiscoveryFollowsTheTableAndTheGameName) {
     } catch (const ArgumentError& error) {
         EXPECT_STREQ(error.what(), "System 'DemoOnly' cannot be found");
     }
-    EXPECT_THROW(QorSystem::SetSystemEnabled<DemoDerived>(false), ArgumentError);
+    EXPECT_EQ(ThrownMessage<ArgumentError>([] { QorSystem::SetSystemEnabled<DemoDerived>(false); }),
+              "System 'DemoDerived' cannot be found");
     EXPECT_TRUE(QorSystem::IsSystemEnabled<MouseInit>());
     EXPECT_EQ(manager->compInitializeSystems()[QorCompTypeIndex<MouseStateComp>], manager->GetSystem<MouseInit>());
 
@@ -201,7 +203,7 @@ TEST_F(SystemManagerTest, AFailingSystemStopsItsPhase) {
         manager->LateUpdate(&frame);
         manager->Render();
     };
-    EXPECT_THROW(step(), Error);
+    EXPECT_EQ(ThrownMessage<Error>(step), "update failed");
     UpdateFailing::fail = false;
     EXPECT_EQ(Log(), (std::vector<std::string>{"UpdateA 0"}));
     Log().clear();
@@ -218,7 +220,7 @@ TEST_F(SystemManagerTest, DuplicateComponentSystemFailsDiscovery) {
         manager->Initialize();
         FAIL();
     } catch (const ArgumentError& error) {
-        EXPECT_NE(std::string(error.what()).find("MouseStateComp"), std::string::npos);
+        EXPECT_STREQ(error.what(), "Comp 'MouseStateComp' already has an initialize system.");
     }
     EXPECT_EQ(Log(), (std::vector<std::string>{"new StartA", "new MouseInit"}));  // no start phase
     EXPECT_EQ(manager->startSystems().size(), 1u);
@@ -289,7 +291,7 @@ TEST_F(SystemManagerTest, SystemHelpers) {
     const QorEntity e = QorSystem::CreateEntity();
     EXPECT_EQ(e.name(), "New Entity");
     QorSystem::DestroyEntity(e);
-    EXPECT_THROW(QorSystem::DestroyEntity(e), Error);
+    EXPECT_EQ(ThrownMessage<Error>([&] { QorSystem::DestroyEntity(e); }), "Entity has been destroyed.");
     EXPECT_EQ(&QorSystem::GetComps<MouseStateComp>(), QorCompCollection<MouseStateComp>::current());
     EXPECT_TRUE(UpdateA().enabled);
 }

@@ -1,4 +1,5 @@
 #include "foundation/containers/exposed_list.h"
+#include "testsupport/thrown_message.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,8 @@ TEST(ExposedListTest, GrowthAndCapacity) {
     EXPECT_EQ(t.Capacity(), 35);
     t.TrimExcess();
     EXPECT_EQ(t.Capacity(), 5);
-    EXPECT_THROW(t.Capacity(4), QorArgumentOutOfRangeError);
-    EXPECT_THROW(t.Capacity(-1), QorArgumentOutOfRangeError);
+    ExpectParam<QorArgumentOutOfRangeError>([&] { t.Capacity(4); }, "");  // no parameter name
+    ExpectParam<QorArgumentOutOfRangeError>([&] { t.Capacity(-1); }, "");
     List empty(8);
     empty.TrimExcess();
     EXPECT_EQ(empty.Capacity(), 0);
@@ -143,7 +144,7 @@ TEST(ExposedListTest, VersionAndClear) {
 TEST(ExposedListTest, EnumeratorChecks) {
     List l{1, 2, 3};
     auto e = l.GetEnumerator();
-    EXPECT_THROW(e.CurrentChecked(), InvalidOperationError);  // before the first item
+    EXPECT_EQ(test::ThrownMessage<InvalidOperationError>([&] { e.CurrentChecked(); }), "");  // before the first item
     ASSERT_TRUE(e.MoveNext());
     EXPECT_EQ(e.Current(), 1);
     EXPECT_EQ(e.CurrentChecked(), 1);
@@ -154,7 +155,7 @@ TEST(ExposedListTest, EnumeratorChecks) {
     ASSERT_TRUE(e.MoveNext());
     EXPECT_FALSE(e.MoveNext());
     EXPECT_FALSE(e.MoveNext());
-    EXPECT_THROW(e.CurrentChecked(), InvalidOperationError);  // after the end
+    EXPECT_EQ(test::ThrownMessage<InvalidOperationError>([&] { e.CurrentChecked(); }), "");  // after the end
     e.Reset();
     ASSERT_TRUE(e.MoveNext());
     EXPECT_EQ(e.Current(), 1);
@@ -166,22 +167,21 @@ TEST(ExposedListTest, EnumeratorChecks) {
     } catch (const InvalidOperationError& ex) {
         EXPECT_STREQ(ex.what(), kModified);
     }
-    EXPECT_THROW(e.Reset(), InvalidOperationError);
+    EXPECT_EQ(test::ThrownMessage<InvalidOperationError>([&] { e.Reset(); }), kModified);
 
     auto d = l.GetEnumerator();
     d.Dispose();
-    EXPECT_THROW(d.MoveNext(), DisposedError);
+    EXPECT_EQ(test::ThrownMessage<DisposedError>([&] { d.MoveNext(); }), QorTypeName<List::Enumerator>());
 
     int sum = 0;
     for (int v : l) sum += v;
     EXPECT_EQ(sum, 1 + 20 + 3 + 4);
-    EXPECT_THROW(
-        {
-            for (int v : l) {
-                if (v == 20) l.RemoveAt(0);
-            }
-        },
-        InvalidOperationError);
+    EXPECT_EQ(test::ThrownMessage<InvalidOperationError>([&] {
+                  for (int v : l) {
+                      if (v == 20) l.RemoveAt(0);
+                  }
+              }),
+              kModified);
 }
 
 // Every argument check with its kind, parameter name or message.

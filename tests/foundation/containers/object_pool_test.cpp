@@ -1,4 +1,5 @@
 #include "foundation/containers/object_pool.h"
+#include "testsupport/thrown_message.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ TEST(ObjectPoolTest, ReuseKeepsOrderAndCountsOverManyRounds) {
     EXPECT_EQ(Item::made, 3);
     Item* held = pool.New();
     pool.Delete(held);
-    EXPECT_THROW(pool.Delete(held), QorException);
+    EXPECT_EQ(test::ThrownMessage<QorException>([&] { pool.Delete(held); }),
+              "Object of type '" + QorTypeName<Item>() + "' has already been deleted.");
     EXPECT_EQ(pool.idleCount(), 3u);
     EXPECT_EQ(pool.usedCount(), 0u);
 

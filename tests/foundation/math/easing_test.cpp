@@ -6,6 +6,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/math/feasing_function.h"
 #include "foundation/math/fmath.h"
+#include "testsupport/thrown_message.h"
 
 namespace qor {
 namespace {
@@ -300,7 +301,7 @@ TEST(EasingTest, ZeroDurationDividesToMinusOne) {
             EXPECT_NO_THROW(E::Evaluate(b, b + c, t, zero, k.method)) << "kind " << static_cast<int>(k.method);
         }
     }
-    EXPECT_THROW(E::CircEaseOut(t, b, c, zero), OutOfRangeError);
+    EXPECT_EQ(test::ThrownMessage<OutOfRangeError>([&] { E::CircEaseOut(t, b, c, zero); }), "Negative value passed to Sqrt");
 }
 
 }  // namespace

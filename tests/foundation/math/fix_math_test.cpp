@@ -9,6 +9,7 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/math/fix.h"
+#include "testsupport/thrown_message.h"
 
 namespace qor {
 namespace {
@@ -138,7 +139,7 @@ TEST(FixMathTest, SqrtRoundsToNearestAndRejectsNegatives) {
     } catch (const OutOfRangeError& e) {
         EXPECT_STREQ(e.what(), "Negative value passed to Sqrt");
     }
-    EXPECT_THROW(fix::Sqrt(fix::NaN), OutOfRangeError);
+    EXPECT_EQ(test::ThrownMessage<OutOfRangeError>([] { fix::Sqrt(fix::NaN); }), "Negative value passed to Sqrt");
 
     // Every bit equals the digit-by-digit root: powers of two and their neighbours, then random raws.
     std::vector<std::uint64_t> raws;

@@ -3,6 +3,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/math/fmatrix.h"
 #include "foundation/math/fquaternion.h"
+#include "testsupport/thrown_message.h"
 
 namespace qor {
 namespace {
@@ -146,7 +147,7 @@ TEST(FQuaternionTest, NormaliseHashAndText) {
     EXPECT_NE(FQuaternion::identity, FQuaternion(fix(0), fix(0), Raw(1), fix(1)));
     // A wrapped square sum fails in the square root.
     FQuaternion huge(50000, 0, 0, 0);
-    EXPECT_THROW(huge.Normalize(), OutOfRangeError);
+    EXPECT_EQ(test::ThrownMessage<OutOfRangeError>([&] { huge.Normalize(); }), "Negative value passed to Sqrt");
 }
 
 TEST(FMatrixTest, IdentityInverseAndText) {

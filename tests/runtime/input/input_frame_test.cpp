@@ -9,6 +9,7 @@
 #include "runtime/loop/frame_input_part.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/input/qor_input_frame.h"
+#include "testsupport/thrown_message.h"
 
 namespace qor {
 namespace {
@@ -157,18 +158,28 @@ TEST(InputFrameTest, FrameBytesRoundTrip) {
 }
 
 // Damaged input bytes fail with a clear error and never allocate by a corrupt count.
+// Catches a missing bound check that a later read would cover up: each damaged frame
+// fails with the message of the check that refuses it.
 TEST(InputFrameTest, BoundedReading) {
-    const Bytes cases[] = {
-        {1, 0, 0, 0, 0, 1, 0, 0, 1},                             // value of type None
-        {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},  // UI value type 9
-        {0xFF, 0xFF, 0xFF, 0x0F},                                // huge action count
-        {0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF},                    // negative UI event count
-        {1, 0, 0, 0, 1, 3, 1, 1, 1, 0, 0},                       // value cut short
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"value of type None", {1, 0, 0, 0, 0, 1, 0, 0, 1}, "Recorded input action has a value of unknown type 0."},
+        {"UI value type 9",
+         {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},
+         "Recorded UI event has a value of unknown type 9."},
+        {"huge action count", {0xFF, 0xFF, 0xFF, 0x0F},
+         "Count 268435455 of input action records exceeds the 0 bytes that remain."},
+        {"negative UI event count", {0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}, "Negative count -2 of UI event records."},
+        {"value cut short", {1, 0, 0, 0, 1, 3, 1, 1, 1, 0, 0}, "Unable to read beyond the end of the stream."},
     };
     for (const auto& c : cases) {
         QorInputFrame frame;
-        BinaryReader r(c);
-        EXPECT_THROW(frame.Read(r), Error) << c.size();
+        BinaryReader r(c.bytes);
+        EXPECT_EQ(test::ThrownMessage<Error>([&] { frame.Read(r); }), c.message) << c.what;
     }
     QorInputUIEventInfo typed(0, QorPointerType::None, 5, QorInputUIEventInfo::EventType::UpdateSelected,
                               QorInputUIEventInfo::ValueType::Events);
@@ -177,7 +188,8 @@ TEST(InputFrameTest, BoundedReading) {
     b.back() = 0xF0;  // a four-byte character cannot be one UTF-16 unit
     QorInputUIEventInfo back;
     BinaryReader r(b);
-    EXPECT_THROW(back.Read(r), FormatError);
+    EXPECT_EQ(test::ThrownMessage<FormatError>([&] { back.Read(r); }),
+              "Bad UTF-8 character in a recorded interface event.");
 }
 
 // Catches the frame record's check of recorded input and the input frame's reader

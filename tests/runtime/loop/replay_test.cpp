@@ -10,6 +10,7 @@
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_unity_manager.h"
 #include "testsupport/temp_dir.h"
+#include "testsupport/thrown_message.h"
 #include "run_services.h"
 
 namespace qor {
@@ -132,15 +133,19 @@ TEST_F(QorReplayTest, AbsurdCountsAreRejected) {
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
+        std::string message;
     };
     const Case cases[] = {
-        {"huge frame count", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}},
-        {"negative frame count", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
-        {"count of one with no record", {1, 0, 0, 0, 1, 0, 0, 0}},
+        {"huge frame count", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F},
+         "Cannot read replay 'crafted.dgr': Count 2147483647 of frame records exceeds the 0 bytes that remain."},
+        {"negative frame count", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+         "Cannot read replay 'crafted.dgr': Negative count -1 of frame records."},
+        {"count of one with no record", {1, 0, 0, 0, 1, 0, 0, 0},
+         "Cannot read replay 'crafted.dgr': Count 1 of frame records exceeds the 0 bytes that remain."},
     };
     for (const auto& c : cases) {
         QorReplay replay(&factory_);
-        EXPECT_THROW(replay.Load(c.bytes, "crafted.dgr"), Error) << c.what;
+        EXPECT_EQ(test::ThrownMessage<Error>([&] { replay.Load(c.bytes, "crafted.dgr"); }), c.message) << c.what;
         EXPECT_TRUE(replay.frames.empty()) << c.what;
     }
     // A huge define count loses only the defines.
@@ -163,7 +168,8 @@ TEST_F(QorReplayTest, MissingFileNamesTheFile) {
     } catch (const IoError& e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos);
     }
-    EXPECT_THROW(replay.Load(std::string()), IoError);
+    EXPECT_EQ(test::ThrownMessage<IoError>([&] { replay.Load(std::string()); }),
+              "Cannot read replay: no file name given.");
 }
 
 // Saving over a longer file must not leave the old tail behind.
