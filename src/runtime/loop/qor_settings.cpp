@@ -302,7 +302,9 @@ void QorSettings::Read(std::span<const std::uint8_t> bytes) {
     }
     const FieldCheck check(asset);
     const auto& fields = Fields();
-    for (const auto& [key, value] : data.items()) {
+    for (const auto& item : data.items()) {
+        const std::string& key = item.key();
+        const json& value = item.value();
         auto it = std::find_if(fields.begin(), fields.end(), [&key](const auto& f) { return f.first == key; });
         if (it == fields.end()) {
             check.Unknown(key);
