@@ -199,6 +199,7 @@ class Checker:
     def check_tests(self):
         tests = os.path.join(self.root, "tests")
         suites = {}  # tests folder -> the libraries its binary links
+        programs = {}  # fuzz target source -> the libraries its program links
         for dirpath, _, files in os.walk(tests):
             if "CMakeLists.txt" not in files:
                 continue
@@ -211,7 +212,18 @@ class Checker:
                     if lib.startswith("qor_") and lib not in self.folder_of:
                         self.error(f"tests/{folder}/CMakeLists.txt: links {lib}, which is no layer")
                 suites[dirpath] = [a for a in args[1:] if a.startswith("qor_")]
+            # qor_fuzz_target(<name> <source> <libs...>): one program per source file.
+            for args in calls(read(os.path.join(dirpath, "CMakeLists.txt")), "qor_fuzz_target"):
+                if len(args) < 2:
+                    continue
+                for lib in args[2:]:
+                    if lib.startswith("qor_") and lib not in self.folder_of:
+                        self.error(f"tests/{folder}/CMakeLists.txt: fuzz target {args[0]} links {lib}, which is no layer")
+                programs[os.path.join(dirpath, args[1])] = [a for a in args[2:] if a.startswith("qor_")]
         for path in self.code_files(tests):
+            if path in programs:
+                self.check_file(path, self.closure(programs[path]), f"tests/{self.rel(path)[6:]}")
+                continue
             suite = max((d for d in suites if path.startswith(d + os.sep)), key=len, default=None)
             if suite is None:
                 self.check_file(path, set(), "the shared test support")

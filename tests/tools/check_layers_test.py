@@ -57,6 +57,11 @@ CASES = [
      'tests/foundation/math/fix_test.cpp: includes "ecs/world.h" of qor_ecs, which tests/foundation/math does not link'),
     ("test labelled apart from its folder", replace("tests/ecs/CMakeLists.txt", "qor_layer_tests(ecs", "qor_layer_tests(entities"),
      "tests labelled entities live in tests/ecs"),
+    ("fuzz target including a layer its program does not link",
+     append("tests/fuzz/preferences_fuzz.cpp", '#include "ecs/world.h"\n'),
+     'tests/fuzz/preferences_fuzz.cpp: includes "ecs/world.h" of qor_ecs, which tests/fuzz/preferences_fuzz.cpp does not link'),
+    ("fuzz target linking no layer", replace("tests/fuzz/CMakeLists.txt", "qor_platform_engine)", "qor_gui)"),
+     "fuzz target preferences links qor_gui, which is no layer"),
     ("program including an unknown layer", append("apps/main.cpp", '#include "runtime/qor_game.h"\n'),
      'apps/main.cpp: includes "runtime/qor_game.h", which lies in no layer'),
 ]
