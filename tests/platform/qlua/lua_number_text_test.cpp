@@ -107,7 +107,10 @@ TEST(LuaNumberText, ReadingMatchesExactArithmetic) {
         std::string text = std::to_string(whole);
         if (k > 0) {
             std::string f = std::to_string(frac);
-            text += "." + std::string(static_cast<std::size_t>(k) - f.size(), '0') + f;
+            // Appended piece by piece: an operator+ chain here ends in a GCC Release -Wrestrict warning.
+            text += '.';
+            text.append(static_cast<std::size_t>(k) - f.size(), '0');
+            text += f;
         }
         const u128 n = static_cast<u128>(whole) * scale + frac;
         const u128 num = n << 32;
