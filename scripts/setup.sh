@@ -3,7 +3,7 @@
 # fetches Debian's Lua 5.4 source package, which the build compiles.
 set -euo pipefail
 PACKAGES=(
-  g++ cmake ninja-build python3 ccache
+  g++ cmake ninja-build python3 ccache clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libxxhash-dev nlohmann-json3-dev
   dpkg-dev binutils
