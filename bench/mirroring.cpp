@@ -108,8 +108,9 @@ struct Scene {
         QorCompCollectionManager::Clear();
     }
 
-    void Push() { QorLuaCompConverterLibrary::ThreadedPushComps(L, nullptr); }
-    void Pop() {
+    // Out of line, so that instruction counts (callgrind) name each side.
+    [[gnu::noinline]] void Push() { QorLuaCompConverterLibrary::ThreadedPushComps(L, nullptr); }
+    [[gnu::noinline]] void Pop() {
         ::lua_getglobal(L, "hybrid");
         QorLuaCompConverterLibrary::ThreadedPopComps(L, nullptr);
         ::lua_settop(L, -2);
@@ -117,7 +118,7 @@ struct Scene {
     }
 
     // The same 15 fields per entity with bare C API calls on the same tables.
-    void RawPush() {
+    [[gnu::noinline]] void RawPush() {
         const auto& t = QorCompCollection<QorTransformComp>::instance().entries();
         const auto& r = QorCompCollection<QorRigidbodyComp>::instance().entries();
         const auto& f = QorCompCollection<FollowEntityComp>::instance().entries();
@@ -165,7 +166,7 @@ struct Scene {
     }
 
     // The same 15 fields per entity read with bare lua_getfield.
-    std::int64_t RawPop() {
+    [[gnu::noinline]] std::int64_t RawPop() {
         static constexpr const char* kNames[kFieldsPerEntity] = {
             "position", "rotation", "scale", "simulate", "velocity", "gravityScale", "pausing", "pauseTimer",
             "accumulateVelocity", "targetId", "followId", "followFlip", "offset", "axis", "physicFollow"};
@@ -198,7 +199,7 @@ struct Scene {
 
     // The pop's own reads with bare calls: the walk of the changed list, each comp's
     // type index (through its prototype) and entity id, then its fields.
-    std::int64_t RawProtocolPop() {
+    [[gnu::noinline]] std::int64_t RawProtocolPop() {
         const int transform = QorCompCollection<QorTransformComp>::typeIndex;
         const int rigidbody = QorCompCollection<QorRigidbodyComp>::typeIndex;
         static constexpr const char* kTransform[] = {"position", "rotation", "scale"};
