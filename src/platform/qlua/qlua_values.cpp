@@ -48,6 +48,10 @@ void* CheckUdata(lua_State* L, int index, const char* meta, size_t size) {
 
 size_t KindSize(const Kind& kind) { return sizeof(int64_t) * static_cast<size_t>(kind.count); }
 
+// The registry holds, under this address, a table from each native value
+// metatable to its QOR_VALUE_* kind: a value's kind is then one lookup.
+const char kKindsKey = 0;
+
 const Kind* KindOf(lua_State* L, int index) {
     for (const Kind* k : {&kVector2, &kVector3, &kQuaternion, &kColor})
         if (TestUdata(L, index, k->metaName, KindSize(*k))) return k;
@@ -313,18 +317,31 @@ static_assert(sizeof(qor_fvector2) == 16 && sizeof(qor_fvector3) == 24 && sizeof
 void SafeSetField(lua_State* L, int index, const char* key) { SetFieldAt(L, index, key); }
 
 void RegisterValueTypes(lua_State* L) {
+    lua_newtable(L);
+    const int kinds = lua_gettop(L);
+    // kinds[metatable] = kind, for the metatable on top.
+    auto addKind = [&](int kind) {
+        lua_pushvalue(L, -1);
+        lua_pushinteger(L, kind);
+        lua_rawset(L, kinds);
+    };
+    int kind = QOR_VALUE_VECTOR2;
     for (const Kind* k : {&kVector2, &kVector3, &kQuaternion, &kColor}) {
         NewMeta(L, k->metaName, ValueIndex, ValueNewIndex, ValueToString);
         lua_pushcfunction(L, ValueEq);
         lua_setfield(L, -2, "__eq");
+        addKind(kind++);
         lua_pop(L, 1);
     }
     NewMeta(L, kBoxMeta, BoxIndex, BoxNewIndex, nullptr);
+    addKind(QOR_VALUE_BOUNDING_BOX);
     lua_pop(L, 1);
     NewMeta(L, kObjectMeta, ObjectIndex, ObjectNewIndex, ObjectToString);
     lua_pushcfunction(L, ObjectGc);
     lua_setfield(L, -2, "__gc");
+    addKind(QOR_VALUE_UNITY_OBJECT);
     lua_pop(L, 1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &kKindsKey);
 
     lua_getglobal(L, kLibName);
     lua_pushcfunction(L, Construct<kVector2>);
@@ -338,14 +355,30 @@ void RegisterValueTypes(lua_State* L) {
     lua_pop(L, 1);
 }
 
+size_t KindSize(int kind) {
+    switch (kind) {
+        case QOR_VALUE_VECTOR2: return KindSize(kVector2);
+        case QOR_VALUE_VECTOR3: return KindSize(kVector3);
+        case QOR_VALUE_QUATERNION: return KindSize(kQuaternion);
+        case QOR_VALUE_COLOR: return KindSize(kColor);
+        case QOR_VALUE_BOUNDING_BOX: return sizeof(Box);
+        default: return sizeof(ObjectValue);
+    }
+}
+
+// What TestUdata finds for each kind: the metatable, then the size.
 int NativeValueKind(lua_State* L, int index) {
-    if (TestUdata(L, index, kVector2.metaName, KindSize(kVector2))) return QOR_VALUE_VECTOR2;
-    if (TestUdata(L, index, kVector3.metaName, KindSize(kVector3))) return QOR_VALUE_VECTOR3;
-    if (TestUdata(L, index, kQuaternion.metaName, KindSize(kQuaternion))) return QOR_VALUE_QUATERNION;
-    if (TestUdata(L, index, kColor.metaName, KindSize(kColor))) return QOR_VALUE_COLOR;
-    if (TestUdata(L, index, kBoxMeta, sizeof(Box))) return QOR_VALUE_BOUNDING_BOX;
-    if (TestUdata(L, index, kObjectMeta, sizeof(ObjectValue))) return QOR_VALUE_UNITY_OBJECT;
-    return QOR_VALUE_NONE;
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_checkstack(L, 3) || !lua_getmetatable(L, index))
+        return QOR_VALUE_NONE;
+    int kind = QOR_VALUE_NONE;
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kKindsKey) == LUA_TTABLE) {
+        lua_pushvalue(L, -2);
+        lua_rawget(L, -2);
+        kind = static_cast<int>(lua_tointegerx(L, -1, nullptr));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 2);
+    return kind != QOR_VALUE_NONE && lua_rawlen(L, index) >= KindSize(kind) ? kind : QOR_VALUE_NONE;
 }
 
 void PushVector(lua_State* L, int kind, const int64_t* raw) {

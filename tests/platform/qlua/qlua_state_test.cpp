@@ -74,3 +74,37 @@ TEST_F(QluaTest, HooksReportCallsAndReturns) {
 }
 
 }  // namespace
+
+// Catches a kind told by anything but the value's own metatable and size: a
+// value of each kind, a borrowed metatable on a smaller userdata, and non-values.
+TEST_F(QluaTest, ValueKindFollowsMetatableAndSize) {
+    struct Case {
+        const char* name;
+        void (*push)(lua_State*);
+        int kind;
+    };
+    const Case cases[] = {
+        {"vector2", [](lua_State* s) { qor_lua_pushvector2(s, {1, 2}); }, QOR_VALUE_VECTOR2},
+        {"vector3", [](lua_State* s) { qor_lua_pushvector3(s, {0, 0, 0}); }, QOR_VALUE_VECTOR3},
+        {"quaternion", [](lua_State* s) { qor_lua_pushquaternion(s, {0, 0, 0, 1}); }, QOR_VALUE_QUATERNION},
+        {"color", [](lua_State* s) { qor_lua_pushcolor(s, {1, 1, 1, 1}); }, QOR_VALUE_COLOR},
+        {"box", [](lua_State* s) { qor_lua_pushboundingbox(s, {}); }, QOR_VALUE_BOUNDING_BOX},
+        {"object", [](lua_State* s) { qor_lua_pushunityobject(s, 7, 0); }, QOR_VALUE_UNITY_OBJECT},
+        {"vector2 under the quaternion metatable",
+         [](lua_State* s) {
+             qor_lua_pushvector2(s, {1, 2});
+             luaL_setmetatable(s, "qlua.Quaternion");
+         },
+         QOR_VALUE_NONE},
+        {"plain userdata", [](lua_State* s) { lua_newuserdatauv(s, 64, 0); }, QOR_VALUE_NONE},
+        {"table", [](lua_State* s) { lua_newtable(s); }, QOR_VALUE_NONE},
+        {"number", [](lua_State* s) { lua_pushinteger(s, 3); }, QOR_VALUE_NONE},
+        {"nil", [](lua_State* s) { lua_pushnil(s); }, QOR_VALUE_NONE},
+    };
+    for (const Case& c : cases) {
+        c.push(L);
+        EXPECT_EQ(qor_lua_valuekind(L, -1), c.kind) << c.name;
+        EXPECT_EQ(lua_gettop(L), 1) << c.name;
+        lua_settop(L, 0);
+    }
+}
