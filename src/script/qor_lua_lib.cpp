@@ -46,13 +46,13 @@ inline bool InRange(lua_State* L, int index) { return InRange(::lua_gettop(L), i
     return false;
 }
 
-inline bool Valid(lua_State* L, int index, const char* what) {
-    if (!L) return false;
-    if (index == LUA_REGISTRYINDEX) return true;
-    const int top = ::lua_gettop(L);
-    if (index > 0 ? index <= top : (index < 0 && -index <= top)) return true;
+// The checks with the top already read, for calls that make more than one.
+inline bool Valid(int top, int index, const char* what) {
+    if (index == LUA_REGISTRYINDEX || (index > 0 ? index <= top : (index < 0 && -index <= top))) return true;
     return OutOfRange(index, top, what);
 }
+
+inline bool Valid(lua_State* L, int index, const char* what) { return L && Valid(::lua_gettop(L), index, what); }
 
 [[gnu::cold, gnu::noinline]] bool Overflow(const char* what) {
     Fail(std::string(what) + ": Lua stack overflow");
@@ -61,11 +61,12 @@ inline bool Valid(lua_State* L, int index, const char* what) {
 
 // Lua gives every C function, and the host outside of one, LUA_MINSTACK slots
 // counted from its stack base: below that the stack needs no check.
-inline bool Room(lua_State* L, int n, const char* what) {
-    if (!L) return false;
-    if (::lua_gettop(L) <= LUA_MINSTACK - n || ::lua_checkstack(L, n)) return true;
+inline bool Room(lua_State* L, int top, int n, const char* what) {
+    if (top <= LUA_MINSTACK - n || ::lua_checkstack(L, n)) return true;
     return Overflow(what);
 }
+
+inline bool Room(lua_State* L, int n, const char* what) { return L && Room(L, ::lua_gettop(L), n, what); }
 
 [[gnu::cold, gnu::noinline]] bool NotATable(lua_State* L, int index, const char* what, const char* key) {
     Fail(std::string(what) + "('" + (key ? key : "") + "'): the value at " + std::to_string(index) + " is a " +
@@ -190,8 +191,10 @@ int QorLuaLib::lua_gettop(lua_State* L) { return L ? ::lua_gettop(L) : 0; }
 int QorLuaLib::lua_checkstack(lua_State* L, int n) { return L && n >= 0 ? ::lua_checkstack(L, n) : 0; }
 
 void QorLuaLib::lua_pushvalue(lua_State* L, int index) {
-    if (!Room(L, 1, "lua_pushvalue")) return;
-    if (!Valid(L, index, "lua_pushvalue")) {
+    if (!L) return;
+    const int top = ::lua_gettop(L);
+    if (!Room(L, top, 1, "lua_pushvalue")) return;
+    if (!Valid(top, index, "lua_pushvalue")) {
         ::lua_pushnil(L);
         return;
     }
@@ -368,12 +371,13 @@ int QorLuaLib::lua_getfield(lua_State* L, int index, const char* k) {
 }
 
 int QorLuaLib::lua_rawget(lua_State* L, int index) {
-    if (!L || ::lua_gettop(L) < 1) {
+    const int top = L ? ::lua_gettop(L) : 0;
+    if (top < 1) {
         Fail("lua_rawget: no key on the stack");
         if (Room(L, 1, "lua_rawget")) ::lua_pushnil(L);
         return LUA_TNIL;
     }
-    if (!Valid(L, index, "lua_rawget") || !IsTable(L, index, "lua_rawget", nullptr)) {
+    if (!Valid(top, index, "lua_rawget") || !IsTable(L, index, "lua_rawget", nullptr)) {
         ::lua_settop(L, -2);
         ::lua_pushnil(L);
         return LUA_TNIL;
@@ -382,8 +386,10 @@ int QorLuaLib::lua_rawget(lua_State* L, int index) {
 }
 
 int QorLuaLib::lua_rawgeti(lua_State* L, int index, int n) {
-    if (!Room(L, 1, "lua_rawgeti")) return LUA_TNONE;
-    if (!Valid(L, index, "lua_rawgeti") || !IsTable(L, index, "lua_rawgeti", nullptr)) {
+    if (!L) return LUA_TNONE;
+    const int top = ::lua_gettop(L);
+    if (!Room(L, top, 1, "lua_rawgeti")) return LUA_TNONE;
+    if (!Valid(top, index, "lua_rawgeti") || !IsTable(L, index, "lua_rawgeti", nullptr)) {
         ::lua_pushnil(L);
         return LUA_TNIL;
     }
@@ -434,14 +440,15 @@ void QorLuaLib::lua_setfield(lua_State* L, int index, const char* k) {
 }
 
 void QorLuaLib::lua_rawset(lua_State* L, int index) {
-    if (!L || ::lua_gettop(L) < 2) {
+    const int top = L ? ::lua_gettop(L) : 0;
+    if (top < 2) {
         Fail("lua_rawset: needs a key and a value on the stack");
-        if (L) ::lua_settop(L, 0 > ::lua_gettop(L) - 2 ? 0 : ::lua_gettop(L) - 2);
+        if (L) ::lua_settop(L, 0);
         return;
     }
     const int kt = ::lua_type(L, -2);
     const bool badKey = kt == LUA_TNIL;
-    if (!Valid(L, index, "lua_rawset") || !IsTable(L, index, "lua_rawset", nullptr) || badKey) {
+    if (!Valid(top, index, "lua_rawset") || !IsTable(L, index, "lua_rawset", nullptr) || badKey) {
         if (badKey) Fail("lua_rawset: the key is nil");
         ::lua_settop(L, -3);
         return;
@@ -462,11 +469,12 @@ void QorLuaLib::lua_rawseti(lua_State* L, int index, int n) {
 }
 
 int QorLuaLib::lua_next(lua_State* L, int index) {
-    if (!L || ::lua_gettop(L) < 1) {
+    const int top = L ? ::lua_gettop(L) : 0;
+    if (top < 1) {
         Fail("lua_next: no key on the stack");
         return 0;
     }
-    if (!Room(L, 4, "lua_next") || !Valid(L, index, "lua_next") || !IsTable(L, index, "lua_next", nullptr)) {
+    if (!Room(L, top, 4, "lua_next") || !Valid(top, index, "lua_next") || !IsTable(L, index, "lua_next", nullptr)) {
         ::lua_settop(L, -2);
         return 0;
     }
@@ -497,7 +505,9 @@ int QorLuaLib::lua_next(lua_State* L, int index) {
 }
 
 int QorLuaLib::lua_getmetatable(lua_State* L, int index) {
-    if (!Room(L, 1, "lua_getmetatable") || !Valid(L, index, "lua_getmetatable")) return 0;
+    if (!L) return 0;
+    const int top = ::lua_gettop(L);
+    if (!Room(L, top, 1, "lua_getmetatable") || !Valid(top, index, "lua_getmetatable")) return 0;
     return ::lua_getmetatable(L, index);
 }
 
