@@ -34,13 +34,13 @@ struct WalkTransforms : QorUpdateSystem {
 class Run {
 public:
     Run() {
-        _systems.Add<WalkTransforms>();
-        _manager = std::make_unique<QorSystemManager>();
-        _world = std::make_unique<QorWorld>();
-        _world->Initialize();
-        _manager->Initialize();
+        systems_.Add<WalkTransforms>();
+        manager_ = std::make_unique<QorSystemManager>();
+        world_ = std::make_unique<QorWorld>();
+        world_->Initialize();
+        manager_->Initialize();
         for (int i = 0; i < kEntities; ++i) {
-            const QorEntity e = _world->CreateEntity("e");
+            const QorEntity e = world_->CreateEntity("e");
             e.AddComp<QorTransformComp>();
             e.AddComp<QorTimeScaleComp>();
             e.AddComp<QorSpriteComp>();
@@ -48,22 +48,22 @@ public:
         }
     }
     ~Run() {
-        _world->Dispose();
-        _manager->Dispose();
+        world_->Dispose();
+        manager_->Dispose();
     }
     void DestroyHalf() {
-        for (std::size_t i = 0; i < entities.size(); i += 2) _world->DestroyEntity(entities[i]);
+        for (std::size_t i = 0; i < entities.size(); i += 2) world_->DestroyEntity(entities[i]);
     }
-    QorSystemManager& manager() { return *_manager; }
+    QorSystemManager& manager() { return *manager_; }
     std::vector<QorEntity> entities;
 
 private:
-    QorSystemTable _systems;
-    std::unique_ptr<QorSystemManager> _manager;
-    QorStandaloneGameRun _run{_manager};
-    QorService<IQorGameRun>::Scope _runInstalled{&_run};
-    QorService<QorSystemTable>::Scope _systemsInstalled{&_systems};
-    std::unique_ptr<QorWorld> _world;
+    QorSystemTable systems_;
+    std::unique_ptr<QorSystemManager> manager_;
+    QorStandaloneGameRun run_{manager_};
+    QorService<IQorGameRun>::Scope runInstalled_{&run_};
+    QorService<QorSystemTable>::Scope systemsInstalled_{&systems_};
+    std::unique_ptr<QorWorld> world_;
 };
 
 void PerEntity(benchmark::State& state, int perIteration) {

@@ -99,7 +99,7 @@ private:
     fs::path folder_ = fs::temp_directory_path() / "qor-bench-script-phase";
     QorLuaScriptFolderSource source_;
     QorMemoryAssetLibrary library_;
-    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library_};
+    QorService<IQorAssetLibrary>::Scope libraryInstalled_{&library_};
     // A run without systems or mirrored comps, with one command kind.
     QorCurrentGameRun run_;
     QorSystemTable systems_;

@@ -19,55 +19,55 @@ public:
     // Takes over entityRef (a reference to the entity table in lua).
     QorScriptCommand_AddComp* Initialize(lua_State* lua, int luaEntityId, int entityRef,
                                          std::optional<std::string> name, const T& comp) {
-        _lua = lua;
-        _luaEntityId = luaEntityId;
-        _entityRef = entityRef;
-        _name = std::move(name);
-        _comp = comp;
+        lua_ = lua;
+        luaEntityId_ = luaEntityId;
+        entityRef_ = entityRef;
+        name_ = std::move(name);
+        comp_ = comp;
         return this;
     }
-    int luaEntityId() const { return _luaEntityId; }
-    const T& comp() const { return _comp; }
+    int luaEntityId() const { return luaEntityId_; }
+    const T& comp() const { return comp_; }
 
 protected:
     // An entity that already has a T gets the value in place: one entry per type,
     // no orphan left in the store, and no second initialisation.
     void DoRun(lua_State* lua) override {
-        const QorEntity entity = QorLuaEntityDatabase::CreateOrGetEntity(lua, _luaEntityId, _entityRef, _name);
-        _entityRef = -1;  // the database kept or released it
-        entity.AssignComp<T>(_comp);
+        const QorEntity entity = QorLuaEntityDatabase::CreateOrGetEntity(lua, luaEntityId_, entityRef_, name_);
+        entityRef_ = -1;  // the database kept or released it
+        entity.AssignComp<T>(comp_);
     }
     void OnDelete() override {
         // A command dropped before it ran still owns its reference.
-        if (_entityRef != -1 && _lua != nullptr) QorLuaLib::ReleaseRef(_lua, _entityRef);
-        _entityRef = -1;
-        _comp = T{};
+        if (entityRef_ != -1 && lua_ != nullptr) QorLuaLib::ReleaseRef(lua_, entityRef_);
+        entityRef_ = -1;
+        comp_ = T{};
     }
 
 private:
-    lua_State* _lua = nullptr;
-    int _luaEntityId = 0;
-    int _entityRef = -1;
-    std::optional<std::string> _name;
-    T _comp{};
+    lua_State* lua_ = nullptr;
+    int luaEntityId_ = 0;
+    int entityRef_ = -1;
+    std::optional<std::string> name_;
+    T comp_{};
 };
 
 template <class T>
 class QorScriptCommand_RemoveComp final : public QorScriptCommand<QorScriptCommand_RemoveComp<T>> {
 public:
     QorScriptCommand_RemoveComp* Initialize(int luaEntityId) {
-        _luaEntityId = luaEntityId;
+        luaEntityId_ = luaEntityId;
         return this;
     }
-    int luaEntityId() const { return _luaEntityId; }
+    int luaEntityId() const { return luaEntityId_; }
 
 protected:
     // The host entity stays, even without components.
-    void DoRun(lua_State*) override { QorLuaEntityDatabase::GetEntity(_luaEntityId).RemoveComp<T>(); }
+    void DoRun(lua_State*) override { QorLuaEntityDatabase::GetEntity(luaEntityId_).RemoveComp<T>(); }
     void OnDelete() override {}
 
 private:
-    int _luaEntityId = 0;
+    int luaEntityId_ = 0;
 };
 
 }  // namespace qor

@@ -26,31 +26,31 @@ void ResetTransform(engine::Transform& t) {
 std::unique_ptr<QorUnityEntityObject> QorUnityEntityObjectPool::CreateNew(QorEntity entity) {
     auto object = std::make_unique<QorUnityEntityObject>(entity);
     object->engineObject()->SetActive(false);
-    if (_root) object->transform().SetParent(&_root->transform());
+    if (root_) object->transform().SetParent(&root_->transform());
     return object;
 }
 
 void QorUnityEntityObjectPool::Initialize(engine::Transform& root, int count) {
-    _root = ActiveScene().CreateObject("Entity Objects");
-    _root->transform().SetParent(&root, false);
+    root_ = ActiveScene().CreateObject("Entity Objects");
+    root_->transform().SetParent(&root, false);
     for (int i = 0; i < count; ++i) {
-        const QorEntity e = QorWorld::current().CreateEntity(_defaultName);
-        _candidates.push_back(CreateNew(e));
+        const QorEntity e = QorWorld::current().CreateEntity(defaultName);
+        candidates_.push_back(CreateNew(e));
     }
 }
 
 QorUnityEntityObject* QorUnityEntityObjectPool::Find(QorEntity entity) const {
-    auto it = _entityObjects.find(Key(entity));
-    return it == _entityObjects.end() ? nullptr : it->second.get();
+    auto it = entityObjects_.find(Key(entity));
+    return it == entityObjects_.end() ? nullptr : it->second.get();
 }
 
 QorUnityEntityObject& QorUnityEntityObjectPool::Get(QorEntity entity) {
     if (QorUnityEntityObject* existing = Find(entity)) return *existing;
     std::unique_ptr<QorUnityEntityObject> object;
     // A candidate still carrying components stays at the front until it is clean.
-    if (!_candidates.empty() && _candidates.front()->IsClean()) {
-        object = std::move(_candidates.front());
-        _candidates.pop_front();
+    if (!candidates_.empty() && candidates_.front()->IsClean()) {
+        object = std::move(candidates_.front());
+        candidates_.pop_front();
     } else {
         object = CreateNew(entity);
     }
@@ -61,47 +61,47 @@ QorUnityEntityObject& QorUnityEntityObjectPool::Get(QorEntity entity) {
     ResetTransform(go.transform());
     object->setEntity(entity);
     QorUnityEntityObject& ref = *object;
-    _entityObjects[Key(entity)] = std::move(object);
+    entityObjects_[Key(entity)] = std::move(object);
     return ref;
 }
 
 void QorUnityEntityObjectPool::Recycle(QorEntity entity) {
-    auto it = _entityObjects.find(Key(entity));
-    if (it == _entityObjects.end()) return;
+    auto it = entityObjects_.find(Key(entity));
+    if (it == entityObjects_.end()) return;
     std::unique_ptr<QorUnityEntityObject> object = std::move(it->second);
-    _entityObjects.erase(it);
+    entityObjects_.erase(it);
     if (engine::GameObject* go = object->engineObject().get()) {
         go->SetActive(false);
-        if (_root) go->transform().SetParent(&_root->transform());
-        go->SetName(_defaultName);
+        if (root_) go->transform().SetParent(&root_->transform());
+        go->SetName(defaultName);
     }
     object->ClearComponents();
-    _candidates.push_back(std::move(object));
+    candidates_.push_back(std::move(object));
 }
 
 void QorUnityEntityObjectPool::Clear() {
-    while (!_candidates.empty()) {
-        engine::DestroyImmediate(_candidates.front()->engineObject());
-        _candidates.pop_front();
+    while (!candidates_.empty()) {
+        engine::DestroyImmediate(candidates_.front()->engineObject());
+        candidates_.pop_front();
     }
 }
 
 void QorUnityEntityObjectPool::Dispose() {
     Clear();
     // Objects in use hang under no root of ours, so ending the root spares them.
-    engine::DestroyImmediate(_root);
-    _root = nullptr;
+    engine::DestroyImmediate(root_);
+    root_ = nullptr;
 }
 
 void QorUnityPoolManager::Initialize() {
-    _root = ActiveScene().CreateObject("QorUnityPoolManager");
-    _entityObjectPool.Initialize(_root->transform(), 1);
+    root_ = ActiveScene().CreateObject("QorUnityPoolManager");
+    entityObjectPool_.Initialize(root_->transform(), 1);
 }
 
 void QorUnityPoolManager::Dispose() {
-    _entityObjectPool.Dispose();
-    if (_root) engine::DestroyImmediate(_root);
-    _root = nullptr;
+    entityObjectPool_.Dispose();
+    if (root_) engine::DestroyImmediate(root_);
+    root_ = nullptr;
 }
 
 }  // namespace qor

@@ -15,7 +15,7 @@ namespace qor {
 
 class QorUnityEntityObjectPool {
 public:
-    static constexpr const char* _defaultName = "Entity Object";
+    static constexpr const char* defaultName = "Entity Object";
     static constexpr std::size_t kInitialRoom = 1024;
 
     // Makes the pool's root "Entity Objects" under `root` and `count` idle objects,
@@ -33,18 +33,18 @@ public:
 
     // The object of an entity, or null; valid until it is recycled and reused.
     QorUnityEntityObject* Find(QorEntity entity) const;
-    std::size_t candidateCount() const { return _candidates.size(); }
+    std::size_t candidateCount() const { return candidates_.size(); }
     // An idle object, oldest first; valid until the queue changes.
-    const QorUnityEntityObject& candidateAt(std::size_t index) const { return *_candidates.at(index); }
-    const engine::Handle<engine::GameObject>& root() const { return _root; }
+    const QorUnityEntityObject& candidateAt(std::size_t index) const { return *candidates_.at(index); }
+    const engine::Handle<engine::GameObject>& root() const { return root_; }
 
 private:
     std::unique_ptr<QorUnityEntityObject> CreateNew(QorEntity entity);
 
-    engine::Handle<engine::GameObject> _root;
+    engine::Handle<engine::GameObject> root_;
     // Keyed by (id, generation): a fixed order, never hash order.
-    std::map<std::pair<int, int>, std::unique_ptr<QorUnityEntityObject>> _entityObjects;
-    std::deque<std::unique_ptr<QorUnityEntityObject>> _candidates;
+    std::map<std::pair<int, int>, std::unique_ptr<QorUnityEntityObject>> entityObjects_;
+    std::deque<std::unique_ptr<QorUnityEntityObject>> candidates_;
 };
 
 class QorUnityPoolManager final : public IQorUnityPoolManager {
@@ -57,15 +57,15 @@ public:
     // with one object made in advance; a world must be current.
     void Initialize() override;
     void Dispose() override;
-    QorUnityEntityObject& GetEntityObject(QorEntity entity) { return _entityObjectPool.Get(entity); }
-    void RecycleEntityObject(QorEntity entity) override { _entityObjectPool.Recycle(entity); }
+    QorUnityEntityObject& GetEntityObject(QorEntity entity) { return entityObjectPool_.Get(entity); }
+    void RecycleEntityObject(QorEntity entity) override { entityObjectPool_.Recycle(entity); }
 
-    QorUnityEntityObjectPool& entityObjectPool() { return _entityObjectPool; }
-    const engine::Handle<engine::GameObject>& root() const { return _root; }
+    QorUnityEntityObjectPool& entityObjectPool() { return entityObjectPool_; }
+    const engine::Handle<engine::GameObject>& root() const { return root_; }
 
 private:
-    QorUnityEntityObjectPool _entityObjectPool;
-    engine::Handle<engine::GameObject> _root;
+    QorUnityEntityObjectPool entityObjectPool_;
+    engine::Handle<engine::GameObject> root_;
 };
 
 // Every world gets these pools when it is made.

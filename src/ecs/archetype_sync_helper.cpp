@@ -10,7 +10,7 @@ QorArchetype* QorArchetypeSyncHelper::archetype() const {
 
 void QorArchetypeSyncHelper::Initialize(engine::Handle<QorArchetypeFile> file) {
     archetypeFile = std::move(file);
-    _compEntries.clear();
+    compEntries_.clear();
     QorArchetype* a = archetype();
     if (a == nullptr) return;
     for (const QorArchetypeField& field : a->fields()) {
@@ -18,7 +18,7 @@ void QorArchetypeSyncHelper::Initialize(engine::Handle<QorArchetypeFile> file) {
         entry.compField = &field;
         // Only types that name their engine components are synced.
         if (field.addUnityComps(gameObject())) entry.syncMethod = field.sync;
-        _compEntries.push_back(entry);
+        compEntries_.push_back(entry);
     }
 }
 
@@ -31,7 +31,7 @@ void QorArchetypeSyncHelper::OnUpdate() {
     QorArchetype* a = archetype();
     if (a == nullptr) return;
     // A failing Sync ends this frame's pass; later entries wait for the next frame.
-    for (const QorCompEntry& entry : _compEntries) {
+    for (const QorCompEntry& entry : compEntries_) {
         if (entry.syncMethod != nullptr) entry.syncMethod(*a, gameObject());
     }
 }

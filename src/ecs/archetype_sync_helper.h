@@ -28,14 +28,14 @@ public:
     // Rebuilds the entries from an empty list.
     void Initialize(engine::Handle<QorArchetypeFile> file);
     // Valid until the next Initialize.
-    const std::vector<QorCompEntry>& compEntries() const { return _compEntries; }
+    const std::vector<QorCompEntry>& compEntries() const { return compEntries_; }
 
 protected:
     void OnEnabled() override;
     void OnUpdate() override;
 
 private:
-    std::vector<QorCompEntry> _compEntries;
+    std::vector<QorCompEntry> compEntries_;
 };
 
 }  // namespace qor

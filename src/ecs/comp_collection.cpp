@@ -7,7 +7,7 @@ QorCompCollection<>* QorCompCollectionManager::GetCollection(int typeIndex) {
         throw OutOfRangeError("Type index " + std::to_string(typeIndex) + " is negative.");
     }
     if (typeIndex == -1 || typeIndex >= typeCount) return nullptr;
-    return s_collections[static_cast<std::size_t>(typeIndex)].get();
+    return collections_[static_cast<std::size_t>(typeIndex)].get();
 }
 
 void QorCompCollectionManager::AddCollection(std::unique_ptr<QorCompCollection<>> collection,
@@ -16,11 +16,11 @@ void QorCompCollectionManager::AddCollection(std::unique_ptr<QorCompCollection<>
         throw OutOfRangeError("Type index " + std::to_string(typeIndex) + " is outside the " +
                               std::to_string(typeCount) + " component types.");
     }
-    s_collections[static_cast<std::size_t>(typeIndex)] = std::move(collection);
+    collections_[static_cast<std::size_t>(typeIndex)] = std::move(collection);
 }
 
 void QorCompCollectionManager::Clear() {
-    for (auto& collection : s_collections) {
+    for (auto& collection : collections_) {
         if (collection) collection->Clear();
     }
 }

@@ -63,7 +63,7 @@ public:
     // The store registered under T's index if it is a store of T; never creates one.
     template <QorRegisteredComp T>
     static QorCompCollection<T>* GetCollection() {
-        QorCompCollection<>* store = s_collections[QorCompTypeIndex<T>].get();
+        QorCompCollection<>* store = collections_[QorCompTypeIndex<T>].get();
         // AddCollection takes any store; only a store of T may be handed out as one.
         if (store == nullptr || store->storeTypeIndex() != QorCompTypeIndex<T>) return nullptr;
         return static_cast<QorCompCollection<T>*>(store);
@@ -75,7 +75,7 @@ public:
     static void Clear();
 
 private:
-    static inline std::array<std::unique_ptr<QorCompCollection<>>, typeCount> s_collections{};
+    static inline std::array<std::unique_ptr<QorCompCollection<>>, typeCount> collections_{};
 };
 
 template <class T>
@@ -99,52 +99,52 @@ public:
 
     // T's current store, made (capacity 4) on first use. Main thread only.
     static QorCompCollection& instance() {
-        if (s_current == nullptr) {
+        if (current_ == nullptr) {
             auto store = std::make_unique<QorCompCollection>(PrivateTag{}, DefaultCapacity);
             QorCompCollection* raw = store.get();
             QorCompCollectionManager::AddCollection(std::move(store), typeIndex);
-            s_current = raw;
+            current_ = raw;
         }
-        return *s_current;
+        return *current_;
     }
     // T's current store or null; never creates one (safe from worker threads).
-    static QorCompCollection* current() { return s_current; }
+    static QorCompCollection* current() { return current_; }
 
     // The all-zero value of T, the placeholder of FetchComp; never reset or written.
-    static T& nullValue() { return s_nullValue; }
+    static T& nullValue() { return nullValue_; }
 
-    QorCompCollection(PrivateTag, int capacity) : _capacity(capacity), _entries(static_cast<std::size_t>(capacity)) {}
+    QorCompCollection(PrivateTag, int capacity) : capacity_(capacity), entries_(static_cast<std::size_t>(capacity)) {}
     QorCompCollection(const QorCompCollection&) = delete;
     QorCompCollection& operator=(const QorCompCollection&) = delete;
     ~QorCompCollection() override {
-        _enumeratorPool.Clear();
+        enumeratorPool_.Clear();
         DetachLentEnumerators();
     }
 
-    int maxIndex() const { return _slots.maxIndex; }
-    int capacity() const { return _capacity; }
+    int maxIndex() const { return slots_.maxIndex; }
+    int capacity() const { return capacity_; }
     // Changes at every growth and clearing: references taken before are stale.
-    std::uint32_t version() const { return _version; }
-    const std::vector<QorCompEntry<T>>& entries() const { return _entries; }
-    const std::vector<int>& validIndices() const { return _validIndices; }
-    const std::vector<int>& holeIndices() const { return _slots.holeIndices; }
+    std::uint32_t version() const { return version_; }
+    const std::vector<QorCompEntry<T>>& entries() const { return entries_; }
+    const std::vector<int>& validIndices() const { return validIndices_; }
+    const std::vector<int>& holeIndices() const { return slots_.holeIndices; }
     int storeTypeIndex() const override { return typeIndex; }
 
     // Valid until the store next grows.
     QorCompEntry<T>& Item(int index) {
         CheckIndex(index);
-        return _entries[static_cast<std::size_t>(index)];
+        return entries_[static_cast<std::size_t>(index)];
     }
     const QorCompEntry<T>& Item(int index) const {
         CheckIndex(index);
-        return _entries[static_cast<std::size_t>(index)];
+        return entries_[static_cast<std::size_t>(index)];
     }
     QorEntity OwnerAt(int index) const override { return Item(index).entity; }
 
     // Takes an entry for `entity` and resets its component; returns the entry index.
     int Add(QorEntity entity) {
         const int index = TakeEntry(entity);
-        _entries[static_cast<std::size_t>(index)].comp.Reset();
+        entries_[static_cast<std::size_t>(index)].comp.Reset();
         return index;
     }
     // Takes an entry for `entity` holding a copy of `copy` (no reset).
@@ -155,7 +155,7 @@ public:
             return Add(entity, value);
         }
         const int index = TakeEntry(entity);
-        _entries[static_cast<std::size_t>(index)].comp = copy;
+        entries_[static_cast<std::size_t>(index)].comp = copy;
         return index;
     }
 
@@ -168,30 +168,30 @@ public:
         QorSystemManager* manager = QorSystemManager::instance();
         if (manager == nullptr) throw InvalidOperationError("No system manager is current.");
         // Each live index is listed once; searching from the end finds recent entries fast.
-        const auto live = std::find(_validIndices.rbegin(), _validIndices.rend(), index);
-        QOR_ASSERT(live != _validIndices.rend(), "Remove of a component entry that is not live");
+        const auto live = std::find(validIndices_.rbegin(), validIndices_.rend(), index);
+        QOR_ASSERT(live != validIndices_.rend(), "Remove of a component entry that is not live");
         // Freeing a free entry again would list it twice and hand it out twice.
-        if (live == _validIndices.rend()) return;
-        _validIndices.erase(std::next(live).base());
-        QorCompEntry<T>& entry = _entries[static_cast<std::size_t>(index)];
+        if (live == validIndices_.rend()) return;
+        validIndices_.erase(std::next(live).base());
+        QorCompEntry<T>& entry = entries_[static_cast<std::size_t>(index)];
         const QorEntity owner = entry.entity;
         entry.entity.id = -1;
-        _slots.Release(index);
+        slots_.Release(index);
         {
             Pin pin(*this, true);
             manager->OnCompDestroyed<T>(owner, entry.comp);
         }
-        _entries[static_cast<std::size_t>(index)].comp.Reset();
+        entries_[static_cast<std::size_t>(index)].comp.Reset();
     }
 
     void Clear() override {
-        _slots.Clear();
-        std::fill(_entries.begin(), _entries.end(), QorCompEntry<T>{});
-        _validIndices.clear();
-        _enumeratorPool.Clear();
+        slots_.Clear();
+        std::fill(entries_.begin(), entries_.end(), QorCompEntry<T>{});
+        validIndices_.clear();
+        enumeratorPool_.Clear();
         DetachLentEnumerators();
-        ++_version;
-        if (s_current == this) s_current = nullptr;
+        ++version_;
+        if (current_ == this) current_ = nullptr;
     }
 
     // Walks the live entry indices by position in insertion order; the live list's
@@ -209,34 +209,34 @@ public:
         Enumerator& operator=(const Enumerator&) = delete;
 
         void Initialize(QorCompCollection& collection) {
-            _collection = &collection;
-            _nextIndexIndex = 0;
+            collection_ = &collection;
+            nextIndexIndex_ = 0;
         }
         bool MoveNext() {
-            if (_collection == nullptr) return false;
-            if (_nextIndexIndex < _collection->_validIndices.size()) {
-                _current = _collection->_validIndices[_nextIndexIndex++];
+            if (collection_ == nullptr) return false;
+            if (nextIndexIndex_ < collection_->validIndices_.size()) {
+                current_ = collection_->validIndices_[nextIndexIndex_++];
                 return true;
             }
             return false;
         }
-        int Current() const { return _current; }
-        void Reset() { _nextIndexIndex = 0; }
+        int Current() const { return current_; }
+        void Reset() { nextIndexIndex_ = 0; }
         void Dispose() {
-            if (_collection == nullptr) QorObjectPool<Enumerator>::ThrowAlreadyDeleted(this);
-            _collection->_enumeratorPool.Delete(this);
+            if (collection_ == nullptr) QorObjectPool<Enumerator>::ThrowAlreadyDeleted(this);
+            collection_->enumeratorPool_.Delete(this);
         }
 
     private:
         friend class QorCompCollection;
-        QorCompCollection* _collection = nullptr;
-        std::size_t _nextIndexIndex = 0;
-        int _current = 0;
+        QorCompCollection* collection_ = nullptr;
+        std::size_t nextIndexIndex_ = 0;
+        int current_ = 0;
     };
     // Lends an enumerator from the store's pool (made when none is free, so nested
     // walks work), set to the start of the live list. Give it back with Dispose.
     Enumerator& GetEnumerator() {
-        Enumerator* walk = _enumeratorPool.New();
+        Enumerator* walk = enumeratorPool_.New();
         walk->Initialize(*this);
         return *walk;
     }
@@ -245,28 +245,28 @@ public:
     struct Sentinel {};
     class Iterator {
     public:
-        explicit Iterator(const QorCompCollection& store) : _store(&store) {}
+        explicit Iterator(const QorCompCollection& store) : store_(&store) {}
         int operator*() const {
-            const int index = _store->_validIndices[_position];
+            const int index = store_->validIndices_[position_];
             // Live indices lie below maxIndex, inside the entry array. Telling the
             // compiler so lets the range check of Item fold away inside walks.
-            QOR_ASSERT(static_cast<unsigned>(index) < static_cast<unsigned>(_store->_capacity),
+            QOR_ASSERT(static_cast<unsigned>(index) < static_cast<unsigned>(store_->capacity_),
                        "a live component entry lies outside the entry array");
-            if (static_cast<unsigned>(index) >= static_cast<unsigned>(_store->_capacity)) {
+            if (static_cast<unsigned>(index) >= static_cast<unsigned>(store_->capacity_)) {
                 __builtin_unreachable();
             }
             return index;
         }
         Iterator& operator++() {
-            ++_position;
+            ++position_;
             return *this;
         }
-        bool operator!=(Sentinel) const { return _position < _store->_validIndices.size(); }
+        bool operator!=(Sentinel) const { return position_ < store_->validIndices_.size(); }
         bool operator==(Sentinel s) const { return !(*this != s); }
 
     private:
-        const QorCompCollection* _store;
-        std::size_t _position = 0;
+        const QorCompCollection* store_;
+        std::size_t position_ = 0;
     };
     Iterator begin() const { return Iterator(*this); }
     Sentinel end() const { return {}; }
@@ -275,45 +275,45 @@ public:
     // grow (nor, with noAdd, take any entry) until the pin ends.
     class Pin {
     public:
-        explicit Pin(QorCompCollection& store, bool noAdd = false) : _store(store), _noAdd(noAdd) {
+        explicit Pin(QorCompCollection& store, bool noAdd = false) : store_(store), noAdd_(noAdd) {
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
-            ++_store._pins;
-            if (_noAdd) ++_store._addLocks;
+            ++store_.pins_;
+            if (noAdd_) ++store_.addLocks_;
 #endif
         }
         ~Pin() {
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
-            --_store._pins;
-            if (_noAdd) --_store._addLocks;
+            --store_.pins_;
+            if (noAdd_) --store_.addLocks_;
 #endif
         }
         Pin(const Pin&) = delete;
         Pin& operator=(const Pin&) = delete;
 
     private:
-        QorCompCollection& _store;
-        [[maybe_unused]] bool _noAdd;
+        QorCompCollection& store_;
+        [[maybe_unused]] bool noAdd_;
     };
 
 private:
     void CheckIndex(int index) const {
-        if (static_cast<unsigned>(index) >= static_cast<unsigned>(_capacity)) [[unlikely]] {
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(capacity_)) [[unlikely]] {
             ThrowOutOfRange(index);
         }
     }
     // Out of line, so the checked access stays small enough for walks to vectorise.
     [[noreturn, gnu::noinline, gnu::cold]] void ThrowOutOfRange(int index) const {
         throw OutOfRangeError("Entry index " + std::to_string(index) + " is outside the store of '" +
-                              std::string(QorCompTypeName<T>) + "' (capacity " + std::to_string(_capacity) +
+                              std::string(QorCompTypeName<T>) + "' (capacity " + std::to_string(capacity_) +
                               ").");
     }
 
     bool IsInside(const T& value) const {
-        if (_entries.empty()) return false;
+        if (entries_.empty()) return false;
         const auto* p = reinterpret_cast<const char*>(&value);
-        const auto* first = reinterpret_cast<const char*>(_entries.data());
+        const auto* first = reinterpret_cast<const char*>(entries_.data());
         return std::less_equal<const char*>()(first, p) &&
-               std::less<const char*>()(p, first + sizeof(QorCompEntry<T>) * _entries.size());
+               std::less<const char*>()(p, first + sizeof(QorCompEntry<T>) * entries_.size());
     }
 
     // The enumerators lent when the store was cleared no longer belong to its pool;
@@ -321,47 +321,47 @@ private:
     // Dispose them after this store is freed. Only walks left open hold any.
     void DetachLentEnumerators() {
         static auto* const detached = new std::vector<std::unique_ptr<Enumerator>>();  // never freed
-        for (auto& walk : _enumeratorPool.TakeForgotten()) {
-            walk->_collection = nullptr;
+        for (auto& walk : enumeratorPool_.TakeForgotten()) {
+            walk->collection_ = nullptr;
             detached->push_back(std::move(walk));
         }
     }
 
     int TakeEntry(QorEntity entity) {
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
-        QOR_ASSERT(_addLocks == 0, "a destroy callback added to the store it was called from");
+        QOR_ASSERT(addLocks_ == 0, "a destroy callback added to the store it was called from");
 #endif
-        const int index = _slots.Take([this](int needed) { EnsureCapacity(needed); });
-        _validIndices.push_back(index);
-        _entries[static_cast<std::size_t>(index)].entity = entity;
+        const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
+        validIndices_.push_back(index);
+        entries_[static_cast<std::size_t>(index)].entity = entity;
         return index;
     }
 
     void EnsureCapacity(int expectedCapacity) {
-        const int grown = detail::SlotStack::GrownCapacity(_capacity, expectedCapacity);
-        if (grown == _capacity) return;
+        const int grown = detail::SlotStack::GrownCapacity(capacity_, expectedCapacity);
+        if (grown == capacity_) return;
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
-        QOR_ASSERT(_pins == 0, "a component store grew while a reference into it was held");
+        QOR_ASSERT(pins_ == 0, "a component store grew while a reference into it was held");
 #endif
         std::vector<QorCompEntry<T>> entries(static_cast<std::size_t>(grown));
-        std::move(_entries.begin(), _entries.end(), entries.begin());
-        _entries.swap(entries);
-        _capacity = grown;
-        ++_version;
+        std::move(entries_.begin(), entries_.end(), entries.begin());
+        entries_.swap(entries);
+        capacity_ = grown;
+        ++version_;
     }
 
-    static inline QorCompCollection* s_current = nullptr;
-    static inline T s_nullValue{};
+    static inline QorCompCollection* current_ = nullptr;
+    static inline T nullValue_{};
 
-    detail::SlotStack _slots;
-    int _capacity;
-    std::uint32_t _version = 0;
-    std::vector<QorCompEntry<T>> _entries;
-    std::vector<int> _validIndices;
-    QorObjectPool<Enumerator> _enumeratorPool{1};
+    detail::SlotStack slots_;
+    int capacity_;
+    std::uint32_t version_ = 0;
+    std::vector<QorCompEntry<T>> entries_;
+    std::vector<int> validIndices_;
+    QorObjectPool<Enumerator> enumeratorPool_{1};
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
-    int _pins = 0;
-    int _addLocks = 0;
+    int pins_ = 0;
+    int addLocks_ = 0;
 #endif
 };
 

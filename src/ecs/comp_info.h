@@ -14,24 +14,24 @@ class QorCompInfo {
 public:
     QorCompInfo() = default;
     template <IQorComp T>
-    explicit QorCompInfo(T comp) : _comp(std::move(comp)) {}
+    explicit QorCompInfo(T comp) : comp_(std::move(comp)) {}
 
     // Null when empty or when the held value is not a T. Valid until the value is
     // replaced or the holder is destroyed.
     template <IQorComp T>
     T* comp() {
-        return std::any_cast<T>(&_comp);
+        return std::any_cast<T>(&comp_);
     }
     template <IQorComp T>
     void setComp(T comp) {
-        _comp = std::move(comp);
+        comp_ = std::move(comp);
     }
-    bool hasComp() const { return _comp.has_value(); }
+    bool hasComp() const { return comp_.has_value(); }
     // The held value's type; void's when empty.
-    const std::type_info& compType() const { return _comp.type(); }
+    const std::type_info& compType() const { return comp_.type(); }
 
 private:
-    std::any _comp;
+    std::any comp_;
 };
 
 }  // namespace qor

@@ -12,13 +12,13 @@ void QorEntityData::Clear() {
 }
 
 QorEntityCollection::QorEntityCollection(int capacity)
-    : _capacity(capacity), _entityDatas(static_cast<std::size_t>(std::max(capacity, 0))) {
+    : capacity_(capacity), entityDatas_(static_cast<std::size_t>(std::max(capacity, 0))) {
     if (capacity < 0) throw OutOfRangeError("An entity table cannot have a negative capacity.");
 }
 
 QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
-    const int index = _slots.Take([this](int needed) { EnsureCapacity(needed); });
-    QorEntityData& slot = _entityDatas[static_cast<std::size_t>(index)];
+    const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
+    QorEntityData& slot = entityDatas_[static_cast<std::size_t>(index)];
     slot.name = std::move(name);
     slot.isStatic = false;
     slot.live = true;
@@ -32,10 +32,10 @@ void QorEntityCollection::DestroyEntity(QorEntity entity) {
 }
 
 bool QorEntityCollection::IsDestroyed(QorEntity entity) const {
-    if (entity.id < 0 || entity.id >= _capacity) {
+    if (entity.id < 0 || entity.id >= capacity_) {
         throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " is outside the entity table.");
     }
-    return _entityDatas[static_cast<std::size_t>(entity.id)].generation != entity.generation;
+    return entityDatas_[static_cast<std::size_t>(entity.id)].generation != entity.generation;
 }
 
 std::optional<std::string> QorEntityCollection::GetName(QorEntity entity) const {
@@ -54,16 +54,16 @@ const QorEntityData& QorEntityCollection::Data(QorEntity entity) const { return 
 
 void QorEntityCollection::Dispose() {
     // Liveness is read when each slot is reached: callbacks may destroy or create.
-    for (int index = _slots.maxIndex - 1; index >= 0; --index) {
-        if (_entityDatas[static_cast<std::size_t>(index)].live) DestroyEntity(index);
+    for (int index = slots_.maxIndex - 1; index >= 0; --index) {
+        if (entityDatas_[static_cast<std::size_t>(index)].live) DestroyEntity(index);
     }
 }
 
 const QorEntityData& QorEntityCollection::CheckDestroyed(const QorEntity& entity) const {
-    if (entity.id < 0 || entity.id >= _capacity) {
+    if (entity.id < 0 || entity.id >= capacity_) {
         throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " is outside the entity table.");
     }
-    const QorEntityData& slot = _entityDatas[static_cast<std::size_t>(entity.id)];
+    const QorEntityData& slot = entityDatas_[static_cast<std::size_t>(entity.id)];
     if (slot.generation != entity.generation) throw Error("Entity has been destroyed.");
     // A handle the table never made for a slot never handed out.
     if (!slot.compIndices) {
@@ -73,18 +73,18 @@ const QorEntityData& QorEntityCollection::CheckDestroyed(const QorEntity& entity
 }
 
 void QorEntityCollection::EnsureCapacity(int expectedCapacity) {
-    const int grown = detail::SlotStack::GrownCapacity(_capacity, expectedCapacity);
-    if (grown == _capacity) return;
+    const int grown = detail::SlotStack::GrownCapacity(capacity_, expectedCapacity);
+    if (grown == capacity_) return;
     std::vector<QorEntityData> datas(static_cast<std::size_t>(grown));
-    std::move(_entityDatas.begin(), _entityDatas.end(), datas.begin());
-    _entityDatas.swap(datas);
-    _capacity = grown;
+    std::move(entityDatas_.begin(), entityDatas_.end(), datas.begin());
+    entityDatas_.swap(datas);
+    capacity_ = grown;
 }
 
 void QorEntityCollection::DestroyEntity(int index) {
     // The index array does not move while callbacks run, even if the table grows.
-    const std::int32_t* indices = _entityDatas[static_cast<std::size_t>(index)].compIndices.get();
-    const QorEntity owner{index, _entityDatas[static_cast<std::size_t>(index)].generation};
+    const std::int32_t* indices = entityDatas_[static_cast<std::size_t>(index)].compIndices.get();
+    const QorEntity owner{index, entityDatas_[static_cast<std::size_t>(index)].generation};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
         const int entry = indices[ti];  // read when reached: earlier callbacks may clear it
         if (entry == -1) continue;
@@ -93,17 +93,17 @@ void QorEntityCollection::DestroyEntity(int index) {
         if (store == nullptr || store->OwnerAt(entry) != owner) continue;
         store->Remove(entry);
     }
-    QorEntityData& slot = _entityDatas[static_cast<std::size_t>(index)];
+    QorEntityData& slot = entityDatas_[static_cast<std::size_t>(index)];
     // A destroy callback that destroyed this entity itself has freed the slot already;
     // freeing it again would hand it out twice.
     if (slot.generation != owner.generation) return;
     slot.generation = static_cast<std::int32_t>(static_cast<std::uint32_t>(slot.generation) + 1u);
     slot.live = false;
-    _slots.Release(index);
+    slots_.Release(index);
 }
 
 std::string QorEntityCollection::NameForMessage(QorEntity entity) const {
-    const auto& name = _entityDatas[static_cast<std::size_t>(entity.id)].name;
+    const auto& name = entityDatas_[static_cast<std::size_t>(entity.id)].name;
     return name ? *name : std::string();
 }
 

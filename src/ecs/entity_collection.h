@@ -57,9 +57,9 @@ public:
     // Destroys every live entity, highest slot first.
     virtual void Dispose();
 
-    int maxIndex() const { return _slots.maxIndex; }
-    int capacity() const { return _capacity; }
-    const std::vector<int>& holeIndices() const { return _slots.holeIndices; }
+    int maxIndex() const { return slots_.maxIndex; }
+    int capacity() const { return capacity_; }
+    const std::vector<int>& holeIndices() const { return slots_.holeIndices; }
     // The slot's record; the handle must be valid. Valid until the table next grows.
     const QorEntityData& Data(QorEntity entity) const;
 
@@ -181,9 +181,9 @@ private:
         return store.Item(index).comp;
     }
 
-    detail::SlotStack _slots;
-    int _capacity;
-    std::vector<QorEntityData> _entityDatas;
+    detail::SlotStack slots_;
+    int capacity_;
+    std::vector<QorEntityData> entityDatas_;
 };
 
 }  // namespace qor

@@ -14,12 +14,12 @@ QorUnityEntityObject::QorUnityEntityObject(QorEntity entity) : entity_(entity) {
     engine::Scene* scene = engine::Scene::active();
     if (scene == nullptr) throw InvalidOperationError("An entity object needs an active engine scene.");
     engineObject_ = scene->CreateObject(ObjectName(entity));
-    _initialComponentCount = engineObject_->components().size();
+    initialComponentCount_ = engineObject_->components().size();
 }
 
 void QorUnityEntityObject::ClearComponents() {
     auto all = engineObject_->components();
-    for (const std::type_index& type : _components) {
+    for (const std::type_index& type : components_) {
         // A type recorded twice ends two components, not the same one twice.
         for (auto& c : all) {
             if (c && std::type_index(typeid(*c)) == type) {
@@ -29,11 +29,11 @@ void QorUnityEntityObject::ClearComponents() {
             }
         }
     }
-    _components.clear();
+    components_.clear();
 }
 
 bool QorUnityEntityObject::IsClean() const {
-    return engineObject_ && engineObject_->components().size() == _initialComponentCount;
+    return engineObject_ && engineObject_->components().size() == initialComponentCount_;
 }
 
 void QorUnityEntityObject::RecycleSelf() {

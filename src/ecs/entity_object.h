@@ -34,7 +34,7 @@ public:
     template <class T>
     engine::Handle<T> AddComponent() {
         engine::Handle<T> c = engineObject_->AddComponent<T>();
-        _components.emplace_back(typeid(T));
+        components_.emplace_back(typeid(T));
         return c;
     }
     template <class T>
@@ -47,11 +47,11 @@ public:
     void RemoveComponent() {
         engine::Handle<T> c = engineObject_->GetComponent<T>();
         if (!c) return;
-        auto it = std::find(_components.begin(), _components.end(), std::type_index(typeid(T)));
-        if (it == _components.end()) return;
-        _components.erase(it);
+        auto it = std::find(components_.begin(), components_.end(), std::type_index(typeid(T)));
+        if (it == components_.end()) return;
+        components_.erase(it);
         engine::Destroy(c);
-        if (_components.empty() && !entity_.HasComp<QorRenderObjectComp>()) RecycleSelf();
+        if (components_.empty() && !entity_.HasComp<QorRenderObjectComp>()) RecycleSelf();
     }
 
     // Ends every recorded component (at the end of the frame) and forgets the records.
@@ -59,15 +59,15 @@ public:
     // As many components as when the object was made.
     bool IsClean() const;
     // The recorded types in the order added; equality only, never ordered.
-    const std::vector<std::type_index>& components() const { return _components; }
+    const std::vector<std::type_index>& components() const { return components_; }
 
 private:
     void RecycleSelf();
 
     engine::Handle<engine::GameObject> engineObject_;
     QorEntity entity_;
-    std::vector<std::type_index> _components;
-    std::size_t _initialComponentCount;
+    std::vector<std::type_index> components_;
+    std::size_t initialComponentCount_;
 };
 
 }  // namespace qor

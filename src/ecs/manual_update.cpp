@@ -29,7 +29,7 @@ const std::vector<QorManualUpdater*>& QorManualUpdateManager::updaters() { retur
 
 void QorManualUpdateManager::RegisterUpdater(QorManualUpdater* updater) {
     List().push_back(updater);
-    ++s_version;
+    ++version_;
 }
 
 void QorManualUpdateManager::UnregisterUpdater(QorManualUpdater* updater) {
@@ -37,17 +37,17 @@ void QorManualUpdateManager::UnregisterUpdater(QorManualUpdater* updater) {
     const auto it = std::find(list.begin(), list.end(), updater);
     if (it == list.end()) return;
     list.erase(it);
-    ++s_version;
+    ++version_;
 }
 
 void QorManualUpdateManager::Update(float deltaTime, float unscaledDeltaTime) {
     const auto& list = List();
-    const std::uint64_t version = s_version;
+    const std::uint64_t version = version_;
     // Walk by position: a change during the walk is detected after the call that made
     // it, before the list is read again.
     for (std::size_t i = 0; i < list.size(); ++i) {
         list[i]->ManualUpdate(deltaTime, unscaledDeltaTime);
-        if (s_version != version) {
+        if (version_ != version) {
             throw InvalidOperationError("The list of manual updaters was changed during an update.");
         }
     }

@@ -41,7 +41,7 @@ public:
 
 private:
     static std::vector<QorManualUpdater*>& List();
-    static inline std::uint64_t s_version = 0;
+    static inline std::uint64_t version_ = 0;
 };
 
 }  // namespace qor

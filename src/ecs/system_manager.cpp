@@ -4,12 +4,12 @@
 
 namespace qor {
 
-QorSystemManager::QorSystemManager() { s_instance = this; }
+QorSystemManager::QorSystemManager() { instance_ = this; }
 
 QorSystemManager::~QorSystemManager() {
     // A manager dropped without Dispose (or after a failed stop system) must not stay
     // reachable.
-    if (s_instance == this) s_instance = nullptr;
+    if (instance_ == this) instance_ = nullptr;
 }
 
 void QorSystemManager::Initialize() {
@@ -18,9 +18,9 @@ void QorSystemManager::Initialize() {
 }
 
 QorSystem* QorSystemManager::Create(const QorSystemClass& c) {
-    _owned.push_back(c.create());
-    QorSystem* system = _owned.back().get();
-    _systems.emplace_back(c.key, system);
+    owned_.push_back(c.create());
+    QorSystem* system = owned_.back().get();
+    systems_.emplace_back(c.key, system);
     return system;
 }
 
@@ -36,63 +36,63 @@ void QorSystemManager::Initialize(const QorSystemTable& table, std::string_view 
             if (c->phase == phase) list.push_back(static_cast<Base*>(Create(*c)));
         }
     };
-    fill(QorSystemPhase::Start, _startSystems);
-    fill(QorSystemPhase::Stop, _stopSystems);
-    fill(QorSystemPhase::Update, _updateSystems);
-    fill(QorSystemPhase::LateUpdate, _lateUpdateSystems);
-    fill(QorSystemPhase::PostUpdate, _postUpdateSystems);
-    fill(QorSystemPhase::Render, _renderSystems);
+    fill(QorSystemPhase::Start, startSystems_);
+    fill(QorSystemPhase::Stop, stopSystems_);
+    fill(QorSystemPhase::Update, updateSystems_);
+    fill(QorSystemPhase::LateUpdate, lateUpdateSystems_);
+    fill(QorSystemPhase::PostUpdate, postUpdateSystems_);
+    fill(QorSystemPhase::Render, renderSystems_);
     // Component systems: at most one initialize and one destroy system per type.
     for (const QorSystemClass* c : candidates) {
         const int init = c->initializeCompType;
         const int destroy = c->destroyCompType;
         if (init < 0 && destroy < 0) continue;
         const auto type = static_cast<std::size_t>(init >= 0 ? init : destroy);
-        CompSystemMap& map = init >= 0 ? _compInitializeSystems : _compDestroySystems;
+        CompSystemMap& map = init >= 0 ? compInitializeSystems_ : compDestroySystems_;
         if (map[type] != nullptr) {
             throw ArgumentError("Comp '" + std::string(QorNativeCompTypeNames[type]) + "' already has " +
                                 (init >= 0 ? "an initialize" : "a destroy") + " system.");
         }
         map[type] = Create(*c);
     }
-    for (QorStartSystem* s : _startSystems) {
+    for (QorStartSystem* s : startSystems_) {
         if (s->enabled) s->Start();
     }
 }
 
 void QorSystemManager::PostUpdate(QorFrameInfo* frame) {
-    for (QorPostUpdateSystem* s : _postUpdateSystems) {
+    for (QorPostUpdateSystem* s : postUpdateSystems_) {
         if (s->enabled) s->PostUpdate(frame);
     }
 }
 
 void QorSystemManager::Update(QorFrameInfo* frame) {
-    for (QorUpdateSystem* s : _updateSystems) {
+    for (QorUpdateSystem* s : updateSystems_) {
         if (s->enabled) s->Update(frame);
     }
 }
 
 void QorSystemManager::LateUpdate(QorFrameInfo* frame) {
-    for (QorLateUpdateSystem* s : _lateUpdateSystems) {
+    for (QorLateUpdateSystem* s : lateUpdateSystems_) {
         if (s->enabled) s->LateUpdate(frame);
     }
 }
 
 void QorSystemManager::Render() {
-    for (QorRenderSystem* s : _renderSystems) {
+    for (QorRenderSystem* s : renderSystems_) {
         if (s->enabled) s->Render();
     }
 }
 
 void QorSystemManager::Dispose() {
-    for (QorStopSystem* s : _stopSystems) {
+    for (QorStopSystem* s : stopSystems_) {
         if (s->enabled) s->Stop();
     }
-    if (s_instance == this) s_instance = nullptr;
+    if (instance_ == this) instance_ = nullptr;
 }
 
 QorSystem* QorSystemManager::Find(QorSystemKey key, std::string_view name) const {
-    for (const auto& [k, system] : _systems) {
+    for (const auto& [k, system] : systems_) {
         if (k == key) return system;
     }
     throw ArgumentError("System '" + std::string(name) + "' cannot be found");

@@ -30,7 +30,7 @@ public:
     QorSystemManager& operator=(const QorSystemManager&) = delete;
 
     // The current manager, or null.
-    static QorSystemManager* instance() { return s_instance; }
+    static QorSystemManager* instance() { return instance_; }
 
     // Discovery and creation for the game run's name and the build's system table
     // (the IQorGameRun and QorSystemTable services), then the start phase. Called once.
@@ -59,37 +59,37 @@ public:
     // registered and enabled. `comp` is the component's entry in its store.
     template <class TComp>
     void OnCompInitialized(QorEntity entity, TComp& comp) {
-        QorSystem* s = _compInitializeSystems[QorCompTypeIndex<TComp>];
+        QorSystem* s = compInitializeSystems_[QorCompTypeIndex<TComp>];
         if (s == nullptr || !s->enabled) return;
         static_cast<QorCompInitializeSystem<TComp>*>(s)->Initialize(entity, comp);
     }
     template <class TComp>
     void OnCompDestroyed(QorEntity entity, TComp& comp) {
-        QorSystem* s = _compDestroySystems[QorCompTypeIndex<TComp>];
+        QorSystem* s = compDestroySystems_[QorCompTypeIndex<TComp>];
         if (s == nullptr || !s->enabled) return;
         static_cast<QorCompDestroySystem<TComp>*>(s)->Destroy(entity, comp);
     }
 
     // Read access; the lists and maps change only in Initialize. Pointers stay valid
     // until the manager is destroyed.
-    const std::vector<QorStartSystem*>& startSystems() const { return _startSystems; }
-    const std::vector<QorStopSystem*>& stopSystems() const { return _stopSystems; }
-    const std::vector<QorPostUpdateSystem*>& postUpdateSystems() const { return _postUpdateSystems; }
-    const std::vector<QorUpdateSystem*>& updateSystems() const { return _updateSystems; }
-    const std::vector<QorLateUpdateSystem*>& lateUpdateSystems() const { return _lateUpdateSystems; }
-    const std::vector<QorRenderSystem*>& renderSystems() const { return _renderSystems; }
+    const std::vector<QorStartSystem*>& startSystems() const { return startSystems_; }
+    const std::vector<QorStopSystem*>& stopSystems() const { return stopSystems_; }
+    const std::vector<QorPostUpdateSystem*>& postUpdateSystems() const { return postUpdateSystems_; }
+    const std::vector<QorUpdateSystem*>& updateSystems() const { return updateSystems_; }
+    const std::vector<QorLateUpdateSystem*>& lateUpdateSystems() const { return lateUpdateSystems_; }
+    const std::vector<QorRenderSystem*>& renderSystems() const { return renderSystems_; }
     // Every created system with its class, in creation order.
-    const std::vector<std::pair<QorSystemKey, QorSystem*>>& systems() const { return _systems; }
+    const std::vector<std::pair<QorSystemKey, QorSystem*>>& systems() const { return systems_; }
     // Indexed by component type index; null where a type has no such system.
-    const CompSystemMap& compInitializeSystems() const { return _compInitializeSystems; }
-    const CompSystemMap& compDestroySystems() const { return _compDestroySystems; }
-    const CompSystemMap& compAllocateSystems() const { return _compAllocateSystems; }
-    const CompSystemMap& compDeallocateSystems() const { return _compDeallocateSystems; }
+    const CompSystemMap& compInitializeSystems() const { return compInitializeSystems_; }
+    const CompSystemMap& compDestroySystems() const { return compDestroySystems_; }
+    const CompSystemMap& compAllocateSystems() const { return compAllocateSystems_; }
+    const CompSystemMap& compDeallocateSystems() const { return compDeallocateSystems_; }
 
     // The system of class TSystem, or null.
     template <class TSystem>
     TSystem* GetSystem() const {
-        for (const auto& [key, system] : _systems) {
+        for (const auto& [key, system] : systems_) {
             if (key == QorSystemKeyOf<TSystem>) return static_cast<TSystem*>(system);
         }
         return nullptr;
@@ -99,20 +99,20 @@ private:
     QorSystem* Find(QorSystemKey key, std::string_view name) const;
     QorSystem* Create(const QorSystemClass& c);
 
-    static inline QorSystemManager* s_instance = nullptr;
+    static inline QorSystemManager* instance_ = nullptr;
 
-    std::vector<std::unique_ptr<QorSystem>> _owned;
-    std::vector<QorStartSystem*> _startSystems;
-    std::vector<QorStopSystem*> _stopSystems;
-    std::vector<QorPostUpdateSystem*> _postUpdateSystems;
-    std::vector<QorUpdateSystem*> _updateSystems;
-    std::vector<QorLateUpdateSystem*> _lateUpdateSystems;
-    std::vector<QorRenderSystem*> _renderSystems;
-    std::vector<std::pair<QorSystemKey, QorSystem*>> _systems;
-    CompSystemMap _compInitializeSystems{};
-    CompSystemMap _compDestroySystems{};
-    CompSystemMap _compAllocateSystems{};
-    CompSystemMap _compDeallocateSystems{};
+    std::vector<std::unique_ptr<QorSystem>> owned_;
+    std::vector<QorStartSystem*> startSystems_;
+    std::vector<QorStopSystem*> stopSystems_;
+    std::vector<QorPostUpdateSystem*> postUpdateSystems_;
+    std::vector<QorUpdateSystem*> updateSystems_;
+    std::vector<QorLateUpdateSystem*> lateUpdateSystems_;
+    std::vector<QorRenderSystem*> renderSystems_;
+    std::vector<std::pair<QorSystemKey, QorSystem*>> systems_;
+    CompSystemMap compInitializeSystems_{};
+    CompSystemMap compDestroySystems_{};
+    CompSystemMap compAllocateSystems_{};
+    CompSystemMap compDeallocateSystems_{};
 };
 
 namespace detail {

@@ -87,11 +87,11 @@ public:
             c.gameNames = T::gameNameAttribute.names;
         }
         c.create = [] { return std::unique_ptr<QorSystem>(new T()); };
-        _classes.push_back(std::move(c));
+        classes_.push_back(std::move(c));
         return *this;
     }
 
-    const std::vector<QorSystemClass>& classes() const { return _classes; }
+    const std::vector<QorSystemClass>& classes() const { return classes_; }
 
 private:
     // A component system derives from its component system base directly; a subclass
@@ -125,7 +125,7 @@ private:
         return QorSystemPhase::None;
     }
 
-    std::vector<QorSystemClass> _classes;
+    std::vector<QorSystemClass> classes_;
 };
 
 }  // namespace qor

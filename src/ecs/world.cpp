@@ -3,35 +3,35 @@
 namespace qor {
 
 QorWorld::QorWorld() {
-    s_instance = this;
-    _entities = std::make_unique<QorEntityCollection>(QorEntityCollection::DefaultCapacity);
-    _singleton = _entities->CreateEntity("Singleton");
-    _unityPoolManager = QorService<IQorUnityPoolManagerFactory>::use().Create();
+    instance_ = this;
+    entities_ = std::make_unique<QorEntityCollection>(QorEntityCollection::DefaultCapacity);
+    singleton_ = entities_->CreateEntity("Singleton");
+    unityPoolManager_ = QorService<IQorUnityPoolManagerFactory>::use().Create();
 }
 
 QorWorld::~QorWorld() {
-    if (s_instance == this) s_instance = nullptr;
+    if (instance_ == this) instance_ = nullptr;
 }
 
 QorWorld& QorWorld::current() {
-    if (s_instance == nullptr) throw InvalidOperationError("No world is current.");
-    return *s_instance;
+    if (instance_ == nullptr) throw InvalidOperationError("No world is current.");
+    return *instance_;
 }
 
 void QorWorld::Initialize() {
-    if (_unityPoolManager) _unityPoolManager->Initialize();
+    if (unityPoolManager_) unityPoolManager_->Initialize();
 }
 
-QorEntity QorWorld::CreateEntity(const std::string& name) { return _entities->CreateEntity(name); }
+QorEntity QorWorld::CreateEntity(const std::string& name) { return entities_->CreateEntity(name); }
 
-void QorWorld::DestroyEntity(QorEntity entity) { _entities->DestroyEntity(entity); }
+void QorWorld::DestroyEntity(QorEntity entity) { entities_->DestroyEntity(entity); }
 
 void QorWorld::Dispose() {
-    _entities->Dispose();
-    _singleton = QorEntity::Empty;
+    entities_->Dispose();
+    singleton_ = QorEntity::Empty;
     QorCompCollectionManager::Clear();
-    if (_unityPoolManager) _unityPoolManager->Dispose();
-    if (s_instance == this) s_instance = nullptr;
+    if (unityPoolManager_) unityPoolManager_->Dispose();
+    if (instance_ == this) instance_ = nullptr;
 }
 
 // QorEntity operations on the current world's table.

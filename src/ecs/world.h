@@ -28,7 +28,7 @@ public:
     QorWorld& operator=(const QorWorld&) = delete;
 
     // The current world or null; read only, so worker tasks may call it.
-    static QorWorld* instance() { return s_instance; }
+    static QorWorld* instance() { return instance_; }
     // The current world; fails when there is none.
     static QorWorld& current();
 
@@ -40,18 +40,18 @@ public:
     // component store, disposes the pools and stops being current.
     virtual void Dispose();
 
-    QorEntity singleton() const { return _singleton; }
-    QorEntityCollection& entities() { return *_entities; }
-    const QorEntityCollection& entities() const { return *_entities; }
+    QorEntity singleton() const { return singleton_; }
+    QorEntityCollection& entities() { return *entities_; }
+    const QorEntityCollection& entities() const { return *entities_; }
     // Null when no pool factory is installed. Owned by the world.
-    IQorUnityPoolManager* unityPoolManager() const { return _unityPoolManager.get(); }
+    IQorUnityPoolManager* unityPoolManager() const { return unityPoolManager_.get(); }
 
 private:
-    static inline QorWorld* s_instance = nullptr;
+    static inline QorWorld* instance_ = nullptr;
 
-    QorEntity _singleton = QorEntity::Empty;
-    std::unique_ptr<QorEntityCollection> _entities;
-    std::unique_ptr<IQorUnityPoolManager> _unityPoolManager;
+    QorEntity singleton_ = QorEntity::Empty;
+    std::unique_ptr<QorEntityCollection> entities_;
+    std::unique_ptr<IQorUnityPoolManager> unityPoolManager_;
 };
 
 // QorEntity operations on the current world.

@@ -76,7 +76,7 @@ void QorLuaMemoryNode::Read(BinaryReader& reader) {
     if (n == 0) return;
     const ReadNesting nesting;  // each reference has a list of its own
     for (std::int32_t i = 0; i < n; ++i) {
-        auto ref = _dumper->CreateValue<QorLuaMemoryNode_Ref>();
+        auto ref = dumper_->CreateValue<QorLuaMemoryNode_Ref>();
         ref->Read(reader);
         referencedByNodes.push_back(std::move(ref));
     }
@@ -127,7 +127,7 @@ void QorLuaMemoryNode_Function::Read(BinaryReader& reader) {
     for (std::int32_t i = 0; i < n; ++i) {
         QorLuaMemoryUpvalueEntry u;
         u.name = reader.ReadString();
-        u.upvalue = _dumper->ReadNode(reader);
+        u.upvalue = dumper_->ReadNode(reader);
         upvalues.push_back(std::move(u));
     }
 }
@@ -173,8 +173,8 @@ void QorLuaMemoryNode_Table::Read(BinaryReader& reader) {
     entries.clear();
     for (std::int32_t i = 0; i < n; ++i) {
         QorLuaMemoryTableEntry e;
-        e.key = _dumper->ReadNode(reader);
-        e.value = _dumper->ReadNode(reader);
+        e.key = dumper_->ReadNode(reader);
+        e.value = dumper_->ReadNode(reader);
         entries.push_back(std::move(e));
     }
 }
@@ -211,16 +211,16 @@ void QorLuaMemoryNode_Ref::Read(BinaryReader& reader) {
     if (g_readRefs) g_readRefs->push_back(this);
 }
 std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryNode_Ref::GetRef() const {
-    if (!_dumper || value < 0 || static_cast<std::size_t>(value) >= _dumper->nodes.size()) return nullptr;
-    return _dumper->nodes[static_cast<std::size_t>(value)];
+    if (!dumper_ || value < 0 || static_cast<std::size_t>(value) >= dumper_->nodes.size()) return nullptr;
+    return dumper_->nodes[static_cast<std::size_t>(value)];
 }
 
 QorLuaMemoryDumper::QorLuaMemoryDumper(lua_State* state)
     : lua(state),
-      _nilNode(CreateValue<QorLuaMemoryNode_Nil>()),
-      _trueNode(CreateValue<QorLuaMemoryNode_Boolean>()),
-      _falseNode(CreateValue<QorLuaMemoryNode_Boolean>()) {
-    _trueNode->value = true;
+      nilNode_(CreateValue<QorLuaMemoryNode_Nil>()),
+      trueNode_(CreateValue<QorLuaMemoryNode_Boolean>()),
+      falseNode_(CreateValue<QorLuaMemoryNode_Boolean>()) {
+    trueNode_->value = true;
 }
 
 std::shared_ptr<QorLuaMemoryNode_Ref> QorLuaMemoryDumper::CreateRefNode(const QorLuaMemoryNode& node) {
@@ -259,16 +259,16 @@ std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::WalkEngineObject(bool subo
     bool found = false;
     auto node = GetOrCreateTopPointerNode<QorLuaMemoryNode_UnityObject>(subobject ? unitySubobjects : unityobjects,
                                                                          found);
-    if (!found && _unityObjectManager)
-        node->guid = _unityObjectManager->GetObjectGUID(L_::qor_lua_tounityobject(lua, -1));
+    if (!found && unityObjectManager_)
+        node->guid = unityObjectManager_->GetObjectGUID(L_::qor_lua_tounityobject(lua, -1));
     return CreateRefNode(*node);
 }
 
 // Walks the value on top of the stack, which stays there.
 std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::Walk(int depth) {
     switch (L_::lua_type(lua, -1)) {
-        case L_::LUA_TNIL: return _nilNode;
-        case L_::LUA_TBOOLEAN: return L_::lua_toboolean(lua, -1) ? _trueNode : _falseNode;
+        case L_::LUA_TNIL: return nilNode_;
+        case L_::LUA_TBOOLEAN: return L_::lua_toboolean(lua, -1) ? trueNode_ : falseNode_;
         case L_::LUA_TLIGHTUSERDATA: {
             auto n = CreateValue<QorLuaMemoryNode_LightUserdata>();
             n->value = static_cast<QorLuaAddress>(reinterpret_cast<std::intptr_t>(L_::lua_touserdata(lua, -1)));
@@ -343,14 +343,14 @@ std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::Walk(int depth) {
             auto node = GetOrCreateTopPointerNode<QorLuaMemoryNode_Userdata>(userdatas, found);
             return CreateRefNode(*node);
         }
-        default: return _nilNode;
+        default: return nilNode_;
     }
 }
 
 void QorLuaMemoryDumper::Dump(IQorUnityObjectResolver* registry) {
     if (!lua) throw InvalidOperationError("The Lua memory dumper has no Lua state.");
     QorLuaStackCheck check(lua);
-    _unityObjectManager = registry;
+    unityObjectManager_ = registry;
     truncated = false;
     L_::lua_pushvalue(lua, L_::LUA_REGISTRYINDEX);
     rootNode = Walk(0);
@@ -358,7 +358,7 @@ void QorLuaMemoryDumper::Dump(IQorUnityObjectResolver* registry) {
     L_::lua_rawgeti(lua, L_::LUA_REGISTRYINDEX, 2);  // LUA_RIDX_GLOBALS
     const auto address = static_cast<QorLuaAddress>(reinterpret_cast<std::intptr_t>(L_::lua_topointer(lua, -1)));
     L_::lua_pop(lua, 1);
-    _unityObjectManager = nullptr;
+    unityObjectManager_ = nullptr;
     if (truncated) QorLogger::Error({"QOR", "Lua"}, "Lua memory dump: nesting too deep, some tables were not walked");
     const auto it = tables.find(address);
     if (it == tables.end()) throw KeyNotFoundError("The global table is not among the walked tables.");
@@ -384,8 +384,8 @@ std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::ReadNode(BinaryReader& rea
     std::shared_ptr<QorLuaMemoryNode> node;
     std::map<QorLuaAddress, std::shared_ptr<QorLuaMemoryNode>>* map = nullptr;
     switch (static_cast<QorLuaMemoryNodeType>(tag)) {
-        case QorLuaMemoryNodeType::Nil: return _nilNode;
-        case QorLuaMemoryNodeType::Boolean: return reader.ReadByte() ? _trueNode : _falseNode;
+        case QorLuaMemoryNodeType::Nil: return nilNode_;
+        case QorLuaMemoryNodeType::Boolean: return reader.ReadByte() ? trueNode_ : falseNode_;
         case QorLuaMemoryNodeType::Number: node = CreateValue<QorLuaMemoryNode_Number>(); break;
         case QorLuaMemoryNodeType::String: node = CreateValue<QorLuaMemoryNode_String>(); break;
         case QorLuaMemoryNodeType::LightUserdata: node = CreateValue<QorLuaMemoryNode_LightUserdata>(); break;

@@ -36,7 +36,7 @@ class QorLuaMemoryNode_Table;
 
 class QorLuaMemoryNode {
 public:
-    explicit QorLuaMemoryNode(QorLuaMemoryDumper* dumper) : _dumper(dumper) {}
+    explicit QorLuaMemoryNode(QorLuaMemoryDumper* dumper) : dumper_(dumper) {}
     virtual ~QorLuaMemoryNode() = default;
 
     // The one-line text. A link back to a table whose text is being made (a
@@ -48,7 +48,7 @@ public:
     virtual void Read(BinaryReader& reader);
 
     int nodeIndex = 0;
-    QorLuaMemoryDumper* _dumper;
+    QorLuaMemoryDumper* dumper_;
     // One link per entry of a table whose key or value is this node.
     std::vector<std::shared_ptr<QorLuaMemoryNode_Ref>> referencedByNodes;
 };
@@ -227,10 +227,10 @@ private:
     std::shared_ptr<QorLuaMemoryNode> WalkEngineObject(bool subobject);
     bool MetatableIs(const char* registryName);
 
-    std::shared_ptr<QorLuaMemoryNode_Nil> _nilNode;
-    std::shared_ptr<QorLuaMemoryNode_Boolean> _trueNode;
-    std::shared_ptr<QorLuaMemoryNode_Boolean> _falseNode;
-    IQorUnityObjectResolver* _unityObjectManager = nullptr;
+    std::shared_ptr<QorLuaMemoryNode_Nil> nilNode_;
+    std::shared_ptr<QorLuaMemoryNode_Boolean> trueNode_;
+    std::shared_ptr<QorLuaMemoryNode_Boolean> falseNode_;
+    IQorUnityObjectResolver* unityObjectManager_ = nullptr;
 };
 
 }  // namespace qor

@@ -52,36 +52,36 @@ public:
     using CompType = T;
     static constexpr int InitialSnapshotSize = 256;
 
-    QorLuaCompConverter() : _comps(InitialSnapshotSize) {}
+    QorLuaCompConverter() : comps_(InitialSnapshotSize) {}
 
     int typeIndex() const override { return QorCompCollection<T>::typeIndex; }
-    std::size_t dirtyCount() const override { return _dirtyComps.size(); }
-    const std::vector<QorCompEntry<T>>& snapshot() const { return _comps; }
-    const std::vector<int>& snapshotIndices() const { return _validIndices; }
-    const std::vector<QorLuaDirtyComp<T>>& dirtyComps() const { return _dirtyComps; }
+    std::size_t dirtyCount() const override { return dirtyComps_.size(); }
+    const std::vector<QorCompEntry<T>>& snapshot() const { return comps_; }
+    const std::vector<int>& snapshotIndices() const { return validIndices_; }
+    const std::vector<QorLuaDirtyComp<T>>& dirtyComps() const { return dirtyComps_; }
 
     void ThreadedPopComp(lua_State* L, QorScriptedUnityObjectManager* manager) final {
         auto restore = QorLuaStackCheck::Restoring(L);
         QorLuaDirtyComp<T> dirty;
         if (!QorLuaEntityDatabase::CreateDirtyComp<T>(L, dirty)) return;
         dirty.comp = ReadCompFromLua(L, manager);
-        _dirtyComps.push_back(std::move(dirty));
+        dirtyComps_.push_back(std::move(dirty));
     }
 
     void CopyCompsToScriptThread() final {
         const QorCompCollection<T>& store = QorCompCollection<T>::instance();
         const int n = store.maxIndex();
-        if (static_cast<int>(_comps.size()) < n) {
-            _comps = std::vector<QorCompEntry<T>>(static_cast<std::size_t>(2 * n));
+        if (static_cast<int>(comps_.size()) < n) {
+            comps_ = std::vector<QorCompEntry<T>>(static_cast<std::size_t>(2 * n));
         }
-        _validIndices.assign(store.validIndices().begin(), store.validIndices().end());
-        std::copy_n(store.entries().begin(), n, _comps.begin());
+        validIndices_.assign(store.validIndices().begin(), store.validIndices().end());
+        std::copy_n(store.entries().begin(), n, comps_.begin());
     }
 
     // A comp that fails is logged and dropped; the others are still applied, so
     // one bad comp never blocks the list step after step.
     void CopyCompsFromScriptThread(lua_State* L) final {
-        for (QorLuaDirtyComp<T>& dirty : _dirtyComps) {
+        for (QorLuaDirtyComp<T>& dirty : dirtyComps_) {
             try {
                 const QorEntity entity = QorLuaEntityDatabase::GetEntityFromDirtyComp<T>(L, dirty);
                 entity.AssignComp<T>(dirty.comp);
@@ -94,16 +94,16 @@ public:
                 }
             }
         }
-        _dirtyComps.clear();
+        dirtyComps_.clear();
     }
 
     void Clear(lua_State* L) final {
-        for (QorLuaDirtyComp<T>& dirty : _dirtyComps) {
+        for (QorLuaDirtyComp<T>& dirty : dirtyComps_) {
             if (L != nullptr && dirty.luaEntityRef != -1) QorLuaLib::ReleaseRef(L, dirty.luaEntityRef);
         }
-        _dirtyComps.clear();
-        std::fill(_comps.begin(), _comps.end(), QorCompEntry<T>{});
-        _validIndices.clear();
+        dirtyComps_.clear();
+        std::fill(comps_.begin(), comps_.end(), QorCompEntry<T>{});
+        validIndices_.clear();
     }
 
     // Reads a comp from the comp table on top (starting from T's defaults); the stack
@@ -118,13 +118,13 @@ protected:
     template <class Write>
     void PushEach(lua_State* L, int compTypeLuaRef, bool lookUp, Write&& write) {
         auto restore = QorLuaStackCheck::Restoring(L);
-        if (_validIndices.empty()) return;
+        if (validIndices_.empty()) return;
         const QorEntityCollection& table = QorWorld::current().entities();
         // The prototype once per push; each comp table is found under it.
         QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, compTypeLuaRef);
         const int prototype = QorLuaLib::lua_gettop(L);
-        for (const int index : _validIndices) {
-            const QorCompEntry<T>& entry = _comps[static_cast<std::size_t>(index)];
+        for (const int index : validIndices_) {
+            const QorCompEntry<T>& entry = comps_[static_cast<std::size_t>(index)];
             if (table.IsStatic(entry.entity)) continue;
             QorLuaEntityDatabase::PushEntityToStack(L, entry.entity, false);
             if (lookUp) {
@@ -136,9 +136,9 @@ protected:
         }
     }
 
-    std::vector<QorLuaDirtyComp<T>> _dirtyComps;
-    std::vector<QorCompEntry<T>> _comps;
-    std::vector<int> _validIndices;
+    std::vector<QorLuaDirtyComp<T>> dirtyComps_;
+    std::vector<QorCompEntry<T>> comps_;
+    std::vector<int> validIndices_;
 };
 
 // How a schema converter's push works.
@@ -157,34 +157,34 @@ template <class Derived, class T>
 class QorLuaSchemaCompConverter : public QorLuaCompConverter<T> {
 public:
 
-    const char* typeName() const override { return _typeName.c_str(); }
-    int compTypeLuaRef() const override { return _compTypeLuaRef; }
+    const char* typeName() const override { return typeName_.c_str(); }
+    int compTypeLuaRef() const override { return compTypeLuaRef_; }
 
     void ThreadedRegister(lua_State* L) override {
         T defaults{};
         defaults.Reset();
         QorLib::qor_begin_register_comp(L);
         QorLuaForFields<QorLuaRegister>(Derived::fields, [&](const auto& f) { QorLuaRegisterField(L, f, defaults); });
-        _compTypeLuaRef = QorLib::qor_end_register_comp(L, this->typeIndex(), _typeName.c_str(), Derived::readOnly);
+        compTypeLuaRef_ = QorLib::qor_end_register_comp(L, this->typeIndex(), typeName_.c_str(), Derived::readOnly);
     }
 
     void ThreadedUnregister(lua_State* L) override {
-        QorLib::qor_unregister_comp(L, _typeName.c_str(), _compTypeLuaRef);
-        _compTypeLuaRef = -1;
+        QorLib::qor_unregister_comp(L, typeName_.c_str(), compTypeLuaRef_);
+        compTypeLuaRef_ = -1;
     }
 
     void ThreadedPushComps(lua_State* L, QorScriptedUnityObjectManager* manager) override {
         switch (Derived::pushMode) {
             case QorLuaPushMode::None: return;
-            case QorLuaPushMode::EntityOnly: this->PushEach(L, _compTypeLuaRef, false, [](const T&) {}); return;
-            case QorLuaPushMode::TableOnly: this->PushEach(L, _compTypeLuaRef, true, [](const T&) {}); return;
+            case QorLuaPushMode::EntityOnly: this->PushEach(L, compTypeLuaRef_, false, [](const T&) {}); return;
+            case QorLuaPushMode::TableOnly: this->PushEach(L, compTypeLuaRef_, true, [](const T&) {}); return;
             case QorLuaPushMode::Fields: {
                 auto restore = QorLuaStackCheck::Restoring(L);
                 // The pushed fields' keys, once per push: a comp table without a
                 // metatable takes each field by a raw set under its key.
                 const int keys = QorLuaLib::lua_gettop(L) + 1;
                 QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) { QorLuaLib::lua_pushstring(L, f.name); });
-                this->PushEach(L, _compTypeLuaRef, true, [&](const T& comp) {
+                this->PushEach(L, compTypeLuaRef_, true, [&](const T& comp) {
                     if (QorLuaLib::lua_getmetatable(L, -1) != 0) {
                         QorLuaLib::lua_pop(L, 1);
                         PushFields(L, comp, manager, 0);
@@ -224,10 +224,10 @@ protected:
         QorLuaForFields<QorLuaRead>(Derived::fields, [&](const auto& f) { QorLuaReadField(L, f, comp, manager); });
     }
 
-    int _compTypeLuaRef = -1;
+    int compTypeLuaRef_ = -1;
 
 private:
-    const std::string _typeName{QorCompTypeName<T>};
+    const std::string typeName_{QorCompTypeName<T>};
 };
 
 }  // namespace qor

@@ -20,23 +20,23 @@ QorEntity QorLuaEntityDatabase::CreateOrGetEntity(lua_State* L, int luaEntityId,
 }
 
 QorEntity QorLuaEntityDatabase::CreateEntity(int luaEntityId, int entityRef, const std::optional<std::string>& name) {
-    if (_luaEntityIdToNativeEntity.contains(luaEntityId)) {
+    if (luaEntityIdToNativeEntity_.contains(luaEntityId)) {
         throw ArgumentError("An item with the same key has already been added. Key: " + std::to_string(luaEntityId));
     }
     const QorEntity entity = QorWorld::current().entities().CreateEntity(name);
     // A slot entry of an entity destroyed past the database belongs to nobody now;
     // its Lua table is the scripts' business.
-    if (entity.id >= static_cast<int>(_entityIdToEntityRefs.size())) {
-        _entityIdToEntityRefs.resize(static_cast<std::size_t>(entity.id) + 1, EntityRef_{QorEntity::Empty, -1});
+    if (entity.id >= static_cast<int>(entityIdToEntityRefs_.size())) {
+        entityIdToEntityRefs_.resize(static_cast<std::size_t>(entity.id) + 1, EntityRef_{QorEntity::Empty, -1});
     }
-    _entityIdToEntityRefs[static_cast<std::size_t>(entity.id)] = EntityRef_{entity, entityRef};
-    _luaEntityIdToNativeEntity.emplace(luaEntityId, entity);
+    entityIdToEntityRefs_[static_cast<std::size_t>(entity.id)] = EntityRef_{entity, entityRef};
+    luaEntityIdToNativeEntity_.emplace(luaEntityId, entity);
     return entity;
 }
 
 bool QorLuaEntityDatabase::TryGetEntity(int luaEntityId, QorEntity& entity) {
-    const auto it = _luaEntityIdToNativeEntity.find(luaEntityId);
-    if (it == _luaEntityIdToNativeEntity.end()) return false;
+    const auto it = luaEntityIdToNativeEntity_.find(luaEntityId);
+    if (it == luaEntityIdToNativeEntity_.end()) return false;
     entity = it->second;
     return true;
 }
@@ -73,8 +73,8 @@ void QorLuaEntityDatabase::ThrowNoRef(int entityId) {
 }
 
 QorLuaEntityDatabase::EntityRef_* QorLuaEntityDatabase::Find(int entityId) {
-    if (entityId < 0 || entityId >= static_cast<int>(_entityIdToEntityRefs.size())) return nullptr;
-    EntityRef_& e = _entityIdToEntityRefs[static_cast<std::size_t>(entityId)];
+    if (entityId < 0 || entityId >= static_cast<int>(entityIdToEntityRefs_.size())) return nullptr;
+    EntityRef_& e = entityIdToEntityRefs_[static_cast<std::size_t>(entityId)];
     return e.entity.id == -1 ? nullptr : &e;
 }
 
@@ -113,7 +113,7 @@ void QorLuaEntityDatabase::DestroyEntity(lua_State* L, int luaEntityId) {
         QorLuaLib::ReleaseRef(L, e->ref);
         *e = EntityRef_{QorEntity::Empty, -1};
     }
-    _luaEntityIdToNativeEntity.erase(luaEntityId);
+    luaEntityIdToNativeEntity_.erase(luaEntityId);
     QorWorld::current().DestroyEntity(entity);
 }
 
@@ -122,8 +122,8 @@ void QorLuaEntityDatabase::SetEntityStatic(lua_State*, int luaEntityId, bool isS
 }
 
 void QorLuaEntityDatabase::Clear() {
-    _entityIdToEntityRefs.clear();
-    _luaEntityIdToNativeEntity.clear();
+    entityIdToEntityRefs_.clear();
+    luaEntityIdToNativeEntity_.clear();
 }
 
 }  // namespace qor

@@ -60,7 +60,7 @@ public:
     // Forgets everything without releasing references (the state closes next).
     static void Clear();
 
-    static std::size_t count() { return _luaEntityIdToNativeEntity.size(); }
+    static std::size_t count() { return luaEntityIdToNativeEntity_.size(); }
 
 private:
     struct EntityRef_ {
@@ -77,8 +77,8 @@ private:
 
     // By host slot id (dense, so a plain array): the entity the database made in
     // that slot and its Lua table reference; entity id -1 where there is none.
-    static inline std::vector<EntityRef_> _entityIdToEntityRefs;
-    static inline std::unordered_map<int, QorEntity> _luaEntityIdToNativeEntity;
+    static inline std::vector<EntityRef_> entityIdToEntityRefs_;
+    static inline std::unordered_map<int, QorEntity> luaEntityIdToNativeEntity_;
 };
 
 }  // namespace qor

@@ -75,13 +75,13 @@ void QorLuaCollectionFolder::UnloadAsync(const std::shared_ptr<const QorLuaFileC
 }
 
 void QorLuaFileLoader::Initialize(IQorLuaCollectionSource& source) {
-    _source = &source;
-    _basePath = source.streamingAssetsPath() / "LuaScripts";
-    _collection = source.LoadByName(QorLuaFileCollection::Name);
-    _recyclableCollection = source.LoadByName(QorLuaFileCollection::RecyclableName);
+    source_ = &source;
+    basePath_ = source.streamingAssetsPath() / "LuaScripts";
+    collection_ = source.LoadByName(QorLuaFileCollection::Name);
+    recyclableCollection_ = source.LoadByName(QorLuaFileCollection::RecyclableName);
 }
 
-void QorLuaFileLoader::AddSearchPath(const std::string& path) { _searchPaths.push_back(path); }
+void QorLuaFileLoader::AddSearchPath(const std::string& path) { searchPaths_.push_back(path); }
 
 std::string QorLuaFileLoader::ModuleFileName(const std::string& name) {
     std::string n = name;
@@ -103,9 +103,9 @@ std::string QorLuaFileLoader::Join(const std::string& searchPath, const std::str
 }
 
 const QorLuaFileEntry* QorLuaFileLoader::FindEntry(const std::string& filename) const {
-    for (const std::string& searchPath : _searchPaths) {
+    for (const std::string& searchPath : searchPaths_) {
         const std::string path = Join(searchPath, filename);
-        for (const auto* collection : {_collection.get(), _recyclableCollection.get()})
+        for (const auto* collection : {collection_.get(), recyclableCollection_.get()})
             if (collection)
                 if (const QorLuaFileEntry* e = collection->GetFileEntry(path)) return e;
     }
@@ -125,25 +125,25 @@ std::shared_ptr<const std::vector<std::uint8_t>> QorLuaFileLoader::LoadContentFr
 }
 
 void QorLuaFileLoader::RequireFileCompleted() {
-    if (!_collection) return;
-    if (_recyclableCollection && _source) _source->UnloadAsync(_recyclableCollection);
-    _recyclableCollection.reset();
+    if (!collection_) return;
+    if (recyclableCollection_ && source_) source_->UnloadAsync(recyclableCollection_);
+    recyclableCollection_.reset();
 }
 
 void QorLuaFileLoader::Dispose() {
-    if (_source) {
-        _source->UnloadAsync(_collection);
-        _source->UnloadAsync(_recyclableCollection);
+    if (source_) {
+        source_->UnloadAsync(collection_);
+        source_->UnloadAsync(recyclableCollection_);
     }
-    _collection.reset();
-    _recyclableCollection.reset();
+    collection_.reset();
+    recyclableCollection_.reset();
 }
 
 std::optional<std::string> QorLuaFileLoader::Load(const std::string& name, std::string& filename) const {
     const std::string file = ModuleFileName(name);
-    for (const std::string& searchPath : _searchPaths) {
+    for (const std::string& searchPath : searchPaths_) {
         const std::string relative = Join(searchPath, file);
-        const std::filesystem::path full = _basePath / relative;
+        const std::filesystem::path full = basePath_ / relative;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(full, ec)) continue;
         std::string asGiven = full.string();

@@ -87,7 +87,7 @@ public:
     // outlive the loader.
     void Initialize(IQorLuaCollectionSource& source);
     void AddSearchPath(const std::string& path);
-    const std::vector<std::string>& searchPaths() const { return _searchPaths; }
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
     // The module-name rule: drop a trailing ".lua", dots become "/", add ".lua".
     static std::string ModuleFileName(const std::string& name);
@@ -104,16 +104,16 @@ public:
     // The text lookup under the streaming-assets folder.
     std::optional<std::string> Load(const std::string& name, std::string& filename) const;
 
-    bool hasRecyclable() const { return _recyclableCollection != nullptr; }
+    bool hasRecyclable() const { return recyclableCollection_ != nullptr; }
 
 private:
     static std::string Join(const std::string& searchPath, const std::string& filename);
 
-    IQorLuaCollectionSource* _source = nullptr;
-    std::filesystem::path _basePath;
-    std::shared_ptr<const QorLuaFileCollection> _collection;
-    std::shared_ptr<const QorLuaFileCollection> _recyclableCollection;
-    std::vector<std::string> _searchPaths;
+    IQorLuaCollectionSource* source_ = nullptr;
+    std::filesystem::path basePath_;
+    std::shared_ptr<const QorLuaFileCollection> collection_;
+    std::shared_ptr<const QorLuaFileCollection> recyclableCollection_;
+    std::vector<std::string> searchPaths_;
 };
 
 }  // namespace qor

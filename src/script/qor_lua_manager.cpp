@@ -39,8 +39,8 @@ bool IsBlank(const std::string& s) {
 }  // namespace
 
 QorLuaManager::QorLuaManager(QorLuaFileLoader& loader, QorLuaDebugMode debugMode, QorLuaManagerSettings settings)
-    : _loader(loader), debugMode_(debugMode), state_(std::make_shared<detail::QorLuaStateBox>()) {
-    _instance = this;
+    : loader_(loader), debugMode_(debugMode), state_(std::make_shared<detail::QorLuaStateBox>()) {
+    instance_ = this;
     QorLib::qor_initialize();
     const FRandom* random = FRandom::instance();
     QorLib::frandom_set_seed(random ? random->seed() : 0);
@@ -58,7 +58,7 @@ QorLuaManager::QorLuaManager(QorLuaFileLoader& loader, QorLuaDebugMode debugMode
     QorLib::qor_set_crash_callback(OnCrash);
     QorLib::qor_set_conf_readonly_check(settings.confReadonlyCheck ? 1 : 0);
     QorLib::qor_register_lua_types(lua);
-    _loader.AddSearchPath("");
+    loader_.AddSearchPath("");
     if (const auto& defines = QorBuildDefineCollection::instance()) {
         for (const std::string& name : defines->defines) {
             L_::lua_pushboolean(lua, 1);
@@ -69,9 +69,9 @@ QorLuaManager::QorLuaManager(QorLuaFileLoader& loader, QorLuaDebugMode debugMode
 
 QorLuaManager::~QorLuaManager() { Dispose(); }
 
-void QorLuaManager::AddPath(const std::string& path) { _loader.AddSearchPath(path); }
+void QorLuaManager::AddPath(const std::string& path) { loader_.AddSearchPath(path); }
 
-void QorLuaManager::RequireFileCompleted() { _loader.RequireFileCompleted(); }
+void QorLuaManager::RequireFileCompleted() { loader_.RequireFileCompleted(); }
 
 QorLuaBool QorLuaManager::CreateValue(bool value) { return QorLuaBool::Create(*this, value); }
 QorLuaInt QorLuaManager::CreateValue(int value) { return QorLuaInt::Create(*this, value); }
@@ -149,7 +149,7 @@ void QorLuaManager::Dispose() {
     ReleaseHandedOut();
     lua = nullptr;
     state_->lua = nullptr;
-    if (_instance == this) _instance = nullptr;
+    if (instance_ == this) instance_ = nullptr;
 }
 
 std::size_t QorLuaManager::pendingCStrings() { return CStrings().size(); }
@@ -166,7 +166,7 @@ const char* QorLuaManager::KeepCString(const std::string& s) {
 // The message with a traceback of L, built on the run's main state; none when
 // blank or when no manager runs.
 std::optional<std::string> QorLuaManager::TracebackText(lua_State* L, const char* message) {
-    QorLuaManager* self = _instance;
+    QorLuaManager* self = instance_;
     if (!self || !self->lua) return std::nullopt;
     const std::string text = message ? std::string(message) : std::string("Log message string conversion error.");
     if (text.empty() || IsBlank(text)) return std::nullopt;
@@ -188,10 +188,10 @@ void QorLuaManager::LogError(lua_State* L, const char* message) {
 }
 
 qor_lua_file_content QorLuaManager::LoadLuaFile(const char* name) {
-    QorLuaManager* self = _instance;
+    QorLuaManager* self = instance_;
     if (!self || !name) return {};
     std::string filename;
-    auto bytes = self->_loader.LoadContentFromBinary(name, filename);
+    auto bytes = self->loader_.LoadContentFromBinary(name, filename);
     if (!bytes) {
         QorLogger::Error({"QOR", "Lua"}, std::string("Lua file load failed: ") + name);
         return {};
@@ -219,9 +219,9 @@ const char* QorLuaManager::LoadProtoFile(const char* name) {
 }
 
 void QorLuaManager::OnCrash() {
-    if (_crashSaved) return;
+    if (crashSaved_) return;
     if (IQorCrashReplay* crash = QorService<IQorCrashReplay>::get()) crash->SaveReplay("Crash");
-    _crashSaved = true;
+    crashSaved_ = true;
 }
 
 void QorLuaManager::OnLuaCall(const char*) {}

@@ -29,7 +29,7 @@ public:
     QorLuaManager& operator=(const QorLuaManager&) = delete;
 
     // The manager of the running game, or none. Valid until its Dispose.
-    static QorLuaManager* instance() { return _instance; }
+    static QorLuaManager* instance() { return instance_; }
 
     lua_State* lua = nullptr;
 
@@ -76,19 +76,19 @@ public:
     // Handed-out memory still waiting for the next Update (process-wide).
     static std::size_t pendingCStrings();
     static std::size_t pendingBuffers();
-    static bool crashSaved() { return _crashSaved; }
+    static bool crashSaved() { return crashSaved_; }
 
 private:
     static const char* KeepCString(const std::string& s);
     static void ReleaseHandedOut();
     static std::optional<std::string> TracebackText(lua_State* L, const char* message);
 
-    QorLuaFileLoader& _loader;
+    QorLuaFileLoader& loader_;
     QorLuaDebugMode debugMode_;
     std::shared_ptr<detail::QorLuaStateBox> state_;
 
-    static inline QorLuaManager* _instance = nullptr;
-    static inline bool _crashSaved = false;
+    static inline QorLuaManager* instance_ = nullptr;
+    static inline bool crashSaved_ = false;
 };
 
 }  // namespace qor

@@ -14,12 +14,12 @@ namespace qor {
 using L_ = QorLuaLib;
 
 QorLuaValue::QorLuaValue(QorLuaManager& manager) : manager_(&manager), state_(manager.stateBox()) {
-    _reference = L_::CreateRef(manager.lua);
+    reference_ = L_::CreateRef(manager.lua);
 }
 
 QorLuaValue::QorLuaValue(QorLuaValue&& other) noexcept
-    : manager_(other.manager_), state_(std::move(other.state_)), _reference(other._reference) {
-    other._reference = kReleased;
+    : manager_(other.manager_), state_(std::move(other.state_)), reference_(other.reference_) {
+    other.reference_ = kReleased;
 }
 
 QorLuaValue& QorLuaValue::operator=(QorLuaValue&& other) noexcept {
@@ -27,8 +27,8 @@ QorLuaValue& QorLuaValue::operator=(QorLuaValue&& other) noexcept {
         Release();
         manager_ = other.manager_;
         state_ = std::move(other.state_);
-        _reference = other._reference;
-        other._reference = kReleased;
+        reference_ = other.reference_;
+        other.reference_ = kReleased;
     }
     return *this;
 }
@@ -36,24 +36,24 @@ QorLuaValue& QorLuaValue::operator=(QorLuaValue&& other) noexcept {
 QorLuaValue::~QorLuaValue() { Release(); }
 
 void QorLuaValue::Release() noexcept {
-    if (_reference != kReleased && state_ && state_->lua) L_::ReleaseRef(state_->lua, _reference);
-    _reference = kReleased;
+    if (reference_ != kReleased && state_ && state_->lua) L_::ReleaseRef(state_->lua, reference_);
+    reference_ = kReleased;
 }
 
 void QorLuaValue::Dispose() {
-    if (_reference == kReleased) throw DisposedError("The Lua value has already been disposed.");
+    if (reference_ == kReleased) throw DisposedError("The Lua value has already been disposed.");
     Release();
 }
 
 void QorLuaValue::PushToStack() const {
     lua_State* L = lua();
     if (!L) return;
-    if (_reference == kReleased) {
+    if (reference_ == kReleased) {
         QorLogger::Error({"QOR", "Lua"}, "A disposed Lua value was pushed.");
         L_::lua_pushnil(L);
         return;
     }
-    L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, _reference);
+    L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, reference_);
 }
 
 QorLuaBool QorLuaBool::Create(QorLuaManager& manager, bool value) {

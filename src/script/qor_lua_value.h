@@ -43,9 +43,9 @@ public:
 
     void PushToStack() const;
     virtual void Dispose();
-    bool disposed() const { return _reference == kReleased; }
+    bool disposed() const { return reference_ == kReleased; }
     QorLuaManager& manager() const { return *manager_; }
-    int reference() const { return _reference; }
+    int reference() const { return reference_; }
     lua_State* lua() const { return state_ ? state_->lua : nullptr; }
 
 protected:
@@ -54,7 +54,7 @@ protected:
 
     QorLuaManager* manager_;
     std::shared_ptr<detail::QorLuaStateBox> state_;
-    int _reference = kReleased;
+    int reference_ = kReleased;
 };
 
 class QorLuaBool : public QorLuaValue {

@@ -48,9 +48,9 @@ TEST_F(ConverterReadTest, TextMeshReadsTextOnlyWhenDirty) {
     // One language whose table localises k and q.
     const QorLanguageIdentifier en{"en", "English"};
     auto settings = engine::Handle<QorLocalizationSettings>::Make();
-    settings->_defaultLanguage = en;
-    settings->_languageAddresses = {"lang-en"};
-    settings->_tableRefereneces = {{"str-en", en}};
+    settings->defaultLanguage_ = en;
+    settings->languageAddresses_ = {"lang-en"};
+    settings->tableRefereneces_ = {{"str-en", en}};
     engine::MemoryResources resources;
     resources.Add(QorLocalizationSettings::AssetName, settings);
     engine::Resources* previous = engine::Resources::SetCurrent(&resources);

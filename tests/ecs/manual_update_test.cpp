@@ -12,15 +12,15 @@ namespace {
 
 class Recorder : public QorManualUpdater {
 public:
-    explicit Recorder(std::string name) : _name(std::move(name)) {}
+    explicit Recorder(std::string name) : name_(std::move(name)) {}
     void ManualUpdate(float deltaTime, float unscaledDeltaTime) override {
-        Log().push_back(_name + " " + std::to_string(deltaTime) + " " + std::to_string(unscaledDeltaTime));
+        Log().push_back(name_ + " " + std::to_string(deltaTime) + " " + std::to_string(unscaledDeltaTime));
         if (onUpdate) onUpdate();
     }
     std::function<void()> onUpdate;
 
 private:
-    std::string _name;
+    std::string name_;
 };
 
 // A subclass whose enable notification calls the base registration twice.

@@ -76,9 +76,9 @@ TEST_F(LocalizationLuaTest, ScriptFieldsWithLanguages) {
     engine::Resources* previousResources = engine::Resources::SetCurrent(&resources);
     QorService<IQorAssetLibrary>::Scope installed(&library);
     auto settings = engine::Handle<QorLocalizationSettings>::Make();
-    settings->_defaultLanguage = QorLanguageIdentifier{"ja", std::nullopt};
-    settings->_languageAddresses = {"l-en", "l-ja"};
-    settings->_tableRefereneces = {{"t-ja", QorLanguageIdentifier{"ja", std::nullopt}}};
+    settings->defaultLanguage_ = QorLanguageIdentifier{"ja", std::nullopt};
+    settings->languageAddresses_ = {"l-en", "l-ja"};
+    settings->tableRefereneces_ = {{"t-ja", QorLanguageIdentifier{"ja", std::nullopt}}};
     resources.Add(QorLocalizationSettings::AssetName, settings);
     for (const char* code : {"en", "ja"}) {
         auto lang = engine::Handle<QorLanguage>::Make();

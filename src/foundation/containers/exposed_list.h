@@ -77,7 +77,7 @@ public:
     void Add(const T& item) {
         if (Count == Capacity()) GrowIfNeeded(1);
         Items[static_cast<std::size_t>(Count++)] = item;
-        ++version;
+        ++version_;
     }
 
     template <std::ranges::input_range R>
@@ -97,7 +97,7 @@ public:
         } else {
             for (auto&& v : collection) Add(v);
         }
-        ++version;
+        ++version_;
     }
 
     void Insert(int index, const T& item) {
@@ -105,7 +105,7 @@ public:
         if (Count == Capacity()) GrowIfNeeded(1);
         Shift(index, 1);
         Items[static_cast<std::size_t>(index)] = item;
-        ++version;
+        ++version_;
     }
 
     template <std::ranges::input_range R>
@@ -124,20 +124,20 @@ public:
         } else {
             for (auto&& v : collection) Insert(index++, v);
         }
-        ++version;
+        ++version_;
     }
 
     // Every slot of the capacity is reset when clearArray is true.
     void Clear(bool clearArray = true) {
         if (clearArray) std::fill(Items.begin(), Items.end(), T{});
         Count = 0;
-        ++version;
+        ++version_;
     }
 
     void RemoveAt(int index) {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(Count)) throw QorArgumentOutOfRangeError("index");
         Shift(index, -1);
-        ++version;
+        ++version_;
     }
 
     bool Remove(const T& item) {
@@ -150,7 +150,7 @@ public:
         CheckRange(index, count);
         if (count > 0) {
             Shift(index, -count);
-            ++version;
+            ++version_;
         }
     }
 
@@ -159,7 +159,7 @@ public:
         int i = 0;
         while (i < Count && !match(Items[static_cast<std::size_t>(i)])) ++i;
         if (i == Count) return 0;
-        ++version;
+        ++version_;
         int j = i + 1;
         for (; j < Count; ++j) {
             if (!match(Items[static_cast<std::size_t>(j)])) Items[static_cast<std::size_t>(i++)] = std::move(Items[static_cast<std::size_t>(j)]);
@@ -173,7 +173,7 @@ public:
     void Reverse(int index, int count) {
         CheckRange(index, count);
         std::reverse(Items.begin() + index, Items.begin() + index + count);
-        ++version;
+        ++version_;
     }
 
     void Sort() { Sort(0, Count, Comparison{}); }
@@ -184,7 +184,7 @@ public:
         const Comparison cmp = comparer ? comparer : Comparison(&DefaultCompare);
         std::stable_sort(Items.begin() + index, Items.begin() + index + count,
                          [&](const T& a, const T& b) { return cmp(a, b) < 0; });
-        ++version;
+        ++version_;
     }
 
     // ---- reading operations ----
@@ -366,13 +366,13 @@ public:
     private:
         void VerifyState() const {
             if (l == nullptr) throw DisposedError(QorTypeName<Enumerator>());
-            if (ver != l->version) {
+            if (ver != l->version_) {
                 throw InvalidOperationError("Collection was modified; enumeration operation may not execute.");
             }
         }
     };
 
-    Enumerator GetEnumerator() const { return Enumerator{this, 0, version, T{}}; }
+    Enumerator GetEnumerator() const { return Enumerator{this, 0, version_, T{}}; }
 
     // Range-for walks through the checked enumerator.
     class iterator {
@@ -396,7 +396,7 @@ public:
     iterator begin() const { return iterator(GetEnumerator()); }
     std::default_sentinel_t end() const { return {}; }
 
-    int Version() const { return version; }
+    int Version() const { return version_; }
 
 private:
     template <typename U>
@@ -474,7 +474,7 @@ private:
         return -1;
     }
 
-    int version = 0;
+    int version_ = 0;
 };
 
 }  // namespace qor

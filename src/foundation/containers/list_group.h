@@ -14,12 +14,12 @@ class QorListGroup {
 public:
     using Pair = std::pair<TKey, TValue>;
 
-    int length() const { return static_cast<int>(_list.size()); }
+    int length() const { return static_cast<int>(list_.size()); }
 
     // The value of the first pair with an equal key. Valid until the group next grows.
     TValue& operator[](const TKey& key) { return const_cast<TValue&>(std::as_const(*this)[key]); }
     const TValue& operator[](const TKey& key) const {
-        for (const auto& p : _list) {
+        for (const auto& p : list_) {
             if (key == p.first) return p.second;
         }
         throw OutOfRangeError("Index was outside the bounds of the array.");
@@ -28,13 +28,13 @@ public:
     // The pair at `position`. Valid until the group next grows.
     const Pair& At(int position) const {
         if (position < 0 || position >= length()) throw QorArgumentOutOfRangeError("index");
-        return _list[static_cast<std::size_t>(position)];
+        return list_[static_cast<std::size_t>(position)];
     }
 
-    void Add(TKey key, TValue value) { _list.emplace_back(std::move(key), std::move(value)); }
+    void Add(TKey key, TValue value) { list_.emplace_back(std::move(key), std::move(value)); }
 
     bool ContainsKey(const TKey& key) const {
-        for (const auto& p : _list) {
+        for (const auto& p : list_) {
             if (p.first == key) return true;
         }
         return false;
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    std::vector<Pair> _list;
+    std::vector<Pair> list_;
 };
 
 }  // namespace qor

@@ -41,34 +41,34 @@ public:
     // Reuse allocates nothing: the idle queue is linked through the slots.
     T* New() {
         EnsureCandidates();
-        Slot& slot = _candidates.pop_front();
+        Slot& slot = candidates_.pop_front();
         slot.used = true;
-        ++_usedCount;
+        ++usedCount_;
         return slot.obj.get();
     }
 
     // Takes back an object handed out by New. A second return, or an object
     // this pool did not hand out, raises and leaves the pool unchanged.
     void Delete(T* obj) {
-        auto it = obj == nullptr ? _slots.end() : _slots.find(obj);
-        if (it == _slots.end() || !it->second.used) ThrowAlreadyDeleted(obj);
+        auto it = obj == nullptr ? slots_.end() : slots_.find(obj);
+        if (it == slots_.end() || !it->second.used) ThrowAlreadyDeleted(obj);
         it->second.used = false;
-        --_usedCount;
-        _candidates.push_back(it->second);
+        --usedCount_;
+        candidates_.push_back(it->second);
     }
 
     void Clear() override {
-        for (auto& [raw, slot] : _slots) {
-            if (slot.used) _forgotten.push_back(std::move(slot.obj));
+        for (auto& [raw, slot] : slots_) {
+            if (slot.used) forgotten_.push_back(std::move(slot.obj));
         }
-        _slots.clear();
-        _candidates = {};
-        _usedCount = 0;
+        slots_.clear();
+        candidates_ = {};
+        usedCount_ = 0;
     }
 
     // Hands over the objects that Clear forgot while they were handed out; the pool
     // no longer owns them, so they may outlive it.
-    std::vector<std::unique_ptr<T>> TakeForgotten() { return std::exchange(_forgotten, {}); }
+    std::vector<std::unique_ptr<T>> TakeForgotten() { return std::exchange(forgotten_, {}); }
 
     // The failure of a second return, for holders that know an object is no longer
     // this pool's without asking it.
@@ -77,8 +77,8 @@ public:
                            obj == nullptr ? QorTypeName<T>() : QorTypeNameOf(*obj));
     }
 
-    std::size_t idleCount() const { return _candidates.size; }
-    std::size_t usedCount() const { return _usedCount; }
+    std::size_t idleCount() const { return candidates_.size; }
+    std::size_t usedCount() const { return usedCount_; }
 
 private:
     // One object the pool holds; `used` marks it handed out and not yet returned.
@@ -108,23 +108,23 @@ private:
     };
 
     void EnsureCandidates() {
-        if (_candidates.size == 0) EnlargeCandidates(1);
+        if (candidates_.size == 0) EnlargeCandidates(1);
     }
     void EnlargeCandidates(int count) {
         for (int i = 0; i < count; ++i) {
             auto obj = std::make_unique<T>();
             T* raw = obj.get();
-            _candidates.push_back(_slots.emplace(raw, Slot{std::move(obj)}).first->second);
+            candidates_.push_back(slots_.emplace(raw, Slot{std::move(obj)}).first->second);
         }
     }
 
     // Every object held, idle or handed out; map nodes keep their address, so
     // the queue can link them. Membership only; never iterated in an order that
     // matters.
-    std::unordered_map<T*, Slot> _slots;
-    Queue _candidates;
-    std::size_t _usedCount = 0;
-    std::vector<std::unique_ptr<T>> _forgotten;
+    std::unordered_map<T*, Slot> slots_;
+    Queue candidates_;
+    std::size_t usedCount_ = 0;
+    std::vector<std::unique_ptr<T>> forgotten_;
 };
 
 }  // namespace qor

@@ -38,8 +38,8 @@ public:
 
 private:
     static std::vector<std::shared_ptr<QorSharedBuffer<>>>& Buffers() {
-        static std::vector<std::shared_ptr<QorSharedBuffer<>>> _buffers;
-        return _buffers;
+        static std::vector<std::shared_ptr<QorSharedBuffer<>>> buffers_;
+        return buffers_;
     }
 };
 
@@ -63,7 +63,7 @@ public:
     // The one array of exactly `length` items, made (zero values) on first request.
     Array GetArray(int length) {
         if (length < 0) throw QorArgumentOutOfRangeError("length");
-        auto& slot = _arrays[length];
+        auto& slot = arrays_[length];
         if (!slot) slot = std::make_shared<std::vector<T>>(static_cast<std::size_t>(length));
         return slot;
     }
@@ -81,21 +81,21 @@ public:
 
     // Forgets every cached array; the next `instance` makes a new cache.
     void Clear() override {
-        _arrays.clear();
+        arrays_.clear();
         if (Instance().get() == this) Instance().reset();
     }
 
-    std::size_t arrayCount() const { return _arrays.size(); }
+    std::size_t arrayCount() const { return arrays_.size(); }
 
 private:
     QorSharedBuffer() = default;
 
     static std::shared_ptr<QorSharedBuffer>& Instance() {
-        static std::shared_ptr<QorSharedBuffer> _instance;
-        return _instance;
+        static std::shared_ptr<QorSharedBuffer> instance_;
+        return instance_;
     }
 
-    std::map<int, Array> _arrays;
+    std::map<int, Array> arrays_;
 };
 
 }  // namespace qor

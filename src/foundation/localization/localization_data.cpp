@@ -74,16 +74,16 @@ void QorLocalizedTable::Read(std::span<const std::uint8_t> bytes) {
         }
     }
     languageId = std::move(id);
-    _table = std::move(rows);
+    table_ = std::move(rows);
 }
 
 void QorLocalizationSettings::Read(std::span<const std::uint8_t> bytes) {
     const json data = ParseObject(*this, bytes);
     QorLocalizationSettings read;
-    if (const json* v = Field(data, "_defaultLanguage")) read._defaultLanguage = Language(*this, *v, "_defaultLanguage");
+    if (const json* v = Field(data, "_defaultLanguage")) read.defaultLanguage_ = Language(*this, *v, "_defaultLanguage");
     if (const json* v = Field(data, "_languageAddresses")) {
         for (const json& address : List(*this, *v, "_languageAddresses")) {
-            read._languageAddresses.push_back(Text(*this, address, "_languageAddresses").value_or(""));
+            read.languageAddresses_.push_back(Text(*this, address, "_languageAddresses").value_or(""));
         }
     }
     if (const json* v = Field(data, "_tableRefereneces")) {
@@ -92,17 +92,17 @@ void QorLocalizationSettings::Read(std::span<const std::uint8_t> bytes) {
             QorLocalizedTableRef r;
             if (const json* a = Field(ref, "address")) r.address = Text(*this, *a, "address").value_or("");
             if (const json* l = Field(ref, "languageId")) r.languageId = Language(*this, *l, "languageId");
-            read._tableRefereneces.push_back(std::move(r));
+            read.tableRefereneces_.push_back(std::move(r));
         }
     }
     if (const json* v = Field(data, "_preloadAssets")) {
         if (!v->is_boolean()) Damaged(*this, "'_preloadAssets' must be true or false.");
-        read._preloadAssets = v->get<bool>();
+        read.preloadAssets_ = v->get<bool>();
     }
-    _defaultLanguage = std::move(read._defaultLanguage);
-    _languageAddresses = std::move(read._languageAddresses);
-    _tableRefereneces = std::move(read._tableRefereneces);
-    _preloadAssets = read._preloadAssets;
+    defaultLanguage_ = std::move(read.defaultLanguage_);
+    languageAddresses_ = std::move(read.languageAddresses_);
+    tableRefereneces_ = std::move(read.tableRefereneces_);
+    preloadAssets_ = read.preloadAssets_;
 }
 
 }  // namespace qor

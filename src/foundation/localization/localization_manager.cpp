@@ -12,19 +12,19 @@ struct State {
     QorMulticast<> initializeComplete;
     QorMulticast<QorLanguageIdentifier> languageChangeBegin;
     QorMulticast<QorLanguageIdentifier> languageChangeEnd;
-    bool _initialized = false;
-    bool _isInitializing = false;
-    bool _isLanguageChanging = false;
-    Handle<QorLocalizationSettings> _settings;
-    std::vector<Handle<QorLanguage>> _availableLanguages;
-    Handle<QorLanguage> _currentLanguage;
-    Handle<QorLanguage> _changingLanguage;
-    Handle<QorStringTable> _currentStringTable;
-    Handle<QorAssetTable> _currentAssetTable;
+    bool initialized_ = false;
+    bool isInitializing_ = false;
+    bool isLanguageChanging_ = false;
+    Handle<QorLocalizationSettings> settings_;
+    std::vector<Handle<QorLanguage>> availableLanguages_;
+    Handle<QorLanguage> currentLanguage_;
+    Handle<QorLanguage> changingLanguage_;
+    Handle<QorStringTable> currentStringTable_;
+    Handle<QorAssetTable> currentAssetTable_;
     // Ordered by address, so every walk over it is the same on every run.
-    std::map<std::string, Handle<QorLocalizedTable>> _loadedLocalizeTables;
-    std::vector<QorLocalizedTableRef> _needLoadTables;
-    std::vector<QorLocalizedTableRef> _needReleaseTables;
+    std::map<std::string, Handle<QorLocalizedTable>> loadedLocalizeTables_;
+    std::vector<QorLocalizedTableRef> needLoadTables_;
+    std::vector<QorLocalizedTableRef> needReleaseTables_;
 };
 
 State& S() {
@@ -36,7 +36,7 @@ std::string CodeText(const QorLanguageIdentifier& id) { return id.code.value_or(
 
 template <class TTable>
 Handle<TTable> GetTableFromLoadedTables(const QorLanguageIdentifier& languageId) {
-    for (const auto& [address, table] : S()._loadedLocalizeTables) {
+    for (const auto& [address, table] : S().loadedLocalizeTables_) {
         auto typed = table.template As<TTable>();
         if (typed && typed->languageId == languageId) return typed;
     }
@@ -44,7 +44,7 @@ Handle<TTable> GetTableFromLoadedTables(const QorLanguageIdentifier& languageId)
 }
 
 Handle<QorLanguage> GetLanguageFromAvailableLanguages(const QorLanguageIdentifier& languageId) {
-    for (const auto& language : S()._availableLanguages) {
+    for (const auto& language : S().availableLanguages_) {
         // A GUID whose asset is not a language loads as none; it matches nothing.
         if (language && language->languageId == languageId) return language;
     }
@@ -59,28 +59,28 @@ void LoadSettings() {
     if (!settings || !settings->valid()) {
         throw Error("Initialize failed: Invalid settings name(QorLocalizationSettings).");
     }
-    S()._settings = settings;
+    S().settings_ = settings;
 }
 
 void LoadLanguages() {
     State& s = S();
-    s._availableLanguages.clear();
-    for (const std::string& address : s._settings->languageAddresses()) {
-        s._availableLanguages.push_back(ZubLoader::Load<QorLanguage>(address));
+    s.availableLanguages_.clear();
+    for (const std::string& address : s.settings_->languageAddresses()) {
+        s.availableLanguages_.push_back(ZubLoader::Load<QorLanguage>(address));
     }
 }
 
 void LoadTables(const QorLanguageIdentifier& languageId) {
     State& s = S();
-    s._settings->GetTableReferences(languageId, s._needLoadTables);
-    if (s._needLoadTables.empty()) throw Error("Load tables failed: Current language tables not exist.");
-    for (const QorLocalizedTableRef& ref : s._needLoadTables) {
+    s.settings_->GetTableReferences(languageId, s.needLoadTables_);
+    if (s.needLoadTables_.empty()) throw Error("Load tables failed: Current language tables not exist.");
+    for (const QorLocalizedTableRef& ref : s.needLoadTables_) {
         auto table = ZubLoader::Load<QorLocalizedTable>(ref.address);
-        if (!s._loadedLocalizeTables.emplace(ref.address, table).second) {
+        if (!s.loadedLocalizeTables_.emplace(ref.address, table).second) {
             throw ArgumentError("An entry with the same key already exists: " + ref.address);
         }
     }
-    s._needLoadTables.clear();
+    s.needLoadTables_.clear();
 }
 
 void LoadAssetTableAssets(const QorLanguageIdentifier& languageId) {
@@ -89,28 +89,28 @@ void LoadAssetTableAssets(const QorLanguageIdentifier& languageId) {
 
 void ReleaseTables(const QorLanguageIdentifier& languageId) {
     State& s = S();
-    s._settings->GetTableReferences(languageId, s._needReleaseTables);
-    for (const QorLocalizedTableRef& ref : s._needReleaseTables) {
-        auto it = s._loadedLocalizeTables.find(ref.address);
-        if (it == s._loadedLocalizeTables.end()) continue;
+    s.settings_->GetTableReferences(languageId, s.needReleaseTables_);
+    for (const QorLocalizedTableRef& ref : s.needReleaseTables_) {
+        auto it = s.loadedLocalizeTables_.find(ref.address);
+        if (it == s.loadedLocalizeTables_.end()) continue;
         ZubLoader::UnloadAsync(it->second);
-        s._loadedLocalizeTables.erase(it);
+        s.loadedLocalizeTables_.erase(it);
     }
-    s._needReleaseTables.clear();
+    s.needReleaseTables_.clear();
 }
 
 void CompleteLanguageChange() {
     State& s = S();
-    const Handle<QorLanguage> previousLanguage = s._currentLanguage;
-    const Handle<QorAssetTable> previousAssetTable = s._currentAssetTable;
-    s._currentLanguage = s._changingLanguage;
-    s._changingLanguage = nullptr;
-    s._isLanguageChanging = false;
-    const QorLanguageIdentifier current = s._currentLanguage->languageId;
-    s._currentStringTable = GetTableFromLoadedTables<QorStringTable>(current);
-    s._currentAssetTable = GetTableFromLoadedTables<QorAssetTable>(current);
+    const Handle<QorLanguage> previousLanguage = s.currentLanguage_;
+    const Handle<QorAssetTable> previousAssetTable = s.currentAssetTable_;
+    s.currentLanguage_ = s.changingLanguage_;
+    s.changingLanguage_ = nullptr;
+    s.isLanguageChanging_ = false;
+    const QorLanguageIdentifier current = s.currentLanguage_->languageId;
+    s.currentStringTable_ = GetTableFromLoadedTables<QorStringTable>(current);
+    s.currentAssetTable_ = GetTableFromLoadedTables<QorAssetTable>(current);
     // During Initialize there is no previous language and no end event.
-    if (s._isInitializing) return;
+    if (s.isInitializing_) return;
     s.languageChangeEnd.Invoke(current);
     if (previousAssetTable) previousAssetTable->ReleaseAssets();
     if (previousLanguage) ReleaseTables(previousLanguage->languageId);
@@ -118,24 +118,24 @@ void CompleteLanguageChange() {
 
 void ChangeLanguage(const Handle<QorLanguage>& language) {
     State& s = S();
-    s._changingLanguage = language;
-    s._isLanguageChanging = true;
+    s.changingLanguage_ = language;
+    s.isLanguageChanging_ = true;
     const QorLanguageIdentifier id = language->languageId;
     s.languageChangeBegin.Invoke(id);
     LoadTables(id);
-    if (s._settings->preloadAssets()) LoadAssetTableAssets(id);
+    if (s.settings_->preloadAssets()) LoadAssetTableAssets(id);
     CompleteLanguageChange();
 }
 
 }  // namespace
 
 bool QorLocalizationSettings::valid() const {
-    return _defaultLanguage.code.has_value() && !_languageAddresses.empty() && !_tableRefereneces.empty();
+    return defaultLanguage_.code.has_value() && !languageAddresses_.empty() && !tableRefereneces_.empty();
 }
 
 void QorLocalizationSettings::GetTableReferences(const QorLanguageIdentifier& languageId,
                                                  std::vector<QorLocalizedTableRef>& result) const {
-    for (const QorLocalizedTableRef& ref : _tableRefereneces) {
+    for (const QorLocalizedTableRef& ref : tableRefereneces_) {
         if (ref.languageId == languageId) result.push_back(ref);
     }
 }
@@ -143,67 +143,67 @@ void QorLocalizationSettings::GetTableReferences(const QorLanguageIdentifier& la
 QorMulticast<>& QorLocalizationManager::initializeComplete() { return S().initializeComplete; }
 QorMulticast<QorLanguageIdentifier>& QorLocalizationManager::languageChangeBegin() { return S().languageChangeBegin; }
 QorMulticast<QorLanguageIdentifier>& QorLocalizationManager::languageChangeEnd() { return S().languageChangeEnd; }
-bool QorLocalizationManager::initialized() { return S()._initialized; }
-const std::vector<Handle<QorLanguage>>& QorLocalizationManager::availableLanguages() { return S()._availableLanguages; }
-Handle<QorLanguage> QorLocalizationManager::currentLanguage() { return S()._currentLanguage; }
+bool QorLocalizationManager::initialized() { return S().initialized_; }
+const std::vector<Handle<QorLanguage>>& QorLocalizationManager::availableLanguages() { return S().availableLanguages_; }
+Handle<QorLanguage> QorLocalizationManager::currentLanguage() { return S().currentLanguage_; }
 const std::map<std::string, Handle<QorLocalizedTable>>& QorLocalizationManager::loadedTables() {
-    return S()._loadedLocalizeTables;
+    return S().loadedLocalizeTables_;
 }
 
 void QorLocalizationManager::Initialize() {
     State& s = S();
-    if (s._initialized) {
+    if (s.initialized_) {
         engine::LogError("Initialize failed: Localize manager has already initialized.");
         return;
     }
-    if (s._isInitializing) {
+    if (s.isInitializing_) {
         engine::LogError("Initialize failed: Localize manager is initializing.");
         return;
     }
-    s._isInitializing = true;
+    s.isInitializing_ = true;
     LoadSettings();
     LoadLanguages();
-    Handle<QorLanguage> language = GetLanguageFromAvailableLanguages(s._settings->defaultLanguage());
+    Handle<QorLanguage> language = GetLanguageFromAvailableLanguages(s.settings_->defaultLanguage());
     if (!language) throw Error("Default language is null.");
     engine::Log("Change Language ");
     ChangeLanguage(language);
-    s._initialized = true;
-    s._isInitializing = false;
+    s.initialized_ = true;
+    s.isInitializing_ = false;
     s.initializeComplete.Invoke();
     QorLogger::Info(QorLocalizationLogTags(), "Localization Manager initialized.");
 }
 
 void QorLocalizationManager::Uninitialize() {
     State& s = S();
-    s._initialized = false;
-    s._isInitializing = false;
-    s._isLanguageChanging = false;
-    for (const auto& language : s._availableLanguages) ZubLoader::UnloadAsync(language);
-    s._availableLanguages.clear();
-    for (const auto& [address, table] : s._loadedLocalizeTables) {
+    s.initialized_ = false;
+    s.isInitializing_ = false;
+    s.isLanguageChanging_ = false;
+    for (const auto& language : s.availableLanguages_) ZubLoader::UnloadAsync(language);
+    s.availableLanguages_.clear();
+    for (const auto& [address, table] : s.loadedLocalizeTables_) {
         if (auto assets = table.As<QorAssetTable>()) assets->ReleaseAssets();
         ZubLoader::UnloadAsync(table);
     }
-    s._loadedLocalizeTables.clear();
-    s._needLoadTables.clear();
-    s._needReleaseTables.clear();
-    s._changingLanguage = nullptr;
-    s._currentLanguage = nullptr;
-    s._currentAssetTable = nullptr;
-    s._currentStringTable = nullptr;
+    s.loadedLocalizeTables_.clear();
+    s.needLoadTables_.clear();
+    s.needReleaseTables_.clear();
+    s.changingLanguage_ = nullptr;
+    s.currentLanguage_ = nullptr;
+    s.currentAssetTable_ = nullptr;
+    s.currentStringTable_ = nullptr;
     // The settings came from the engine's resources: dropped, not unloaded.
-    s._settings = nullptr;
+    s.settings_ = nullptr;
 }
 
 void QorLocalizationManager::EnsureManagerStateValidOrThrowException(const std::string& title) {
-    if (!S()._initialized) throw Error(title + ": Localize manager not initialized.");
-    if (S()._isLanguageChanging) throw Error(title + ":  Language is changing.");
+    if (!S().initialized_) throw Error(title + ": Localize manager not initialized.");
+    if (S().isLanguageChanging_) throw Error(title + ":  Language is changing.");
 }
 
 void QorLocalizationManager::SetLanguage(const QorLanguageIdentifier& languageId) {
     State& s = S();
     EnsureManagerStateValidOrThrowException("Set language failed(language is " + CodeText(languageId) + ")");
-    if (s._currentLanguage && s._currentLanguage->languageId == languageId) return;
+    if (s.currentLanguage_ && s.currentLanguage_->languageId == languageId) return;
     if (languageId == QorLanguageIdentifier::none()) {
         s.languageChangeBegin.Invoke(languageId);
         s.languageChangeEnd.Invoke(languageId);
@@ -228,7 +228,7 @@ std::string QorLocalizationManager::LocalizeString(const QorLocalizationKeyRef& 
     }
     // A language without a string table answers as a table without the key.
     try {
-        if (S()._currentStringTable) return S()._currentStringTable->GetEntry(*key.key).localizedString();
+        if (S().currentStringTable_) return S().currentStringTable_->GetEntry(*key.key).localizedString();
     } catch (const KeyNotFoundError&) {
     }
     LogWarning("Localize string failed: Key(" + *key.key + ") not found.");
@@ -248,9 +248,9 @@ std::string QorLocalizationManager::LocalizeAssetGUID(const QorLocalizationKeyRe
 }
 
 QorAssetTableTEntry<engine::Object>* QorLocalizationManager::FindAssetEntry(const std::string& key) {
-    if (!S()._currentAssetTable) return nullptr;
+    if (!S().currentAssetTable_) return nullptr;
     try {
-        return &S()._currentAssetTable->GetEntry(key);
+        return &S().currentAssetTable_->GetEntry(key);
     } catch (const KeyNotFoundError&) {
         return nullptr;
     }

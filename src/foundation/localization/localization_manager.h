@@ -41,17 +41,17 @@ public:
     static constexpr const char* AssetName = "QorLocalizationSettings";
     static constexpr const char* Path = "Assets/Brannoc/Qor/Resources/QorLocalizationSettings.asset";
 
-    QorLanguageIdentifier _defaultLanguage;
+    QorLanguageIdentifier defaultLanguage_;
     // Asset GUIDs of the language assets, in the order the languages are offered.
-    std::vector<std::string> _languageAddresses;
+    std::vector<std::string> languageAddresses_;
     // Every table of every language (the stored field name).
-    std::vector<QorLocalizedTableRef> _tableRefereneces;
-    bool _preloadAssets = false;
+    std::vector<QorLocalizedTableRef> tableRefereneces_;
+    bool preloadAssets_ = false;
 
-    const QorLanguageIdentifier& defaultLanguage() const { return _defaultLanguage; }
-    const std::vector<std::string>& languageAddresses() const { return _languageAddresses; }
-    const std::vector<QorLocalizedTableRef>& tableReferences() const { return _tableRefereneces; }
-    bool preloadAssets() const { return _preloadAssets; }
+    const QorLanguageIdentifier& defaultLanguage() const { return defaultLanguage_; }
+    const std::vector<std::string>& languageAddresses() const { return languageAddresses_; }
+    const std::vector<QorLocalizedTableRef>& tableReferences() const { return tableRefereneces_; }
+    bool preloadAssets() const { return preloadAssets_; }
     bool valid() const;
     // The stored form, JSON with the field names above: "_defaultLanguage",
     // "_languageAddresses", "_tableRefereneces" ({"address", "languageId"}) and

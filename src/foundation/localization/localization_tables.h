@@ -72,10 +72,10 @@ public:
     using DataAsset::DataAsset;
     QorLanguageIdentifier languageId;
     // Rows in authored order.
-    std::vector<std::shared_ptr<QorTableEntryData>> _table;
+    std::vector<std::shared_ptr<QorTableEntryData>> table_;
 
     void AddRow(std::string key, std::string localized) {
-        _table.push_back(std::make_shared<QorTableEntryData>(std::move(key), std::move(localized)));
+        table_.push_back(std::make_shared<QorTableEntryData>(std::move(key), std::move(localized)));
     }
 
     // The stored form: {"languageId": {"code", "name"}, "_table": [{"key", "localized"}]}
@@ -97,27 +97,27 @@ public:
 
     // The entry of the key; KeyNotFoundError naming the key when there is none.
     T& GetEntry(const std::string& key) const {
-        auto it = _entries.find(key);
-        if (it == _entries.end()) throw KeyNotFoundError("The key '" + key + "' is not in the table.");
+        auto it = entries_.find(key);
+        if (it == entries_.end()) throw KeyNotFoundError("The key '" + key + "' is not in the table.");
         return *it->second;
     }
-    const Entries& entries() const { return _entries; }
+    const Entries& entries() const { return entries_; }
 
     void OnAfterDeserialize() override {
         Entries built;
-        for (const auto& row : _table) {
+        for (const auto& row : table_) {
             if (!built.emplace(row->key, CreateTableEntry(row)).second) {
                 throw ArgumentError("An entry with the same key already exists: " + row->key);
             }
         }
-        _entries = std::move(built);
+        entries_ = std::move(built);
     }
 
 protected:
     virtual std::shared_ptr<T> CreateTableEntry(const std::shared_ptr<QorTableEntryData>& row) = 0;
 
 private:
-    Entries _entries;
+    Entries entries_;
 };
 
 class QorStringTable : public QorLocalizedTableT<QorStringTableEntry> {
@@ -143,60 +143,60 @@ public:
 
     // Raised when an asynchronous load of this entry completes.
     QorMulticast<> loadAssetComplete;
-    const engine::Handle<T>& asset() const { return _asset; }
-    bool held() const { return static_cast<bool>(_asset); }
+    const engine::Handle<T>& asset() const { return asset_; }
+    bool held() const { return static_cast<bool>(asset_); }
 
     void LoadAsset(QorAssetLoader& loader) { LoadAssetWithType(loader, QorUnityAssetType::Object); }
     void LoadAssetWithType(QorAssetLoader& loader, QorUnityAssetType assetType) {
         if (!HasKey("Load asset failed: Asset key is null or empty.")) return;
-        _asset = loader.Load({data->localized, 0, assetType}).template As<T>();
+        asset_ = loader.Load({data->localized, 0, assetType}).template As<T>();
     }
     void LoadAssetAsync(QorAssetLoader& loader) {
         if (!HasKey("Load asset async failed: Asset key is null or empty.")) return;
         std::shared_ptr<QorAssetRequest> request = loader.LoadAsync({data->localized, 0, QorUnityAssetType::Object});
         if (!request) return;
         if (request->isDone()) {
-            _asset = request->result().template As<T>();
+            asset_ = request->result().template As<T>();
             loadAssetComplete.Invoke();
             return;
         }
         Unsubscribe();
-        _request = request;
-        _token = request->AddComplete(
+        request_ = request;
+        token_ = request->AddComplete(
             [this](QorAssetRequest& r, const engine::Handle<engine::Object>& result) { OnLoadAssetComplete(r, result); });
     }
     void OnLoadAssetComplete(QorAssetRequest& request, const engine::Handle<engine::Object>& result) {
-        request.RemoveComplete(_token);
-        _request.reset();
-        _token = 0;
-        _asset = result.template As<T>();
+        request.RemoveComplete(token_);
+        request_.reset();
+        token_ = 0;
+        asset_ = result.template As<T>();
         loadAssetComplete.Invoke();
     }
     // The preload, straight from the asset library.
     void LoadAsset() {
         if (!HasKey("Load asset failed: Asset key is null or empty.")) return;
-        _asset = ZubLoader::Load<T>(data->localized);
+        asset_ = ZubLoader::Load<T>(data->localized);
     }
     void ReleaseAsset(QorAssetLoader& loader) {
-        if (held()) loader.Unload(_asset);
+        if (held()) loader.Unload(asset_);
         loadAssetComplete.Clear();
-        _asset = nullptr;
+        asset_ = nullptr;
     }
     void ReleaseAsset() {
         if (!held()) return;
-        ZubLoader::UnloadAsync(_asset);
-        _asset = nullptr;
+        ZubLoader::UnloadAsync(asset_);
+        asset_ = nullptr;
         loadAssetComplete.Clear();
     }
     bool CheckAssetIsType(QorUnityAssetType assetType) const {
-        return held() && QorUnityAssetTypeUtility::IsOfType(*_asset, assetType);
+        return held() && QorUnityAssetTypeUtility::IsOfType(*asset_, assetType);
     }
     void EnsureLoadedWithType(QorAssetLoader& loader, QorUnityAssetType assetType) {
         if (CheckAssetIsType(assetType)) return;
         ReleaseAsset(loader);
         LoadAssetWithType(loader, assetType);
     }
-    bool pending() const { return _request != nullptr; }
+    bool pending() const { return request_ != nullptr; }
 
 private:
     bool HasKey(const char* failure) const {
@@ -205,14 +205,14 @@ private:
         return false;
     }
     void Unsubscribe() {
-        if (_request) _request->RemoveComplete(_token);
-        _request.reset();
-        _token = 0;
+        if (request_) request_->RemoveComplete(token_);
+        request_.reset();
+        token_ = 0;
     }
 
-    engine::Handle<T> _asset;
-    std::shared_ptr<QorAssetRequest> _request;
-    int _token = 0;
+    engine::Handle<T> asset_;
+    std::shared_ptr<QorAssetRequest> request_;
+    int token_ = 0;
 };
 
 template <class T>
@@ -234,8 +234,8 @@ public:
     // failure and completes empty), so loadAssetsComplete is raised exactly once.
     void LoadAssetsAsync(QorAssetLoader& loader) {
         {
-            std::lock_guard lock(_lockObj);
-            _needLoadAssetCount = static_cast<std::int32_t>(this->entries().size());
+            std::lock_guard lock(lockObj_);
+            needLoadAssetCount_ = static_cast<std::int32_t>(this->entries().size());
         }
         if (this->entries().empty()) {
             loadAssetsComplete.Invoke();
@@ -253,8 +253,8 @@ public:
     void OnLoadAssetComplete() {
         bool done;
         {
-            std::lock_guard lock(_lockObj);
-            done = --_needLoadAssetCount <= 0;
+            std::lock_guard lock(lockObj_);
+            done = --needLoadAssetCount_ <= 0;
         }
         if (done) loadAssetsComplete.Invoke();
     }
@@ -265,8 +265,8 @@ public:
         for (const auto& [key, entry] : this->entries()) entry->ReleaseAsset();
     }
     std::int32_t needLoadAssetCount() const {
-        std::lock_guard lock(_lockObj);
-        return _needLoadAssetCount;
+        std::lock_guard lock(lockObj_);
+        return needLoadAssetCount_;
     }
 
 protected:
@@ -275,8 +275,8 @@ protected:
     }
 
 private:
-    std::int32_t _needLoadAssetCount = 0;
-    mutable std::mutex _lockObj;
+    std::int32_t needLoadAssetCount_ = 0;
+    mutable std::mutex lockObj_;
 };
 
 // The only asset table class: entries hold any engine object.

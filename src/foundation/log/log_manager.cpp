@@ -14,8 +14,8 @@ namespace qor {
 namespace {
 
 struct RecorderState {
-    std::mutex _queueLock;
-    std::deque<QorLog> _logQueue;
+    std::mutex queueLock;
+    std::deque<QorLog> logQueue;
 };
 
 RecorderState& Recorder() {
@@ -48,8 +48,8 @@ SenderState& Sender() {
 
 struct ManagerState {
     std::mutex lifecycle;  // serialises Start and Close
-    std::mutex threadLock;  // guards _logThread for the producers' wake-up
-    std::shared_ptr<QorLogThread> _logThread;
+    std::mutex threadLock;  // guards logThread for the producers' wake-up
+    std::shared_ptr<QorLogThread> logThread;
 };
 
 ManagerState& Manager() {
@@ -91,21 +91,21 @@ bool QorManualResetEvent::WaitFor(std::chrono::milliseconds timeout) {
 void QorLogRecorder::AddLog(QorLog record) {
     {
         auto& r = Recorder();
-        std::lock_guard lock(r._queueLock);
-        r._logQueue.push_back(std::move(record));
+        std::lock_guard lock(r.queueLock);
+        r.logQueue.push_back(std::move(record));
     }
     QorLogManager::RecordLog();
 }
 
 bool QorLogRecorder::GetLog(QorLog& record) {
     auto& r = Recorder();
-    std::lock_guard lock(r._queueLock);
-    if (r._logQueue.empty()) {
+    std::lock_guard lock(r.queueLock);
+    if (r.logQueue.empty()) {
         record = QorLog{};
         return false;
     }
-    record = std::move(r._logQueue.front());
-    r._logQueue.pop_front();
+    record = std::move(r.logQueue.front());
+    r.logQueue.pop_front();
     return true;
 }
 
@@ -113,8 +113,8 @@ bool QorLogRecorder::HasLog() { return Count() > 0; }
 
 std::size_t QorLogRecorder::Count() {
     auto& r = Recorder();
-    std::lock_guard lock(r._queueLock);
-    return r._logQueue.size();
+    std::lock_guard lock(r.queueLock);
+    return r.logQueue.size();
 }
 
 // ---- QorLogSaver ----
@@ -225,29 +225,29 @@ void QorLogSender::Send(const QorLog& record) {
 QorLogThread::~QorLogThread() { Close(); }
 
 void QorLogThread::Start() {
-    if (_thread.joinable()) return;
-    _waitLog = std::make_shared<QorManualResetEvent>();
-    _ended = std::make_shared<QorManualResetEvent>();
-    _tokenSource = std::stop_source();
-    _token = _tokenSource.get_token();
-    _thread = std::thread(&QorLogThread::Main, _token, _waitLog, _ended);
-    pthread_setname_np(_thread.native_handle(), "QorLogThread");
+    if (thread_.joinable()) return;
+    waitLog_ = std::make_shared<QorManualResetEvent>();
+    ended_ = std::make_shared<QorManualResetEvent>();
+    tokenSource_ = std::stop_source();
+    token_ = tokenSource_.get_token();
+    thread_ = std::thread(&QorLogThread::Main, token_, waitLog_, ended_);
+    pthread_setname_np(thread_.native_handle(), "QorLogThread");
 }
 
 void QorLogThread::Notice() {
-    if (_waitLog) _waitLog->Set();
+    if (waitLog_) waitLog_->Set();
 }
 
 void QorLogThread::Close() {
-    if (!_thread.joinable()) return;
-    _tokenSource.request_stop();
-    _waitLog->Set();
-    if (_ended->WaitFor(std::chrono::seconds(1))) {
-        _thread.join();
+    if (!thread_.joinable()) return;
+    tokenSource_.request_stop();
+    waitLog_->Set();
+    if (ended_->WaitFor(std::chrono::seconds(1))) {
+        thread_.join();
     } else {
         engine::LogWarning("log thread join error");
         // The thread holds its own token and events, so it may outlive us.
-        _thread.detach();
+        thread_.detach();
     }
 }
 
@@ -281,14 +281,14 @@ void QorLogManager::Start() {
     std::lock_guard life(m.lifecycle);
     {
         std::lock_guard lock(m.threadLock);
-        if (m._logThread) return;
+        if (m.logThread) return;
     }
     Sender().failureReported = false;
     QorLogSaver::Initialize();
     auto thread = std::make_shared<QorLogThread>();
     thread->Start();
     std::lock_guard lock(m.threadLock);
-    m._logThread = std::move(thread);
+    m.logThread = std::move(thread);
 }
 
 void QorLogManager::Close() {
@@ -297,24 +297,24 @@ void QorLogManager::Close() {
     std::shared_ptr<QorLogThread> thread;
     {
         std::lock_guard lock(m.threadLock);
-        thread = m._logThread;
+        thread = m.logThread;
     }
     if (!thread) return;
     thread->Close();
     std::lock_guard lock(m.threadLock);
-    m._logThread.reset();
+    m.logThread.reset();
 }
 
 void QorLogManager::RecordLog() {
     auto& m = Manager();
     std::lock_guard lock(m.threadLock);
-    if (m._logThread) m._logThread->Notice();
+    if (m.logThread) m.logThread->Notice();
 }
 
 bool QorLogManager::running() {
     auto& m = Manager();
     std::lock_guard lock(m.threadLock);
-    return m._logThread != nullptr;
+    return m.logThread != nullptr;
 }
 
 }  // namespace qor

@@ -86,11 +86,11 @@ private:
     static void Main(std::stop_token token, std::shared_ptr<QorManualResetEvent> waitLog,
                      std::shared_ptr<QorManualResetEvent> ended);
 
-    std::thread _thread;
-    std::stop_source _tokenSource;
-    std::stop_token _token;
-    std::shared_ptr<QorManualResetEvent> _waitLog;
-    std::shared_ptr<QorManualResetEvent> _ended;
+    std::thread thread_;
+    std::stop_source tokenSource_;
+    std::stop_token token_;
+    std::shared_ptr<QorManualResetEvent> waitLog_;
+    std::shared_ptr<QorManualResetEvent> ended_;
 };
 
 class QorLogManager {

@@ -40,7 +40,7 @@ void AppendTags(std::string& out, const QorLogTagList& tags) {
         const std::string& t = (*tags)[i];
         if (t.empty()) continue;
         out += t;
-        if (i + 1 < n) out += QorLog::_tagsSignl;
+        if (i + 1 < n) out += QorLog::tagsSignl;
     }
     out += '>';
 }
@@ -56,7 +56,7 @@ bool ReadTags(std::string_view text, QorLogTagList& tags, std::string& message) 
     std::vector<std::string> pieces;
     std::string_view inner = text.substr(open + 1, close - open - 1);
     for (;;) {
-        const auto comma = inner.find(QorLog::_tagsSignl);
+        const auto comma = inner.find(QorLog::tagsSignl);
         const std::string_view piece = inner.substr(0, comma);
         if (!piece.empty()) pieces.emplace_back(piece);
         if (comma == std::string_view::npos) break;
@@ -114,7 +114,7 @@ std::string QorLog::timeString() const {
 std::string QorLog::logString() const {
     std::string s = timeString();
     s += ' ';
-    const auto end = text.find_first_of(std::string_view(_lineEnd, 2));
+    const auto end = text.find_first_of(std::string_view(lineEnd, 2));
     s.append(text, 0, end);
     return s;
 }

@@ -26,8 +26,8 @@ struct QorLog {
     static constexpr std::string_view INFO = "I ";
     static constexpr std::string_view WARNING = "W ";
     static constexpr std::string_view ERROR = "E ";
-    static constexpr char _lineEnd[2] = {'\r', '\n'};
-    static constexpr std::string_view _tagsSignl = ",";
+    static constexpr char lineEnd[2] = {'\r', '\n'};
+    static constexpr std::string_view tagsSignl = ",";
 
     QorLogType logType{};
     // The engine object the message concerns, or null. Travels with the record

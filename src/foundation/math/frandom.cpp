@@ -10,24 +10,24 @@ void FRandom::Init(int seed) { instance_.reset(new FRandom(static_cast<std::uint
 
 void FRandom::Initialize(std::uint32_t seed) {
     seed_ = seed;
-    _mx = seed;
-    _my = Cy;
-    _mz = Cz;
-    _mw = Cw;
+    mx_ = seed;
+    my_ = Cy;
+    mz_ = Cz;
+    mw_ = Cw;
 }
 
 void FRandom::Initialize(std::uint64_t seed) {
     Initialize(static_cast<std::uint32_t>(seed));
-    _mz = 0;
+    mz_ = 0;
 }
 
 std::uint32_t FRandom::Step() {
-    const std::uint32_t t = _mx ^ (_mx << 11);
-    _mx = _my;
-    _my = _mz;
-    _mz = _mw;
-    _mw = _mw ^ (_mw >> 19) ^ t ^ (t >> 8);
-    return _mw;
+    const std::uint32_t t = mx_ ^ (mx_ << 11);
+    mx_ = my_;
+    my_ = mz_;
+    mz_ = mw_;
+    mw_ = mw_ ^ (mw_ >> 19) ^ t ^ (t >> 8);
+    return mw_;
 }
 
 std::int32_t FRandom::Next() {

@@ -56,7 +56,7 @@ private:
     static std::unique_ptr<FRandom> instance_;
 
     std::uint32_t seed_ = 0;
-    std::uint32_t _mx = 0, _my = 0, _mz = 0, _mw = 0;
+    std::uint32_t mx_ = 0, my_ = 0, mz_ = 0, mw_ = 0;
 };
 
 }  // namespace qor

@@ -31,8 +31,8 @@ public:
 private:
     // Looked up by type only, never walked.
     static std::map<std::type_index, std::shared_ptr<T>>& DefaultObjects() {
-        static std::map<std::type_index, std::shared_ptr<T>> _defaultObjects;
-        return _defaultObjects;
+        static std::map<std::type_index, std::shared_ptr<T>> defaultObjects_;
+        return defaultObjects_;
     }
 };
 

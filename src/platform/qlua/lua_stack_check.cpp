@@ -21,38 +21,38 @@ QorLuaStackCheck::QorLuaStackCheck(lua_State* L, int delta) : QorLuaStackCheck(L
 
 QorLuaStackCheck::QorLuaStackCheck(lua_State* L, int delta, Exit exit)
     : _L(L),
-      _frame(L ? CurrentCall(L) : nullptr),
-      _top(L ? lua_gettop(L) : 0),
-      _delta(delta),
-      _exceptions(std::uncaught_exceptions()),
-      _luaThrows(LuaThrowsInFlight()),
-      _exit(exit) {}
+      frame_(L ? CurrentCall(L) : nullptr),
+      top_(L ? lua_gettop(L) : 0),
+      delta_(delta),
+      exceptions_(std::uncaught_exceptions()),
+      luaThrows_(LuaThrowsInFlight()),
+      exit_(exit) {}
 
 // The top may go back only where it is measured from the same call as on entry
 // and no Lua throw is on its way to its handler.
 bool QorLuaStackCheck::MayRestore() const {
-    return LuaThrowsInFlight() <= _luaThrows && CurrentCall(_L) == _frame;
+    return LuaThrowsInFlight() <= luaThrows_ && CurrentCall(_L) == frame_;
 }
 
 QorLuaStackCheck::~QorLuaStackCheck() {
     if (!_L) return;
-    if (std::uncaught_exceptions() > _exceptions) {
-        if (MayRestore()) lua_settop(_L, _top);
+    if (std::uncaught_exceptions() > exceptions_) {
+        if (MayRestore()) lua_settop(_L, top_);
         return;
     }
     const int top = lua_gettop(_L);
-    if (_exit == Exit::Restore) {
-        QOR_ASSERT(top >= _top, "Lua stack: the scope took values it did not push");
-        lua_settop(_L, _top);
+    if (exit_ == Exit::Restore) {
+        QOR_ASSERT(top >= top_, "Lua stack: the scope took values it did not push");
+        lua_settop(_L, top_);
         return;
     }
-    QOR_ASSERT(top == _top + _delta, "Lua stack left unbalanced");
+    QOR_ASSERT(top == top_ + delta_, "Lua stack left unbalanced");
 }
 
 void QorLuaStackCheck::Restore() {
     if (!_L) return;
-    lua_settop(_L, _top);
-    _delta = 0;
+    lua_settop(_L, top_);
+    delta_ = 0;
 }
 
 }  // namespace qor

@@ -29,7 +29,7 @@ public:
     // once, and the scope is then expected to end there.
     void Restore();
     // The top on entry.
-    int top() const { return _top; }
+    int top() const { return top_; }
 
 private:
     enum class Exit { Check, Restore };
@@ -37,12 +37,12 @@ private:
     bool MayRestore() const;
 
     lua_State* _L;
-    const void* _frame;  // the call the scope runs in (null outside any)
-    int _top;
-    int _delta;
-    int _exceptions;  // the host's exceptions in flight on entry
-    int _luaThrows;   // Lua's throws in flight on entry
-    Exit _exit;
+    const void* frame_;  // the call the scope runs in (null outside any)
+    int top_;
+    int delta_;
+    int exceptions_;  // the host's exceptions in flight on entry
+    int luaThrows_;   // Lua's throws in flight on entry
+    Exit exit_;
 };
 
 }  // namespace qor

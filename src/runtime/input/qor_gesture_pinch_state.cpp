@@ -15,73 +15,73 @@ float Distance(engine::Vector2 a, engine::Vector2 b) {
 }  // namespace
 
 void QorPinchScale::Initialize(GesturePtr g1, GesturePtr g2) {
-    _gesture1 = g1;
-    _gesture2 = g2;
-    _startPosition1 = g1->endPosition;
-    _startPosition2 = g2->endPosition;
+    gesture1_ = g1;
+    gesture2_ = g2;
+    startPosition1_ = g1->endPosition;
+    startPosition2_ = g2->endPosition;
     Update();
 }
 
 void QorPinchScale::Update() {
     previousScale = scale;
-    if (_gesture1 == nullptr || _gesture2 == nullptr) return;
-    const float start = Distance(_startPosition1, _startPosition2);
+    if (gesture1_ == nullptr || gesture2_ == nullptr) return;
+    const float start = Distance(startPosition1_, startPosition2_);
     // Two pointers pressed at one spot have no start distance to divide by.
-    scale = start > 0.0f ? fix(Distance(_gesture1->endPosition, _gesture2->endPosition) / start) : fix::One;
+    scale = start > 0.0f ? fix(Distance(gesture1_->endPosition, gesture2_->endPosition) / start) : fix::One;
 }
 
 void QorPinchScale::Clear() {
-    _gesture1.reset();
-    _gesture2.reset();
-    _startPosition1 = _startPosition2 = {};
+    gesture1_.reset();
+    gesture2_.reset();
+    startPosition1_ = startPosition2_ = {};
     previousScale = scale = fix::One;
 }
 
 void QorPinchState::Press(GesturePtr g) {
-    if (++_pressCount > MaxPressCount) Clear();
-    if (_pinchBegin) return;
-    if (_gesture1 == nullptr) {
-        _gesture1 = g;
-    } else if (_gesture2 == nullptr) {
-        _gesture2 = g;
-        _pinchBegin = true;
-        _scale.Initialize(_gesture1, g);
-        _cachedPinchInfos.push_back(GeneratePinchBeginInfo());
+    if (++pressCount_ > MaxPressCount) Clear();
+    if (pinchBegin_) return;
+    if (gesture1_ == nullptr) {
+        gesture1_ = g;
+    } else if (gesture2_ == nullptr) {
+        gesture2_ = g;
+        pinchBegin_ = true;
+        scale_.Initialize(gesture1_, g);
+        cachedPinchInfos_.push_back(GeneratePinchBeginInfo());
     }
 }
 
 void QorPinchState::Drag(GesturePtr g) {
-    if (_pinchBegin && (g == _gesture1 || g == _gesture2)) _cachedPinchInfos.push_back(GeneratePinchInfo());
+    if (pinchBegin_ && (g == gesture1_ || g == gesture2_)) cachedPinchInfos_.push_back(GeneratePinchInfo());
 }
 
 void QorPinchState::Release(GesturePtr g) {
-    if (!_pinchBegin) {
-        if (g == _gesture1) _gesture1 = nullptr;
-        if (g == _gesture2) _gesture2 = nullptr;
+    if (!pinchBegin_) {
+        if (g == gesture1_) gesture1_ = nullptr;
+        if (g == gesture2_) gesture2_ = nullptr;
         return;
     }
-    if (g != _gesture1 && g != _gesture2) return;
-    _cachedPinchInfos.push_back(GeneratePinchEndInfo());
+    if (g != gesture1_ && g != gesture2_) return;
+    cachedPinchInfos_.push_back(GeneratePinchEndInfo());
     Clear();
 }
 
 void QorPinchState::Collect(std::vector<QorPinchInfo>& list) {
-    AppendUnblocked(_cachedPinchInfos, list);
-    _cachedPinchInfos.clear();
+    AppendUnblocked(cachedPinchInfos_, list);
+    cachedPinchInfos_.clear();
 }
 
 void QorPinchState::Clear() {
-    _gesture1.reset();
-    _gesture2.reset();
-    _pressCount = 0;
-    _pinchBegin = false;
-    _scale.Clear();
+    gesture1_.reset();
+    gesture2_.reset();
+    pressCount_ = 0;
+    pinchBegin_ = false;
+    scale_.Clear();
 }
 
 QorPinchInfo QorPinchState::GenerateBasePinchInfo() const {
     QorPinchInfo info;
-    const QorActiveGesture& g1 = *_gesture1;
-    const QorActiveGesture& g2 = *_gesture2;
+    const QorActiveGesture& g1 = *gesture1_;
+    const QorActiveGesture& g2 = *gesture2_;
     info.inputId1 = g1.inputId;
     info.inputId2 = g2.inputId;
     info.startPosition1 = FixedMathExtension::ToFVector2(g1.startPosition);
@@ -105,11 +105,11 @@ QorPinchInfo QorPinchState::GeneratePinchBeginInfo() const {
 }
 
 QorPinchInfo QorPinchState::GeneratePinchInfo() {
-    _scale.Update();
+    scale_.Update();
     QorPinchInfo info = GenerateBasePinchInfo();
     info.state = QorPinchInfo::State::Pinching;
-    info.scale = _scale.scale;
-    info.previousScale = _scale.previousScale;
+    info.scale = scale_.scale;
+    info.previousScale = scale_.previousScale;
     return info;
 }
 

@@ -24,10 +24,10 @@ public:
     fix scale;
 
 private:
-    GesturePtr _gesture1 = nullptr;
-    GesturePtr _gesture2 = nullptr;
-    engine::Vector2 _startPosition1;
-    engine::Vector2 _startPosition2;
+    GesturePtr gesture1_ = nullptr;
+    GesturePtr gesture2_ = nullptr;
+    engine::Vector2 startPosition1_;
+    engine::Vector2 startPosition2_;
 };
 
 // Two-pointer rotation is not tracked.
@@ -47,8 +47,8 @@ public:
     void Collect(std::vector<QorPinchInfo>& list);
     // Resets the tracking; pending records stay.
     void Clear();
-    void ClearPending() { _cachedPinchInfos.clear(); }
-    int count() const { return static_cast<int>(_cachedPinchInfos.size()); }
+    void ClearPending() { cachedPinchInfos_.clear(); }
+    int count() const { return static_cast<int>(cachedPinchInfos_.size()); }
 
     QorPinchInfo GenerateBasePinchInfo() const;
     QorPinchInfo GeneratePinchBeginInfo() const;
@@ -56,12 +56,12 @@ public:
     QorPinchInfo GeneratePinchEndInfo() const;
 
 private:
-    std::vector<QorPinchInfo> _cachedPinchInfos;
-    int _pressCount = 0;
-    bool _pinchBegin = false;
-    GesturePtr _gesture1 = nullptr;
-    GesturePtr _gesture2 = nullptr;
-    QorPinchScale _scale;
+    std::vector<QorPinchInfo> cachedPinchInfos_;
+    int pressCount_ = 0;
+    bool pinchBegin_ = false;
+    GesturePtr gesture1_ = nullptr;
+    GesturePtr gesture2_ = nullptr;
+    QorPinchScale scale_;
 };
 
 }  // namespace qor

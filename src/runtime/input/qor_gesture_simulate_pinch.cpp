@@ -5,14 +5,14 @@ namespace qor {
 void QorSimulatePinchState::AddPinchBegin() {
     QorPinchInfo info;
     info.state = QorPinchInfo::State::Begin;
-    _cachedPinchInfos.push_back(info);
+    cachedPinchInfos_.push_back(info);
     scale = 1.0f;
 }
 
 void QorSimulatePinchState::AddPinchEnd() {
     QorPinchInfo info;
     info.state = QorPinchInfo::State::End;
-    _cachedPinchInfos.push_back(info);
+    cachedPinchInfos_.push_back(info);
 }
 
 void QorSimulatePinchState::AddPinchScale(float s) {
@@ -23,13 +23,13 @@ void QorSimulatePinchState::AddPinchScale(float s) {
     info.movementState = info.scale < info.previousScale   ? QorPinchInfo::MovementState::Near
                          : info.scale > info.previousScale ? QorPinchInfo::MovementState::Away
                                                            : QorPinchInfo::MovementState::None;
-    _cachedPinchInfos.push_back(info);
+    cachedPinchInfos_.push_back(info);
     scale = s;
 }
 
 void QorSimulatePinchState::Collect(std::vector<QorPinchInfo>& list) {
-    list.insert(list.end(), _cachedPinchInfos.begin(), _cachedPinchInfos.end());
-    _cachedPinchInfos.clear();
+    list.insert(list.end(), cachedPinchInfos_.begin(), cachedPinchInfos_.end());
+    cachedPinchInfos_.clear();
 }
 
 }  // namespace qor

@@ -16,12 +16,12 @@ public:
     void AddPinchScale(float s);
     // Appends every pending record, then forgets them.
     void Collect(std::vector<QorPinchInfo>& list);
-    void Clear() { _cachedPinchInfos.clear(); }
+    void Clear() { cachedPinchInfos_.clear(); }
 
     float scale = 1.0f;
 
 private:
-    std::vector<QorPinchInfo> _cachedPinchInfos;
+    std::vector<QorPinchInfo> cachedPinchInfos_;
 };
 
 }  // namespace qor

@@ -8,37 +8,37 @@ namespace qor {
 
 QorInputCollector::QorInputCollector(QorInputManager& manager, std::shared_ptr<engine::InputActionAsset> asset,
                                      IQorInputModule* inputModule)
-    : _asset(std::move(asset)), _inputModule(inputModule), _manager(&manager) {
-    _controlValueTypes = {{"Vector2", ValueKind::Vector2},
+    : asset_(std::move(asset)), inputModule_(inputModule), manager_(&manager) {
+    controlValueTypes_ = {{"Vector2", ValueKind::Vector2},
                           {"Stick", ValueKind::Vector2},
                           {"Button", ValueKind::Fix},
                           {"Analog", ValueKind::Fix},
                           {"Axis", ValueKind::Fix}};
-    for (const auto& map : _asset->actionMaps()) {
+    for (const auto& map : asset_->actionMaps()) {
         for (int i = 0; i < map->bindingCount(); ++i) map->ApplyBindingOverride(i, map->binding(i).overridePath);
         for (const auto& action : map->actions()) {
             // An action's control type never changes: its value kind is looked up once.
-            ActionRecords& records = _cachedActionInfos.emplace_back();
+            ActionRecords& records = cachedActionInfos_.emplace_back();
             records.action = action.get();
-            const auto kind = _controlValueTypes.find(action->expectedControlType());
-            if (kind != _controlValueTypes.end()) records.kind = kind->second;
+            const auto kind = controlValueTypes_.find(action->expectedControlType());
+            if (kind != controlValueTypes_.end()) records.kind = kind->second;
         }
         const int token = map->actionTriggered.Add([this](const engine::InputCallbackContext& c) { OnActionTriggerd(c); });
-        _subscriptions.emplace_back(map.get(), token);
+        subscriptions_.emplace_back(map.get(), token);
     }
-    _asset->Enable();
+    asset_->Enable();
 }
 
 QorInputCollector::~QorInputCollector() { QorInputCollector::Dispose(); }
 
 void QorInputCollector::Dispose() {
-    for (const auto& [map, token] : _subscriptions) map->actionTriggered.Remove(token);
-    _subscriptions.clear();
-    _cachedActionInfos.clear();
+    for (const auto& [map, token] : subscriptions_) map->actionTriggered.Remove(token);
+    subscriptions_.clear();
+    cachedActionInfos_.clear();
 }
 
 QorInputCollector::ActionRecords* QorInputCollector::Find(const engine::InputAction* action) {
-    for (ActionRecords& a : _cachedActionInfos) {
+    for (ActionRecords& a : cachedActionInfos_) {
         if (a.action == action) return &a;
     }
     return nullptr;
@@ -46,8 +46,8 @@ QorInputCollector::ActionRecords* QorInputCollector::Find(const engine::InputAct
 
 const std::string& QorInputCollector::GetPath(const std::string& map, const std::string& action) {
     auto key = std::make_pair(map, action);
-    auto it = _cachedPaths.find(key);
-    if (it == _cachedPaths.end()) it = _cachedPaths.emplace(std::move(key), map + "/" + action).first;
+    auto it = cachedPaths_.find(key);
+    if (it == cachedPaths_.end()) it = cachedPaths_.emplace(std::move(key), map + "/" + action).first;
     return it->second;
 }
 
@@ -69,7 +69,7 @@ QorInputActionInfoIdentifier QorInputCollector::CreateIdentifier(const engine::I
 int QorInputCollector::ActionId(const engine::InputAction& action) {
     static const std::string kNoMap;
     const std::string& map = action.actionMap() != nullptr ? action.actionMap()->name() : kNoMap;
-    return _manager->GetActionId(GetPath(map, action.name()));
+    return manager_->GetActionId(GetPath(map, action.name()));
 }
 
 int QorInputCollector::ActionId(ActionRecords& records) {
@@ -96,12 +96,12 @@ void QorInputCollector::OnActionTriggerd(const engine::InputCallbackContext& con
     info.actionId = records != nullptr ? ActionId(*records) : ActionId(action);
     info.state = static_cast<QorInputActionInfo::InputActionState>(context.phase());
     info.triggered = true;
-    if (_inputModule != nullptr && _inputModule->ReceiveInputAction(info, CreateIdentifier(context))) return;
+    if (inputModule_ != nullptr && inputModule_->ReceiveInputAction(info, CreateIdentifier(context))) return;
     if (records != nullptr) records->records.push_back(info);
 }
 
 void QorInputCollector::Collect(std::vector<QorInputActionInfo>& list) {
-    for (ActionRecords& a : _cachedActionInfos) {
+    for (ActionRecords& a : cachedActionInfos_) {
         if (!a.records.empty()) {
             list.insert(list.end(), a.records.begin(), a.records.end());
             continue;
@@ -129,7 +129,7 @@ void QorInputCollector::Collect(std::vector<QorInputActionInfo>& list) {
 }
 
 void QorInputCollector::Clear() {
-    for (ActionRecords& a : _cachedActionInfos) a.records.clear();
+    for (ActionRecords& a : cachedActionInfos_) a.records.clear();
 }
 
 }  // namespace qor

@@ -46,14 +46,14 @@ private:
     int ActionId(const engine::InputAction& action);
     int ActionId(ActionRecords& records);
 
-    std::shared_ptr<engine::InputActionAsset> _asset;
-    IQorInputModule* _inputModule;
-    QorInputManager* _manager;
-    std::map<std::string, ValueKind> _controlValueTypes;
-    std::map<std::pair<std::string, std::string>, std::string> _cachedPaths;
+    std::shared_ptr<engine::InputActionAsset> asset_;
+    IQorInputModule* inputModule_;
+    QorInputManager* manager_;
+    std::map<std::string, ValueKind> controlValueTypes_;
+    std::map<std::pair<std::string, std::string>, std::string> cachedPaths_;
     // Every action of every map, in asset order.
-    std::vector<ActionRecords> _cachedActionInfos;
-    std::vector<std::pair<engine::InputActionMap*, int>> _subscriptions;
+    std::vector<ActionRecords> cachedActionInfos_;
+    std::vector<std::pair<engine::InputActionMap*, int>> subscriptions_;
 };
 
 }  // namespace qor

@@ -39,27 +39,27 @@ std::shared_ptr<engine::InputActionAsset> LoadActionAsset(const std::string& nam
 
 QorInputManager::QorInputManager(const std::string& gameName) {
     engine::Resources* resources = engine::Resources::current();
-    if (resources != nullptr) _settings = resources->Load<QorInputSettings>(QorInputSettings::Name).shared();
-    if (!_settings) _settings = std::make_shared<QorInputSettings>();
-    _inputModule = QorService<IQorGuiInput>::use().InstantiateInputModule(gameName + "_InputModule");
+    if (resources != nullptr) settings_ = resources->Load<QorInputSettings>(QorInputSettings::Name).shared();
+    if (!settings_) settings_ = std::make_shared<QorInputSettings>();
+    inputModule_ = QorService<IQorGuiInput>::use().InstantiateInputModule(gameName + "_InputModule");
     const auto asset = LoadActionAsset(gameName + "_InputActionAsset");
 
     int count = 0;
     for (const auto& map : asset->actionMaps()) count += static_cast<int>(map->actions().size());
     if (count > kMaxActionCount) {
         // The module's copy survives scene loads: a refused run must not leave it behind.
-        if (_inputModule) _inputModule->Destroy();
+        if (inputModule_) inputModule_->Destroy();
         throw Error("Input action asset '" + asset->name() + "' has " + std::to_string(count) +
                     " actions; at most " + std::to_string(kMaxActionCount) + " can be recorded.");
     }
-    _inputCollector = std::make_unique<QorInputCollector>(*this, asset, _inputModule.get());
-    _gestureCollector = CreateGestureCollector(_settings->gesture.backendType);
+    inputCollector_ = std::make_unique<QorInputCollector>(*this, asset, inputModule_.get());
+    gestureCollector_ = CreateGestureCollector(settings_->gesture.backendType);
     int id = 0;
     for (const auto& map : asset->actionMaps()) {
         for (const auto& action : map->actions()) {
             const std::string path = map->name() + "/" + action->name();
-            actionPathToId[path] = id;
-            actionIdToPath[id] = path;
+            actionPathToId_[path] = id;
+            actionIdToPath_[id] = path;
             ++id;
         }
     }
@@ -68,9 +68,9 @@ QorInputManager::QorInputManager(const std::string& gameName) {
 QorInputManager::~QorInputManager() { QorInputManager::Dispose(); }
 
 void QorInputManager::CollectInputFrame(QorInputFrame& frame) {
-    if (IsInMode(QorInputMode::Game) && _inputCollector) _inputCollector->Collect(frame.inputActionInfos);
-    if (_inputModule) _inputModule->Collect(frame.uiEventInfos);
-    if (IsInMode(QorInputMode::Gesture) && _gestureCollector) _gestureCollector->Collect(frame.gesture);
+    if (IsInMode(QorInputMode::Game) && inputCollector_) inputCollector_->Collect(frame.inputActionInfos);
+    if (inputModule_) inputModule_->Collect(frame.uiEventInfos);
+    if (IsInMode(QorInputMode::Gesture) && gestureCollector_) gestureCollector_->Collect(frame.gesture);
     Clear();
 }
 
@@ -79,17 +79,17 @@ void QorInputManager::CollectInputFrame(QorFrameInputPart& part) {
         CollectInputFrame(*frame);
         return;
     }
-    _scratch.Reset();
-    CollectInputFrame(_scratch);
+    scratch_.Reset();
+    CollectInputFrame(scratch_);
     if (auto* bytes = dynamic_cast<QorRecordedInputBytes*>(&part)) {
         BinaryWriter w;
-        _scratch.Write(w);
+        scratch_.Write(w);
         bytes->SetBytes(w.Take());
     }
 }
 
 void QorInputManager::Update(QorInputFrame& frame) {
-    if (_inputModule) _inputModule->UpdateFrame(frame.uiEventInfos);
+    if (inputModule_) inputModule_->UpdateFrame(frame.uiEventInfos);
 }
 
 void QorInputManager::Update(QorFrameInputPart& part) {
@@ -98,54 +98,54 @@ void QorInputManager::Update(QorFrameInputPart& part) {
         return;
     }
     if (auto* bytes = dynamic_cast<QorRecordedInputBytes*>(&part)) {
-        _scratch.Reset();
+        scratch_.Reset();
         if (!bytes->bytes().empty()) {
             BinaryReader r(bytes->bytes());
-            _scratch.Read(r);
+            scratch_.Read(r);
         }
-        Update(_scratch);
+        Update(scratch_);
     }
 }
 
 void QorInputManager::Clear() {
-    if (_inputCollector) _inputCollector->Clear();
-    if (_inputModule) _inputModule->Clear();
-    if (_gestureCollector) _gestureCollector->Clear();
+    if (inputCollector_) inputCollector_->Clear();
+    if (inputModule_) inputModule_->Clear();
+    if (gestureCollector_) gestureCollector_->Clear();
 }
 
 void QorInputManager::Dispose() {
-    if (_inputModule) {
-        _inputModule->Destroy();
-        _inputModule.reset();
+    if (inputModule_) {
+        inputModule_->Destroy();
+        inputModule_.reset();
     }
-    if (_inputCollector) {
-        _inputCollector->Dispose();
-        _inputCollector.reset();
+    if (inputCollector_) {
+        inputCollector_->Dispose();
+        inputCollector_.reset();
     }
-    if (_gestureCollector) {
-        _gestureCollector->Dispose();
-        _gestureCollector.reset();
+    if (gestureCollector_) {
+        gestureCollector_->Dispose();
+        gestureCollector_.reset();
     }
 }
 
-bool QorInputManager::IsInMode(QorInputMode m) const { return (_mode & m) == m; }
+bool QorInputManager::IsInMode(QorInputMode m) const { return (mode_ & m) == m; }
 
 void QorInputManager::SetInputMode(QorInputMode m) {
     if (!IsInMode(QorInputMode::UI)) {
-        if (_inputModule) _inputModule->Clear();
+        if (inputModule_) inputModule_->Clear();
         QorService<IQorGuiInput>::use().ClearAllCachedEventsInControls();
     }
-    _mode = m;
+    mode_ = m;
 }
 
 std::string QorInputManager::GetActionPath(int id) const {
-    const auto it = actionIdToPath.find(id);
-    return it == actionIdToPath.end() ? std::string() : it->second;
+    const auto it = actionIdToPath_.find(id);
+    return it == actionIdToPath_.end() ? std::string() : it->second;
 }
 
 int QorInputManager::GetActionId(const std::string& path) const {
-    const auto it = actionPathToId.find(path);
-    return it == actionPathToId.end() ? -1 : it->second;
+    const auto it = actionPathToId_.find(path);
+    return it == actionPathToId_.end() ? -1 : it->second;
 }
 
 std::unique_ptr<QorGestureCollector> QorInputManager::CreateGestureCollector(QorGestureBackendType backendType) {
@@ -155,8 +155,8 @@ std::unique_ptr<QorGestureCollector> QorInputManager::CreateGestureCollector(Qor
     try {
         switch (backendType) {
             case QorGestureBackendType::InputSystem:
-                return std::make_unique<QorInputSystemGestureCollector>(_settings->gesture);
-            case QorGestureBackendType::Touch: return std::make_unique<QorTouchGestureCollector>(_settings->gesture);
+                return std::make_unique<QorInputSystemGestureCollector>(settings_->gesture);
+            case QorGestureBackendType::Touch: return std::make_unique<QorTouchGestureCollector>(settings_->gesture);
         }
     } catch (const std::exception& e) {
         // The backend cannot be built from this content: run without gestures.
@@ -166,11 +166,11 @@ std::unique_ptr<QorGestureCollector> QorInputManager::CreateGestureCollector(Qor
 }
 
 void QorInputManager::SwitchGestureBackend(QorGestureBackendType backendType) {
-    if (_gestureCollector) {
-        _gestureCollector->Dispose();
-        _gestureCollector.reset();
+    if (gestureCollector_) {
+        gestureCollector_->Dispose();
+        gestureCollector_.reset();
     }
-    _gestureCollector = CreateGestureCollector(backendType);
+    gestureCollector_ = CreateGestureCollector(backendType);
 }
 
 namespace {

@@ -44,11 +44,11 @@ public:
     QorInputManager(const QorInputManager&) = delete;
     QorInputManager& operator=(const QorInputManager&) = delete;
 
-    QorInputMode mode() const { return _mode; }
+    QorInputMode mode() const { return mode_; }
     // The module, or null; valid until Dispose.
-    IQorInputModule* inputModule() const { return _inputModule.get(); }
+    IQorInputModule* inputModule() const { return inputModule_.get(); }
     // The gesture backend, or null; valid until the next switch or Dispose.
-    QorGestureCollector* gestureCollector() const { return _gestureCollector.get(); }
+    QorGestureCollector* gestureCollector() const { return gestureCollector_.get(); }
 
     void CollectInputFrame(QorInputFrame& frame);
     // The frame record's input part: a QorInputFrame, or recorded bytes that get
@@ -83,14 +83,14 @@ protected:
     explicit QorInputManager(const std::string& gameName);
 
 private:
-    QorInputMode _mode = QorInputMode::Game | QorInputMode::UI | QorInputMode::Gesture;
-    std::unique_ptr<QorInputCollector> _inputCollector;
-    std::unique_ptr<QorGestureCollector> _gestureCollector;
-    std::unique_ptr<IQorInputModule> _inputModule;
-    std::shared_ptr<const QorInputSettings> _settings;
-    std::map<std::string, int> actionPathToId;
-    std::map<int, std::string> actionIdToPath;
-    QorInputFrame _scratch;  // for a record that keeps its input as bytes
+    QorInputMode mode_ = QorInputMode::Game | QorInputMode::UI | QorInputMode::Gesture;
+    std::unique_ptr<QorInputCollector> inputCollector_;
+    std::unique_ptr<QorGestureCollector> gestureCollector_;
+    std::unique_ptr<IQorInputModule> inputModule_;
+    std::shared_ptr<const QorInputSettings> settings_;
+    std::map<std::string, int> actionPathToId_;
+    std::map<int, std::string> actionIdToPath_;
+    QorInputFrame scratch_;  // for a record that keeps its input as bytes
 };
 
 class QorRuntimeInputManager final : public QorInputManager {

@@ -8,23 +8,23 @@
 namespace qor {
 
 QorInputSystemGestureCollector::QorInputSystemGestureCollector(const QorGestureSettings& settings)
-    : _settings(settings) {
+    : settings_(settings) {
     engine::InputSystem* system = engine::InputSystem::current();
     if (system == nullptr) throw engine::InputLookupError("No input system to load gesture input from.");
     QorPointerInputComposite::Register(*system);
-    _asset = system->LoadAsset(InputAcitonAssetName);
-    if (!_asset) throw engine::InputLookupError(std::string("Cannot find input action asset '") + InputAcitonAssetName + "'.");
+    asset_ = system->LoadAsset(InputAcitonAssetName);
+    if (!asset_) throw engine::InputLookupError(std::string("Cannot find input action asset '") + InputAcitonAssetName + "'.");
     const auto onAction = [this](const engine::InputCallbackContext& c) { OnAction(c); };
     for (engine::InputAction* action : FindPointActions()) {
-        _subscriptions.push_back({action, action->performed.Add(onAction), action->canceled.Add(onAction)});
+        subscriptions_.push_back({action, action->performed.Add(onAction), action->canceled.Add(onAction)});
         action->Enable();
     }
 }
 
 QorInputSystemGestureCollector::~QorInputSystemGestureCollector() {
-    if (!_disposed) {
+    if (!disposed_) {
         // Never leave a callback into a destroyed collector.
-        for (const Subscription& s : _subscriptions) {
+        for (const Subscription& s : subscriptions_) {
             s.action->performed.Remove(s.performed);
             s.action->canceled.Remove(s.canceled);
         }
@@ -32,9 +32,9 @@ QorInputSystemGestureCollector::~QorInputSystemGestureCollector() {
 }
 
 std::vector<engine::InputAction*> QorInputSystemGestureCollector::FindPointActions() const {
-    engine::InputActionMap* map = _asset->FindActionMap(_settings.pointerMapName, true);
+    engine::InputActionMap* map = asset_->FindActionMap(settings_.pointerMapName, true);
     std::vector<engine::InputAction*> actions;
-    for (const std::string& name : _settings.pointActionNames) actions.push_back(map->FindAction(name, true));
+    for (const std::string& name : settings_.pointActionNames) actions.push_back(map->FindAction(name, true));
     return actions;
 }
 
@@ -48,8 +48,8 @@ void QorInputSystemGestureCollector::OnAction(const engine::InputCallbackContext
         default: break;
     }
     const double time = context.time();
-    const auto it = _activeGestures.find(key);
-    if (it != _activeGestures.end()) {
+    const auto it = activeGestures_.find(key);
+    if (it != activeGestures_.end()) {
         if (value->contact) {
             OnDragged(key, value->position, time);
         } else {
@@ -63,71 +63,71 @@ void QorInputSystemGestureCollector::OnAction(const engine::InputCallbackContext
 }
 
 void QorInputSystemGestureCollector::OnPressed(std::int32_t key, engine::Vector2 position, double time) {
-    if (static_cast<int>(_activeGestures.size()) > MaxActiveGestureCount) {
-        _activeGestures.clear();
+    if (static_cast<int>(activeGestures_.size()) > MaxActiveGestureCount) {
+        activeGestures_.clear();
         engine::LogWarning("Reach max active gesture count(" + std::to_string(MaxActiveGestureCount) + ")");
     }
-    auto gesture = std::make_shared<QorActiveGesture>(key, position, time, _settings.jitterThreshold.AsFloat());
+    auto gesture = std::make_shared<QorActiveGesture>(key, position, time, settings_.jitterThreshold.AsFloat());
     gesture->isDragging = true;
-    _activeGestures[key] = gesture;
-    _cachedPointerInfos.emplace_back(*gesture, PointerActionType::PointerDown);
-    _pinchState.Press(gesture);
+    activeGestures_[key] = gesture;
+    cachedPointerInfos_.emplace_back(*gesture, PointerActionType::PointerDown);
+    pinchState_.Press(gesture);
 }
 
 void QorInputSystemGestureCollector::OnDragged(std::int32_t key, engine::Vector2 position, double time) {
-    const auto it = _activeGestures.find(key);
-    if (it == _activeGestures.end() || !it->second->SubmitPoint(position, time)) return;
-    _cachedPointerInfos.emplace_back(*it->second, PointerActionType::PointerDrag);
-    _pinchState.Drag(it->second);
+    const auto it = activeGestures_.find(key);
+    if (it == activeGestures_.end() || !it->second->SubmitPoint(position, time)) return;
+    cachedPointerInfos_.emplace_back(*it->second, PointerActionType::PointerDrag);
+    pinchState_.Drag(it->second);
 }
 
 void QorInputSystemGestureCollector::OnReleased(std::int32_t key, engine::Vector2 position, double time) {
-    const auto it = _activeGestures.find(key);
-    if (it == _activeGestures.end()) return;
+    const auto it = activeGestures_.find(key);
+    if (it == activeGestures_.end()) return;
     const auto gesture = it->second;
-    _activeGestures.erase(it);
+    activeGestures_.erase(it);
     gesture->SubmitPoint(position, time);
-    if (IsValidSwipe(*gesture)) _cachedSwipes.emplace_back(*gesture);
-    if (IsValidTap(*gesture)) _cachedTaps.emplace_back(*gesture);
-    _cachedPointerInfos.emplace_back(*gesture, PointerActionType::PointerUp);
-    _pinchState.Release(gesture);
+    if (IsValidSwipe(*gesture)) cachedSwipes_.emplace_back(*gesture);
+    if (IsValidTap(*gesture)) cachedTaps_.emplace_back(*gesture);
+    cachedPointerInfos_.emplace_back(*gesture, PointerActionType::PointerUp);
+    pinchState_.Release(gesture);
 }
 
 bool QorInputSystemGestureCollector::IsValidSwipe(const QorActiveGesture& g) const {
-    return fix(g.travelDistance) >= _settings.minSwipeDistance &&
-           fix(g.endTime - g.startTime) <= _settings.maxSwipeDuration &&
-           fix(g.swipeDirectionSameness) >= _settings.swipeDirectionSamenessThreshold;
+    return fix(g.travelDistance) >= settings_.minSwipeDistance &&
+           fix(g.endTime - g.startTime) <= settings_.maxSwipeDuration &&
+           fix(g.swipeDirectionSameness) >= settings_.swipeDirectionSamenessThreshold;
 }
 
 bool QorInputSystemGestureCollector::IsValidTap(const QorActiveGesture& g) const {
-    return fix(g.travelDistance) <= _settings.maxTapDrift && fix(g.endTime - g.startTime) <= _settings.maxTapDuration;
+    return fix(g.travelDistance) <= settings_.maxTapDrift && fix(g.endTime - g.startTime) <= settings_.maxTapDuration;
 }
 
 void QorInputSystemGestureCollector::Collect(QorGestureFrame& frame) {
-    AppendUnblocked(_cachedTaps, frame.taps);
-    AppendUnblocked(_cachedSwipes, frame.swipes);
-    AppendUnblocked(_cachedPointerInfos, frame.pointerActions);
-    if (_pinchState.count() > 0) _pinchState.Collect(frame.pinchActions);
+    AppendUnblocked(cachedTaps_, frame.taps);
+    AppendUnblocked(cachedSwipes_, frame.swipes);
+    AppendUnblocked(cachedPointerInfos_, frame.pointerActions);
+    if (pinchState_.count() > 0) pinchState_.Collect(frame.pinchActions);
 }
 
 void QorInputSystemGestureCollector::Clear() {
-    _cachedTaps.clear();
-    _cachedSwipes.clear();
-    _cachedPointerInfos.clear();
-    _pinchState.ClearPending();
+    cachedTaps_.clear();
+    cachedSwipes_.clear();
+    cachedPointerInfos_.clear();
+    pinchState_.ClearPending();
 }
 
 void QorInputSystemGestureCollector::Dispose() {
-    if (_disposed) return;
+    if (disposed_) return;
     FindPointActions();  // the same lookup failure as at construction
-    for (const Subscription& s : _subscriptions) {
+    for (const Subscription& s : subscriptions_) {
         s.action->performed.Remove(s.performed);
         s.action->canceled.Remove(s.canceled);
     }
-    _subscriptions.clear();
-    _disposed = true;
-    _pinchState.Clear();
-    _asset->Disable();
+    subscriptions_.clear();
+    disposed_ = true;
+    pinchState_.Clear();
+    asset_->Disable();
     Clear();
 }
 

@@ -40,8 +40,8 @@ public:
     bool IsValidSwipe(const QorActiveGesture& gesture) const;
     bool IsValidTap(const QorActiveGesture& gesture) const;
 
-    int activeGestureCount() const { return static_cast<int>(_activeGestures.size()); }
-    const QorPinchState& pinchState() const { return _pinchState; }
+    int activeGestureCount() const { return static_cast<int>(activeGestures_.size()); }
+    const QorPinchState& pinchState() const { return pinchState_; }
 
 private:
     struct Subscription {
@@ -51,16 +51,16 @@ private:
     };
     std::vector<engine::InputAction*> FindPointActions() const;
 
-    QorGestureSettings _settings;
-    std::shared_ptr<engine::InputActionAsset> _asset;
-    std::vector<QorTapInfo> _cachedTaps;
-    std::vector<QorSwipeInfo> _cachedSwipes;
-    std::vector<QorPointerInfo> _cachedPointerInfos;
+    QorGestureSettings settings_;
+    std::shared_ptr<engine::InputActionAsset> asset_;
+    std::vector<QorTapInfo> cachedTaps_;
+    std::vector<QorSwipeInfo> cachedSwipes_;
+    std::vector<QorPointerInfo> cachedPointerInfos_;
     // Ordered by key so that an overflow drops them in a fixed order.
-    std::map<std::int32_t, std::shared_ptr<QorActiveGesture>> _activeGestures;
-    QorPinchState _pinchState;
-    std::vector<Subscription> _subscriptions;
-    bool _disposed = false;
+    std::map<std::int32_t, std::shared_ptr<QorActiveGesture>> activeGestures_;
+    QorPinchState pinchState_;
+    std::vector<Subscription> subscriptions_;
+    bool disposed_ = false;
 };
 
 }  // namespace qor

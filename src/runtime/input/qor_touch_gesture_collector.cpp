@@ -32,32 +32,32 @@ QorTouchGestureCollector::QorTouchGestureCollector(const QorGestureSettings& set
 QorTouchGestureCollector::~QorTouchGestureCollector() { Dispose(); }
 
 void QorTouchGestureCollector::CreateFingerScript(const touch::TouchHostTemplate* from) {
-    _touch = touch::TouchHost::Instantiate(from);
-    _touch->dontDestroyOnLoad = true;
+    touch_ = touch::TouchHost::Instantiate(from);
+    touch_->dontDestroyOnLoad = true;
 }
 
 template <class R>
 void QorTouchGestureCollector::Subscribe(int& token,
                                          void (QorTouchGestureCollector::*callback)(touch::GestureRecognizer&)) {
-    R* r = _touch->GetRecognizer<R>();
-    if (r == nullptr) r = &_touch->AddRecognizer<R>();
+    R* r = touch_->GetRecognizer<R>();
+    if (r == nullptr) r = &touch_->AddRecognizer<R>();
     token = r->stateUpdated.Add([this, callback](touch::GestureRecognizer& g) { (this->*callback)(g); });
 }
 
 template <class R>
 void QorTouchGestureCollector::Unsubscribe(int& token) {
-    if (R* r = _touch->GetRecognizer<R>()) r->stateUpdated.Remove(token);
+    if (R* r = touch_->GetRecognizer<R>()) r->stateUpdated.Remove(token);
     token = 0;
 }
 
-void QorTouchGestureCollector::InitializeTap() { Subscribe<touch::TapGestureRecognizer>(_tapToken, &QorTouchGestureCollector::TapCallback); }
-void QorTouchGestureCollector::InitializePan() { Subscribe<touch::PanGestureRecognizer>(_panToken, &QorTouchGestureCollector::PanCallback); }
-void QorTouchGestureCollector::InitializeScale() { Subscribe<touch::ScaleGestureRecognizer>(_scaleToken, &QorTouchGestureCollector::ScaleCallback); }
-void QorTouchGestureCollector::InitializeSwipe() { Subscribe<touch::SwipeGestureRecognizer>(_swipeToken, &QorTouchGestureCollector::SwipeCallback); }
-void QorTouchGestureCollector::UninitializeTap() { Unsubscribe<touch::TapGestureRecognizer>(_tapToken); }
-void QorTouchGestureCollector::UninitializeScale() { Unsubscribe<touch::ScaleGestureRecognizer>(_scaleToken); }
-void QorTouchGestureCollector::UninitializeSwipe() { Unsubscribe<touch::SwipeGestureRecognizer>(_swipeToken); }
-void QorTouchGestureCollector::UninitializePan() { Unsubscribe<touch::PanGestureRecognizer>(_panToken); }
+void QorTouchGestureCollector::InitializeTap() { Subscribe<touch::TapGestureRecognizer>(tapToken_, &QorTouchGestureCollector::TapCallback); }
+void QorTouchGestureCollector::InitializePan() { Subscribe<touch::PanGestureRecognizer>(panToken_, &QorTouchGestureCollector::PanCallback); }
+void QorTouchGestureCollector::InitializeScale() { Subscribe<touch::ScaleGestureRecognizer>(scaleToken_, &QorTouchGestureCollector::ScaleCallback); }
+void QorTouchGestureCollector::InitializeSwipe() { Subscribe<touch::SwipeGestureRecognizer>(swipeToken_, &QorTouchGestureCollector::SwipeCallback); }
+void QorTouchGestureCollector::UninitializeTap() { Unsubscribe<touch::TapGestureRecognizer>(tapToken_); }
+void QorTouchGestureCollector::UninitializeScale() { Unsubscribe<touch::ScaleGestureRecognizer>(scaleToken_); }
+void QorTouchGestureCollector::UninitializeSwipe() { Unsubscribe<touch::SwipeGestureRecognizer>(swipeToken_); }
+void QorTouchGestureCollector::UninitializePan() { Unsubscribe<touch::PanGestureRecognizer>(panToken_); }
 
 void QorTouchGestureCollector::TapCallback(touch::GestureRecognizer& recognizer) {
     if (recognizer.state() != touch::GestureState::Ended) return;
@@ -66,25 +66,25 @@ void QorTouchGestureCollector::TapCallback(touch::GestureRecognizer& recognizer)
     info.inputId = tap.tapTouches().empty() ? 0 : tap.tapTouches().front().id;
     info.pressPosition = ToFVector2(tap.startFocusX(), tap.startFocusY());
     info.releasePosition = Focus(tap);
-    _cachedTapInfos.push_back(info);
+    cachedTapInfos_.push_back(info);
 }
 
 void QorTouchGestureCollector::SwipeCallback(touch::GestureRecognizer& r) {
     if (r.trackedTouches().empty()) return;
     const std::int32_t key = r.trackedTouches().front().id;
-    const float now = static_cast<float>(_touch->time());
+    const float now = static_cast<float>(touch_->time());
     if (r.state() == touch::GestureState::Began) {
-        _swipeTimers[key] = now;
+        swipeTimers_[key] = now;
     } else if (r.state() == touch::GestureState::Ended) {
         QorSwipeInfo info;
         info.inputId = key;
         info.swipeDirection = Delta(r).normalized();
         info.travelDistance = fix(std::sqrt(r.distanceX() * r.distanceX() + r.distanceY() * r.distanceY()));
         info.travelDistanceInCentimeter = info.travelDistance / Dpi() * Inch();
-        const auto timer = _swipeTimers.find(key);
-        info.swipeDuration = timer != _swipeTimers.end() ? fix(now - timer->second) : fix::Zero;
-        _cachedSwipeInfos.push_back(info);
-        if (timer != _swipeTimers.end()) _swipeTimers.erase(timer);
+        const auto timer = swipeTimers_.find(key);
+        info.swipeDuration = timer != swipeTimers_.end() ? fix(now - timer->second) : fix::Zero;
+        cachedSwipeInfos_.push_back(info);
+        if (timer != swipeTimers_.end()) swipeTimers_.erase(timer);
     }
 }
 
@@ -113,14 +113,14 @@ void QorTouchGestureCollector::ScaleCallback(touch::GestureRecognizer& recognize
         info.startPosition2 = info.previousPosition2 = p2;
         info.state = QorPinchInfo::State::Begin;
         info.previousScale = d;
-        _cachedPinchInfos.push_back(info);
-        _existedPinchInfos[key] = info;
+        cachedPinchInfos_.push_back(info);
+        existedPinchInfos_[key] = info;
         return;
     }
     const bool executing = r.state() == touch::GestureState::Executing;
     if (!executing && r.state() != touch::GestureState::Ended) return;
-    const auto it = _existedPinchInfos.find(key);
-    if (it == _existedPinchInfos.end()) return;
+    const auto it = existedPinchInfos_.find(key);
+    if (it == existedPinchInfos_.end()) return;
     const QorPinchInfo& e = it->second;
     info.startPosition1 = e.startPosition1;
     info.startPosition2 = e.startPosition2;
@@ -130,12 +130,12 @@ void QorTouchGestureCollector::ScaleCallback(touch::GestureRecognizer& recognize
     if (executing) {
         info.state = QorPinchInfo::State::Pinching;
         info.movementState = d > e.scale ? QorPinchInfo::MovementState::Away : QorPinchInfo::MovementState::Near;
-        _cachedPinchInfos.push_back(info);
+        cachedPinchInfos_.push_back(info);
         it->second = info;
     } else {
         info.state = QorPinchInfo::State::End;
-        _cachedPinchInfos.push_back(info);
-        _existedPinchInfos.erase(it);
+        cachedPinchInfos_.push_back(info);
+        existedPinchInfos_.erase(it);
     }
 }
 
@@ -149,20 +149,20 @@ void QorTouchGestureCollector::PanCallback(touch::GestureRecognizer& r) {
     }
     info.focus = Focus(r);
     info.delta = Delta(r);
-    _cachePanInfos.push_back(info);
+    cachePanInfos_.push_back(info);
 }
 
 void QorTouchGestureCollector::GeneratePointerActions() {
-    if (!_touch) return;
+    if (!touch_) return;
     const fix dpi = Dpi();
-    const auto& touches = _touch->touches();
+    const auto& touches = touch_->touches();
     for (const touch::TouchPoint& t : touches) {
         QorPointerInfo info;
         info.inputId = t.id;
         info.position = ToFVector2(t.x, t.y);
         info.deltaPositionInCentimeter = ToFVector2(t.deltaX, t.deltaY) / dpi * Inch();
-        const auto known = _existedPointerInfos.find(t.id);
-        if (known == _existedPointerInfos.end()) {
+        const auto known = existedPointerInfos_.find(t.id);
+        if (known == existedPointerInfos_.end()) {
             info.type = PointerActionType::PointerDown;
         } else {
             info.type = PointerActionType::PointerDrag;
@@ -170,29 +170,29 @@ void QorTouchGestureCollector::GeneratePointerActions() {
             const fix moved = ((info.position - known->second.position) / dpi * Inch()).magnitude();
             if (moved < fix(0.02f)) continue;
         }
-        _cachedPointerInfos.push_back(info);
-        _existedPointerInfos[t.id] = info;
+        cachedPointerInfos_.push_back(info);
+        existedPointerInfos_[t.id] = info;
     }
-    _existedPointerInfoKeys.clear();
-    for (const auto& [id, info] : _existedPointerInfos) _existedPointerInfoKeys.push_back(id);
-    for (const std::int32_t id : _existedPointerInfoKeys) {
+    existedPointerInfoKeys_.clear();
+    for (const auto& [id, info] : existedPointerInfos_) existedPointerInfoKeys_.push_back(id);
+    for (const std::int32_t id : existedPointerInfoKeys_) {
         const bool current = std::any_of(touches.begin(), touches.end(), [id](const touch::TouchPoint& t) { return t.id == id; });
         if (current) continue;
-        QorPointerInfo up = _existedPointerInfos[id];
+        QorPointerInfo up = existedPointerInfos_[id];
         up.type = PointerActionType::PointerUp;
-        _cachedPointerInfos.push_back(up);
-        _existedPointerInfos.erase(id);
+        cachedPointerInfos_.push_back(up);
+        existedPointerInfos_.erase(id);
     }
 }
 
 void QorTouchGestureCollector::CollectPointers(QorGestureFrame& frame) {
     GeneratePointerActions();
-    AppendUnblocked(_cachedPointerInfos, frame.pointerActions);
+    AppendUnblocked(cachedPointerInfos_, frame.pointerActions);
 }
-void QorTouchGestureCollector::CollectTaps(QorGestureFrame& frame) { AppendUnblocked(_cachedTapInfos, frame.taps); }
-void QorTouchGestureCollector::CollectSwipes(QorGestureFrame& frame) { AppendUnblocked(_cachedSwipeInfos, frame.swipes); }
-void QorTouchGestureCollector::CollectPinches(QorGestureFrame& frame) { AppendUnblocked(_cachedPinchInfos, frame.pinchActions); }
-void QorTouchGestureCollector::CollectPans(QorGestureFrame& frame) { AppendUnblocked(_cachePanInfos, frame.panActions); }
+void QorTouchGestureCollector::CollectTaps(QorGestureFrame& frame) { AppendUnblocked(cachedTapInfos_, frame.taps); }
+void QorTouchGestureCollector::CollectSwipes(QorGestureFrame& frame) { AppendUnblocked(cachedSwipeInfos_, frame.swipes); }
+void QorTouchGestureCollector::CollectPinches(QorGestureFrame& frame) { AppendUnblocked(cachedPinchInfos_, frame.pinchActions); }
+void QorTouchGestureCollector::CollectPans(QorGestureFrame& frame) { AppendUnblocked(cachePanInfos_, frame.panActions); }
 
 void QorTouchGestureCollector::Collect(QorGestureFrame& frame) {
     CollectPointers(frame);
@@ -203,26 +203,26 @@ void QorTouchGestureCollector::Collect(QorGestureFrame& frame) {
 }
 
 void QorTouchGestureCollector::Clear() {
-    _cachedTapInfos.clear();
-    _cachedSwipeInfos.clear();
-    _cachedPointerInfos.clear();
-    _cachedPinchInfos.clear();
-    _cachePanInfos.clear();
+    cachedTapInfos_.clear();
+    cachedSwipeInfos_.clear();
+    cachedPointerInfos_.clear();
+    cachedPinchInfos_.clear();
+    cachePanInfos_.clear();
 }
 
 void QorTouchGestureCollector::Dispose() {
     Clear();
-    if (_touch) {
+    if (touch_) {
         UninitializeTap();
         UninitializeScale();
         UninitializeSwipe();
         UninitializePan();
-        _touch.reset();
+        touch_.reset();
     }
-    _existedPointerInfos.clear();
-    _existedPinchInfos.clear();
-    _existedPanInfos.clear();
-    _swipeTimers.clear();
+    existedPointerInfos_.clear();
+    existedPinchInfos_.clear();
+    existedPanInfos_.clear();
+    swipeTimers_.clear();
 }
 
 }  // namespace qor

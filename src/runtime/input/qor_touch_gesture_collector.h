@@ -29,7 +29,7 @@ public:
     void PanCallback(touch::GestureRecognizer& recognizer);
 
     // The host instance; nullptr after Dispose.
-    touch::TouchHost* host() const { return _touch.get(); }
+    touch::TouchHost* host() const { return touch_.get(); }
 
 private:
     void CreateFingerScript(const touch::TouchHostTemplate* from);
@@ -53,19 +53,19 @@ private:
     template <class R>
     void Unsubscribe(int& token);
 
-    std::vector<QorTapInfo> _cachedTapInfos;
-    std::vector<QorSwipeInfo> _cachedSwipeInfos;
-    std::vector<QorPointerInfo> _cachedPointerInfos;
-    std::vector<QorPinchInfo> _cachedPinchInfos;
-    std::vector<QorPanInfo> _cachePanInfos;
+    std::vector<QorTapInfo> cachedTapInfos_;
+    std::vector<QorSwipeInfo> cachedSwipeInfos_;
+    std::vector<QorPointerInfo> cachedPointerInfos_;
+    std::vector<QorPinchInfo> cachedPinchInfos_;
+    std::vector<QorPanInfo> cachePanInfos_;
     // Ordered by touch id, so that ended touches are reported in a fixed order.
-    std::map<std::int32_t, QorPointerInfo> _existedPointerInfos;
-    std::vector<std::int32_t> _existedPointerInfoKeys;
-    std::map<std::int32_t, QorPinchInfo> _existedPinchInfos;
-    std::map<std::int32_t, float> _swipeTimers;
-    std::map<std::int32_t, QorPanInfo> _existedPanInfos;
-    std::unique_ptr<touch::TouchHost> _touch;
-    int _tapToken = 0, _panToken = 0, _scaleToken = 0, _swipeToken = 0;
+    std::map<std::int32_t, QorPointerInfo> existedPointerInfos_;
+    std::vector<std::int32_t> existedPointerInfoKeys_;
+    std::map<std::int32_t, QorPinchInfo> existedPinchInfos_;
+    std::map<std::int32_t, float> swipeTimers_;
+    std::map<std::int32_t, QorPanInfo> existedPanInfos_;
+    std::unique_ptr<touch::TouchHost> touch_;
+    int tapToken_ = 0, panToken_ = 0, scaleToken_ = 0, swipeToken_ = 0;
 };
 
 }  // namespace qor

@@ -57,7 +57,7 @@ public:
     static void DeleteCommand(T* command);
 
 private:
-    static std::vector<QorObjectPool<>*>& _commandPools();
+    static std::vector<QorObjectPool<>*>& commandPools_();
 };
 
 // One pool per command class for the life of the process, made on first use.

@@ -71,70 +71,70 @@ void QorLogScriptError(const std::exception& error) {
     QorLogger::Error({"QOR", "Lua"}, text);
 }
 
-std::vector<QorObjectPool<>*>& QorScriptCommandManager::_commandPools() {
+std::vector<QorObjectPool<>*>& QorScriptCommandManager::commandPools_() {
     static std::vector<QorObjectPool<>*> pools;
     return pools;
 }
 
-void QorScriptCommandManager::AddPool(QorObjectPool<>* pool) { _commandPools().push_back(pool); }
+void QorScriptCommandManager::AddPool(QorObjectPool<>* pool) { commandPools_().push_back(pool); }
 
 void QorScriptCommandManager::Clear() {
-    for (auto* pool : _commandPools()) pool->Clear();
+    for (auto* pool : commandPools_()) pool->Clear();
 }
 
 QorScriptCommandQueue::QorScriptCommandQueue(lua_State* lua, QorScriptedUnityObjectManager* unityObjectManager)
-    : _lua(lua), _commandsTableRef(kNoRef), _unityObjectManager(unityObjectManager) {
+    : lua_(lua), commandsTableRef_(kNoRef), unityObjectManager_(unityObjectManager) {
     const IQorScriptCommandCatalogue& catalogue = QorService<IQorScriptCommandCatalogue>::use();
     for (const auto* entries : {&BuiltinCreators(), &catalogue.entries()}) {
         for (const auto& entry : *entries) {
-            if (_creators.contains(entry.luaName)) {
+            if (creators_.contains(entry.luaName)) {
                 throw ArgumentError(Format("Command type '{0}' is registered twice.", entry.luaName));
             }
-            _creators.emplace(entry.luaName, entry.create());
+            creators_.emplace(entry.luaName, entry.create());
         }
     }
-    auto restore = QorLuaStackCheck::Restoring(_lua);
-    L_::lua_getglobal(_lua, "qor");
-    if (L_::lua_type(_lua, -1) != L_::LUA_TTABLE || L_::lua_getfield(_lua, -1, "commands") != L_::LUA_TTABLE) {
+    auto restore = QorLuaStackCheck::Restoring(lua_);
+    L_::lua_getglobal(lua_, "qor");
+    if (L_::lua_type(lua_, -1) != L_::LUA_TTABLE || L_::lua_getfield(lua_, -1, "commands") != L_::LUA_TTABLE) {
         throw InvalidOperationError("'qor.commands' is not a table");
     }
-    _commandsTableRef = L_::CreateRef(_lua);
+    commandsTableRef_ = L_::CreateRef(lua_);
 }
 
 QorScriptCommandQueue::~QorScriptCommandQueue() { Dispose(); }
 
 QorScriptCommand<>* QorScriptCommandQueue::ThreadedCreateCommand(const std::string& commandType) {
-    auto it = _creators.find(commandType);
-    if (it == _creators.end()) {
+    auto it = creators_.find(commandType);
+    if (it == creators_.end()) {
         throw QorException({"QOR", "Lua"}, "Invalid command type: '" + commandType + "'");
     }
-    return it->second->ThreadedCreateCommand(_lua, _unityObjectManager);
+    return it->second->ThreadedCreateCommand(lua_, unityObjectManager_);
 }
 
 void QorScriptCommandQueue::ThreadedProcessCommands() {
     if (disposed_) return;
-    lua_State* L = _lua;
+    lua_State* L = lua_;
     auto restore = QorLuaStackCheck::Restoring(L);
     const int base = restore.top();
-    if (L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, _commandsTableRef) != L_::LUA_TTABLE) return;
+    if (L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, commandsTableRef_) != L_::LUA_TTABLE) return;
     L_::lua_pushnil(L);
     while (L_::lua_next(L, -2) != 0) {
         // Stack: commands table, key, command table.
         QorScriptCommand<>* command = nullptr;
         const CommandType type = ReadCommandType(L);
-        const auto creator = type.isType ? _creators.find(type.text) : _creators.end();
-        if (creator == _creators.end()) {
+        const auto creator = type.isType ? creators_.find(type.text) : creators_.end();
+        if (creator == creators_.end()) {
             QorLogger::Error({"QOR", "Lua"}, "Invalid command type: '" + type.text + "'");
         } else {
             try {
-                command = creator->second->ThreadedCreateCommand(L, _unityObjectManager);
+                command = creator->second->ThreadedCreateCommand(L, unityObjectManager_);
             } catch (const std::exception& e) {
                 QorLogScriptError(e);
             }
         }
         // Whatever a creator left behind goes; the walk needs exactly these three.
         L_::lua_settop(L, base + 3);
-        if (command != nullptr) _commands.push_back(command);
+        if (command != nullptr) commands_.push_back(command);
         // Every visited entry leaves the table, so a bad one is reported once only.
         L_::lua_pop(L, 1);
         L_::lua_pushvalue(L, -1);
@@ -145,7 +145,7 @@ void QorScriptCommandQueue::ThreadedProcessCommands() {
 
 void QorScriptCommandQueue::RunCommands(lua_State* lua) {
     // Taken out first, so each command is run by exactly one walk.
-    running_.swap(_commands);
+    running_.swap(commands_);
     for (auto* command : running_) {
         try {
             command->Run(lua);
@@ -160,17 +160,17 @@ void QorScriptCommandQueue::RunCommands(lua_State* lua) {
 void QorScriptCommandQueue::Dispose() {
     if (disposed_) return;
     disposed_ = true;
-    for (auto* command : _commands) {
+    for (auto* command : commands_) {
         try {
             command->Discard();
         } catch (const std::exception& e) {
             QorLogScriptError(e);
         }
     }
-    _commands.clear();
+    commands_.clear();
     QorScriptCommandManager::Clear();
-    if (_commandsTableRef != kNoRef) L_::ReleaseRef(_lua, _commandsTableRef);
-    _commandsTableRef = kNoRef;
+    if (commandsTableRef_ != kNoRef) L_::ReleaseRef(lua_, commandsTableRef_);
+    commandsTableRef_ = kNoRef;
 }
 
 }  // namespace qor

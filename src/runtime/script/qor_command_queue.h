@@ -39,17 +39,17 @@ public:
     // pools and releases `qor.commands`. A second call does nothing.
     void Dispose();
 
-    std::size_t pendingCount() const { return _commands.size(); }
+    std::size_t pendingCount() const { return commands_.size(); }
     // Commands run over the queue's life.
     std::uint64_t commandsRun() const { return commandsRun_; }
 
 private:
-    lua_State* _lua;
-    int _commandsTableRef;
-    std::vector<QorScriptCommand<>*> _commands;
+    lua_State* lua_;
+    int commandsTableRef_;
+    std::vector<QorScriptCommand<>*> commands_;
     std::vector<QorScriptCommand<>*> running_;
-    QorScriptedUnityObjectManager* _unityObjectManager;
-    std::map<std::string, std::unique_ptr<QorScriptCommandCreator>> _creators;
+    QorScriptedUnityObjectManager* unityObjectManager_;
+    std::map<std::string, std::unique_ptr<QorScriptCommandCreator>> creators_;
     std::uint64_t commandsRun_ = 0;
     bool disposed_ = false;
 };

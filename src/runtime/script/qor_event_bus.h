@@ -50,23 +50,23 @@ public:
 
     // Calls every handler in order; a handler that raises ends the raise there.
     void Trigger(const TEvent& e) {
-        for (const auto& system : _systems) system->OnEvent(e);
+        for (const auto& system : systems_) system->OnEvent(e);
     }
 
     void AddSystem(std::unique_ptr<QorEventSystem<>> system) override {
         auto* typed = dynamic_cast<QorEventSystem<TEvent>*>(system.get());
         if (typed == nullptr) return;
         system.release();
-        _systems.emplace_back(typed);
+        systems_.emplace_back(typed);
     }
 
-    std::size_t systemCount() const { return _systems.size(); }
+    std::size_t systemCount() const { return systems_.size(); }
     // Drops every handler; when the program that registered them ends.
-    void RemoveSystems() { _systems.clear(); }
+    void RemoveSystems() { systems_.clear(); }
 
 private:
     QorEventBus() = default;
-    std::vector<std::unique_ptr<QorEventSystem<TEvent>>> _systems;
+    std::vector<std::unique_ptr<QorEventSystem<TEvent>>> systems_;
 };
 
 // The framework's handlers.

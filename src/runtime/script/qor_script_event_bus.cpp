@@ -16,7 +16,7 @@ void detail::QorStoreEventTable(lua_State* lua, std::int32_t index) {
     ++delivered;
 }
 
-std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount>& QorScriptEventBusLibrary::_buses() {
+std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount>& QorScriptEventBusLibrary::buses_() {
     static std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount> buses;
     return buses;
 }
@@ -24,16 +24,16 @@ std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount>& QorScrip
 void QorScriptEventBusLibrary::Initialize() {
     QorForEachHybridEventType([]<class T>() {
         QorScriptEventBus<T>::typeId = QorHybridEventId<T>;
-        _buses()[QorHybridEventId<T>] = std::make_unique<QorScriptEventBus<T>>();
+        buses_()[QorHybridEventId<T>] = std::make_unique<QorScriptEventBus<T>>();
     });
 }
 
 void QorScriptEventBusLibrary::Shutdown() {
-    for (auto& bus : _buses()) bus.reset();
+    for (auto& bus : buses_()) bus.reset();
 }
 
 void QorScriptEventBusLibrary::CopyEventsToScriptThread() {
-    for (auto& bus : _buses()) {
+    for (auto& bus : buses_()) {
         if (bus) bus->CopyEventsToScriptThread();
     }
 }
@@ -42,13 +42,13 @@ void QorScriptEventBusLibrary::ThreadedCopyEventsToLua(lua_State* lua, QorScript
     auto restore = QorLuaStackCheck::Restoring(lua);
     L_::lua_getglobal(lua, "qor");
     if (L_::lua_type(lua, -1) != L_::LUA_TTABLE || L_::lua_getfield(lua, -1, "hybridEvents") != L_::LUA_TTABLE) {
-        for (auto& bus : _buses()) {
+        for (auto& bus : buses_()) {
             if (bus) bus->DropWaitingEvents();
         }
         throw InvalidOperationError("'qor.hybridEvents' is not a table");
     }
     auto index = static_cast<std::int32_t>(L_::lua_rawlen(lua, -1) + 1);
-    for (auto& bus : _buses()) {
+    for (auto& bus : buses_()) {
         if (bus) bus->ThreadedCopyEventsToLua(lua, manager, index);
     }
 }
@@ -57,7 +57,7 @@ std::uint64_t QorScriptEventBusLibrary::eventsDelivered() { return delivered; }
 
 QorScriptEventBus<>* QorScriptEventBusLibrary::bus(int id) {
     if (id < 0 || id >= kQorHybridEventCount) return nullptr;
-    return _buses()[static_cast<std::size_t>(id)].get();
+    return buses_()[static_cast<std::size_t>(id)].get();
 }
 
 }  // namespace qor

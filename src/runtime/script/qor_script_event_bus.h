@@ -54,32 +54,32 @@ public:
     QorScriptEventBus(const QorScriptEventBus&) = delete;
     QorScriptEventBus& operator=(const QorScriptEventBus&) = delete;
 
-    void Trigger(const TEvent& e) { _eventsOnMainThread.push_back(e); }
+    void Trigger(const TEvent& e) { eventsOnMainThread_.push_back(e); }
 
     void CopyEventsToScriptThread() override {
-        if (_eventsOnScriptThread.empty()) {
-            _eventsOnMainThread.swap(_eventsOnScriptThread);
+        if (eventsOnScriptThread_.empty()) {
+            eventsOnMainThread_.swap(eventsOnScriptThread_);
             return;
         }
         // Not yet delivered: the newer events queue up behind them.
-        _eventsOnScriptThread.insert(_eventsOnScriptThread.end(), _eventsOnMainThread.begin(),
-                                     _eventsOnMainThread.end());
-        _eventsOnMainThread.clear();
+        eventsOnScriptThread_.insert(eventsOnScriptThread_.end(), eventsOnMainThread_.begin(),
+                                     eventsOnMainThread_.end());
+        eventsOnMainThread_.clear();
     }
 
     void ThreadedCopyEventsToLua(lua_State* lua, QorScriptedUnityObjectManager* manager,
                                  std::int32_t& currentIndex) override {
         auto& converter = QorScriptEventConverterLibrary::GetConverter<TEvent>();
-        for (const auto& e : _eventsOnScriptThread) {
+        for (const auto& e : eventsOnScriptThread_) {
             if (TryPushEvent(lua, manager, converter, e)) detail::QorStoreEventTable(lua, currentIndex++);
         }
-        _eventsOnScriptThread.clear();
+        eventsOnScriptThread_.clear();
     }
 
-    void DropWaitingEvents() override { _eventsOnScriptThread.clear(); }
+    void DropWaitingEvents() override { eventsOnScriptThread_.clear(); }
 
-    const std::vector<TEvent>& eventsOnMainThread() const { return _eventsOnMainThread; }
-    const std::vector<TEvent>& eventsOnScriptThread() const { return _eventsOnScriptThread; }
+    const std::vector<TEvent>& eventsOnMainThread() const { return eventsOnMainThread_; }
+    const std::vector<TEvent>& eventsOnScriptThread() const { return eventsOnScriptThread_; }
 
 private:
     static bool TryPushEvent(lua_State* lua, QorScriptedUnityObjectManager* manager,
@@ -92,8 +92,8 @@ private:
             return false;
         }
     }
-    std::vector<TEvent> _eventsOnMainThread;
-    std::vector<TEvent> _eventsOnScriptThread;
+    std::vector<TEvent> eventsOnMainThread_;
+    std::vector<TEvent> eventsOnScriptThread_;
 };
 
 // The buses of the current run, by id.
@@ -116,7 +116,7 @@ public:
     static QorScriptEventBus<>* bus(int id);
 
 private:
-    static std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount>& _buses();
+    static std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount>& buses_();
 };
 
 }  // namespace qor

@@ -108,31 +108,31 @@ void QorUnregisterEventType(lua_State* lua, int typeRef) {
 }  // namespace detail
 
 std::array<std::unique_ptr<IQorScriptEventConverter<>>, kQorHybridEventCount>&
-QorScriptEventConverterLibrary::_converters() {
+QorScriptEventConverterLibrary::converters_() {
     static std::array<std::unique_ptr<IQorScriptEventConverter<>>, kQorHybridEventCount> converters;
     return converters;
 }
 
 std::unique_ptr<IQorScriptEventConverter<>>& QorScriptEventConverterLibrary::Slot(int id) {
-    auto& slot = _converters()[static_cast<std::size_t>(id)];
+    auto& slot = converters_()[static_cast<std::size_t>(id)];
     if (!slot) throw InvalidOperationError("The script event converters are not initialised");
     return slot;
 }
 
 void QorScriptEventConverterLibrary::Initialize() {
     QorForEachHybridEventType([]<class T>() {
-        _converters()[QorHybridEventId<T>] = std::make_unique<QorScriptEventConverter<T>>();
+        converters_()[QorHybridEventId<T>] = std::make_unique<QorScriptEventConverter<T>>();
     });
 }
 
 void QorScriptEventConverterLibrary::ThreadedRegisterEvents(lua_State* lua) {
-    for (auto& converter : _converters()) {
+    for (auto& converter : converters_()) {
         if (converter) converter->ThreadedRegister(lua);
     }
 }
 
 void QorScriptEventConverterLibrary::ThreadedUnregisterEvents(lua_State* lua) {
-    for (auto& converter : _converters()) {
+    for (auto& converter : converters_()) {
         if (converter) converter->ThreadedUnregister(lua);
     }
 }

@@ -93,23 +93,23 @@ void QorUnregisterEventType(lua_State* lua, int typeRef);
 template <QorHybridEvent TEvent>
 class QorScriptEventConverter final : public IQorScriptEventConverter<TEvent> {
 public:
-    void ThreadedRegister(lua_State* lua) override { _typeRef = detail::QorRegisterEventType(lua, TEvent::kLuaName); }
+    void ThreadedRegister(lua_State* lua) override { typeRef_ = detail::QorRegisterEventType(lua, TEvent::kLuaName); }
     void ThreadedUnregister(lua_State* lua) override {
-        detail::QorUnregisterEventType(lua, _typeRef);
-        _typeRef = -2;
+        detail::QorUnregisterEventType(lua, typeRef_);
+        typeRef_ = -2;
     }
     void ThreadedPushToStack(lua_State* lua, QorScriptedUnityObjectManager* manager, const TEvent& e) override {
         const QorLuaStackCheck check(lua, 1);
         detail::QorScriptEventFieldCounter counter;
         e.VisitFields(counter);
-        detail::QorBeginEventTable(lua, _typeRef, counter.count);
+        detail::QorBeginEventTable(lua, typeRef_, counter.count);
         detail::QorScriptEventFieldPusher pusher(lua, manager);
         e.VisitFields(pusher);
     }
-    int typeRef() const { return _typeRef; }
+    int typeRef() const { return typeRef_; }
 
 private:
-    int _typeRef = -2;
+    int typeRef_ = -2;
 };
 
 // The converters under their names.
@@ -167,7 +167,7 @@ public:
 
 private:
     static std::unique_ptr<IQorScriptEventConverter<>>& Slot(int id);
-    static std::array<std::unique_ptr<IQorScriptEventConverter<>>, kQorHybridEventCount>& _converters();
+    static std::array<std::unique_ptr<IQorScriptEventConverter<>>, kQorHybridEventCount>& converters_();
 };
 
 }  // namespace qor

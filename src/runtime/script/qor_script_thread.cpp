@@ -66,23 +66,23 @@ std::shared_ptr<const QorLuaFileCollection> QorLuaScriptFolderSource::LoadByName
 
 void QorScriptConstantLibrary::Initialize() {
     engine::HostLoop* loop = engine::HostLoop::instance();
-    _deviceId = loop != nullptr ? loop->device().deviceUniqueIdentifier : engine::DeviceInfo().deviceUniqueIdentifier;
+    deviceId_ = loop != nullptr ? loop->device().deviceUniqueIdentifier : engine::DeviceInfo().deviceUniqueIdentifier;
 }
 
 void QorScriptConstantLibrary::ThreadedSetupDevice(lua_State* lua) {
     L_::lua_createtable(lua, 0, 1);
-    L_::lua_pushstring(lua, _deviceId);
+    L_::lua_pushstring(lua, deviceId_);
     L_::lua_setfield(lua, -2, "id");
     L_::lua_setfield(lua, -2, "device");
 }
 
 QorScriptThread::QorScriptThread(std::string gameName, QorLuaFrameInfoConverter* converter, QorRunPart* guiManager)
-    : _gameName(std::move(gameName)), _converter(converter), _guiManager(guiManager) {
+    : gameName_(std::move(gameName)), converter_(converter), guiManager_(guiManager) {
     const QorSettings* settings = QorSettings::instance();
     const int fallback = static_cast<int>(settings ? settings->luaDebugMode : QorLuaDebugMode::Debug);
     const engine::Preferences* prefs = Preferences();
     const int mode = prefs ? prefs->GetInt(kDebugModeKey, fallback) : fallback;
-    _luaDebugMode = mode >= 0 && mode <= 2 ? static_cast<QorLuaDebugMode>(mode) : static_cast<QorLuaDebugMode>(fallback);
+    luaDebugMode_ = mode >= 0 && mode <= 2 ? static_cast<QorLuaDebugMode>(mode) : static_cast<QorLuaDebugMode>(fallback);
     QorLuaLib::ClearRefStats();
 }
 
@@ -102,7 +102,7 @@ QorScriptedUnityObjectManager* QorScriptThread::UnityObjectManager() const {
 void QorScriptThread::Start() {
     QorService<IQorProtoLoader>::use().Initialize();
     IQorLuaCollectionSource& source = QorService<IQorLuaCollectionSource>::use();
-    _loader.Initialize(source);
+    loader_.Initialize(source);
     loaderInitialized_ = true;
     QorScriptConstantLibrary::Initialize();
     QorBuildDefineCollection::Load();
@@ -115,9 +115,9 @@ void QorScriptThread::ThreadedInitialize() {
         luaSettings.waitForLuaDebugger = settings->waitForLuaDebugger;
         luaSettings.confReadonlyCheck = settings->confReadonlyCheck;
     }
-    _manager = std::make_unique<QorLuaManager>(_loader, _luaDebugMode, luaSettings);
-    lua_State* L = _manager->lua;
-    _manager->AddPath(_gameName);
+    manager_ = std::make_unique<QorLuaManager>(loader_, luaDebugMode_, luaSettings);
+    lua_State* L = manager_->lua;
+    manager_->AddPath(gameName_);
 
     QorScriptEventBusLibrary::Initialize();
     QorScriptEventConverterLibrary::Initialize();
@@ -127,8 +127,8 @@ void QorScriptThread::ThreadedInitialize() {
     eventsRegistered_ = true;
 
     {
-        std::optional<QorLuaFunction> require = _manager->GetGlobalFunction("require");
-        QorLuaString moduleName = _manager->CreateValue(std::string("qor.qor"));
+        std::optional<QorLuaFunction> require = manager_->GetGlobalFunction("require");
+        QorLuaString moduleName = manager_->CreateValue(std::string("qor.qor"));
         if (require) {
             require->Call({&moduleName});
         } else {
@@ -137,35 +137,35 @@ void QorScriptThread::ThreadedInitialize() {
         QorLib::qor_start(L);
     }
     {
-        std::optional<QorLuaTable> qor = _manager->GetGlobalTable("qor");
+        std::optional<QorLuaTable> qor = manager_->GetGlobalTable("qor");
         if (!qor) throw InvalidOperationError("The global 'qor' is not a table");
-        _hybridCompsTable = qor->GetTableField("hybridComps");
-        _guiControlsTable = qor->GetTableField("guiControls");
+        hybridCompsTable_ = qor->GetTableField("hybridComps");
+        guiControlsTable_ = qor->GetTableField("guiControls");
         qor->PushToStack();
         QorScriptConstantLibrary::ThreadedSetupDevice(L);
         L_::lua_pop(L, 1);
     }
-    QorService<IQorAnalytics>::use().ThreadedPushToLua(*_manager);
+    QorService<IQorAnalytics>::use().ThreadedPushToLua(*manager_);
 
-    _commandQueue = std::make_unique<QorScriptCommandQueue>(L, UnityObjectManager());
+    commandQueue_ = std::make_unique<QorScriptCommandQueue>(L, UnityObjectManager());
     // Without a definition collection there are no script components to register.
     IQorScriptDefinitions& definitions = QorService<IQorScriptDefinitions>::use();
     if (auto scriptComps = definitions.ScriptCompDefinitions()) QorLib::qor_register_script_comps(L, *scriptComps);
     ThreadedLoadProto();
     definitions.Preload(L);
 
-    _gameTable = _manager->CreateTable();
-    _manager->SetGlobalTable(_gameName.c_str(), *_gameTable);
+    gameTable_ = manager_->CreateTable();
+    manager_->SetGlobalTable(gameName_.c_str(), *gameTable_);
     const std::filesystem::path mainFile =
-        QorService<IQorLuaCollectionSource>::use().streamingAssetsPath() / "LuaScripts" / _gameName / "main.lua";
-    _manager->DoFile(mainFile.string());
+        QorService<IQorLuaCollectionSource>::use().streamingAssetsPath() / "LuaScripts" / gameName_ / "main.lua";
+    manager_->DoFile(mainFile.string());
 
     {
-        std::optional<QorLuaTable> qor = _manager->GetGlobalTable("qor");
+        std::optional<QorLuaTable> qor = manager_->GetGlobalTable("qor");
         if (!qor) throw InvalidOperationError("The global 'qor' is not a table");
         qor->GetFunctionField("start").Call();
-        _gameUpdateFunction = qor->GetFunctionField("update");
-        _gameDispatchEventFunction = qor->GetFunctionField("dispatchHybridEvents");
+        gameUpdateFunction_ = qor->GetFunctionField("update");
+        gameDispatchEventFunction_ = qor->GetFunctionField("dispatchHybridEvents");
     }
     {
         QorLuaStackCheck check(L);
@@ -178,18 +178,18 @@ void QorScriptThread::ThreadedInitialize() {
 }
 
 void QorScriptThread::Update(QorFrameInfo* frame) {
-    _currentFrame = frame;
+    currentFrame_ = frame;
     ThreadedUpdate();
 }
 
 void QorScriptThread::ThreadedUpdate() {
     // A run whose start-up failed has no script side to step.
-    if (!Initialized || !_manager || _manager->disposed()) return;
+    if (!Initialized || !manager_ || manager_->disposed()) return;
     ++phasesRun_;
     engine::HostLoop* loop = engine::HostLoop::instance();
     checkTimer -= loop != nullptr ? loop->time().deltaTime() : 0.0f;
     IQorGuiScriptPhase& gui = QorService<IQorGuiScriptPhase>::use();
-    lua_State* L = _manager->lua;
+    lua_State* L = manager_->lua;
     QorLuaStackCheck check(L);
     try {
         gui.CompleteDestroy(L);
@@ -201,29 +201,29 @@ void QorScriptThread::ThreadedUpdate() {
         if (loads != nullptr) loads->ThreadedProcessLoadedItems(L);
 
         QorScriptEventBusLibrary::ThreadedCopyEventsToLua(L, objects);
-        if (_gameDispatchEventFunction) _gameDispatchEventFunction->Call();
+        if (gameDispatchEventFunction_) gameDispatchEventFunction_->Call();
 
-        if (_currentFrame != nullptr && _converter != nullptr && _gameUpdateFunction) {
+        if (currentFrame_ != nullptr && converter_ != nullptr && gameUpdateFunction_) {
             // Released on every path, also when the update fails.
-            QorLuaTable frameTable = _converter->Convert(*_manager, *_currentFrame);
-            _gameUpdateFunction->Call({&frameTable});
+            QorLuaTable frameTable = converter_->Convert(*manager_, *currentFrame_);
+            gameUpdateFunction_->Call({&frameTable});
         }
-        if (_commandQueue) _commandQueue->ThreadedProcessCommands();
+        if (commandQueue_) commandQueue_->ThreadedProcessCommands();
 
-        if (_guiControlsTable) {
-            _guiControlsTable->PushToStack();
+        if (guiControlsTable_) {
+            guiControlsTable_->PushToStack();
             gui.PopData(L);
             check.Restore();
         }
-        if (_hybridCompsTable) {
-            _hybridCompsTable->PushToStack();
+        if (hybridCompsTable_) {
+            hybridCompsTable_->PushToStack();
             QorLuaCompConverterLibrary::ThreadedPopComps(L, objects);
             check.Restore();
         }
         ProcessUnloadTasks(loads);
         ProcessLoadTasks(loads);
-        QorService<IQorConsole>::use().ExecuteLuaCommands(*_manager);
-        _manager->Update();
+        QorService<IQorConsole>::use().ExecuteLuaCommands(*manager_);
+        manager_->Update();
         if (checkTimer <= 0.0f) {
             checkTimer = kCheckInterval;
             const int systemMB =
@@ -246,7 +246,7 @@ void QorScriptThread::ProcessUnloadTasks(IQorScriptLoadManager* loads) {
 }
 
 void QorScriptThread::ProcessLoadTasks(IQorScriptLoadManager* loads) {
-    const std::string prefix = _gameName + "/";
+    const std::string prefix = gameName_ + "/";
     if (loads == nullptr && !droppedRequestsReported_) {
         const int waiting = QorLib::qor_get_conf_load_item_count() + QorLib::qor_get_map_load_item_count() +
                             QorLib::qor_get_unity_object_load_item_count() + QorLib::qor_get_gui_load_item_count() +
@@ -324,20 +324,20 @@ bool QorScriptThread::CheckMemory(std::int64_t usedBytes, int systemMemoryMB) {
 }
 
 void QorScriptThread::RunCommands() {
-    if (_commandQueue && lua() != nullptr) _commandQueue->RunCommands(lua());
+    if (commandQueue_ && lua() != nullptr) commandQueue_->RunCommands(lua());
 }
 
 void QorScriptThread::Join() {
     if (joined_) return;
     joined_ = true;
     ThreadedDestroy();
-    if (loaderInitialized_) _loader.Dispose();
+    if (loaderInitialized_) loader_.Dispose();
 }
 
 void QorScriptThread::ThreadedDestroy() {
     Initialized = false;
-    if (!_manager) return;
-    lua_State* L = _manager->lua;
+    if (!manager_) return;
+    lua_State* L = manager_->lua;
     // A hook a script installed (debug.sethook) would run in every call below
     // and could fail each unregistration; stop may install one again.
     L_::qor_set_hook_callback(L, nullptr, nullptr);
@@ -346,32 +346,32 @@ void QorScriptThread::ThreadedDestroy() {
         const bool hasQor = L_::lua_getglobal(L, "qor") == L_::LUA_TTABLE;
         check.Restore();
         if (hasQor) {
-            std::optional<QorLuaTable> qor = _manager->GetGlobalTable("qor");
+            std::optional<QorLuaTable> qor = manager_->GetGlobalTable("qor");
             if (qor) qor->GetFunctionField("stop").Call();
         }
     }
     L_::qor_set_hook_callback(L, nullptr, nullptr);
-    _hybridCompsTable.reset();
-    _gameDispatchEventFunction.reset();
-    _gameUpdateFunction.reset();
-    _gameTable.reset();
-    _guiControlsTable.reset();
+    hybridCompsTable_.reset();
+    gameDispatchEventFunction_.reset();
+    gameUpdateFunction_.reset();
+    gameTable_.reset();
+    guiControlsTable_.reset();
     if (eventsRegistered_) QorScriptEventConverterLibrary::ThreadedUnregisterEvents(L);
     eventsRegistered_ = false;
     if (compsRegistered_) QorLuaCompConverterLibrary::ThreadedUnregister(L);
     compsRegistered_ = false;
-    if (_commandQueue) _commandQueue->Dispose();
-    _manager->Dispose();
+    if (commandQueue_) commandQueue_->Dispose();
+    manager_->Dispose();
 }
 
 bool QorScriptThread::RunTestScript(const std::string& luaPath) {
-    return _manager && !_manager->disposed() && _manager->DoFile(luaPath);
+    return manager_ && !manager_->disposed() && manager_->DoFile(luaPath);
 }
 
-void QorScriptThread::RequireFileCompleted() { _loader.RequireFileCompleted(); }
+void QorScriptThread::RequireFileCompleted() { loader_.RequireFileCompleted(); }
 
 void QorScriptThread::ThreadedLoadProto() {
-    if (_manager) QorService<IQorProtoLoader>::use().LoadAllProtos(*_manager);
+    if (manager_) QorService<IQorProtoLoader>::use().LoadAllProtos(*manager_);
 }
 
 void QorScriptThread::ThreadedCompleteGuiCreation() {

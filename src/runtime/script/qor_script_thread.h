@@ -82,10 +82,10 @@ public:
     static void Initialize();
     // qor.device = { id = <device id> } for the table on top of the stack.
     static void ThreadedSetupDevice(lua_State* lua);
-    static const std::string& deviceId() { return _deviceId; }
+    static const std::string& deviceId() { return deviceId_; }
 
 private:
-    static inline std::string _deviceId;
+    static inline std::string deviceId_;
 };
 
 class QorScriptThread {
@@ -124,13 +124,13 @@ public:
     std::int64_t safeMemoryLimit = kInitialSafeMemoryLimit;
 
     // Null before the start-up and after the teardown.
-    lua_State* lua() const { return _manager ? _manager->lua : nullptr; }
-    QorLuaManager* luaManager() const { return _manager.get(); }
-    QorScriptCommandQueue* commandQueue() const { return _commandQueue.get(); }
-    QorLuaDebugMode luaDebugMode() const { return _luaDebugMode; }
+    lua_State* lua() const { return manager_ ? manager_->lua : nullptr; }
+    QorLuaManager* luaManager() const { return manager_.get(); }
+    QorScriptCommandQueue* commandQueue() const { return commandQueue_.get(); }
+    QorLuaDebugMode luaDebugMode() const { return luaDebugMode_; }
     // Script phases run by this script side.
     std::uint64_t phasesRun() const { return phasesRun_; }
-    const std::string& gameName() const { return _gameName; }
+    const std::string& gameName() const { return gameName_; }
 
 private:
     void ThreadedInitialize();
@@ -140,19 +140,19 @@ private:
     IQorScriptLoadManager* LoadManager() const;
     QorScriptedUnityObjectManager* UnityObjectManager() const;
 
-    std::string _gameName;
-    QorLuaFrameInfoConverter* _converter;
-    QorRunPart* _guiManager;
-    QorLuaFileLoader _loader;
-    std::unique_ptr<QorLuaManager> _manager;
-    std::unique_ptr<QorScriptCommandQueue> _commandQueue;
-    std::optional<QorLuaTable> _gameTable;
-    std::optional<QorLuaFunction> _gameUpdateFunction;
-    std::optional<QorLuaFunction> _gameDispatchEventFunction;
-    std::optional<QorLuaTable> _hybridCompsTable;
-    std::optional<QorLuaTable> _guiControlsTable;
-    QorFrameInfo* _currentFrame = nullptr;
-    QorLuaDebugMode _luaDebugMode;
+    std::string gameName_;
+    QorLuaFrameInfoConverter* converter_;
+    QorRunPart* guiManager_;
+    QorLuaFileLoader loader_;
+    std::unique_ptr<QorLuaManager> manager_;
+    std::unique_ptr<QorScriptCommandQueue> commandQueue_;
+    std::optional<QorLuaTable> gameTable_;
+    std::optional<QorLuaFunction> gameUpdateFunction_;
+    std::optional<QorLuaFunction> gameDispatchEventFunction_;
+    std::optional<QorLuaTable> hybridCompsTable_;
+    std::optional<QorLuaTable> guiControlsTable_;
+    QorFrameInfo* currentFrame_ = nullptr;
+    QorLuaDebugMode luaDebugMode_;
     bool eventsRegistered_ = false;
     bool compsRegistered_ = false;
     bool loaderInitialized_ = false;

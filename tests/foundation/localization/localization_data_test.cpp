@@ -67,9 +67,9 @@ TEST(LocalizationDataTest, DamagedFormsAreRefused) {
     };
     for (const char* c : settingsCases) {
         QorLocalizationSettings s;
-        s._languageAddresses = {"kept"};
+        s.languageAddresses_ = {"kept"};
         EXPECT_THROW(s.Read(Bytes(c)), engine::StoredFormatError) << c;
-        EXPECT_EQ(s._languageAddresses, std::vector<std::string>{"kept"});
+        EXPECT_EQ(s.languageAddresses_, std::vector<std::string>{"kept"});
     }
     const char* tableCases[] = {
         R"({"_table": {}})",
@@ -81,7 +81,7 @@ TEST(LocalizationDataTest, DamagedFormsAreRefused) {
         QorStringTable t;
         t.AddRow("kept", "x");
         EXPECT_THROW(t.Read(Bytes(c)), engine::StoredFormatError) << c;
-        EXPECT_EQ(t._table.size(), 1u);
+        EXPECT_EQ(t.table_.size(), 1u);
     }
 }
 

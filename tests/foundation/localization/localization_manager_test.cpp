@@ -22,9 +22,9 @@ protected:
         previousResources_ = engine::Resources::SetCurrent(&resources);
 
         settings = Handle<QorLocalizationSettings>::Make();
-        settings->_defaultLanguage = kEn;
-        settings->_languageAddresses = {"lang-en", "lang-ja"};
-        settings->_tableRefereneces = {{"str-en", kEn}, {"asset-en", kEn}, {"str-ja", kJa}, {"asset-ja", kJa}};
+        settings->defaultLanguage_ = kEn;
+        settings->languageAddresses_ = {"lang-en", "lang-ja"};
+        settings->tableRefereneces_ = {{"str-en", kEn}, {"asset-en", kEn}, {"str-ja", kJa}, {"asset-ja", kJa}};
         resources.Add(QorLocalizationSettings::AssetName, settings);
 
         for (const auto& id : {kEn, kJa}) {
@@ -163,7 +163,7 @@ TEST_F(LocalizationTest, GuardAndFailureMessages) {
     EXPECT_EQ(Failure([] { QorLocalizationManager::LocalizeSprite(Key("icon")); }),
               "Localize asset(Sprite) failed(key is icon): Localize manager not initialized.");
 
-    settings->_tableRefereneces.clear();
+    settings->tableRefereneces_.clear();
     EXPECT_EQ(Failure([] { QorLocalizationManager::Initialize(); }),
               "Initialize failed: Invalid settings name(QorLocalizationSettings).");
     {
@@ -172,16 +172,16 @@ TEST_F(LocalizationTest, GuardAndFailureMessages) {
         EXPECT_EQ(log.Count(LogSeverity::Error, "Initialize failed: Localize manager is initializing."), 1u);
     }
     QorLocalizationManager::Uninitialize();
-    settings->_tableRefereneces = {{"str-en", kEn}};
-    settings->_defaultLanguage = QorLanguageIdentifier{"fr", std::nullopt};
+    settings->tableRefereneces_ = {{"str-en", kEn}};
+    settings->defaultLanguage_ = QorLanguageIdentifier{"fr", std::nullopt};
     EXPECT_EQ(Failure([] { QorLocalizationManager::Initialize(); }), "Default language is null.");
     QorLocalizationManager::Uninitialize();
-    settings->_defaultLanguage = kJa;
+    settings->defaultLanguage_ = kJa;
     EXPECT_EQ(Failure([] { QorLocalizationManager::Initialize(); }),
               "Load tables failed: Current language tables not exist.");
     QorLocalizationManager::Uninitialize();
 
-    settings->_defaultLanguage = kEn;
+    settings->defaultLanguage_ = kEn;
     QorLocalizationManager::Initialize();
     {
         LogCapture log;
@@ -211,7 +211,7 @@ TEST_F(LocalizationTest, ContentFaultsPropagate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        settings->_tableRefereneces = c.refs;
+        settings->tableRefereneces_ = c.refs;
         EXPECT_EQ(Failure([] { QorLocalizationManager::Initialize(); }), c.message);
         EXPECT_FALSE(QorLocalizationManager::initialized());
         LogCapture log;
@@ -224,7 +224,7 @@ TEST_F(LocalizationTest, ContentFaultsPropagate) {
 // A table listed for two languages is refused when the second one loads: the switch
 // stops half way, the old language stays current and the guard reports the switch.
 TEST_F(LocalizationTest, TableListedForTwoLanguagesStopsTheSwitch) {
-    settings->_tableRefereneces = {{"str-en", kEn}, {"asset-en", kEn}, {"str-en", kJa}, {"asset-ja", kJa}};
+    settings->tableRefereneces_ = {{"str-en", kEn}, {"asset-en", kEn}, {"str-en", kJa}, {"asset-ja", kJa}};
     QorLocalizationManager::Initialize();
     Record();
     EXPECT_EQ(Failure([] { QorLocalizationManager::SetLanguage(kJa); }),
@@ -325,7 +325,7 @@ TEST_F(LocalizationTest, MissingKeyFallbacksAndAssetLookups) {
 
 // With preloading, a switch loads every asset of the new asset table from the library.
 TEST_F(LocalizationTest, PreloadAssetsOnSwitch) {
-    settings->_preloadAssets = true;
+    settings->preloadAssets_ = true;
     QorLocalizationManager::Initialize();
     EXPECT_EQ(library.heldCount("sprite-en"), 1);
     EXPECT_EQ(library.heldCount("mesh-en"), 1);

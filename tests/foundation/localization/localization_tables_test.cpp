@@ -18,7 +18,7 @@ TEST(LocalizedTableTest, KeyMapBuildAndLookup) {
     table.AddRow("b", "text B");
     table.OnAfterDeserialize();
     EXPECT_EQ(table.GetEntry("b").localizedString(), "text B");
-    EXPECT_EQ(table.GetEntry("a").data, table._table[0]);  // the row itself, not a copy
+    EXPECT_EQ(table.GetEntry("a").data, table.table_[0]);  // the row itself, not a copy
     try {
         table.GetEntry("c");
         ADD_FAILURE();
