@@ -78,8 +78,9 @@ InputScript::InputScript(const std::filesystem::path& file, const HostDevices& d
         } else if (kind == "action") {
             if (w.size() != 4 && w.size() != 5) fail("action takes <map>/<action> and one or two numbers");
             const auto slash = w[2].find('/');
-            const engine::InputActionMap* map =
-                actions != nullptr && slash != std::string::npos ? actions->FindActionMap(w[2].substr(0, slash)) : nullptr;
+            const engine::InputActionMap* map = actions != nullptr && slash != std::string::npos
+                                                    ? actions->FindActionMap(w[2].substr(0, slash))
+                                                    : nullptr;
             const engine::InputAction* action = map != nullptr ? map->FindAction(w[2].substr(slash + 1)) : nullptr;
             if (action == nullptr) fail("the game has no action '" + w[2] + "'");
             if (action->bindings().empty() || action->bindings()[0].isComposite()) {

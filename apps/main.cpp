@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "input_script.h"
 #include "commands/qor_content_folder.h"
 #include "commands/qor_program.h"
 #include "foundation/log/log_manager.h"
+#include "input_script.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"

@@ -28,7 +28,8 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
-            times_[r.benchmark_name()] = basis_ == RatioTime::ThreadCpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
+            times_[r.benchmark_name()] =
+                basis_ == RatioTime::ThreadCpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 

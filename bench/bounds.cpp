@@ -37,8 +37,8 @@ void Run(benchmark::State& state, F op) {
     }
     // Seconds per operation, printed with its unit prefix (e.g. "4.2n").
     const std::int64_t ops = state.iterations() * static_cast<std::int64_t>(kCount);
-    state.counters["time/op"] = benchmark::Counter(static_cast<double>(ops),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time/op"] =
+        benchmark::Counter(static_cast<double>(ops), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_Combine(benchmark::State& s) {

@@ -67,9 +67,8 @@ private:
 };
 
 void PerEntity(benchmark::State& state, int perIteration) {
-    state.counters["ns_per_entity"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * perIteration,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_entity"] = benchmark::Counter(static_cast<double>(state.iterations()) * perIteration,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BaselinePlainIndexedWalk(benchmark::State& state) {
@@ -151,6 +150,5 @@ int main(int argc, char** argv) {
     return qor::bench::RunWithRatios(
         argc, argv,
         {{"walk / plain walk", "BM_UpdateSystemWalk", "BM_BaselinePlainIndexedWalk"},
-         {"half walk / plain half", "BM_UpdateSystemWalkAfterHalfDestroyed",
-          "BM_BaselinePlainIndexedWalkEveryOther"}});
+         {"half walk / plain half", "BM_UpdateSystemWalkAfterHalfDestroyed", "BM_BaselinePlainIndexedWalkEveryOther"}});
 }

@@ -78,30 +78,60 @@ void Chain(benchmark::State& state, const std::vector<T>& b, F op) {
 }
 
 using qor::fix;
-void BM_double_Add(benchmark::State& s) { Run(s, In().a, In().b, [](double x, double y) { return x + y; }); }
-void BM_fix_Add(benchmark::State& s) { Run(s, In().fa, In().fb, [](fix x, fix y) { return x + y; }); }
-void BM_double_Mul(benchmark::State& s) { Run(s, In().a, In().b, [](double x, double y) { return x * y; }); }
-void BM_fix_Mul(benchmark::State& s) { Run(s, In().fa, In().fb, [](fix x, fix y) { return x * y; }); }
-void BM_double_Div(benchmark::State& s) { Run(s, In().a, In().b, [](double x, double y) { return x / y; }); }
-void BM_fix_Div(benchmark::State& s) { Run(s, In().fa, In().fb, [](fix x, fix y) { return x / y; }); }
-void BM_double_AddChain(benchmark::State& s) { Chain(s, In().b, [](double x, double y) { return x + y; }); }
-void BM_fix_AddChain(benchmark::State& s) { Chain(s, In().fb, [](fix x, fix y) { return x + y; }); }
-void BM_double_MulChain(benchmark::State& s) { Chain(s, In().nearOne, [](double x, double y) { return x * y; }); }
-void BM_fix_MulChain(benchmark::State& s) { Chain(s, In().fnearOne, [](fix x, fix y) { return x * y; }); }
-void BM_double_DivChain(benchmark::State& s) { Chain(s, In().nearOne, [](double x, double y) { return x / y; }); }
-void BM_fix_DivChain(benchmark::State& s) { Chain(s, In().fnearOne, [](fix x, fix y) { return x / y; }); }
+void BM_double_Add(benchmark::State& s) {
+    Run(s, In().a, In().b, [](double x, double y) { return x + y; });
+}
+void BM_fix_Add(benchmark::State& s) {
+    Run(s, In().fa, In().fb, [](fix x, fix y) { return x + y; });
+}
+void BM_double_Mul(benchmark::State& s) {
+    Run(s, In().a, In().b, [](double x, double y) { return x * y; });
+}
+void BM_fix_Mul(benchmark::State& s) {
+    Run(s, In().fa, In().fb, [](fix x, fix y) { return x * y; });
+}
+void BM_double_Div(benchmark::State& s) {
+    Run(s, In().a, In().b, [](double x, double y) { return x / y; });
+}
+void BM_fix_Div(benchmark::State& s) {
+    Run(s, In().fa, In().fb, [](fix x, fix y) { return x / y; });
+}
+void BM_double_AddChain(benchmark::State& s) {
+    Chain(s, In().b, [](double x, double y) { return x + y; });
+}
+void BM_fix_AddChain(benchmark::State& s) {
+    Chain(s, In().fb, [](fix x, fix y) { return x + y; });
+}
+void BM_double_MulChain(benchmark::State& s) {
+    Chain(s, In().nearOne, [](double x, double y) { return x * y; });
+}
+void BM_fix_MulChain(benchmark::State& s) {
+    Chain(s, In().fnearOne, [](fix x, fix y) { return x * y; });
+}
+void BM_double_DivChain(benchmark::State& s) {
+    Chain(s, In().nearOne, [](double x, double y) { return x / y; });
+}
+void BM_fix_DivChain(benchmark::State& s) {
+    Chain(s, In().fnearOne, [](fix x, fix y) { return x / y; });
+}
 void BM_double_Sqrt(benchmark::State& s) {
     Run(s, In().positive, In().positive, [](double x, double) { return std::sqrt(x); });
 }
 void BM_fix_Sqrt(benchmark::State& s) {
     Run(s, In().fpositive, In().fpositive, [](fix x, fix) { return fix::Sqrt(x); });
 }
-void BM_double_Sin(benchmark::State& s) { Run(s, In().angle, In().angle, [](double x, double) { return std::sin(x); }); }
-void BM_fix_Sin(benchmark::State& s) { Run(s, In().fangle, In().fangle, [](fix x, fix) { return fix::Sin(x); }); }
+void BM_double_Sin(benchmark::State& s) {
+    Run(s, In().angle, In().angle, [](double x, double) { return std::sin(x); });
+}
+void BM_fix_Sin(benchmark::State& s) {
+    Run(s, In().fangle, In().fangle, [](fix x, fix) { return fix::Sin(x); });
+}
 void BM_double_Atan2(benchmark::State& s) {
     Run(s, In().a, In().b, [](double y, double x) { return std::atan2(y, x); });
 }
-void BM_fix_Atan2(benchmark::State& s) { Run(s, In().fa, In().fb, [](fix y, fix x) { return fix::Atan2(y, x); }); }
+void BM_fix_Atan2(benchmark::State& s) {
+    Run(s, In().fa, In().fb, [](fix y, fix x) { return fix::Atan2(y, x); });
+}
 
 BENCHMARK(BM_double_Add);
 BENCHMARK(BM_fix_Add);
@@ -126,9 +156,9 @@ BENCHMARK(BM_fix_Atan2);
 
 int main(int argc, char** argv) {
     std::vector<qor::bench::RatioPair> pairs;
-    const std::pair<const char*, double> targets[] = {{"Add", 0},      {"Mul", 1.5},      {"Div", 4.0},  {"AddChain", 0},
-                                                      {"MulChain", 1.5}, {"DivChain", 4.0}, {"Sqrt", 3.0}, {"Sin", 1.0},
-                                                      {"Atan2", 0}};
+    const std::pair<const char*, double> targets[] = {{"Add", 0},      {"Mul", 1.5},      {"Div", 4.0},
+                                                      {"AddChain", 0}, {"MulChain", 1.5}, {"DivChain", 4.0},
+                                                      {"Sqrt", 3.0},   {"Sin", 1.0},      {"Atan2", 0}};
     for (const auto& [op, limit] : targets)
         pairs.push_back({op, std::string("BM_fix_") + op, std::string("BM_double_") + op, limit});
     return qor::bench::RunWithRatios(argc, argv, std::move(pairs), qor::bench::RatioTime::ThreadCpu);

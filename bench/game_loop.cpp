@@ -57,7 +57,8 @@ QorReplay& SampleReplay(QorFrameInfoFactory& factory) {
             auto frame = factory.CreateFrameInfo();
             frame->deltaTime = QorSettings::frameInterval;
             if (i % 3 == 0) frame->loadedIds.Add(i);
-            if (i % 10 == 0) frame->loadedWebRequests.Add(i + 1, QorWebResponse{"{\"ok\":true,\"rank\":3}", 1, 200, ""});
+            if (i % 10 == 0)
+                frame->loadedWebRequests.Add(i + 1, QorWebResponse{"{\"ok\":true,\"rank\":3}", 1, 200, ""});
             if (i % 7 == 0) frame->loadedLocalValues.Add(i + 2, "coins=120;gems=5");
             if (i % 2 == 0) frame->networkFrame.clients.push_back({1, {{2, 1001, std::vector<std::uint8_t>(32, 7)}}});
             frame->deviceFrame.screen = {fix(1920), fix(1080)};

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <random>
 
-#include "foundation/util/format.h"
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
+#include "foundation/util/format.h"
 #include "platform/engine/engine_log.h"
 
 namespace {
@@ -32,16 +32,15 @@ BENCHMARK(BM_FormatOnly)->Iterations(kIterations);
 void BM_LoggerInfo(benchmark::State& state) {
     NullSink sink;
     auto* previous = qor::engine::SetLogSink(&sink);
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("qor-bench-log-" + std::to_string(std::random_device{}()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("qor-bench-log-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     qor::QorLogSaver::SetDataFolder(dir);
     qor::QorLogManager::Start();
 
     int i = 0;
     for (auto _ : state) {
-        qor::QorLogger::Info({"QOR", "Bench"}, "Animation '{0}' cannot be found in '{1}' ({2})",
-                             "Idle", "Run", ++i);
+        qor::QorLogger::Info({"QOR", "Bench"}, "Animation '{0}' cannot be found in '{1}' ({2})", "Idle", "Run", ++i);
     }
 
     state.counters["queued_at_end"] = static_cast<double>(qor::QorLogRecorder::Count());

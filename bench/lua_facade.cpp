@@ -103,9 +103,8 @@ template <std::int64_t (*Round)(lua_State*)>
 void BM_Round(benchmark::State& state) {
     lua_State* L = NewState();
     for (auto _ : state) benchmark::DoNotOptimize(Round(L));
-    state.counters["ns_per_field"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kComps * kFields,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_field"] = benchmark::Counter(static_cast<double>(state.iterations()) * kComps * kFields,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     qor::QorLib::qor_destroy(L);
     QorLuaLib::lua_close(L);
 }

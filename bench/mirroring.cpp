@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "commands/qor_lua_comp_mirroring.h"
 #include "commands/qor_lua_comp_converters.h"
+#include "commands/qor_lua_comp_mirroring.h"
 #include "ecs/ecs.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_comp_converter_library.h"
@@ -168,11 +168,12 @@ struct Scene {
     // The same 15 fields per entity read with bare lua_getfield.
     [[gnu::noinline]] std::int64_t RawPop() {
         static constexpr const char* kNames[kFieldsPerEntity] = {
-            "position", "rotation", "scale", "simulate", "velocity", "gravityScale", "pausing", "pauseTimer",
-            "accumulateVelocity", "targetId", "followId", "followFlip", "offset", "axis", "physicFollow"};
+            "position",    "rotation",           "scale",    "simulate", "velocity",   "gravityScale", "pausing",
+            "pauseTimer",  "accumulateVelocity", "targetId", "followId", "followFlip", "offset",       "axis",
+            "physicFollow"};
         static constexpr int kTable[kFieldsPerEntity] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3};
-        static constexpr char kKind[kFieldsPerEntity] = {'v', 'q', 'v', 'b', 'v', 'n', 'b', 'n', 'v',
-                                                         'i', 'i', 'b', 'v', 'v', 'b'};
+        static constexpr char kKind[kFieldsPerEntity] = {'v', 'q', 'v', 'b', 'v', 'n', 'b', 'n',
+                                                         'v', 'i', 'i', 'b', 'v', 'v', 'b'};
         std::int64_t sum = 0;
         ::lua_getglobal(L, "tables");
         for (int i = 0; i < kEntities; ++i) {
@@ -203,9 +204,10 @@ struct Scene {
         const int transform = QorCompCollection<QorTransformComp>::typeIndex;
         const int rigidbody = QorCompCollection<QorRigidbodyComp>::typeIndex;
         static constexpr const char* kTransform[] = {"position", "rotation", "scale"};
-        static constexpr const char* kRigidbody[] = {"simulate", "velocity", "gravityScale", "pausing", "pauseTimer",
-                                                     "accumulateVelocity"};
-        static constexpr const char* kFollow[] = {"targetId", "followId", "followFlip", "offset", "axis", "physicFollow"};
+        static constexpr const char* kRigidbody[] = {"simulate", "velocity",   "gravityScale",
+                                                     "pausing",  "pauseTimer", "accumulateVelocity"};
+        static constexpr const char* kFollow[] = {"targetId", "followId", "followFlip",
+                                                  "offset",   "axis",     "physicFollow"};
         std::int64_t sum = 0;
         ::lua_getglobal(L, "hybrid");
         ::lua_pushnil(L);
@@ -257,7 +259,8 @@ void Compare(benchmark::State& state, Measured measured, Baseline baseline) {
 
 // Host to script; target ratio <= 1.5.
 void BM_PushVsBareSetField(benchmark::State& state) {
-    Compare(state, [](Scene& s) { s.Push(); }, [](Scene& s) { s.RawPush(); });
+    Compare(
+        state, [](Scene& s) { s.Push(); }, [](Scene& s) { s.RawPush(); });
 }
 
 // Script to host: the pop of every changed comp and its copy-back.

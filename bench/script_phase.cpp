@@ -10,17 +10,17 @@
 
 #include "bench_ratios.h"
 #include "ecs/qor_build_define_collection.h"
+#include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/script/qor_event_bus.h"
-#include "ecs/system_table.h"
 #include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"
+#include "runtime/loop/qor_settings.h"
 #include "runtime/script/qor_command.h"
+#include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_scripted_game.h"
 #include "script/qor_lua_comp_converter_library.h"
-#include "runtime/loop/qor_settings.h"
 
 namespace {
 

@@ -51,7 +51,7 @@ void Fill(QorLuaCompConverterTable& table, QorTypeList<Cs...>*) {
 }  // namespace
 
 void QorLuaCompConverter_QorSkeletonComp::PushFields(lua_State* L, const QorSkeletonComp& comp,
-                                                      QorScriptedUnityObjectManager*, int) {
+                                                     QorScriptedUnityObjectManager*, int) {
     static const QorSkeletonComp::Sockets noSockets;
     // Both arms lvalues, so the map is not copied every step.
     const auto& sockets = comp.sockets ? *comp.sockets : noSockets;
@@ -65,8 +65,7 @@ void QorLuaCompConverter_QorSkeletonComp::PushFields(lua_State* L, const QorSkel
     QorLuaLib::lua_setfield(L, -2, "sockets");
 }
 
-QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L,
-                                                                QorScriptedUnityObjectManager* manager) {
+QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) {
     auto restore = QorLuaStackCheck::Restoring(L);
     QorPlayerComp comp{};
     comp.Reset();
@@ -77,7 +76,7 @@ QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L,
 }
 
 void QorLuaCompConverter_QorVisualEffectComp::PushFields(lua_State* L, const QorVisualEffectComp& comp,
-                                                          QorScriptedUnityObjectManager* manager, int) {
+                                                         QorScriptedUnityObjectManager* manager, int) {
     const engine::Handle<engine::Object> persona = detail::ObjectOf(comp.personaData);
     detail::PushObject(L, manager, persona, engine::Handle<engine::Object>());
     QorLuaLib::lua_setfield(L, -2, "personaData");
@@ -124,8 +123,7 @@ QorBehaviourTreeDebugComp QorLuaCompConverter_QorBehaviourTreeDebugComp::ReadCom
         for (std::uint64_t i = 1; i <= n; ++i) {
             if (QorLuaLib::lua_rawgeti(L, -1, static_cast<int>(i)) == QorLuaLib::LUA_TTABLE) {
                 QorLuaLib::lua_getfield(L, -1, "status");
-                statuses->push_back(
-                    static_cast<QorBehaviourTreeDebugComp::Status>(QorLuaLib::lua_tointeger(L, -1)));
+                statuses->push_back(static_cast<QorBehaviourTreeDebugComp::Status>(QorLuaLib::lua_tointeger(L, -1)));
                 QorLuaLib::lua_pop(L, 1);
             }
             QorLuaLib::lua_pop(L, 1);

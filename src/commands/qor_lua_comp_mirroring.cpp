@@ -41,7 +41,8 @@ CommandTables ReadCommandTables(lua_State* L, const char* command, const char* t
     if (L_::lua_type(L, cmd) != L_::LUA_TTABLE) Fail(command, "the command is not a table");
     if (L_::lua_getfield(L, cmd, "entity") != L_::LUA_TTABLE) Fail(command, "'entity' is not a table");
     t.entity = AbsTop(L);
-    if (L_::lua_getfield(L, cmd, typeField) != L_::LUA_TTABLE) Fail(command, std::string("'") + typeField + "' is not a table");
+    if (L_::lua_getfield(L, cmd, typeField) != L_::LUA_TTABLE)
+        Fail(command, std::string("'") + typeField + "' is not a table");
     t.typeTable = AbsTop(L);
     int prototype = t.typeTable;
     if (!typeIsPrototype) {
@@ -84,7 +85,7 @@ QorScriptCommand<>* CreateAdd(lua_State* L, QorScriptedUnityObjectManager* manag
     L_::lua_pushvalue(L, t.entity);
     const int ref = L_::CreateRef(L);
     return QorScriptCommandManager::CreateCommand<QorScriptCommand_AddComp<T>>()->Initialize(L, id, ref,
-                                                                                            std::move(name), comp);
+                                                                                             std::move(name), comp);
 }
 
 template <class T>

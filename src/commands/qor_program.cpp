@@ -79,8 +79,7 @@ constexpr QorProgramLine kLines[] = {
     {"IQorLuaCollectionSource", [](QorProgram& p) { p.Use<IQorLuaCollectionSource>(p.content().scripts); }},
     {"IQorCrashReplay", &Own<IQorCrashReplay, QorLauncherCrashReplay>},
     {"QorLuaCompConverterTable", [](QorProgram& p) { p.Own<QorLuaCompConverterTable>(QorMakeLuaCompConverters()); }},
-    {"IQorScriptCommandCatalogue",
-     [](QorProgram& p) { p.Own<IQorScriptCommandCatalogue>(QorMakeScriptCommands()); }},
+    {"IQorScriptCommandCatalogue", [](QorProgram& p) { p.Own<IQorScriptCommandCatalogue>(QorMakeScriptCommands()); }},
 };
 
 }  // namespace

@@ -90,9 +90,13 @@ struct MemberOf<T C::*> {
 };
 
 template <class T>
-concept HasUnityComps = requires { typename T::DependOnUnityComp; };
+concept HasUnityComps = requires {
+    typename T::DependOnUnityComp;
+};
 template <class T>
-concept HasSync = requires(T& t, engine::GameObject& go) { t.Sync(go); };
+concept HasSync = requires(T& t, engine::GameObject& go) {
+    t.Sync(go);
+};
 
 template <class C>
 void AddUnityComp(engine::GameObject& go) {

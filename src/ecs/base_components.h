@@ -236,7 +236,9 @@ struct QorLayerMaskOverrideComp {
     std::int32_t layer;
 
     void Reset() {}
-    static constexpr auto Fields() { return std::make_tuple(QorDefField("layer", &QorLayerMaskOverrideComp::layer, 1)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorDefField("layer", &QorLayerMaskOverrideComp::layer, 1));
+    }
 };
 static_assert(QorCompTypeIndex<QorLayerMaskOverrideComp> == 27);
 
@@ -384,7 +386,9 @@ struct QorTextMeshRuntimeComp {
     engine::Handle<QorUnityTextMesh> textMesh;
 
     void Reset() { textMesh = nullptr; }
-    static constexpr auto Fields() { return std::make_tuple(QorPlainField("textMesh", &QorTextMeshRuntimeComp::textMesh)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(QorPlainField("textMesh", &QorTextMeshRuntimeComp::textMesh));
+    }
 };
 static_assert(QorCompTypeIndex<QorTextMeshRuntimeComp> == 35);
 

@@ -58,7 +58,9 @@ inline constexpr bool QorDefInlineTypeAttribute = false;
 
 // T::Fields(), the tuple of its QorCompField entries in declaration order.
 template <class T>
-concept QorDescribedComp = requires { T::Fields(); };
+concept QorDescribedComp = requires {
+    T::Fields();
+};
 
 template <QorDescribedComp T>
 inline constexpr std::size_t QorFieldCount = std::tuple_size_v<decltype(T::Fields())>;

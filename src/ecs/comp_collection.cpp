@@ -10,8 +10,7 @@ QorCompCollection<>* QorCompCollectionManager::GetCollection(int typeIndex) {
     return collections_[static_cast<std::size_t>(typeIndex)].get();
 }
 
-void QorCompCollectionManager::AddCollection(std::unique_ptr<QorCompCollection<>> collection,
-                                             int typeIndex) {
+void QorCompCollectionManager::AddCollection(std::unique_ptr<QorCompCollection<>> collection, int typeIndex) {
     if (typeIndex < 0 || typeIndex >= typeCount) {
         throw OutOfRangeError("Type index " + std::to_string(typeIndex) + " is outside the " +
                               std::to_string(typeCount) + " component types.");

@@ -26,9 +26,9 @@
 #include "ecs/detail/slot_stack.h"
 #include "ecs/entity.h"
 #include "ecs/system_manager.h"
+#include "foundation/containers/object_pool.h"
 #include "foundation/errors/assert.h"
 #include "foundation/errors/errors.h"
-#include "foundation/containers/object_pool.h"
 
 namespace qor {
 
@@ -304,8 +304,7 @@ private:
     // Out of line, so the checked access stays small enough for walks to vectorise.
     [[noreturn, gnu::noinline, gnu::cold]] void ThrowOutOfRange(int index) const {
         throw OutOfRangeError("Entry index " + std::to_string(index) + " is outside the store of '" +
-                              std::string(QorCompTypeName<T>) + "' (capacity " + std::to_string(capacity_) +
-                              ").");
+                              std::string(QorCompTypeName<T>) + "' (capacity " + std::to_string(capacity_) + ").");
     }
 
     bool IsInside(const T& value) const {

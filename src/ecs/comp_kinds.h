@@ -41,7 +41,9 @@ inline constexpr QorCompKind QorCompKindOf = detail::CompKindOf<T>();
 
 // IQorResettable: one operation, Reset().
 template <class T>
-concept IQorResettable = requires(T& t) { t.Reset(); };
+concept IQorResettable = requires(T& t) {
+    t.Reset();
+};
 
 // Every component type.
 template <class T>
@@ -49,23 +51,27 @@ concept IQorComp = IQorResettable<T>;
 
 // A component kept in a typed store: a copyable value record.
 template <class T>
-concept IQorNativeComp = IQorComp<T> && std::copyable<T> && std::default_initializable<T> &&
-                         QorCompKindOf<T> != QorCompKind::Script;
+concept IQorNativeComp = IQorComp<T> && std::copyable<T> && std::default_initializable<T> && QorCompKindOf<T>
+!= QorCompKind::Script;
 
 // A native component that is also mirrored to the scripts.
 template <class T>
-concept IQorHybridComp = IQorNativeComp<T> && QorCompKindOf<T> != QorCompKind::Native;
+concept IQorHybridComp = IQorNativeComp<T> && QorCompKindOf<T>
+!= QorCompKind::Native;
 
 template <class T>
-concept IQorReadOnlyHybridComp = IQorHybridComp<T> && QorCompKindOf<T> == QorCompKind::ReadOnlyHybrid;
+concept IQorReadOnlyHybridComp = IQorHybridComp<T> && QorCompKindOf<T>
+== QorCompKind::ReadOnlyHybrid;
 template <class T>
-concept IQorReplicatedHybridComp =
-    IQorHybridComp<T> && QorCompKindOf<T> == QorCompKind::ReplicatedHybrid;
+concept IQorReplicatedHybridComp = IQorHybridComp<T> && QorCompKindOf<T>
+== QorCompKind::ReplicatedHybrid;
 template <class T>
-concept IQorWritableHybridComp = IQorHybridComp<T> && QorCompKindOf<T> == QorCompKind::WritableHybrid;
+concept IQorWritableHybridComp = IQorHybridComp<T> && QorCompKindOf<T>
+== QorCompKind::WritableHybrid;
 
 // A component that lives only in the scripts.
 template <class T>
-concept IQorScriptComp = IQorComp<T> && QorCompKindOf<T> == QorCompKind::Script;
+concept IQorScriptComp = IQorComp<T> && QorCompKindOf<T>
+== QorCompKind::Script;
 
 }  // namespace qor

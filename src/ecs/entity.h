@@ -16,9 +16,7 @@ struct QorEntity {
     // The handle that stands for no entity: {-1, 0}.
     static const QorEntity Empty;
 
-    friend constexpr bool operator==(QorEntity a, QorEntity b) {
-        return a.id == b.id && a.generation == b.generation;
-    }
+    friend constexpr bool operator==(QorEntity a, QorEntity b) { return a.id == b.id && a.generation == b.generation; }
     constexpr bool Equals(QorEntity other) const { return *this == other; }
     // Agrees with ==: equal handles hash equally; {5, 3} and {3, 5} share 6.
     constexpr std::int32_t GetHashCode() const { return id ^ generation; }
@@ -33,14 +31,22 @@ struct QorEntity {
 
     // Component operations on the current world (see QorEntityCollection). The returned
     // references point into the type's store and stay valid until that store next grows.
-    template <class T> bool HasComp() const;
-    template <class T> T& GetComp() const;
-    template <class T> T& FetchComp(bool& valid) const;
-    template <class T> T& AddComp() const;
-    template <class T> T& AddComp(const T& copy) const;
-    template <class T> void AssignComp(const T& comp) const;
-    template <class T> void RemoveComp() const;
-    template <class T> void ResetComp() const;
+    template <class T>
+    bool HasComp() const;
+    template <class T>
+    T& GetComp() const;
+    template <class T>
+    T& FetchComp(bool& valid) const;
+    template <class T>
+    T& AddComp() const;
+    template <class T>
+    T& AddComp(const T& copy) const;
+    template <class T>
+    void AssignComp(const T& comp) const;
+    template <class T>
+    void RemoveComp() const;
+    template <class T>
+    void ResetComp() const;
 };
 
 inline constexpr QorEntity QorEntity::Empty{-1, 0};

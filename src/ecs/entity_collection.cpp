@@ -38,9 +38,7 @@ bool QorEntityCollection::IsDestroyed(QorEntity entity) const {
     return entityDatas_[static_cast<std::size_t>(entity.id)].generation != entity.generation;
 }
 
-std::optional<std::string> QorEntityCollection::GetName(QorEntity entity) const {
-    return CheckDestroyed(entity).name;
-}
+std::optional<std::string> QorEntityCollection::GetName(QorEntity entity) const { return CheckDestroyed(entity).name; }
 
 void QorEntityCollection::SetName(QorEntity entity, std::optional<std::string> name) {
     Slot(entity).name = std::move(name);
@@ -108,8 +106,7 @@ std::string QorEntityCollection::NameForMessage(QorEntity entity) const {
 }
 
 void QorEntityCollection::ThrowMissingComp(std::string_view typeName, QorEntity entity) const {
-    throw ArgumentError("Cannot find comp '" + std::string(typeName) + "' on entity '" +
-                        NameForMessage(entity) + "'");
+    throw ArgumentError("Cannot find comp '" + std::string(typeName) + "' on entity '" + NameForMessage(entity) + "'");
 }
 
 void QorEntityCollection::RequireSystemManager() {

@@ -130,8 +130,8 @@ public:
     void RemoveComp(QorEntity entity) {
         std::int32_t* recorded = &Slot(entity).compIndices[QorCompTypeIndex<T>];
         if (*recorded == -1) {
-            throw OutOfRangeError("Cannot remove comp '" + std::string(QorCompTypeName<T>) +
-                                  "' from entity '" + NameForMessage(entity) + "': it has none.");
+            throw OutOfRangeError("Cannot remove comp '" + std::string(QorCompTypeName<T>) + "' from entity '" +
+                                  NameForMessage(entity) + "': it has none.");
         }
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         if (store.OwnerAt(*recorded) != entity) {
@@ -146,9 +146,7 @@ public:
 private:
     // Fails on a stale handle or one outside the table; read only.
     const QorEntityData& CheckDestroyed(const QorEntity& entity) const;
-    QorEntityData& Slot(QorEntity entity) {
-        return const_cast<QorEntityData&>(CheckDestroyed(entity));
-    }
+    QorEntityData& Slot(QorEntity entity) { return const_cast<QorEntityData&>(CheckDestroyed(entity)); }
     void EnsureCapacity(int expectedCapacity);
     void DestroyEntity(int index);
     std::string NameForMessage(QorEntity entity) const;

@@ -8,8 +8,8 @@ namespace qor {
 
 QorManualUpdater::~QorManualUpdater() {
     // A destroyed updater must not stay in the list.
-    while (std::find(QorManualUpdateManager::updaters().begin(), QorManualUpdateManager::updaters().end(),
-                     this) != QorManualUpdateManager::updaters().end()) {
+    while (std::find(QorManualUpdateManager::updaters().begin(), QorManualUpdateManager::updaters().end(), this) !=
+           QorManualUpdateManager::updaters().end()) {
         QorManualUpdateManager::UnregisterUpdater(this);
     }
 }

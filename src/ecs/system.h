@@ -31,12 +31,17 @@ public:
     // ecs/system_manager.h.
     static QorEntity CreateEntity(const std::string& name = "New Entity");
     static void DestroyEntity(QorEntity entity);
-    template <class TComp> static TComp CreateComp();
+    template <class TComp>
+    static TComp CreateComp();
     // Valid until the store of TComp next grows.
-    template <class TComp> static TComp& GetSingletonComp();
-    template <class TComp> static QorCompCollection<TComp>& GetComps();
-    template <class TSystem> static bool IsSystemEnabled();
-    template <class TSystem> static void SetSystemEnabled(bool isEnabled);
+    template <class TComp>
+    static TComp& GetSingletonComp();
+    template <class TComp>
+    static QorCompCollection<TComp>& GetComps();
+    template <class TSystem>
+    static bool IsSystemEnabled();
+    template <class TSystem>
+    static void SetSystemEnabled(bool isEnabled);
 
 protected:
     QorSystem() = default;

@@ -65,8 +65,7 @@ public:
     QorSystemTable& Add() {
         static_assert(std::is_base_of_v<QorSystem, T>, "a system derives from QorSystem");
         static_assert(!std::is_abstract_v<T>, "only concrete system classes are listed");
-        static_assert(std::is_default_constructible_v<T>,
-                      "a system is constructible with no arguments");
+        static_assert(std::is_default_constructible_v<T>, "a system is constructible with no arguments");
         QorSystemClass c;
         c.key = QorSystemKeyOf<T>;
         c.name = detail::TypeName<T>;
@@ -110,10 +109,8 @@ private:
     template <class T>
     static constexpr QorSystemPhase PhaseOf() {
         constexpr int count = std::is_base_of_v<QorStartSystem, T> + std::is_base_of_v<QorStopSystem, T> +
-                              std::is_base_of_v<QorUpdateSystem, T> +
-                              std::is_base_of_v<QorLateUpdateSystem, T> +
-                              std::is_base_of_v<QorPostUpdateSystem, T> +
-                              std::is_base_of_v<QorRenderSystem, T> +
+                              std::is_base_of_v<QorUpdateSystem, T> + std::is_base_of_v<QorLateUpdateSystem, T> +
+                              std::is_base_of_v<QorPostUpdateSystem, T> + std::is_base_of_v<QorRenderSystem, T> +
                               std::is_base_of_v<QorCompSystemBase, T>;
         static_assert(count <= 1, "a system belongs to one phase or is one component system");
         if (std::is_base_of_v<QorStartSystem, T>) return QorSystemPhase::Start;

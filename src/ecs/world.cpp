@@ -35,16 +35,10 @@ void QorWorld::Dispose() {
 }
 
 // QorEntity operations on the current world's table.
-std::string QorEntity::name() const {
-    return QorWorld::current().entities().GetName(*this).value_or(std::string());
-}
-void QorEntity::setName(const std::string& name) const {
-    QorWorld::current().entities().SetName(*this, name);
-}
+std::string QorEntity::name() const { return QorWorld::current().entities().GetName(*this).value_or(std::string()); }
+void QorEntity::setName(const std::string& name) const { QorWorld::current().entities().SetName(*this, name); }
 bool QorEntity::isStatic() const { return QorWorld::current().entities().IsStatic(*this); }
-void QorEntity::setStatic(bool isStatic) const {
-    QorWorld::current().entities().SetStatic(*this, isStatic);
-}
+void QorEntity::setStatic(bool isStatic) const { QorWorld::current().entities().SetStatic(*this, isStatic); }
 bool QorEntity::destroyed() const { return QorWorld::current().entities().IsDestroyed(*this); }
 
 QorEntity QorSystem::CreateEntity(const std::string& name) { return QorWorld::current().CreateEntity(name); }

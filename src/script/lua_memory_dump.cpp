@@ -257,8 +257,8 @@ bool QorLuaMemoryDumper::MetatableIs(const char* registryName) {
 
 std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::WalkEngineObject(bool subobject) {
     bool found = false;
-    auto node = GetOrCreateTopPointerNode<QorLuaMemoryNode_UnityObject>(subobject ? unitySubobjects : unityobjects,
-                                                                         found);
+    auto node =
+        GetOrCreateTopPointerNode<QorLuaMemoryNode_UnityObject>(subobject ? unitySubobjects : unityobjects, found);
     if (!found && unityObjectManager_)
         node->guid = unityObjectManager_->GetObjectGUID(L_::qor_lua_tounityobject(lua, -1));
     return CreateRefNode(*node);
@@ -390,10 +390,22 @@ std::shared_ptr<QorLuaMemoryNode> QorLuaMemoryDumper::ReadNode(BinaryReader& rea
         case QorLuaMemoryNodeType::String: node = CreateValue<QorLuaMemoryNode_String>(); break;
         case QorLuaMemoryNodeType::LightUserdata: node = CreateValue<QorLuaMemoryNode_LightUserdata>(); break;
         case QorLuaMemoryNodeType::Ref: node = CreateValue<QorLuaMemoryNode_Ref>(); break;
-        case QorLuaMemoryNodeType::Function: node = CreateValue<QorLuaMemoryNode_Function>(); map = &functions; break;
-        case QorLuaMemoryNodeType::Thread: node = CreateValue<QorLuaMemoryNode_Thread>(); map = &threads; break;
-        case QorLuaMemoryNodeType::Userdata: node = CreateValue<QorLuaMemoryNode_Userdata>(); map = &userdatas; break;
-        case QorLuaMemoryNodeType::Table: node = CreateValue<QorLuaMemoryNode_Table>(); map = &tables; break;
+        case QorLuaMemoryNodeType::Function:
+            node = CreateValue<QorLuaMemoryNode_Function>();
+            map = &functions;
+            break;
+        case QorLuaMemoryNodeType::Thread:
+            node = CreateValue<QorLuaMemoryNode_Thread>();
+            map = &threads;
+            break;
+        case QorLuaMemoryNodeType::Userdata:
+            node = CreateValue<QorLuaMemoryNode_Userdata>();
+            map = &userdatas;
+            break;
+        case QorLuaMemoryNodeType::Table:
+            node = CreateValue<QorLuaMemoryNode_Table>();
+            map = &tables;
+            break;
         case QorLuaMemoryNodeType::UnityObject:
             node = CreateValue<QorLuaMemoryNode_UnityObject>();
             map = &unityobjects;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stream/binary_stream.h"
 #include "foundation/math/fix.h"
+#include "foundation/stream/binary_stream.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {

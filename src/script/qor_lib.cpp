@@ -46,12 +46,30 @@ int Size(lua_State*, std::span<const std::uint8_t> data, const char* what) {
 
 }  // namespace
 
-void QorLib::qor_initialize() { Note("qor_initialize"); ::qor_initialize(); }
-void QorLib::frandom_set_seed(std::uint32_t seed) { Note("frandom_set_seed"); ::frandom_set_seed(seed); }
-void QorLib::qor_start_debugger(lua_State* L, int waitForConnect) { Note("qor_start_debugger"); ::qor_start_debugger(L, waitForConnect); }
-void QorLib::qor_stop_debugger() { Note("qor_stop_debugger"); ::qor_stop_debugger(); }
-void QorLib::qor_set_log_callback(qor_log_callback callback) { Note("qor_set_log_callback"); ::qor_set_log_callback(callback); }
-void QorLib::qor_set_error_callback(qor_log_callback callback) { Note("qor_set_error_callback"); ::qor_set_error_callback(callback); }
+void QorLib::qor_initialize() {
+    Note("qor_initialize");
+    ::qor_initialize();
+}
+void QorLib::frandom_set_seed(std::uint32_t seed) {
+    Note("frandom_set_seed");
+    ::frandom_set_seed(seed);
+}
+void QorLib::qor_start_debugger(lua_State* L, int waitForConnect) {
+    Note("qor_start_debugger");
+    ::qor_start_debugger(L, waitForConnect);
+}
+void QorLib::qor_stop_debugger() {
+    Note("qor_stop_debugger");
+    ::qor_stop_debugger();
+}
+void QorLib::qor_set_log_callback(qor_log_callback callback) {
+    Note("qor_set_log_callback");
+    ::qor_set_log_callback(callback);
+}
+void QorLib::qor_set_error_callback(qor_log_callback callback) {
+    Note("qor_set_error_callback");
+    ::qor_set_error_callback(callback);
+}
 void QorLib::qor_set_lua_loader_callback(qor_lua_loader_callback callback) {
     Note("qor_set_lua_loader_callback");
     g_loader = callback;
@@ -61,11 +79,26 @@ void QorLib::qor_set_proto_loader_callback(qor_proto_loader_callback callback) {
     Note("qor_set_proto_loader_callback");
     ::qor_set_proto_loader_callback(callback);
 }
-void QorLib::qor_set_crash_callback(qor_crash_callback callback) { Note("qor_set_crash_callback"); ::qor_set_crash_callback(callback); }
-void QorLib::qor_set_conf_readonly_check(int on) { Note("qor_set_conf_readonly_check"); ::qor_set_conf_readonly_check(on); }
-void QorLib::qor_register_lua_types(lua_State* L) { Note("qor_register_lua_types"); ::qor_register_lua_types(L); }
-void QorLib::qor_start(lua_State* L) { Note("qor_start"); ::qor_start(L); }
-void QorLib::qor_destroy(lua_State* L) { Note("qor_destroy"); ::qor_destroy(L); }
+void QorLib::qor_set_crash_callback(qor_crash_callback callback) {
+    Note("qor_set_crash_callback");
+    ::qor_set_crash_callback(callback);
+}
+void QorLib::qor_set_conf_readonly_check(int on) {
+    Note("qor_set_conf_readonly_check");
+    ::qor_set_conf_readonly_check(on);
+}
+void QorLib::qor_register_lua_types(lua_State* L) {
+    Note("qor_register_lua_types");
+    ::qor_register_lua_types(L);
+}
+void QorLib::qor_start(lua_State* L) {
+    Note("qor_start");
+    ::qor_start(L);
+}
+void QorLib::qor_destroy(lua_State* L) {
+    Note("qor_destroy");
+    ::qor_destroy(L);
+}
 void QorLib::qor_set_loader_debug(int debug) { ::qor_set_loader_debug(debug); }
 void QorLib::qor_generate_lua_hints(const char* path) { ::qor_generate_lua_hints(path); }
 
@@ -98,9 +131,7 @@ void QorLib::qor_comp_add_unity_object_field(lua_State* L, const char* name, std
     ::qor_comp_add_unity_object_field(L, name, value);
 }
 void QorLib::qor_comp_add_list_field(lua_State* L, const char* name) { ::qor_comp_add_list_field(L, name); }
-void QorLib::qor_comp_add_dictionary_field(lua_State* L, const char* name) {
-    ::qor_comp_add_dictionary_field(L, name);
-}
+void QorLib::qor_comp_add_dictionary_field(lua_State* L, const char* name) { ::qor_comp_add_dictionary_field(L, name); }
 int QorLib::qor_end_register_comp(lua_State* L, int typeIndex, const char* name, int readOnly) {
     return ::qor_end_register_comp(L, typeIndex, name, readOnly);
 }
@@ -113,8 +144,9 @@ int QorLib::qor_get_conf_load_item_count() { return ::qor_get_conf_load_item_cou
 std::optional<QorConfLoadItem> QorLib::qor_get_conf_load_item(int index) {
     const ::qor_conf_load_item* r = ::qor_get_conf_load_item(index);
     if (!r) return std::nullopt;
-    return QorConfLoadItem{r->loadByGuid != 0, Str(r->name), r->futureRef, r->priority,
-                           static_cast<ConfLoadType>(r->type), Str(r->stacktrace)};
+    return QorConfLoadItem{
+        r->loadByGuid != 0, Str(r->name), r->futureRef, r->priority, static_cast<ConfLoadType>(r->type),
+        Str(r->stacktrace)};
 }
 void QorLib::qor_clear_conf_load_items() { ::qor_clear_conf_load_items(); }
 

@@ -143,10 +143,10 @@ protected:
 
 // How a schema converter's push works.
 enum class QorLuaPushMode {
-    None,       // writes nothing, looks nothing up
-    Fields,     // the fields marked QorLuaPush, in schema order
-    TableOnly,  // looks the comp table up, writes nothing
-    EntityOnly, // pushes and pops the entity's table only
+    None,        // writes nothing, looks nothing up
+    Fields,      // the fields marked QorLuaPush, in schema order
+    TableOnly,   // looks the comp table up, writes nothing
+    EntityOnly,  // pushes and pops the entity's table only
 };
 
 // A converter whose registration, push and read follow a field table. The concrete
@@ -156,7 +156,6 @@ enum class QorLuaPushMode {
 template <class Derived, class T>
 class QorLuaSchemaCompConverter : public QorLuaCompConverter<T> {
 public:
-
     const char* typeName() const override { return typeName_.c_str(); }
     int compTypeLuaRef() const override { return compTypeLuaRef_; }
 
@@ -183,7 +182,8 @@ public:
                 // The pushed fields' keys, once per push: a comp table without a
                 // metatable takes each field by a raw set under its key.
                 const int keys = QorLuaLib::lua_gettop(L) + 1;
-                QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) { QorLuaLib::lua_pushstring(L, f.name); });
+                QorLuaForFields<QorLuaPush>(Derived::fields,
+                                            [&](const auto& f) { QorLuaLib::lua_pushstring(L, f.name); });
                 this->PushEach(L, compTypeLuaRef_, true, [&](const T& comp) {
                     if (QorLuaLib::lua_getmetatable(L, -1) != 0) {
                         QorLuaLib::lua_pop(L, 1);

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "ecs/detail/type_name.h"
+#include "foundation/log/qor_logger.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fquaternion.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
-#include "foundation/log/qor_logger.h"
 #include "foundation/util/utilities_layers.h"
 #include "platform/engine/object.h"
 #include "script/qor_lib.h"
@@ -69,25 +69,40 @@ namespace detail {
 
 // Integer-valued host fields: ints, enums and the one-int layer records.
 template <class M>
-concept LuaIntLike = std::is_same_v<M, std::int32_t> || std::is_enum_v<M> || requires(M m) { m.layer; } ||
-                     requires(M m) { m.id; } || requires(M m) { m.value; };
+concept LuaIntLike = std::is_same_v<M, std::int32_t> || std::is_enum_v<M> || requires(M m) {
+    m.layer;
+} || requires(M m) {
+    m.id;
+} || requires(M m) {
+    m.value;
+};
 
 template <class M>
 constexpr std::int64_t ToLuaInt(const M& m) {
-    if constexpr (std::is_same_v<M, std::int32_t>) return m;
-    else if constexpr (std::is_enum_v<M>) return static_cast<std::int64_t>(m);
-    else if constexpr (requires { m.layer; }) return m.layer;
-    else if constexpr (requires { m.id; }) return m.id;
-    else return m.value;
+    if constexpr (std::is_same_v<M, std::int32_t>)
+        return m;
+    else if constexpr (std::is_enum_v<M>)
+        return static_cast<std::int64_t>(m);
+    else if constexpr (requires { m.layer; })
+        return m.layer;
+    else if constexpr (requires { m.id; })
+        return m.id;
+    else
+        return m.value;
 }
 template <class M>
 constexpr void FromLuaInt(M& m, std::int64_t v) {
     const auto i = static_cast<std::int32_t>(v);
-    if constexpr (std::is_same_v<M, std::int32_t>) m = i;
-    else if constexpr (std::is_enum_v<M>) m = static_cast<M>(i);
-    else if constexpr (requires { m.layer; }) m.layer = i;
-    else if constexpr (requires { m.id; }) m.id = i;
-    else m.value = i;
+    if constexpr (std::is_same_v<M, std::int32_t>)
+        m = i;
+    else if constexpr (std::is_enum_v<M>)
+        m = static_cast<M>(i);
+    else if constexpr (requires { m.layer; })
+        m.layer = i;
+    else if constexpr (requires { m.id; })
+        m.id = i;
+    else
+        m.value = i;
 }
 
 template <class M>
@@ -241,8 +256,7 @@ struct QorLuaFieldTraits<std::string> {
 };
 
 template <class M>
-    requires detail::IsObjectRef<M>::value
-struct QorLuaFieldTraits<M> {
+requires detail::IsObjectRef<M>::value struct QorLuaFieldTraits<M> {
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::UnityObject;
     static void Register(lua_State* L, const char* n, const M&, std::uint8_t) {
         QorLib::qor_comp_add_unity_object_field(L, n, 0);
@@ -250,15 +264,12 @@ struct QorLuaFieldTraits<M> {
     static void Push(lua_State* L, const M& v, QorScriptedUnityObjectManager* manager) {
         detail::PushObject(L, manager, detail::ObjectOf(v), engine::Handle<engine::Object>());
     }
-    static void Read(lua_State* L, M& v, QorScriptedUnityObjectManager* manager) {
-        detail::ReadObject(L, v, manager);
-    }
+    static void Read(lua_State* L, M& v, QorScriptedUnityObjectManager* manager) { detail::ReadObject(L, v, manager); }
 };
 
 // Dictionaries keyed by text; the read takes name-to-fix and name-to-colour ones.
 template <class M>
-    requires detail::IsStringMap<M>::value
-struct QorLuaFieldTraits<M> {
+requires detail::IsStringMap<M>::value struct QorLuaFieldTraits<M> {
     using Value = typename detail::IsStringMap<M>::Value;
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::Dictionary;
     static void Register(lua_State* L, const char* n, const M&, std::uint8_t) {
@@ -315,8 +326,7 @@ void QorLuaPushField(lua_State* L, const QorLuaCompField<T, M, U>& f, const T& c
 }
 
 template <class T, class M, std::uint8_t U>
-void QorLuaReadField(lua_State* L, const QorLuaCompField<T, M, U>& f, T& comp,
-                     QorScriptedUnityObjectManager* manager) {
+void QorLuaReadField(lua_State* L, const QorLuaCompField<T, M, U>& f, T& comp, QorScriptedUnityObjectManager* manager) {
     QorLuaLib::lua_getfield(L, -1, f.name);
     QorLuaFieldTraits<M>::Read(L, comp.*(f.member), manager);
     QorLuaLib::lua_pop(L, 1);

@@ -67,8 +67,8 @@ private:
         QorEntity entity;
         int ref;
     };
-    static bool ReadDirtyEntity(lua_State* L, int& luaEntityId, QorEntity& entity,
-                                std::optional<std::string>& name, int& ref);
+    static bool ReadDirtyEntity(lua_State* L, int& luaEntityId, QorEntity& entity, std::optional<std::string>& name,
+                                int& ref);
     static void ThrowNoRef(int entityId);
 
     // The entry of a slot id, or null when the slot holds none. Valid until the next

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "foundation/stream/binary_stream.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
+#include "foundation/stream/binary_stream.h"
 #include "foundation/util/utilities_path.h"
 #include "platform/engine/engine_log.h"
 
@@ -150,8 +150,7 @@ std::optional<std::string> QorLuaFileLoader::Load(const std::string& name, std::
         std::replace(asGiven.begin(), asGiven.end(), '/', '\\');
         std::string onDisk = QorPathUtility::GetExactPathName(full.string());
         std::replace(onDisk.begin(), onDisk.end(), '/', '\\');
-        if (asGiven != onDisk)
-            QorLogger::Error({"QOR", "Lua"}, "Lua file casing error: " + name + "\n" + onDisk);
+        if (asGiven != onDisk) QorLogger::Error({"QOR", "Lua"}, "Lua file casing error: " + name + "\n" + onDisk);
         std::ifstream in(full, std::ios::binary);
         filename = relative;
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -96,7 +96,7 @@ public:
     // (with "Code Error, Update Client" in the engine log) when it is missing or
     // an override file exists for it.
     std::shared_ptr<const std::vector<std::uint8_t>> LoadContentFromBinary(const std::string& name,
-                                                                            std::string& filename) const;
+                                                                           std::string& filename) const;
     // Valid until the collections are dropped or unloaded.
     const QorLuaFileEntry* FindEntry(const std::string& filename) const;
     void RequireFileCompleted();

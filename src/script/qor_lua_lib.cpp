@@ -41,8 +41,8 @@ inline bool InRange(lua_State* L, int index) { return InRange(::lua_gettop(L), i
 // The checks below sit on every facade call: the passing case is inlined, the
 // report is kept out of the way.
 [[gnu::cold, gnu::noinline]] bool OutOfRange(int index, int top, const char* what) {
-    Fail(std::string(what) + ": stack index " + std::to_string(index) + " is out of range (top " +
-         std::to_string(top) + ")");
+    Fail(std::string(what) + ": stack index " + std::to_string(index) + " is out of range (top " + std::to_string(top) +
+         ")");
     return false;
 }
 
@@ -166,7 +166,9 @@ int QorLuaLib::lua_pcallk(lua_State* L, int nargs, int nresults, int, std::intpt
     return qor_lua_pcall(L, nargs, nresults);
 }
 
-int QorLuaLib::qor_lua_pcall(lua_State* L, int narg, int nres) { return L ? ::qor_lua_pcall(L, narg, nres) : LUA_ERRRUN; }
+int QorLuaLib::qor_lua_pcall(lua_State* L, int narg, int nres) {
+    return L ? ::qor_lua_pcall(L, narg, nres) : LUA_ERRRUN;
+}
 
 void QorLuaLib::qor_set_hook_callback(lua_State* L, qor_hook_callback call, qor_hook_callback ret) {
     Note("qor_set_hook_callback");
@@ -179,8 +181,7 @@ void QorLuaLib::lua_settop(lua_State* L, int index) {
     if (index >= 0) {
         if (index > top && !Room(L, index - top, "lua_settop")) return;
     } else if (-index - 1 > top) {
-        Fail("lua_settop: cannot pop " + std::to_string(-index - 1) + " values from a stack of " +
-             std::to_string(top));
+        Fail("lua_settop: cannot pop " + std::to_string(-index - 1) + " values from a stack of " + std::to_string(top));
         index = 0;
     }
     ::lua_settop(L, index);
@@ -587,8 +588,7 @@ FVector3 QorLuaLib::qor_lua_tovector3(lua_State* L, int index) {
     return {F(r.x), F(r.y), F(r.z)};
 }
 FQuaternion QorLuaLib::qor_lua_toquaternion(lua_State* L, int index) {
-    const qor_fquaternion r =
-        ReadValue(L, index, QOR_VALUE_QUATERNION, "qor_lua_toquaternion", ::qor_lua_toquaternion);
+    const qor_fquaternion r = ReadValue(L, index, QOR_VALUE_QUATERNION, "qor_lua_toquaternion", ::qor_lua_toquaternion);
     return {F(r.x), F(r.y), F(r.z), F(r.w)};
 }
 FColor QorLuaLib::qor_lua_tocolor(lua_State* L, int index) {

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/math/frandom.h"
 #include "foundation/log/qor_logger.h"
+#include "foundation/math/frandom.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_script_services.h"

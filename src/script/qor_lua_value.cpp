@@ -341,7 +341,8 @@ std::optional<QorLuaList> QorLuaValueHelper::ToList(lua_State* L, int stackIndex
             const std::int64_t i = L_::lua_tointeger(L, -2);
             const bool integer = fix(i) == value;
             kv.number = integer ? static_cast<detail::i128>(i) * fix::ONE : value.RawValue();
-            if (integer && i >= 1 && static_cast<std::uint64_t>(i) <= n) kv.rank = 0;  // the array part keeps index order
+            if (integer && i >= 1 && static_cast<std::uint64_t>(i) <= n)
+                kv.rank = 0;  // the array part keeps index order
         } else if (kt == L_::LUA_TSTRING) {
             kv.rank = 2;
             L_::lua_pushvalue(L, -2);
@@ -409,7 +410,8 @@ std::string QorEngineTypeName(const engine::Object& object) {
     while (i < name.size()) {
         if (name[i] >= '0' && name[i] <= '9') {
             std::size_t len = 0;
-            while (i < name.size() && name[i] >= '0' && name[i] <= '9') len = len * 10 + static_cast<std::size_t>(name[i++] - '0');
+            while (i < name.size() && name[i] >= '0' && name[i] <= '9')
+                len = len * 10 + static_cast<std::size_t>(name[i++] - '0');
             out = name.substr(i, len);
             i += len;
         } else {

@@ -40,36 +40,46 @@ TEST_F(CatalogueTest, RegistrationMatchesCatalogue) {
         "1 TwHeadshotModifyComp ro image= changeImage=false",
         "2 AnimationPlayerComp rw animationName= auto=false normalizedTime=#0 speed=#1",
         "4 DodgeSceneBlurComp rw direction=Vector2(0.0, 0.0)",
-        "5 FollowEntityComp ro targetId=0 followId=0 followFlip=false offset=Vector3(0.0, 0.0, 0.0) axis=Vector3(1.0, 1.0, 1.0) physicFollow=false",
+        "5 FollowEntityComp ro targetId=0 followId=0 followFlip=false offset=Vector3(0.0, 0.0, 0.0) axis=Vector3(1.0, "
+        "1.0, 1.0) physicFollow=false",
         "6 HideFrontSceneComp ro cullDepth=#0 proportion=#0",
         "7 LineRendererComp rw visible=true lineRendererPrefab=nil path=list",
         "9 SceneTinterComp rw tint=Color(1.0, 1.0, 1.0, 1.0)",
         "11 BulletHitEffectComp ro rotation=Quaternion(0.0, 0.0, 0.0, 1.0)",
         "12 MeleeHitEffectComp ro scale=Vector3(1.0, 1.0, 1.0)",
         "13 QorVideoChannelComp ro id=-1 scaleMode=0 duration=#0 alpha=#0 playingTime=#0 direction=1",
-        "15 QorColliderComp ro colliderType=0 layer=1 isTrigger=false generateOverlapEvents=true center=Vector3(0.0, 0.0, 0.0) size=Vector3(1.0, 1.0, 1.0) skinWidth=#1.00001e-06 outlineColor=Color(0.0, 1.0, 0.0, 1.0) color=Color(0.0, 0.0, 0.0, 0.0)",
-        "18 QorRigidbodyComp ro simulate=true velocity=Vector3(0.0, 0.0, 0.0) gravityScale=#1 pausing=false pauseTimer=#0 accumulateVelocity=Vector3(0.0, 0.0, 0.0)",
+        "15 QorColliderComp ro colliderType=0 layer=1 isTrigger=false generateOverlapEvents=true center=Vector3(0.0, "
+        "0.0, 0.0) size=Vector3(1.0, 1.0, 1.0) skinWidth=#1.00001e-06 outlineColor=Color(0.0, 1.0, 0.0, 1.0) "
+        "color=Color(0.0, 0.0, 0.0, 0.0)",
+        "18 QorRigidbodyComp ro simulate=true velocity=Vector3(0.0, 0.0, 0.0) gravityScale=#1 pausing=false "
+        "pauseTimer=#0 accumulateVelocity=Vector3(0.0, 0.0, 0.0)",
         "20 QorHotfixDownloadComp rw path= guid= prograss=#0 isCompleted=false downloading=false",
         "21 QorAnimationPlayerComp rw prefab=nil timescale=#1 playAutomatically=false animationName=",
         "23 QorBehaviourTreeDebugComp rw fileGuid=",
         "24 QorBuildInfoComp ro buildVersion=NULL assetVersion=NULL svn= channel=NULL",
-        "25 QorCameraComp rw orthographic=false fieldOfView=#60 clipping=Vector2(0.2999999998, 6000.0) pixelWidth=#0 pixelHeight=#0 cameraType=0 clearFlags=2 isCustomSkybox=false skyboxMaterial=nil",
+        "25 QorCameraComp rw orthographic=false fieldOfView=#60 clipping=Vector2(0.2999999998, 6000.0) pixelWidth=#0 "
+        "pixelHeight=#0 cameraType=0 clearFlags=2 isCustomSkybox=false skyboxMaterial=nil",
         "26 QorGlobalTimeScaleComp ro timeScale=#1 time=#0",
         "27 QorLayerMaskOverrideComp rw layer=0",
-        "29 QorRenderMeshComp ro visible=true mesh=nil material=nil renderLayer=0 sortingLayer=0 orderInLayer=0 floatParameters=dictionary colorParameters=dictionary",
+        "29 QorRenderMeshComp ro visible=true mesh=nil material=nil renderLayer=0 sortingLayer=0 orderInLayer=0 "
+        "floatParameters=dictionary colorParameters=dictionary",
         "31 QorScreenComp ro width=0 height=0",
         "32 QorSpriteComp ro sprite=nil color=Color(1.0, 1.0, 1.0, 1.0) sortingOrder=0",
         "34 QorTextMeshComp rw isDirty=false",
         "36 QorTimeScaleComp ro timeScale=#1 time=#0",
-        "37 QorTransformComp rw position=Vector3(0.0, 0.0, 0.0) rotation=Quaternion(0.0, 0.0, 0.0, 1.0) scale=Vector3(1.0, 1.0, 1.0)",
+        "37 QorTransformComp rw position=Vector3(0.0, 0.0, 0.0) rotation=Quaternion(0.0, 0.0, 0.0, 1.0) "
+        "scale=Vector3(1.0, 1.0, 1.0)",
         "38 QorUnityAnimatorComp ro prefab=nil timeScale=#1",
         "41 QorVisualEffectComp rw prefab=nil autoPlay=true timeScale=#1 lifetime=#0 affectByTimeScale=true",
         "43 QorColorAdjustmentsComp rw saturation=#0",
         "44 QorAudioListenerComp ro isDefaultListener=true",
         "46 QorAudioObjComp ro",
         "49 QorGraphComp rw graph=nil timeScale=#1 paused=false currentPauseTime=#0 parameters=dictionary",
-        "52 QorPlayerComp rw animationName= loop=false timeScale=#1 paused=false resetCurrentTime=false currentPauseTime=#0",
-        "54 QorSkeletonComp rw skeletonData=nil personaData=nil renderLayer=0 sortingLayer=0 orderInLayer=0 visible=true offset=Vector3(0.0, 0.0, 0.0) floatParameters=dictionary colorParameters=dictionary sockets=dictionary",
+        "52 QorPlayerComp rw animationName= loop=false timeScale=#1 paused=false resetCurrentTime=false "
+        "currentPauseTime=#0",
+        "54 QorSkeletonComp rw skeletonData=nil personaData=nil renderLayer=0 sortingLayer=0 orderInLayer=0 "
+        "visible=true offset=Vector3(0.0, 0.0, 0.0) floatParameters=dictionary colorParameters=dictionary "
+        "sockets=dictionary",
     };
     std::vector<std::string> actual;
     int lastRef = -1;

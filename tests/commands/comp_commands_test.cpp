@@ -34,7 +34,8 @@ protected:
     }
     std::size_t Errors(const std::string& part) const {
         std::size_t n = 0;
-        for (const auto& e : log.Entries()) n += e.severity == engine::LogSeverity::Error && e.message.find(part) != std::string::npos;
+        for (const auto& e : log.Entries())
+            n += e.severity == engine::LogSeverity::Error && e.message.find(part) != std::string::npos;
         return n;
     }
 
@@ -121,9 +122,11 @@ TEST_F(CompCommandTest, FaultyCommandTablesChangeNothing) {
         const char* error;
     };
     const Case cases[] = {
-        {R"(qor.commands[1] = {type = "addComp", comp = comp(entity(1), "QorTransformComp")})", "'entity' is not a table"},
+        {R"(qor.commands[1] = {type = "addComp", comp = comp(entity(1), "QorTransformComp")})",
+         "'entity' is not a table"},
         {R"(qor.commands[1] = {type = "addComp", entity = entity(1)})", "'comp' is not a table"},
-        {R"(qor.commands[1] = {type = "addComp", entity = entity(1), comp = {x = 1}})", "'comp.__prototype' is not a table"},
+        {R"(qor.commands[1] = {type = "addComp", entity = entity(1), comp = {x = 1}})",
+         "'comp.__prototype' is not a table"},
         {R"(qor.commands[1] = {type = "addComp", entity = 5, comp = comp(entity(1), "QorTransformComp")})",
          "'entity' is not a table"},
         {R"(qor.commands[1] = {type = "addComp", entity = entity(1), comp = {__prototype = {__typeIndex = "x"}}})",

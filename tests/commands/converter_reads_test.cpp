@@ -71,7 +71,8 @@ TEST_F(ConverterReadTest, TextMeshReadsTextOnlyWhenDirty) {
     const QorTextMeshComp clean = Read<QorTextMeshComp>("{isDirty = false, text = 'x', parameters = {'a'}}");
     EXPECT_EQ(clean.text, "");
     EXPECT_TRUE(clean.parameters->empty());
-    const QorTextMeshComp keyed = Read<QorTextMeshComp>("{isDirty = true, text = {key = 'k'}, parameters = {'s', {key = 'q'}}}");
+    const QorTextMeshComp keyed =
+        Read<QorTextMeshComp>("{isDirty = true, text = {key = 'k'}, parameters = {'s', {key = 'q'}}}");
     EXPECT_EQ(keyed.text, "<k>");
     EXPECT_EQ(*keyed.parameters, (std::vector<std::string>{"s", "<q>"}));
     EXPECT_EQ(Read<QorTextMeshComp>("{isDirty = true, text = 'plain'}").text, "plain");

@@ -12,10 +12,10 @@
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_lua_comp_mirroring.h"
 #include "commands/qor_script_commands.h"
-#include "platform/engine/engine_log.h"
-#include "runtime/script/qor_command_queue.h"
 #include "ecs/ecs.h"
 #include "foundation/log/qor_logger.h"
+#include "platform/engine/engine_log.h"
+#include "runtime/script/qor_command_queue.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 
@@ -27,7 +27,9 @@ inline std::vector<std::string>& InitLog() {
 }
 
 struct TransformInit : QorCompInitializeSystem<QorTransformComp> {
-    void Initialize(QorEntity e, QorTransformComp&) override { InitLog().push_back("transform " + std::to_string(e.id)); }
+    void Initialize(QorEntity e, QorTransformComp&) override {
+        InitLog().push_back("transform " + std::to_string(e.id));
+    }
 };
 struct ColliderInit : QorCompInitializeSystem<QorColliderComp> {
     void Initialize(QorEntity e, QorColliderComp&) override { InitLog().push_back("collider " + std::to_string(e.id)); }

@@ -149,7 +149,8 @@ TEST_F(MirrorTest, ScriptRehashingTheChangedListEndsThePop) {
     Pop();
     std::size_t walkErrors = 0;
     for (const auto& e : capture.Entries())
-        walkErrors += e.severity == engine::LogSeverity::Error && e.message.find("invalid key to 'next'") != std::string::npos;
+        walkErrors +=
+            e.severity == engine::LogSeverity::Error && e.message.find("invalid key to 'next'") != std::string::npos;
     EXPECT_EQ(walkErrors, 1u);
     EXPECT_EQ(QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorTransformComp>)->dirtyCount(), 2u);
 }
@@ -160,7 +161,8 @@ TEST_F(MirrorTest, GetConverterBounds) {
     EXPECT_THROW(QorLuaCompConverterLibrary::GetConverter(QorCompCollectionManager::typeCount), OutOfRangeError);
     EXPECT_EQ(QorLuaCompConverterLibrary::GetConverter(QorCompTypeIndex<QorVisualEffectRuntimeComp>), nullptr);
     int count = 0;
-    for (int i = 0; i < QorCompCollectionManager::typeCount; ++i) count += QorLuaCompConverterLibrary::GetConverter(i) != nullptr;
+    for (int i = 0; i < QorCompCollectionManager::typeCount; ++i)
+        count += QorLuaCompConverterLibrary::GetConverter(i) != nullptr;
     EXPECT_EQ(count, 34);
 }
 

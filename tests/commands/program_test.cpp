@@ -77,8 +77,8 @@ protected:
 // naming it: without its line the driver's creation fails, naming that service and
 // no other, and so does a run's start.
 TEST_F(ProgramTest, StartFailsNamingTheServiceWhoseLineIsMissing) {
-    const char* required[] = {"IQorAssetLibrary",         "IQorLuaCollectionSource", "IQorGameRun",
-                              "QorSystemTable",           "IQorScriptedGameFactory", "IQorInputManagerFactory",
+    const char* required[] = {"IQorAssetLibrary",         "IQorLuaCollectionSource",    "IQorGameRun",
+                              "QorSystemTable",           "IQorScriptedGameFactory",    "IQorInputManagerFactory",
                               "QorLuaCompConverterTable", "IQorScriptCommandCatalogue", "IQorCrashReplay"};
     for (const char* service : required) {
         const std::vector<QorProgramLine> lines = Without(service);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../runtime/loop/run_services.h"
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_lua_comp_mirroring.h"
 #include "commands/qor_script_commands.h"
@@ -13,15 +14,14 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "physics/qor_physics_comps.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/script/qor_command.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"
-#include "runtime/script/qor_scripted_game.h"
 #include "runtime/loop/qor_settings.h"
+#include "runtime/script/qor_command.h"
+#include "runtime/script/qor_scripted_game.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 #include "testsupport/temp_dir.h"
-#include "../runtime/loop/run_services.h"
 
 namespace qor {
 namespace {

@@ -50,10 +50,9 @@ public:
     QorTransformComp extra{};
     QorCameraComp hidden{};
     static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table =
-            QorArchetypeFields(QorRenderMeshArchetype::FieldTable(),
-                               {QorArchetypeFieldOf<&TwoTransforms::extra>("extra"),
-                                QorArchetypeFieldOf<&TwoTransforms::hidden>("hidden", false)});
+        static const QorArchetypeFieldTable table = QorArchetypeFields(
+            QorRenderMeshArchetype::FieldTable(), {QorArchetypeFieldOf<&TwoTransforms::extra>("extra"),
+                                                   QorArchetypeFieldOf<&TwoTransforms::hidden>("hidden", false)});
         return table;
     }
     const QorArchetypeFieldTable& fields() const override { return FieldTable(); }

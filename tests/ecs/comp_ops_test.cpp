@@ -69,7 +69,9 @@ TEST_F(CompOpsTest, FailuresNameTheTypeAndEntity) {
     } catch (const InvalidOperationError& error) {
         EXPECT_STREQ(error.what(), "Entity 'hero' already has comp 'RenderFeaturesComp'.");
     }
-    EXPECT_EQ(ThrownMessage<InvalidOperationError>([&] { e.AddComp<RenderFeaturesComp>(RenderFeaturesComp{1, 1}); }),
+    EXPECT_EQ(ThrownMessage<InvalidOperationError>([&] {
+                  e.AddComp<RenderFeaturesComp>(RenderFeaturesComp{1, 1});
+              }),
               "Entity 'hero' already has comp 'RenderFeaturesComp'.");
     // No orphaned entry: one live entry, the original value, one init callback.
     EXPECT_EQ(QorCompCollection<RenderFeaturesComp>::instance().validIndices().size(), 1u);
@@ -82,7 +84,10 @@ TEST_F(CompOpsTest, FailuresNameTheTypeAndEntity) {
     const std::vector<std::function<void()>> ops = {
         [&] { e.HasComp<RenderFeaturesComp>(); },
         [&] { e.GetComp<RenderFeaturesComp>(); },
-        [&] { bool v; e.FetchComp<RenderFeaturesComp>(v); },
+        [&] {
+            bool v;
+            e.FetchComp<RenderFeaturesComp>(v);
+        },
         [&] { e.AddComp<RenderFeaturesComp>(); },
         [&] { e.AddComp<RenderFeaturesComp>(RenderFeaturesComp{}); },
         [&] { e.AssignComp<RenderFeaturesComp>(RenderFeaturesComp{}); },

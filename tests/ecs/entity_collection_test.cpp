@@ -229,8 +229,8 @@ TEST_F(EntityTableTest, DestroyingTheEntityFromItsOwnDestroyCallbackFreesTheSlot
         victim.AddComp<MouseStateComp>();
         const int maxIndex = table.maxIndex();
         world->DestroyEntity(victim);
-        EXPECT_EQ(Log(), (std::vector<std::string>{"collider gone", "destroy MouseStateComp " +
-                                                       std::to_string(victim.id) + " 0"}))
+        EXPECT_EQ(Log(), (std::vector<std::string>{"collider gone",
+                                                   "destroy MouseStateComp " + std::to_string(victim.id) + " 0"}))
             << top;
         EXPECT_TRUE(table.IsDestroyed(victim));
         EXPECT_EQ(table.maxIndex(), top ? maxIndex - 1 : maxIndex) << top;

@@ -58,13 +58,17 @@ struct VexaToo : QorUpdateSystem {
 };
 struct MouseInit : QorCompInitializeSystem<MouseStateComp> {
     MouseInit() { Log().push_back("new MouseInit"); }
-    void Initialize(QorEntity e, MouseStateComp& c) override { Log().push_back(Line<MouseStateComp>("init", e, c.down)); }
+    void Initialize(QorEntity e, MouseStateComp& c) override {
+        Log().push_back(Line<MouseStateComp>("init", e, c.down));
+    }
 };
 struct MouseInitAgain : QorCompInitializeSystem<MouseStateComp> {
     void Initialize(QorEntity, MouseStateComp&) override {}
 };
 struct MouseDestroy : QorCompDestroySystem<MouseStateComp> {
-    void Destroy(QorEntity e, MouseStateComp& c) override { Log().push_back(Line<MouseStateComp>("destroy", e, c.down)); }
+    void Destroy(QorEntity e, MouseStateComp& c) override {
+        Log().push_back(Line<MouseStateComp>("destroy", e, c.down));
+    }
 };
 // Subclasses of component systems: one of a concrete system (overriding the callback
 // or not), one through an abstract class in between.
@@ -117,11 +121,18 @@ TEST_F(SystemManagerTest, AFailingStopSystemEndsDispose) {
 
 // Catches discovery that ignores the table order, the phase order or game names.
 TEST_F(SystemManagerTest, DiscoveryFollowsTheTableAndTheGameName) {
-    systems.Add<MouseInit>().Add<UpdateA>().Add<LateA>().Add<StopA>().Add<DemoOnly>().Add<StartA>()
-        .Add<DemoDerived>().Add<VexaToo>().Add<UpdateB>();
+    systems.Add<MouseInit>()
+        .Add<UpdateA>()
+        .Add<LateA>()
+        .Add<StopA>()
+        .Add<DemoOnly>()
+        .Add<StartA>()
+        .Add<DemoDerived>()
+        .Add<VexaToo>()
+        .Add<UpdateB>();
     StartRun();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"new StartA", "new StopA", "new UpdateA", "new LateA",
-                                               "new MouseInit", "StartA"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"new StartA", "new StopA", "new UpdateA", "new LateA", "new MouseInit",
+                                               "StartA"}));
     EXPECT_EQ(manager->updateSystems().size(), 3u);  // UpdateA, VexaToo, UpdateB
     EXPECT_EQ(manager->systems().size(), 7u);
     EXPECT_EQ(manager->GetSystem<DemoOnly>(), nullptr);

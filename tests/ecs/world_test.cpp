@@ -112,10 +112,11 @@ TEST_F(WorldTest, GameRunDisposesEverythingOnceAndLeavesFreshStores) {
     world->Dispose();
     // Highest slot first, the singleton last; in each entity by type index. Slot 3
     // was freed; e0, e2 and e4 (slots 2, 4, 6) have a RenderFeaturesComp.
-    const std::vector<std::string> expected = {"destroy QorColliderComp 7 0",    "destroy RenderFeaturesComp 6 0", "destroy QorColliderComp 6 0",
-                "destroy QorColliderComp 5 0",    "destroy RenderFeaturesComp 4 0", "destroy QorColliderComp 4 0",
-                "destroy RenderFeaturesComp 2 0", "destroy QorColliderComp 2 0",    "destroy MouseStateComp 0 0",
-                "pools dispose"};
+    const std::vector<std::string> expected = {"destroy QorColliderComp 7 0",    "destroy RenderFeaturesComp 6 0",
+                                               "destroy QorColliderComp 6 0",    "destroy QorColliderComp 5 0",
+                                               "destroy RenderFeaturesComp 4 0", "destroy QorColliderComp 4 0",
+                                               "destroy RenderFeaturesComp 2 0", "destroy QorColliderComp 2 0",
+                                               "destroy MouseStateComp 0 0",     "pools dispose"};
     EXPECT_EQ(Log(), expected);
     EXPECT_EQ(QorWorld::instance(), nullptr);
     EXPECT_EQ(world->singleton(), QorEntity::Empty);

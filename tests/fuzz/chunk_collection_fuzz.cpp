@@ -28,7 +28,8 @@ QorLuaFileEntry Entry(std::string path, const std::string& text) {
 
 std::vector<Bytes> Seeds() {
     QorLuaFileCollection collection;
-    collection.entries = {Entry("qor/qor.lua", "qor = {}\n"), Entry("Vexa/main.lua", "return 1"), Entry("empty.lua", "")};
+    collection.entries = {Entry("qor/qor.lua", "qor = {}\n"), Entry("Vexa/main.lua", "return 1"),
+                          Entry("empty.lua", "")};
     std::vector<Bytes> seeds = {QorLuaFileCollection{}.Write(), collection.Write()};
     if (auto golden = SourceFile("tests/script/golden/lua_file_collection_v1.bytes")) seeds.push_back(*golden);
     return seeds;

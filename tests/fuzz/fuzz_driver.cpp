@@ -73,42 +73,43 @@ private:
     }
     void Step(Bytes& b) {
         static constexpr std::uint8_t kBytes[] = {0, 1, 2, 0x7F, 0x80, 0xFE, 0xFF};
-        static constexpr std::uint64_t kWords[] = {0, 1, 2, 3, 4, 8, 16, 255, 0xFFFF, 0x10000, 0x7FFFFFFF, 0x80000000,
-                                                   0xFFFFFFFF, 0xFFFFFFFE};
-        static constexpr std::uint64_t kLongs[] = {0, 1, 0x100000000, 0x7FFFFFFFFFFFFFFF, 0x8000000000000000,
-                                                   0xFFFFFFFFFFFFFFFF, 0xFFFFFFFF00000000};
+        static constexpr std::uint64_t kWords[] = {
+            0, 1, 2, 3, 4, 8, 16, 255, 0xFFFF, 0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0xFFFFFFFE};
+        static constexpr std::uint64_t kLongs[] = {
+            0, 1, 0x100000000, 0x7FFFFFFFFFFFFFFF, 0x8000000000000000, 0xFFFFFFFFFFFFFFFF, 0xFFFFFFFF00000000};
         switch (Below(b.empty() ? 2 : 10)) {
-        case 0:  // insert a few random bytes
-        case 1: {
-            const std::size_t at = Below(b.size() + 1), n = 1 + Below(8);
-            Bytes extra(n);
-            for (auto& x : extra) x = static_cast<std::uint8_t>(Next());
-            b.insert(b.begin() + static_cast<long>(at), extra.begin(), extra.end());
-            break;
-        }
-        case 2: b[Below(b.size())] ^= static_cast<std::uint8_t>(1u << Below(8)); break;
-        case 3: b[Below(b.size())] = static_cast<std::uint8_t>(Next()); break;
-        case 4: b[Below(b.size())] = kBytes[Below(std::size(kBytes))]; break;
-        case 5: {
-            // A count or length: a boundary value, or one near the input's size.
-            const std::uint64_t sizes[] = {b.size(), b.size() / 2, b.size() / 4, b.size() + 1};
-            const std::uint64_t v = Below(3) == 0 ? sizes[Below(std::size(sizes))] : kWords[Below(std::size(kWords))];
-            PutLE(b, v, 4);
-            break;
-        }
-        case 6: PutLE(b, kLongs[Below(std::size(kLongs))], 8); break;
-        case 7: {  // erase a range
-            const std::size_t at = Below(b.size()), n = 1 + Below(16);
-            b.erase(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(std::min(b.size(), at + n)));
-            break;
-        }
-        case 8: {  // copy a range elsewhere
-            const std::size_t from = Below(b.size()), n = 1 + Below(std::min<std::size_t>(32, b.size() - from));
-            const Bytes slice(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + n));
-            b.insert(b.begin() + static_cast<long>(Below(b.size() + 1)), slice.begin(), slice.end());
-            break;
-        }
-        default: b.resize(Below(b.size()));  // cut short
+            case 0:  // insert a few random bytes
+            case 1: {
+                const std::size_t at = Below(b.size() + 1), n = 1 + Below(8);
+                Bytes extra(n);
+                for (auto& x : extra) x = static_cast<std::uint8_t>(Next());
+                b.insert(b.begin() + static_cast<long>(at), extra.begin(), extra.end());
+                break;
+            }
+            case 2: b[Below(b.size())] ^= static_cast<std::uint8_t>(1u << Below(8)); break;
+            case 3: b[Below(b.size())] = static_cast<std::uint8_t>(Next()); break;
+            case 4: b[Below(b.size())] = kBytes[Below(std::size(kBytes))]; break;
+            case 5: {
+                // A count or length: a boundary value, or one near the input's size.
+                const std::uint64_t sizes[] = {b.size(), b.size() / 2, b.size() / 4, b.size() + 1};
+                const std::uint64_t v =
+                    Below(3) == 0 ? sizes[Below(std::size(sizes))] : kWords[Below(std::size(kWords))];
+                PutLE(b, v, 4);
+                break;
+            }
+            case 6: PutLE(b, kLongs[Below(std::size(kLongs))], 8); break;
+            case 7: {  // erase a range
+                const std::size_t at = Below(b.size()), n = 1 + Below(16);
+                b.erase(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(std::min(b.size(), at + n)));
+                break;
+            }
+            case 8: {  // copy a range elsewhere
+                const std::size_t from = Below(b.size()), n = 1 + Below(std::min<std::size_t>(32, b.size() - from));
+                const Bytes slice(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + n));
+                b.insert(b.begin() + static_cast<long>(Below(b.size() + 1)), slice.begin(), slice.end());
+                break;
+            }
+            default: b.resize(Below(b.size()));  // cut short
         }
     }
 

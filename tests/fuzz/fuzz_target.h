@@ -60,7 +60,8 @@ inline std::optional<Bytes> SourceFile(const char* relativePath) {
     if (f == nullptr) return std::nullopt;
     Bytes bytes;
     std::uint8_t buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        bytes.insert(bytes.end(), buffer, buffer + n);
     std::fclose(f);
     return bytes;
 }

@@ -22,7 +22,7 @@ TEST_F(LocalizationLuaTest, KeyRefRoundTrip) {
         std::optional<std::string> key;
     };
     const Case cases[] = {
-        {"{key = 'a.b'}", "a.b"}, {"{key = 12}", "12"}, {"{}", std::nullopt},
+        {"{key = 'a.b'}", "a.b"},       {"{key = 12}", "12"},         {"{}", std::nullopt},
         {"{key = true}", std::nullopt}, {"{key = {}}", std::nullopt},
     };
     for (const Case& c : cases) {

@@ -68,11 +68,12 @@ protected:
 };
 
 TEST_F(DumpTest, GraphOfAState) {
-    ASSERT_TRUE(m->DoString("selfish = {} selfish.me = selfish "
-                            "weapon = { __name = 'Weapon' } "
-                            "klass = { className = 'Bar' } "
-                            "shared = {} pair = { a = shared, b = shared, s1 = 'same', s2 = 'same' } "
-                            "local up = 41 function counter() up = up + 1 return up end"));
+    ASSERT_TRUE(
+        m->DoString("selfish = {} selfish.me = selfish "
+                    "weapon = { __name = 'Weapon' } "
+                    "klass = { className = 'Bar' } "
+                    "shared = {} pair = { a = shared, b = shared, s1 = 'same', s2 = 'same' } "
+                    "local up = 41 function counter() up = up + 1 return up end"));
     L_::lua_pushlightuserdata(L, reinterpret_cast<void*>(std::uintptr_t{0x80001234}));
     L_::lua_setglobal(L, "light");
     L_::qor_lua_pushunityobject(L, 5, 0);
@@ -118,7 +119,8 @@ TEST_F(DumpTest, GraphOfAState) {
 
     // Functions record their upvalues.
     const auto* counter = Value(*d.environmentNode, "counter");
-    auto fn = std::dynamic_pointer_cast<QorLuaMemoryNode_Function>(static_cast<const QorLuaMemoryNode_Ref*>(counter)->GetRef());
+    auto fn = std::dynamic_pointer_cast<QorLuaMemoryNode_Function>(
+        static_cast<const QorLuaMemoryNode_Ref*>(counter)->GetRef());
     ASSERT_TRUE(fn);
     ASSERT_FALSE(fn->upvalues.empty());
     EXPECT_EQ(fn->upvalues[0].name, "up");

@@ -210,10 +210,8 @@ TEST_F(LuaNumbersTest, RandomDrawsItsWholeRange) {
         const char* call;
         int lo, hi;
     };
-    const std::vector<Case> cases = {{"math.random(1)", 1, 1},
-                                     {"math.random(6)", 1, 6},
-                                     {"math.random(-2, 3)", -2, 3},
-                                     {"math.random(5, 5)", 5, 5}};
+    const std::vector<Case> cases = {
+        {"math.random(1)", 1, 1}, {"math.random(6)", 1, 6}, {"math.random(-2, 3)", -2, 3}, {"math.random(5, 5)", 5, 5}};
     for (const auto& c : cases) {
         Push("(function() local t = {} for i = 1, 2000 do t[#t + 1] = " + std::string(c.call) +
              " end return table.concat(t, ' ') end)()");

@@ -27,7 +27,8 @@ struct Content {
         return *this;
     }
     Content& I64(std::int64_t v) {
-        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i)));
         return *this;
     }
     Content& Str(const std::string& s, char tag = 's') {
@@ -229,7 +230,8 @@ TEST_F(QorLibTest, BadContentIsRefused) {
         {"trailing bytes", Content().Int(1).Int(2).bytes},
         {"unknown reference", Content().Str("defs/none", 'r').bytes},
         {"bad vector kind", {'v', 9}},
-        {"deep nesting", [] {
+        {"deep nesting",
+         [] {
              Content c;
              for (int i = 0; i < 100; ++i) c.Table(1).Int(1);
              return c.bytes;

@@ -17,9 +17,14 @@ std::string Text(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes) 
 
 TEST(QorLuaFileLoaderTest, ModuleNameRule) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"qor.qor", "qor/qor.lua"},       {"game/main.lua", "game/main.lua"}, {"ui.shop.lua", "ui/shop.lua"},
-        {"a.b/c", "a/b/c.lua"},           {"main", "main.lua"},               {"main.lua", "main.lua"},
-        {"main.lua.lua", "main/lua.lua"}, {"", ".lua"},
+        {"qor.qor", "qor/qor.lua"},
+        {"game/main.lua", "game/main.lua"},
+        {"ui.shop.lua", "ui/shop.lua"},
+        {"a.b/c", "a/b/c.lua"},
+        {"main", "main.lua"},
+        {"main.lua", "main.lua"},
+        {"main.lua.lua", "main/lua.lua"},
+        {"", ".lua"},
     };
     for (const auto& [name, file] : cases) EXPECT_EQ(QorLuaFileLoader::ModuleFileName(name), file) << name;
 }
@@ -27,9 +32,9 @@ TEST(QorLuaFileLoaderTest, ModuleNameRule) {
 class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        source.main().entries = {Chunk("main.lua", "main-root"), Chunk("game/main.lua", "main-game"),
+        source.main().entries = {Chunk("main.lua", "main-root"),      Chunk("game/main.lua", "main-game"),
                                  Chunk("game/only.lua", "game-only"), Chunk("ui/shop.lua", "shop"),
-                                 Chunk("main/lua.lua", "nested"), Chunk("both.lua", "main-both")};
+                                 Chunk("main/lua.lua", "nested"),     Chunk("both.lua", "main-both")};
         source.recyclable().entries = {Chunk("both.lua", "recyclable-both"), Chunk("boot.lua", "boot"),
                                        Chunk("game/startup.lua", "startup")};
         loader.Initialize(source);
@@ -86,7 +91,10 @@ TEST(QorLuaFileLoaderJoinTest, SearchPathJoins) {
     loader.Initialize(source);
     for (const char* path : {"lib/", "game", "game\\sub"}) loader.AddSearchPath(path);
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"a.lua", "lib/a.lua"}, {"/abs.lua", "/abs.lua"}, {"w\\v.lua", "game/w/v.lua"}, {"x.lua", "game/sub/x.lua"},
+        {"a.lua", "lib/a.lua"},
+        {"/abs.lua", "/abs.lua"},
+        {"w\\v.lua", "game/w/v.lua"},
+        {"x.lua", "game/sub/x.lua"},
     };
     for (const auto& [name, stored] : cases) {
         const QorLuaFileEntry* e = loader.FindEntry(name);

@@ -120,8 +120,7 @@ TEST_F(LuaTest, NoReachableLoaderTakesBinaryChunks) {
               "0");
     // A reader function that hands over a dumped chunk is refused the same way.
     EXPECT_EQ(Eval("load(function() local b = bytes bytes = nil return b end)"), "nil");
-    EXPECT_EQ(Eval("select(2, load(string.dump(function() end)))"),
-              "attempt to load a binary chunk (mode is 't')");
+    EXPECT_EQ(Eval("select(2, load(string.dump(function() end)))"), "attempt to load a binary chunk (mode is 't')");
     // The text forms still work, with a reader, a chunk name and an environment.
     EXPECT_EQ(Eval("load(coroutine.wrap(function() coroutine.yield('return ') coroutine.yield('6') end))()"), "6");
     EXPECT_EQ(Eval("load('return x', 'chunk', 't', { x = 7 })()"), "7");
@@ -198,10 +197,19 @@ TEST_F(LuaTest, ScriptLoggingReachesTheLogCallback) {
 // past 53 significant bits among them, comes back unchanged, also after a script
 // has copied it.
 TEST_F(LuaTest, FixRawValuesCrossUnchanged) {
-    const std::vector<std::int64_t> raws = {0,         1,         -1,        fix::ONE, -fix::ONE,
-                                            fix::PI,   (std::int64_t{1} << 53) + 1,
-                                            -((std::int64_t{1} << 53) + 1), (std::int64_t{3000000} << 32) + 1,
-                                            fix::MaxValue.RawValue(), fix::MinValue.RawValue(), INT64_MAX, INT64_MIN};
+    const std::vector<std::int64_t> raws = {0,
+                                            1,
+                                            -1,
+                                            fix::ONE,
+                                            -fix::ONE,
+                                            fix::PI,
+                                            (std::int64_t{1} << 53) + 1,
+                                            -((std::int64_t{1} << 53) + 1),
+                                            (std::int64_t{3000000} << 32) + 1,
+                                            fix::MaxValue.RawValue(),
+                                            fix::MinValue.RawValue(),
+                                            INT64_MAX,
+                                            INT64_MIN};
     ASSERT_EQ(L_::luaL_dostring(L, "function copy(x) local t = {x} return t[1] end"), L_::LUA_OK);
     for (std::int64_t raw : raws) {
         L_::lua_pushnumber(L, fix::FromRaw(raw));
@@ -222,10 +230,19 @@ TEST_F(LuaTest, IntegerReadsCheckTheType) {
         int isnum;
     };
     const std::vector<Case> cases = {
-        {"5", 5, 1},       {"-5", -5, 1},      {"3.0", 3, 1},  {"3.7", 3, 1},  {"-3.5", -4, 1},
-        {"'12'", 0, 0},    {"nil", 0, 0},      {"true", 0, 0}, {"{}", 0, 0},
+        {"5", 5, 1},
+        {"-5", -5, 1},
+        {"3.0", 3, 1},
+        {"3.7", 3, 1},
+        {"-3.5", -4, 1},
+        {"'12'", 0, 0},
+        {"nil", 0, 0},
+        {"true", 0, 0},
+        {"{}", 0, 0},
         // Every number has a floor: 0/0 is fix's -1, a huge numeral saturates.
-        {"0/0", -1, 1},    {"1e300", 2147483647, 1},  {"math.maxinteger", INT64_MAX, 1},
+        {"0/0", -1, 1},
+        {"1e300", 2147483647, 1},
+        {"math.maxinteger", INT64_MAX, 1},
     };
     for (const auto& c : cases) {
         Push(c.expr);
@@ -239,8 +256,9 @@ TEST_F(LuaTest, IntegerReadsCheckTheType) {
 TEST_F(LuaTest, RandomRepeatsForTheSameSeed) {
     auto draw = [&](std::uint32_t s) {
         QorLib::frandom_set_seed(s);
-        Push("(function() local t = {} for i = 1, 8 do t[#t + 1] = math.random(1, 1000) end "
-             "t[#t + 1] = math.random(); t[#t + 1] = math.random(6); return table.concat(t, ',') end)()");
+        Push(
+            "(function() local t = {} for i = 1, 8 do t[#t + 1] = math.random(1, 1000) end "
+            "t[#t + 1] = math.random(); t[#t + 1] = math.random(6); return table.concat(t, ',') end)()");
         std::string s2 = L_::lua_tostring(L, -1).value_or("");
         L_::lua_pop(L, 1);
         return s2;
@@ -273,7 +291,7 @@ TEST_F(LuaTest, PairsOrderIsFixed) {
     const Case cases[] = {
         {"{ 'a', 'b', zeta = 1, alpha = 2, [2.5] = 'x', [-1] = 'm', [true] = 't', [false] = 'f', mid = 3 }",
          "1=a 2=b -1=m 2.5=x alpha=2 mid=3 zeta=1 false=f true=t"},
-        {"{ ab = 1, a = 2, abc = 3 }", "a=2 ab=1 abc=3"},  // a prefix comes first
+        {"{ ab = 1, a = 2, abc = 3 }", "a=2 ab=1 abc=3"},                             // a prefix comes first
         {"{ ['b\\1'] = 1, b = 2, ['\\255'] = 3, B = 4 }", "B=4 b=2 b\x01=1 \xff=3"},  // bytes, unsigned
         {"{ [3] = 'c', [1] = 'a', [10] = 'j', [-2] = 'm', [0] = 'z' }", "1=a -2=m 0=z 3=c 10=j"},
         {"{ [9007199254740993] = 'bigger', [9007199254740992] = 'big', [0.5] = 'half', [math.mininteger] = 'least' }",
@@ -291,7 +309,8 @@ TEST_F(LuaTest, PairsOrderIsFixed) {
     EXPECT_EQ(Eval("(function() local t = { a = 1, b = 2, c = 3 } local seen = {} "
                    "for k in pairs(t) do seen[#seen + 1] = k t.b = nil end return table.concat(seen) end)()"),
               "ac");
-    EXPECT_EQ(Eval("walk(setmetatable({}, { __pairs = function(t) return function(_, k) if not k then return 'only', 1 end end, t, nil end }))"),
+    EXPECT_EQ(Eval("walk(setmetatable({}, { __pairs = function(t) return function(_, k) if not k then return 'only', 1 "
+                   "end end, t, nil end }))"),
               "only=1");
     EXPECT_EQ(Failure("pairs(5)"), At("pairs(5)") + "bad argument #1 to 'pairs' (table expected, got number)");
 }
@@ -306,20 +325,24 @@ TEST_F(LuaTest, NextWalksSurviveChanges) {
         const char* result;
     };
     const Case cases[] = {
-        {"clear a later entry", "local t = { a = 1, b = 2, c = 3 } local seen = {} "
-                                "for k in next, t do seen[#seen + 1] = k t.b = nil end return table.concat(seen)",
+        {"clear a later entry",
+         "local t = { a = 1, b = 2, c = 3 } local seen = {} "
+         "for k in next, t do seen[#seen + 1] = k t.b = nil end return table.concat(seen)",
          "ac"},
-        {"clear the current entry", "local t = { 'x', 'y', p = 1, q = 2, [false] = 3 } local seen = {} "
-                                    "for k in next, t do seen[#seen + 1] = tostring(k) t[k] = nil end "
-                                    "return table.concat(seen, ',') .. ' ' .. tostring(next(t))",
+        {"clear the current entry",
+         "local t = { 'x', 'y', p = 1, q = 2, [false] = 3 } local seen = {} "
+         "for k in next, t do seen[#seen + 1] = tostring(k) t[k] = nil end "
+         "return table.concat(seen, ',') .. ' ' .. tostring(next(t))",
          "1,2,p,q,false nil"},
-        {"nested walk after clearing", "local t = { a = 1, b = 2, c = 3, d = 4 } local seen = {} "
-                                       "for k in next, t do t[k] = nil local n = 0 for _ in next, t do n = n + 1 end "
-                                       "seen[#seen + 1] = k .. n end return table.concat(seen, ',')",
+        {"nested walk after clearing",
+         "local t = { a = 1, b = 2, c = 3, d = 4 } local seen = {} "
+         "for k in next, t do t[k] = nil local n = 0 for _ in next, t do n = n + 1 end "
+         "seen[#seen + 1] = k .. n end return table.concat(seen, ',')",
          "a3,b2,c1,d0"},
-        {"table keys", "local k1, k2, k3 = {}, {}, {} local t = { [k1] = 1, [k2] = 2, [k3] = 3, s = 0 } local n = 0 "
-                       "for k, v in next, t do if type(k) == 'table' then n = n + v t[k] = nil "
-                       "for _ in next, t do end end end return n .. ' ' .. tostring(next(t))",
+        {"table keys",
+         "local k1, k2, k3 = {}, {}, {} local t = { [k1] = 1, [k2] = 2, [k3] = 3, s = 0 } local n = 0 "
+         "for k, v in next, t do if type(k) == 'table' then n = n + v t[k] = nil "
+         "for _ in next, t do end end end return n .. ' ' .. tostring(next(t))",
          "6 s"},
         {"empty and first", "return tostring(next({})) .. ' ' .. next({ z = 1, y = 2 }) .. ' ' .. next({ 5, z = 1 })",
          "nil y 1"},
@@ -343,8 +366,8 @@ TEST_F(LuaTest, NoWallClockAndNoExit) {
 // Downloaded scripts reach no files, no environment and no process locale,
 // neither through the globals nor through require.
 TEST_F(LuaTest, NoFileOrEnvironmentAccess) {
-    for (const char* expr : {"io", "package.loaded.io", "os.getenv", "os.remove", "os.rename", "os.tmpname",
-                             "os.setlocale"})
+    for (const char* expr :
+         {"io", "package.loaded.io", "os.getenv", "os.remove", "os.rename", "os.tmpname", "os.setlocale"})
         EXPECT_EQ(Eval(expr), "nil") << expr;
     EXPECT_EQ(Failure("require('io')"), At("require('io')") + "module 'io' not found:");
     EXPECT_EQ(Eval("os.difftime(5, 2) == 3"), "true");
@@ -374,30 +397,98 @@ TEST_F(LuaTest, HostCallsSurviveBadInput) {
         int pushed;  // values the call leaves above the table
     };
     const std::vector<Case> cases = {
-        {"getfield on a number", [&] { L_::lua_getfield(L, t, "n"); L_::lua_getfield(L, -1, "x"); }, 2},
-        {"getfield on a missing table", [&] { L_::lua_getfield(L, t, "missing"); L_::lua_getfield(L, -1, "x"); }, 2},
-        {"getfield with an erroring __index", [&] { L_::lua_getfield(L, t, "guarded"); L_::lua_getfield(L, -1, "x"); }, 2},
+        {"getfield on a number",
+         [&] {
+             L_::lua_getfield(L, t, "n");
+             L_::lua_getfield(L, -1, "x");
+         },
+         2},
+        {"getfield on a missing table",
+         [&] {
+             L_::lua_getfield(L, t, "missing");
+             L_::lua_getfield(L, -1, "x");
+         },
+         2},
+        {"getfield with an erroring __index",
+         [&] {
+             L_::lua_getfield(L, t, "guarded");
+             L_::lua_getfield(L, -1, "x");
+         },
+         2},
         {"setfield with an erroring __newindex",
-         [&] { L_::lua_getfield(L, t, "guarded"); L_::lua_pushinteger(L, 1); L_::lua_setfield(L, -2, "x"); }, 1},
+         [&] {
+             L_::lua_getfield(L, t, "guarded");
+             L_::lua_pushinteger(L, 1);
+             L_::lua_setfield(L, -2, "x");
+         },
+         1},
         {"setfield on a string",
-         [&] { L_::lua_getfield(L, t, "s"); L_::lua_pushinteger(L, 1); L_::lua_setfield(L, -2, "x"); }, 1},
+         [&] {
+             L_::lua_getfield(L, t, "s");
+             L_::lua_pushinteger(L, 1);
+             L_::lua_setfield(L, -2, "x");
+         },
+         1},
         {"getfield past the stack", [&] { L_::lua_getfield(L, -50, "x"); }, 1},
         {"getfield without a key", [&] { L_::lua_getfield(L, t, nullptr); }, 1},
-        {"rawgeti on a string", [&] { L_::lua_getfield(L, t, "s"); L_::lua_rawgeti(L, -1, 1); }, 2},
-        {"rawget on nil", [&] { L_::lua_pushnil(L); L_::lua_pushinteger(L, 1); L_::lua_rawget(L, -2); }, 2},
-        {"rawset with a nil key", [&] { L_::lua_pushnil(L); L_::lua_pushinteger(L, 1); L_::lua_rawset(L, t); }, 0},
+        {"rawgeti on a string",
+         [&] {
+             L_::lua_getfield(L, t, "s");
+             L_::lua_rawgeti(L, -1, 1);
+         },
+         2},
+        {"rawget on nil",
+         [&] {
+             L_::lua_pushnil(L);
+             L_::lua_pushinteger(L, 1);
+             L_::lua_rawget(L, -2);
+         },
+         2},
+        {"rawset with a nil key",
+         [&] {
+             L_::lua_pushnil(L);
+             L_::lua_pushinteger(L, 1);
+             L_::lua_rawset(L, t);
+         },
+         0},
         {"rawseti on a number",
-         [&] { L_::lua_getfield(L, t, "n"); L_::lua_pushinteger(L, 1); L_::lua_rawseti(L, -2, 1); }, 1},
-        {"next on a number", [&] { L_::lua_getfield(L, t, "n"); L_::lua_pushnil(L); EXPECT_EQ(L_::lua_next(L, -2), 0); }, 1},
+         [&] {
+             L_::lua_getfield(L, t, "n");
+             L_::lua_pushinteger(L, 1);
+             L_::lua_rawseti(L, -2, 1);
+         },
+         1},
+        {"next on a number",
+         [&] {
+             L_::lua_getfield(L, t, "n");
+             L_::lua_pushnil(L);
+             EXPECT_EQ(L_::lua_next(L, -2), 0);
+         },
+         1},
         {"next from a key the table lacks",
-         [&] { L_::lua_getfield(L, t, "nested"); L_::lua_pushstring(L, "gone"); EXPECT_EQ(L_::lua_next(L, -2), 0); }, 1},
+         [&] {
+             L_::lua_getfield(L, t, "nested");
+             L_::lua_pushstring(L, "gone");
+             EXPECT_EQ(L_::lua_next(L, -2), 0);
+         },
+         1},
         {"setmetatable with a number",
-         [&] { L_::lua_getfield(L, t, "nested"); L_::lua_pushinteger(L, 3); L_::lua_setmetatable(L, -2); }, 1},
+         [&] {
+             L_::lua_getfield(L, t, "nested");
+             L_::lua_pushinteger(L, 3);
+             L_::lua_setmetatable(L, -2);
+         },
+         1},
         {"pushvalue past the stack", [&] { L_::lua_pushvalue(L, 99); }, 1},
         {"rawequal past the stack", [&] { EXPECT_EQ(L_::lua_rawequal(L, t, 99), 0); }, 0},
         {"toboolean past the stack", [&] { EXPECT_EQ(L_::lua_toboolean(L, -99), 0); }, 0},
         {"pushlstring of null bytes", [&] { L_::lua_pushlstring(L, nullptr, 4); }, 1},
-        {"pushcclosure without upvalues", [&] { L_::lua_settop(L, t); L_::lua_pushcclosure(L, nullptr, 0); }, 1},
+        {"pushcclosure without upvalues",
+         [&] {
+             L_::lua_settop(L, t);
+             L_::lua_pushcclosure(L, nullptr, 0);
+         },
+         1},
     };
     for (const auto& c : cases) {
         engine::LogCapture capture;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ecs/qor_build_define_collection.h"
-#include "foundation/math/frandom.h"
 #include "ecs/world.h"
+#include "foundation/math/frandom.h"
 #include "platform/engine/engine_log.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
@@ -51,9 +51,10 @@ TEST_F(ManagerTest, ConstructionByDebugMode) {
         bool wait;
         const char* expectLog;  // text the debugger entry logs, or null
     };
-    for (const Case& c : {Case{QorLuaDebugMode::Debug, false, "debugger not available; running without it"},
-                          Case{QorLuaDebugMode::Debug, true, "(not waiting)"}, Case{QorLuaDebugMode::Profile, false, nullptr},
-                          Case{QorLuaDebugMode::None, false, nullptr}}) {
+    for (const Case& c :
+         {Case{QorLuaDebugMode::Debug, false, "debugger not available; running without it"},
+          Case{QorLuaDebugMode::Debug, true, "(not waiting)"}, Case{QorLuaDebugMode::Profile, false, nullptr},
+          Case{QorLuaDebugMode::None, false, nullptr}}) {
         engine::LogCapture capture;
         QorLuaFileLoader fresh;
         fresh.Initialize(source);
@@ -245,8 +246,9 @@ TEST_F(ManagerTest, GlobalsAndProtoLoader) {
     } protos;
     QorService<IQorProtoLoader>::Scope installed(&protos);
     EXPECT_STREQ(QorLuaManager::LoadProtoFile("login.proto"), "message Login {}");
-    ASSERT_TRUE(m.DoString("assert(qlua.loadProto('login.proto') == 'message Login {}') "
-                           "assert(qlua.loadProto('other.proto') == nil)"));
+    ASSERT_TRUE(
+        m.DoString("assert(qlua.loadProto('login.proto') == 'message Login {}') "
+                   "assert(qlua.loadProto('other.proto') == nil)"));
     EXPECT_EQ(QorLuaManager::LoadProtoFile("Login.proto"), nullptr);
     m.Update();
 }

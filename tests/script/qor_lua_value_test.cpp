@@ -55,7 +55,8 @@ TEST_F(ValueTest, ToValueCases) {
          {QorLuaList{D(1), D(2), S("ten"), S("y"), S("z"), S("t")}}},
         // The list part keeps its order; a key 0 below it is no list element.
         {"{'a', 'b', [0] = 'z'}", {QorLuaList{S("a"), S("b"), S("z")}}},
-        {"{'a', 'b', 'c', [-1] = 'm', [0] = 'z', [0.5] = 'h'}", {QorLuaList{S("a"), S("b"), S("c"), S("m"), S("z"), S("h")}}},
+        {"{'a', 'b', 'c', [-1] = 'm', [0] = 'z', [0.5] = 'h'}",
+         {QorLuaList{S("a"), S("b"), S("c"), S("m"), S("z"), S("h")}}},
         // Number keys by exact value, integers past fix's range among them.
         {"{'a', [1 << 40] = 'big', [2^-32] = 'tiny', [5.5] = 'f', [-3] = 'neg', [-(1 << 40)] = 'low'}",
          {QorLuaList{S("a"), S("low"), S("neg"), S("tiny"), S("f"), S("big")}}},

@@ -19,7 +19,8 @@ void ZubLoader::UnloadAsync(const engine::Handle<engine::Object>& object) {
     library->UnloadAsync(object);
 }
 
-void QorMemoryAssetLibrary::Add(const std::string& guid, const std::string& name, engine::Handle<engine::Object> asset) {
+void QorMemoryAssetLibrary::Add(const std::string& guid, const std::string& name,
+                                engine::Handle<engine::Object> asset) {
     Entry& e = byGuid_[guid];
     e.name = name;
     e.asset = std::move(asset);

@@ -53,12 +53,18 @@ struct QorUnityAssetTypeUtility {
     // The first listed type that T is or derives from; Object when there is none.
     template <typename T>
     static constexpr QorUnityAssetType GetAssetEnum() {
-        if constexpr (std::is_base_of_v<engine::Texture2D, T>) return QorUnityAssetType::Texture2D;
-        else if constexpr (std::is_base_of_v<engine::Sprite, T>) return QorUnityAssetType::Sprite;
-        else if constexpr (std::is_base_of_v<engine::Mesh, T>) return QorUnityAssetType::Mesh;
-        else if constexpr (std::is_base_of_v<engine::Material, T>) return QorUnityAssetType::Material;
-        else if constexpr (std::is_base_of_v<engine::GameObject, T>) return QorUnityAssetType::GameObject;
-        else return QorUnityAssetType::Object;
+        if constexpr (std::is_base_of_v<engine::Texture2D, T>)
+            return QorUnityAssetType::Texture2D;
+        else if constexpr (std::is_base_of_v<engine::Sprite, T>)
+            return QorUnityAssetType::Sprite;
+        else if constexpr (std::is_base_of_v<engine::Mesh, T>)
+            return QorUnityAssetType::Mesh;
+        else if constexpr (std::is_base_of_v<engine::Material, T>)
+            return QorUnityAssetType::Material;
+        else if constexpr (std::is_base_of_v<engine::GameObject, T>)
+            return QorUnityAssetType::GameObject;
+        else
+            return QorUnityAssetType::Object;
     }
 };
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "foundation/errors/errors.h"
-#include "foundation/util/helpers.h"
 #include "foundation/errors/helpers_errors.h"
+#include "foundation/util/helpers.h"
 
 namespace qor {
 
@@ -41,8 +41,7 @@ public:
     }
     // A sized range gets exactly its count of slots; any other sequence is added item by item.
     template <std::ranges::input_range R>
-        requires(!std::is_same_v<std::remove_cvref_t<R>, QorExposedList>)
-    explicit QorExposedList(R&& collection) {
+    requires(!std::is_same_v<std::remove_cvref_t<R>, QorExposedList>) explicit QorExposedList(R&& collection) {
         if constexpr (std::ranges::sized_range<R>) {
             Items.reserve(std::ranges::size(collection));
             for (auto&& v : collection) Items.push_back(v);
@@ -162,7 +161,8 @@ public:
         ++version_;
         int j = i + 1;
         for (; j < Count; ++j) {
-            if (!match(Items[static_cast<std::size_t>(j)])) Items[static_cast<std::size_t>(i++)] = std::move(Items[static_cast<std::size_t>(j)]);
+            if (!match(Items[static_cast<std::size_t>(j)]))
+                Items[static_cast<std::size_t>(i++)] = std::move(Items[static_cast<std::size_t>(j)]);
         }
         std::fill(Items.begin() + i, Items.begin() + j, T{});
         Count = i;
@@ -309,7 +309,8 @@ public:
     QorExposedList<TOutput> ConvertAll(const std::function<TOutput(const T&)>& converter) const {
         CheckMatch(converter, "converter");
         QorExposedList<TOutput> out(Count);
-        for (int i = 0; i < Count; ++i) out.Items[static_cast<std::size_t>(i)] = converter(Items[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < Count; ++i)
+            out.Items[static_cast<std::size_t>(i)] = converter(Items[static_cast<std::size_t>(i)]);
         out.Count = Count;
         return out;
     }

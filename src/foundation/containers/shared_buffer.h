@@ -77,7 +77,9 @@ public:
     }
 
     // Sets every element to `value`, so the cache keeps no objects reachable.
-    static void ClearArray(std::vector<T>& array, const T& value = T{}) { std::fill(array.begin(), array.end(), value); }
+    static void ClearArray(std::vector<T>& array, const T& value = T{}) {
+        std::fill(array.begin(), array.end(), value);
+    }
 
     // Forgets every cached array; the next `instance` makes a new cache.
     void Clear() override {

@@ -53,7 +53,9 @@ constexpr FRect ToFRect(const engine::Bounds& b) {
     return {fix(xMin), fix(yMin), fix(width), fix(height)};
 }
 
-constexpr engine::Color ToColor(const FColor& c) { return {c.r.AsFloat(), c.g.AsFloat(), c.b.AsFloat(), c.a.AsFloat()}; }
+constexpr engine::Color ToColor(const FColor& c) {
+    return {c.r.AsFloat(), c.g.AsFloat(), c.b.AsFloat(), c.a.AsFloat()};
+}
 constexpr FColor ToFColor(const engine::Color& c) { return {fix(c.r), fix(c.g), fix(c.b), fix(c.a)}; }
 
 }  // namespace qor::FixedMathExtension

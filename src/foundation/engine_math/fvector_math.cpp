@@ -63,7 +63,6 @@ void Absolute(const FMatrix& matrix, FMatrix& result) {
 
 }  // namespace qor::FMath
 
-
 namespace qor::FixedMathExtension {
 
 namespace {
@@ -95,9 +94,9 @@ FQuaternion EularToQuaternion(fix yaw, fix pitch, fix roll) {
 FVector3 QuaternionToEular(FQuaternion q) {
     const fix unit = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
     const fix test = q.x * q.w - q.y * q.z;
-    const fix k = fix::FromRaw(0x7FDF3B80);     // 0.4995 from single precision
-    const fix R = fix::FromRaw(0x394BB84000);   // 57.29578 from single precision
-    const fix a = fix::FromRaw(0x1921FB600);    // pi / 2 from single precision
+    const fix k = fix::FromRaw(0x7FDF3B80);    // 0.4995 from single precision
+    const fix R = fix::FromRaw(0x394BB84000);  // 57.29578 from single precision
+    const fix a = fix::FromRaw(0x1921FB600);   // pi / 2 from single precision
     const fix minusK = fix::FromRaw(static_cast<std::int64_t>(0xFFFFFFFF8020C480ull));
     const float x = q.x.AsFloat(), y = q.y.AsFloat(), z = q.z.AsFloat(), w = q.w.AsFloat();
 

@@ -5,13 +5,12 @@
 #include <cstdlib>
 
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
-#define QOR_ASSERT(cond, msg)                                                              \
-    do {                                                                                   \
-        if (!(cond)) {                                                                     \
-            std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__, \
-                         #cond, msg);                                                      \
-            std::abort();                                                                  \
-        }                                                                                  \
+#define QOR_ASSERT(cond, msg)                                                                           \
+    do {                                                                                                \
+        if (!(cond)) {                                                                                  \
+            std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__, #cond, msg); \
+            std::abort();                                                                               \
+        }                                                                                               \
     } while (0)
 #else
 #define QOR_ASSERT(cond, msg) ((void)0)

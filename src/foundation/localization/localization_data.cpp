@@ -80,7 +80,8 @@ void QorLocalizedTable::Read(std::span<const std::uint8_t> bytes) {
 void QorLocalizationSettings::Read(std::span<const std::uint8_t> bytes) {
     const json data = ParseObject(*this, bytes);
     QorLocalizationSettings read;
-    if (const json* v = Field(data, "_defaultLanguage")) read.defaultLanguage_ = Language(*this, *v, "_defaultLanguage");
+    if (const json* v = Field(data, "_defaultLanguage"))
+        read.defaultLanguage_ = Language(*this, *v, "_defaultLanguage");
     if (const json* v = Field(data, "_languageAddresses")) {
         for (const json& address : List(*this, *v, "_languageAddresses")) {
             read.languageAddresses_.push_back(Text(*this, address, "_languageAddresses").value_or(""));

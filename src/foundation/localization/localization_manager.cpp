@@ -53,9 +53,8 @@ Handle<QorLanguage> GetLanguageFromAvailableLanguages(const QorLanguageIdentifie
 
 void LoadSettings() {
     engine::Resources* resources = engine::Resources::current();
-    auto settings = resources != nullptr
-                        ? resources->Load<QorLocalizationSettings>(QorLocalizationSettings::AssetName)
-                        : Handle<QorLocalizationSettings>();
+    auto settings = resources != nullptr ? resources->Load<QorLocalizationSettings>(QorLocalizationSettings::AssetName)
+                                         : Handle<QorLocalizationSettings>();
     if (!settings || !settings->valid()) {
         throw Error("Initialize failed: Invalid settings name(QorLocalizationSettings).");
     }
@@ -218,12 +217,15 @@ void QorLocalizationManager::LogWarning(const std::string& message) {
     QorLogger::Warning(QorLocalizationLogTags(), message);
 }
 
-void QorLocalizationManager::LogError(const std::string& message) { QorLogger::Error(QorLocalizationLogTags(), message); }
+void QorLocalizationManager::LogError(const std::string& message) {
+    QorLogger::Error(QorLocalizationLogTags(), message);
+}
 
 std::string QorLocalizationManager::LocalizeString(const QorLocalizationKeyRef& key) {
     EnsureManagerStateValidOrThrowException("Localize string failed");
     if (!key.IsValid()) {
-        LogWarning("Localize string failed: Invalid localization key(" + key.text() + "), return empty string instead.");
+        LogWarning("Localize string failed: Invalid localization key(" + key.text() +
+                   "), return empty string instead.");
         return {};
     }
     // A language without a string table answers as a table without the key.

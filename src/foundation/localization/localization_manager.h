@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "foundation/asset_interfaces/asset_loader.h"
-#include "foundation/util/helpers.h"
 #include "foundation/localization/localization_tables.h"
+#include "foundation/util/helpers.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/resources.h"
 
@@ -118,7 +118,8 @@ engine::Handle<T> QorLocalizationManager::LocalizeAsset(const QorLocalizationKey
     const std::string n = ShortTypeName(QorTypeName<T>());
     EnsureManagerStateValidOrThrowException("Localize asset(" + n + ") failed(key is " + key.text() + ")");
     if (!key.IsValid()) {
-        LogWarning("Localize asset(" + n + ") failed: Invalid localization key(" + key.text() + "), return null instead.");
+        LogWarning("Localize asset(" + n + ") failed: Invalid localization key(" + key.text() +
+                   "), return null instead.");
         return nullptr;
     }
     QorAssetTableTEntry<engine::Object>* entry = FindAssetEntry(*key.key);

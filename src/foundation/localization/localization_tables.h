@@ -47,7 +47,8 @@ struct QorLanguageIdentifier {
 // One stored row: a key and its text (string tables) or asset GUID (asset tables).
 class QorTableEntryData {
 public:
-    QorTableEntryData(std::string key_, std::string localized_) : key(std::move(key_)), localized(std::move(localized_)) {}
+    QorTableEntryData(std::string key_, std::string localized_)
+        : key(std::move(key_)), localized(std::move(localized_)) {}
     std::string key;
     std::string localized;
 };
@@ -162,8 +163,9 @@ public:
         }
         Unsubscribe();
         request_ = request;
-        token_ = request->AddComplete(
-            [this](QorAssetRequest& r, const engine::Handle<engine::Object>& result) { OnLoadAssetComplete(r, result); });
+        token_ = request->AddComplete([this](QorAssetRequest& r, const engine::Handle<engine::Object>& result) {
+            OnLoadAssetComplete(r, result);
+        });
     }
     void OnLoadAssetComplete(QorAssetRequest& request, const engine::Handle<engine::Object>& result) {
         request.RemoveComplete(token_);

@@ -47,7 +47,7 @@ SenderState& Sender() {
 }
 
 struct ManagerState {
-    std::mutex lifecycle;  // serialises Start and Close
+    std::mutex lifecycle;   // serialises Start and Close
     std::mutex threadLock;  // guards logThread for the producers' wake-up
     std::shared_ptr<QorLogThread> logThread;
 };
@@ -154,8 +154,7 @@ void QorLogSaver::Initialize() {
         std::filesystem::remove(prePath, ec);
         std::filesystem::rename(path, prePath, ec);
         if (ec) {
-            engine::LogWarning("Cannot move the log file '" + path + "' to '" + prePath +
-                               "': " + ec.message());
+            engine::LogWarning("Cannot move the log file '" + path + "' to '" + prePath + "': " + ec.message());
         }
     }
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -172,16 +171,15 @@ bool QorLogSaver::Save(const QorLog& record) {
     line += '\n';
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (f == nullptr) {
-        ReportOnce(Saver().failureReported,
-                   "Cannot open the log file '" + path + "': " + std::strerror(errno));
+        ReportOnce(Saver().failureReported, "Cannot open the log file '" + path + "': " + std::strerror(errno));
         return false;
     }
     const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
     const int writeErrno = errno;
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed) {
-        ReportOnce(Saver().failureReported, "Cannot write the log file '" + path +
-                                                "': " + std::strerror(written ? errno : writeErrno));
+        ReportOnce(Saver().failureReported,
+                   "Cannot write the log file '" + path + "': " + std::strerror(written ? errno : writeErrno));
         return false;
     }
     return true;
@@ -213,8 +211,7 @@ void QorLogSender::Send(const QorLog& record) {
         if (db == nullptr || !db->connected()) return;
         db->Send(record.WriteTo(), QorLog::TypeId, 0);
     } catch (const std::exception& e) {
-        ReportOnce(Sender().failureReported,
-                   std::string("Cannot send a log record to the console: ") + e.what());
+        ReportOnce(Sender().failureReported, std::string("Cannot send a log record to the console: ") + e.what());
     } catch (...) {
         ReportOnce(Sender().failureReported, "Cannot send a log record to the console.");
     }

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "foundation/util/console_services.h"
 #include "foundation/log/qor_log.h"
+#include "foundation/util/console_services.h"
 
 namespace qor {
 

@@ -4,8 +4,7 @@
 
 namespace qor {
 
-void QorLogger::Log(QorLogType type, QorLogTags tags, const engine::LogContext* context,
-                    std::string message) {
+void QorLogger::Log(QorLogType type, QorLogTags tags, const engine::LogContext* context, std::string message) {
     QorLog record;
     record.logType = type;
     record.SetTimeNow();
@@ -15,16 +14,12 @@ void QorLogger::Log(QorLogType type, QorLogTags tags, const engine::LogContext* 
     QorLogRecorder::AddLog(std::move(record));
 
     switch (type) {
-        case QorLogType::Warning:
-            engine::LogWarning(message);
-            break;
+        case QorLogType::Warning: engine::LogWarning(message); break;
         case QorLogType::Error:
             // The engine log drops a context that no longer exists.
             engine::LogError(message, context);
             break;
-        default:
-            engine::Log(message);
-            break;
+        default: engine::Log(message); break;
     }
 }
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/util/format.h"
 #include "foundation/log/qor_log.h"
+#include "foundation/util/format.h"
 #include "platform/engine/engine_log.h"
 
 namespace qor {
@@ -22,7 +22,7 @@ namespace qor {
 class QorLogTags {
 public:
     QorLogTags() = default;
-    QorLogTags(std::nullptr_t) {}  // NOLINT: none
+    QorLogTags(std::nullptr_t) {}                                                      // NOLINT: none
     QorLogTags(std::initializer_list<std::string_view> tags) : tags_(std::in_place) {  // NOLINT
         tags_->reserve(tags.size());
         for (auto t : tags) tags_->emplace_back(t);
@@ -42,8 +42,7 @@ public:
         Log(QorLogType::Debug, std::move(tags), nullptr, Format(text, args...));
     }
     template <typename... Args>
-    static void Debug(QorLogTags tags, const engine::LogContext* context, std::string_view text,
-                      const Args&... args) {
+    static void Debug(QorLogTags tags, const engine::LogContext* context, std::string_view text, const Args&... args) {
         Log(QorLogType::Debug, std::move(tags), context, Format(text, args...));
     }
     template <typename... Args>
@@ -51,8 +50,7 @@ public:
         Log(QorLogType::Info, std::move(tags), nullptr, Format(text, args...));
     }
     template <typename... Args>
-    static void Info(QorLogTags tags, const engine::LogContext* context, std::string_view text,
-                     const Args&... args) {
+    static void Info(QorLogTags tags, const engine::LogContext* context, std::string_view text, const Args&... args) {
         Log(QorLogType::Info, std::move(tags), context, Format(text, args...));
     }
     template <typename... Args>
@@ -69,14 +67,12 @@ public:
         Log(QorLogType::Error, std::move(tags), nullptr, Format(text, args...));
     }
     template <typename... Args>
-    static void Error(QorLogTags tags, const engine::LogContext* context, std::string_view text,
-                      const Args&... args) {
+    static void Error(QorLogTags tags, const engine::LogContext* context, std::string_view text, const Args&... args) {
         Log(QorLogType::Error, std::move(tags), context, Format(text, args...));
     }
 
     // The common path of every entry point, with the message already formed.
-    static void Log(QorLogType type, QorLogTags tags, const engine::LogContext* context,
-                    std::string message);
+    static void Log(QorLogType type, QorLogTags tags, const engine::LogContext* context, std::string message);
 };
 
 }  // namespace qor

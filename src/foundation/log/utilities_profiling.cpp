@@ -23,13 +23,9 @@ void QorProfilingUtility::DumpProfilerToConsole() {
     QorLogger::Info({"QOR", "Profiler"}, profiler.overlayText());
 }
 
-void QorProfilingUtility::ShowProfiler() {
-    QorService<IQorProfiler>::use().ShowOverlay();
-}
+void QorProfilingUtility::ShowProfiler() { QorService<IQorProfiler>::use().ShowOverlay(); }
 
-void QorProfilingUtility::HideProfiler() {
-    QorService<IQorProfiler>::use().HideOverlay();
-}
+void QorProfilingUtility::HideProfiler() { QorService<IQorProfiler>::use().HideOverlay(); }
 
 std::span<const QorConsoleCommand> QorProfilingUtility::ConsoleCommands() { return kCommands; }
 

@@ -65,9 +65,7 @@ struct FColor {
     }
 
     constexpr bool Equals(const FColor& other) const { return *this == other; }
-    constexpr int GetHashCode() const {
-        return r.GetHashCode() ^ g.GetHashCode() ^ b.GetHashCode() ^ a.GetHashCode();
-    }
+    constexpr int GetHashCode() const { return r.GetHashCode() ^ g.GetHashCode() ^ b.GetHashCode() ^ a.GetHashCode(); }
     // "(r, g, b, a)", each channel as float with one decimal.
     std::string ToString() const;
 };

@@ -11,21 +11,21 @@ namespace {
 using Method = FEasingFunction::Method;
 
 // The curve constants: single-precision literals converted to fix, held as their exact raw values.
-constexpr fix kBackS = fix::FromRaw(0x1B39AC000);          // 1.70158
-constexpr fix kBackSPlusOne = fix::FromRaw(0x2B39AC000);   // 2.70158
-constexpr fix kBackInOut = fix::FromRaw(0x186666600);      // 1.525
-constexpr fix kElasticPeriod = fix::FromRaw(0x4CCCCD00);   // 0.3
+constexpr fix kBackS = fix::FromRaw(0x1B39AC000);              // 1.70158
+constexpr fix kBackSPlusOne = fix::FromRaw(0x2B39AC000);       // 2.70158
+constexpr fix kBackInOut = fix::FromRaw(0x186666600);          // 1.525
+constexpr fix kElasticPeriod = fix::FromRaw(0x4CCCCD00);       // 0.3
 constexpr fix kElasticPeriodInOut = fix::FromRaw(0x73333380);  // 0.45000002
-constexpr fix kBounce = fix::FromRaw(0x790000000);         // 7.5625
-constexpr fix kBounceBreak1 = fix::FromRaw(0x5D174600);    // 4/11 as a float
-constexpr fix kBounceBreak2 = fix::FromRaw(0xBA2E8C00);    // 8/11
-constexpr fix kBounceBreak3 = fix::FromRaw(0xE8BA2F00);    // 10/11
-constexpr fix kBounceOffset1 = fix::FromRaw(0x8BA2E900);   // 6/11
-constexpr fix kBounceOffset2 = fix::FromRaw(0xD1745D00);   // 9/11
-constexpr fix kBounceOffset3 = fix::FromRaw(0xF45D1700);   // 10.5/11
-constexpr fix kBounceLevel1 = fix::FromRaw(0xC0000000);    // 0.75
-constexpr fix kBounceLevel2 = fix::FromRaw(0xF0000000);    // 0.9375
-constexpr fix kBounceLevel3 = fix::FromRaw(0xFC000000);    // 0.984375
+constexpr fix kBounce = fix::FromRaw(0x790000000);             // 7.5625
+constexpr fix kBounceBreak1 = fix::FromRaw(0x5D174600);        // 4/11 as a float
+constexpr fix kBounceBreak2 = fix::FromRaw(0xBA2E8C00);        // 8/11
+constexpr fix kBounceBreak3 = fix::FromRaw(0xE8BA2F00);        // 10/11
+constexpr fix kBounceOffset1 = fix::FromRaw(0x8BA2E900);       // 6/11
+constexpr fix kBounceOffset2 = fix::FromRaw(0xD1745D00);       // 9/11
+constexpr fix kBounceOffset3 = fix::FromRaw(0xF45D1700);       // 10.5/11
+constexpr fix kBounceLevel1 = fix::FromRaw(0xC0000000);        // 0.75
+constexpr fix kBounceLevel2 = fix::FromRaw(0xF0000000);        // 0.9375
+constexpr fix kBounceLevel3 = fix::FromRaw(0xFC000000);        // 0.984375
 constexpr fix kHalf = fix::FromRaw(0x80000000);
 constexpr fix kMinusHalf = fix::FromRaw(-std::int64_t{0x80000000});
 
@@ -82,9 +82,7 @@ fix FEasingFunction::CubicEaseInOut(fix t, fix b, fix c, fix d) {
     const fix k = h - kTwo;
     return ((c / kTwo) * (((k * k) * k) + kTwo)) + b;
 }
-fix FEasingFunction::CubicEaseOutIn(fix t, fix b, fix c, fix d) {
-    return OutIn<CubicEaseOut, CubicEaseIn>(t, b, c, d);
-}
+fix FEasingFunction::CubicEaseOutIn(fix t, fix b, fix c, fix d) { return OutIn<CubicEaseOut, CubicEaseIn>(t, b, c, d); }
 
 fix FEasingFunction::QuartEaseIn(fix t, fix b, fix c, fix d) {
     const fix x = X(t, d);
@@ -100,9 +98,7 @@ fix FEasingFunction::QuartEaseInOut(fix t, fix b, fix c, fix d) {
     const fix k = h - kTwo;
     return (((-c) / kTwo) * ((((k * k) * k) * k) - kTwo)) + b;
 }
-fix FEasingFunction::QuartEaseOutIn(fix t, fix b, fix c, fix d) {
-    return OutIn<QuartEaseOut, QuartEaseIn>(t, b, c, d);
-}
+fix FEasingFunction::QuartEaseOutIn(fix t, fix b, fix c, fix d) { return OutIn<QuartEaseOut, QuartEaseIn>(t, b, c, d); }
 
 fix FEasingFunction::QuintEaseIn(fix t, fix b, fix c, fix d) {
     const fix x = X(t, d);
@@ -118,9 +114,7 @@ fix FEasingFunction::QuintEaseInOut(fix t, fix b, fix c, fix d) {
     const fix k = h - kTwo;
     return ((c / kTwo) * (((((k * k) * k) * k) * k) + kTwo)) + b;
 }
-fix FEasingFunction::QuintEaseOutIn(fix t, fix b, fix c, fix d) {
-    return OutIn<QuintEaseOut, QuintEaseIn>(t, b, c, d);
-}
+fix FEasingFunction::QuintEaseOutIn(fix t, fix b, fix c, fix d) { return OutIn<QuintEaseOut, QuintEaseIn>(t, b, c, d); }
 
 fix FEasingFunction::SineEaseIn(fix t, fix b, fix c, fix d) {
     const fix x = X(t, d);
@@ -159,9 +153,7 @@ fix FEasingFunction::ExpoEaseOut(fix t, fix b, fix c, fix d) {
     return (c * ((-Pow2((kMinusTen * t) / d)) + kOne)) + b;
 }
 // The mirror of ExpoEaseOut: exactly b at t = 0, exactly b + c at t = d.
-fix FEasingFunction::ExpoEaseIn(fix t, fix b, fix c, fix d) {
-    return (c - ExpoEaseOut(d - t, fix::Zero, c, d)) + b;
-}
+fix FEasingFunction::ExpoEaseIn(fix t, fix b, fix c, fix d) { return (c - ExpoEaseOut(d - t, fix::Zero, c, d)) + b; }
 fix FEasingFunction::ExpoEaseInOut(fix t, fix b, fix c, fix d) {
     if (t == fix::Zero) return b;
     if (t == d) return b + c;
@@ -247,19 +239,19 @@ namespace {
 // The curves of kinds 6 to 45 in kind order.
 constexpr int kFirstNamed = 6;
 constexpr std::array<FEasingFunction::Curve, 40> kCurves = {
-    FEasingFunction::QuadEaseOut,    FEasingFunction::QuadEaseIn,     FEasingFunction::QuadEaseInOut,
-    FEasingFunction::QuadEaseOutIn,  FEasingFunction::ExpoEaseOut,    FEasingFunction::ExpoEaseIn,
-    FEasingFunction::ExpoEaseInOut,  FEasingFunction::ExpoEaseOutIn,  FEasingFunction::CubicEaseOut,
-    FEasingFunction::CubicEaseIn,    FEasingFunction::CubicEaseInOut, FEasingFunction::CubicEaseOutIn,
-    FEasingFunction::QuartEaseOut,   FEasingFunction::QuartEaseIn,    FEasingFunction::QuartEaseInOut,
-    FEasingFunction::QuartEaseOutIn, FEasingFunction::QuintEaseOut,   FEasingFunction::QuintEaseIn,
-    FEasingFunction::QuintEaseInOut, FEasingFunction::QuintEaseOutIn, FEasingFunction::CircEaseOut,
-    FEasingFunction::CircEaseIn,     FEasingFunction::CircEaseInOut,  FEasingFunction::CircEaseOutIn,
-    FEasingFunction::SineEaseOut,    FEasingFunction::SineEaseIn,     FEasingFunction::SineEaseInOut,
-    FEasingFunction::SineEaseOutIn,  FEasingFunction::ElasticEaseOut, FEasingFunction::ElasticEaseIn,
+    FEasingFunction::QuadEaseOut,      FEasingFunction::QuadEaseIn,       FEasingFunction::QuadEaseInOut,
+    FEasingFunction::QuadEaseOutIn,    FEasingFunction::ExpoEaseOut,      FEasingFunction::ExpoEaseIn,
+    FEasingFunction::ExpoEaseInOut,    FEasingFunction::ExpoEaseOutIn,    FEasingFunction::CubicEaseOut,
+    FEasingFunction::CubicEaseIn,      FEasingFunction::CubicEaseInOut,   FEasingFunction::CubicEaseOutIn,
+    FEasingFunction::QuartEaseOut,     FEasingFunction::QuartEaseIn,      FEasingFunction::QuartEaseInOut,
+    FEasingFunction::QuartEaseOutIn,   FEasingFunction::QuintEaseOut,     FEasingFunction::QuintEaseIn,
+    FEasingFunction::QuintEaseInOut,   FEasingFunction::QuintEaseOutIn,   FEasingFunction::CircEaseOut,
+    FEasingFunction::CircEaseIn,       FEasingFunction::CircEaseInOut,    FEasingFunction::CircEaseOutIn,
+    FEasingFunction::SineEaseOut,      FEasingFunction::SineEaseIn,       FEasingFunction::SineEaseInOut,
+    FEasingFunction::SineEaseOutIn,    FEasingFunction::ElasticEaseOut,   FEasingFunction::ElasticEaseIn,
     FEasingFunction::ElasticEaseInOut, FEasingFunction::ElasticEaseOutIn, FEasingFunction::BounceEaseOut,
-    FEasingFunction::BounceEaseIn,   FEasingFunction::BounceEaseInOut, FEasingFunction::BounceEaseOutIn,
-    FEasingFunction::BackEaseOut,    FEasingFunction::BackEaseIn,     FEasingFunction::BackEaseInOut,
+    FEasingFunction::BounceEaseIn,     FEasingFunction::BounceEaseInOut,  FEasingFunction::BounceEaseOutIn,
+    FEasingFunction::BackEaseOut,      FEasingFunction::BackEaseIn,       FEasingFunction::BackEaseInOut,
     FEasingFunction::BackEaseOutIn,
 };
 static_assert(kFirstNamed + static_cast<int>(kCurves.size()) - 1 == static_cast<int>(Method::BackEaseOutIn));

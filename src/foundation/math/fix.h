@@ -78,9 +78,9 @@ public:
     // mistaken for a raw value, and floating point never converts implicitly, so a
     // stray 0.5 cannot silently truncate to 0.
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    constexpr fix(T value)
-        : serializedValue(static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) << 32)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) constexpr fix(T value)
+        : serializedValue(
+              static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) << 32)) {}
     explicit constexpr fix(float value) : serializedValue(FromFloatingRaw(value)) {}
     explicit constexpr fix(double value) : serializedValue(FromFloatingRaw(value)) {}
 

@@ -52,7 +52,8 @@ constexpr fix Barycentric(fix value1, fix value2, fix value3, fix amount1, fix a
 namespace detail {
 // A whole-number factor is a raw integer multiplication that wraps.
 constexpr fix Times(std::int64_t k, fix v) {
-    return fix::FromRaw(static_cast<std::int64_t>(static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(v.RawValue())));
+    return fix::FromRaw(
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(v.RawValue())));
 }
 }  // namespace detail
 

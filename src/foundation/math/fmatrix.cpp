@@ -40,9 +40,8 @@ FMatrix FMatrix::CreateFromQuaternion(const FQuaternion& q) {
     const fix xy = q.x * q.y, zw = q.z * q.w, zx = q.z * q.x;
     const fix yw = q.y * q.w, yz = q.y * q.z, xw = q.x * q.w;
     const fix one = fix::One, two = fix::Two;
-    return {one - two * (yy + zz), two * (xy + zw), two * (zx - yw),
-            two * (xy - zw),       one - two * (zz + xx), two * (yz + xw),
-            two * (zx + yw),       two * (yz - xw),       one - two * (yy + xx)};
+    return {one - two * (yy + zz), two * (xy + zw), two * (zx - yw), two * (xy - zw),      one - two * (zz + xx),
+            two * (yz + xw),       two * (zx + yw), two * (yz - xw), one - two * (yy + xx)};
 }
 
 FMatrix FMatrix::CreateFromYawPitchRoll(fix yaw, fix pitch, fix roll) {
@@ -101,11 +100,10 @@ FMatrix FMatrix::Inverse(const FMatrix& A) {
 void FMatrix::Invert(const FMatrix& A, FMatrix& result) {
     const fix k = fix::One / A.Determinant();
     // Computed into a copy so that result may alias A.
-    const FMatrix r{(A.M22 * A.M33 - A.M23 * A.M32) * k, (A.M13 * A.M32 - A.M33 * A.M12) * k,
-                    (A.M12 * A.M23 - A.M22 * A.M13) * k, (A.M23 * A.M31 - A.M21 * A.M33) * k,
-                    (A.M11 * A.M33 - A.M13 * A.M31) * k, (A.M13 * A.M21 - A.M11 * A.M23) * k,
-                    (A.M21 * A.M32 - A.M22 * A.M31) * k, (A.M12 * A.M31 - A.M11 * A.M32) * k,
-                    (A.M11 * A.M22 - A.M12 * A.M21) * k};
+    const FMatrix r{
+        (A.M22 * A.M33 - A.M23 * A.M32) * k, (A.M13 * A.M32 - A.M33 * A.M12) * k, (A.M12 * A.M23 - A.M22 * A.M13) * k,
+        (A.M23 * A.M31 - A.M21 * A.M33) * k, (A.M11 * A.M33 - A.M13 * A.M31) * k, (A.M13 * A.M21 - A.M11 * A.M23) * k,
+        (A.M21 * A.M32 - A.M22 * A.M31) * k, (A.M12 * A.M31 - A.M11 * A.M32) * k, (A.M11 * A.M22 - A.M12 * A.M21) * k};
     result = r;
 }
 

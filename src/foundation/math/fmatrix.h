@@ -25,9 +25,7 @@ struct FMatrix {
     FVector3 GetRow(int index) const;
     FVector3 GetColumn(int index) const;
 
-    static constexpr FMatrix Scale(const FVector3& vector) {
-        return {vector.x, 0, 0, 0, vector.y, 0, 0, 0, vector.z};
-    }
+    static constexpr FMatrix Scale(const FVector3& vector) { return {vector.x, 0, 0, 0, vector.y, 0, 0, 0, vector.z}; }
     // Column convention: the image of the x axis is GetColumn(0).
     static FMatrix Rotate(const FQuaternion& q);
     // Row convention; the components are used as given, without normalising.

@@ -38,8 +38,8 @@ struct FMatrix3x2 {
         return {L.a - R.a, L.b - R.b, L.c - R.c, L.d - R.d, L.x - R.x, L.y - R.y};
     }
     friend constexpr FMatrix3x2 operator*(const FMatrix3x2& L, const FMatrix3x2& R) {
-        return {L.a * R.a + L.b * R.c,       L.a * R.b + L.b * R.d,       L.c * R.a + L.d * R.c,
-                L.c * R.b + L.d * R.d,       L.x * R.a + L.y * R.c + R.x, L.x * R.b + L.y * R.d + R.y};
+        return {L.a * R.a + L.b * R.c, L.a * R.b + L.b * R.d,       L.c * R.a + L.d * R.c,
+                L.c * R.b + L.d * R.d, L.x * R.a + L.y * R.c + R.x, L.x * R.b + L.y * R.d + R.y};
     }
     friend constexpr FVector2 operator*(const FVector2& v, const FMatrix3x2& M) {
         return {v.x * M.a + v.y * M.b + M.x, v.x * M.c + v.y * M.d + M.y};

@@ -123,8 +123,8 @@ namespace {
 
 // (from * sin((1 - t) * angle) + to * sin(t * angle)) * (1 / sin(angle)).
 FQuaternion Blend(const FQuaternion& from, const FQuaternion& to, fix t, fix angle) {
-    const FQuaternion sum = FQuaternion::Multiply(from, fix::Sin((fix::One - t) * angle)) +
-                            FQuaternion::Multiply(to, fix::Sin(t * angle));
+    const FQuaternion sum =
+        FQuaternion::Multiply(from, fix::Sin((fix::One - t) * angle)) + FQuaternion::Multiply(to, fix::Sin(t * angle));
     return FQuaternion::Multiply(sum, fix::One / fix::Sin(angle));
 }
 
@@ -156,8 +156,6 @@ FQuaternion FQuaternion::RotateTowards(const FQuaternion& from, const FQuaternio
     return Blend(from, target, m / angle, half);
 }
 
-std::string FQuaternion::ToString() const {
-    return detail::FormatTupleF1({x, y, z, w});
-}
+std::string FQuaternion::ToString() const { return detail::FormatTupleF1({x, y, z, w}); }
 
 }  // namespace qor

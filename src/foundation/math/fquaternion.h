@@ -50,9 +50,7 @@ struct FQuaternion {
     static constexpr FQuaternion Add(const FQuaternion& a, const FQuaternion& b) { return a + b; }
     static constexpr void Add(const FQuaternion& a, const FQuaternion& b, FQuaternion& result) { result = a + b; }
     static constexpr FQuaternion Subtract(const FQuaternion& a, const FQuaternion& b) { return a - b; }
-    static constexpr void Subtract(const FQuaternion& a, const FQuaternion& b, FQuaternion& result) {
-        result = a - b;
-    }
+    static constexpr void Subtract(const FQuaternion& a, const FQuaternion& b, FQuaternion& result) { result = a - b; }
     static constexpr FQuaternion Multiply(const FQuaternion& q, fix s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
     static constexpr void Multiply(const FQuaternion& q, fix s, FQuaternion& result) { result = Multiply(q, s); }
     static constexpr FQuaternion Multiply(const FQuaternion& q1, const FQuaternion& q2) {
@@ -105,9 +103,7 @@ struct FQuaternion {
     static FQuaternion RotateTowards(const FQuaternion& from, const FQuaternion& to, fix maxDegreesDelta);
 
     constexpr bool Equals(const FQuaternion& other) const { return *this == other; }
-    constexpr int GetHashCode() const {
-        return x.GetHashCode() ^ y.GetHashCode() ^ z.GetHashCode() ^ w.GetHashCode();
-    }
+    constexpr int GetHashCode() const { return x.GetHashCode() ^ y.GetHashCode() ^ z.GetHashCode() ^ w.GetHashCode(); }
     // "(x, y, z, w)" with one digit after the point.
     std::string ToString() const;
 

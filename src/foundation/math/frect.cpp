@@ -9,8 +9,8 @@ bool FRect::GetIntersection(const FRect& a, const FRect& b, FRect& intersection)
     if (!a.Intersects(b)) return false;
     const fix xLow = FMath::Max(a.x, b.x), xHigh = FMath::Min(a.xMax(), b.xMax());
     const fix yLow = FMath::Max(a.y, b.y), yHigh = FMath::Min(a.yMax(), b.yMax());
-    intersection = FromMinMax(FMath::Min(xLow, xHigh), FMath::Min(yLow, yHigh), FMath::Max(xLow, xHigh),
-                              FMath::Max(yLow, yHigh));
+    intersection =
+        FromMinMax(FMath::Min(xLow, xHigh), FMath::Min(yLow, yHigh), FMath::Max(xLow, xHigh), FMath::Max(yLow, yHigh));
     return true;
 }
 

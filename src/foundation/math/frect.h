@@ -111,9 +111,9 @@ struct FRect {
     constexpr bool Equals(const FRect& other) const { return *this == other; }
     // The fix hashes summed, wrapping in 32 bits.
     constexpr int GetHashCode() const {
-        const std::uint32_t h = static_cast<std::uint32_t>(x.GetHashCode()) + static_cast<std::uint32_t>(y.GetHashCode()) +
-                                static_cast<std::uint32_t>(width.GetHashCode()) +
-                                static_cast<std::uint32_t>(height.GetHashCode());
+        const std::uint32_t h =
+            static_cast<std::uint32_t>(x.GetHashCode()) + static_cast<std::uint32_t>(y.GetHashCode()) +
+            static_cast<std::uint32_t>(width.GetHashCode()) + static_cast<std::uint32_t>(height.GetHashCode());
         return static_cast<int>(h);
     }
     // "position(x, y), size(width, height)".

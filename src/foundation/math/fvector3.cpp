@@ -49,8 +49,6 @@ fix FVector3::Angle(const FVector3& a, const FVector3& b) {
     return fix::Acos(Dot(a.normalized(), b.normalized())) * fix::Rad2Deg;
 }
 
-std::string FVector3::ToString() const {
-    return detail::FormatTupleF1({x, y, z});
-}
+std::string FVector3::ToString() const { return detail::FormatTupleF1({x, y, z}); }
 
 }  // namespace qor

@@ -44,8 +44,12 @@ struct FVector3 {
     }
 
     // Component-wise arithmetic; + and - wrap, * rounds toward minus infinity.
-    friend constexpr FVector3 operator+(const FVector3& a, const FVector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    friend constexpr FVector3 operator-(const FVector3& a, const FVector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend constexpr FVector3 operator+(const FVector3& a, const FVector3& b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+    friend constexpr FVector3 operator-(const FVector3& a, const FVector3& b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
     friend constexpr FVector3 operator-(const FVector3& a) { return {-a.x, -a.y, -a.z}; }
     friend constexpr FVector3 operator*(const FVector3& a, fix s) { return {a.x * s, a.y * s, a.z * s}; }
     friend constexpr FVector3 operator*(fix s, const FVector3& a) { return {a.x * s, a.y * s, a.z * s}; }

@@ -58,7 +58,9 @@ inline fix LengthOf(u128 rawSquare) {
 // three terms that cannot wrap: the plain fix arithmetic is exact there.
 constexpr bool SmallForSquares(std::int64_t a, std::int64_t b, std::int64_t c = 0) {
     constexpr std::uint64_t limit = std::uint64_t{1} << 46;
-    const auto m = [](std::int64_t v) { return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v); };
+    const auto m = [](std::int64_t v) {
+        return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    };
     return (m(a) | m(b) | m(c)) < limit;
 }
 

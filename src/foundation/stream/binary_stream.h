@@ -31,9 +31,7 @@ public:
     void WriteFloat(float v) { WriteLE(std::bit_cast<std::uint32_t>(v)); }
     void WriteDouble(double v) { WriteLE(std::bit_cast<std::uint64_t>(v)); }
 
-    void WriteBytes(std::span<const std::uint8_t> bytes) {
-        buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
-    }
+    void WriteBytes(std::span<const std::uint8_t> bytes) { buffer_.insert(buffer_.end(), bytes.begin(), bytes.end()); }
     void WriteBytes(const void* data, std::size_t size) {
         const auto* p = static_cast<const std::uint8_t*>(data);
         buffer_.insert(buffer_.end(), p, p + size);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/stream/binary_stream.h"
 #include "foundation/errors/errors.h"
+#include "foundation/stream/binary_stream.h"
 
 namespace qor::detail {
 

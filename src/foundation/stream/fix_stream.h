@@ -4,11 +4,11 @@
 // composites are their components in field order, without header or padding.
 // These bytes must never change. Reads give back the raw values exactly (NaN
 // and the infinities included); a short buffer raises EndOfStreamError.
-#include "foundation/stream/binary_stream.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fquaternion.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
+#include "foundation/stream/binary_stream.h"
 
 namespace qor::FixedMathExtension {
 

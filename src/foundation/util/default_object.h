@@ -16,8 +16,7 @@ public:
     // The cached default of `U` (T or a type derived from it), made, reset and
     // cached on the first request. Valid for the whole process.
     template <typename U = T>
-        requires(std::is_base_of_v<T, U> && std::is_default_constructible_v<U>)
-    static const U& GetDefaultObject() {
+    requires(std::is_base_of_v<T, U>&& std::is_default_constructible_v<U>) static const U& GetDefaultObject() {
         auto& cache = DefaultObjects();
         auto& slot = cache[std::type_index(typeid(U))];
         if (!slot) {

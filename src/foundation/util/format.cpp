@@ -125,8 +125,7 @@ std::string Fixed(double v, int decimals, bool grouped) {
 std::string Custom(double v, std::string_view pattern) {
     const auto dot = pattern.find('.');
     const std::string_view intPart = pattern.substr(0, dot);
-    const std::string_view fracPart =
-        dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
+    const std::string_view fracPart = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
     int minInt = 0;
     for (char c : intPart) minInt += c == '0' ? 1 : 0;
     int required = 0;
@@ -208,9 +207,7 @@ void AppendReal(std::string& out, F v, std::string_view fmt, int maxDigits) {
     switch (s.kind) {
         case 0:
         case 'G':
-        case 'R':
-            out += Shortest(v, maxDigits);
-            return;
+        case 'R': out += Shortest(v, maxDigits); return;
         case 'F':
         case 'N':
             if (std::isnan(v) || std::isinf(v)) {
@@ -219,8 +216,7 @@ void AppendReal(std::string& out, F v, std::string_view fmt, int maxDigits) {
             }
             out += Fixed(static_cast<double>(v), s.precision < 0 ? 2 : s.precision, s.kind == 'N');
             return;
-        default:
-            throw FormatError(kBadSpecifier);
+        default: throw FormatError(kBadSpecifier);
     }
 }
 
@@ -248,11 +244,8 @@ void AppendInteger(std::string& out, bool neg, std::uint64_t magnitude, std::uin
     switch (s.kind) {
         case 0:
         case 'G':
-        case 'R':
-            break;
-        case 'D':
-            PadLeft(digits, s.precision, '0');
-            break;
+        case 'R': break;
+        case 'D': PadLeft(digits, s.precision, '0'); break;
         case 'X': {
             std::string h = Hex(bitsForHex, s.lower);
             PadLeft(h, s.precision, '0');
@@ -269,8 +262,7 @@ void AppendInteger(std::string& out, bool neg, std::uint64_t magnitude, std::uin
             }
             break;
         }
-        default:
-            throw FormatError(kBadSpecifier);
+        default: throw FormatError(kBadSpecifier);
     }
     if (neg) out += '-';
     out += digits;
@@ -306,9 +298,7 @@ void AppendSigned(std::string& out, std::int64_t v, int bits, std::string_view f
     AppendInteger(out, neg, mag, raw, fmt);
 }
 
-void AppendUnsigned(std::string& out, std::uint64_t v, std::string_view fmt) {
-    AppendInteger(out, false, v, v, fmt);
-}
+void AppendUnsigned(std::string& out, std::uint64_t v, std::string_view fmt) { AppendInteger(out, false, v, v, fmt); }
 
 void AppendFloat(std::string& out, float v, std::string_view fmt) { AppendReal(out, v, fmt, 7); }
 void AppendDouble(std::string& out, double v, std::string_view fmt) { AppendReal(out, v, fmt, 15); }

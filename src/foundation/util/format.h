@@ -56,8 +56,7 @@ void Append(std::string& out, const void* p, std::string_view fmt) {
         AppendFloat(out, v, fmt);
     } else if constexpr (std::is_floating_point_v<T>) {
         AppendDouble(out, static_cast<double>(v), fmt);
-    } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> ||
-                         std::is_same_v<std::decay_t<T>, char*>) {
+    } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>) {
         AppendText(out, v == nullptr ? std::string_view() : std::string_view(v), fmt);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         AppendText(out, std::string_view(v), fmt);

@@ -15,8 +15,7 @@ class QorParentTypes {
 public:
     class Enumerator {
     public:
-        Enumerator(const QorTypeInfo* type, bool includeInterface)
-            : type_(type), includeInterface_(includeInterface) {}
+        Enumerator(const QorTypeInfo* type, bool includeInterface) : type_(type), includeInterface_(includeInterface) {}
         bool MoveNext();
         const QorTypeInfo* Current() const { return current_; }
         // Raises NotSupportedError: a walk in progress cannot be rewound.
@@ -51,8 +50,7 @@ public:
         std::optional<Enumerator> e_;
     };
 
-    QorParentTypes(const QorTypeInfo* type, bool includeInterface)
-        : type_(type), includeInterface_(includeInterface) {}
+    QorParentTypes(const QorTypeInfo* type, bool includeInterface) : type_(type), includeInterface_(includeInterface) {}
     // Every enumeration walks the sequence afresh.
     Enumerator GetEnumerator() const { return Enumerator(type_, includeInterface_); }
     iterator begin() const { return iterator(GetEnumerator()); }

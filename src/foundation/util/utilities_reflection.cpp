@@ -17,7 +17,7 @@ void AddDeclared(const QorTypeInfo& type, QorBindingFlags flags, std::vector<con
 }  // namespace
 
 std::vector<const QorFieldInfo*> QorReflectionUtility::GetFieldsOrderByInherite(const QorTypeInfo& type,
-                                                                               QorBindingFlags flags) {
+                                                                                QorBindingFlags flags) {
     std::vector<const QorFieldInfo*> result;
     AddDeclared(type, flags, result);
     for (const QorTypeInfo* b = type.base; b != nullptr; b = b->base) {

@@ -26,7 +26,10 @@ template <typename T>
 struct QorReflect;
 
 template <typename T>
-concept QorReflected = requires { QorReflect<T>::name; QorReflect<T>::fields; };
+concept QorReflected = requires {
+    QorReflect<T>::name;
+    QorReflect<T>::fields;
+};
 
 enum class QorFieldAccess : std::uint8_t { Public, NonPublic };
 
@@ -79,7 +82,7 @@ struct BaseOf {
     using type = void;
 };
 template <typename T>
-    requires requires { typename QorReflect<T>::Base; }
+requires requires { typename QorReflect<T>::Base; }
 struct BaseOf<T> {
     using type = typename QorReflect<T>::Base;
 };
@@ -88,7 +91,7 @@ struct InterfacesOf {
     using type = std::tuple<>;
 };
 template <typename T>
-    requires requires { typename QorReflect<T>::Interfaces; }
+requires requires { typename QorReflect<T>::Interfaces; }
 struct InterfacesOf<T> {
     using type = typename QorReflect<T>::Interfaces;
 };
@@ -114,8 +117,7 @@ const QorTypeInfo& QorTypeOf() {
         t.name = QorReflect<T>::name;
         if constexpr (!std::is_void_v<QorBaseOf<T>>) t.base = &QorTypeOf<QorBaseOf<T>>();
         using Ifs = typename reflection_detail::InterfacesOf<T>::type;
-        t.interfaces = reflection_detail::InterfaceList<Ifs>(
-            std::make_index_sequence<std::tuple_size_v<Ifs>>());
+        t.interfaces = reflection_detail::InterfaceList<Ifs>(std::make_index_sequence<std::tuple_size_v<Ifs>>());
         return t;
     }();
     // Fields point back at the type, so they are filled once the object has its address.
@@ -123,9 +125,9 @@ const QorTypeInfo& QorTypeOf() {
         auto& t = const_cast<QorTypeInfo&>(info);
         std::apply(
             [&](const auto&... f) {
-                (t.fields.push_back(QorFieldInfo{
-                     f.name, f.access, &info,
-                     QorTypeName<std::remove_cvref_t<decltype(std::declval<T&>().*(f.member))>>()}),
+                (t.fields.push_back(
+                     QorFieldInfo{f.name, f.access, &info,
+                                  QorTypeName<std::remove_cvref_t<decltype(std::declval<T&>().*(f.member))>>()}),
                  ...);
             },
             QorReflect<T>::fields);
@@ -144,16 +146,14 @@ void QorVisitFieldsBaseFirst(Obj& obj, Fn&& fn) {
     }
     const QorTypeInfo& info = QorTypeOf<T>();
     std::size_t i = 0;
-    std::apply([&](const auto&... f) { ((fn(info.fields[i++], obj.*(f.member))), ...); },
-               QorReflect<T>::fields);
+    std::apply([&](const auto&... f) { ((fn(info.fields[i++], obj.*(f.member))), ...); }, QorReflect<T>::fields);
 }
 
 class QorReflectionUtility {
 public:
     // The fields `flags` select, base-most class first; each class contributes
     // only what it declares itself.
-    static std::vector<const QorFieldInfo*> GetFieldsOrderByInherite(const QorTypeInfo& type,
-                                                                    QorBindingFlags flags);
+    static std::vector<const QorFieldInfo*> GetFieldsOrderByInherite(const QorTypeInfo& type, QorBindingFlags flags);
 };
 
 }  // namespace qor

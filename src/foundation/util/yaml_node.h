@@ -12,7 +12,7 @@ namespace qor {
 struct QorYamlNode {
     enum class Kind : std::uint8_t { Scalar, Mapping, Sequence };
     Kind kind = Kind::Scalar;
-    std::string value;  // a scalar's text
+    std::string value;                                                           // a scalar's text
     std::vector<std::pair<std::string, std::shared_ptr<QorYamlNode>>> children;  // a mapping's entries
 };
 

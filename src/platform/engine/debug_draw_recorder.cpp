@@ -22,7 +22,8 @@ void DebugDrawRecorder::DestroyMesh() {
     indices_.clear();
 }
 
-void DebugDrawRecorder::UploadLines(const std::vector<DebugDrawVertex>& vertices, const std::vector<std::uint16_t>& indices) {
+void DebugDrawRecorder::UploadLines(const std::vector<DebugDrawVertex>& vertices,
+                                    const std::vector<std::uint16_t>& indices) {
     if (!hasMesh_) return;
     vertices_ = vertices;
     indices_ = indices;

@@ -51,9 +51,7 @@ void Write(LogSeverity severity, std::string_view message, const LogContext* con
 
 void Log(std::string_view message) { Write(LogSeverity::Info, message, nullptr); }
 void LogWarning(std::string_view message) { Write(LogSeverity::Warning, message, nullptr); }
-void LogError(std::string_view message, const LogContext* context) {
-    Write(LogSeverity::Error, message, context);
-}
+void LogError(std::string_view message, const LogContext* context) { Write(LogSeverity::Error, message, context); }
 
 LogSink* SetLogSink(LogSink* sink) {
     std::lock_guard lock(SinkMutex());

@@ -12,8 +12,6 @@ float GetScreenDpi() { return g_dpi; }
 
 void SetScreenDpi(float dpi) { g_dpi = dpi; }
 
-float GetEffectiveScreenDpi() {
-    return std::isfinite(g_dpi) && g_dpi > 0.0f ? g_dpi : kDefaultScreenDpi;
-}
+float GetEffectiveScreenDpi() { return std::isfinite(g_dpi) && g_dpi > 0.0f ? g_dpi : kDefaultScreenDpi; }
 
 }  // namespace qor::engine

@@ -45,8 +45,7 @@ void InputSystem::QueueValue(InputControl& control, InputValue value, double tim
     queue_.push_back({&control, std::move(value), time});
 }
 
-void InputSystem::QueueTouch(InputDevice& screen, int index, int touchId, Vector2 position, bool pressed,
-                             double time) {
+void InputSystem::QueueTouch(InputDevice& screen, int index, int touchId, Vector2 position, bool pressed, double time) {
     const auto queueTouch = [&](const std::string& touch) {
         InputControl* t = screen.FindControl(touch);
         if (t == nullptr) throw EngineArgumentError("No touch control " + touch);
@@ -136,8 +135,8 @@ void InputSystem::Run(InputAction& action, InputControl& control, double time) {
         case InputActionType::PassThrough: fire(InputActionPhase::Performed, action.performed); break;
         case InputActionType::Value:
         case InputActionType::Button: {
-            const bool actuated = action.type_ == InputActionType::Button ? magnitude >= InputControl::kPressPoint
-                                                                          : magnitude > 0.0f;
+            const bool actuated =
+                action.type_ == InputActionType::Button ? magnitude >= InputControl::kPressPoint : magnitude > 0.0f;
             if (!active && actuated) {
                 fire(InputActionPhase::Started, action.started);
                 if (action.phase_ == InputActionPhase::Started) fire(InputActionPhase::Performed, action.performed);

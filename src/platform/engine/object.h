@@ -34,7 +34,6 @@ private:
     friend class Scene;
     void MarkDestroyed() { destroyed_ = true; }
 
-
     std::string name_;
     std::int64_t id_;
     bool destroyed_ = false;
@@ -47,8 +46,7 @@ public:
     Handle(std::nullptr_t) {}
     explicit Handle(std::shared_ptr<T> p) : p_(std::move(p)) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : p_(other.shared()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : p_(other.shared()) {}
 
     // Creates a new object of type T (for assets and data; engine objects and
     // components are made by their scene and object).

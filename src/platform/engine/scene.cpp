@@ -106,7 +106,8 @@ void Scene::Refresh(Behaviour& b) {
 void Scene::RefreshActive(GameObject& go) {
     if (go.destroyed()) return;
     const Transform* parent = go.transform().parent();
-    const bool active = go.activeSelf() && !go.dying_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
+    const bool active =
+        go.activeSelf() && !go.dying_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
     if (active == go.activeInHierarchy()) return;
     go.activeInHierarchy_ = active;
     // Copies: callbacks may add or remove components and children.

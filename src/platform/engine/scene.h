@@ -76,5 +76,4 @@ private:
     bool compact_ = false;
 };
 
-
 }  // namespace qor::engine

@@ -41,8 +41,8 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Vector3 p = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    const Vector3 d = Rotate(Inverse(localRotation_),
-                             {p.x - localPosition_.x, p.y - localPosition_.y, p.z - localPosition_.z});
+    const Vector3 d =
+        Rotate(Inverse(localRotation_), {p.x - localPosition_.x, p.y - localPosition_.y, p.z - localPosition_.z});
     return {SafeDivide(d.x, localScale_.x), SafeDivide(d.y, localScale_.y), SafeDivide(d.z, localScale_.z)};
 }
 

@@ -30,9 +30,7 @@ QorLuaStackCheck::QorLuaStackCheck(lua_State* L, int delta, Exit exit)
 
 // The top may go back only where it is measured from the same call as on entry
 // and no Lua throw is on its way to its handler.
-bool QorLuaStackCheck::MayRestore() const {
-    return LuaThrowsInFlight() <= luaThrows_ && CurrentCall(_L) == frame_;
-}
+bool QorLuaStackCheck::MayRestore() const { return LuaThrowsInFlight() <= luaThrows_ && CurrentCall(_L) == frame_; }
 
 QorLuaStackCheck::~QorLuaStackCheck() {
     if (!_L) return;

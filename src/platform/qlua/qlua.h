@@ -53,16 +53,32 @@ extern "C" {
 typedef struct lua_State lua_State;
 
 /* Native values: consecutive raw fixed-point fields. */
-typedef struct qor_fvector2 { int64_t x, y; } qor_fvector2;
-typedef struct qor_fvector3 { int64_t x, y, z; } qor_fvector3;
-typedef struct qor_fquaternion { int64_t x, y, z, w; } qor_fquaternion;
-typedef struct qor_fcolor { int64_t r, g, b, a; } qor_fcolor;
-typedef struct qor_fbounding_box { qor_fvector3 center, extents; } qor_fbounding_box;
+typedef struct qor_fvector2 {
+    int64_t x, y;
+} qor_fvector2;
+typedef struct qor_fvector3 {
+    int64_t x, y, z;
+} qor_fvector3;
+typedef struct qor_fquaternion {
+    int64_t x, y, z, w;
+} qor_fquaternion;
+typedef struct qor_fcolor {
+    int64_t r, g, b, a;
+} qor_fcolor;
+typedef struct qor_fbounding_box {
+    qor_fvector3 center, extents;
+} qor_fbounding_box;
 
 /* An engine object known to the scripts; 0 means none. */
-typedef struct qor_unity_object_id_pair { int32_t objectId, parentId; } qor_unity_object_id_pair;
+typedef struct qor_unity_object_id_pair {
+    int32_t objectId, parentId;
+} qor_unity_object_id_pair;
 
-enum { QOR_CONF_LOAD_DEFAULT = 0, QOR_CONF_LOAD_LEGACY_SINGLETON_RECORD = 1, QOR_CONF_LOAD_LEGACY_INSTANCED_RECORD = 2 };
+enum {
+    QOR_CONF_LOAD_DEFAULT = 0,
+    QOR_CONF_LOAD_LEGACY_SINGLETON_RECORD = 1,
+    QOR_CONF_LOAD_LEGACY_INSTANCED_RECORD = 2
+};
 enum { QOR_LOCAL_VALUE_SAVE = 0, QOR_LOCAL_VALUE_LOAD = 1, QOR_LOCAL_VALUE_DELETE_KEY = 2 };
 
 /* Records of the request queues; valid until the clear call of their queue. */

@@ -159,10 +159,12 @@ const qor_content_decoder kDefault{DecodeTagged, DecodeTagged, DecodeTagged};
 void DecodeContent(lua_State* L, ContentKind kind, const uint8_t* data, size_t size, const char* name) {
     QorLuaStackCheck check(L, 1);
     const qor_content_decoder& d = Ctx().decoder ? *Ctx().decoder : kDefault;
-    auto fn = kind == ContentKind::Definition ? d.decode_conf : kind == ContentKind::Map ? d.decode_map
-                                                                                        : d.decode_script_comps;
-    const char* what = kind == ContentKind::Definition ? "definition" : kind == ContentKind::Map ? "map"
-                                                                                                : "script components";
+    auto fn = kind == ContentKind::Definition ? d.decode_conf
+              : kind == ContentKind::Map      ? d.decode_map
+                                              : d.decode_script_comps;
+    const char* what = kind == ContentKind::Definition ? "definition"
+                       : kind == ContentKind::Map      ? "map"
+                                                       : "script components";
     const char* error = nullptr;
     const int ok = fn ? fn(L, data, size, &error) : 0;
     if (!ok || lua_gettop(L) != check.top() + 1) {

@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kNextOrdersKey = "qlua.nextorders";
 
 struct OrderKey {
-    int rank = 4;  // 0 array part, 1 other numbers, 2 strings, 3 booleans, 4 the rest
-    lua_Integer i = 0;  // the index of the array part, or a boolean
+    int rank = 4;                  // 0 array part, 1 other numbers, 2 strings, 3 booleans, 4 the rest
+    lua_Integer i = 0;             // the index of the array part, or a boolean
     qor::detail::i128 number = 0;  // a number's exact value in raw fixed-point steps (integers too)
     const char* text = nullptr;
     size_t length = 0;

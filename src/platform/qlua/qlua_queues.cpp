@@ -70,8 +70,7 @@ static_assert(sizeof(qor_web_load_item) == 40 && offsetof(qor_web_load_item, tok
               offsetof(qor_web_load_item, verb) == 16 && offsetof(qor_web_load_item, extraData) == 24 &&
               offsetof(qor_web_load_item, futureRef) == 32);
 static_assert(sizeof(qor_local_value_load_item) == 32 && offsetof(qor_local_value_load_item, key) == 8 &&
-              offsetof(qor_local_value_load_item, value) == 16 &&
-              offsetof(qor_local_value_load_item, futureRef) == 24);
+              offsetof(qor_local_value_load_item, value) == 16 && offsetof(qor_local_value_load_item, futureRef) == 24);
 static_assert(sizeof(qor_lua_file_content) == 32 && offsetof(qor_lua_file_content, content) == 8 &&
               offsetof(qor_lua_file_content, length) == 16 && offsetof(qor_lua_file_content, binary) == 20 &&
               offsetof(qor_lua_file_content, bytes) == 24);

@@ -147,8 +147,8 @@ int LuaLoadUnityObject(lua_State* L) {
     const std::string trace = Traceback(L);
     const int ref = NewFuture(L);
     auto& item = Ctx().objects.Add();
-    item.record = {item.Keep(guid), item.Keep(assetName), static_cast<int32_t>(assetType), ref, priority,
-                   item.Keep(trace.c_str())};
+    item.record = {item.Keep(guid), item.Keep(assetName),    static_cast<int32_t>(assetType), ref,
+                   priority,        item.Keep(trace.c_str())};
     return 1;
 }
 
@@ -280,8 +280,8 @@ void Resolve(lua_State* L, int ref) {
         luaL_error(L, "no script future has the number %d", ref);
     }
     PushSupport(L, "resolve");
-    lua_pushvalue(L, -2);          // future
-    lua_pushvalue(L, futures - 1); // value
+    lua_pushvalue(L, -2);           // future
+    lua_pushvalue(L, futures - 1);  // value
     lua_pushcfunction(L, ReportFromLua);
     lua_call(L, 3, 0);
     lua_pop(L, 1);

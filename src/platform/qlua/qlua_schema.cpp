@@ -134,7 +134,7 @@ void ReadFieldDesc(lua_State* L, const char* comp) {
             if (NativeValueKind(L, -1) == k->valueKind)
                 std::memcpy(f.raw, lua_touserdata(L, -1),
                             sizeof(int64_t) * static_cast<size_t>(k->valueKind == QOR_VALUE_VECTOR2   ? 2
-                                                                   : k->valueKind == QOR_VALUE_VECTOR3 ? 3
+                                                                  : k->valueKind == QOR_VALUE_VECTOR3 ? 3
                                                                                                       : 4));
             break;
     }
@@ -239,8 +239,8 @@ int GetCompType(lua_State* L) {
 FieldDesc* AddField(lua_State* L, const char* name, FieldKind kind) {
     Context& ctx = Ctx();
     if (!ctx.describing) {
-        ReportError(L, std::string("component field '") + (name ? name : "(null)") +
-                           "' added outside qor_begin_register_comp");
+        ReportError(
+            L, std::string("component field '") + (name ? name : "(null)") + "' added outside qor_begin_register_comp");
         return nullptr;
     }
     if (!name || !*name) {

@@ -205,7 +205,8 @@ int MathRandom(lua_State* L) {
         case 1: {
             const lua_Integer m = luaL_checkinteger(L, 1);
             luaL_argcheck(L, m >= 1, 1, "interval is empty");
-            lua_pushinteger(L, 1 + static_cast<lua_Integer>(static_cast<uint64_t>(rnd.Next()) % static_cast<uint64_t>(m)));
+            lua_pushinteger(L,
+                            1 + static_cast<lua_Integer>(static_cast<uint64_t>(rnd.Next()) % static_cast<uint64_t>(m)));
             return 1;
         }
         case 2: {
@@ -218,8 +219,7 @@ int MathRandom(lua_State* L) {
             lua_pushinteger(L, static_cast<lua_Integer>(static_cast<uint64_t>(lo) + r));
             return 1;
         }
-        default:
-            return luaL_error(L, "wrong number of arguments");
+        default: return luaL_error(L, "wrong number of arguments");
     }
 }
 

@@ -155,8 +155,7 @@ lua_Integer ObjectKey(int32_t objectId, int32_t parentId) {
 
 void RemovePendingUnused(int32_t objectId) {
     auto& list = Ctx().unusedObjects;
-    for (auto it = list.begin(); it != list.end();)
-        it = *it == objectId ? list.erase(it) : it + 1;
+    for (auto it = list.begin(); it != list.end();) it = *it == objectId ? list.erase(it) : it + 1;
 }
 
 int ObjectGc(lua_State* L) {
@@ -471,6 +470,8 @@ qor_unity_object_id_pair qor_lua_tounityobject(lua_State* L, int index) {
     return out;
 }
 
-int qor_lua_valuekind(lua_State* L, int index) { return L && ValidIndex(L, index) ? NativeValueKind(L, index) : QOR_VALUE_NONE; }
+int qor_lua_valuekind(lua_State* L, int index) {
+    return L && ValidIndex(L, index) ? NativeValueKind(L, index) : QOR_VALUE_NONE;
+}
 
 }  // extern "C"

@@ -1,8 +1,8 @@
 #include "runtime/console/runtime_console_commands.h"
 
 #include "runtime/input/qor_input_manager.h"
-#include "runtime/script/qor_script_thread.h"
 #include "runtime/loop/qor_unity_manager.h"
+#include "runtime/script/qor_script_thread.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

@@ -105,8 +105,8 @@ engine::Vector2 QorPinchInfo::screenPosition() const { return ToVector2(position
 void QorPinchInfo::Write(BinaryWriter& w) const {
     w.WriteInt32(inputId1);
     w.WriteInt32(inputId2);
-    for (const FVector2* v : {&startPosition1, &startPosition2, &previousPosition1, &previousPosition2, &position1,
-                              &position2}) {
+    for (const FVector2* v :
+         {&startPosition1, &startPosition2, &previousPosition1, &previousPosition2, &position1, &position2}) {
         FixedMathExtension::Write(w, *v);
     }
     w.WriteInt32(static_cast<std::int32_t>(state));
@@ -122,8 +122,8 @@ void QorPinchInfo::Write(BinaryWriter& w) const {
 void QorPinchInfo::Read(BinaryReader& r) {
     inputId1 = r.ReadInt32();
     inputId2 = r.ReadInt32();
-    for (FVector2* v : {&startPosition1, &startPosition2, &previousPosition1, &previousPosition2, &position1,
-                        &position2}) {
+    for (FVector2* v :
+         {&startPosition1, &startPosition2, &previousPosition1, &previousPosition2, &position1, &position2}) {
         *v = ReadFVector2(r);
     }
     state = static_cast<State>(r.ReadInt32());

@@ -3,9 +3,9 @@
 // seconds; each record has a fixed replay form (sizes pinned by tests).
 #include <cstdint>
 
-#include "foundation/stream/binary_stream.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
+#include "foundation/stream/binary_stream.h"
 #include "platform/engine/math_types.h"
 
 struct lua_State;

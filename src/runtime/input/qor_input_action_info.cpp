@@ -89,8 +89,8 @@ void QorInputUIEventInfo::Read(BinaryReader& r) {
         case ValueType::Fix: fixValue = ReadFix(r); return;
         case ValueType::None: return;
     }
-    throw FormatError("Recorded UI event has a value of unknown type " +
-                      std::to_string(static_cast<int>(valueType)) + ".");
+    throw FormatError("Recorded UI event has a value of unknown type " + std::to_string(static_cast<int>(valueType)) +
+                      ".");
 }
 
 }  // namespace qor

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/stream/binary_stream.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
+#include "foundation/stream/binary_stream.h"
 #include "runtime/input/qor_input_event_info.h"
 
 struct lua_State;

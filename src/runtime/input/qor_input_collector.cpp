@@ -23,7 +23,8 @@ QorInputCollector::QorInputCollector(QorInputManager& manager, std::shared_ptr<e
             const auto kind = controlValueTypes_.find(action->expectedControlType());
             if (kind != controlValueTypes_.end()) records.kind = kind->second;
         }
-        const int token = map->actionTriggered.Add([this](const engine::InputCallbackContext& c) { OnActionTriggerd(c); });
+        const int token =
+            map->actionTriggered.Add([this](const engine::InputCallbackContext& c) { OnActionTriggerd(c); });
         subscriptions_.emplace_back(map.get(), token);
     }
     asset_->Enable();

@@ -39,7 +39,7 @@ private:
     struct ActionRecords {
         engine::InputAction* action;
         std::vector<QorInputActionInfo> records;
-        int actionId = -1;  // the manager's id, once it has one
+        int actionId = -1;              // the manager's id, once it has one
         std::optional<ValueKind> kind;  // none for a control type that is not supported
     };
     ActionRecords* Find(const engine::InputAction* action);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation/stream/binary_stream.h"
-#include "runtime/loop/frame_input_part.h"
 #include "runtime/input/qor_gesture_frame.h"
 #include "runtime/input/qor_input_action_info.h"
+#include "runtime/loop/frame_input_part.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {

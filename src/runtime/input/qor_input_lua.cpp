@@ -28,9 +28,7 @@ void QorInputFrame::PushToStack(lua_State* L, const QorInputManager* paths) cons
     QorLuaLib::lua_setfield(L, -2, "gesture");
 }
 
-void QorInputFrame::PushToStack(lua_State* L) const {
-    PushToStack(L, QorInputManager::Current());
-}
+void QorInputFrame::PushToStack(lua_State* L) const { PushToStack(L, QorInputManager::Current()); }
 
 QorLuaTable QorInputFrame::Convert(QorLuaManager& luaManager) const {
     QorLuaTable table = luaManager.CreateTable();

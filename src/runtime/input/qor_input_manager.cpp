@@ -6,11 +6,11 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/input_system.h"
-#include "runtime/loop/qor_game_launcher.h"
-#include "runtime/loop/qor_play_mode.h"
 #include "runtime/input/qor_input_system_gesture_collector.h"
 #include "runtime/input/qor_pointer_input.h"
 #include "runtime/input/qor_touch_gesture_collector.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_play_mode.h"
 
 namespace qor {
 
@@ -49,8 +49,8 @@ QorInputManager::QorInputManager(const std::string& gameName) {
     if (count > kMaxActionCount) {
         // The module's copy survives scene loads: a refused run must not leave it behind.
         if (inputModule_) inputModule_->Destroy();
-        throw Error("Input action asset '" + asset->name() + "' has " + std::to_string(count) +
-                    " actions; at most " + std::to_string(kMaxActionCount) + " can be recorded.");
+        throw Error("Input action asset '" + asset->name() + "' has " + std::to_string(count) + " actions; at most " +
+                    std::to_string(kMaxActionCount) + " can be recorded.");
     }
     inputCollector_ = std::make_unique<QorInputCollector>(*this, asset, inputModule_.get());
     gestureCollector_ = CreateGestureCollector(settings_->gesture.backendType);
@@ -160,7 +160,8 @@ std::unique_ptr<QorGestureCollector> QorInputManager::CreateGestureCollector(Qor
         }
     } catch (const std::exception& e) {
         // The backend cannot be built from this content: run without gestures.
-        QorLogger::Error({"QOR", "InputSystem"}, "Create {0} gesture backend failed: {1}", std::string(name), std::string(e.what()));
+        QorLogger::Error({"QOR", "InputSystem"}, "Create {0} gesture backend failed: {1}", std::string(name),
+                         std::string(e.what()));
     }
     return nullptr;
 }

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "platform/engine/input_action.h"
-#include "runtime/loop/qor_frame_info.h"
 #include "runtime/input/qor_gesture_frame.h"
 #include "runtime/input/qor_input_collector.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_module.h"
 #include "runtime/input/qor_input_settings.h"
+#include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_play_mode_services.h"
 
 namespace qor {

@@ -26,9 +26,12 @@ bool ReadField(const json& v, QorGestureBackendType& out) {
     }
     std::string name;
     if (!ReadText(v, name)) return false;
-    if (name == "Touch") out = QorGestureBackendType::Touch;
-    else if (name == "InputSystem") out = QorGestureBackendType::InputSystem;
-    else return false;
+    if (name == "Touch")
+        out = QorGestureBackendType::Touch;
+    else if (name == "InputSystem")
+        out = QorGestureBackendType::InputSystem;
+    else
+        return false;
     return true;
 }
 
@@ -74,8 +77,8 @@ void Take(const json& gesture, const char* field, T& member) {
     auto it = gesture.find(field);
     if (it == gesture.end()) return;
     if (!ReadField(*it, member)) {
-        QorLogger::Error({"QOR", "InputSystem"}, "QorInputSettings: 'gesture.{0}' has the wrong kind; the default stays.",
-                         std::string(field));
+        QorLogger::Error({"QOR", "InputSystem"},
+                         "QorInputSettings: 'gesture.{0}' has the wrong kind; the default stays.", std::string(field));
     }
 }
 
@@ -83,7 +86,8 @@ void Take(const json& gesture, const char* field, T& member) {
 
 void QorInputSettings::Read(std::span<const std::uint8_t> bytes) {
     const json data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (data.is_discarded() || !data.is_object()) throw engine::StoredFormatError("Record '" + name() + "' is not valid data.");
+    if (data.is_discarded() || !data.is_object())
+        throw engine::StoredFormatError("Record '" + name() + "' is not valid data.");
     auto it = data.find("gesture");
     if (it == data.end()) return;
     if (!it->is_object()) {

@@ -1,7 +1,7 @@
 #include "runtime/input/qor_input_system_gesture_collector.h"
 
-#include "platform/engine/input_system.h"
 #include "platform/engine/engine_log.h"
+#include "platform/engine/input_system.h"
 #include "runtime/input/qor_gesture_blocker.h"
 #include "runtime/input/qor_pointer_input.h"
 
@@ -13,7 +13,8 @@ QorInputSystemGestureCollector::QorInputSystemGestureCollector(const QorGestureS
     if (system == nullptr) throw engine::InputLookupError("No input system to load gesture input from.");
     QorPointerInputComposite::Register(*system);
     asset_ = system->LoadAsset(InputAcitonAssetName);
-    if (!asset_) throw engine::InputLookupError(std::string("Cannot find input action asset '") + InputAcitonAssetName + "'.");
+    if (!asset_)
+        throw engine::InputLookupError(std::string("Cannot find input action asset '") + InputAcitonAssetName + "'.");
     const auto onAction = [this](const engine::InputCallbackContext& c) { OnAction(c); };
     for (engine::InputAction* action : FindPointActions()) {
         subscriptions_.push_back({action, action->performed.Add(onAction), action->canceled.Add(onAction)});

@@ -50,10 +50,18 @@ void QorTouchGestureCollector::Unsubscribe(int& token) {
     token = 0;
 }
 
-void QorTouchGestureCollector::InitializeTap() { Subscribe<touch::TapGestureRecognizer>(tapToken_, &QorTouchGestureCollector::TapCallback); }
-void QorTouchGestureCollector::InitializePan() { Subscribe<touch::PanGestureRecognizer>(panToken_, &QorTouchGestureCollector::PanCallback); }
-void QorTouchGestureCollector::InitializeScale() { Subscribe<touch::ScaleGestureRecognizer>(scaleToken_, &QorTouchGestureCollector::ScaleCallback); }
-void QorTouchGestureCollector::InitializeSwipe() { Subscribe<touch::SwipeGestureRecognizer>(swipeToken_, &QorTouchGestureCollector::SwipeCallback); }
+void QorTouchGestureCollector::InitializeTap() {
+    Subscribe<touch::TapGestureRecognizer>(tapToken_, &QorTouchGestureCollector::TapCallback);
+}
+void QorTouchGestureCollector::InitializePan() {
+    Subscribe<touch::PanGestureRecognizer>(panToken_, &QorTouchGestureCollector::PanCallback);
+}
+void QorTouchGestureCollector::InitializeScale() {
+    Subscribe<touch::ScaleGestureRecognizer>(scaleToken_, &QorTouchGestureCollector::ScaleCallback);
+}
+void QorTouchGestureCollector::InitializeSwipe() {
+    Subscribe<touch::SwipeGestureRecognizer>(swipeToken_, &QorTouchGestureCollector::SwipeCallback);
+}
 void QorTouchGestureCollector::UninitializeTap() { Unsubscribe<touch::TapGestureRecognizer>(tapToken_); }
 void QorTouchGestureCollector::UninitializeScale() { Unsubscribe<touch::ScaleGestureRecognizer>(scaleToken_); }
 void QorTouchGestureCollector::UninitializeSwipe() { Unsubscribe<touch::SwipeGestureRecognizer>(swipeToken_); }
@@ -176,7 +184,8 @@ void QorTouchGestureCollector::GeneratePointerActions() {
     existedPointerInfoKeys_.clear();
     for (const auto& [id, info] : existedPointerInfos_) existedPointerInfoKeys_.push_back(id);
     for (const std::int32_t id : existedPointerInfoKeys_) {
-        const bool current = std::any_of(touches.begin(), touches.end(), [id](const touch::TouchPoint& t) { return t.id == id; });
+        const bool current =
+            std::any_of(touches.begin(), touches.end(), [id](const touch::TouchPoint& t) { return t.id == id; });
         if (current) continue;
         QorPointerInfo up = existedPointerInfos_[id];
         up.type = PointerActionType::PointerUp;
@@ -190,9 +199,15 @@ void QorTouchGestureCollector::CollectPointers(QorGestureFrame& frame) {
     AppendUnblocked(cachedPointerInfos_, frame.pointerActions);
 }
 void QorTouchGestureCollector::CollectTaps(QorGestureFrame& frame) { AppendUnblocked(cachedTapInfos_, frame.taps); }
-void QorTouchGestureCollector::CollectSwipes(QorGestureFrame& frame) { AppendUnblocked(cachedSwipeInfos_, frame.swipes); }
-void QorTouchGestureCollector::CollectPinches(QorGestureFrame& frame) { AppendUnblocked(cachedPinchInfos_, frame.pinchActions); }
-void QorTouchGestureCollector::CollectPans(QorGestureFrame& frame) { AppendUnblocked(cachePanInfos_, frame.panActions); }
+void QorTouchGestureCollector::CollectSwipes(QorGestureFrame& frame) {
+    AppendUnblocked(cachedSwipeInfos_, frame.swipes);
+}
+void QorTouchGestureCollector::CollectPinches(QorGestureFrame& frame) {
+    AppendUnblocked(cachedPinchInfos_, frame.pinchActions);
+}
+void QorTouchGestureCollector::CollectPans(QorGestureFrame& frame) {
+    AppendUnblocked(cachePanInfos_, frame.panActions);
+}
 
 void QorTouchGestureCollector::Collect(QorGestureFrame& frame) {
     CollectPointers(frame);

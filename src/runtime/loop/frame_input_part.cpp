@@ -20,15 +20,18 @@ void SkipActionRecord(BinaryReader& reader) {
     const std::uint8_t valueType = reader.ReadByte();
     const bool hasValue = reader.ReadByte() != 0;
     if (!hasValue) return;
-    if (valueType == kValueFix) reader.Skip(kFixBytes);
-    else if (valueType == kValueVector2) reader.Skip(kVector2Bytes);
-    else throw FormatError("Recorded input action has a value of unknown type " + std::to_string(valueType) + ".");
+    if (valueType == kValueFix)
+        reader.Skip(kFixBytes);
+    else if (valueType == kValueVector2)
+        reader.Skip(kVector2Bytes);
+    else
+        throw FormatError("Recorded input action has a value of unknown type " + std::to_string(valueType) + ".");
 }
 
 void SkipEventInfo(BinaryReader& reader) {
-    reader.Skip(8);  // rawType, type
-    (void)reader.ReadString();  // commandName
-    reader.Skip(8);  // modifiers, keyCode
+    reader.Skip(8);                  // rawType, type
+    (void)reader.ReadString();       // commandName
+    reader.Skip(8);                  // modifiers, keyCode
     (void)ReadRecordedChar(reader);  // checked exactly as the input frame reads it
 }
 
@@ -36,15 +39,15 @@ void SkipUiEventRecord(BinaryReader& reader) {
     reader.Skip(16);  // pointerId, pointerType, controlId, type
     const std::int32_t valueType = reader.ReadInt32();
     switch (valueType) {
-    case kValueNone: return;
-    case kValueFix: reader.Skip(kFixBytes); return;
-    case kValueVector2: reader.Skip(kVector2Bytes); return;
-    case kValueEvents: {
-        const std::int32_t k = detail::ReadBoundedCount(reader, 18, "recorded interface events");
-        for (std::int32_t i = 0; i < k; ++i) SkipEventInfo(reader);
-        return;
-    }
-    default: throw FormatError("Recorded UI event has a value of unknown type " + std::to_string(valueType) + ".");
+        case kValueNone: return;
+        case kValueFix: reader.Skip(kFixBytes); return;
+        case kValueVector2: reader.Skip(kVector2Bytes); return;
+        case kValueEvents: {
+            const std::int32_t k = detail::ReadBoundedCount(reader, 18, "recorded interface events");
+            for (std::int32_t i = 0; i < k; ++i) SkipEventInfo(reader);
+            return;
+        }
+        default: throw FormatError("Recorded UI event has a value of unknown type " + std::to_string(valueType) + ".");
     }
 }
 
@@ -66,9 +69,7 @@ void SkipInputFrame(BinaryReader& reader) {
 
 QorLuaTable QorFrameInputPart::Convert(QorLuaManager& manager) const { return QorLuaTable::CreateEmpty(manager); }
 
-std::unique_ptr<QorFrameInputPart> IQorFrameInputParts::Create() {
-    return std::make_unique<QorRecordedInputBytes>();
-}
+std::unique_ptr<QorFrameInputPart> IQorFrameInputParts::Create() { return std::make_unique<QorRecordedInputBytes>(); }
 
 std::vector<std::uint8_t> QorRecordedInputBytes::EmptyFrameBytes() {
     // Two zero record counts and five zero gesture counts.

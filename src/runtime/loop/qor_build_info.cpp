@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/errors/errors.h"
 #include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_error.h"
 
@@ -27,7 +27,8 @@ std::int32_t Int(const json& data, const char* key) {
 
 json Parse(std::span<const std::uint8_t> bytes, const std::string& name) {
     auto data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (data.is_discarded() || !data.is_object()) throw engine::StoredFormatError("Record '" + name + "' is not valid data.");
+    if (data.is_discarded() || !data.is_object())
+        throw engine::StoredFormatError("Record '" + name + "' is not valid data.");
     return data;
 }
 

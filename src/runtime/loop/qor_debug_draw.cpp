@@ -109,8 +109,8 @@ void QorDebugDrawInternal::DrawCircle(const Vector3& c, float r, const Quaternio
     if (n < 1) return;
     const float step = kTwoPi / static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
-        DrawLine(CirclePoint(c, r, q, step * static_cast<float>(i)), CirclePoint(c, r, q, step * static_cast<float>(i + 1)),
-                 color);
+        DrawLine(CirclePoint(c, r, q, step * static_cast<float>(i)),
+                 CirclePoint(c, r, q, step * static_cast<float>(i + 1)), color);
     }
 }
 
@@ -137,7 +137,8 @@ void QorDebugDrawInternal::DrawCross(const Vector3& p, float size, const Color& 
 
 void QorDebugDraw::Start() {
     if (debugDraw_) Close();
-    beginFrameListener_ = engine::DebugDrawRecorder::instance().AddBeginFrameListener(&QorDebugDraw::OnBeginFrameRendering);
+    beginFrameListener_ =
+        engine::DebugDrawRecorder::instance().AddBeginFrameListener(&QorDebugDraw::OnBeginFrameRendering);
     debugDraw_ = std::make_unique<QorDebugDrawInternal>();
     debugDraw_->Initialize();
     enabled = true;
@@ -183,9 +184,10 @@ void QorDebugDraw::DrawCircle(const Vector3& center, float radius, const Quatern
                               int segmentCount) {
     if (debugDraw_) debugDraw_->DrawCircle(center, radius, rotation, color, segmentCount);
 }
-void QorDebugDraw::DrawCircularSector(const Vector3& center, float radius, const Quaternion& rotation, float startDegree,
-                                      float rotateDegree, const Color& color, int segmentCount) {
-    if (debugDraw_) debugDraw_->DrawCircularSector(center, radius, rotation, startDegree, rotateDegree, color, segmentCount);
+void QorDebugDraw::DrawCircularSector(const Vector3& center, float radius, const Quaternion& rotation,
+                                      float startDegree, float rotateDegree, const Color& color, int segmentCount) {
+    if (debugDraw_)
+        debugDraw_->DrawCircularSector(center, radius, rotation, startDegree, rotateDegree, color, segmentCount);
 }
 void QorDebugDraw::DrawCross(const Vector3& position, float size, const Color& color) {
     if (debugDraw_) debugDraw_->DrawCross(position, size, color);

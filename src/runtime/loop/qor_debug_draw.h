@@ -79,7 +79,8 @@ public:
     // Fixed-point forms: converted to the engine's floats, then drawn as above.
     static void DrawLine(const FVector3& start, const FVector3& end, const FColor& color);
     static void DrawWireCube(const FVector3& center, const FVector3& size, const FColor& color);
-    static void DrawWireSphere(const FVector3& center, fix radius, const FColor& color, int segmentCount = kDefaultSegments);
+    static void DrawWireSphere(const FVector3& center, fix radius, const FColor& color,
+                               int segmentCount = kDefaultSegments);
     static void DrawRect(const FRect& rect, const FColor& color);
     static void DrawCircle(const FVector3& center, fix radius, const FQuaternion& rotation, const FColor& color,
                            int segmentCount = kDefaultSegments);
@@ -89,7 +90,8 @@ public:
     // A wire cube with the box's centre and size.
     static void DrawBoundingBox(const FBoundingBox& box, const FColor& color);
     // A wire sphere with the sphere's centre and radius.
-    static void DrawBoundingSphere(const FBoundingSphere& sphere, const FColor& color, int segmentCount = kDefaultSegments);
+    static void DrawBoundingSphere(const FBoundingSphere& sphere, const FColor& color,
+                                   int segmentCount = kDefaultSegments);
 
     // The drawer between Start and Close, else null.
     static QorDebugDrawInternal* drawer();

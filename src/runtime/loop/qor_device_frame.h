@@ -3,8 +3,8 @@
 // converted to fix when collected so the simulation never reads the device itself.
 #include <memory>
 
-#include "foundation/stream/binary_stream.h"
 #include "foundation/math/fix.h"
+#include "foundation/stream/binary_stream.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {

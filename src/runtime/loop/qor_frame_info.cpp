@@ -1,7 +1,7 @@
 #include "runtime/loop/qor_frame_info.h"
 
-#include "foundation/stream/fix_stream.h"
 #include "foundation/stream/bounded_count.h"
+#include "foundation/stream/fix_stream.h"
 #include "runtime/loop/qor_load_manager_base.h"
 
 namespace qor {
@@ -93,18 +93,17 @@ void QorFrameInfoCollector::Collect(QorReplay*, QorFrameInfo& frame, fix deltaTi
     if (sources->loadManager != nullptr) {
         sources->loadManager->VisitLoadedHandles([&frame](const QorLoadedHandleView& handle) {
             switch (handle.kind) {
-            case QorLoadedHandleView::Kind::WebRequest:
-                frame.loadedWebRequests.Add(handle.id, handle.response != nullptr ? *handle.response : QorWebResponse{});
-                break;
-            case QorLoadedHandleView::Kind::LocalValue:
-                // Saves and deletions leave nothing: only what was read enters the simulation.
-                if (handle.localValueType == QorLoadedHandleView::kLoad) {
-                    frame.loadedLocalValues.Add(handle.id, std::string(handle.loadedValue));
-                }
-                break;
-            case QorLoadedHandleView::Kind::Other:
-                frame.loadedIds.Add(handle.id);
-                break;
+                case QorLoadedHandleView::Kind::WebRequest:
+                    frame.loadedWebRequests.Add(handle.id,
+                                                handle.response != nullptr ? *handle.response : QorWebResponse{});
+                    break;
+                case QorLoadedHandleView::Kind::LocalValue:
+                    // Saves and deletions leave nothing: only what was read enters the simulation.
+                    if (handle.localValueType == QorLoadedHandleView::kLoad) {
+                        frame.loadedLocalValues.Add(handle.id, std::string(handle.loadedValue));
+                    }
+                    break;
+                case QorLoadedHandleView::Kind::Other: frame.loadedIds.Add(handle.id); break;
             }
         });
     }

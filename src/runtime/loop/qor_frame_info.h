@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/stream/binary_stream.h"
 #include "foundation/math/fix.h"
+#include "foundation/stream/binary_stream.h"
 #include "runtime/loop/detail/insertion_ordered.h"
 #include "runtime/loop/frame_input_part.h"
 #include "runtime/loop/qor_device_frame.h"

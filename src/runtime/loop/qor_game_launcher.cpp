@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "foundation/errors/errors.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
-#include "foundation/localization/localization_manager.h"
 #include "runtime/loop/qor_driver_services.h"
 
 namespace qor {
@@ -174,7 +174,8 @@ void QorGameLauncher::UpdateGame(fix deltaTime) {
 
 bool QorGameLauncher::IsGameInitialized() const { return game_ && game_->IsInitialized(); }
 
-QorScriptedGameLauncher::QorScriptedGameLauncher(std::string gameName, std::unique_ptr<QorLuaFrameInfoConverter> converter)
+QorScriptedGameLauncher::QorScriptedGameLauncher(std::string gameName,
+                                                 std::unique_ptr<QorLuaFrameInfoConverter> converter)
     : QorGameLauncher(std::move(gameName)), converter_(std::move(converter)) {}
 
 std::unique_ptr<QorGame> QorScriptedGameLauncher::CreateGame() {

@@ -35,7 +35,8 @@ void QorNetworkFrame::Read(BinaryReader& reader) {
         client.clientId = reader.ReadInt32();
         // Clients are keyed by id: a repeated id is a damaged frame.
         if (!seen.insert(client.clientId).second) {
-            throw ArgumentError("An item with the same key has already been added. Key: " + std::to_string(client.clientId));
+            throw ArgumentError("An item with the same key has already been added. Key: " +
+                                std::to_string(client.clientId));
         }
         const std::int32_t eventCount = detail::ReadBoundedCount(reader, 1, "network events");
         client.events.reserve(static_cast<std::size_t>(eventCount));

@@ -6,9 +6,9 @@
 #include <ctime>
 
 #include "foundation/errors/errors.h"
-#include "foundation/math/frandom.h"
 #include "foundation/log/qor_logger.h"
 #include "foundation/log/qor_profiler.h"
+#include "foundation/math/frandom.h"
 #include "platform/engine/host_loop.h"
 #include "runtime/loop/qor_engine_device_readings.h"
 #include "runtime/loop/qor_game.h"
@@ -202,7 +202,8 @@ QorFrameInfo* QorPlayMode::GetReplayFrameInfo(fix deltaTime) {
     if (!replayFinished_) {
         record = GetReplayFrame();
         inputManager_->Clear();
-    } else if (const QorSettings* settings = QorSettings::instance(); settings != nullptr && settings->continueAfterReplayEnds) {
+    } else if (const QorSettings* settings = QorSettings::instance();
+               settings != nullptr && settings->continueAfterReplayEnds) {
         record = GetRuntimeFrame(deltaTime);
     } else {
         return nullptr;

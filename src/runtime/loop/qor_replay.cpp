@@ -8,8 +8,8 @@
 
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/errors/errors.h"
-#include "foundation/stream/bounded_count.h"
 #include "foundation/log/qor_logger.h"
+#include "foundation/stream/bounded_count.h"
 #include "platform/engine/engine_log.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_settings.h"
@@ -152,7 +152,8 @@ void QorReplay::Write(BinaryWriter& writer) const {
 
 void QorReplay::Save() {
     if (path.empty()) {
-        const std::string gameName = QorUnityManager::instance != nullptr ? QorUnityManager::instance->gameName() : std::string();
+        const std::string gameName =
+            QorUnityManager::instance != nullptr ? QorUnityManager::instance->gameName() : std::string();
         path = GenerateReplayPath(gameName, "");
     }
     Save(path);

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <span>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <span>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/log/qor_logger.h"
-#include "runtime/loop/qor_data_folder.h"
 #include "platform/engine/engine_error.h"
+#include "runtime/loop/qor_data_folder.h"
 
 namespace qor {
 
@@ -337,8 +337,6 @@ std::vector<std::string> QorSettings::GetGuiDirs(const std::string& assetsRoot) 
     return dirs;
 }
 
-std::string QorSettings::luacovStatsPath() const {
-    return QorDataFolder::persistentDataPath() + "/luacov.stats.out";
-}
+std::string QorSettings::luacovStatsPath() const { return QorDataFolder::persistentDataPath() + "/luacov.stats.out"; }
 
 }  // namespace qor

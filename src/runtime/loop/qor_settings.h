@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 #include "foundation/math/fix.h"
 #include "platform/engine/resources.h"
 #include "script/qor_lua_manager.h"

@@ -30,7 +30,8 @@ void QorUnityManager::Awake() {
     QorServices::CheckRequired();
     loop_ = engine::HostLoop::instance();
     if (loop_ != nullptr) {
-        if (!loop_->persistentDataPath().empty()) QorDataFolder::SetPersistentDataPath(loop_->persistentDataPath().string());
+        if (!loop_->persistentDataPath().empty())
+            QorDataFolder::SetPersistentDataPath(loop_->persistentDataPath().string());
         loop_->time().SetTargetFrameRate(kTargetFrameRate);
         loop_->AddListener(this);
     }
@@ -68,9 +69,9 @@ void QorUnityManager::StartGame() {
     auto replayFactory = CreateReplayFactory();
     launcher_->Initialize(std::move(frameInfoFactory), std::move(frameInfoCollector), std::move(replayFactory));
     switch (playModeType) {
-    case QorPlayModeType::Playback: launcher_->ReplayGame(replayFilename); break;
-    case QorPlayModeType::Normal: launcher_->RestartGame(); break;
-    default: break;
+        case QorPlayModeType::Playback: launcher_->ReplayGame(replayFilename); break;
+        case QorPlayModeType::Normal: launcher_->RestartGame(); break;
+        default: break;
     }
 }
 

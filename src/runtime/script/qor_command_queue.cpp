@@ -4,10 +4,10 @@
 #include <typeinfo>
 
 #include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
 #include "foundation/util/format.h"
 #include "foundation/util/helpers.h"
 #include "foundation/util/qor_exception.h"
-#include "foundation/log/qor_logger.h"
 #include "runtime/script/qor_scripted_game.h"
 #include "script/qor_lua_lib.h"
 

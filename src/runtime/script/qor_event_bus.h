@@ -91,8 +91,8 @@ public:
 class QorEventHelper {
 public:
     // The handler classes, in registration order.
-    using Handlers = QorTypeList<MouseDownEventSystem, QorBeginOverlapEventSystem, QorEndOverlapEventSystem,
-                                 QorOnHitEventSystem>;
+    using Handlers =
+        QorTypeList<MouseDownEventSystem, QorBeginOverlapEventSystem, QorEndOverlapEventSystem, QorOnHitEventSystem>;
 
     // Registers one instance of every handler class of the table with the bus of
     // its event type; once, at the program's start.
@@ -130,8 +130,7 @@ public:
     // Host handlers first, then the current run's script bus (none before the
     // first run starts: the script side is skipped).
     template <QorHybridEvent TEvent>
-        requires(!std::is_same_v<TEvent, QorTorvaneAntiAddictionStatusEvent>)
-    static void Trigger(TEvent e) {
+    requires(!std::is_same_v<TEvent, QorTorvaneAntiAddictionStatusEvent>) static void Trigger(TEvent e) {
         QorEventBus<TEvent>::instance().Trigger(e);
         if (auto* bus = QorScriptEventBus<TEvent>::instance) bus->Trigger(e);
     }

@@ -120,9 +120,8 @@ std::unique_ptr<IQorScriptEventConverter<>>& QorScriptEventConverterLibrary::Slo
 }
 
 void QorScriptEventConverterLibrary::Initialize() {
-    QorForEachHybridEventType([]<class T>() {
-        converters_()[QorHybridEventId<T>] = std::make_unique<QorScriptEventConverter<T>>();
-    });
+    QorForEachHybridEventType(
+        []<class T>() { converters_()[QorHybridEventId<T>] = std::make_unique<QorScriptEventConverter<T>>(); });
 }
 
 void QorScriptEventConverterLibrary::ThreadedRegisterEvents(lua_State* lua) {

@@ -39,8 +39,7 @@ public:
     QorScriptEventFieldPusher(lua_State* lua, QorScriptedUnityObjectManager* manager) : L_(lua), manager_(manager) {}
 
     template <class T>
-        requires(std::is_integral_v<T> || std::is_enum_v<T>)
-    void Integer(const char* key, T value) {
+    requires(std::is_integral_v<T> || std::is_enum_v<T>) void Integer(const char* key, T value) {
         if constexpr (std::is_enum_v<T>) {
             PushInteger(key, static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(value)));
         } else {
@@ -70,16 +69,46 @@ private:
 // Counts the fields a record's VisitFields lists, so the table is sized once.
 struct QorScriptEventFieldCounter {
     int count = 0;
-    template <class... A> void Integer(A&&...) { ++count; }
-    template <class... A> void Number(A&&...) { ++count; }
-    template <class... A> void Boolean(A&&...) { ++count; }
-    template <class... A> void String(A&&...) { ++count; }
-    template <class... A> void Vector3(A&&...) { ++count; }
-    template <class... A> void Entity(A&&...) { ++count; }
-    template <class... A> void Object(A&&...) { ++count; }
-    template <class... A> void Sound(A&&...) { ++count; }
-    template <class... A> void SoundList(A&&...) { ++count; }
-    template <class... A> void RegistryValue(A&&...) { ++count; }
+    template <class... A>
+    void Integer(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void Number(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void Boolean(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void String(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void Vector3(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void Entity(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void Object(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void Sound(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void SoundList(A&&...) {
+        ++count;
+    }
+    template <class... A>
+    void RegistryValue(A&&...) {
+        ++count;
+    }
 };
 
 // Pushes the event table with "__type" and room for fieldCount more keys.

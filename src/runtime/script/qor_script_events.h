@@ -44,14 +44,16 @@ using QorEngineObject = engine::Handle<engine::Object>;
 
 struct MouseDownEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "MouseDownEvent";
-    template <class V> void VisitFields(V&) const {}
+    template <class V>
+    void VisitFields(V&) const {}
 };
 
 // Ids 1 to 3: a pair of entities, both with script tables.
 struct QorContactEventFields : IQorHybridEvent {
     QorEntity entity;
     QorEntity otherEntity;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Entity("entity", entity, false);
         v.Entity("otherEntity", otherEntity, false);
     }
@@ -72,7 +74,8 @@ struct QorVideoPlayerEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorVideoPlayerEvent";
     QorEventString path;
     VideoPlayerEventType eventType = VideoPlayerEventType::None;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.String("path", path);
         v.Integer("eventType", eventType);
     }
@@ -90,7 +93,8 @@ struct QorPersonaVisualEffectEvent : IQorHybridEvent {
     FVector3 offset;
     fix lifetime;
     bool follow = false;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Entity("entity", entityId, true);
         v.String("name", name);
         v.Object("personaData", personaData, QorEngineObject());
@@ -108,7 +112,8 @@ struct QorPersonaSoundEvent : IQorHybridEvent {
     std::int32_t entityId = 0;
     QorSoundEventRef sound;
     FVector3 position;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Entity("entity", entityId, true);
         v.Sound("sound", sound);
         v.Vector3("position", position);
@@ -121,7 +126,8 @@ struct QorPersonaEventEvent : IQorHybridEvent {
     QorEventString name;
     QorEventString value;
     FVector3 position;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Entity("entity", entityId, true);
         v.String("name", name);
         v.String("value", value);
@@ -136,7 +142,8 @@ struct QorAnimationPlayCompleteEvent : IQorHybridEvent {
     QorEventString name;
     // The script's callback, held by the animation command; not released here.
     std::int32_t callbackRef = -2;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Entity("entity", entity, true);
         v.Boolean("successful", successful);
         v.String("name", name);
@@ -147,7 +154,10 @@ struct QorAnimationPlayCompleteEvent : IQorHybridEvent {
 struct QorAudioCallbackEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorAudioCallbackEvent";
     std::uint32_t callbackId = 0;
-    template <class V> void VisitFields(V& v) const { v.Integer("callbackId", callbackId); }
+    template <class V>
+    void VisitFields(V& v) const {
+        v.Integer("callbackId", callbackId);
+    }
 };
 
 struct QorTorvaneLoginEvent : IQorHybridEvent {
@@ -158,7 +168,8 @@ struct QorTorvaneLoginEvent : IQorHybridEvent {
     bool isVerified = false;
     bool isGuest = false;
     QorEventString loginTime;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Integer("error", error);
         v.String("openId", openId);
         v.String("token", token);
@@ -171,7 +182,10 @@ struct QorTorvaneLoginEvent : IQorHybridEvent {
 // The events that carry only an int32 `error`.
 struct QorErrorEventFields : IQorHybridEvent {
     std::int32_t error = 0;
-    template <class V> void VisitFields(V& v) const { v.Integer("error", error); }
+    template <class V>
+    void VisitFields(V& v) const {
+        v.Integer("error", error);
+    }
 };
 struct QorTorvaneLogoutEvent : QorErrorEventFields {
     static constexpr const char* kLuaName = "QorTorvaneLogoutEvent";
@@ -182,7 +196,8 @@ struct QorTorvanePayEvent : IQorHybridEvent {
     std::int32_t error = 0;
     QorEventString orderId;
     QorEventString productId;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Integer("error", error);
         v.String("orderId", orderId);
         v.String("productId", productId);
@@ -191,14 +206,16 @@ struct QorTorvanePayEvent : IQorHybridEvent {
 
 struct QorTorvaneExitEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorTorvaneExitEvent";
-    template <class V> void VisitFields(V&) const {}
+    template <class V>
+    void VisitFields(V&) const {}
 };
 
 struct QorTorvaneAntiAddictionStatusEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorTorvaneAntiAddictionStatusEvent";
     std::int32_t operation = 0;
     QorEventString message;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Integer("operation", operation);
         v.String("message", message);
     }
@@ -207,7 +224,10 @@ struct QorTorvaneAntiAddictionStatusEvent : IQorHybridEvent {
 struct QorTorvaneCustomerServiceMessageStatusEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorTorvaneCustomerServiceMessageStatusEvent";
     bool hasUnreadMessage = false;
-    template <class V> void VisitFields(V& v) const { v.Boolean("hasUnreadMessage", hasUnreadMessage); }
+    template <class V>
+    void VisitFields(V& v) const {
+        v.Boolean("hasUnreadMessage", hasUnreadMessage);
+    }
 };
 
 struct QorTorvaneRedeemGiftEvent : QorErrorEventFields {
@@ -219,7 +239,8 @@ struct QorHotfixSizeEvent : IQorHybridEvent {
     QorEventString path;
     std::int64_t size = 0;
     std::int32_t error = 0;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Integer("size", size);
         v.Integer("error", error);
         v.String("path", path);
@@ -234,7 +255,8 @@ struct QorHotfixDownloadEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorHotfixDownloadEvent";
     QorEventString path;
     std::int32_t error = 0;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.String("path", path);
         v.Integer("error", error);
     }
@@ -244,7 +266,8 @@ struct QorHotfixPrograssEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorHotfixPrograssEvent";
     QorEventString path;
     fix value;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Number("value", value);
         v.String("path", path);
     }
@@ -254,14 +277,18 @@ struct QorAudioCsEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorAudioCsEvent";
     enum class Type : std::int32_t { LoadAa = 1, UnloadAa = 2 };
     Type type = Type::LoadAa;
-    template <class V> void VisitFields(V& v) const { v.Integer("type", type); }
+    template <class V>
+    void VisitFields(V& v) const {
+        v.Integer("type", type);
+    }
 };
 
 struct QorDiskUtlEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorDiskUtlEvent";
     std::int32_t operation = 0;
     std::int64_t size = 0;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Integer("size", size);
         v.Integer("operation", operation);
     }
@@ -272,7 +299,8 @@ struct OrviskChangeItemEvent : IQorHybridEvent {
     QorEventString pageKey;
     QorEventString key;
     QorEventString value;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.String("pageKey", pageKey);
         v.String("key", key);
         v.String("value", value);
@@ -286,7 +314,8 @@ struct QorPersonaVoiceEvent : IQorHybridEvent {
     FVector3 position;
     QorEventString voiceLoader;
     std::int32_t voiceId = 0;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Entity("entity", entityId, true);
         v.SoundList("voice", voice);
         v.Vector3("position", position);
@@ -304,7 +333,8 @@ struct QorU8SdkLoginSuccessEvent : IQorHybridEvent {
     QorEventString token;
     QorEventString extension;
     QorEventString timestamp;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Integer("userId", userId);
         v.String("sdkUserId", sdkUserId);
         v.String("username", username);
@@ -318,12 +348,16 @@ struct QorU8SdkLoginSuccessEvent : IQorHybridEvent {
 struct QorU8SdkLoginFailureEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorU8SdkLoginFailureEvent";
     QorEventString message;
-    template <class V> void VisitFields(V& v) const { v.String("message", message); }
+    template <class V>
+    void VisitFields(V& v) const {
+        v.String("message", message);
+    }
 };
 
 struct QorU8SdkLogoutEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorU8SdkLogoutEvent";
-    template <class V> void VisitFields(V&) const {}
+    template <class V>
+    void VisitFields(V&) const {}
 };
 
 struct QorPayResult {
@@ -333,14 +367,18 @@ struct QorPayResult {
 struct QorPayEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorPayEvent";
     QorPayResult::Status status = QorPayResult::Status::Fail;
-    template <class V> void VisitFields(V& v) const { v.Integer("status", status); }
+    template <class V>
+    void VisitFields(V& v) const {
+        v.Integer("status", status);
+    }
 };
 
 struct QorRedeemCodeEvent : IQorHybridEvent {
     static constexpr const char* kLuaName = "QorRedeemCodeEvent";
     std::int32_t code = 0;
     QorEventString message;
-    template <class V> void VisitFields(V& v) const {
+    template <class V>
+    void VisitFields(V& v) const {
         v.Integer("code", code);
         v.String("message", message);
     }
@@ -349,13 +387,13 @@ struct QorRedeemCodeEvent : IQorHybridEvent {
 // The registration table of the hybrid event types; position = id.
 using QorHybridEventTypes =
     QorTypeList<MouseDownEvent, QorBeginOverlapEvent, QorEndOverlapEvent, QorOnHitEvent, QorVideoPlayerEvent,
-                QorPersonaVisualEffectEvent, QorPersonaSoundEvent, QorPersonaEventEvent,
-                QorAnimationPlayCompleteEvent, QorAudioCallbackEvent, QorTorvaneLoginEvent, QorTorvaneLogoutEvent,
-                QorTorvanePayEvent, QorTorvaneExitEvent, QorTorvaneAntiAddictionStatusEvent,
-                QorTorvaneCustomerServiceMessageStatusEvent, QorTorvaneRedeemGiftEvent, QorHotfixSizeEvent,
-                QorHotfixPathsEvent, QorHotfixDownloadEvent, QorHotfixPrograssEvent, QorAudioCsEvent,
-                QorDiskUtlEvent, OrviskChangeItemEvent, QorPersonaVoiceEvent, QorU8SdkLoginSuccessEvent,
-                QorU8SdkLoginFailureEvent, QorU8SdkLogoutEvent, QorPayEvent, QorRedeemCodeEvent>;
+                QorPersonaVisualEffectEvent, QorPersonaSoundEvent, QorPersonaEventEvent, QorAnimationPlayCompleteEvent,
+                QorAudioCallbackEvent, QorTorvaneLoginEvent, QorTorvaneLogoutEvent, QorTorvanePayEvent,
+                QorTorvaneExitEvent, QorTorvaneAntiAddictionStatusEvent, QorTorvaneCustomerServiceMessageStatusEvent,
+                QorTorvaneRedeemGiftEvent, QorHotfixSizeEvent, QorHotfixPathsEvent, QorHotfixDownloadEvent,
+                QorHotfixPrograssEvent, QorAudioCsEvent, QorDiskUtlEvent, OrviskChangeItemEvent, QorPersonaVoiceEvent,
+                QorU8SdkLoginSuccessEvent, QorU8SdkLoginFailureEvent, QorU8SdkLogoutEvent, QorPayEvent,
+                QorRedeemCodeEvent>;
 
 inline constexpr int kQorHybridEventCount = 30;
 static_assert(QorHybridEventTypes::size == kQorHybridEventCount);

@@ -5,8 +5,8 @@
 
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/errors/errors.h"
-#include "foundation/util/format.h"
 #include "foundation/log/qor_logger.h"
+#include "foundation/util/format.h"
 #include "foundation/util/utilities_io.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
@@ -82,7 +82,8 @@ QorScriptThread::QorScriptThread(std::string gameName, QorLuaFrameInfoConverter*
     const int fallback = static_cast<int>(settings ? settings->luaDebugMode : QorLuaDebugMode::Debug);
     const engine::Preferences* prefs = Preferences();
     const int mode = prefs ? prefs->GetInt(kDebugModeKey, fallback) : fallback;
-    luaDebugMode_ = mode >= 0 && mode <= 2 ? static_cast<QorLuaDebugMode>(mode) : static_cast<QorLuaDebugMode>(fallback);
+    luaDebugMode_ =
+        mode >= 0 && mode <= 2 ? static_cast<QorLuaDebugMode>(mode) : static_cast<QorLuaDebugMode>(fallback);
     QorLuaLib::ClearRefStats();
 }
 

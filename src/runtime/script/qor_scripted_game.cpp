@@ -56,7 +56,8 @@ void QorScriptedGame::CopyCompsToScriptThread() { QorLuaCompConverterLibrary::Co
 
 void QorScriptedGame::CopyEventsToScriptThread() { QorScriptEventBusLibrary::CopyEventsToScriptThread(); }
 
-std::unique_ptr<QorGame> QorScriptedGameFactory::Create(const std::string& gameName, QorLuaFrameInfoConverter* converter) {
+std::unique_ptr<QorGame> QorScriptedGameFactory::Create(const std::string& gameName,
+                                                        QorLuaFrameInfoConverter* converter) {
     return std::make_unique<QorScriptedGame>(gameName, converter);
 }
 

@@ -25,9 +25,8 @@ TEST(AssetTypesTest, NumbersAndEngineTypes) {
         bool expected;
     };
     const Case cases[] = {
-        {QorUnityAssetType::Sprite, true},    {QorUnityAssetType::Mesh, false},
-        {QorUnityAssetType::Texture2D, false}, {QorUnityAssetType::Object, true},
-        {QorUnityAssetType::None, true},      {QorUnityAssetType::Graph, false},
+        {QorUnityAssetType::Sprite, true}, {QorUnityAssetType::Mesh, false}, {QorUnityAssetType::Texture2D, false},
+        {QorUnityAssetType::Object, true}, {QorUnityAssetType::None, true},  {QorUnityAssetType::Graph, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QorUnityAssetTypeUtility::IsOfType(*sprite, c.type), c.expected) << static_cast<int>(c.type);

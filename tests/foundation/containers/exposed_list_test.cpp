@@ -92,13 +92,33 @@ TEST(ExposedListTest, VersionAndClear) {
     const auto isEven = [](const int& v) { return v % 2 == 0; };
     const Case cases[] = {
         {"Add", [](List& l) { l.Add(9); }, 1, {1, 2, 3, 4, 9}},
-        {"AddRange sized", [](List& l) { l.AddRange(std::vector<int>{7, 8}); }, 1, {1, 2, 3, 4, 7, 8}},
+        {"AddRange sized",
+         [](List& l) {
+             l.AddRange(std::vector<int>{7, 8});
+         },
+         1,
+         {1, 2, 3, 4, 7, 8}},
         {"AddRange empty", [](List& l) { l.AddRange(std::vector<int>{}); }, 1, {1, 2, 3, 4}},
-        {"AddRange sequence", [](List& l) { l.AddRange(Seq({7, 8})); }, 3, {1, 2, 3, 4, 7, 8}},
+        {"AddRange sequence",
+         [](List& l) {
+             l.AddRange(Seq({7, 8}));
+         },
+         3,
+         {1, 2, 3, 4, 7, 8}},
         {"Insert", [](List& l) { l.Insert(1, 9); }, 1, {1, 9, 2, 3, 4}},
         {"Insert at end", [](List& l) { l.Insert(4, 9); }, 1, {1, 2, 3, 4, 9}},
-        {"InsertRange sized", [](List& l) { l.InsertRange(2, std::vector<int>{7, 8}); }, 1, {1, 2, 7, 8, 3, 4}},
-        {"InsertRange sequence", [](List& l) { l.InsertRange(0, Seq({7, 8})); }, 3, {7, 8, 1, 2, 3, 4}},
+        {"InsertRange sized",
+         [](List& l) {
+             l.InsertRange(2, std::vector<int>{7, 8});
+         },
+         1,
+         {1, 2, 7, 8, 3, 4}},
+        {"InsertRange sequence",
+         [](List& l) {
+             l.InsertRange(0, Seq({7, 8}));
+         },
+         3,
+         {7, 8, 1, 2, 3, 4}},
         {"InsertRange self", [](List& l) { l.InsertRange(0, l); }, 1, {1, 2, 3, 4, 1, 2, 3, 4}},
         {"InsertRange self middle", [](List& l) { l.InsertRange(2, l); }, 1, {1, 2, 1, 2, 3, 4, 3, 4}},
         {"AddRange self", [](List& l) { l.AddRange(l); }, 1, {1, 2, 3, 4, 1, 2, 3, 4}},
@@ -108,14 +128,22 @@ TEST(ExposedListTest, VersionAndClear) {
         {"RemoveRange", [](List& l) { l.RemoveRange(1, 2); }, 1, {1, 4}},
         {"RemoveRange none", [](List& l) { l.RemoveRange(1, 0); }, 0, {1, 2, 3, 4}},
         {"RemoveAll", [&](List& l) { EXPECT_EQ(l.RemoveAll(isEven), 2); }, 1, {1, 3}},
-        {"RemoveAll none", [](List& l) { EXPECT_EQ(l.RemoveAll([](const int& v) { return v > 9; }), 0); }, 0,
+        {"RemoveAll none",
+         [](List& l) { EXPECT_EQ(l.RemoveAll([](const int& v) { return v > 9; }), 0); },
+         0,
          {1, 2, 3, 4}},
         {"Reverse", [](List& l) { l.Reverse(); }, 1, {4, 3, 2, 1}},
         {"Reverse range", [](List& l) { l.Reverse(1, 2); }, 1, {1, 3, 2, 4}},
         {"Sort", [](List& l) { l.Sort([](const int& a, const int& b) { return b - a; }); }, 1, {4, 3, 2, 1}},
         {"Clear", [](List& l) { l.Clear(); }, 1, {}},
         {"Clear(false)", [](List& l) { l.Clear(false); }, 1, {}},
-        {"direct write", [](List& l) { l.Items[0] = 5; l.Count = 3; }, 0, {5, 2, 3}},
+        {"direct write",
+         [](List& l) {
+             l.Items[0] = 5;
+             l.Count = 3;
+         },
+         0,
+         {5, 2, 3}},
     };
     for (const auto& c : cases) {
         List l{1, 2, 3, 4};
@@ -124,9 +152,8 @@ TEST(ExposedListTest, VersionAndClear) {
         EXPECT_EQ(l.Version() - v0, c.delta) << c.name;
         EXPECT_EQ(Live(l), c.after) << c.name;
         // Removals reset what they vacate.
-        for (int i = l.Count; i < l.Capacity() && std::string(c.name) != "Clear(false)" &&
-                              std::string(c.name) != "direct write";
-             ++i) {
+        for (int i = l.Count;
+             i < l.Capacity() && std::string(c.name) != "Clear(false)" && std::string(c.name) != "direct write"; ++i) {
             EXPECT_EQ(l.Items[static_cast<std::size_t>(i)], 0) << c.name << " slot " << i;
         }
     }

@@ -51,9 +51,8 @@ TEST(StructListTest, RemoveAtCases) {
         const char* live;
     };
     const Case cases[] = {
-        {"abc", 0, false, "cb"}, {"abc", 0, true, "bc"}, {"abc", 2, false, "ab"},
-        {"abc", 2, true, "ab"},  {"abcd", 1, false, "adc"}, {"abcd", 1, true, "acd"},
-        {"a", 0, false, ""},
+        {"abc", 0, false, "cb"},   {"abc", 0, true, "bc"},   {"abc", 2, false, "ab"}, {"abc", 2, true, "ab"},
+        {"abcd", 1, false, "adc"}, {"abcd", 1, true, "acd"}, {"a", 0, false, ""},
     };
     for (const auto& c : cases) {
         List l = Of(c.start);

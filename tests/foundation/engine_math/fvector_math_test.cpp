@@ -31,7 +31,8 @@ TEST(FVectorMathTest, ClosestPointOnSegment) {
     EXPECT_EQ(FMath::ClosestPointOnSegment(FVector3(-5, 3, 0), a, b), a);
     EXPECT_EQ(FMath::ClosestPointOnSegment(FVector3(15, 3, 0), a, b), b);
     // seg * (t / len2): 0.4 rounds to raw 0x66666666, ten of which fall four raw steps short of 4.
-    EXPECT_EQ(FMath::ClosestPointOnSegment(FVector3(4, 3, 0), a, b), FVector3(fix::FromRaw(0x3FFFFFFFC), fix::Zero, fix::Zero));
+    EXPECT_EQ(FMath::ClosestPointOnSegment(FVector3(4, 3, 0), a, b),
+              FVector3(fix::FromRaw(0x3FFFFFFFC), fix::Zero, fix::Zero));
     EXPECT_EQ(FMath::ClosestPointOnSegment(FVector3(7, 7, 7), FVector3(1, 2, 3), FVector3(1, 2, 3)), FVector3(1, 2, 3));
 }
 

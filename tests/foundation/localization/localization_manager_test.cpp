@@ -76,7 +76,8 @@ protected:
             events.push_back("end:" + id.code.value_or(""));
             if (also) also("end", id);
         }));
-        completeTokens.push_back(QorLocalizationManager::initializeComplete().Add([this] { events.push_back("complete"); }));
+        completeTokens.push_back(
+            QorLocalizationManager::initializeComplete().Add([this] { events.push_back("complete"); }));
     }
     static std::string Failure(const std::function<void()>& f) {
         try {
@@ -118,7 +119,8 @@ private:
 TEST_F(LocalizationTest, EventOrderAndLookupsDuringSwitches) {
     std::vector<std::string> seen;
     Record([&](const char* what, const QorLanguageIdentifier&) {
-        seen.push_back(std::string(what) + "=" + Failure([] { QorLocalizationManager::LocalizeString(Key("greeting")); }));
+        seen.push_back(std::string(what) + "=" +
+                       Failure([] { QorLocalizationManager::LocalizeString(Key("greeting")); }));
         if (std::string(what) == "end") seen.push_back(QorLocalizationManager::LocalizeString(Key("greeting")));
     });
     LogCapture log;
@@ -188,7 +190,9 @@ TEST_F(LocalizationTest, GuardAndFailureMessages) {
         QorLocalizationManager::PlayModeInitialize();
         EXPECT_EQ(log.Count(LogSeverity::Error, "Initialize failed: Localize manager has already initialized."), 1u);
     }
-    EXPECT_EQ(Failure([] { QorLocalizationManager::SetLanguage(QorLanguageIdentifier{"fr", std::nullopt}); }),
+    EXPECT_EQ(Failure([] {
+                  QorLocalizationManager::SetLanguage(QorLanguageIdentifier{"fr", std::nullopt});
+              }),
               "Set language failed: Language not found: fr");
     EXPECT_EQ(QorLocalizationManager::currentLanguage()->languageId, kEn);
     // A language listed without tables leaves the manager switching until Uninitialize.
@@ -206,7 +210,9 @@ TEST_F(LocalizationTest, ContentFaultsPropagate) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"a table listed twice", {{"str-en", kEn}, {"str-en", kEn}}, "An entry with the same key already exists: str-en"},
+        {"a table listed twice",
+         {{"str-en", kEn}, {"str-en", kEn}},
+         "An entry with the same key already exists: str-en"},
         {"an address the library does not know", {{"missing", kEn}}, "Can not find asset which guid is missing"},
     };
     for (const Case& c : cases) {
@@ -246,7 +252,8 @@ TEST_F(LocalizationTest, TableListedForTwoLanguagesStopsTheSwitch) {
 // state they see; the first Initialize still completes once.
 TEST_F(LocalizationTest, HandlersCallingInitializeAgain) {
     Record([](const char*, const QorLanguageIdentifier&) { QorLocalizationManager::Initialize(); });
-    completeTokens.push_back(QorLocalizationManager::initializeComplete().Add([] { QorLocalizationManager::Initialize(); }));
+    completeTokens.push_back(
+        QorLocalizationManager::initializeComplete().Add([] { QorLocalizationManager::Initialize(); }));
     LogCapture log;
     QorLocalizationManager::Initialize();
     EXPECT_EQ(events, (std::vector<std::string>{"begin:en", "complete"}));
@@ -307,9 +314,10 @@ TEST_F(LocalizationTest, MissingKeyFallbacksAndAssetLookups) {
 
     EXPECT_EQ(QorLocalizationManager::LocalizeSprite(Key("model")), nullptr);
     EXPECT_EQ(loader.loads().back(), (QorAssetInfo{"mesh-en", 0, QorUnityAssetType::Sprite}));
-    EXPECT_EQ(log.Count(LogSeverity::Error,
-                        "Localize asset(Sprite) failed: Type error. The expected resource type is Sprite, key is model"),
-              1u);
+    EXPECT_EQ(
+        log.Count(LogSeverity::Error,
+                  "Localize asset(Sprite) failed: Type error. The expected resource type is Sprite, key is model"),
+        1u);
     EXPECT_EQ(QorLocalizationManager::LocalizeFont(Key("icon")), nullptr);  // asks for any object, gets a sprite
     EXPECT_EQ(log.Count(LogSeverity::Error,
                         "Localize asset(Font) failed: Type error. The expected resource type is Font, key is icon"),
@@ -317,10 +325,9 @@ TEST_F(LocalizationTest, MissingKeyFallbacksAndAssetLookups) {
     EXPECT_EQ(QorLocalizationManager::LocalizeRichTextFont(Key("nope")), nullptr);
     EXPECT_EQ(log.Count(LogSeverity::Warning, "Localize asset(RichTextFont) failed: Key(nope) not found."), 1u);
     EXPECT_EQ(QorLocalizationManager::LocalizeSprite(Key("")), nullptr);
-    EXPECT_EQ(
-        log.Count(LogSeverity::Warning,
-                  "Localize asset(Sprite) failed: Invalid localization key(), return null instead."),
-        1u);
+    EXPECT_EQ(log.Count(LogSeverity::Warning,
+                        "Localize asset(Sprite) failed: Invalid localization key(), return null instead."),
+              1u);
 }
 
 // With preloading, a switch loads every asset of the new asset table from the library.
@@ -359,7 +366,10 @@ TEST(LocalizationTextTest, CountArgumentsAndFullWidthBraces) {
     };
     const Case cases[] = {{"plain", 0}, {"{0} and {1}", 2}, {"{0} then {2}", 1}, {"only {1}", 0}, {"{1}{0}", 2}};
     for (const Case& c : cases) EXPECT_EQ(QorLocalizationManager::CountArguments(c.text), c.count) << c.text;
-    EXPECT_EQ(QorLocalizationManager::ReplaceFullWidthCurlyBraces("a\xEF\xBD\x9B" "0\xEF\xBD\x9D" "b {1}"), "a{0}b {1}");
+    EXPECT_EQ(QorLocalizationManager::ReplaceFullWidthCurlyBraces("a\xEF\xBD\x9B"
+                                                                  "0\xEF\xBD\x9D"
+                                                                  "b {1}"),
+              "a{0}b {1}");
     EXPECT_EQ(QorLocalizationManager::ReplaceFullWidthCurlyBraces("{0}"), "{0}");
     // Adjacent and leftover pieces: only whole full-width braces are replaced.
     EXPECT_EQ(QorLocalizationManager::ReplaceFullWidthCurlyBraces("\xEF\xBD\x9D\xEF\xBD\x9B\xEF\xBD"), "}{\xEF\xBD");

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "foundation/errors/errors.h"
-#include "log_record_maker.h"
 #include "foundation/log/qor_logger.h"
+#include "log_record_maker.h"
 #include "platform/engine/engine_log.h"
 #include "testsupport/temp_dir.h"
 
@@ -181,9 +181,7 @@ TEST_F(LogManagerTest, FourProducersBeforeAndAfterStart) {
 
 // A second Start keeps the first run's file as the previous log, replacing an older one.
 TEST_F(LogManagerTest, SecondStartMovesTheLogToPre) {
-    {
-        std::ofstream(PreFile()) << "ancient\n";
-    }
+    { std::ofstream(PreFile()) << "ancient\n"; }
     QorLogManager::Start();
     QorLogger::Warning({"Run"}, "first run");
     ASSERT_TRUE(WaitUntil([&] { return FileHasLines(1); }));
@@ -298,9 +296,7 @@ TEST_F(LogManagerTest, FailingConsoleIsReportedOnce) {
     for (int i = 0; i < 5; ++i) QorLogger::Info(nullptr, "m{0}", i);
     ASSERT_TRUE(WaitUntil([&] { return FileHasLines(5); }));
     QorLogManager::Close();
-    EXPECT_EQ(capture.Count(LogSeverity::Warning,
-                            "Cannot send a log record to the console: have not start"),
-              1u);
+    EXPECT_EQ(capture.Count(LogSeverity::Warning, "Cannot send a log record to the console: have not start"), 1u);
 }
 
 // An unwritable log file is reported once; the thread goes on and keeps sending.
@@ -372,7 +368,8 @@ TEST(LogGoldenTest, FileAndPayloadForms) {
     QorLogSaver::SetDataFolder(dir.path());
     QorLogSaver::Initialize();
     const QorLog records[] = {
-        Golden(QorLogType::Info, 9, 5, 7, "Localization Manager initialized.", std::vector<std::string>{"Qor", "Localization"}),
+        Golden(QorLogType::Info, 9, 5, 7, "Localization Manager initialized.",
+               std::vector<std::string>{"Qor", "Localization"}),
         Golden(QorLogType::Error, 23, 59, 1, "multi\nline", std::vector<std::string>{"QOR", "Lua"}),
         Golden(QorLogType::Debug, 0, 0, 0, "no tags \xC3\xA9", std::nullopt),
         Golden(QorLogType::Warning, 10, 20, 30, "x", std::vector<std::string>{"A", ""}),

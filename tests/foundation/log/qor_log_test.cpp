@@ -30,8 +30,7 @@ TEST(QorLogTest, TextLineAndBinaryForms) {
         {Make(QorLogType::Error, 12, 1, 2, "x", Tags{"A", ""}), "E [12:01:02] <A,>x", "<A,>x"},
         {Make(QorLogType::Error, 12, 1, 2, "x", Tags{"", "B"}), "E [12:01:02] <B>x", "<B>x"},
         {Make(QorLogType::Info, 1, 2, 3, "x", Tags{"", ""}), "I [01:02:03] <>x", "<>x"},
-        {Make(QorLogType::Info, 1, 2, 3, "a\nb\r\nc", Tags{"A", "B"}), "I [01:02:03] <A,B>a\nb\r\nc",
-         "<A,B>a\nb\r\nc"},
+        {Make(QorLogType::Info, 1, 2, 3, "a\nb\r\nc", Tags{"A", "B"}), "I [01:02:03] <A,B>a\nb\r\nc", "<A,B>a\nb\r\nc"},
         {Make(static_cast<QorLogType>(3), 10, 20, 30, "odd", std::nullopt), "[10:20:30] odd", "odd"},
         {Make(QorLogType::Info, 1, 2, 3, "", std::nullopt), "I [01:02:03] ", ""},
     };
@@ -116,13 +115,13 @@ TEST(QorLogTest, FromTextPartialLines) {
         std::string text;
     };
     const Case cases[] = {
-        {"X [01:02:03] t", QorLogType::Error, 1, 2, 3, "t"},          // unknown prefix keeps type
-        {"I [1:2] t", QorLogType::Info, 11, 12, 13, "t"},             // two pieces: time unchanged
-        {"I [1:2:3:4] t", QorLogType::Info, 11, 12, 13, "t"},         // four pieces
-        {"W [ +4 :x: -5 ] t", QorLogType::Warning, 4, 12, -5, "t"},   // blanks, signs, a bad piece
-        {"I [::] t", QorLogType::Info, 11, 12, 13, "t"},              // empty pieces count
-        {"05:06:07] tail", QorLogType::Error, 5, 6, 7, "tail"},       // no "[": time from the start
-        {"I [99999999999:1:2] t", QorLogType::Info, 11, 1, 2, "t"},   // beyond 32 bits
+        {"X [01:02:03] t", QorLogType::Error, 1, 2, 3, "t"},         // unknown prefix keeps type
+        {"I [1:2] t", QorLogType::Info, 11, 12, 13, "t"},            // two pieces: time unchanged
+        {"I [1:2:3:4] t", QorLogType::Info, 11, 12, 13, "t"},        // four pieces
+        {"W [ +4 :x: -5 ] t", QorLogType::Warning, 4, 12, -5, "t"},  // blanks, signs, a bad piece
+        {"I [::] t", QorLogType::Info, 11, 12, 13, "t"},             // empty pieces count
+        {"05:06:07] tail", QorLogType::Error, 5, 6, 7, "tail"},      // no "[": time from the start
+        {"I [99999999999:1:2] t", QorLogType::Info, 11, 1, 2, "t"},  // beyond 32 bits
         {"D [01:02:03]", QorLogType::Debug, 1, 2, 3, ""},
     };
     for (const auto& c : cases) {
@@ -166,11 +165,13 @@ TEST(QorLogTest, InvalidUtf8BecomesReplacement) {
     };
     const Case cases[] = {
         {"ok", "ok"},
-        {"a\x80" "b", "a" + R + "b"},
-        {"\xC0\xAF", R + R},                 // overlong lead
-        {"\xE2\x82", R},                     // truncated at the end
-        {"\xE2\x82x", R + "x"},              // truncated before an ASCII byte
-        {"\xED\xA0\x80", R + R + R},         // surrogate
+        {"a\x80"
+         "b",
+         "a" + R + "b"},
+        {"\xC0\xAF", R + R},                  // overlong lead
+        {"\xE2\x82", R},                      // truncated at the end
+        {"\xE2\x82x", R + "x"},               // truncated before an ASCII byte
+        {"\xED\xA0\x80", R + R + R},          // surrogate
         {"\xF4\x90\x80\x80", R + R + R + R},  // beyond U+10FFFF
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
         {"\xFF", R},

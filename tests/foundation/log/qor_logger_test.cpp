@@ -57,8 +57,8 @@ TEST_F(QorLoggerTest, EntryPointsQueueAndEcho) {
 
     const auto e = capture.Entries();
     ASSERT_EQ(e.size(), 5u);
-    const LogSeverity want[] = {LogSeverity::Info, LogSeverity::Info, LogSeverity::Warning,
-                                LogSeverity::Error, LogSeverity::Info};
+    const LogSeverity want[] = {LogSeverity::Info, LogSeverity::Info, LogSeverity::Warning, LogSeverity::Error,
+                                LogSeverity::Info};
     const char* msgs[] = {"d 1", "i a 2.5", "w", "e x", "ctx"};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(e[i].severity, want[i]);

@@ -159,7 +159,8 @@ std::vector<Kind> Kinds() {
         {M::BounceEaseIn, E::BounceEaseIn, BounceInRef},
         {M::BounceEaseInOut, E::BounceEaseInOut,
          [=](double t, double b, double c, double d) {
-             return t < d / 2 ? BounceInRef(t * 2, 0, c, d) * 0.5 + b : BounceOutRef(t * 2 - d, 0, c, d) * 0.5 + c * 0.5 + b;
+             return t < d / 2 ? BounceInRef(t * 2, 0, c, d) * 0.5 + b
+                              : BounceOutRef(t * 2 - d, 0, c, d) * 0.5 + c * 0.5 + b;
          }},
         {M::BounceEaseOutIn, E::BounceEaseOutIn, OutInRef(BounceOutRef, BounceInRef)},
         {M::BackEaseOut, E::BackEaseOut, backOut},
@@ -283,8 +284,8 @@ TEST(EasingTest, OutInTakesTheInHalfAtTheMidpoint) {
 // Catches a zero duration that traps instead of dividing to -1.
 TEST(EasingTest, ZeroDurationDividesToMinusOne) {
     const fix b = fix(10), c = fix(20), t = fix(2), zero = fix::Zero;
-    EXPECT_EQ(E::Linear(t, b, c, zero), b - fix::One);   // (c * t) / 0 = -1
-    EXPECT_EQ(E::QuadEaseIn(t, b, c, zero), b + c);      // x = -1
+    EXPECT_EQ(E::Linear(t, b, c, zero), b - fix::One);  // (c * t) / 0 = -1
+    EXPECT_EQ(E::QuadEaseIn(t, b, c, zero), b + c);     // x = -1
     EXPECT_EQ(E::CubicEaseIn(t, b, c, zero), b - c);
     EXPECT_EQ(E::Evaluate(b, b + c, t, zero, M::Linear), b - fix::One);
     // Every kind gives a value, except CircEaseOut: with x = -1 it takes the root of
@@ -301,7 +302,8 @@ TEST(EasingTest, ZeroDurationDividesToMinusOne) {
             EXPECT_NO_THROW(E::Evaluate(b, b + c, t, zero, k.method)) << "kind " << static_cast<int>(k.method);
         }
     }
-    EXPECT_EQ(test::ThrownMessage<OutOfRangeError>([&] { E::CircEaseOut(t, b, c, zero); }), "Negative value passed to Sqrt");
+    EXPECT_EQ(test::ThrownMessage<OutOfRangeError>([&] { E::CircEaseOut(t, b, c, zero); }),
+              "Negative value passed to Sqrt");
 }
 
 }  // namespace

@@ -230,7 +230,8 @@ TEST(FBoundsTest, RayAgainstSphereAndPlane) {
     // The constructor normalises like FVector3: One / 5 rounds, so 5 * k is one raw step short.
     EXPECT_EQ(FRay(FVector3(1, 2, 3), FVector3(0, 0, 5)).direction, FVector3(fix(0), fix(0), Raw(0xFFFFFFFF)));
     EXPECT_EQ(FRay(FVector3(1, 2, 3), FVector3::forward).GetPoint(fix(2)), FVector3(1, 2, 5));
-    EXPECT_EQ(FRay(FVector3(1, 2, 3), FVector3::forward).ToString(), "Origin: (1.0, 2.0, 3.0), Direction: (0.0, 0.0, 1.0)");
+    EXPECT_EQ(FRay(FVector3(1, 2, 3), FVector3::forward).ToString(),
+              "Origin: (1.0, 2.0, 3.0), Direction: (0.0, 0.0, 1.0)");
 }
 
 TEST(FBoundsTest, Planes) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace qor {
 namespace {
 
@@ -17,8 +16,8 @@ TEST(FixAnimationCurveTest, EvaluateIsConstantOutsideTheKeysAndEasesBetween) {
     const struct {
         fix time, want;
     } cases[] = {
-        {fix(-5), fix(0)}, {fix(0), fix(0)},     {fix(0.25), fix(2.5)},
-        {fix(0.5), fix(5)}, {fix(1), fix(10)},   {fix(100), fix(10)},
+        {fix(-5), fix(0)},  {fix(0), fix(0)},  {fix(0.25), fix(2.5)},
+        {fix(0.5), fix(5)}, {fix(1), fix(10)}, {fix(100), fix(10)},
     };
     for (const auto& c : cases) EXPECT_EQ(curve.Evaluate(c.time), c.want) << c.time.ToString();
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -23,9 +23,7 @@ struct RawCase {
     std::uint64_t raw;
 };
 
-void ExpectRaw(const RawCase& c) {
-    EXPECT_EQ(Raw(c.value), c.raw) << c.name << ": got 0x" << std::hex << Raw(c.value);
-}
+void ExpectRaw(const RawCase& c) { EXPECT_EQ(Raw(c.value), c.raw) << c.name << ": got 0x" << std::hex << Raw(c.value); }
 
 // zlib's CRC-32 over the entries as little-endian 64-bit integers.
 std::uint32_t Crc32(const std::int64_t* entries, std::size_t count) {
@@ -170,10 +168,8 @@ TEST(FixMathTest, SqrtOfLargeRawsKeepsTheAlgorithmsBits) {
     };
     const Case cases[] = {
         {0x784b02e97382643f, 0xaf7c2dd7c724},  // the exact rounded root is ...725
-        {0x62fed525cc565bc8, 0x9f31bf2dee46},
-        {0x74c922da0fe6ab3b, 0xace86b0bceb0},
-        {0x7b2455d54f42b883, 0xb18d0a37b8bf},
-        {0x7FFFFFFFFFFFFFFF, 0xB504F333F9DE},
+        {0x62fed525cc565bc8, 0x9f31bf2dee46}, {0x74c922da0fe6ab3b, 0xace86b0bceb0},
+        {0x7b2455d54f42b883, 0xb18d0a37b8bf}, {0x7FFFFFFFFFFFFFFF, 0xB504F333F9DE},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(DigitByDigitRoot(c.raw), c.root) << "transcription, raw 0x" << std::hex << c.raw;
@@ -343,7 +339,6 @@ TEST(FixMathTest, PowersAndLogarithms) {
     EXPECT_LE(fix::Abs(fix::Exp(fix::One) - fix(2.718281828459045)), tolerance * 10);
     EXPECT_LE(fix::Abs(fix::Log(fix(10)) - fix(2.302585092994046)), tolerance * 10);
 }
-
 
 // Catches a wrong table position or mirror somewhere between the pinned values.
 TEST(FixMathTest, FunctionsStayCloseToTheTrueValuesEverywhere) {

@@ -103,8 +103,18 @@ TEST(FixTest, ArithmeticWrapsAndRounds) {
     for (const auto& c : cases) ExpectRaw(c);
 
     // The multiplication equals the exact product floored, reduced modulo 2^64.
-    const std::int64_t samples[] = {0, 1, -1, 3, -7, 0x100000000, 0x7FFFFFFF, -0x80000001, 0x123456789ABCDEF,
-                                    -0x76543210FEDCBA, fix::MAX_VALUE, fix::MIN_VALUE};
+    const std::int64_t samples[] = {0,
+                                    1,
+                                    -1,
+                                    3,
+                                    -7,
+                                    0x100000000,
+                                    0x7FFFFFFF,
+                                    -0x80000001,
+                                    0x123456789ABCDEF,
+                                    -0x76543210FEDCBA,
+                                    fix::MAX_VALUE,
+                                    fix::MIN_VALUE};
     for (std::int64_t a : samples) {
         for (std::int64_t b : samples) {
             const detail::i128 exact = static_cast<detail::i128>(a) * b;
@@ -144,13 +154,30 @@ TEST(FixTest, DivisionRoundsHalvesAwayAndSaturates) {
         {"MaxValue/MaxValue", fix::MaxValue / fix::MaxValue, 0x100000000},
         {"0/5", fix(0) / fix(5), 0},
         {"1/raw16", fix(1) / R(std::int64_t{16}), 0x1000000000000000},
-        {"compound", [] { fix v = fix(3); v /= fix(4); return v; }(), 0xC0000000},
+        {"compound",
+         [] {
+             fix v = fix(3);
+             v /= fix(4);
+             return v;
+         }(),
+         0xC0000000},
     };
     for (const auto& c : cases) ExpectRaw(c);
 
     // Against the exact quotient rounded half away from zero, for divisors with and without low zero nibbles.
-    const std::int64_t samples[] = {1, -1, 3, 16, -256, 0x100000000, 0x7FFFFFFF, 0x123456789, -0x98765432100,
-                                    0x10000000000000, fix::MAX_VALUE, fix::MIN_VALUE + 1, 0x3FFFFFFFFFFF};
+    const std::int64_t samples[] = {1,
+                                    -1,
+                                    3,
+                                    16,
+                                    -256,
+                                    0x100000000,
+                                    0x7FFFFFFF,
+                                    0x123456789,
+                                    -0x98765432100,
+                                    0x10000000000000,
+                                    fix::MAX_VALUE,
+                                    fix::MIN_VALUE + 1,
+                                    0x3FFFFFFFFFFF};
     for (std::int64_t a : samples) {
         for (std::int64_t b : samples) {
             const detail::i128 num = static_cast<detail::i128>(a) * (static_cast<detail::i128>(1) << 32);

@@ -42,7 +42,8 @@ TEST(FMathTest, ClampingInterpolationAndSplines) {
         {"Hermite(0,1,1,1,0.5) straight line", FMath::Hermite(fix(0), fix(1), fix(1), fix(1), fix::Half), fix::Half},
         {"CatmullRom(0,1,2,3,0.5)", FMath::CatmullRom(fix(0), fix(1), fix(2), fix(3), fix::Half), fix(1.5)},
         {"CatmullRom at 0", FMath::CatmullRom(fix(4), fix(1), fix(9), fix(3), fix::Zero), fix(1)},
-        {"CatmullRom halves toward minus infinity", FMath::CatmullRom(fix(0), fix::FromRaw(-1), fix::FromRaw(-1), fix(0), fix::Zero), fix::FromRaw(-1)},
+        {"CatmullRom halves toward minus infinity",
+         FMath::CatmullRom(fix(0), fix::FromRaw(-1), fix::FromRaw(-1), fix(0), fix::Zero), fix::FromRaw(-1)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Raw(c.value), Raw(c.want)) << c.name << ": got " << c.value.ToString();

@@ -99,9 +99,9 @@ TEST(FQuaternionTest, LookAndFromToRotations) {
     ExpectNear(q, FQuaternion::Euler(0, 90, 0), 1e-4);
 
     // The matrix round trip gives back q (or -q) up to rounding, on every branch.
-    for (const FQuaternion& r : {FQuaternion::Euler(10, 20, 30), FQuaternion::Euler(0, 180, 0),
-                                 FQuaternion::Euler(180, 0, 0), FQuaternion::Euler(0, 0, 180),
-                                 FQuaternion::Euler(170, 10, 0)}) {
+    for (const FQuaternion& r :
+         {FQuaternion::Euler(10, 20, 30), FQuaternion::Euler(0, 180, 0), FQuaternion::Euler(180, 0, 0),
+          FQuaternion::Euler(0, 0, 180), FQuaternion::Euler(170, 10, 0)}) {
         FQuaternion back = FQuaternion::CreateFromMatrix(FMatrix::CreateFromQuaternion(r));
         if (FQuaternion::Dot(back, r) < fix::Zero) back = FQuaternion::Multiply(back, fix(-1));
         ExpectNear(back, r, 1e-4);

@@ -70,8 +70,8 @@ TEST(FRectTest, ContainmentIsInclusiveToTheRawStep) {
     for (const FVector2& corner : {r.bottomLeft(), r.bottomRight(), r.topLeft(), r.topRight(), r.center()}) {
         EXPECT_TRUE(r.Contains(corner)) << corner.ToString();
     }
-    const FVector2 outside[] = {{fix(1) - kStep, fix(3)}, {fix(4) + kStep, fix(3)}, {fix(2), fix(2) - kStep},
-                                {fix(2), fix(6) + kStep}};
+    const FVector2 outside[] = {
+        {fix(1) - kStep, fix(3)}, {fix(4) + kStep, fix(3)}, {fix(2), fix(2) - kStep}, {fix(2), fix(6) + kStep}};
     for (const FVector2& p : outside) EXPECT_FALSE(r.Contains(p)) << p.ToString();
     EXPECT_FALSE(FRect(0, 0, -1, 5).Contains(FVector2(0, 1)));
     EXPECT_FALSE(FRect(0, 0, -1, 5).Contains(FVector2(-1, 1)));

@@ -30,14 +30,16 @@ TEST(FixStreamTest, BytesArePinned) {
               (Bytes{0, 0, 0, 0x80, 1, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(Written(FVector3(1, 2, 3)),
               (Bytes{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0}));
-    EXPECT_EQ(Written(FQuaternion(fix::NaN, fix::Zero, fix::Zero, fix::One)),
-              (Bytes{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(
+        Written(FQuaternion(fix::NaN, fix::Zero, fix::Zero, fix::One)),
+        (Bytes{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
 }
 
 // Special values and unnormalised rotations must survive exactly.
 TEST(FixStreamTest, RoundTripKeepsEveryRawValue) {
-    const fix specials[] = {fix::NaN, fix::PositiveInfinity, fix::NegativeInfinity, fix::MaxValue, fix::MinValue,
-                            Raw(1), Raw(-1), fix::Zero};
+    const fix specials[] = {
+        fix::NaN, fix::PositiveInfinity, fix::NegativeInfinity, fix::MaxValue, fix::MinValue, Raw(1), Raw(-1),
+        fix::Zero};
     BinaryWriter w;
     for (fix f : specials) FixedMathExtension::Write(w, f);
     const FVector2 v2(fix::NaN, fix::NegativeInfinity);
@@ -86,8 +88,8 @@ TEST(FixStreamTest, GoldenFile) {
     const auto path = std::filesystem::path(QOR_SOURCE_DIR) / "tests/foundation/stream/golden/fix_stream_v1.bin";
     if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) {
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(w.Buffer().data()),
-                                                    static_cast<std::streamsize>(w.Size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(w.Buffer().data()), static_cast<std::streamsize>(w.Size()));
     }
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;

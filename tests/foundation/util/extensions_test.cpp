@@ -64,7 +64,10 @@ TEST(ExtensionsTest, TextAndBooleanHelpers) {
     struct Case {
         std::string in, out;
     };
-    const Case cases[] = {{"HELLO", "hELLO"}, {"A", "a"}, {"", ""}, {"already", "already"},
+    const Case cases[] = {{"HELLO", "hELLO"},
+                          {"A", "a"},
+                          {"", ""},
+                          {"already", "already"},
                           {"\xC3\x89T\xC3\x89", "\xC3\xA9T\xC3\x89"},  // ÉTÉ -> éTÉ
                           {"1A", "1A"}};
     for (const auto& c : cases) EXPECT_EQ(QorExtensions::ToFirstCharacterLowercase(c.in), c.out);

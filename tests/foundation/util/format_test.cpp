@@ -27,8 +27,7 @@ TEST(FormatTest, CompositeFormTable) {
     };
     const std::string name = "Run";
     const Case cases[] = {
-        {Format("Animation '{0}' cannot be found in '{1}'", "Idle", name),
-         "Animation 'Idle' cannot be found in 'Run'"},
+        {Format("Animation '{0}' cannot be found in '{1}'", "Idle", name), "Animation 'Idle' cannot be found in 'Run'"},
         {Format("{1}{0}{1}", 1, 2), "212"},
         {Format("{0:f1}", 2.25), "2.3"},
         {Format("{0:F2}", 0.125), "0.13"},

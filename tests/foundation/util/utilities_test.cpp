@@ -11,14 +11,14 @@
 #include <thread>
 
 #include "foundation/errors/errors.h"
-#include "foundation/util/format.h"
 #include "foundation/log/log_manager.h"
+#include "foundation/log/qor_profiler.h"
+#include "foundation/log/utilities_profiling.h"
+#include "foundation/util/format.h"
 #include "foundation/util/utilities_fuzzy.h"
 #include "foundation/util/utilities_io.h"
 #include "foundation/util/utilities_layers.h"
 #include "foundation/util/utilities_path.h"
-#include "foundation/log/qor_profiler.h"
-#include "foundation/log/utilities_profiling.h"
 #include "foundation/util/utilities_ranges.h"
 #include "foundation/util/utilities_reflection.h"
 #include "platform/engine/engine_log.h"
@@ -54,13 +54,13 @@ TEST(FuzzySearchTest, Table) {
         {"abc", "ab", false},
         {"aa", "a", false},  // one text character matches one term character
         {"aa", "aa", true},
-        {"a ", "xa", true},  // only spaces follow the last match
-        {"\xC3\xA9", "\xC3\x89", false},         // lower é does not match É
+        {"a ", "xa", true},                       // only spaces follow the last match
+        {"\xC3\xA9", "\xC3\x89", false},          // lower é does not match É
         {"\xC3\x89", "\xC3\xA9t\xC3\xA9", true},  // É matches é at the start
         {"\xC3\x89", "t\xC3\xA9", false},         // ... but not inside a word
         {"B", "a-b", true},                       // a non-letter starts a word
         {"B", "1b", true},
-        {"Z", "\xD0\x96z", false},                // a Cyrillic letter before z is a letter
+        {"Z", "\xD0\x96z", false},  // a Cyrillic letter before z is a letter
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QorFuzzySearch::Contains(c.term, c.text), c.want) << "'" << c.term << "' in '" << c.text << "'";
@@ -137,7 +137,8 @@ QorIOUtility::ReadFn Source(const std::string& data, std::size_t chunk, std::siz
     return [=](std::uint8_t* into, std::size_t count) {
         if (calls) ++*calls;
         const std::size_t n = std::min({count, chunk, data.size() - *pos});
-        std::copy(data.begin() + static_cast<std::ptrdiff_t>(*pos), data.begin() + static_cast<std::ptrdiff_t>(*pos + n), into);
+        std::copy(data.begin() + static_cast<std::ptrdiff_t>(*pos),
+                  data.begin() + static_cast<std::ptrdiff_t>(*pos + n), into);
         *pos += n;
         return n;
     };
@@ -260,7 +261,8 @@ struct QorReflect<Member> {
 template <>
 struct QorReflect<Record> {
     static constexpr std::string_view name = "Record";
-    static constexpr auto fields = std::make_tuple(QorField("member", &Record::member), QorField("counter", &Record::counter));
+    static constexpr auto fields =
+        std::make_tuple(QorField("member", &Record::member), QorField("counter", &Record::counter));
 };
 template <>
 struct QorReflect<Node> {
@@ -284,9 +286,8 @@ template <>
 struct QorReflect<C> {
     using Base = B;
     static constexpr std::string_view name = "C";
-    static constexpr auto fields =
-        std::make_tuple(QorField("c1", &C::c1), QorField("shared", &C::shared), QorField("missing", &C::missing),
-                        QorField("node", &C::node));
+    static constexpr auto fields = std::make_tuple(QorField("c1", &C::c1), QorField("shared", &C::shared),
+                                                   QorField("missing", &C::missing), QorField("node", &C::node));
 };
 
 namespace {
@@ -299,9 +300,10 @@ std::vector<std::string_view> FieldNames(const std::vector<const QorFieldInfo*>&
 
 TEST(ReflectionUtilityTest, FieldsBaseFirst) {
     using F = QorBindingFlags;
-    const auto all = QorReflectionUtility::GetFieldsOrderByInherite(QorTypeOf<C>(), F::Instance | F::Public | F::NonPublic);
+    const auto all =
+        QorReflectionUtility::GetFieldsOrderByInherite(QorTypeOf<C>(), F::Instance | F::Public | F::NonPublic);
     EXPECT_EQ(FieldNames(all), (std::vector<std::string_view>{"a1", "a2", "aSecret", "record", "name", "bSecret", "c1",
-                                                                "shared", "missing", "node"}));
+                                                              "shared", "missing", "node"}));
     EXPECT_EQ(all[2]->declaringType, &QorTypeOf<A>());
     EXPECT_EQ(all[6]->declaringType->name, "C");
     EXPECT_EQ(all[4]->fieldTypeName, "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >");

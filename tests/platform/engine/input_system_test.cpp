@@ -143,7 +143,8 @@ struct PointSample {
 class PointComposite : public InputBindingComposite {
 public:
     InputValue ReadValue(const InputBindingCompositeContext& c) override {
-        return InputValue::Custom(PointSample{c.ReadButton("contact"), c.ReadInteger("inputId"), c.ReadVector2("position")});
+        return InputValue::Custom(
+            PointSample{c.ReadButton("contact"), c.ReadInteger("inputId"), c.ReadVector2("position")});
     }
 };
 

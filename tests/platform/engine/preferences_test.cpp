@@ -26,9 +26,9 @@ TEST(PreferencesTest, GoldenBytes) {
     p.SetInt("a", 1);
     p.SetString("b", "xy");
     const std::vector<std::uint8_t> golden = {
-        0x51, 0x51, 0x50, 0x46, 1, 0, 0, 0, 2, 0, 0, 0,  // magic, version, count
-        1, 1, 0, 0, 0, 'a', 1, 0, 0, 0,                  // int a = 1
-        3, 1, 0, 0, 0, 'b', 2, 0, 0, 0, 'x', 'y',        // string b = "xy"
+        0x51, 0x51, 0x50, 0x46, 1, 0,   0, 0, 2, 0, 0,   0,    // magic, version, count
+        1,    1,    0,    0,    0, 'a', 1, 0, 0, 0,            // int a = 1
+        3,    1,    0,    0,    0, 'b', 2, 0, 0, 0, 'x', 'y',  // string b = "xy"
     };
     EXPECT_EQ(p.Encode(), golden);
     Preferences q;

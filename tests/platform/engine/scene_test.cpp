@@ -216,9 +216,9 @@ TEST(BehaviourTest, LifecycleOrder) {
              f.Tick();
              EXPECT_EQ(capture.Count(LogSeverity::Error, "boom"), 1u);
          },
-         {"a.created", "a.enabled", "b.created", "b.enabled", "a.start", "b.start", "a.update", "c.created",
-          "c.enabled", "b.update", "a.late", "b.late", "|", "c.start", "a.update", "b.update", "c.update",
-          "a.late", "b.late", "c.late"}},
+         {"a.created", "a.enabled", "b.created", "b.enabled", "a.start", "b.start", "a.update",
+          "c.created", "c.enabled", "b.update",  "a.late",    "b.late",  "|",       "c.start",
+          "a.update",  "b.update",  "c.update",  "a.late",    "b.late",  "c.late"}},
         {"destroying a parent ends the children, disabled before destroyed",
          [](Fixture& f) {
              auto parent = f.scene.CreateObject("p");

@@ -56,23 +56,23 @@ TEST(LuaNumberText, NumeralsReadToTheNearestRawValue) {
         {"  \t2.25e1", 0x1680000000, 9},
         {"225e-1", 0x1680000000, 6},
         {"+3", 3 * fix::ONE, 2},
-        {"1e", fix::ONE, 1},      // an exponent without digits is not read
+        {"1e", fix::ONE, 1},  // an exponent without digits is not read
         {"1e+x", fix::ONE, 1},
         {"0x10", 16 * fix::ONE, 4},
         {"0x.8", fix::HALF, 4},
         {"0x1p-32", 1, 7},
         {"0X1.8P1", 3 * fix::ONE, 7},
-        {"0x1p-33", 0, 7},        // a half step: ties to even
-        {"0x3p-33", 2, 7},        // one and a half steps: to even
-        {"0x5p-34", 1, 7},        // 1.25 steps
-        {"0.000000000116415321826934814453125", 0, 35},  // 2^-33 exactly: to even
-        {"0.000000000349245965480804443359375", 2, 35},  // 3 * 2^-33: to even
+        {"0x1p-33", 0, 7},                                // a half step: ties to even
+        {"0x3p-33", 2, 7},                                // one and a half steps: to even
+        {"0x5p-34", 1, 7},                                // 1.25 steps
+        {"0.000000000116415321826934814453125", 0, 35},   // 2^-33 exactly: to even
+        {"0.000000000349245965480804443359375", 2, 35},   // 3 * 2^-33: to even
         {"0.0000000001164153218269348144531251", 1, 36},  // just past the half
         {"0.00000000000000000000000000000001", 0, 34},
         {"2147483647.99999999977", kMax, 22},
-        {"2147483648", kMax, 10},   // past the range: math.huge
+        {"2147483648", kMax, 10},  // past the range: math.huge
         {"1e300", kMax, 5},
-        {"-2147483648", kMin, 11},  // exactly the lowest raw value
+        {"-2147483648", kMin, 11},      // exactly the lowest raw value
         {"-2147483649", kMin + 1, 11},  // past it: -math.huge
         {"-1e9999", kMin + 1, 7},
         {"1e-99999999999", 0, 14},
@@ -192,14 +192,25 @@ TEST(LuaNumberText, PrintAndReadRoundTrip) {
 // Catches a string.format conversion that differs from C's printf of the exact
 // value: below 2^21 a raw value is an exact double, so glibc is the reference.
 TEST(LuaNumberText, FormatMatchesPrintfOfTheExactValue) {
-    const char* formats[] = {"%f",    "%.0f",  "%.3f",   "%.10f", "%.40f",  "%#.0f", "%+10.2f", "%-12.4e",
-                             "%012.3f", "%e",   "%.0e",  "%#.0e",  "%E",    "%g",    "%.14g", "%.3g",
-                             "%#g",   "% g",   "%G",    "%.0g",   "%a",    "%.3a",  "%.0a",  "%A",
-                             "%#a",   "%020a", "%.20a", "%5.1f", "%.99f"};
+    const char* formats[] = {"%f",      "%.0f",  "%.3f",  "%.10f", "%.40f", "%#.0f", "%+10.2f", "%-12.4e",
+                             "%012.3f", "%e",    "%.0e",  "%#.0e", "%E",    "%g",    "%.14g",   "%.3g",
+                             "%#g",     "% g",   "%G",    "%.0g",  "%a",    "%.3a",  "%.0a",    "%A",
+                             "%#a",     "%020a", "%.20a", "%5.1f", "%.99f"};
     std::mt19937_64 rng(7);
-    std::vector<std::int64_t> raws = {0, 1, -1, fix::ONE, fix::HALF, 3 * fix::HALF, -5 * fix::HALF,
-                                      0x1999999A, fix::PI, (std::int64_t{1} << 53) - 1, -((std::int64_t{1} << 53) - 1),
-                                      0x80000000, 0x180000000, 0xFFFFFFFF};
+    std::vector<std::int64_t> raws = {0,
+                                      1,
+                                      -1,
+                                      fix::ONE,
+                                      fix::HALF,
+                                      3 * fix::HALF,
+                                      -5 * fix::HALF,
+                                      0x1999999A,
+                                      fix::PI,
+                                      (std::int64_t{1} << 53) - 1,
+                                      -((std::int64_t{1} << 53) - 1),
+                                      0x80000000,
+                                      0x180000000,
+                                      0xFFFFFFFF};
     for (int i = 0; i < 4000; ++i) raws.push_back(static_cast<std::int64_t>(rng()) >> (11 + rng() % 50));
     for (const char* f : formats)
         for (std::int64_t raw : raws) {

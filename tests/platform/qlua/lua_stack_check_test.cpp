@@ -68,11 +68,7 @@ TEST_F(LuaStackCheckDeathTest, UnbalancedScopesAbort) {
             lua_pushnil(L);
         },
         "Lua stack left unbalanced");
-    EXPECT_DEATH(
-        {
-            QorLuaStackCheck check(L, 1);
-        },
-        "Lua stack left unbalanced");
+    EXPECT_DEATH({ QorLuaStackCheck check(L, 1); }, "Lua stack left unbalanced");
     EXPECT_DEATH(
         {
             auto check = QorLuaStackCheck::Restoring(L);

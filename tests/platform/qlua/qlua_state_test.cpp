@@ -84,10 +84,26 @@ TEST_F(QluaTest, ValueKindFollowsMetatableAndSize) {
         int kind;
     };
     const Case cases[] = {
-        {"vector2", [](lua_State* s) { qor_lua_pushvector2(s, {1, 2}); }, QOR_VALUE_VECTOR2},
-        {"vector3", [](lua_State* s) { qor_lua_pushvector3(s, {0, 0, 0}); }, QOR_VALUE_VECTOR3},
-        {"quaternion", [](lua_State* s) { qor_lua_pushquaternion(s, {0, 0, 0, 1}); }, QOR_VALUE_QUATERNION},
-        {"color", [](lua_State* s) { qor_lua_pushcolor(s, {1, 1, 1, 1}); }, QOR_VALUE_COLOR},
+        {"vector2",
+         [](lua_State* s) {
+             qor_lua_pushvector2(s, {1, 2});
+         },
+         QOR_VALUE_VECTOR2},
+        {"vector3",
+         [](lua_State* s) {
+             qor_lua_pushvector3(s, {0, 0, 0});
+         },
+         QOR_VALUE_VECTOR3},
+        {"quaternion",
+         [](lua_State* s) {
+             qor_lua_pushquaternion(s, {0, 0, 0, 1});
+         },
+         QOR_VALUE_QUATERNION},
+        {"color",
+         [](lua_State* s) {
+             qor_lua_pushcolor(s, {1, 1, 1, 1});
+         },
+         QOR_VALUE_COLOR},
         {"box", [](lua_State* s) { qor_lua_pushboundingbox(s, {}); }, QOR_VALUE_BOUNDING_BOX},
         {"object", [](lua_State* s) { qor_lua_pushunityobject(s, 7, 0); }, QOR_VALUE_UNITY_OBJECT},
         {"vector2 under the quaternion metatable",

@@ -64,9 +64,10 @@ TEST_F(TouchHostTest, TapsNeedAShortStillPress) {
     };
     const Case cases[] = {
         {{{{1, 50, 50}}, {{1, 52, 50}}, {}}, S::Ended},
-        {{{{1, 50, 50}}, {{1, 80, 50}}, {}}, S::Failed},               // wandered
-        {{{{1, 50, 50}}, {{1, 50, 50}}, {{1, 50, 50}}, {{1, 50, 50}}, {{1, 50, 50}}, {{1, 50, 50}}, {}}, S::Failed},  // too long
-        {{{{1, 50, 50}}, {{1, 50, 50}, {2, 9, 9}}, {}}, S::Failed},    // a second finger
+        {{{{1, 50, 50}}, {{1, 80, 50}}, {}}, S::Failed},  // wandered
+        {{{{1, 50, 50}}, {{1, 50, 50}}, {{1, 50, 50}}, {{1, 50, 50}}, {{1, 50, 50}}, {{1, 50, 50}}, {}},
+         S::Failed},                                                 // too long
+        {{{{1, 50, 50}}, {{1, 50, 50}, {2, 9, 9}}, {}}, S::Failed},  // a second finger
     };
     for (const auto& c : cases) {
         host = TouchHost::Instantiate(&tmpl);

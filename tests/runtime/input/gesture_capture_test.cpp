@@ -132,11 +132,13 @@ TEST_F(GestureCaptureTest, ShortDragIsSwipeAndTap) {
         std::vector<Vector2> path;
         double lastTime;
     };
-    const Case rejected[] = {{{{0, 0}, {20, 0}}, 0.6}, {{{0, 0}, {3, 0}}, 0.1}, {{{0, 0}, {20, 0}, {0, 0}, {-1, 0}}, 0.3}};
+    const Case rejected[] = {
+        {{{0, 0}, {20, 0}}, 0.6}, {{{0, 0}, {3, 0}}, 0.1}, {{{0, 0}, {20, 0}, {0, 0}, {-1, 0}}, 0.3}};
     for (const auto& c : rejected) {
         collector->OnPressed(2, c.path[0], 0.0);
         for (std::size_t i = 1; i < c.path.size(); ++i) {
-            collector->OnDragged(2, c.path[i], c.lastTime * static_cast<double>(i) / static_cast<double>(c.path.size() - 1));
+            collector->OnDragged(2, c.path[i],
+                                 c.lastTime * static_cast<double>(i) / static_cast<double>(c.path.size() - 1));
         }
         collector->OnReleased(2, c.path.back(), c.lastTime);
         Step();
@@ -154,7 +156,7 @@ TEST_F(GestureCaptureTest, JitterIsIgnoredAndDoesNotMoveTheEndTime) {
     Step();
     ASSERT_EQ(PointerTypes(), (std::vector<PT>{PT::PointerDrag}));
     EXPECT_EQ(frame.pointerActions[0].position, V(1, 0));
-    collector->OnDragged(1, {1.3f, 0}, 1.0);   // jitter late on: the end time stays at 0.15
+    collector->OnDragged(1, {1.3f, 0}, 1.0);  // jitter late on: the end time stays at 0.15
     collector->OnReleased(1, {1.0f, 0}, 5.0);
     Step();
     EXPECT_EQ(frame.taps.size(), 1u);
@@ -210,9 +212,9 @@ TEST_F(GestureCaptureTest, PointerKeysByDevice) {
     Step();
     std::vector<std::pair<std::int32_t, PT>> got;
     for (const auto& p : frame.pointerActions) got.emplace_back(p.inputId, p.type);
-    const std::vector<std::pair<std::int32_t, PT>> want = {
-        {-1, PT::PointerDown}, {INT_MIN, PT::PointerDown}, {3, PT::PointerDown},
-        {7, PT::PointerDown},  {7, PT::PointerUp},         {-1, PT::PointerUp}};
+    const std::vector<std::pair<std::int32_t, PT>> want = {{-1, PT::PointerDown}, {INT_MIN, PT::PointerDown},
+                                                           {3, PT::PointerDown},  {7, PT::PointerDown},
+                                                           {7, PT::PointerUp},    {-1, PT::PointerUp}};
     EXPECT_EQ(got, want);
     EXPECT_EQ(frame.taps.size(), 2u);
     EXPECT_EQ(collector->activeGestureCount(), 2);
@@ -295,11 +297,11 @@ TEST_F(GestureCaptureTest, EleventhPressResetsPinchTracking) {
         collector->OnPressed(i, {0, 0}, 0.0);
         collector->OnReleased(i, {0, 0}, 0.0);
     }
-    collector->OnPressed(100, {0, 0}, 0.0);    // 9th: first pinch gesture
-    collector->OnPressed(101, {10, 0}, 0.0);   // 10th: pinch begins
-    collector->OnPressed(102, {20, 0}, 0.0);   // 11th: reset, becomes the first gesture
-    collector->OnReleased(100, {0, 0}, 0.1);   // no End: that pinch is forgotten
-    collector->OnPressed(103, {40, 0}, 0.1);   // pinch of 102 and 103
+    collector->OnPressed(100, {0, 0}, 0.0);   // 9th: first pinch gesture
+    collector->OnPressed(101, {10, 0}, 0.0);  // 10th: pinch begins
+    collector->OnPressed(102, {20, 0}, 0.0);  // 11th: reset, becomes the first gesture
+    collector->OnReleased(100, {0, 0}, 0.1);  // no End: that pinch is forgotten
+    collector->OnPressed(103, {40, 0}, 0.1);  // pinch of 102 and 103
     Step();
     using S = QorPinchInfo::State;
     ASSERT_EQ(frame.pinchActions.size(), 2u);
@@ -355,9 +357,9 @@ TEST_F(GestureCaptureTest, BlockersVetoRecords) {
         EXPECT_EQ(frame.pointerActions.size(), 3u);
         EXPECT_EQ(frame.pinchActions.size(), 2u);
         const std::vector<std::pair<QorGestureType, Vector2>> want = {
-            {QorGestureType::Tap, {3, 4}},         {QorGestureType::PointerDown, {3, 4}},
+            {QorGestureType::Tap, {3, 4}},          {QorGestureType::PointerDown, {3, 4}},
             {QorGestureType::PointerDown, {30, 4}}, {QorGestureType::PointerUp, {3, 4}},
-            {QorGestureType::Pinch, {3, 4}},       {QorGestureType::Pinch, {3, 4}}};
+            {QorGestureType::Pinch, {3, 4}},        {QorGestureType::Pinch, {3, 4}}};
         EXPECT_EQ(seen, want);
 
         ScopedBlocker none([](const IQorGestureInfo&) { return false; });
@@ -488,8 +490,8 @@ TEST(GestureFrameTest, RecordSizesAndRoundTrip) {
     EXPECT_EQ(back.panActions[0].state, QorPanInfo::State::None);  // not recorded
     EXPECT_EQ(back.panActions[0].delta, pan.delta);
     back.Reset();
-    EXPECT_TRUE(back.taps.empty() && back.swipes.empty() && back.pointerActions.empty() &&
-                back.pinchActions.empty() && back.panActions.empty());
+    EXPECT_TRUE(back.taps.empty() && back.swipes.empty() && back.pointerActions.empty() && back.pinchActions.empty() &&
+                back.panActions.empty());
 }
 
 // A truncated or corrupt gesture frame fails with a clear error before it allocates.

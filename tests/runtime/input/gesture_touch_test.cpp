@@ -169,7 +169,8 @@ TEST_F(TouchGestureTest, ShortTouchAndZeroDpi) {
     Step({{1, 0, 0}});
     Step({{1, 160, 0}});
     ASSERT_EQ(frame.pointerActions.size(), 1u);
-    EXPECT_EQ(frame.pointerActions[0].deltaPositionInCentimeter, V(160, 0) / fix(engine::kDefaultScreenDpi) * fix(2.54f));
+    EXPECT_EQ(frame.pointerActions[0].deltaPositionInCentimeter,
+              V(160, 0) / fix(engine::kDefaultScreenDpi) * fix(2.54f));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "foundation/errors/errors.h"
+#include "runtime/input/qor_input_frame.h"
 #include "runtime/loop/frame_input_part.h"
 #include "runtime/loop/qor_frame_info.h"
-#include "runtime/input/qor_input_frame.h"
 #include "testsupport/thrown_message.h"
 
 namespace qor {
@@ -54,13 +54,21 @@ TEST(InputFrameTest, ActionRecordBytes) {
         {Action(0, AS::Disabled, false, AV::None, fix(7)), {0, 0, 0, 0, 0}, fix::Zero, {}},
         {Action(255, AS::Performed, true, AV::Fix, fix::One), {255, 3, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0}, fix::One, {}},
         {Action(2, AS::Waiting, true, AV::Fix, fix(-1)),
-         {2, 1, 1, 1, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, fix(-1), {}},
+         {2, 1, 1, 1, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+         fix(-1),
+         {}},
         {Action(6, AS::Performed, true, AV::Fix, fix::FromRaw(-1)),
-         {6, 3, 1, 1, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, fix::FromRaw(-1), {}},
+         {6, 3, 1, 1, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+         fix::FromRaw(-1),
+         {}},
         {Action(1, AS::Canceled, true, AV::Vector2, {}, V(-1, 0.5f)),
-         {1, 4, 1, 2, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80, 0, 0, 0, 0}, fix::Zero, V(-1, 0.5f)},
+         {1, 4, 1, 2, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80, 0, 0, 0, 0},
+         fix::Zero,
+         V(-1, 0.5f)},
         {Action(7, AS::Waiting, true, AV::Vector2, {}, V(0, -1)),
-         {7, 1, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, fix::Zero, V(0, -1)},
+         {7, 1, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+         fix::Zero,
+         V(0, -1)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BytesOf(c.record), c.bytes) << c.record.actionId;
@@ -82,7 +90,9 @@ TEST(InputFrameTest, EventInfoCharacters) {
         char16_t character;
         Bytes tail;
     };
-    const Case cases[] = {{u'a', {0x61}}, {u'\u00E9', {0xC3, 0xA9}}, {u'\u20AC', {0xE2, 0x82, 0xAC}},
+    const Case cases[] = {{u'a', {0x61}},
+                          {u'\u00E9', {0xC3, 0xA9}},
+                          {u'\u20AC', {0xE2, 0x82, 0xAC}},
                           {char16_t(0xD800), {0xEF, 0xBF, 0xBD}}};
     for (const auto& c : cases) {
         QorEventInfo e;
@@ -112,7 +122,8 @@ TEST(InputFrameTest, FrameBytesRoundTrip) {
     EXPECT_EQ(BytesOf(empty), QorRecordedInputBytes::EmptyFrameBytes());
 
     QorInputFrame frame;
-    frame.inputActionInfos = {Action(0, AS::Waiting, false, AV::Vector2), Action(1, AS::Started, true, AV::Fix, fix(0.5f))};
+    frame.inputActionInfos = {Action(0, AS::Waiting, false, AV::Vector2),
+                              Action(1, AS::Started, true, AV::Fix, fix(0.5f))};
     QorInputUIEventInfo click(-1, QorPointerType::Mouse, 12, QorInputUIEventInfo::EventType::Click,
                               QorInputUIEventInfo::ValueType::None);
     QorInputUIEventInfo drag(3, QorPointerType::Touch, 7, QorInputUIEventInfo::EventType::Drag,
@@ -171,7 +182,8 @@ TEST(InputFrameTest, BoundedReading) {
         {"UI value type 9",
          {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},
          "Recorded UI event has a value of unknown type 9."},
-        {"huge action count", {0xFF, 0xFF, 0xFF, 0x0F},
+        {"huge action count",
+         {0xFF, 0xFF, 0xFF, 0x0F},
          "Count 268435455 of input action records exceeds the 0 bytes that remain."},
         {"negative UI event count", {0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}, "Negative count -2 of UI event records."},
         {"value cut short", {1, 0, 0, 0, 1, 3, 1, 1, 1, 0, 0}, "Unable to read beyond the end of the stream."},
@@ -338,12 +350,13 @@ QorInputFrame& SampleFrame(QorInputFrame& f) {
 // The stored input frame must not drift: recorded replays must stay playable.
 // Set QOR_UPDATE_GOLDEN=1 to rewrite the file after a deliberate format change.
 TEST(InputFrameTest, MatchesGoldenFile) {
-    const std::filesystem::path golden = std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/input/golden/input_frame_v1.bin";
+    const std::filesystem::path golden =
+        std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/input/golden/input_frame_v1.bin";
     QorInputFrame frame;
     const Bytes bytes = BytesOf(SampleFrame(frame));
     if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(golden, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(golden, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::ifstream in(golden, std::ios::binary);
     ASSERT_TRUE(in.good()) << golden;

@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "../loop/run_services.h"
 #include "lua_dump_support.h"
 #include "platform/engine/input_system.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_manager.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_manager.h"
-#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -90,7 +90,8 @@ TEST_F(InputLuaTest, GestureRecordFields) {
               "{inputId1=1,inputId2=2,movementState=1,position1=(0.0,0.0),position2=(3.0,0.0),"
               "previousPosition1=(0.0,0.0),previousPosition2=(0.0,0.0),previousScale=1.0,scale=1.5,"
               "startPosition1=(0.0,0.0),startPosition2=(0.0,0.0),state=2}");
-    EXPECT_EQ(Eval("dump(t.pans)"), "{1={delta=(-1.0,0.0),focus=(2.0,2.0),state=3},2={delta=(-1.0,0.0),focus=(2.0,2.0),state=3}}");
+    EXPECT_EQ(Eval("dump(t.pans)"),
+              "{1={delta=(-1.0,0.0),focus=(2.0,2.0),state=3},2={delta=(-1.0,0.0),focus=(2.0,2.0),state=3}}");
     EXPECT_EQ(Eval("math.type(t.taps[1].inputId)"), "integer");
 }
 

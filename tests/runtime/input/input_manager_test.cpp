@@ -3,14 +3,14 @@
 #include <functional>
 #include <optional>
 
+#include "../loop/run_services.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/input_system.h"
+#include "runtime/console/runtime_console_commands.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_input_system_gesture_collector.h"
 #include "runtime/input/qor_pointer_input.h"
 #include "runtime/input/qor_touch_gesture_collector.h"
-#include "runtime/console/runtime_console_commands.h"
-#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -27,7 +27,9 @@ struct FakeModule : IQorInputModule {
     int clears = 0;
     bool* destroyed = nullptr;  // outlives the module
 
-    void Collect(std::vector<QorInputUIEventInfo>& list) override { list.insert(list.end(), recorded.begin(), recorded.end()); }
+    void Collect(std::vector<QorInputUIEventInfo>& list) override {
+        list.insert(list.end(), recorded.begin(), recorded.end());
+    }
     void Clear() override {
         recorded.clear();
         ++clears;
@@ -44,7 +46,8 @@ struct FakeModule : IQorInputModule {
 };
 
 QorInputUIEventInfo UiEvent(int control) {
-    return {0, QorPointerType::Mouse, control, QorInputUIEventInfo::EventType::Click, QorInputUIEventInfo::ValueType::None};
+    return {0, QorPointerType::Mouse, control, QorInputUIEventInfo::EventType::Click,
+            QorInputUIEventInfo::ValueType::None};
 }
 
 class InputManagerTest : public ::testing::Test {
@@ -53,7 +56,8 @@ protected:
     engine::InputDevice& mouse = system.AddDevice(engine::InputDevice::CreateMouse(1));
     engine::InputDevice& pad = AddPad();
     engine::InputDevice& screen = system.AddDevice(engine::InputDevice::CreateTouchscreen(3, 2));
-    std::shared_ptr<engine::InputActionAsset> asset = std::make_shared<engine::InputActionAsset>("Test_InputActionAsset");
+    std::shared_ptr<engine::InputActionAsset> asset =
+        std::make_shared<engine::InputActionAsset>("Test_InputActionAsset");
     engine::Handle<QorInputSettings> settings = engine::Handle<QorInputSettings>::Make();
     engine::MemoryResources resources;
     engine::Resources* previousResources = nullptr;
@@ -122,7 +126,8 @@ protected:
     // (path, state, triggered) of the step's action records.
     std::vector<std::tuple<std::string, AS, bool>> Records() const {
         std::vector<std::tuple<std::string, AS, bool>> r;
-        for (const auto& a : frame.inputActionInfos) r.emplace_back(manager->GetActionPath(a.actionId), a.state, a.triggered);
+        for (const auto& a : frame.inputActionInfos)
+            r.emplace_back(manager->GetActionPath(a.actionId), a.state, a.triggered);
         return r;
     }
 };
@@ -203,7 +208,8 @@ TEST_F(InputManagerTest, ModeBitsDropWhatTheyGate) {
     auto gestures = std::make_shared<engine::InputActionAsset>("GestureInputAsset");
     gestures->AddMap("Pointer")
         .AddAction("Point0", InputActionType::PassThrough, "")
-        .AddCompositeBinding(QorPointerInputComposite::kName, {{"contact", "<Mouse>/press"}, {"position", "<Mouse>/position"}});
+        .AddCompositeBinding(QorPointerInputComposite::kName,
+                             {{"contact", "<Mouse>/press"}, {"position", "<Mouse>/position"}});
     system.RegisterAsset("GestureInputAsset", gestures);
     Make();
     ASSERT_NE(dynamic_cast<QorInputSystemGestureCollector*>(manager->gestureCollector()), nullptr);
@@ -223,7 +229,7 @@ TEST_F(InputManagerTest, ModeBitsDropWhatTheyGate) {
     Step();
     using R = std::tuple<std::string, AS, bool>;
     EXPECT_EQ(Records()[1], (R{"Player/Fire", AS::Waiting, true}));  // the held button, polled
-    ASSERT_EQ(frame.gesture.pointerActions.size(), 1u);               // only the release
+    ASSERT_EQ(frame.gesture.pointerActions.size(), 1u);              // only the release
     EXPECT_EQ(frame.gesture.pointerActions[0].type, PointerActionType::PointerUp);
 }
 
@@ -304,7 +310,8 @@ TEST_F(InputManagerTest, GestureBackendSwitching) {
     QorInputManager::SwitchGestureBackend(std::string("Mouse"));
     EXPECT_EQ(manager->gestureCollector(), before);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error,
-                        "Unrecognized gesture backend type: Mouse. Should by Touch or InputSystem."), 1u);
+                        "Unrecognized gesture backend type: Mouse. Should by Touch or InputSystem."),
+              1u);
     EXPECT_EQ(manager->CreateGestureCollector(static_cast<QorGestureBackendType>(5)), nullptr);
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Create 5 gesture backend."), 1u);
 
@@ -335,7 +342,9 @@ TEST_F(InputManagerTest, ConsoleCommands) {
     QorGestureCollector* before = manager->gestureCollector();
     EXPECT_EQ(backend->invokeWithText("Pen"), "");
     EXPECT_EQ(manager->gestureCollector(), before);
-    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Unrecognized gesture backend type: Pen. Should by Touch or InputSystem."), 1u);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error,
+                        "Unrecognized gesture backend type: Pen. Should by Touch or InputSystem."),
+              1u);
     EXPECT_EQ(backend->invokeWithText("TOUCH"), "");
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Create Touch gesture backend."), 2u);  // a new one
     EXPECT_NE(dynamic_cast<QorTouchGestureCollector*>(manager->gestureCollector()), nullptr);
@@ -364,7 +373,8 @@ TEST_F(InputManagerTest, TooManyActionsAreRefused) {
         Make();
         FAIL() << "an asset with 257 actions was accepted";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "Input action asset 'Test_InputActionAsset' has 257 actions; at most 256 can be recorded.");
+        EXPECT_STREQ(e.what(),
+                     "Input action asset 'Test_InputActionAsset' has 257 actions; at most 256 can be recorded.");
     }
     EXPECT_TRUE(destroyed);  // the refused run leaves no module copy behind
 }

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "lua_dump_support.h"
+#include "../loop/run_services.h"
 #include "ecs/game_services.h"
+#include "lua_dump_support.h"
 #include "platform/engine/input_system.h"
-#include "runtime/loop/qor_game.h"
 #include "runtime/input/qor_input_manager.h"
-#include "runtime/loop/qor_play_mode.h"
 #include "runtime/input/qor_pointer_input.h"
+#include "runtime/loop/qor_game.h"
+#include "runtime/loop/qor_play_mode.h"
 #include "runtime/loop/qor_settings.h"
 #include "script/lua_fixture.h"
-#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -50,7 +50,8 @@ protected:
         LuaTest::SetUp();
         Run(test::kLuaDump);
         auto actions = std::make_shared<engine::InputActionAsset>("Vexa_InputActionAsset");
-        actions->AddMap("Player").AddAction("Touch", engine::InputActionType::Button, "Button")
+        actions->AddMap("Player")
+            .AddAction("Touch", engine::InputActionType::Button, "Button")
             .AddBinding("<Touchscreen>/touch0/press");
         system.RegisterAsset("Vexa_InputActionAsset", actions);
         QorSettings::SetInstance(std::make_unique<QorSettings>());
@@ -59,8 +60,9 @@ protected:
         for (int i = 0; i < 2; ++i) {
             const std::string t = "<Touchscreen>/touch" + std::to_string(i);
             map.AddAction("Point" + std::to_string(i), engine::InputActionType::PassThrough, "")
-                .AddCompositeBinding(QorPointerInputComposite::kName,
-                                     {{"contact", t + "/press"}, {"position", t + "/position"}, {"inputId", t + "/touchId"}});
+                .AddCompositeBinding(
+                    QorPointerInputComposite::kName,
+                    {{"contact", t + "/press"}, {"position", t + "/position"}, {"inputId", t + "/touchId"}});
         }
         system.RegisterAsset("GestureInputAsset", gestures);
         auto settings = engine::Handle<QorInputSettings>::Make();
@@ -90,9 +92,9 @@ protected:
     void Frame(QorPlayMode& mode, QorGame& game, int f) {
         const double t = f / 60.0;
         switch (f) {
-            case 1: system.QueueTouch(screen, 0, 11, {100, 100}, true, t); break;       // tap
+            case 1: system.QueueTouch(screen, 0, 11, {100, 100}, true, t); break;  // tap
             case 3: system.QueueTouch(screen, 0, 11, {100, 100}, false, t); break;
-            case 5: system.QueueTouch(screen, 0, 12, {200, 200}, true, t); break;       // pinch
+            case 5: system.QueueTouch(screen, 0, 12, {200, 200}, true, t); break;  // pinch
             case 6: system.QueueTouch(screen, 1, 13, {300, 200}, true, t); break;
             case 7: system.QueueTouch(screen, 1, 13, {340, 200}, true, t); break;
             case 8: system.QueueTouch(screen, 0, 12, {180, 200}, true, t); break;

@@ -37,8 +37,10 @@ protected:
     void Fill() {
         QorBuildInfoUtility::ResetForTests();
         library_ = QorMemoryAssetLibrary();
-        resources_.Add("QorBuildVersion", Version("QorBuildVersion", {{"versions", {2, 0, 15}}, {"videoCount", 3},
-                                                                      {"configUrl", "http://cfg"}, {"channel", "cn"}}));
+        resources_.Add(
+            "QorBuildVersion",
+            Version("QorBuildVersion",
+                    {{"versions", {2, 0, 15}}, {"videoCount", 3}, {"configUrl", "http://cfg"}, {"channel", "cn"}}));
         library_.Add("g-assets", "QorAssetsVersion", Version("QorAssetsVersion", {{"versions", {1, 4, 12}}}));
         auto info = engine::Handle<QorBuildInfo>::Make("QorBuildInfo");
         info->guid = "g-1";
@@ -139,8 +141,8 @@ TEST_F(QorBuildInfoTest, LoadInfoLogsWhatItCannotLoadAndGoesOn) {
         const char* named;
         bool svnLoaded;
     } cases[] = {
-        {"no build info", [](engine::MemoryResources&, QorMemoryAssetLibrary& l) { l = QorMemoryAssetLibrary(); }, "QorBuildInfo",
-         false},
+        {"no build info", [](engine::MemoryResources&, QorMemoryAssetLibrary& l) { l = QorMemoryAssetLibrary(); },
+         "QorBuildInfo", false},
         {"a mesh as build info",
          [](engine::MemoryResources&, QorMemoryAssetLibrary& l) {
              l.Add("g-info", "QorBuildInfo", engine::Handle<engine::Mesh>::Make("m"));

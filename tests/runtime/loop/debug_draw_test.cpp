@@ -41,10 +41,18 @@ TEST_F(QorDebugDrawTest, VertexCountsPerShape) {
     const Vector3 c{1, 2, 3};
     const Case cases[] = {
         {"line", [&] { QorDebugDraw::DrawLine(c, {}, red); }, 2},
-        {"cube", [&] { QorDebugDraw::DrawWireCube(c, {2, 2, 2}, red); }, 24},
+        {"cube",
+         [&] {
+             QorDebugDraw::DrawWireCube(c, {2, 2, 2}, red);
+         },
+         24},
         {"sphere default", [&] { QorDebugDraw::DrawWireSphere(c, 1, red); }, 64},
         {"sphere 0", [&] { QorDebugDraw::DrawWireSphere(c, 1, red, 0); }, 0},
-        {"rect", [&] { QorDebugDraw::DrawRect({0, 0, 2, 1}, red); }, 8},
+        {"rect",
+         [&] {
+             QorDebugDraw::DrawRect({0, 0, 2, 1}, red);
+         },
+         8},
         {"circle 16", [&] { QorDebugDraw::DrawCircle(c, 1, identity, red); }, 32},
         {"circle 5", [&] { QorDebugDraw::DrawCircle(c, 1, identity, red, 5); }, 10},
         {"circle 0", [&] { QorDebugDraw::DrawCircle(c, 1, identity, red, 0); }, 0},
@@ -79,7 +87,7 @@ TEST_F(QorDebugDrawTest, CubeCorners) {
     const auto& v = QorDebugDraw::drawer()->vertices();
     EXPECT_EQ(v[0].position, (Vector3{-1, -2, -3}));
     EXPECT_EQ(v[1].position, (Vector3{1, -2, -3}));
-    EXPECT_EQ(v[9].position, (Vector3{-1, 2, -3}));  // k0-k4
+    EXPECT_EQ(v[9].position, (Vector3{-1, 2, -3}));   // k0-k4
     EXPECT_EQ(v[23].position, (Vector3{-1, 2, -3}));  // k7-k4 ends at k4
 }
 

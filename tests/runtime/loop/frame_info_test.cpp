@@ -226,7 +226,8 @@ TEST(QorFrameInfoCollectorTest, CollectsLoadsNetworkAndDevice) {
     QorDeviceManager::DestroyInstance();
 
     EXPECT_EQ(frame->deltaTime.RawValue(), 123);
-    EXPECT_EQ(std::vector<std::int32_t>(frame->loadedIds.begin(), frame->loadedIds.end()), (std::vector<std::int32_t>{1, 6}));
+    EXPECT_EQ(std::vector<std::int32_t>(frame->loadedIds.begin(), frame->loadedIds.end()),
+              (std::vector<std::int32_t>{1, 6}));
     ASSERT_EQ(frame->loadedWebRequests.size(), 1u);
     EXPECT_EQ(*frame->loadedWebRequests.Find(2), response);
     EXPECT_FALSE(frame->loadedIds.Contains(2));

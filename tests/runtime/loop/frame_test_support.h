@@ -18,24 +18,64 @@ inline std::vector<std::uint8_t> SampleInputFrameBytes() {
     BinaryWriter w;
     w.WriteInt32(3);
     // action: id, state, triggered, valueType Fix, hasValue, value
-    w.WriteByte(4); w.WriteByte(2); w.WriteBool(true); w.WriteByte(1); w.WriteBool(true); w.WriteInt64(fix(3).RawValue());
+    w.WriteByte(4);
+    w.WriteByte(2);
+    w.WriteBool(true);
+    w.WriteByte(1);
+    w.WriteBool(true);
+    w.WriteInt64(fix(3).RawValue());
     // action with a Vector2 value
-    w.WriteByte(5); w.WriteByte(1); w.WriteBool(false); w.WriteByte(2); w.WriteBool(true); w.WriteInt64(1); w.WriteInt64(2);
+    w.WriteByte(5);
+    w.WriteByte(1);
+    w.WriteBool(false);
+    w.WriteByte(2);
+    w.WriteBool(true);
+    w.WriteInt64(1);
+    w.WriteInt64(2);
     // action without a value
-    w.WriteByte(6); w.WriteByte(0); w.WriteBool(false); w.WriteByte(0); w.WriteBool(false);
+    w.WriteByte(6);
+    w.WriteByte(0);
+    w.WriteBool(false);
+    w.WriteByte(0);
+    w.WriteBool(false);
     w.WriteInt32(2);
     // UI event with two recorded interface events
-    w.WriteInt32(0); w.WriteInt32(1); w.WriteInt32(17); w.WriteInt32(2); w.WriteInt32(3);
+    w.WriteInt32(0);
+    w.WriteInt32(1);
+    w.WriteInt32(17);
     w.WriteInt32(2);
-    w.WriteInt32(4); w.WriteInt32(4); w.WriteString("Copy"); w.WriteInt32(0); w.WriteInt32(99); w.WriteByte('c');
-    w.WriteInt32(4); w.WriteInt32(4); w.WriteString(""); w.WriteInt32(1); w.WriteInt32(0);
-    w.WriteByte(0xE2); w.WriteByte(0x82); w.WriteByte(0xAC);  // a three-byte character
+    w.WriteInt32(3);
+    w.WriteInt32(2);
+    w.WriteInt32(4);
+    w.WriteInt32(4);
+    w.WriteString("Copy");
+    w.WriteInt32(0);
+    w.WriteInt32(99);
+    w.WriteByte('c');
+    w.WriteInt32(4);
+    w.WriteInt32(4);
+    w.WriteString("");
+    w.WriteInt32(1);
+    w.WriteInt32(0);
+    w.WriteByte(0xE2);
+    w.WriteByte(0x82);
+    w.WriteByte(0xAC);  // a three-byte character
     // UI event with a Vector2 value
-    w.WriteInt32(1); w.WriteInt32(2); w.WriteInt32(-1); w.WriteInt32(0); w.WriteInt32(2); w.WriteInt64(7); w.WriteInt64(8);
+    w.WriteInt32(1);
+    w.WriteInt32(2);
+    w.WriteInt32(-1);
+    w.WriteInt32(0);
+    w.WriteInt32(2);
+    w.WriteInt64(7);
+    w.WriteInt64(8);
     // gestures: one tap (36 bytes), no swipe, pointer or pinch, one pan (32 bytes)
-    w.WriteInt32(1); for (int i = 0; i < 36; ++i) w.WriteByte(static_cast<std::uint8_t>(i));
-    w.WriteInt32(0); w.WriteInt32(0); w.WriteInt32(0);
-    w.WriteInt32(1); for (int i = 0; i < 32; ++i) w.WriteByte(static_cast<std::uint8_t>(100 + i));
+    w.WriteInt32(1);
+    for (int i = 0; i < 36; ++i) w.WriteByte(static_cast<std::uint8_t>(i));
+    w.WriteInt32(0);
+    w.WriteInt32(0);
+    w.WriteInt32(0);
+    w.WriteInt32(1);
+    for (int i = 0; i < 32; ++i) w.WriteByte(static_cast<std::uint8_t>(100 + i));
     return w.Take();
 }
 
@@ -55,7 +95,8 @@ inline void FillSampleFrame(QorFrameInfo& frame, std::int32_t salt = 0) {
     frame.deviceFrame.time = fix::FromFloat(12.25f);
     frame.deviceFrame.realTime = fix::FromFloat(13.5f);
     frame.deviceFrame.screen = {fix(1920), fix(1080)};
-    if (auto* bytes = dynamic_cast<QorRecordedInputBytes*>(&frame.inputFrame())) bytes->SetBytes(SampleInputFrameBytes());
+    if (auto* bytes = dynamic_cast<QorRecordedInputBytes*>(&frame.inputFrame()))
+        bytes->SetBytes(SampleInputFrameBytes());
 }
 
 inline std::vector<std::uint8_t> SampleFrameBytes() {

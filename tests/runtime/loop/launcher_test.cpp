@@ -6,22 +6,22 @@
 #include <fstream>
 
 #include "ecs/game_services.h"
+#include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/localization/localization_manager.h"
 #include "frame_test_support.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/debug_draw_recorder.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
+#include "platform/engine/resources.h"
+#include "run_services.h"
 #include "runtime/loop/qor_build_info.h"
-#include "foundation/localization/localization_manager.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_driver_services.h"
-#include "foundation/asset_interfaces/asset_library.h"
-#include "platform/engine/resources.h"
 #include "runtime/loop/qor_settings.h"
 #include "runtime/loop/qor_unity_manager.h"
 #include "script/qor_lua_manager.h"
 #include "testsupport/temp_dir.h"
-#include "run_services.h"
 
 namespace qor {
 namespace {
@@ -132,7 +132,8 @@ TEST_F(QorGameLauncherTest, DefaultVideoQuality) {
         int memoryMB;
         const char* quality;
     };
-    const Case cases[] = {{8, 12288, "0"}, {8, 11776, "0"}, {8, 8192, "1"}, {6, 16384, "2"}, {8, 7169, "1"}, {8, 4096, "2"}};
+    const Case cases[] = {{8, 12288, "0"}, {8, 11776, "0"}, {8, 8192, "1"},
+                          {6, 16384, "2"}, {8, 7169, "1"},  {8, 4096, "2"}};
     auto launcher = MakeLauncher();
     for (const auto& c : cases) {
         loop_.device().processorCount = c.cores;

@@ -7,11 +7,11 @@
 #include "frame_test_support.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
+#include "run_services.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_game.h"
 #include "runtime/loop/qor_settings.h"
 #include "testsupport/temp_dir.h"
-#include "run_services.h"
 
 namespace qor {
 namespace {
@@ -53,7 +53,8 @@ protected:
         return mode;
     }
     std::unique_ptr<QorPlayMode> Playback(const std::vector<std::int64_t>& deltas) {
-        auto mode = std::make_unique<QorPlayMode>("Vexa", &factory_, &collector_, &replays_, test::ReplayWithDeltas(deltas, 99));
+        auto mode = std::make_unique<QorPlayMode>("Vexa", &factory_, &collector_, &replays_,
+                                                  test::ReplayWithDeltas(deltas, 99));
         mode->Start();
         return mode;
     }
@@ -133,14 +134,10 @@ struct SpeedCase {
 // Steps per engine frame follow the speed: ceil in playback, one live, delays below 1.
 TEST_F(QorPlayModeTest, SpeedsDecideStepsPerFrame) {
     const SpeedCase cases[] = {
-        {3.0f, true, {3, 3, 3, 3, 3, 3, 3, 3, 3}},
-        {1.5f, true, {2, 2, 2, 2, 2, 2, 2, 2, 2}},
-        {3.0f, false, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {0.5f, true, {0, 0, 1, 0, 0, 1, 0, 0, 1}},
-        {0.5f, false, {0, 0, 1, 0, 0, 1, 0, 0, 1}},
-        {0.25f, true, {0, 0, 0, 0, 1, 0, 0, 0, 0}},
-        {0.0f, true, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {-1.0f, false, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {3.0f, true, {3, 3, 3, 3, 3, 3, 3, 3, 3}},          {1.5f, true, {2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {3.0f, false, {1, 1, 1, 1, 1, 1, 1, 1, 1}},         {0.5f, true, {0, 0, 1, 0, 0, 1, 0, 0, 1}},
+        {0.5f, false, {0, 0, 1, 0, 0, 1, 0, 0, 1}},         {0.25f, true, {0, 0, 0, 0, 1, 0, 0, 0, 0}},
+        {0.0f, true, {0, 0, 0, 0, 0, 0, 0, 0, 0}},          {-1.0f, false, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {std::nanf(""), true, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -276,9 +273,8 @@ public:
 
 TEST_F(QorPlayModeTest, InputRoadLiveAndPlayback) {
     std::vector<std::string> log;
-    test::InputFactoryOf logs([&](const std::string&) -> std::unique_ptr<QorPlayModeInput> {
-        return std::make_unique<InputLog>(&log);
-    });
+    test::InputFactoryOf logs(
+        [&](const std::string&) -> std::unique_ptr<QorPlayModeInput> { return std::make_unique<InputLog>(&log); });
     QorService<IQorInputManagerFactory>::Scope installed(&logs);
     auto live = Live();
     live->Update(&game_, fix::FromRaw(kInterval / 2));

@@ -8,12 +8,12 @@
 #include "frame_test_support.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
+#include "run_services.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_game.h"
 #include "runtime/loop/qor_play_mode.h"
 #include "runtime/loop/qor_settings.h"
 #include "testsupport/temp_dir.h"
-#include "run_services.h"
 
 namespace qor {
 namespace {
@@ -38,7 +38,9 @@ public:
         }
         if (step == 1) loaded_.push_back({7, QorLoadedHandleView::Kind::Other, nullptr, 0, {}});
         if (step == 2) loaded_.push_back({8, QorLoadedHandleView::Kind::WebRequest, &response_, 0, {}});
-        if (step == 3) loaded_.push_back({9, QorLoadedHandleView::Kind::LocalValue, nullptr, QorLoadedHandleView::kLoad, "coins=12"});
+        if (step == 3)
+            loaded_.push_back(
+                {9, QorLoadedHandleView::Kind::LocalValue, nullptr, QorLoadedHandleView::kLoad, "coins=12"});
     }
     void VisitLoadedHandles(const std::function<void(const QorLoadedHandleView&)>& visit) const override {
         for (const auto& h : loaded_) visit(h);

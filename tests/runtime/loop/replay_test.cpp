@@ -7,11 +7,11 @@
 
 #include "frame_test_support.h"
 #include "platform/engine/engine_log.h"
+#include "run_services.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_unity_manager.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/thrown_message.h"
-#include "run_services.h"
 
 namespace qor {
 namespace {
@@ -136,11 +136,14 @@ TEST_F(QorReplayTest, AbsurdCountsAreRejected) {
         std::string message;
     };
     const Case cases[] = {
-        {"huge frame count", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F},
+        {"huge frame count",
+         {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F},
          "Cannot read replay 'crafted.dgr': Count 2147483647 of frame records exceeds the 0 bytes that remain."},
-        {"negative frame count", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+        {"negative frame count",
+         {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
          "Cannot read replay 'crafted.dgr': Negative count -1 of frame records."},
-        {"count of one with no record", {1, 0, 0, 0, 1, 0, 0, 0},
+        {"count of one with no record",
+         {1, 0, 0, 0, 1, 0, 0, 0},
          "Cannot read replay 'crafted.dgr': Count 1 of frame records exceeds the 0 bytes that remain."},
     };
     for (const auto& c : cases) {
@@ -240,7 +243,8 @@ namespace {
 // The stored form of a two-frame replay must not drift: old replays must stay
 // playable. Set QOR_UPDATE_GOLDEN=1 to rewrite the file after a deliberate change.
 TEST_F(QorReplayTest, MatchesGoldenFile) {
-    const std::filesystem::path golden = std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/loop/golden/replay_v1.dgr";
+    const std::filesystem::path golden =
+        std::filesystem::path(QOR_SOURCE_DIR) / "tests/runtime/loop/golden/replay_v1.dgr";
     const auto bytes = SampleReplayBytes(2);
     if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) WriteFile(golden, bytes);
     ASSERT_TRUE(std::filesystem::exists(golden));

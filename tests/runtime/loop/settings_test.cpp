@@ -123,7 +123,8 @@ TEST_F(QorSettingsTest, DataOverridesAndBadFieldsAreLogged) {
 
 // Nested blocks read their own fields; a damaged block keeps every default of it.
 TEST_F(QorSettingsTest, NestedBlocks) {
-    WriteSettings(R"({"analytics": {"instances": [{"appId": "a1", "serverUrl": "https://x", "mode": 1}], "enableLog": true},
+    WriteSettings(
+        R"({"analytics": {"instances": [{"appId": "a1", "serverUrl": "https://x", "mode": 1}], "enableLog": true},
                       "guiGlobalSettings": {"scrollRectFocusSettings": {"normalizedFocusPosition": [0.25, 1], "duration": 0.3}}})");
     const QorSettings* s = QorSettings::instance();
     ASSERT_NE(s, nullptr);
@@ -153,7 +154,7 @@ TEST_F(QorSettingsTest, NestedBlocks) {
 TEST_F(QorSettingsTest, EveryFieldIsKindAndRangeChecked) {
     using S = QorSettings;
     struct Case {
-        const char* field;  // one member of the settings object
+        const char* field;    // one member of the settings object
         std::string warning;  // the one expected warning, or "" when the value is taken
         std::function<bool(const S&)> holds;
     };
@@ -174,7 +175,8 @@ TEST_F(QorSettingsTest, EveryFieldIsKindAndRangeChecked) {
          }},
         {R"("analytics": {"enableLog": "yes"})", "analytics.enableLog' is not a boolean",
          [](const S& s) { return !s.analytics.enableLog; }},
-        {R"("analytics": [1])", "analytics' is not an object", [](const S& s) { return s.analytics.instances.empty(); }},
+        {R"("analytics": [1])", "analytics' is not an object",
+         [](const S& s) { return s.analytics.instances.empty(); }},
         {R"("excelExportPrecision": 5000000000)", "excelExportPrecision' is not a 32-bit integer",
          [](const S& s) { return s.excelExportPrecision == 4; }},
         {R"("excelExportPrecision": -2147483649)", "excelExportPrecision' is not a 32-bit integer",
@@ -229,8 +231,7 @@ TEST_F(QorSettingsTest, EveryFieldIsKindAndRangeChecked) {
         if (c.warning.empty()) {
             EXPECT_TRUE(warnings.empty()) << c.field << ": " << (warnings.empty() ? "" : warnings[0]);
         } else {
-            const std::string expected =
-                "Settings 'QorSettings': field '" + c.warning + "; its default is kept.";
+            const std::string expected = "Settings 'QorSettings': field '" + c.warning + "; its default is kept.";
             ASSERT_EQ(warnings.size(), 1u) << c.field;
             EXPECT_NE(warnings[0].find(expected), std::string::npos) << warnings[0];
         }

@@ -104,7 +104,8 @@ protected:
     // Replaces the entries of the table the queue holds.
     void Fill(const std::string& entries) {
         Run("local c = qor.commands; for k in pairs(c) do c[k] = nil end; "
-            "for i, v in ipairs({" + entries + "}) do c[i] = v end");
+            "for i, v in ipairs({" +
+            entries + "}) do c[i] = v end");
     }
 
     engine::LogCapture log;
@@ -133,8 +134,10 @@ TEST_F(CommandQueueTest, BadEntriesAreReportedOnceAndTheRestRuns) {
         std::vector<std::string> ran;
     };
     const Case cases[] = {
-        {"unknown type after two valid", "{type='record',n=1},{type='record',n=2},{type='bogus'},{type='record',n=3}",
-         "Invalid command type: 'bogus'", {"1", "2", "3"}},
+        {"unknown type after two valid",
+         "{type='record',n=1},{type='record',n=2},{type='bogus'},{type='record',n=3}",
+         "Invalid command type: 'bogus'",
+         {"1", "2", "3"}},
         {"no type", "{n=5},{type='record',n=6}", "Invalid command type: 'nil'", {"6"}},
         {"not a table", "7,{type='record',n=8}", "Invalid command type: 'number'", {"8"}},
         {"creator raises", "{type='record',n=-1},{type='record',n=9}", "bad n -1", {"9"}},

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "foundation/errors/errors.h"
-#include "runtime/loop/frame_test_support.h"
 #include "runtime/input/qor_input_frame.h"
+#include "runtime/loop/frame_test_support.h"
 #include "script/qor_lua_file_loader.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_manager.h"

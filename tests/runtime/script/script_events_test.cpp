@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_log.h"
 #include "ecs/ecs.h"
+#include "platform/engine/engine_log.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_event_bus.h"
 #include "script/lua_fixture.h"
@@ -155,7 +155,8 @@ TEST_F(ScriptEventsTest, ConvertersSetTheCatalogueFields) {
         {"no fields", Convert(MouseDownEvent{}), "{}"},
         {"exit: no fields", Convert(QorTorvaneExitEvent{}), "{}"},
         {"logout: no fields", Convert(QorU8SdkLogoutEvent{}), "{}"},
-        {"overlap entities", Convert(Contact<QorBeginOverlapEvent>(host[1], host[4])), "{entity={id=1},otherEntity={id=4}}"},
+        {"overlap entities", Convert(Contact<QorBeginOverlapEvent>(host[1], host[4])),
+         "{entity={id=1},otherEntity={id=4}}"},
         {"video: absent path is nil", Convert(video), "{eventType=2}"},
         {"progress 0.5", Convert(progress), "{path=a.bundle,value=0.5}"},
         {"disk size past 2^32", Convert(disk), "{operation=2,size=12884901888}"},
@@ -181,13 +182,17 @@ struct KeyRecorder {
     std::string keys;
     void Add(const char* key) { keys += keys.empty() ? key : std::string(" ") + key; }
     template <class T>
-    void Integer(const char* key, T) { Add(key); }
+    void Integer(const char* key, T) {
+        Add(key);
+    }
     void Number(const char* key, fix) { Add(key); }
     void Boolean(const char* key, bool) { Add(key); }
     void String(const char* key, const QorEventString&) { Add(key); }
     void Vector3(const char* key, const FVector3&) { Add(key); }
     template <class E>
-    void Entity(const char* key, E, bool) { Add(key); }
+    void Entity(const char* key, E, bool) {
+        Add(key);
+    }
     void Object(const char* key, const QorEngineObject&, const QorEngineObject&) { Add(key); }
     void Sound(const char* key, const QorSoundEventRef&) { Add(key); }
     void SoundList(const char* key, const std::vector<QorSoundEventRef>&) { Add(key); }
@@ -262,9 +267,8 @@ TEST_F(ScriptEventsTest, TypeTablesAreTheRegisteredOnes) {
     EndStepAndCopy();
     EXPECT_EQ(Eval("qor.hybridEvents[1].__type == original"), "true");
     int globals = 0;
-    QorForEachHybridEventType([&]<class T>() {
-        globals += Eval(std::string("type(") + T::kLuaName + ")") == "table" ? 1 : 0;
-    });
+    QorForEachHybridEventType(
+        [&]<class T>() { globals += Eval(std::string("type(") + T::kLuaName + ")") == "table" ? 1 : 0; });
     EXPECT_EQ(globals, kQorHybridEventCount);
 }
 
@@ -293,9 +297,12 @@ TEST_F(ScriptEventsTest, CopyOrderAndStartIndex) {
 // phase skipped its copy; a new run drops what still waits.
 TEST_F(ScriptEventsTest, AtMostOnceAndInOrder) {
     auto raise = [](int code) { QorEventExtensions_Generated::Trigger(QorRedeemCodeEvent{{}, code, std::nullopt}); };
-    auto codes = [&] { return Eval("(function() local s = '' for _, e in ipairs(qor.hybridEvents) do "
-                                   "s = s .. (e.code or e.__type == QorOnHitEvent and 'hit' or '?') .. ' ' end "
-                                   "qor.hybridEvents = {} return s end)()"); };
+    auto codes = [&] {
+        return Eval(
+            "(function() local s = '' for _, e in ipairs(qor.hybridEvents) do "
+            "s = s .. (e.code or e.__type == QorOnHitEvent and 'hit' or '?') .. ' ' end "
+            "qor.hybridEvents = {} return s end)()");
+    };
     // A failing event is reported and dropped; the others arrive once.
     raise(1);
     QorEventExtensions_Generated::Trigger(Contact<QorOnHitEvent>(host[1], kNoTable));
@@ -386,8 +393,8 @@ TEST_F(ScriptEventsTest, HostHandlersRunFirst) {
     EXPECT_THROW(QorEventExtensions_Generated::Trigger(QorDiskUtlEvent{{}, 3, 30}), InvalidOperationError);
     QorEventExtensions::Trigger(QorDiskUtlEvent{{}, 4, 40});
     HandlerTrace::on = false;
-    EXPECT_EQ(HandlerTrace::calls, (std::vector<std::string>{"first 1", "first 2", "second 2", "second 1",
-                                                             "first 3", "first 4", "second 4"}));
+    EXPECT_EQ(HandlerTrace::calls, (std::vector<std::string>{"first 1", "first 2", "second 2", "second 1", "first 3",
+                                                             "first 4", "second 4"}));
     const auto& waiting = QorScriptEventBus<QorDiskUtlEvent>::instance->eventsOnMainThread();
     ASSERT_EQ(waiting.size(), 2u) << "the failed and the host-only events stay out";
     EXPECT_EQ(waiting[0].operation, 2);

@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "../loop/run_services.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
-#include "runtime/script/qor_event_bus.h"
-#include "runtime/loop/qor_frame_info.h"
-#include "runtime/loop/qor_lua_frame_info_converter.h"
+#include "runtime/console/runtime_console_commands.h"
 #include "runtime/loop/qor_driver_services.h"
+#include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_load_manager_base.h"
+#include "runtime/loop/qor_lua_frame_info_converter.h"
+#include "runtime/loop/qor_settings.h"
+#include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_phase_services.h"
 #include "runtime/script/qor_scripted_game.h"
 #include "script/qor_script_services.h"
-#include "runtime/loop/qor_settings.h"
-#include "runtime/console/runtime_console_commands.h"
 #include "testsupport/temp_dir.h"
-#include "../loop/run_services.h"
 
 namespace qor {
 namespace {
@@ -106,9 +106,7 @@ protected:
         game.reset();
         QorBuildDefineCollection::instance() = nullptr;
     }
-    void WriteMain(const std::string& code) {
-        std::ofstream(dir.path() / "LuaScripts/Vexa/main.lua") << code;
-    }
+    void WriteMain(const std::string& code) { std::ofstream(dir.path() / "LuaScripts/Vexa/main.lua") << code; }
     void StartGame(const std::string& main) {
         WriteMain(main);
         game = std::make_unique<QorScriptedGame>("Vexa", &converter);
@@ -179,8 +177,8 @@ TEST_F(ScriptedGameTest, StartUpOrder) {
         qor.game = { start = function() note("start") end, stop = function() note("stop") end }
     )lua");
     EXPECT_TRUE(game->IsInitialized());
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"protos", "analytics", "script comps", "load protos",
-                                                     "preload", "main: Vexa table, commands table, events table, "
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"protos", "analytics", "script comps", "load protos", "preload",
+                                                     "main: Vexa table, commands table, events table, "
                                                      "device 00000000000000000000000000000000",
                                                      "start"}));
     EXPECT_EQ(Eval("type(QorLocalizationManager.languages)"), "table");
@@ -350,7 +348,8 @@ TEST_F(ScriptedGameTest, NoLoadManagerAndFailedRun) {
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"update", "update"}));
 
     game.reset();
-    std::ofstream(dir.path() / "LuaScripts/qor/qor.lua") << "qor = { hybridEvents = {} } function qor.update() note('u') end";
+    std::ofstream(dir.path() / "LuaScripts/qor/qor.lua")
+        << "qor = { hybridEvents = {} } function qor.update() note('u') end";
     game = std::make_unique<QorScriptedGame>("Vexa", &converter);
     EXPECT_THROW(game->Initialize(), InvalidOperationError);
     Step();

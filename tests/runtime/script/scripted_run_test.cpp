@@ -4,18 +4,18 @@
 #include <fstream>
 #include <string>
 
+#include "../loop/run_services.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/resources.h"
-#include "runtime/script/qor_event_bus.h"
 #include "runtime/loop/qor_game_launcher.h"
-#include "runtime/script/qor_scripted_game.h"
 #include "runtime/loop/qor_settings.h"
+#include "runtime/script/qor_event_bus.h"
+#include "runtime/script/qor_scripted_game.h"
 #include "testsupport/temp_dir.h"
-#include "../loop/run_services.h"
 
 namespace qor {
 namespace {

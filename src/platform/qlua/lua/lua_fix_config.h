@@ -59,8 +59,11 @@
 #define luai_nummul(L, a, b) ((a) * (b))
 #define luai_numdiv(L, a, b) ((a) / (b))
 #define luai_numidiv(L, a, b) ((void)(L), qor::LuaNumber::Floor((a) / (b)))
-#define luai_nummod(L, a, b, m) \
-    { (void)(L); (m) = qor::LuaNumber::Mod((a), (b)); }
+#define luai_nummod(L, a, b, m)              \
+    {                                        \
+        (void)(L);                           \
+        (m) = qor::LuaNumber::Mod((a), (b)); \
+    }
 #define luai_numpow(L, a, b) ((void)(L), qor::LuaNumber::Pow((a), (b)))
 #define luai_numunm(L, a) (-(a))
 #define luai_numeq(a, b) ((a) == (b))
@@ -89,9 +92,7 @@ inline int LuaFormatItem(char* s, std::size_t size, const char* format, LuaNumbe
 // The few maths names Lua's core spells through l_mathop.
 constexpr qor::LuaNumber floor_qlua(qor::LuaNumber x) { return qor::LuaNumber::Floor(x); }
 constexpr qor::LuaNumber fabs_qlua(qor::LuaNumber x) { return qor::fix::Abs(x.Fix()); }
-constexpr qor::LuaNumber ldexp_qlua(qor::LuaNumber x, int e) {
-    return e >= 0 ? (x.Fix() << e) : (x.Fix() >> -e);
-}
+constexpr qor::LuaNumber ldexp_qlua(qor::LuaNumber x, int e) { return e >= 0 ? (x.Fix() << e) : (x.Fix() >> -e); }
 
 #endif  // __cplusplus
 #endif

@@ -3,8 +3,8 @@
 // draw from the run's seeded generator; the library's set-up adds them (qlua_state).
 #include <cstdint>
 
-#include "platform/qlua/lua_api.h"
 #include "platform/qlua/lua/lua_number.h"
+#include "platform/qlua/lua_api.h"
 
 namespace {
 
@@ -80,8 +80,10 @@ int MathCeil(lua_State* L) {
 int MathAbs(lua_State* L) {
     if (lua_isinteger(L, 1)) {
         const lua_Integer n = lua_tointeger(L, 1);
-        if (n < 0) lua_pushinteger(L, static_cast<lua_Integer>(0u - static_cast<lua_Unsigned>(n)));
-        else lua_settop(L, 1);
+        if (n < 0)
+            lua_pushinteger(L, static_cast<lua_Integer>(0u - static_cast<lua_Unsigned>(n)));
+        else
+            lua_settop(L, 1);
     } else {
         PushFix(L, fix::Abs(CheckFix(L, 1)));
     }

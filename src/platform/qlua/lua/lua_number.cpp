@@ -121,12 +121,18 @@ Spec ReadSpec(const char* f) {
     Spec s;
     if (*f == '%') ++f;
     for (;; ++f) {
-        if (*f == '-') s.left = true;
-        else if (*f == '+') s.plus = true;
-        else if (*f == ' ') s.space = true;
-        else if (*f == '#') s.alt = true;
-        else if (*f == '0') s.zero = true;
-        else break;
+        if (*f == '-')
+            s.left = true;
+        else if (*f == '+')
+            s.plus = true;
+        else if (*f == ' ')
+            s.space = true;
+        else if (*f == '#')
+            s.alt = true;
+        else if (*f == '0')
+            s.zero = true;
+        else
+            break;
     }
     // string.format allows two digits for each; more would not fit the buffers.
     while (lua_number_detail::IsDigit(*f)) s.width = std::min(s.width * 10 + (*f++ - '0'), 999);

@@ -23,8 +23,8 @@ struct LuaNumber {
 
     LuaNumber() = default;
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    constexpr LuaNumber(T value) : raw(fix(value).RawValue()) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) constexpr LuaNumber(T value)
+        : raw(fix(value).RawValue()) {}
     constexpr LuaNumber(fix value) : raw(value.RawValue()) {}
     // C doubles reach Lua only from the library's own C side (string.unpack of
     // "d" and "f", os.difftime): fix's conversion, except that an infinity gives

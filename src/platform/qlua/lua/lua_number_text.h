@@ -67,9 +67,10 @@ constexpr u128 DecimalMagnitude(const char* m, int whole, long long count, long 
     if (z == count) return 0;
     const long long n = count - z;
     const long long point = whole - z + exponent;  // significant digits before the point
-    if (point > 10) return u128{1} << 64;         // >= 10^10: past the range
+    if (point > 10) return u128{1} << 64;          // >= 10^10: past the range
     std::uint64_t ip = 0;
-    for (long long j = 0; j < point; ++j) ip = ip * 10 + static_cast<std::uint64_t>(j < n ? DigitAt(m, whole, z + j, false) : 0);
+    for (long long j = 0; j < point; ++j)
+        ip = ip * 10 + static_cast<std::uint64_t>(j < n ? DigitAt(m, whole, z + j, false) : 0);
     constexpr int kDigits = 34;
     u128 d = 1;
     for (int i = 0; i < kDigits; ++i) d *= 10;
@@ -146,8 +147,8 @@ constexpr std::int64_t Parse(const char* s, std::size_t& used) {
     long long exponent = 0;
     p = ReadExponent(p, hex ? 'p' : 'e', exponent);
     used = static_cast<std::size_t>(p - s);
-    const u128 magnitude =
-        hex ? HexMagnitude(m, whole, whole + fraction, exponent) : DecimalMagnitude(m, whole, whole + fraction, exponent);
+    const u128 magnitude = hex ? HexMagnitude(m, whole, whole + fraction, exponent)
+                               : DecimalMagnitude(m, whole, whole + fraction, exponent);
     return Limit(negative, magnitude);
 }
 

@@ -14,14 +14,14 @@ int& LuaThrowsInFlight() noexcept;
 }  // namespace qor
 
 #define LUAI_THROW(L, c) (++qor::LuaThrowsInFlight(), throw(c))
-#define LUAI_TRY(L, c, a)                                  \
-    try {                                                  \
-        a                                                  \
-    } catch (struct lua_longjmp*) {                        \
-        --qor::LuaThrowsInFlight();                        \
-        if ((c)->status == 0) (c)->status = -1;            \
-    } catch (...) {                                        \
-        if ((c)->status == 0) (c)->status = -1;            \
+#define LUAI_TRY(L, c, a)                       \
+    try {                                       \
+        a                                       \
+    } catch (struct lua_longjmp*) {             \
+        --qor::LuaThrowsInFlight();             \
+        if ((c)->status == 0) (c)->status = -1; \
+    } catch (...) {                             \
+        if ((c)->status == 0) (c)->status = -1; \
     }
 #define luai_jmpbuf int
 

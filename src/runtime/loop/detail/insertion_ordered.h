@@ -45,7 +45,8 @@ public:
 
     // Throws ArgumentError when the key is already present; the map is unchanged then.
     V& Add(std::int32_t key, V value) {
-        if (index_.contains(key)) throw ArgumentError("An item with the same key has already been added. Key: " + std::to_string(key));
+        if (index_.contains(key))
+            throw ArgumentError("An item with the same key has already been added. Key: " + std::to_string(key));
         index_.emplace(key, entries_.size());
         entries_.emplace_back(key, std::move(value));
         return entries_.back().second;
@@ -73,7 +74,9 @@ public:
     bool empty() const { return entries_.empty(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
-    friend bool operator==(const InsertionOrderedMap& a, const InsertionOrderedMap& b) { return a.entries_ == b.entries_; }
+    friend bool operator==(const InsertionOrderedMap& a, const InsertionOrderedMap& b) {
+        return a.entries_ == b.entries_;
+    }
 
 private:
     std::vector<Entry> entries_;

@@ -75,10 +75,11 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    std::fputs("// Written by fix_tables_gen at build time; do not edit.\n"
-               "#include \"foundation/math/fix.h\"\n\n"
-               "namespace qor {\n\n",
-               out);
+    std::fputs(
+        "// Written by fix_tables_gen at build time; do not edit.\n"
+        "#include \"foundation/math/fix.h\"\n\n"
+        "namespace qor {\n\n",
+        out);
     WriteTable(out, "SinLut", GenerateSinLut());
     WriteTable(out, "TanLut", GenerateTanLut());
     WriteTable(out, "AcosLut", GenerateAcosLut());
