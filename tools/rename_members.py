@@ -2,8 +2,8 @@
 """Members are named `x_` unless they are public fields, which keep plain names.
 
 Renames every identifier of our C/C++ code that starts with one underscore or
-`s_` and a lower-case letter: a public data member becomes `x`, any other name
-`x_`. Code and
+`s_` and a lower-case letter (or is `_` and one capital): a public data member
+becomes `x`, any other name `x_`. Code and
 comments are renamed, word by word; string literals (and double-quoted text in
 comments, which names stored keys) are left alone, and so are user-defined
 literal suffixes, which must start with an underscore. A new name that already
@@ -20,7 +20,8 @@ import sys
 
 from qor_sources import source_files
 
-OLD = re.compile(r"^(?:_|s_)[a-z][A-Za-z0-9]*$")
+# `_x`, `s_x` and a lone `_X` (as `_L`); `_WIN32` and the like are left alone.
+OLD = re.compile(r"^(?:_[a-z][A-Za-z0-9]*|_[A-Z]|s_[a-z][A-Za-z0-9]*)$")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 
 
@@ -177,7 +178,7 @@ def plan(root, files):
 
 
 def rename_text(text, mapping):
-    word = re.compile(r"(?<![A-Za-z0-9_])((?:_|s_)[a-z][A-Za-z0-9]*)(?![A-Za-z0-9_])")
+    word = re.compile(r"(?<![A-Za-z0-9_])(_[A-Za-z][A-Za-z0-9]*|s_[a-z][A-Za-z0-9]*)(?![A-Za-z0-9_])")
 
     def sub(piece):
         return word.sub(lambda m: mapping.get(m.group(1), m.group(1)), piece)

@@ -25,6 +25,7 @@ HOLDER = """
         int _count = 0;
         static inline int _made = 0;
         static inline Holder* s_instance = nullptr;
+        void* _L = nullptr;
     };
 
     struct Record {
@@ -49,7 +50,7 @@ class MemberNames(Tree):
         self.write("src/a/holder.h", HOLDER)
         run = self.run_tool(NAMES, "--check", self.root)
         self.assertEqual(run.returncode, 1)
-        for line in ["_count should be count_", "_made should be made_", "s_instance should be instance_", "_size should be size",
+        for line in ["_count should be count_", "_made should be made_", "s_instance should be instance_", "_L should be L_", "_size should be size",
                      "_label should be label", "_width should be width_", "_height should be height_"]:
             self.assertIn(f"src/a/holder.h: {line}", run.stdout)
         self.assertNotIn("_km", run.stdout)
@@ -68,7 +69,7 @@ class MemberNames(Tree):
         holder = self.read("src/a/holder.h")
         for text in ['// Reads "_count" from the stored form into `count_`.',
                      "explicit Holder(int count) : count_(count) {}", 'return "_count";',
-                     "int count_ = 0;", "static inline int made_ = 0;", "static inline Holder* instance_ = nullptr;", "int size = 0;", "std::string label;",
+                     "int count_ = 0;", "static inline int made_ = 0;", "static inline Holder* instance_ = nullptr;", "void* L_ = nullptr;", "int size = 0;", "std::string label;",
                      "int width_ = 0;", "int height_ = 0;", "operator\"\"_km", "42.195_km"]:
             self.assertIn(text, holder)
         self.assertIn("return r.size + static_cast<int>(r.label.length());", self.read("tests/a/holder_test.cpp"))

@@ -20,7 +20,7 @@ const void* CurrentCall(lua_State* L) {
 QorLuaStackCheck::QorLuaStackCheck(lua_State* L, int delta) : QorLuaStackCheck(L, delta, Exit::Check) {}
 
 QorLuaStackCheck::QorLuaStackCheck(lua_State* L, int delta, Exit exit)
-    : _L(L),
+    : L_(L),
       frame_(L ? CurrentCall(L) : nullptr),
       top_(L ? lua_gettop(L) : 0),
       delta_(delta),
@@ -30,26 +30,26 @@ QorLuaStackCheck::QorLuaStackCheck(lua_State* L, int delta, Exit exit)
 
 // The top may go back only where it is measured from the same call as on entry
 // and no Lua throw is on its way to its handler.
-bool QorLuaStackCheck::MayRestore() const { return LuaThrowsInFlight() <= luaThrows_ && CurrentCall(_L) == frame_; }
+bool QorLuaStackCheck::MayRestore() const { return LuaThrowsInFlight() <= luaThrows_ && CurrentCall(L_) == frame_; }
 
 QorLuaStackCheck::~QorLuaStackCheck() {
-    if (!_L) return;
+    if (!L_) return;
     if (std::uncaught_exceptions() > exceptions_) {
-        if (MayRestore()) lua_settop(_L, top_);
+        if (MayRestore()) lua_settop(L_, top_);
         return;
     }
-    const int top = lua_gettop(_L);
+    const int top = lua_gettop(L_);
     if (exit_ == Exit::Restore) {
         QOR_ASSERT(top >= top_, "Lua stack: the scope took values it did not push");
-        lua_settop(_L, top_);
+        lua_settop(L_, top_);
         return;
     }
     QOR_ASSERT(top == top_ + delta_, "Lua stack left unbalanced");
 }
 
 void QorLuaStackCheck::Restore() {
-    if (!_L) return;
-    lua_settop(_L, top_);
+    if (!L_) return;
+    lua_settop(L_, top_);
     delta_ = 0;
 }
 

@@ -36,7 +36,7 @@ private:
     QorLuaStackCheck(lua_State* L, int delta, Exit exit);
     bool MayRestore() const;
 
-    lua_State* _L;
+    lua_State* L_;
     const void* frame_;  // the call the scope runs in (null outside any)
     int top_;
     int delta_;
