@@ -38,7 +38,7 @@ QorLuaStackCheck::~QorLuaStackCheck() {
         if (MayRestore()) lua_settop(L_, top_);
         return;
     }
-    const int top = lua_gettop(L_);
+    [[maybe_unused]] const int top = lua_gettop(L_);  // read by the asserts only
     if (exit_ == Exit::Restore) {
         QOR_ASSERT(top >= top_, "Lua stack: the scope took values it did not push");
         lua_settop(L_, top_);
