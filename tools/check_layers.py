@@ -118,7 +118,11 @@ class Checker:
                 if d not in self.deps or d == name:
                     continue
                 if state.get(d) == "open":
-                    found.append(path[path.index(d):] + [d])
+                    # Reported from its smallest name, whichever layer the walk began at.
+                    body = path[path.index(d):]
+                    start = body.index(min(body))
+                    body = body[start:] + body[:start]
+                    found.append(body + [body[0]])
                 elif d not in state:
                     visit(d, path + [d])
             state[name] = "done"

@@ -14,14 +14,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/defs/def_base.h"
 #include "foundation/errors/errors.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 
 namespace qor {
-
-// QorConfType: the kinds of definition data the native library loads.
-enum class QorConfType : std::int32_t { Chunk = 0, Record = 1, Archetype = 2 };
 
 // Declaration on definition classes (both set by name).
 struct QorConfAttribute {
@@ -30,23 +28,6 @@ struct QorConfAttribute {
 };
 // Offers an archetype class to authors; the built-ins carry category "Qor".
 struct QorCustomArchetypeAttribute : QorConfAttribute {};
-
-// The base of every definition: its own validation, run after the common checks.
-class QorDef {
-public:
-    virtual ~QorDef() = default;
-    virtual void Check() = 0;
-};
-
-// The definitions that the native library loads as data; declares no fields.
-class QorConf : public QorDef {};
-
-// A definition file; says which kind of definition data it holds.
-class QorConfFile : public engine::DataAsset {
-public:
-    using DataAsset::DataAsset;
-    virtual QorConfType confType() const = 0;
-};
 
 class QorArchetype;
 
@@ -208,7 +189,7 @@ struct QorArchetypeRefBase {
 
     // Neither absent, empty nor "Null" (compared exactly).
     bool isValid() const { return assetGUID.has_value() && !assetGUID->empty() && *assetGUID != NullValue; }
-    bool isNull() const { return false; }
+    bool isNull() const { return !isValid(); }
     void Reset() { assetGUID = std::string(); }
     bool Equals(const QorArchetypeRefBase& other) const { return assetGUID == other.assetGUID; }
     friend bool operator==(const QorArchetypeRefBase& a, const QorArchetypeRefBase& b) { return a.Equals(b); }

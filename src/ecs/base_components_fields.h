@@ -7,14 +7,9 @@
 #include <string_view>
 #include <tuple>
 
+#include "foundation/defs/def_describe.h"
+
 namespace qor {
-
-// QorDeveloperMode: the authoring roles that edit a definition field (a mask).
-enum class QorDeveloperMode : std::int32_t { None = 0, Designer = 1, Artist = 2, Audio = 4, All = 7 };
-
-constexpr QorDeveloperMode operator|(QorDeveloperMode a, QorDeveloperMode b) {
-    return static_cast<QorDeveloperMode>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
 
 // Named apart from the type descriptions' QorField (foundation/util/utilities_reflection.h),
 // so code that needs both can include both.

@@ -34,7 +34,8 @@ TEST(ArchetypeRefTest, ValidityAndEquality) {
     for (const Case& c : cases) {
         Ref r{c.guid};
         EXPECT_EQ(r.isValid(), c.valid) << c.guid.value_or("<absent>");
-        EXPECT_FALSE(r.isNull());
+        // Null exactly when not valid, so a required archetype is really checked.
+        EXPECT_EQ(r.isNull(), !c.valid);
     }
     EXPECT_EQ(Ref{"abc"}, Ref{"abc"});
     EXPECT_NE(Ref{"abc"}, Ref{"ABC"});

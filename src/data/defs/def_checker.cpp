@@ -1,0 +1,230 @@
+#include "data/defs/def_checker.h"
+
+#include "data/defs/def_type_registry.h"
+
+namespace qor {
+
+std::string check_detail::FixText(fix v) { return v.ToString(); }
+
+DirectoryNode& DirectoryNode::GetOrCreateChildNode(const std::string& name) {
+    if (const auto it = nodeMap_.find(name); it != nodeMap_.end()) return *childNodes_[it->second];
+    nodeMap_.emplace(name, childNodes_.size());
+    childNodes_.push_back(std::make_unique<DirectoryNode>(name));
+    return *childNodes_.back();
+}
+
+std::vector<const DirectoryNode*> DirectoryNode::GetChildNodes() const {
+    std::vector<const DirectoryNode*> out;
+    for (const auto& c : childNodes_) out.push_back(c.get());
+    return out;
+}
+
+std::vector<const DefCheckErrorDetail*> DirectoryNode::GetErrorDetailsIncludingChildren() const {
+    std::vector<const DefCheckErrorDetail*> out;
+    for (const auto& d : errorDetails_) out.push_back(&d);
+    for (const auto& c : childNodes_)
+        for (const auto* d : c->GetErrorDetailsIncludingChildren()) out.push_back(d);
+    return out;
+}
+
+void QorErrorDetailTree::InsertDetail(std::string path, DefCheckErrorDetail detail) {
+    std::vector<std::string> names;
+    while (path != rootPath_) {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos || path.size() <= rootPath_.size())
+            throw ArgumentError("The path '" + path + "' is not below '" + rootPath_ + "'.");
+        names.push_back(path.substr(slash + 1));
+        path.resize(slash);
+    }
+    DirectoryNode* node = &rootNode_;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) node = &node->GetOrCreateChildNode(*it);
+    node->AddErrorDetail(std::move(detail));
+}
+
+namespace {
+
+enum class Kind { Chunk = 0, Record = 1, Archetype = 2 };
+
+struct FileChecker {
+    FileChecker(const char* name, Kind k) : treeName(name), kind(k) {}
+    const char* treeName;
+    Kind kind;
+    std::unique_ptr<QorErrorDetailTree> tree;
+    const QorDefFile* currentFile = nullptr;
+    std::string currentPath;
+    std::optional<DefCheckErrorDetail> currentDetail;
+    QorString currentPage;
+    std::int32_t currentLine = 0;
+
+    void Initialize(const std::string& checkPath) {
+        currentFile = nullptr;
+        currentPath.clear();
+        currentDetail.reset();
+        tree = std::make_unique<QorErrorDetailTree>(treeName, checkPath);
+        currentPage.reset();
+        currentLine = 0;
+    }
+    void AddEntry(std::string text) {
+        if (kind == Kind::Record) {
+            if (currentLine >= 0) text = std::to_string(currentLine) + ": " + text;
+            if (currentPage) text = *currentPage + ": " + text;
+        }
+        if (!currentDetail) currentDetail = DefCheckErrorDetail{currentFile, {}, true};
+        currentDetail->errorTexts.push_back(std::move(text));
+    }
+    bool Matches(const QorDefFile& f) const {
+        return kind == Kind::Chunk ? dynamic_cast<const QorChunkFile*>(&f) != nullptr
+                                   : dynamic_cast<const QorRecordFile*>(&f) != nullptr;
+    }
+    static const QorDefTypeEntry& TypeOf(const QorDefStore& store, const QorConf& conf) {
+        const QorDefTypeEntry* e = store.registry ? store.registry->Find(conf) : nullptr;
+        if (!e) throw InvalidOperationError("The definition type of '" + QorTypeNameOf(conf) + "' is not registered.");
+        return *e;
+    }
+    void CheckConf(const QorDefStore& store, QorConf& conf) {
+        TypeOf(store, conf).commonCheck(conf);
+        conf.Check();
+    }
+    void CheckFile(const QorDefStore& store) {
+        auto& file = const_cast<QorDefFile&>(*currentFile);
+        if (kind == Kind::Chunk) {
+            auto& chunkFile = dynamic_cast<QorChunkFile&>(file);
+            if (!chunkFile.chunk) {
+                AddEntry("chunk: Target should be assigned");
+                return;
+            }
+            CheckConf(store, *chunkFile.chunk);
+        } else {
+            for (auto& page : dynamic_cast<QorRecordFile&>(file).pages) {
+                currentPage = page.name;
+                for (auto& record : page.records) {
+                    if (!record) continue;
+                    currentLine = record->lineId;
+                    CheckConf(store, *record);
+                }
+            }
+        }
+    }
+    // Steps 2 to 4 of a file's check; not-implemented ends the file quietly.
+    void CheckLoaded(const QorDefStore& store, const std::string& assetPath) {
+        currentPath = assetPath;
+        currentFile = nullptr;
+        if (const auto it = store.files.find(assetPath); it != store.files.end()) currentFile = it->second.get();
+        if (!currentFile) {
+            currentPage.reset();
+            currentLine = -1;
+            for (const auto& [path, message] : store.unreadable)
+                if (path == assetPath) AddEntry(message);
+            if (!currentDetail) AddEntry("The file cannot be found.");
+            return;
+        }
+        try {
+            CheckFile(store);
+        } catch (const NotImplementedError&) {
+        }
+    }
+    void Insert() {
+        if (currentDetail) tree->InsertDetail(currentPath, std::move(*currentDetail));
+        currentDetail.reset();
+    }
+    void CheckFolder(const QorDefStore& store, const std::string& path) {
+        Initialize(path);
+        const std::string prefix = path + "/";
+        // Unreadable files are one entry each and the check goes on.
+        std::map<std::string, bool> paths;
+        for (const auto& [p, f] : store.files)
+            if (p.rfind(prefix, 0) == 0 && Matches(*f)) paths[p] = true;
+        for (const auto& [p, m] : store.unreadable)
+            if (p.rfind(prefix, 0) == 0) paths[p] = true;
+        for (const auto& [p, unused] : paths) {
+            currentPage.reset();
+            currentLine = 0;
+            CheckLoaded(store, p);
+            Insert();
+        }
+    }
+};
+
+FileChecker chunkChecker("Chunks", Kind::Chunk);
+FileChecker recordChecker("Records", Kind::Record);
+FileChecker* current = nullptr;
+
+FileChecker& Current() {
+    if (!current) throw InvalidOperationError("No definition check is running.");
+    return *current;
+}
+
+}  // namespace
+
+std::vector<std::string>& QorDefChecker::fieldStack() {
+    static std::vector<std::string> stack;
+    return stack;
+}
+
+void QorDefChecker::CheckChunks(const QorDefStore& store, const std::string& path) {
+    current = &chunkChecker;
+    chunkChecker.CheckFolder(store, path);
+}
+void QorDefChecker::CheckRecords(const QorDefStore& store, const std::string& path) {
+    current = &recordChecker;
+    recordChecker.CheckFolder(store, path);
+}
+void QorDefChecker::CheckChunk(const QorDefStore& store, const std::string& assetPath) {
+    current = &chunkChecker;
+    chunkChecker.Initialize(assetPath);
+    chunkChecker.CheckLoaded(store, assetPath);
+    chunkChecker.Insert();
+}
+void QorDefChecker::CheckRecord(const QorDefStore& store, const std::string& assetPath) {
+    current = &recordChecker;
+    recordChecker.Initialize(assetPath);
+    recordChecker.CheckLoaded(store, assetPath);
+    recordChecker.Insert();
+}
+std::optional<DefCheckErrorDetail> QorDefChecker::GetChunkDetail(const QorDefStore& store,
+                                                                 const std::string& assetPath) {
+    current = &chunkChecker;
+    chunkChecker.Initialize(assetPath);
+    chunkChecker.CheckLoaded(store, assetPath);
+    return chunkChecker.currentDetail;
+}
+std::optional<DefCheckErrorDetail> QorDefChecker::GetRecordDetail(const QorDefStore& store,
+                                                                  const std::string& assetPath) {
+    current = &recordChecker;
+    recordChecker.Initialize(assetPath);
+    recordChecker.CheckLoaded(store, assetPath);
+    return recordChecker.currentDetail;
+}
+
+std::vector<const QorErrorDetailTree*> QorDefChecker::GetErrorDetailTrees() {
+    // Archetype files are checked by the entity layer's own walk: none here yet.
+    return {chunkChecker.tree.get(), recordChecker.tree.get(), nullptr};
+}
+
+void QorDefChecker::Clear() {
+    chunkChecker.tree.reset();
+    recordChecker.tree.reset();
+    fieldStack().clear();
+}
+
+void QorDefChecker::AddEntry(const std::string& text) { Current().AddEntry(text); }
+void QorDefChecker::AddEntry(const QorString& text, const std::string& defaultText) {
+    Current().AddEntry(text ? *text : defaultText);
+}
+void QorDefChecker::AddFieldEntry(const std::string& fieldName, const QorString& text, const std::string& defaultText) {
+    std::string p;
+    for (const auto& n : fieldStack()) p += n + ".";
+    Current().AddEntry(p + fieldName + ": " + (text ? *text : defaultText));
+}
+void QorDefChecker::AddElementEntry(const std::string& collectionName, const std::string& text, std::int32_t index) {
+    std::string p;
+    for (const auto& n : fieldStack()) p += n + ".";
+    Current().AddEntry(p + collectionName + "[" + std::to_string(index) + "]: " + text);
+}
+void QorDefChecker::PopField() {
+    auto& s = fieldStack();
+    if (s.empty()) throw OutOfRangeError("Index was out of range. The field path is empty.");
+    s.pop_back();
+}
+
+}  // namespace qor

@@ -1,0 +1,160 @@
+#include "data/defs/def_store.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace qor {
+namespace {
+
+const QorDefTypeEntry& TypeNamed(const nlohmann::json& j, const std::string& path, const QorDefTypeRegistry& r) {
+    if (!j.is_object()) throw FormatError(path + ": expected an object.");
+    const auto t = j.find("type");
+    if (t == j.end() || !t->is_string()) throw FormatError(path + ": no \"type\".");
+    const QorDefTypeEntry* e = r.Find(t->get<std::string>());
+    if (!e) throw FormatError(path + ": unknown definition type '" + t->get<std::string>() + "'.");
+    return *e;
+}
+
+std::string EntryPath(const std::string& storePath) {
+    const auto dot = storePath.rfind('.');
+    const auto slash = storePath.rfind('/');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? storePath.substr(0, dot)
+                                                                                   : storePath;
+}
+
+}  // namespace
+
+std::shared_ptr<QorDefFile> QorDefFileFromJson(const nlohmann::json& j, const std::string& path,
+                                               const QorDefTypeRegistry& registry) {
+    const QorDefTypeEntry& type = TypeNamed(j, path, registry);
+    const auto g = j.find("guid");
+    if (g == j.end() || !g->is_string() || g->get<std::string>().empty()) throw FormatError(path + ": no \"guid\".");
+    std::shared_ptr<QorDefFile> out;
+    if (!type.isRecord) {
+        auto file = std::make_shared<QorChunkFile>();
+        auto conf = type.construct();
+        type.fromJson(j.value("chunk", nlohmann::json::object()), *conf, path + ": chunk");
+        file->chunk = std::dynamic_pointer_cast<QorChunk>(conf);
+        if (!file->chunk) throw FormatError(path + ": '" + std::string(type.schemaName) + "' is not a chunk type.");
+        out = file;
+    } else {
+        std::shared_ptr<QorRecordFile> file;
+        if (j.value("singleton", false))
+            file = std::make_shared<QorSingletonRecordFile>();
+        else
+            file = std::make_shared<QorInstancedRecordFile>();
+        file->typeName = std::string(type.schemaName);
+        const auto pages = j.value("pages", nlohmann::json::array());
+        if (!pages.is_array()) throw FormatError(path + ": \"pages\" is not an array.");
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::string where = path + ": pages[" + std::to_string(p) + "]";
+            if (!pages[p].is_object()) throw FormatError(where + ": expected an object.");
+            QorRecordPage page;
+            QorValueFromJson(pages[p].value("name", nlohmann::json()), page.name, where + ".name");
+            const auto rows = pages[p].value("records", nlohmann::json::array());
+            if (!rows.is_array()) throw FormatError(where + ".records: expected an array.");
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const std::string at = where + ".records[" + std::to_string(i) + "]";
+                auto conf = type.construct();
+                type.fromJson(rows[i], *conf, at);
+                auto record = std::dynamic_pointer_cast<QorRecord>(conf);
+                QorValueFromJson(rows[i].value("lineId", nlohmann::json(0)), record->lineId, at + ".lineId");
+                page.records.push_back(record);
+            }
+            file->pages.push_back(std::move(page));
+        }
+        out = file;
+    }
+    out->guid = g->get<std::string>();
+    const auto slash = path.rfind('/');
+    out->SetName(EntryPath(path.substr(slash == std::string::npos ? 0 : slash + 1)));
+    return out;
+}
+
+nlohmann::json QorDefFileToJson(const QorDefFile& file, const QorDefTypeRegistry& registry) {
+    nlohmann::json j{{"guid", file.guid}};
+    auto typeOf = [&](const QorConf& c) -> const QorDefTypeEntry& {
+        const auto* e = registry.Find(c);
+        if (!e) throw InvalidOperationError("The definition type of '" + QorTypeNameOf(c) + "' is not registered.");
+        return *e;
+    };
+    if (const auto* chunkFile = dynamic_cast<const QorChunkFile*>(&file)) {
+        if (!chunkFile->chunk) throw InvalidOperationError("The chunk file '" + file.name() + "' holds no chunk.");
+        const auto& type = typeOf(*chunkFile->chunk);
+        j["type"] = type.schemaName;
+        j["chunk"] = type.toJson(*chunkFile->chunk);
+        return j;
+    }
+    const auto& records = dynamic_cast<const QorRecordFile&>(file);
+    j["singleton"] = dynamic_cast<const QorSingletonRecordFile*>(&file) != nullptr;
+    j["type"] = records.typeName ? *records.typeName : std::string();
+    nlohmann::json pages = nlohmann::json::array();
+    for (const auto& page : records.pages) {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& r : page.records) {
+            const auto& type = typeOf(*r);
+            j["type"] = type.schemaName;
+            nlohmann::json row = type.toJson(*r);
+            row["lineId"] = r->lineId;
+            rows.push_back(std::move(row));
+        }
+        pages.push_back({{"name", QorValueToJson(page.name)}, {"records", std::move(rows)}});
+    }
+    j["pages"] = std::move(pages);
+    return j;
+}
+
+QorDefStore QorLoadDefStore(const std::filesystem::path& dir, const QorDefTypeRegistry& registry) {
+    QorDefStore store;
+    store.registry = &registry;
+    std::error_code ec;
+    std::vector<std::filesystem::path> paths;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") paths.push_back(it->path());
+    }
+    if (ec) throw IoError("Cannot read the definition folder '" + dir.string() + "': " + ec.message());
+    std::sort(paths.begin(), paths.end());
+    for (const auto& p : paths) {
+        const std::string rel = std::filesystem::relative(p, dir).generic_string();
+        try {
+            std::ifstream in(p, std::ios::binary);
+            if (!in) throw FormatError(rel + ": cannot be opened.");
+            nlohmann::json j;
+            try {
+                j = nlohmann::json::parse(in);
+            } catch (const nlohmann::json::exception& e) {
+                throw FormatError(rel + ": " + e.what());
+            }
+            store.files[rel] = QorDefFileFromJson(j, rel, registry);
+        } catch (const Error& e) {
+            store.unreadable.emplace_back(rel, e.what());
+        }
+    }
+    return store;
+}
+
+QorDefExport QorExportDefStore(const QorDefStore& store) {
+    QorDefExport out;
+    for (const auto& [path, file] : store.files) {
+        const auto* chunkFile = dynamic_cast<const QorChunkFile*>(file.get());
+        if (!chunkFile || !chunkFile->chunk) continue;
+        const QorDefTypeEntry* type = store.registry ? store.registry->Find(*chunkFile->chunk) : nullptr;
+        if (!type) {
+            out.errors.push_back(path + ": the definition type is not registered.");
+            continue;
+        }
+        const std::string entryPath = EntryPath(path);
+        try {
+            out.collection.entries.emplace_back(entryPath, file->guid, type->pack(*chunkFile->chunk));
+        } catch (const Error& e) {
+            out.errors.push_back(path + ": " + e.what());
+            continue;
+        }
+        if (type->marks.preload) out.preload.entries.push_back({entryPath, file->guid});
+    }
+    out.collection.OnAfterDeserialize();
+    return out;
+}
+
+}  // namespace qor

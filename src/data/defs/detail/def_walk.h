@@ -1,0 +1,119 @@
+#pragma once
+// The generic walks over described types: construction (member defaults, each
+// level's tag by the tag rule, then the object reset), the packed entry content,
+// and the lossless JSON form. Each walk reads only the describe lines.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/defs/detail/def_value_traits.h"
+#include "foundation/util/utilities.h"
+
+namespace qor {
+
+// The leading int32 of every entry's content.
+inline constexpr std::int32_t QorDefFormatVersion = 1;
+
+// Described blocks, chunks and records: a table of their exported fields.
+template <QorDescribed V>
+struct QorDefValueTrait<V> {
+    static void Pack(QorDefPacker& p, const V& v) {
+        std::size_t n = 0;
+        QorForEachFieldDesc<V>([&](const auto& f) { n += f.marks.serialized && f.marks.exported ? 1 : 0; });
+        p.Table(n);
+        QorForEachField<V>(v, [&](const auto& f, const auto& value) {
+            if (!f.marks.serialized || !f.marks.exported) return;
+            p.Str(f.name);
+            QorPackValue(p, value);
+        });
+    }
+    static nlohmann::json ToJson(const V& v) {
+        nlohmann::json j = nlohmann::json::object();
+        QorForEachField<V>(v, [&](const auto& f, const auto& value) {
+            if (f.marks.serialized && f.marks.json) j[std::string(f.name)] = QorValueToJson(value);
+        });
+        return j;
+    }
+    // Fields missing from the file keep their defaults; unknown keys are ignored.
+    static void FromJson(const nlohmann::json& j, V& v, const std::string& w) {
+        if (!j.is_object()) QorJsonTypeError(w, "an object");
+        QorForEachField<V>(v, [&](const auto& f, auto& value) {
+            if (!f.marks.serialized || !f.marks.json) return;
+            const std::string key(f.name);
+            if (const auto it = j.find(key); it != j.end()) QorValueFromJson(*it, value, w + "." + key);
+        });
+    }
+};
+
+// A block held by pointer: null when absent.
+template <QorDescribed V>
+struct QorDefValueTrait<std::shared_ptr<V>> {
+    static void Pack(QorDefPacker& p, const std::shared_ptr<V>& v) { v ? QorPackValue(p, *v) : p.Nil(); }
+    static nlohmann::json ToJson(const std::shared_ptr<V>& v) {
+        return v ? QorValueToJson(*v) : nlohmann::json(nullptr);
+    }
+    static void FromJson(const nlohmann::json& j, std::shared_ptr<V>& v, const std::string& w) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        v = std::make_shared<V>();
+        QorValueFromJson(j, *v, w);
+    }
+};
+
+namespace defs_detail {
+template <typename V>
+void FillTags(V& v);
+
+template <typename V>
+void FillTagsOf(V& v) {
+    if constexpr (QorDescribed<V>) {
+        FillTags(v);
+    } else if constexpr (requires {
+                             v.begin();
+                             typename V::value_type;
+                         } &&
+                         !std::is_same_v<V, std::string>) {
+        for (auto& e : v) FillTagsOf(e);
+    }
+}
+
+template <typename V>
+void FillTags(V& v) {
+    QorForEachField<V>(v, [&](const auto& f, auto& value) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, QorString>) {
+            if (f.marks.tagRule && !value) value = QorTagFromTypeName(QorReflect<typename F::Class>::name);
+        } else {
+            FillTagsOf(value);
+        }
+    });
+}
+}  // namespace defs_detail
+
+// A new definition as the authoring tools make one: constructed with its
+// defaults, every level's tag filled by the rule, then reset recursively so
+// every resettable member holds its reset value.
+template <QorDescribed T>
+std::shared_ptr<T> QorConstruct() {
+    auto obj = std::make_shared<T>();
+    defs_detail::FillTags(*obj);
+    QorUtility::ResetObject(*obj);
+    return obj;
+}
+
+// The whole entry content: format version, header, value tree.
+template <QorDescribed T>
+std::vector<std::uint8_t> QorPackDefinition(const T& def) {
+    QorDefPacker p;
+    QorPackValue(p, def);
+    BinaryWriter w;
+    w.WriteInt32(QorDefFormatVersion);
+    p.header.Write(w);
+    w.WriteBytes(p.out.Buffer().data(), p.out.Size());
+    return w.Take();
+}
+
+}  // namespace qor

@@ -1,0 +1,249 @@
+#pragma once
+// The declaration of definition types. A definition type is a plain struct whose
+// member initialisers hold its defaults, plus one describe line at global scope:
+//
+//   QOR_DEF(MyChunk, "Vexa.MyChunk", qor::QorChunk,
+//           QOR_FIELD(speed),                            // fix, Designer, checked
+//           QOR_FIELD(icon, qor::mark::artist, qor::mark::optional),
+//           QOR_FIELD(tag, qor::mark::hidden));
+//   QOR_DEF_MARKED(OtherChunk, "OtherChunk", MyChunk, qor::QorTypeMarks().Preload(), ...);
+//
+// One field per QOR_FIELD, in declaration order; marks only where they differ
+// from the defaults (serialised for the Designer role, checked, written to JSON
+// and to the packed data). The line specialises QorReflect<T>, so the object
+// reset and every other field walk read the same table.
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "foundation/util/utilities_reflection.h"
+
+namespace qor {
+
+// The editor roles that see a serialised field.
+enum class QorDeveloperMode : std::int32_t { None = 0, Designer = 1, Artist = 2, Audio = 4, All = 7 };
+constexpr QorDeveloperMode operator|(QorDeveloperMode a, QorDeveloperMode b) {
+    return static_cast<QorDeveloperMode>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+
+enum class QorInspectorTextColor : std::int32_t { ReadValueColor = 0 };
+
+// What the marks of one field say.
+struct QorFieldMarks {
+    bool serialized = true;
+    QorDeveloperMode developerMode = QorDeveloperMode::Designer;
+    bool checkOptional = false;
+    bool checkRequired = false;
+    bool expression = false;  // a string the scripts evaluate (shown in ReadValueColor)
+    bool json = true;         // written in the lossless JSON form of the file
+    bool exported = true;     // part of the JSON export and the packed data
+    bool displayField = false;
+    bool tagRule = false;  // a level's own tag: filled from the type name unless given
+    std::string_view help;
+    // The collection count check: the element count against countValue by countOperator.
+    std::string_view countOperator;
+    std::int32_t countValue = 0;
+};
+
+namespace mark {
+// Each mark is a small value whose Apply edits the field's marks.
+struct Role {
+    QorDeveloperMode mode;
+    constexpr void Apply(QorFieldMarks& m) const { m.developerMode = mode; }
+};
+inline constexpr Role hidden{QorDeveloperMode::None};
+inline constexpr Role designer{QorDeveloperMode::Designer};
+inline constexpr Role artist{QorDeveloperMode::Artist};
+inline constexpr Role audio{QorDeveloperMode::Audio};
+inline constexpr Role designerArtist{QorDeveloperMode::Designer | QorDeveloperMode::Artist};
+inline constexpr Role designerAudio{QorDeveloperMode::Designer | QorDeveloperMode::Audio};
+inline constexpr Role all{QorDeveloperMode::All};
+
+struct Flag {
+    bool QorFieldMarks::*flag;
+    bool value;
+    constexpr void Apply(QorFieldMarks& m) const { m.*flag = value; }
+};
+inline constexpr Flag optional{&QorFieldMarks::checkOptional, true};
+inline constexpr Flag required{&QorFieldMarks::checkRequired, true};
+inline constexpr Flag expression{&QorFieldMarks::expression, true};
+inline constexpr Flag noJson{&QorFieldMarks::json, false};
+inline constexpr Flag noExport{&QorFieldMarks::exported, false};
+inline constexpr Flag displayField{&QorFieldMarks::displayField, true};
+// The level's own `tag`, serialised for no role, valued by the tag rule unless given.
+struct TagRule {
+    constexpr void Apply(QorFieldMarks& m) const {
+        m.tagRule = true;
+        m.developerMode = QorDeveloperMode::None;
+    }
+};
+inline constexpr TagRule tag{};
+// A field of the struct that is not definition data: walked by the reset only.
+inline constexpr Flag unserialized{&QorFieldMarks::serialized, false};
+
+// QorCheckCollectionCountAttribute: ">", ">=", "<", "<=" or "==" against a count.
+struct CheckCount {
+    std::int32_t checkCount;
+    std::string_view checkOperator;
+    constexpr void Apply(QorFieldMarks& m) const {
+        m.countValue = checkCount;
+        m.countOperator = checkOperator;
+    }
+};
+
+struct Help {
+    std::string_view text;
+    constexpr void Apply(QorFieldMarks& m) const { m.help = text; }
+};
+}  // namespace mark
+
+// What the marks of one type say. Only preload and the ordered initialisation
+// pass to subclasses; the rest count only on the type that carries them.
+struct QorTypeMarks {
+    bool preload = false;
+    bool hasInitializeOrder = false;
+    std::int32_t initializeOrder = 0;
+    bool checkOptional = false;
+    bool inlineType = true;  // blocks are walked field by field unless marked otherwise
+    std::string_view gameName;
+    std::string_view folder;
+    std::string_view category;
+    std::string_view description;
+
+    constexpr QorTypeMarks Preload() const {
+        return With([](QorTypeMarks& m) { m.preload = true; });
+    }
+    constexpr QorTypeMarks Optional() const {
+        return With([](QorTypeMarks& m) { m.checkOptional = true; });
+    }
+    constexpr QorTypeMarks NotInline() const {
+        return With([](QorTypeMarks& m) { m.inlineType = false; });
+    }
+    constexpr QorTypeMarks InitializeOrder(std::int32_t order) const {
+        QorTypeMarks m = *this;
+        m.hasInitializeOrder = true;
+        m.initializeOrder = order;
+        return m;
+    }
+    // The create-definition menu entry of a chunk type.
+    constexpr QorTypeMarks Menu(std::string_view game, std::string_view cat, std::string_view desc = {}) const {
+        QorTypeMarks m = *this;
+        m.gameName = game;
+        m.category = cat;
+        m.description = desc;
+        return m;
+    }
+    // The create-record menu entry and records folder of a record type.
+    constexpr QorTypeMarks Record(std::string_view game, std::string_view dir, std::string_view cat,
+                                  std::string_view desc = {}) const {
+        QorTypeMarks m = Menu(game, cat, desc);
+        m.folder = dir;
+        return m;
+    }
+
+private:
+    template <typename F>
+    constexpr QorTypeMarks With(F f) const {
+        QorTypeMarks m = *this;
+        f(m);
+        return m;
+    }
+};
+
+// One described field: name, member and marks.
+template <typename C, typename M>
+struct QorDescribedField {
+    template <typename... Marks>
+    constexpr QorDescribedField(std::string_view n, M C::*m, Marks... ms) : name(n), member(m) {
+        (ms.Apply(marks), ...);
+    }
+    using Class = C;
+    using Value = M;
+    std::string_view name;
+    M C::*member;
+    QorFieldAccess access = QorFieldAccess::Public;
+    QorFieldMarks marks;
+};
+
+template <typename T>
+concept QorDescribed = QorReflected<T> && requires {
+    QorReflect<T>::schemaName;
+};
+
+// The type's own marks (none when its line gives none).
+template <QorDescribed T>
+constexpr QorTypeMarks QorOwnMarks() {
+    if constexpr (requires { QorReflect<T>::typeMarks; })
+        return QorReflect<T>::typeMarks;
+    else
+        return QorTypeMarks{};
+}
+
+// Marks as they apply to T: its own, plus the inheriting ones of its bases.
+template <QorDescribed T>
+constexpr QorTypeMarks QorEffectiveMarks() {
+    QorTypeMarks m = QorOwnMarks<T>();
+    if constexpr (QorDescribed<QorBaseOf<T>>) {
+        const QorTypeMarks b = QorEffectiveMarks<QorBaseOf<T>>();
+        m.preload = m.preload || b.preload;
+        if (!m.hasInitializeOrder && b.hasInitializeOrder) {
+            m.hasInitializeOrder = true;
+            m.initializeOrder = b.initializeOrder;
+        }
+    }
+    return m;
+}
+
+// Calls fn(field, member) for every described field of obj, base-most level
+// first, each level in declaration order.
+template <QorDescribed T, typename Obj, typename Fn>
+constexpr void QorForEachField(Obj& obj, Fn&& fn) {
+    if constexpr (QorDescribed<QorBaseOf<T>>) QorForEachField<QorBaseOf<T>>(obj, fn);
+    std::apply([&](const auto&... f) { (fn(f, obj.*(f.member)), ...); }, QorReflect<T>::fields);
+}
+
+// The same without an object: fn(field) per described field.
+template <QorDescribed T, typename Fn>
+constexpr void QorForEachFieldDesc(Fn&& fn) {
+    if constexpr (QorDescribed<QorBaseOf<T>>) QorForEachFieldDesc<QorBaseOf<T>>(fn);
+    std::apply([&](const auto&... f) { (fn(f), ...); }, QorReflect<T>::fields);
+}
+
+template <QorDescribed T>
+constexpr std::size_t QorDescribedFieldCount() {
+    std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(QorReflect<T>::fields)>>;
+    if constexpr (QorDescribed<QorBaseOf<T>>) n += QorDescribedFieldCount<QorBaseOf<T>>();
+    return n;
+}
+
+// The tag rule: the simple type name (no outer type, no template arguments)
+// with its first "Chunk" removed.
+constexpr std::string_view QorTagRuleBase(std::string_view name) {
+    if (const auto lt = name.find('<'); lt != std::string_view::npos) name = name.substr(0, lt);
+    if (const auto colon = name.rfind(':'); colon != std::string_view::npos) name = name.substr(colon + 1);
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos) name = name.substr(dot + 1);
+    return name;
+}
+
+}  // namespace qor
+
+#define QOR_DEF_IMPL(Type, Schema, BaseType, Marks, ...)             \
+    template <>                                                      \
+    struct qor::QorReflect<Type> {                                   \
+        using Self = Type;                                           \
+        using Base = BaseType;                                       \
+        static constexpr std::string_view name = #Type;              \
+        static constexpr std::string_view schemaName = Schema;       \
+        static constexpr ::qor::QorTypeMarks typeMarks = Marks;      \
+        static constexpr auto fields = std::make_tuple(__VA_ARGS__); \
+    }
+
+// One line per type: its C++ name, schema name, base (void for a root) and fields.
+#define QOR_DEF(Type, Schema, BaseType, ...) \
+    QOR_DEF_IMPL(                            \
+        Type, Schema, BaseType, ::qor::QorTypeMarks {} __VA_OPT__(, ) __VA_ARGS__)
+#define QOR_DEF_MARKED(Type, Schema, BaseType, Marks, ...) \
+    QOR_DEF_IMPL(Type, Schema, BaseType, Marks __VA_OPT__(, ) __VA_ARGS__)
+// One field of the type being described, with its marks.
+#define QOR_FIELD(member, ...) ::qor::QorDescribedField(#member, &Self::member __VA_OPT__(, ) __VA_ARGS__)

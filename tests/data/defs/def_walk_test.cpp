@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/defs/def_binary_collection.h"
+#include "data/defs/detail/def_walk.h"
+#include "data/defs/value_table.h"
+#include "foundation/localization/localization_tables.h"
+
+namespace walk_fixture {
+
+using namespace qor;
+
+struct Tier1Chunk : QorChunk {
+    QorString tag;
+    fix speed = fix(3);
+    QorLocalizationKeyRef title;
+};
+struct Tier2Chunk : Tier1Chunk {
+    QorString tag;
+    struct Block {
+        std::int32_t count = 2;
+        QorString label;
+        friend bool operator==(const Block&, const Block&) = default;
+    };
+    Block block;
+    std::vector<QorChunkRef<Tier1Chunk>> links;
+    QorChunkSoftRef<Tier1Chunk> soft;
+    QorAssetSoftRef<QorSpriteAsset> icon;
+    QorAsset<QorSkeletonDataAsset> skeleton;
+};
+struct Tier3_Final : Tier2Chunk {
+    QorString tag = std::string("Given");
+    std::map<std::int32_t, QorString> names;
+    std::optional<std::vector<std::int32_t>> maybe;
+    FVector3 offset;
+    bool flag = true;
+    QorSingletonRecordRef<QorSingletonRecord> row;
+    QorValueTable table;
+};
+
+}  // namespace walk_fixture
+
+QOR_DEF(walk_fixture::Tier1Chunk, "Fixture.Tier1Chunk", qor::QorChunk, QOR_FIELD(tag, qor::mark::tag), QOR_FIELD(speed),
+        QOR_FIELD(title, qor::mark::optional));
+QOR_DEF(walk_fixture::Tier2Chunk::Block, "Fixture.Tier2Chunk.Block", void, QOR_FIELD(count), QOR_FIELD(label));
+QOR_DEF(walk_fixture::Tier2Chunk, "Fixture.Tier2Chunk", walk_fixture::Tier1Chunk, QOR_FIELD(tag, qor::mark::tag),
+        QOR_FIELD(block), QOR_FIELD(links), QOR_FIELD(soft), QOR_FIELD(icon, qor::mark::artist), QOR_FIELD(skeleton));
+QOR_DEF_MARKED(walk_fixture::Tier3_Final, "Fixture.Tier3", walk_fixture::Tier2Chunk,
+               qor::QorTypeMarks().Preload().Menu("Vexa", "Vexa/Fixture"), QOR_FIELD(tag, qor::mark::tag),
+               QOR_FIELD(names), QOR_FIELD(maybe), QOR_FIELD(offset), QOR_FIELD(flag), QOR_FIELD(row),
+               QOR_FIELD(table, qor::mark::noExport));
+
+namespace qor {
+namespace {
+
+using namespace walk_fixture;
+
+// Catches a level's tag being shared, filled by another level's name, or a given tag overwritten.
+TEST(DefWalk, ThreeLevelsThreeTags) {
+    const auto def = QorConstruct<Tier3_Final>();
+    EXPECT_EQ(static_cast<Tier1Chunk&>(*def).tag, "Tier1");
+    EXPECT_EQ(static_cast<Tier2Chunk&>(*def).tag, "Tier2");
+    EXPECT_EQ(def->tag, "Given");
+    EXPECT_EQ(def->id, std::string());
+    static_assert(QorDescribedFieldCount<Tier3_Final>() == 1 + 3 + 6 + 7);
+    static_assert(QorEffectiveMarks<Tier3_Final>().preload);
+    static_assert(!QorEffectiveMarks<Tier2Chunk>().preload);
+}
+
+// Catches the construction skipping the reset: a generated key is "" where a plain one is absent.
+TEST(DefWalk, GeneratedVersusConstructed) {
+    const Tier3_Final plain;
+    EXPECT_FALSE(plain.title.key.has_value());
+    EXPECT_FALSE(plain.soft.assetGUID.has_value());
+    const auto made = QorConstruct<Tier3_Final>();
+    EXPECT_EQ(made->title.key, std::string());
+    EXPECT_EQ(made->soft.assetGUID, std::string());
+    EXPECT_EQ(made->row.recordIndex, -1);
+    EXPECT_EQ(made->speed, fix(3));
+}
+
+Tier3_Final Filled() {
+    Tier3_Final d = *QorConstruct<Tier3_Final>();
+    d.links.resize(3);
+    d.links[0].assetGUID = "dep-a";
+    d.links[1].assetGUID = "dep-a";
+    d.links[2].assetGUID = "-1";
+    d.soft.assetGUID = "soft-guid";
+    d.icon.asset = {std::string("sprite-guid"), std::string("Icon")};
+    d.skeleton = {std::string("skel-guid"), std::string("Body")};
+    d.names = {{2, std::string("two")}, {1, std::nullopt}};
+    d.maybe = std::vector<std::int32_t>{4, 5};
+    d.offset = FVector3(fix(1), fix::FromRaw(-7), fix(0));
+    d.block.label = std::string();
+    d.table.values.push_back({});
+    return d;
+}
+
+// Catches a lossy file form: absent vs "", raw fix bits, map order, null lists.
+TEST(DefWalk, JsonRoundTrip) {
+    const Tier3_Final d = Filled();
+    const nlohmann::json j = QorValueToJson(d);
+    Tier3_Final back;
+    QorValueFromJson(j, back, "fixture");
+    EXPECT_EQ(QorValueToJson(back), j);
+    EXPECT_EQ(back.names, d.names);
+    EXPECT_EQ(back.block, d.block);
+    EXPECT_TRUE(back.block.label.has_value());
+    EXPECT_FALSE(back.names.at(1).has_value());
+    EXPECT_EQ(back.offset.y, fix::FromRaw(-7));
+    EXPECT_FALSE(j.contains("lineId"));
+    Tier3_Final nullList = d;
+    nullList.maybe.reset();
+    QorValueFromJson(QorValueToJson(nullList), back, "fixture");
+    EXPECT_FALSE(back.maybe.has_value());
+}
+
+// Catches hard references, soft references and assets landing in the wrong header list.
+TEST(DefWalk, PackedHeaderDependencies) {
+    const auto content = QorPackDefinition(Filled());
+    const QorDefBinaryEntry entry("Vexa/Fixture", "g", content);
+    EXPECT_EQ(entry.dependencies.confDependencies, std::vector<std::string>{"dep-a"});
+    ASSERT_EQ(entry.dependencies.unityAssetDependencies.size(), 2u);
+    EXPECT_EQ(entry.dependencies.unityAssetDependencies[0],
+              (QorUnityAssetInfo{"sprite-guid", "Icon", static_cast<std::int32_t>(QorUnityAssetType::Sprite)}));
+    EXPECT_EQ(entry.dependencies.unityAssetDependencies[1].assetType, 5);
+    EXPECT_EQ(content[0], QorDefFormatVersion);
+}
+
+// Catches a JSON file of the wrong shape being taken silently.
+TEST(DefWalk, JsonTypeErrorsNameTheField) {
+    struct Case {
+        const char* json;
+        const char* where;
+    };
+    const Case cases[] = {
+        {R"({"speed": "fast"})", "f.speed"},
+        {R"({"links": [1]})", "f.links[0]"},
+        {R"({"names": [[1]]})", "f.names[0]"},
+        {R"({"block": {"count": 5000000000}})", "f.block.count"},
+    };
+    for (const auto& c : cases) {
+        Tier3_Final d;
+        try {
+            QorValueFromJson(nlohmann::json::parse(c.json), d, "f");
+            ADD_FAILURE() << c.json;
+        } catch (const FormatError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.where, 0), 0u) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qor
