@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <thread>
 
 #include "platform/engine/engine_log.h"
 
@@ -16,6 +17,9 @@ namespace {
 struct RecorderState {
     std::mutex queueLock;
     std::deque<QorLog> logQueue;
+    // Set by the log thread before it takes a record and cleared once the record is
+    // written and sent, so an empty queue with no record in hand means all is out.
+    std::atomic<bool> threadBusy{false};
 };
 
 RecorderState& Recorder() {
@@ -258,11 +262,15 @@ void QorLogThread::Main(std::stop_token token, std::shared_ptr<QorManualResetEve
     for (;;) {
         if (token.stop_requested()) return;
         QorLog record;
+        auto& busy = Recorder().threadBusy;
+        busy = true;
         if (QorLogRecorder::GetLog(record)) {
             QorLogSaver::Save(record);
             QorLogSender::Send(record);
+            busy = false;
             continue;
         }
+        busy = false;
         // Clearing before the second look means a record queued after the empty
         // GetLog is either seen now or sets the event again.
         waitLog->Reset();
@@ -300,6 +308,17 @@ void QorLogManager::Close() {
     thread->Close();
     std::lock_guard lock(m.threadLock);
     m.logThread.reset();
+}
+
+bool QorLogManager::Flush(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        // The count first: a record taken after it was read was queued after the call.
+        if (QorLogRecorder::Count() == 0 && !Recorder().threadBusy) return true;
+        if (!running() || std::chrono::steady_clock::now() >= deadline) return false;
+        RecordLog();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void QorLogManager::RecordLog() {

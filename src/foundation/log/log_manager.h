@@ -98,7 +98,12 @@ public:
     // Prepares the log file and starts the log thread. Does nothing while a
     // thread is already running.
     static void Start();
+    // Stops the thread without draining the queue; records still queued stay there.
     static void Close();
+    // Waits, at most `timeout`, until the running thread has written every queued
+    // record. False on time-out, or when no thread runs while records wait. A program calls it before Close so its last
+    // lines reach the file.
+    static bool Flush(std::chrono::milliseconds timeout);
     // Wakes the running log thread, if any.
     static void RecordLog();
     static bool running();

@@ -111,6 +111,8 @@ void QorUnityManager::Destroy() {
     if (instance == this) instance = nullptr;
     QorDebugDraw::Close();
     QorService<IQorConsole>::use().Close();
+    // The thread stops without draining its queue: let it write the run's last lines first.
+    if (!QorLogManager::Flush(std::chrono::seconds(5))) engine::LogWarning("The log file may miss the last records.");
     QorLogManager::Close();
     destroyed_ = true;
     IsManagerInitialized = false;

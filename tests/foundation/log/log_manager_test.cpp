@@ -224,6 +224,30 @@ TEST_F(LogManagerTest, NoLostWakeUp) {
     EXPECT_EQ(ReadLines(LogFile()).size(), 300u);
 }
 
+// Flush before Close gets every queued record into the file (Close alone drops what is
+// still queued); it reports false when nothing runs to write them or the thread is stuck.
+TEST_F(LogManagerTest, FlushWritesEverythingQueuedBeforeClose) {
+    QorLogManager::Start();
+    for (int i = 0; i < 2000; ++i) QorLogger::Info(nullptr, "r{0}", i);
+    EXPECT_TRUE(QorLogManager::Flush(10s));
+    QorLogManager::Close();
+    EXPECT_EQ(ReadLines(LogFile()).size(), 2000u);
+
+    QorLogger::Info(nullptr, "no thread");
+    EXPECT_FALSE(QorLogManager::Flush(10s));
+    DrainQueue();
+
+    Connect();
+    console->block = true;
+    QorLogManager::Start();
+    QorLogger::Info(nullptr, "stuck");
+    ASSERT_TRUE(WaitUntil([&] { return console->inSend.load(); }));
+    EXPECT_FALSE(QorLogManager::Flush(50ms));
+    console->Release();
+    EXPECT_TRUE(QorLogManager::Flush(10s));
+    QorLogManager::Close();
+}
+
 // Close with the thread stuck in a send returns after about a second, warns, and leaves
 // the queued records for the next Start, which writes them first.
 TEST_F(LogManagerTest, CloseWithBlockedThread) {
