@@ -1,24 +1,28 @@
 // The qor program: runs the game driver headless on a content folder, or plays
-// back a replay it saved, and prints a short summary of the run.
-//
-//   qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]
-//   qor replay FILE [--content DIR] [--data DIR]
-// The input file drives the engine's input frame by frame (input_script.h).
+// back a replay it saved, and prints a short summary of the run. `qor --help`
+// says what it takes; the exit code is 0 for a run that did what was asked, 1 for
+// one that failed (the reason on stderr) and 2 for a command line it refused.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "commands/qor_content_folder.h"
 #include "commands/qor_program.h"
 #include "foundation/log/log_manager.h"
+#include "foundation/log/qor_logger.h"
 #include "input_script.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/scene.h"
+#include "runtime/input/qor_input_frame.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_unity_manager.h"
 #include "runtime/script/qor_script_event_bus.h"
@@ -31,13 +35,34 @@ using namespace qor;
 
 // The longest a playback may run before the program gives up on its end.
 constexpr int kMaxReplayFrames = 1000000;
+constexpr int kDefaultFrames = 600;
+constexpr const char* kUsage =
+    "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
+    "       qor replay FILE [--content DIR] [--data DIR]\n"
+    "       qor --help\n";
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
-                 "       qor replay FILE [--content DIR] [--data DIR]\n\n%s",
-                 app::kInputScriptHelp);
-    return 2;
+void PrintHelp() {
+    std::printf(
+        "%s\n"
+        "Runs the game headless, one engine frame per 1/60 s step, and prints a summary.\n\n"
+        "  run          a live run of N engine frames; saves its replay\n"
+        "  replay FILE  plays back a replay file step by step to its last record\n"
+        "  help, -h, --help  this text\n\n"
+        "Options:\n"
+        "  --content DIR  the content folder, holding LuaScripts/<game>/main.lua and\n"
+        "                 Resources/ (default: samples, relative to the current folder)\n"
+        "  --frames N     engine frames of a run, 1 to 999999999 (default: %d)\n"
+        "  --data DIR     the writable data folder (default: a new folder of its own\n"
+        "                 under the system's temporary folder for every run)\n"
+        "  --input FILE   input events by frame for a run (format below)\n\n"
+        "Files, in the data folder: QorLog.log (this run's log; the previous one is\n"
+        "QorLog-pre.log), preferences.qpf (a damaged one is kept as\n"
+        "preferences.qpf.damaged), Replays/<game>_Run_<yyyyMMdd_HHmmss>.dgr (a run's\n"
+        "replay; a later one in the same second takes _2, _3 ...). The summary names them.\n\n"
+        "Exit codes: 0 done; 1 failed (the reason on stderr): the scripts did not start,\n"
+        "the replay could not be saved or played to its end, a folder is unusable;\n"
+        "2 the command line was refused.\n\n%s",
+        kUsage, kDefaultFrames, app::kInputScriptHelp);
 }
 
 struct Options {
@@ -46,60 +71,90 @@ struct Options {
     fs::path content = "samples";
     fs::path data;
     fs::path input;
-    int frames = 600;
+    int frames = kDefaultFrames;
 };
+
+struct Help {};
+struct UsageError {
+    std::string reason;
+};
+using Parsed = std::variant<Options, Help, UsageError>;
 
 std::optional<int> ParseCount(const std::string& text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
     for (char c : text)
         if (c < '0' || c > '9') return std::nullopt;
-    return std::stoi(text);
+    const int n = std::stoi(text);
+    if (n < 1) return std::nullopt;
+    return n;
 }
 
-std::optional<Options> Parse(int argc, char** argv) {
-    if (argc < 2) return std::nullopt;
+Parsed Parse(int argc, char** argv) {
+    if (argc < 2) return UsageError{"no verb given"};
     Options o;
     o.verb = argv[1];
+    if (o.verb == "help" || o.verb == "-h" || o.verb == "--help") return Help{};
     int i = 2;
     if (o.verb == "replay") {
-        if (argc < 3) return std::nullopt;
+        if (argc < 3 || std::string(argv[2]).rfind("--", 0) == 0) return UsageError{"replay needs a FILE"};
         o.replayFile = argv[2];
         i = 3;
     } else if (o.verb != "run") {
-        return std::nullopt;
+        return UsageError{"unknown verb '" + o.verb + "'"};
     }
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (i + 1 >= argc) return std::nullopt;
+        if (arg == "-h" || arg == "--help") return Help{};
+        const bool known =
+            arg == "--content" || arg == "--data" || (o.verb == "run" && (arg == "--input" || arg == "--frames"));
+        if (!known) return UsageError{"unknown option '" + arg + "' for " + o.verb};
+        if (i + 1 >= argc) return UsageError{arg + " needs a value"};
         const std::string value = argv[++i];
+        if (value.empty()) return UsageError{arg + " needs a value"};
         if (arg == "--content") {
             o.content = value;
         } else if (arg == "--data") {
             o.data = value;
-        } else if (arg == "--input" && o.verb == "run") {
+        } else if (arg == "--input") {
             o.input = value;
-        } else if (arg == "--frames" && o.verb == "run") {
-            const auto n = ParseCount(value);
-            if (!n) return std::nullopt;
-            o.frames = *n;
         } else {
-            return std::nullopt;
+            const auto n = ParseCount(value);
+            if (!n) return UsageError{"--frames takes a whole number from 1 to 999999999, not '" + value + "'"};
+            o.frames = *n;
         }
     }
-    if (o.data.empty()) o.data = fs::temp_directory_path() / "qor-data";
     return o;
+}
+
+// A data folder of this run's own, so that runs without --data never share a log.
+std::optional<fs::path> NewDataFolder() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "qor-data-XXXXXX").string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+    return fs::path(pattern);
 }
 
 struct Summary {
     std::uint64_t steps = 0;
     std::uint64_t commands = 0;
     std::uint64_t events = 0;
+    std::uint64_t inputSteps = 0;
 };
+
+bool HasInput(const QorFrameInfo& frame) {
+    const auto* input = dynamic_cast<const QorInputFrame*>(&frame.inputFrame());
+    if (input == nullptr) return false;
+    for (const auto& action : input->inputActionInfos)
+        if (action.triggered) return true;
+    const QorGestureFrame& g = input->gesture;
+    return !input->uiEventInfos.empty() || !g.taps.empty() || !g.swipes.empty() || !g.pointerActions.empty() ||
+           !g.pinchActions.empty() || !g.panActions.empty();
+}
 
 // Counts what the current run did; a restart adds the new run's counts.
 class RunCounter {
 public:
-    void Sample() {
+    void Sample(QorPlayMode* mode) {
         QorScriptedGame* game = QorScriptedGame::current();
         QorScriptThread* thread = game != nullptr ? &game->scriptThread() : nullptr;
         if (thread != lastThread_) {
@@ -107,43 +162,102 @@ public:
             base_.commands += last_.commands;
             last_ = {};
             lastThread_ = thread;
+            if (thread != nullptr && !thread->scriptsStarted()) scriptsFailed_ = true;
         }
-        if (thread != nullptr) {
-            last_.steps = thread->phasesRun();
-            last_.commands = thread->commandQueue() ? thread->commandQueue()->commandsRun() : 0;
+        if (thread == nullptr) return;
+        const std::uint64_t steps = thread->phasesRun();
+        if (steps > last_.steps && mode != nullptr) {
+            const QorFrameInfo* frame = StepFrame(*mode);
+            if (frame != nullptr && HasInput(*frame)) ++inputSteps_;
         }
+        last_.steps = steps;
+        last_.commands = thread->commandQueue() ? thread->commandQueue()->commandsRun() : 0;
     }
     Summary Total() const {
-        Summary s{base_.steps + last_.steps, base_.commands + last_.commands, 0};
+        Summary s{base_.steps + last_.steps, base_.commands + last_.commands, 0, inputSteps_};
         s.events = QorScriptEventBusLibrary::eventsDelivered();
         return s;
     }
+    bool scriptsFailed() const { return scriptsFailed_; }
 
 private:
+    // The record of the step just run: the recorded one in playback.
+    static const QorFrameInfo* StepFrame(QorPlayMode& mode) {
+        if (!mode.replayMode()) return mode.GetPreviousFrameInfo();
+        const QorReplay* replay = mode.replay();
+        const std::int32_t played = mode.currentFrameIndex();
+        if (replay == nullptr || played < 1 || static_cast<std::size_t>(played) > replay->frames.size()) return nullptr;
+        return replay->frames[static_cast<std::size_t>(played - 1)].get();
+    }
+
     QorScriptThread* lastThread_ = nullptr;
     Summary base_;
     Summary last_;
+    std::uint64_t inputSteps_ = 0;
+    bool scriptsFailed_ = false;
 };
 
-void Print(const Summary& s, const std::string& replayFile) {
+std::string ErrorCounts(const QorLogger::ErrorTally& errors) {
+    std::string text = std::to_string(errors.total);
+    if (errors.total == 0) return text;
+    std::string tags;
+    for (const auto& [tag, n] : errors.byTag) {
+        if (!tags.empty()) tags += ", ";
+        tags += (tag.empty() ? std::string("untagged") : tag) + " " + std::to_string(n);
+    }
+    return text + " (" + tags + ")";
+}
+
+void Print(const Summary& s, const fs::path& data, const std::string& replayFile) {
     std::printf("steps: %llu\n", static_cast<unsigned long long>(s.steps));
+    std::printf("steps with input: %llu\n", static_cast<unsigned long long>(s.inputSteps));
     std::printf("commands run: %llu\n", static_cast<unsigned long long>(s.commands));
     std::printf("events delivered: %llu\n", static_cast<unsigned long long>(s.events));
-    std::printf("log file: %s\n", QorLogSaver::filePath().c_str());
+    std::printf("errors logged: %s\n", ErrorCounts(QorLogger::Errors()).c_str());
+    std::printf("data folder: %s\n", data.string().c_str());
+    std::error_code ec;
+    const std::string log = QorLogSaver::filePath();
+    if (!log.empty() && fs::is_regular_file(log, ec)) std::printf("log file: %s\n", log.c_str());
     if (!replayFile.empty()) std::printf("replay: %s\n", replayFile.c_str());
 }
 
-int Main(const Options& o) {
+int Fail(const std::string& reason) {
+    std::fprintf(stderr, "qor: %s\n", reason.c_str());
+    return 1;
+}
+
+// Why a playback stopped short: the record it waits for asks for more engine time
+// than the frames left could bring; empty while it can still be reached.
+std::string Stalled(const QorPlayMode& mode, int framesLeft, fix frameTime) {
+    const QorReplay* replay = mode.replay();
+    const std::int32_t next = mode.currentFrameIndex();
+    if (replay == nullptr || next < 0 || static_cast<std::size_t>(next) >= replay->frames.size()) return {};
+    const std::int64_t wanted = replay->frames[static_cast<std::size_t>(next)]->deltaTime.serializedValue;
+    // Both terms are far below the int64 range: frames are capped, and the
+    // accumulator stays below the record it waits for.
+    const std::int64_t budget = static_cast<std::int64_t>(framesLeft) * frameTime.serializedValue;
+    const std::int64_t held = mode.currentDeltaTime().serializedValue;
+    if (held > INT64_MAX - budget || wanted <= held + budget) return {};
+    return "playback ended before its last record: record " + std::to_string(next) + " of " +
+           std::to_string(replay->frames.size()) + " waits for more engine time than a playback may run";
+}
+
+int Main(const Options& given) {
+    Options o = given;
     std::error_code ec;
     if (!fs::is_directory(o.content / "LuaScripts", ec)) {
-        std::fprintf(stderr, "qor: no scripts under '%s'\n", (o.content / "LuaScripts").string().c_str());
-        return 1;
+        return Fail("no scripts under '" + (o.content / "LuaScripts").string() + "'");
     }
     if (o.verb == "replay" && !fs::is_regular_file(o.replayFile, ec)) {
-        std::fprintf(stderr, "qor: no replay file '%s'\n", o.replayFile.c_str());
-        return 1;
+        return Fail("no replay file '" + o.replayFile + "'");
+    }
+    if (o.data.empty()) {
+        auto own = NewDataFolder();
+        if (!own) return Fail("cannot make a data folder under '" + fs::temp_directory_path(ec).string() + "'");
+        o.data = *own;
     }
     fs::create_directories(o.data, ec);
+    if (!fs::is_directory(o.data, ec)) return Fail("the data folder '" + o.data.string() + "' is not a folder");
     // The engine's input system and the host's devices exist before the program
     // starts, as the engine's do: the program's start registers its binding composites.
     engine::InputSystem input;
@@ -152,7 +266,11 @@ int Main(const Options& o) {
     QorProgram program(content.content());
     engine::ManualClock clock;
     engine::HostLoop loop(clock);
-    loop.SetPersistentDataPath(o.data);
+    if (!loop.SetPersistentDataPath(o.data)) {
+        if (loop.preferences().keptDamagedFile().empty()) return Fail(loop.preferences().lastError());
+        std::fprintf(stderr, "qor: warning: %s; starting with empty preferences\n",
+                     loop.preferences().lastError().c_str());
+    }
     // The asset library's scheduler runs first in every engine frame, then the game
     // scene, which holds the driver.
     loop.AddListener(&content.library());
@@ -169,29 +287,43 @@ int Main(const Options& o) {
         driver.playModeType = QorPlayModeType::Playback;
         driver.replayFilename = fs::absolute(o.replayFile).string();
     }
+    QorLogger::ResetErrors();
     driver.Awake();
     RunCounter counter;
     std::string saved;
+    std::string failure;
     const double frameSeconds = 1.0 / 60.0;
+    const auto playMode = [&driver]() -> QorPlayMode* {
+        QorGameLauncher* launcher = driver.launcher();
+        return launcher != nullptr ? launcher->playMode() : nullptr;
+    };
     if (o.verb == "run") {
         for (int i = 0; i < o.frames; ++i) {
             if (script) script->Queue(i, input);
             input.Update();
             clock.Advance(frameSeconds);
             loop.Tick();
-            counter.Sample();
+            counter.Sample(playMode());
         }
-        QorGameLauncher* launcher = driver.launcher();
-        if (launcher != nullptr && launcher->playMode() != nullptr) saved = launcher->playMode()->SaveReplay("Run");
+        if (QorPlayMode* mode = playMode()) {
+            saved = mode->SaveReplay("Run");
+            if (saved.empty()) failure = "the replay could not be saved: " + QorLogger::Errors().last;
+        }
     } else {
         for (int i = 0; i < kMaxReplayFrames; ++i) {
             // The device is quiet; the replay's records decide the input.
             input.Update();
             clock.Advance(frameSeconds);
             loop.Tick();
-            counter.Sample();
-            QorGameLauncher* launcher = driver.launcher();
-            if (launcher == nullptr || launcher->playMode() == nullptr || launcher->playMode()->replayFinished()) break;
+            QorPlayMode* mode = playMode();
+            counter.Sample(mode);
+            if (mode == nullptr || mode->replayFinished()) break;
+            failure = Stalled(*mode, kMaxReplayFrames - i - 1, fix(frameSeconds));
+            if (!failure.empty()) break;
+        }
+        QorPlayMode* mode = playMode();
+        if (failure.empty() && mode != nullptr && !mode->replayFinished()) {
+            failure = "playback ended before its last record";
         }
     }
     const bool initialized = QorUnityManager::IsManagerInitialized;
@@ -199,20 +331,29 @@ int Main(const Options& o) {
     driver.Destroy();
     loop.RemoveListener(&content.library());
     if (!initialized) {
-        std::fprintf(stderr, "qor: the game did not start (see the log)\n");
-        return 1;
+        const QorLogger::ErrorTally errors = QorLogger::Errors();
+        return Fail("the game did not start: " + (errors.first.empty() ? std::string("no step ran") : errors.first));
     }
-    Print(summary, saved);
+    Print(summary, o.data, saved);
+    if (counter.scriptsFailed()) return Fail("the scripts did not start: " + QorLogger::Errors().first);
+    if (!failure.empty()) return Fail(failure);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = Parse(argc, argv);
-    if (!options) return Usage();
+    const Parsed parsed = Parse(argc, argv);
+    if (std::holds_alternative<Help>(parsed)) {
+        PrintHelp();
+        return 0;
+    }
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        std::fprintf(stderr, "qor: %s\n%s(qor --help says more)\n", error->reason.c_str(), kUsage);
+        return 2;
+    }
     try {
-        return Main(*options);
+        return Main(std::get<Options>(parsed));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qor: %s\n", e.what());
         return 1;

@@ -163,8 +163,8 @@ const char* QorLuaManager::KeepCString(const std::string& s) {
     return copy;
 }
 
-// The message with a traceback of L, built on the run's main state; none when
-// blank or when no manager runs.
+// The message with a traceback of L, built on the run's main state, when L runs a
+// Lua function; none when blank or when no manager runs.
 std::optional<std::string> QorLuaManager::TracebackText(lua_State* L, const char* message) {
     QorLuaManager* self = instance_;
     if (!self || !self->lua) return std::nullopt;
@@ -173,6 +173,8 @@ std::optional<std::string> QorLuaManager::TracebackText(lua_State* L, const char
     L_::luaL_traceback(self->lua, L ? L : self->lua, text.c_str(), 1);
     std::string traced = L_::lua_tostring(self->lua, -1).value_or(text);
     L_::lua_pop(self->lua, 1);
+    // Called from outside any Lua function, the traceback is its bare heading.
+    if (traced == text + "\nstack traceback:") return text;
     return traced;
 }
 

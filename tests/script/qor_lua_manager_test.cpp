@@ -155,6 +155,11 @@ TEST_F(ManagerTest, LogAndErrorCallbacks) {
     EXPECT_NE(entries[0].message.find("hello"), std::string::npos);
     EXPECT_NE(entries[0].message.find("stack traceback"), std::string::npos);
     capture.Clear();
+    // Outside any Lua function there is no traceback to add: no empty heading.
+    QorLuaManager::Log(m.lua, "from the host");
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].message, "from the host");
+    capture.Clear();
     QorLuaManager::Log(m.lua, nullptr);
     EXPECT_TRUE(Logged(capture, "Log message string conversion error."));
     capture.Clear();

@@ -1,8 +1,43 @@
 #include "foundation/log/qor_logger.h"
 
+#include <mutex>
+
 #include "foundation/log/log_manager.h"
 
 namespace qor {
+
+namespace {
+std::mutex& TallyLock() {
+    static std::mutex lock;
+    return lock;
+}
+QorLogger::ErrorTally& Tally() {
+    static QorLogger::ErrorTally tally;
+    return tally;
+}
+
+void CountError(const QorLogTagList& tags, const std::string& message) {
+    std::lock_guard lock(TallyLock());
+    QorLogger::ErrorTally& tally = Tally();
+    if (tally.total++ == 0) tally.first = message;
+    tally.last = message;
+    if (!tags || tags->empty()) {
+        ++tally.byTag[""];
+        return;
+    }
+    for (const auto& tag : *tags) ++tally.byTag[tag];
+}
+}  // namespace
+
+QorLogger::ErrorTally QorLogger::Errors() {
+    std::lock_guard lock(TallyLock());
+    return Tally();
+}
+
+void QorLogger::ResetErrors() {
+    std::lock_guard lock(TallyLock());
+    Tally() = {};
+}
 
 void QorLogger::Log(QorLogType type, QorLogTags tags, const engine::LogContext* context, std::string message) {
     QorLog record;
@@ -10,6 +45,7 @@ void QorLogger::Log(QorLogType type, QorLogTags tags, const engine::LogContext* 
     record.SetTimeNow();
     record.text = message;
     record.tags = std::move(tags).Take();
+    if (type == QorLogType::Error) CountError(record.tags, record.text);
     record.context = context;
     QorLogRecorder::AddLog(std::move(record));
 

@@ -6,7 +6,9 @@
 //   QorLogger::Info({"QOR", "Lua"}, "Animation '{0}' cannot be found in '{1}'", name, owner);
 //
 // With no arguments the text is the message as given: "{0}" stays "{0}".
+#include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +75,19 @@ public:
 
     // The common path of every entry point, with the message already formed.
     static void Log(QorLogType type, QorLogTags tags, const engine::LogContext* context, std::string message);
+
+    // The errors logged in this process: counts by tag in tag order (an error
+    // without tags counts under ""), their total, and the messages of the first and
+    // the last.
+    // The program's summary reports them; callable from any thread.
+    struct ErrorTally {
+        std::map<std::string, std::uint64_t> byTag;
+        std::uint64_t total = 0;
+        std::string first;
+        std::string last;
+    };
+    static ErrorTally Errors();
+    static void ResetErrors();
 };
 
 }  // namespace qor

@@ -135,9 +135,14 @@ bool Preferences::Load(const std::filesystem::path& folder) {
     folder_ = folder;
     values_.clear();
     lastError_.clear();
+    keptDamaged_.clear();
     const auto file = folder / kFileName;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return true;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        lastError_ = "The preferences file '" + file.string() + "' is not a file.";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
@@ -148,7 +153,16 @@ bool Preferences::Load(const std::filesystem::path& folder) {
         Decode(bytes);
     } catch (const StoredFormatError& e) {
         values_.clear();
-        lastError_ = e.what();
+        // The next Save replaces the file: the damaged one stays beside it.
+        const auto kept = folder / (std::string(kFileName) + ".damaged");
+        std::filesystem::rename(file, kept, ec);
+        lastError_ = "The preferences file '" + file.string() + "' is damaged (" + e.what() + ")";
+        if (ec) {
+            lastError_ += "; it could not be kept aside: " + ec.message();
+        } else {
+            keptDamaged_ = kept;
+            lastError_ += "; kept as '" + kept.string() + "'";
+        }
         return false;
     }
     return true;

@@ -19,8 +19,10 @@ public:
     Preferences() = default;
 
     // Binds the store to a folder and reads its file. The store is emptied first;
-    // a missing file leaves it empty. A damaged file leaves it empty too and the
-    // answer is false with the reason in lastError().
+    // a missing file leaves it empty. A damaged file leaves it empty too, is moved
+    // aside to "preferences.qpf.damaged" (keptDamagedFile()) so that the next Save
+    // does not destroy it, and the answer is false with the reason, naming the
+    // file, in lastError(). So is a path that is not a file (a folder, say).
     bool Load(const std::filesystem::path& folder);
     // Writes the store to the bound folder's file (replaced whole). False with a
     // reason in lastError() when there is no folder or the write fails.
@@ -41,6 +43,8 @@ public:
     // Keys in sorted order, for inspection.
     std::vector<std::string> Keys() const;
     const std::string& lastError() const { return lastError_; }
+    // Where the last Load kept a damaged file; empty when it kept none.
+    const std::filesystem::path& keptDamagedFile() const { return keptDamaged_; }
     const std::filesystem::path& folder() const { return folder_; }
 
     // The stored form; Decode throws StoredFormatError on damaged bytes.
@@ -52,6 +56,7 @@ private:
     std::map<std::string, Value> values_;
     std::filesystem::path folder_;
     std::string lastError_;
+    std::filesystem::path keptDamaged_;
 };
 
 }  // namespace qor::engine

@@ -80,6 +80,7 @@ QorPlayMode* QorGameLauncher::ReplayGame(std::vector<std::uint8_t> replayData, c
     // Read and check the replay before anything of the current run is touched.
     try {
         QorReplay probe(frameInfoFactory_.get());
+        probe.checkOnly = true;
         probe.Load(replayData, path);
     } catch (const Error& e) {
         QorLogger::Error({"QOR"}, "Cannot play replay: {0}", e.what());

@@ -282,9 +282,7 @@ std::string QorPlayMode::SaveReplay(const std::string& descriptor) {
     // A replay leaves nothing behind outside the program.
     if (!replay_ || replayMode_) return {};
     try {
-        const std::string path = QorReplay::GenerateReplayPath(gameName_, descriptor);
-        replay_->Save(path);
-        return path;
+        return replay_->SaveAsNew(QorReplay::GenerateReplayPath(gameName_, descriptor));
     } catch (const Error& e) {
         QorLogger::Error({"QOR"}, e.what());
         return {};

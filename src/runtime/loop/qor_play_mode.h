@@ -46,8 +46,9 @@ public:
     QorFrameInfo* GetPreviousFrameInfo();
 
     // Writes what this live run has recorded (its seed and its records) as a replay
-    // file named after the game and the descriptor; returns the path. A playback
-    // writes nothing (its replay exists already) and returns the empty text.
+    // file named after the game and the descriptor, never over an existing one
+    // (QorReplay::SaveAsNew); returns the path. A playback writes nothing (its replay
+    // exists already) and returns the empty text, as does a failed write (logged).
     std::string SaveReplay(const std::string& descriptor);
 
     // 1 once playback has finished, else the share of recorded frames played.

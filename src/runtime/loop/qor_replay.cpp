@@ -1,7 +1,9 @@
 #include "runtime/loop/qor_replay.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -132,11 +134,11 @@ void QorReplay::Read(BinaryReader& reader) {
     // The define section is optional: a file may end after the records.
     try {
         const std::int32_t m = detail::ReadBoundedCount(reader, 1, "defines");
-        engine::Log(std::to_string(m) + " defines have been found");
+        if (!checkOnly) engine::Log(std::to_string(m) + " defines have been found");
         for (std::int32_t i = 0; i < m; ++i) defines.push_back(reader.ReadString());
-        DefineTarget().UseReplayDefines(defines);
+        if (!checkOnly) DefineTarget().UseReplayDefines(defines);
     } catch (const Error& e) {
-        engine::LogError(e.what());
+        if (!checkOnly) engine::LogError(e.what());
     }
 }
 
@@ -154,7 +156,8 @@ void QorReplay::Save() {
     if (path.empty()) {
         const std::string gameName =
             QorUnityManager::instance != nullptr ? QorUnityManager::instance->gameName() : std::string();
-        path = GenerateReplayPath(gameName, "");
+        SaveAsNew(GenerateReplayPath(gameName, ""));
+        return;
     }
     Save(path);
 }
@@ -171,6 +174,36 @@ void QorReplay::Save(const std::string& filePath) {
     if (!out) throw IoError("Cannot write replay '" + filePath + "'.");
     path = filePath;
     QorLogger::Info({"QOR"}, "Replay saved to: " + filePath);
+}
+
+std::string QorReplay::SaveAsNew(const std::string& filePath) {
+    BinaryWriter writer;
+    Write(writer);
+    const auto& bytes = writer.Buffer();
+    const std::filesystem::path first(filePath);
+    const std::string stem = (first.parent_path() / first.stem()).string();
+    const std::string extension = first.extension().string();
+    // A bound, so that a folder that refuses every name cannot keep us here.
+    constexpr int kMaxSuffix = 10000;
+    for (int n = 1; n <= kMaxSuffix; ++n) {
+        const std::string candidate = n == 1 ? filePath : stem + Hyphen + std::to_string(n) + extension;
+        // "x": create the file or fail when it exists, in one step.
+        std::FILE* out = std::fopen(candidate.c_str(), "wbx");
+        if (out == nullptr) {
+            if (errno == EEXIST) continue;
+            throw IoError("Cannot write replay '" + candidate + "': " + std::strerror(errno) + ".");
+        }
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (std::fclose(out) != 0 || !written) {
+            std::remove(candidate.c_str());
+            throw IoError("Cannot write replay '" + candidate + "'.");
+        }
+        path = candidate;
+        QorLogger::Info({"QOR"}, "Replay saved to: " + candidate);
+        return candidate;
+    }
+    throw IoError("Cannot write replay '" + filePath + "': every name up to " + Hyphen + std::to_string(kMaxSuffix) +
+                  " is taken.");
 }
 
 void QorReplay::Record(const QorFrameInfo& frame) {

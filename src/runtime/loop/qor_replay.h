@@ -48,6 +48,9 @@ public:
     std::vector<std::string> defines;
     std::string path;
     std::vector<std::uint8_t> data;
+    // A check read: logs nothing and leaves the build define collection alone, so
+    // that reading a replay to check it before playing it is not seen twice.
+    bool checkOnly = false;
 
     // Reads the replay from bytes it keeps in `data`. Errors name the replay.
     void Load(std::span<const std::uint8_t> bytes, const std::string& name = "<memory>");
@@ -63,10 +66,15 @@ public:
     virtual void Write(BinaryWriter& writer) const;
 
     // Writes the replay to `path`, or, when it has none, to a new file named after the
-    // driver's game.
+    // driver's game (SaveAsNew).
     void Save();
     // Writes the replay to `filePath`, replacing any earlier content of the file.
     void Save(const std::string& filePath);
+    // Writes the replay to a file that did not exist: `filePath`, or, when that is
+    // taken, the same name with "_2", "_3" ... before the extension. Each name is
+    // created exclusively, so runs saving at once never share a file. Returns the
+    // path written; IoError when none could be created.
+    std::string SaveAsNew(const std::string& filePath);
 
     // Appends the stored form of a live step's record, numbered after the others.
     // The record itself is not kept, only its bytes.

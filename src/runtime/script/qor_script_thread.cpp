@@ -131,8 +131,9 @@ void QorScriptThread::ThreadedInitialize() {
         std::optional<QorLuaFunction> require = manager_->GetGlobalFunction("require");
         QorLuaString moduleName = manager_->CreateValue(std::string("qor.qor"));
         if (require) {
-            require->Call({&moduleName});
+            if (!require->Call({&moduleName})) ++startupFailures_;
         } else {
+            ++startupFailures_;
             QorLogger::Error({"QOR", "Lua"}, "Lua function 'require' is missing");
         }
         QorLib::qor_start(L);
@@ -159,12 +160,12 @@ void QorScriptThread::ThreadedInitialize() {
     manager_->SetGlobalTable(gameName_.c_str(), *gameTable_);
     const std::filesystem::path mainFile =
         QorService<IQorLuaCollectionSource>::use().streamingAssetsPath() / "LuaScripts" / gameName_ / "main.lua";
-    manager_->DoFile(mainFile.string());
+    if (!manager_->DoFile(mainFile.string())) ++startupFailures_;
 
     {
         std::optional<QorLuaTable> qor = manager_->GetGlobalTable("qor");
         if (!qor) throw InvalidOperationError("The global 'qor' is not a table");
-        qor->GetFunctionField("start").Call();
+        if (!qor->GetFunctionField("start").Call()) ++startupFailures_;
         gameUpdateFunction_ = qor->GetFunctionField("update");
         gameDispatchEventFunction_ = qor->GetFunctionField("dispatchHybridEvents");
     }
@@ -314,7 +315,10 @@ void QorScriptThread::ProcessLoadTasks(IQorScriptLoadManager* loads) {
 
 bool QorScriptThread::CheckMemory(std::int64_t usedBytes, int systemMemoryMB) {
     const double usedMB = static_cast<double>(usedBytes) / 1024.0 / 1024.0;
-    engine::Log(Format("Memory:{0}MB {1}MB", static_cast<float>(usedMB), systemMemoryMB));
+    // The second number is the device's memory, not a limit: the line says so, and
+    // names the limit above which a collection runs.
+    engine::Log(Format("Memory:{0}MB {1}MB (heap in use; system memory; collects above {2}MB)",
+                       static_cast<float>(usedMB), systemMemoryMB, safeMemoryLimit / (1024 * 1024)));
     if (usedBytes <= safeMemoryLimit) return false;
     const std::int64_t eighth = static_cast<std::int64_t>(systemMemoryMB) * 1024 * 1024 / 8;
     safeMemoryLimit = std::min(safeMemoryLimit + kSafeMemoryStep, eighth);

@@ -130,6 +130,11 @@ public:
     QorLuaDebugMode luaDebugMode() const { return luaDebugMode_; }
     // Script phases run by this script side.
     std::uint64_t phasesRun() const { return phasesRun_; }
+    // The start-up goes on past a failed `require` of the framework module, a failed
+    // "main.lua" or a failed `qor.start` (each logged); this counts them, so that a
+    // caller can tell a run whose scripts did not start from one that did.
+    int startupFailures() const { return startupFailures_; }
+    bool scriptsStarted() const { return Initialized && startupFailures_ == 0; }
     const std::string& gameName() const { return gameName_; }
 
 private:
@@ -158,6 +163,7 @@ private:
     bool loaderInitialized_ = false;
     bool joined_ = false;
     std::uint64_t phasesRun_ = 0;
+    int startupFailures_ = 0;
     bool droppedRequestsReported_ = false;
 };
 

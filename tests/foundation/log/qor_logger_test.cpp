@@ -105,5 +105,23 @@ TEST_F(QorLoggerTest, RecordsCarryTheTimeOfDay) {
     EXPECT_LT(logs[0].second, 61);
 }
 
+// Only errors are tallied, each under every tag it carries; the first is kept.
+TEST_F(QorLoggerTest, ErrorsAreTalliedByTag) {
+    QorLogger::ResetErrors();
+    QorLogger::Warning({"QOR"}, "not an error");
+    QorLogger::Error({"QOR", "Lua"}, "first");
+    QorLogger::Error({"QOR"}, "second");
+    QorLogger::Error(nullptr, "untagged");
+    const auto tally = QorLogger::Errors();
+    EXPECT_EQ(tally.total, 3u);
+    EXPECT_EQ(tally.first, "first");
+    EXPECT_EQ(tally.last, "untagged");
+    const std::map<std::string, std::uint64_t> expected{{"", 1}, {"Lua", 1}, {"QOR", 2}};
+    EXPECT_EQ(tally.byTag, expected);
+    QorLogger::ResetErrors();
+    EXPECT_EQ(QorLogger::Errors().total, 0u);
+    Drain();
+}
+
 }  // namespace
 }  // namespace qor

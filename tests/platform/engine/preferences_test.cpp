@@ -142,5 +142,34 @@ TEST(PreferencesTest, FileLoadAndSave) {
     EXPECT_TRUE(again.Keys().empty());
 }
 
+// A damaged file is kept beside the new one instead of being overwritten unseen;
+// a folder in the file's place is named, not read.
+TEST(PreferencesTest, DamagedFileIsKeptAndNamed) {
+    test::TempDir dir;
+    const auto file = dir.path() / Preferences::kFileName;
+    const auto kept = dir.path() / (std::string(Preferences::kFileName) + ".damaged");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "junk";
+    }
+    Preferences p;
+    EXPECT_FALSE(p.Load(dir.path()));
+    EXPECT_NE(p.lastError().find("'" + file.string() + "' is damaged"), std::string::npos) << p.lastError();
+    EXPECT_EQ(p.keptDamagedFile(), kept);
+    std::ifstream in(kept, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "junk");
+    p.SetInt("n", 1);
+    ASSERT_TRUE(p.Save()) << p.lastError();
+    EXPECT_TRUE(std::filesystem::exists(kept));
+
+    test::TempDir other;
+    std::filesystem::create_directory(other.path() / Preferences::kFileName);
+    Preferences q;
+    EXPECT_FALSE(q.Load(other.path()));
+    EXPECT_EQ(q.lastError(),
+              "The preferences file '" + (other.path() / Preferences::kFileName).string() + "' is not a file.");
+    EXPECT_TRUE(q.keptDamagedFile().empty());
+}
+
 }  // namespace
 }  // namespace qor::engine

@@ -7,6 +7,7 @@
 #include "../loop/run_services.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/util/format.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
@@ -433,6 +434,10 @@ TEST_F(ScriptedGameTest, MemoryCheckThresholds) {
         EXPECT_EQ(thread.CheckMemory(c.used, c.deviceMB), c.collects);
         EXPECT_EQ(thread.safeMemoryLimit, c.limit);
         EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Memory:Collect"), c.collects ? 1u : 0u);
+        // The line names both numbers and the limit it checked against.
+        const std::string line = Format("Memory:{0}MB {1}MB (heap in use; system memory; collects above 260MB)",
+                                        static_cast<float>(static_cast<double>(c.used) / 1024.0 / 1024.0), c.deviceMB);
+        EXPECT_EQ(log.Count(engine::LogSeverity::Info, line), 1u);
     }
 }
 
