@@ -26,7 +26,7 @@ test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300 $(CTEST_FLAGS)
 
 run: build
-	$(BUILD)/apps/qor run --content samples --frames 600
+	$(BUILD)/apps/qor run --content samples --input samples/input.txt
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=ON
