@@ -18,7 +18,8 @@ inline constexpr std::int32_t QorDefFormatVersion = 1;
 // Described blocks, chunks and records: a table of their exported fields.
 template <QorDescribed V>
 struct QorDefValueTrait<V> {
-    static void Pack(QorDefPacker& p, const V& v) {
+    // Flattened so the per-field calls of the walk compile to straight-line code.
+    [[gnu::flatten]] static void Pack(QorDefPacker& p, const V& v) {
         std::size_t n = 0;
         QorForEachFieldDesc<V>([&](const auto& f) { n += f.marks.serialized && f.marks.exported ? 1 : 0; });
         p.Table(n);
