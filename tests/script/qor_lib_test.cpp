@@ -39,6 +39,13 @@ struct Content {
     Content& Int(std::int64_t v) { return Tag('i').I64(v); }
     Content& Fix(fix v) { return Tag('n').I64(v.RawValue()); }
     Content& Table(std::uint32_t n) { return Tag('t').U32(n); }
+    // As a definition or map entry: format version, an empty header, the value.
+    std::vector<std::uint8_t> Entry() const { return EntryOf(bytes); }
+    static std::vector<std::uint8_t> EntryOf(const std::vector<std::uint8_t>& value) {
+        std::vector<std::uint8_t> e = {1, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        e.insert(e.end(), value.begin(), value.end());
+        return e;
+    }
 };
 
 class QorLibTest : public LuaTest {
@@ -175,8 +182,8 @@ TEST_F(QorLibTest, DefinitionAndMapCompletion) {
     hero.Table(3).Str("name").Str("Ace").Str("level").Int(7).Str("weapon").Str("defs/weapon", 'r');
     QorLib::qor_generate_conf_ref(L, "defs/weapon");
     QorLib::qor_generate_conf_ref(L, "defs/hero");
-    QorLib::qor_generate_conf_table(L, "defs/weapon", weapon.bytes);
-    QorLib::qor_generate_conf_table(L, "defs/hero", hero.bytes);
+    QorLib::qor_generate_conf_table(L, "defs/weapon", weapon.Entry());
+    QorLib::qor_generate_conf_table(L, "defs/hero", hero.Entry());
     QorLib::qor_complete_conf_load(L, "defs/hero", defRef, ConfLoadType::Default);
     QorLib::qor_release_conf_ref(L, "defs/weapon");
     QorLib::qor_release_conf_ref(L, "defs/hero");
@@ -186,8 +193,8 @@ TEST_F(QorLibTest, DefinitionAndMapCompletion) {
 
     Content area;
     area.Table(1).Str("size").Int(3);
-    QorLib::qor_create_map(L, "maps/forest", area.bytes, "Root");
-    QorLib::qor_create_map(L, "maps/forest/hut", Content().Table(0).bytes, "maps/forest");
+    QorLib::qor_create_map(L, "maps/forest", area.Entry(), "Root");
+    QorLib::qor_create_map(L, "maps/forest/hut", Content().Table(0).Entry(), "maps/forest");
     QorLib::qor_complete_map_load(L, "maps/forest", mapRef);
     EXPECT_EQ(Eval("map.value.content.size .. map.value.children[1].name .. map.value.parent.name"),
               "3maps/forest/hutRoot");
@@ -195,7 +202,7 @@ TEST_F(QorLibTest, DefinitionAndMapCompletion) {
 
     // The preload at start-up: a reference by GUID, the table, then completion.
     QorLib::qor_generate_conf_ref(L, "guid-9");
-    QorLib::qor_generate_conf_table(L, "guid-9", Content().Table(1).Str("v").Int(9).bytes);
+    QorLib::qor_generate_conf_table(L, "guid-9", Content().Table(1).Str("v").Int(9).Entry());
     QorLib::qor_complete_conf_preload(L, "guid-9", "defs/preloaded");
     EXPECT_EQ(Eval("qlua.preloads['defs/preloaded'].v"), "9");
 }
@@ -208,7 +215,7 @@ TEST_F(QorLibTest, ReadOnlyDefinitions) {
     Content c;
     c.Table(2).Int(1).Str("x").Str("nested").Table(1).Str("k").Int(2);
     QorLib::qor_generate_conf_ref(L, "defs/a");
-    QorLib::qor_generate_conf_table(L, "defs/a", c.bytes);
+    QorLib::qor_generate_conf_table(L, "defs/a", c.Entry());
     QorLib::qor_complete_conf_load(L, "defs/a", ref, ConfLoadType::Default);
     EXPECT_EQ(Eval("#d.value .. d.value[1] .. d.value.nested.k"), "1x2");
     EXPECT_EQ(Eval("(function() local n = 0 for _ in pairs(d.value) do n = n + 1 end return n end)()"), "2");
@@ -237,7 +244,13 @@ TEST_F(QorLibTest, BadContentIsRefused) {
              return c.bytes;
          }()},
     };
-    for (const auto& [name, bytes] : cases) {
+    std::vector<std::pair<const char*, std::vector<std::uint8_t>>> entries;
+    for (const auto& [name, value] : cases) entries.emplace_back(name, Content::EntryOf(value));
+    // A damaged entry header is refused the same way.
+    entries.push_back({"no header", {1, 0, 0, 0}});
+    entries.push_back({"header past the end", {1, 0, 0, 0, 100, 0, 0, 0, 0, 0}});
+    entries.push_back({"huge header size", {1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 'z'}});
+    for (const auto& [name, bytes] : entries) {
         LuaCallbacks::errors.clear();
         QorLib::qor_generate_conf_ref(L, "defs/bad");
         QorLib::qor_generate_conf_table(L, "defs/bad", bytes);
@@ -255,12 +268,12 @@ TEST_F(QorLibTest, MutatedContentNeverCrashes) {
     valid.Str("pos").Tag('v').bytes.push_back(2);
     valid.I64(1).I64(2).I64(3).Str("n").Tag('z');
     QorLib::qor_generate_conf_ref(L, "defs/fuzz");
-    QorLib::qor_generate_conf_table(L, "defs/fuzz", valid.bytes);
+    QorLib::qor_generate_conf_table(L, "defs/fuzz", valid.Entry());
     ASSERT_TRUE(LuaCallbacks::errors.empty()) << LuaCallbacks::errors[0];
     std::uint32_t state = 99;
     auto next = [&] { return state = state * 1664525u + 1013904223u; };
     for (int i = 0; i < 500; ++i) {
-        auto bytes = valid.bytes;
+        auto bytes = valid.Entry();
         const int flips = 1 + static_cast<int>(next() % 3);
         for (int f = 0; f < flips; ++f) bytes[next() % bytes.size()] = static_cast<std::uint8_t>(next() >> 24);
         if (next() % 4 == 0) bytes.resize(next() % bytes.size());
@@ -523,7 +536,7 @@ TEST_F(QorLibTest, HostEntriesRefuseBadArguments) {
         {"conf table without ref", [&] { QorLib::qor_complete_conf_load(L, "defs/none", 1, ConfLoadType::Default); }},
         {"release without ref", [&] { QorLib::qor_release_conf_ref(L, "defs/none"); }},
         {"preload without table", [&] { QorLib::qor_complete_conf_preload(L, "g", "p"); }},
-        {"map under unknown parent", [&] { QorLib::qor_create_map(L, "m", Content().Int(1).bytes, "Nowhere"); }},
+        {"map under unknown parent", [&] { QorLib::qor_create_map(L, "m", Content().Int(1).Entry(), "Nowhere"); }},
         {"unknown map", [&] { QorLib::qor_complete_map_load(L, "m2", 1); }},
         {"unknown future", [&] { QorLib::qor_complete_web_load(L, "r", 200, "", 999); }},
         {"unknown gui future", [&] { QorLib::qor_complete_gui_load(L, -1, 5); }},
@@ -532,8 +545,8 @@ TEST_F(QorLibTest, HostEntriesRefuseBadArguments) {
         {"unregister unknown", [&] { QorLib::qor_unregister_comp(L, "Nope", 3); }},
         {"unknown object future", [&] { QorLib::qor_complete_unity_object_load(L, "b", "a", 3, 999); }},
         {"unknown stored-value future", [&] { QorLib::qor_complete_local_value_load(L, "v", 999); }},
-        {"conf table without name", [&] { QorLib::qor_generate_conf_table(L, nullptr, Content().Int(1).bytes); }},
-        {"map without name", [&] { QorLib::qor_create_map(L, nullptr, Content().Int(1).bytes, "Root"); }},
+        {"conf table without name", [&] { QorLib::qor_generate_conf_table(L, nullptr, Content().Int(1).Entry()); }},
+        {"map without name", [&] { QorLib::qor_create_map(L, nullptr, Content().Int(1).Entry(), "Root"); }},
         {"conf load without name", [&] { QorLib::qor_complete_conf_load(L, nullptr, 1, ConfLoadType::Default); }},
     };
     for (const auto& [name, call] : calls) {

@@ -250,7 +250,9 @@ qor_unity_object_id_pair qor_lua_tounityobject(lua_State* L, int index);
 /* Decoders of packed definition, map and script-component content. Each pushes
  * exactly one value and returns 1, or pushes nothing, sets *error and returns 0.
  *
- * The default decoder reads a small tagged format, one value per content, little
+ * The default decoder reads definition and map entries as an int32 format
+ * version, an int32 headerSize and that many header bytes, followed by one value
+ * in a small tagged format (script components are the value alone), little
  * endian: 'z' nil, 'T' true, 'F' false, 'i' int64 integer, 'n' int64 raw
  * fixed-point number, 's' u32 length + bytes, 'r' u32 length + name of a
  * definition whose table is already generated, 'v' u8 kind (QOR_VALUE_VECTOR2 ..

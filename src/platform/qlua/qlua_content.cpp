@@ -152,7 +152,24 @@ int DecodeTagged(lua_State* L, const uint8_t* data, size_t size, const char** er
     return 1;
 }
 
-const qor_content_decoder kDefault{DecodeTagged, DecodeTagged, DecodeTagged};
+// A definition or map entry: int32 format version, int32 headerSize and that many
+// header bytes (what the entry depends on, read by the program), then the tree.
+int DecodeEntry(lua_State* L, const uint8_t* data, size_t size, const char** error) {
+    Reader r{data, size};
+    uint32_t version = 0, headerSize = 0;
+    if (!data || !r.U32(version) || !r.U32(headerSize)) {
+        *error = !data ? "no content" : "the content ends before its header";
+        return 0;
+    }
+    if (headerSize > r.left) {
+        *error = "the header runs past the end of the content";
+        return 0;
+    }
+    const size_t skip = 8 + static_cast<size_t>(headerSize);
+    return DecodeTagged(L, data + skip, size - skip, error);
+}
+
+const qor_content_decoder kDefault{DecodeEntry, DecodeEntry, DecodeTagged};
 
 }  // namespace
 
