@@ -204,6 +204,27 @@ TEST_F(QorReplayTest, SaveWithoutPathNamesAFile) {
     EXPECT_EQ(replay.path, kept);
 }
 
+// A new replay never replaces one saved before it: a taken name gets _2, _3 ...
+TEST_F(QorReplayTest, SaveAsNewNeverOverwrites) {
+    const auto first = (dir_.path() / "Vexa_Run_20240305_140709.dgr").string();
+    const std::vector<std::uint8_t> older(3, 0xEE);
+    WriteFile(first, older);
+    QorReplay replay(&factory_);
+    replay.randomSeed = 9;
+    BinaryWriter expected;
+    replay.Write(expected);
+    const std::string second = replay.SaveAsNew(first);
+    EXPECT_EQ(second, (dir_.path() / "Vexa_Run_20240305_140709_2.dgr").string());
+    EXPECT_EQ(replay.SaveAsNew(first), (dir_.path() / "Vexa_Run_20240305_140709_3.dgr").string());
+    EXPECT_EQ(ReadFile(first), older);
+    EXPECT_EQ(ReadFile(second), expected.Buffer());
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Info, "Replay saved to: " + second), 1u);
+    // A folder that cannot be written fails naming the file, without trying on.
+    const auto blocked = (dir_.path() / "missing" / "Vexa.dgr").string();
+    EXPECT_EQ(test::ThrownMessage<IoError>([&] { replay.SaveAsNew(blocked); }),
+              "Cannot write replay '" + blocked + "': No such file or directory.");
+}
+
 // Records appended during a live run are written as if they were in the list.
 TEST_F(QorReplayTest, RecordedFramesWriteLikeListedOnes) {
     QorReplay listed(&factory_);

@@ -226,6 +226,37 @@ TEST_F(ScriptedGameTest, FailedStartUpStillTearsDown) {
     }
 }
 
+// Start-up failures that the sequence goes past still show: a run whose scripts
+// did not start must not pass for one that did.
+TEST_F(ScriptedGameTest, StartUpFailuresAreCounted) {
+    struct Case {
+        const char* what;
+        const char* main;  // null: no main.lua
+        int failures;
+    };
+    const Case cases[] = {
+        {"a game that starts", "qor.game = { start = function() end }", 0},
+        {"no main.lua", nullptr, 1},
+        {"a syntax error", "local x = = 1", 1},
+        {"main.lua raises", "error('at load')", 1},
+        {"start raises", "qor.game = { start = function() error('in start') end }", 1},
+        {"main.lua and start fail", "qor.game = { start = function() error('in start') end } error('at load')", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto mainFile = dir.path() / "LuaScripts/Vexa/main.lua";
+        std::filesystem::remove(mainFile);
+        if (c.main != nullptr) WriteMain(c.main);
+        game = std::make_unique<QorScriptedGame>("Vexa", &converter);
+        game->Initialize();
+        EXPECT_TRUE(game->IsInitialized()) << "the run goes on";
+        EXPECT_EQ(game->scriptThread().startupFailures(), c.failures);
+        EXPECT_EQ(game->scriptThread().scriptsStarted(), c.failures == 0);
+        game->Dispose();
+        game.reset();
+    }
+}
+
 // update gets the step's index and deltaTime (raw 71582792 as a Lua number);
 // commands run in order after the phase and the table is left empty.
 TEST_F(ScriptedGameTest, UpdateArgumentsAndCommands) {
