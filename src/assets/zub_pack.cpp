@@ -1,0 +1,240 @@
+#include "assets/zub_pack.h"
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/zub_asset.h"
+#include "assets/zub_catalogue_files.h"
+#include "assets/zub_file_name.h"
+#include "assets/zub_hash_utility.h"
+#include "assets/zub_version.h"
+#include "foundation/errors/errors.h"
+#include "platform/engine/asset_bundle_file.h"
+#include "platform/engine/atomic_file.h"
+#include "platform/engine/engine_error.h"
+
+namespace qor {
+
+namespace {
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+struct AuthoredAsset {
+    std::string guid;
+    std::string path;
+    engine::AssetType type = engine::AssetType::Object;
+    std::vector<std::string> dependencies;
+};
+
+struct AuthoredGroup {
+    std::string name;
+    ZubAssetLocation location = ZubAssetLocation::Local;
+    std::vector<AuthoredAsset> assets;
+};
+
+const json& Need(const json& o, const char* key, bool (json::*is)() const noexcept, const std::string& where) {
+    auto it = o.find(key);
+    if (it == o.end() || !((*it).*is)()) throw FormatError(where + ": '" + key + "' is missing or of the wrong kind.");
+    return *it;
+}
+
+std::vector<AuthoredGroup> ReadGroups(const fs::path& file) {
+    const auto bytes = ZubStringIndexedFile::ReadFileBytes(file);
+    const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        throw FormatError("Group description '" + file.string() + "' is not a JSON object.");
+    std::vector<AuthoredGroup> groups;
+    for (const json& g : Need(doc, "groups", &json::is_array, "Group description")) {
+        if (!g.is_object()) throw FormatError("Group description: a group is not an object.");
+        AuthoredGroup group;
+        group.name = Need(g, "name", &json::is_string, "Group").get<std::string>();
+        CheckZubFileName(group.name, "bundle");
+        const std::string where = "Group '" + group.name + "'";
+        if (auto it = g.find("location"); it != g.end()) {
+            if (*it == "Local") {
+                group.location = ZubAssetLocation::Local;
+            } else if (*it == "Remote") {
+                group.location = ZubAssetLocation::Remote;
+            } else {
+                throw FormatError(where + ": location must be \"Local\" or \"Remote\".");
+            }
+        }
+        for (const json& a : Need(g, "assets", &json::is_array, where)) {
+            if (!a.is_object()) throw FormatError(where + ": an asset is not an object.");
+            AuthoredAsset asset;
+            asset.guid = Need(a, "guid", &json::is_string, where).get<std::string>();
+            asset.path = Need(a, "path", &json::is_string, where).get<std::string>();
+            CheckZubFileName(asset.path, "asset path");
+            if (asset.guid.empty()) throw FormatError(where + ": an asset has an empty GUID.");
+            if (auto it = a.find("type"); it != a.end()) {
+                if (!it->is_string() || !engine::ParseAssetType(it->get<std::string>(), asset.type)) {
+                    throw FormatError(where + ": asset '" + asset.guid + "' has an unknown type.");
+                }
+            }
+            if (auto it = a.find("dependencies"); it != a.end()) {
+                if (!it->is_array())
+                    throw FormatError(where + ": dependencies of '" + asset.guid + "' are not a list.");
+                for (const json& d : *it) {
+                    if (!d.is_string())
+                        throw FormatError(where + ": a dependency of '" + asset.guid + "' is not text.");
+                    asset.dependencies.push_back(d.get<std::string>());
+                }
+            }
+            group.assets.push_back(std::move(asset));
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+struct PreviousBuild {
+    std::optional<ZubVersion> version;
+    std::optional<ZubAssetStateFile> state;
+};
+
+PreviousBuild ReadPrevious(const fs::path& out) {
+    PreviousBuild previous;
+    const fs::path versionFile = out / ZubPacker::kVersionFile;
+    std::error_code ec;
+    if (!fs::exists(versionFile, ec)) return previous;
+    const auto bytes = ZubStringIndexedFile::ReadFileBytes(versionFile);
+    const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("version") || !doc["version"].is_string()) {
+        throw FormatError("'" + versionFile.string() + "' has no version.");
+    }
+    const std::string text = doc["version"].get<std::string>();
+    previous.version = ZubVersion::Parse(text);
+    const fs::path stateFile = out / ZubAssetStateFile::GetFilename(text);
+    if (fs::exists(stateFile, ec)) previous.state = ZubAssetStateFile::ReadFromFile(stateFile);
+    return previous;
+}
+
+// A group is reused when the previous build made its bundle from exactly these
+// assets with these digests and dependencies, and that bundle is still in place.
+bool CanReuse(const ZubAssetGroup& group, const ZubAssetStateFile& old, const fs::path& bundleFile) {
+    const ZubBundleStateChunk* bundle = old.bundles.Find(group.name);
+    if (bundle == nullptr) return false;
+    std::set<std::string> guids;
+    for (const ZubAsset* asset : group.assets) {
+        const ZubAssetStateChunk* was = old.assets.Find(asset->guid);
+        if (was == nullptr || was->bundle != group.name || !ZubHashUtility::AreEqual(was->hash, asset->hash))
+            return false;
+        std::vector<std::string> deps;
+        for (const ZubAsset* d : asset->dependencies) deps.push_back(d->guid);
+        if (deps != was->dependencies) return false;
+        guids.insert(asset->guid);
+    }
+    for (const auto& [guid, was] : old.assets) {
+        if (was.bundle == group.name && guids.count(guid) == 0) return false;
+    }
+    std::error_code ec;
+    if (!fs::exists(bundleFile, ec)) return false;
+    std::int64_t size = 0;
+    return ZubHashUtility::AreEqual(ZubHashUtility::ComputeXXHash(bundleFile, size), bundle->hash) &&
+           size == bundle->size;
+}
+
+void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) throw IoError("Could not create folder '" + path.parent_path().string() + "': " + ec.message());
+    try {
+        engine::WriteFileAtomically(path, bytes);
+    } catch (const engine::EngineError& e) {
+        throw IoError(e.what());
+    }
+}
+
+}  // namespace
+
+ZubPackResult ZubPacker::Pack(const ZubPackOptions& options) {
+    const std::vector<AuthoredGroup> authored = ReadGroups(options.groupsFile);
+    const PreviousBuild previous = ReadPrevious(options.outputFolder);
+
+    // Every asset once, then the dependency links by GUID.
+    std::deque<ZubAsset> assets;
+    std::map<std::string, ZubAsset*> byGuid;
+    std::map<std::string, const AuthoredAsset*> sourceOf;
+    for (const AuthoredGroup& g : authored) {
+        for (const AuthoredAsset& a : g.assets) {
+            if (byGuid.count(a.guid) != 0) throw FormatError("Asset '" + a.guid + "' is listed twice.");
+            ZubAsset& asset = assets.emplace_back(a.guid, a.path, options.sourceFolder / a.path);
+            asset.isSprite = a.type == engine::AssetType::Sprite;
+            byGuid[a.guid] = &asset;
+            sourceOf[a.guid] = &a;
+        }
+    }
+    std::vector<ZubAssetGroup> groups;
+    for (const AuthoredGroup& g : authored) {
+        ZubAssetGroup& group = groups.emplace_back(g.name, g.location);
+        for (const AuthoredAsset& a : g.assets) {
+            ZubAsset* asset = byGuid[a.guid];
+            for (const std::string& dep : a.dependencies) {
+                auto it = byGuid.find(dep);
+                if (it == byGuid.end())
+                    throw FormatError("Asset '" + a.guid + "' depends on unknown asset '" + dep + "'.");
+                asset->dependencies.push_back(it->second);
+                it->second->referencers.push_back(asset);
+            }
+            group.assets.push_back(asset);
+        }
+    }
+
+    ZubPackResult result;
+    result.version = options.version.value_or(previous.version ? previous.version->GetNextVersion().ToString()
+                                                               : ZubVersion(1, 0, 0).ToString());
+
+    // Fresh bundles go to a build folder first, so the catalogue hashes exactly the
+    // files built now and takes the rest from the previous record.
+    const fs::path bundles = options.outputFolder / kBundleFolder;
+    const fs::path build = options.outputFolder / ".zubpack-build";
+    std::error_code ec;
+    fs::remove_all(build, ec);
+    ZubOrderedMap<ZubBundleStateChunk> oldStates;
+    if (previous.state) oldStates = previous.state->bundles;
+    for (const ZubAssetGroup& group : groups) {
+        if (previous.state && CanReuse(group, *previous.state, bundles / group.name)) {
+            result.reused.push_back(group.name);
+            continue;
+        }
+        std::vector<engine::AssetBundleEntry> entries;
+        for (const ZubAsset* asset : group.assets) {
+            entries.push_back({asset->guid, asset->name, sourceOf[asset->guid]->type,
+                               ZubStringIndexedFile::ReadFileBytes(options.sourceFolder / asset->path)});
+        }
+        WriteBytes(build / group.name, engine::AssetBundleFile::Write(entries));
+        result.rebuilt.push_back(group.name);
+    }
+
+    const ZubAssetInfoFile info = ZubAssetInfoFile::Create(groups, oldStates, build, options.localInfo);
+    ZubAssetStateFile state = ZubAssetStateFile::Create(groups);
+    state.versionId = result.version;
+    ZubOrderedMap<ZubBundleStateChunk> states;
+    for (const auto& [name, bundle] : info.bundles) {
+        ZubBundleStateChunk s;
+        s.name = bundle.name;
+        s.hash = bundle.hash;
+        s.size = bundle.size;
+        states.Add(name, std::move(s));
+    }
+    state.CombineBundleStates(states);
+
+    for (const std::string& name : result.rebuilt) {
+        WriteBytes(bundles / name, ZubStringIndexedFile::ReadFileBytes(build / name));
+    }
+    fs::remove_all(build, ec);
+    info.WriteToFile(options.outputFolder / ZubAssetInfoFile::GetFilename(result.version));
+    state.WriteToFile(options.outputFolder / ZubAssetStateFile::GetFilename(result.version));
+    // Last, so a build that fails earlier leaves the previous version in force.
+    nlohmann::ordered_json version = {{"version", result.version},
+                                      {"assetInfoFilePath", ZubAssetInfoFile::GetFilename(result.version)}};
+    const std::string text = version.dump();
+    WriteBytes(options.outputFolder / kVersionFile, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return result;
+}
+
+}  // namespace qor
