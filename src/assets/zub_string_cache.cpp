@@ -35,11 +35,11 @@ std::int32_t ReadZubLength(BinaryReader& reader) {
     std::uint32_t v = 0;
     for (int i = 0; i < 5; ++i) {
         const std::uint8_t b = reader.ReadByte();
-        if (i == 4 && b > 0x07) throw FormatError("String length does not fit 31 bits.");
+        if (i == 4 && b > 0x07) break;
         v |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
         if ((b & 0x80) == 0) return static_cast<std::int32_t>(v);
     }
-    throw FormatError("String length takes more than 5 bytes.");
+    throw FormatError("String length takes more than 5 bytes or exceeds 2^31 - 1.");
 }
 
 void ZubStringCache::Read(BinaryReader& reader) {
