@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/zub_asset.h"
+#include "assets/zub_catalogue_files.h"
+#include "assets/zub_hash_utility.h"
+#include "assets/zub_pack.h"
+#include "assets/zub_settings.h"
+#include "foundation/errors/errors.h"
+#include "platform/engine/asset_bundle_file.h"
+#include "platform/engine/shipped_files.h"
+#include "runtime/loop/qor_settings.h"
+#include "testsupport/temp_dir.h"
+#include "testsupport/thrown_message.h"
+
+namespace qor {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Put(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// A shipped-files tree, framework and library settings for one test.
+class ZubBuilding : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldRoot_ = engine::ShippedFiles::SetRoot(root_.path());
+        auto zub = std::make_shared<ZubSettings>();
+        zub->localAssetPath = "Bundles";
+        ZubSettings::SetInstance(zub);
+        QorSettings::SetInstance(std::make_unique<QorSettings>());
+        Put(root_.path() / "Videos/intro.mp4", "video");
+        Put(root_.path() / "Videos/intro.mp4.meta", "meta");
+        Put(root_.path() / "Audio/main.bank", "audio");
+        Put(root_.path() / "config.txt", "cfg");
+        Put(root_.path() / ".DS_Store", "x");
+        Put(root_.path() / "sub/.DS_Store", "x");
+        Put(root_.path() / "Bundles/ui.bundle", "bundle");
+        Put(root_.path() / "BundlesExtra/keep.txt", "kept");
+    }
+    void TearDown() override {
+        engine::ShippedFiles::SetRoot(oldRoot_);
+        ZubSettings::SetInstance(nullptr);
+        QorSettings::SetInstance(nullptr);
+    }
+    QorSettings& qor() { return *QorSettings::instance(); }
+
+    std::vector<std::string> ResourceNames(const ZubAssetInfoFile& info) {
+        std::vector<std::string> names;
+        for (const auto& [name, r] : info.resources) {
+            names.push_back(name + (r.location == ZubFileLocation::Local ? ":L" : ":D"));
+        }
+        return names;
+    }
+
+    test::TempDir root_;
+    test::TempDir work_;
+    fs::path oldRoot_;
+};
+
+// Catches metadata, the shipped bundle folder (but not a folder sharing its prefix)
+// becoming resources, and an order taken from the file system.
+TEST_F(ZubBuilding, ResourcePathsSkipMetadataAndBundles) {
+    std::vector<std::string> names;
+    for (const auto& p : ZubResourceHelper::GetResourcePaths()) names.push_back(ZubResourceHelper::ResourceName(p));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Audio/main.bank", "BundlesExtra/keep.txt", "Videos/intro.mp4", "config.txt"}));
+}
+
+// Catches each of the four settings applied to the wrong catalogue or the wrong files.
+TEST_F(ZubBuilding, SettingsDecideResourceLocations) {
+    struct Case {
+        std::string label;
+        bool packRemote, streamingAssets, withVideo, withAudio, localInfo;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"defaults, server",
+         true,
+         true,
+         true,
+         true,
+         false,
+         {"Audio/main.bank:L", "BundlesExtra/keep.txt:L", "Videos/intro.mp4:L", "config.txt:L"}},
+        {"pack remote without streaming, server",
+         true,
+         false,
+         true,
+         true,
+         false,
+         {"Audio/main.bank:D", "BundlesExtra/keep.txt:D", "Videos/intro.mp4:D", "config.txt:D"}},
+        {"no streaming, package", true, false, true, true, true, {}},
+        {"no video, server",
+         false,
+         true,
+         false,
+         true,
+         false,
+         {"Audio/main.bank:L", "BundlesExtra/keep.txt:L", "Videos/intro.mp4:D", "config.txt:L"}},
+        {"no video, package",
+         false,
+         true,
+         false,
+         true,
+         true,
+         {"Audio/main.bank:L", "BundlesExtra/keep.txt:L", "config.txt:L"}},
+        {"no audio, package",
+         false,
+         true,
+         true,
+         false,
+         true,
+         {"BundlesExtra/keep.txt:L", "Videos/intro.mp4:L", "config.txt:L"}},
+        {"no audio, server",
+         false,
+         true,
+         true,
+         false,
+         false,
+         {"Audio/main.bank:D", "BundlesExtra/keep.txt:L", "Videos/intro.mp4:L", "config.txt:L"}},
+    };
+    for (const Case& c : cases) {
+        qor().packRemote = c.packRemote;
+        qor().streamingAssets = c.streamingAssets;
+        qor().withVideo = c.withVideo;
+        qor().withAudio = c.withAudio;
+        const ZubAssetInfoFile info = ZubAssetInfoFile::Create({}, {}, work_.path(), c.localInfo);
+        EXPECT_EQ(ResourceNames(info), c.expected) << c.label;
+    }
+    const ZubAssetInfoFile info = ZubAssetInfoFile::Create({}, {}, work_.path(), false);
+    const ZubResourceInfoChunk* cfg = info.resources.Find("config.txt");
+    ASSERT_NE(cfg, nullptr);
+    EXPECT_EQ(cfg->size, 3);
+    EXPECT_EQ(cfg->hash, ZubHashUtility::ComputeXXHash(std::vector<std::uint8_t>{'c', 'f', 'g'}));
+}
+
+// Catches a bundle that was not rebuilt losing its digest, and a silent gap when
+// the previous build has no record of it either.
+TEST_F(ZubBuilding, UnbuiltBundlesComeFromThePreviousBuild) {
+    Put(work_.path() / "src/a.png", "A");
+    Put(work_.path() / "src/a.png.meta", "m");
+    Put(work_.path() / "built/fresh.bundle", "fresh");
+    ZubAsset a("ga", "Assets/a.png", work_.path() / "src/a.png");
+    a.isSprite = true;
+    std::vector<ZubAssetGroup> groups = {{"fresh.bundle", ZubAssetLocation::Local},
+                                         {"old.bundle", ZubAssetLocation::Remote}};
+    groups[1].assets.push_back(&a);
+
+    ZubOrderedMap<ZubBundleStateChunk> states;
+    ZubBundleStateChunk old;
+    old.name = "old.bundle";
+    old.hash = {1, 2, 3, 4, 5, 6, 7, 8};
+    old.size = 42;
+    states.Add(old.name, old);
+    const ZubAssetInfoFile info = ZubAssetInfoFile::Create(groups, states, work_.path() / "built", false);
+    EXPECT_EQ(info.bundles.Find("fresh.bundle")->size, 5);
+    EXPECT_EQ(info.bundles.Find("old.bundle")->hash, old.hash);
+    EXPECT_EQ(info.bundles.Find("old.bundle")->size, 42);
+    EXPECT_EQ(info.bundles.Find("old.bundle")->location, ZubFileLocation::Local);
+    const ZubAssetInfoChunk* chunk = info.assets.Find("ga");
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(chunk->name, "a");
+    EXPECT_EQ(chunk->bundle, "old.bundle");
+    EXPECT_TRUE(chunk->isSprite);
+
+    EXPECT_EQ(test::ThrownMessage<InvalidOperationError>(
+                  [&] { (void)ZubAssetInfoFile::Create(groups, {}, work_.path() / "built", false); }),
+              "Cannot find old bundle 'old.bundle' from asset state");
+    groups.push_back({"fresh.bundle", ZubAssetLocation::Local});
+    EXPECT_EQ(test::ThrownMessage<ArgumentError>(
+                  [&] { (void)ZubAssetInfoFile::Create(groups, states, work_.path() / "built", false); }),
+              "An item with the same key has already been added. Key: fresh.bundle");
+}
+
+// Catches endless recursion on a dependency cycle and a dependency's bundle lost
+// when it is visited before its own group.
+TEST_F(ZubBuilding, StateFileFollowsDependenciesOnce) {
+    for (const char* n : {"a", "b", "c"}) {
+        Put(work_.path() / (std::string(n) + ".png"), n);
+        Put(work_.path() / (std::string(n) + ".png.meta"), "m");
+    }
+    ZubAsset a("ga", "a.png", work_.path() / "a.png");
+    ZubAsset b("gb", "b.png", work_.path() / "b.png");
+    ZubAsset c("gc", "c.png", work_.path() / "c.png");
+    a.dependencies = {&b};
+    b.dependencies = {&a, &c};
+    std::vector<ZubAssetGroup> groups = {{"one.bundle", ZubAssetLocation::Local},
+                                         {"two.bundle", ZubAssetLocation::Local}};
+    groups[0].assets = {&a};
+    groups[1].assets = {&c};
+    const ZubAssetStateFile state = ZubAssetStateFile::Create(groups);
+    ASSERT_EQ(state.assets.size(), 3u);
+    EXPECT_EQ(state.assets.Find("ga")->dependencies, std::vector<std::string>{"gb"});
+    EXPECT_EQ(state.assets.Find("gb")->dependencies, (std::vector<std::string>{"ga", "gc"}));
+    EXPECT_EQ(state.assets.Find("gb")->bundle, "");
+    EXPECT_EQ(state.assets.Find("gc")->bundle, "two.bundle");
+    EXPECT_EQ(state.assets.Find("ga")->hash, ZubHashUtility::ComputeAssetXXHash(work_.path() / "a.png"));
+    EXPECT_EQ(state.resources.size(), 4u);
+}
+
+// Catches a wrapped int32 size for a file of 2 GiB (a sparse file, so nothing is written).
+TEST_F(ZubBuilding, HugeFileIsRefused) {
+    const fs::path big = root_.path() / "huge.bin";
+    std::ofstream(big, std::ios::binary).close();
+    fs::resize_file(big, std::uintmax_t{1} << 31);
+    EXPECT_NE(test::ThrownMessage<IoError>([] {
+                  (void)ZubAssetInfoFile::CreateResources();
+              }).find("files of 2^31 bytes or more cannot be listed"),
+              std::string::npos);
+}
+
+// Catches JSON forms that drop or reorder records.
+TEST_F(ZubBuilding, JsonFormsRoundTrip) {
+    ZubAssetInfoFile info = ZubAssetInfoFile::Create({}, {}, work_.path(), false);
+    ZubAssetInfoChunk a;
+    a.name = "n";
+    a.guid = "g";
+    a.dependencies = {"x", "y"};
+    info.assets.Add("g", a);
+    info.WriteToJson(work_.path() / "info.json");
+    EXPECT_EQ(ZubAssetInfoFile::ReadFromJson(work_.path() / "info.json"), info);
+
+    ZubAssetStateFile state;
+    state.versionId = "1.0.0";
+    state.assets.Add("g", ZubAssetStateChunk{"g", {"x"}, {0xAB}, "b"});
+    state.resources = ZubAssetStateFile::CreateResources();
+    state.WriteToJson(work_.path() / "state.json");
+    EXPECT_EQ(ZubAssetStateFile::ReadFromJson(work_.path() / "state.json"), state);
+    Put(work_.path() / "bad.json", R"({"assets": [{"guid": 1}], "bundles": [], "resources": []})");
+    EXPECT_NE(
+        test::ThrownMessage<FormatError>([&] { (void)ZubAssetInfoFile::ReadFromJson(work_.path() / "bad.json"); }),
+        "<nothing thrown>");
+}
+
+// Catches a packer that rebuilds unchanged groups or changes their bytes.
+TEST_F(ZubBuilding, PackingTwiceChangesOnlyTheEditedBundle) {
+    const fs::path src = work_.path() / "src";
+    const fs::path out = work_.path() / "out";
+    for (const char* n : {"a", "b", "c"}) {
+        Put(src / "Assets" / (std::string(n) + ".png"), n);
+        Put(src / "Assets" / (std::string(n) + ".png.meta"), "m");
+    }
+    Put(work_.path() / "groups.json", R"({"groups": [
+        {"name": "ui/one.bundle", "location": "Local", "assets": [
+            {"guid": "ga", "path": "Assets/a.png", "type": "sprite", "dependencies": ["gb"]}]},
+        {"name": "two.bundle", "location": "Remote", "assets": [
+            {"guid": "gb", "path": "Assets/b.png", "type": "texture"},
+            {"guid": "gc", "path": "Assets/c.png"}]}]})");
+    engine::ShippedFiles::SetRoot("");
+    const ZubPackOptions options{src, work_.path() / "groups.json", out, std::nullopt, false};
+    const ZubPackResult first = ZubPacker::Pack(options);
+    EXPECT_EQ(first.version, "1.0.0");
+    EXPECT_EQ(first.rebuilt, (std::vector<std::string>{"ui/one.bundle", "two.bundle"}));
+    const ZubAssetInfoFile v1 = ZubAssetInfoFile::ReadFromFile(out / "asset_info_1.0.0.zubinfo");
+    const auto entries = engine::AssetBundleFile::Read(ZubStringIndexedFile::ReadFileBytes(out / "bundles/two.bundle"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].guid, "gb");
+    EXPECT_EQ(entries[0].type, engine::AssetType::Texture);
+    EXPECT_EQ(entries[0].payload, (std::vector<std::uint8_t>{'b'}));
+    EXPECT_EQ(v1.assets.Find("ga")->dependencies, std::vector<std::string>{"gb"});
+    EXPECT_TRUE(v1.assets.Find("ga")->isSprite);
+
+    Put(src / "Assets/c.png", "C2");
+    const ZubPackResult second = ZubPacker::Pack(options);
+    EXPECT_EQ(second.version, "1.0.1");
+    EXPECT_EQ(second.rebuilt, std::vector<std::string>{"two.bundle"});
+    EXPECT_EQ(second.reused, std::vector<std::string>{"ui/one.bundle"});
+    const ZubAssetInfoFile v2 = ZubAssetInfoFile::ReadFromFile(out / "asset_info_1.0.1.zubinfo");
+    EXPECT_EQ(v2.bundles.Find("ui/one.bundle")->hash, v1.bundles.Find("ui/one.bundle")->hash);
+    EXPECT_NE(v2.bundles.Find("two.bundle")->hash, v1.bundles.Find("two.bundle")->hash);
+    std::ifstream version(out / "version.json");
+    const std::string text((std::istreambuf_iterator<char>(version)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, R"({"version":"1.0.1","assetInfoFilePath":"asset_info_1.0.1.zubinfo"})");
+    const ZubAssetStateFile state = ZubAssetStateFile::ReadFromFile(out / "asset_state_1.0.1.zubstate");
+    EXPECT_EQ(state.versionId, "1.0.1");
+    EXPECT_EQ(state.bundles.Find("ui/one.bundle")->hash, v1.bundles.Find("ui/one.bundle")->hash);
+
+    Put(work_.path() / "evil.json", R"({"groups": [{"name": "../x.bundle", "assets": []}]})");
+    EXPECT_NE(test::ThrownMessage<FormatError>([&] {
+                  ZubPacker::Pack({src, work_.path() / "evil.json", out, std::nullopt, false});
+              }).find("Unsafe bundle name '../x.bundle'"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace qor
