@@ -21,8 +21,8 @@ Bytes Content(const QorDefFileHeader& h, const Bytes& data = {}) {
 }
 
 std::int32_t Int32At(const Bytes& b, std::size_t at) {
-    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
-                                     static_cast<std::uint32_t>(b[at + 3]) << 24);
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(b[at + i]); };
+    return static_cast<std::int32_t>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
 }
 
 // Catches a wrong headerSize or layout of the smallest headers.
