@@ -15,6 +15,7 @@
 
 #include "commands/qor_content_folder.h"
 #include "commands/qor_program.h"
+#include "defs_command.h"
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "input_script.h"
@@ -39,6 +40,7 @@ constexpr int kDefaultFrames = 600;
 constexpr const char* kUsage =
     "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
     "       qor replay FILE [--content DIR] [--data DIR]\n"
+    "       qor defs check DIR | qor defs pack DIR OUT\n"
     "       qor --help\n";
 
 void PrintHelp() {
@@ -343,6 +345,8 @@ int Main(const Options& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The definition tools: check a folder of definition files, or pack it.
+    if (argc >= 2 && std::strcmp(argv[1], "defs") == 0) return app::RunDefsCommand(argc, argv);
     const Parsed parsed = Parse(argc, argv);
     if (std::holds_alternative<Help>(parsed)) {
         PrintHelp();

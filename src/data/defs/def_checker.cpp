@@ -31,6 +31,12 @@ void QorErrorDetailTree::InsertDetail(std::string path, DefCheckErrorDetail deta
     std::vector<std::string> names;
     while (path != rootPath_) {
         const auto slash = path.rfind('/');
+        if (slash == std::string::npos && rootPath_.empty()) {
+            // A tree rooted at the store's top holds its paths whole.
+            names.push_back(path);
+            path.clear();
+            continue;
+        }
         if (slash == std::string::npos || path.size() <= rootPath_.size())
             throw ArgumentError("The path '" + path + "' is not below '" + rootPath_ + "'.");
         names.push_back(path.substr(slash + 1));
@@ -129,7 +135,7 @@ struct FileChecker {
     }
     void CheckFolder(const QorDefStore& store, const std::string& path) {
         Initialize(path);
-        const std::string prefix = path + "/";
+        const std::string prefix = path.empty() ? std::string() : path + "/";
         // Unreadable files are one entry each and the check goes on.
         std::map<std::string, bool> paths;
         for (const auto& [p, f] : store.files)

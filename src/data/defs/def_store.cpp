@@ -57,9 +57,7 @@ std::shared_ptr<QorDefFile> QorDefFileFromJson(const nlohmann::json& j, const st
                 const std::string at = where + ".records[" + std::to_string(i) + "]";
                 auto conf = type.construct();
                 type.fromJson(rows[i], *conf, at);
-                auto record = std::dynamic_pointer_cast<QorRecord>(conf);
-                QorValueFromJson(rows[i].value("lineId", nlohmann::json(0)), record->lineId, at + ".lineId");
-                page.records.push_back(record);
+                page.records.push_back(std::dynamic_pointer_cast<QorRecord>(conf));
             }
             file->pages.push_back(std::move(page));
         }
@@ -94,9 +92,7 @@ nlohmann::json QorDefFileToJson(const QorDefFile& file, const QorDefTypeRegistry
         for (const auto& r : page.records) {
             const auto& type = typeOf(*r);
             j["type"] = type.schemaName;
-            nlohmann::json row = type.toJson(*r);
-            row["lineId"] = r->lineId;
-            rows.push_back(std::move(row));
+            rows.push_back(type.toJson(*r));
         }
         pages.push_back({{"name", QorValueToJson(page.name)}, {"records", std::move(rows)}});
     }

@@ -112,7 +112,11 @@ TEST(DefWalk, JsonRoundTrip) {
     EXPECT_TRUE(back.block.label.has_value());
     EXPECT_FALSE(back.names.at(1).has_value());
     EXPECT_EQ(back.offset.y, fix::FromRaw(-7));
-    EXPECT_FALSE(j.contains("lineId"));
+    // The export leaves out what its marks exclude; the file form keeps everything.
+    EXPECT_TRUE(j.contains("table"));
+    const nlohmann::json exported = QorJsonExport(d);
+    EXPECT_FALSE(exported.contains("table"));
+    EXPECT_TRUE(exported.contains("names"));
     Tier3_Final nullList = d;
     nullList.maybe.reset();
     QorValueFromJson(QorValueToJson(nullList), back, "fixture");

@@ -15,7 +15,8 @@ namespace qor {
 // The leading int32 of every entry's content.
 inline constexpr std::int32_t QorDefFormatVersion = 1;
 
-// Described blocks, chunks and records: a table of their exported fields.
+// Described blocks, chunks and records: packed as a table of their exported
+// fields; in the file form every serialised field, so nothing is lost.
 template <QorDescribed V>
 struct QorDefValueTrait<V> {
     // Flattened so the per-field calls of the walk compile to straight-line code.
@@ -32,7 +33,7 @@ struct QorDefValueTrait<V> {
     static nlohmann::json ToJson(const V& v) {
         nlohmann::json j = nlohmann::json::object();
         QorForEachField<V>(v, [&](const auto& f, const auto& value) {
-            if (f.marks.serialized && f.marks.json) j[std::string(f.name)] = QorValueToJson(value);
+            if (f.marks.serialized) j[std::string(f.name)] = QorValueToJson(value);
         });
         return j;
     }
@@ -40,7 +41,7 @@ struct QorDefValueTrait<V> {
     static void FromJson(const nlohmann::json& j, V& v, const std::string& w) {
         if (!j.is_object()) QorJsonTypeError(w, "an object");
         QorForEachField<V>(v, [&](const auto& f, auto& value) {
-            if (!f.marks.serialized || !f.marks.json) return;
+            if (!f.marks.serialized) return;
             const std::string key(f.name);
             if (const auto it = j.find(key); it != j.end()) QorValueFromJson(*it, value, w + "." + key);
         });
@@ -103,6 +104,45 @@ std::shared_ptr<T> QorConstruct() {
     defs_detail::FillTags(*obj);
     QorUtility::ResetObject(*obj);
     return obj;
+}
+
+namespace defs_detail {
+template <typename V>
+nlohmann::json ExportJson(const V& v) {
+    if constexpr (QorDescribed<V>) {
+        nlohmann::json j = nlohmann::json::object();
+        QorForEachField<V>(v, [&](const auto& f, const auto& value) {
+            if (f.marks.serialized && f.marks.json && f.marks.exported) j[std::string(f.name)] = ExportJson(value);
+        });
+        return j;
+    } else if constexpr (requires {
+                             typename V::element_type;
+                             v.get();
+                         }) {
+        return v ? ExportJson(*v) : nlohmann::json(nullptr);
+    } else if constexpr (requires {
+                             v.begin();
+                             typename V::value_type;
+                         } &&
+                         !std::is_same_v<V, std::string>) {
+        if constexpr (QorDescribed<typename V::value_type>) {
+            nlohmann::json a = nlohmann::json::array();
+            for (const auto& e : v) a.push_back(ExportJson(e));
+            return a;
+        } else {
+            return QorValueToJson(v);
+        }
+    } else {
+        return QorValueToJson(v);
+    }
+}
+}  // namespace defs_detail
+
+// The JSON export: the file form without the fields marked out of it
+// (mark::noJson, mark::noExport), at every level of blocks.
+template <QorDescribed T>
+nlohmann::json QorJsonExport(const T& def) {
+    return defs_detail::ExportJson(def);
 }
 
 // The whole entry content: format version, header, value tree.

@@ -1,0 +1,74 @@
+#include "defs_command.h"
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+
+#include "data/defs/def_framework_types.h"
+#include "data/defs/def_store.h"
+
+namespace qor::app {
+namespace {
+
+constexpr const char* kDefsUsage =
+    "usage: qor defs check DIR\n"
+    "       qor defs pack DIR OUT\n";
+
+void PrintNode(const DirectoryNode& node, int depth) {
+    std::printf("%*s%s\n", depth * 2, "", node.GetName().c_str());
+    for (const auto& d : node.errorDetails())
+        for (const auto& t : d.errorTexts) std::printf("%*s- %s\n", depth * 2 + 2, "", t.c_str());
+    for (const auto* c : node.GetChildNodes()) PrintNode(*c, depth + 1);
+}
+
+int Check(const QorDefStore& store) {
+    QorDefChecker::CheckChunks(store, "");
+    QorDefChecker::CheckRecords(store, "");
+    std::size_t findings = 0;
+    for (const auto* tree : QorDefChecker::GetErrorDetailTrees()) {
+        if (!tree) continue;
+        std::printf("%s\n", tree->GetName().c_str());
+        for (const auto* c : tree->GetRootNode().GetChildNodes()) PrintNode(*c, 1);
+        for (const auto* d : tree->GetRootNode().GetErrorDetailsIncludingChildren()) findings += d->errorTexts.size();
+    }
+    std::printf("%zu files, %zu findings\n", store.files.size() + store.unreadable.size(), findings);
+    return findings == 0 ? 0 : 1;
+}
+
+int Pack(const QorDefStore& store, const std::string& out) {
+    QorDefExport result = QorExportDefStore(store);
+    for (const auto& [path, message] : store.unreadable) result.errors.push_back(message);
+    const auto bytes = result.collection.Save();
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) {
+        std::fprintf(stderr, "qor: cannot write '%s'\n", out.c_str());
+        return 1;
+    }
+    for (const auto& e : result.errors) std::fprintf(stderr, "qor: %s\n", e.c_str());
+    std::printf("%zu entries, %zu preloaded, written to %s\n", result.collection.entries.size(),
+                result.preload.entries.size(), out.c_str());
+    return result.errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunDefsCommand(int argc, char** argv) {
+    const std::string verb = argc > 2 ? argv[2] : "";
+    if (!((verb == "check" && argc == 4) || (verb == "pack" && argc == 5))) {
+        std::fprintf(stderr, "qor: defs takes check DIR or pack DIR OUT\n%s", kDefsUsage);
+        return 2;
+    }
+    try {
+        QorDefTypeRegistry registry;
+        QorRegisterFrameworkDefTypes(registry);
+        const QorDefStore store = QorLoadDefStore(argv[3], registry);
+        return verb == "check" ? Check(store) : Pack(store, argv[4]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qor: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace qor::app

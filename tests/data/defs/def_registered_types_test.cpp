@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/defs/abyss_level_entry_chunk.h"
+#include "data/defs/def_framework_types.h"
+#include "data/defs/def_store.h"
+
+namespace qor {
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void WriteBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& b) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+const QorDefTypeRegistry& Registry() {
+    static const QorDefTypeRegistry r = [] {
+        QorDefTypeRegistry x;
+        QorRegisterFrameworkDefTypes(x);
+        return x;
+    }();
+    return r;
+}
+
+class RegisteredTypeTest : public ::testing::TestWithParam<std::string> {};
+
+// Catches a registered type whose walks disagree: construct, reset, check,
+// file form round trip and pack must all work on its describe line alone.
+TEST_P(RegisteredTypeTest, ConstructResetCheckRoundTripAndPack) {
+    const QorDefTypeEntry* type = Registry().Find(GetParam());
+    ASSERT_NE(type, nullptr);
+    auto conf = type->construct();
+    QorUtility::ResetObject(*conf);
+    const nlohmann::json j = type->toJson(*conf);
+    auto back = type->construct();
+    type->fromJson(j, *back, GetParam());
+    EXPECT_EQ(type->toJson(*back), j);
+    EXPECT_EQ(type->pack(*back), type->pack(*conf));
+
+    QorDefStore store;
+    store.registry = &Registry();
+    if (type->isRecord) {
+        auto file = std::make_shared<QorSingletonRecordFile>();
+        file->pages.push_back({std::string("Main"), {std::dynamic_pointer_cast<QorRecord>(conf)}});
+        store.files["A/B.json"] = file;
+        EXPECT_NO_THROW(QorDefChecker::GetRecordDetail(store, "A/B.json"));
+    } else {
+        auto file = std::make_shared<QorChunkFile>();
+        file->chunk = std::dynamic_pointer_cast<QorChunk>(conf);
+        store.files["A/B.json"] = file;
+        EXPECT_NO_THROW(QorDefChecker::GetChunkDetail(store, "A/B.json"));
+    }
+    QorDefChecker::Clear();
+}
+
+std::vector<std::string> RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto* e : Registry().All()) names.emplace_back(e->schemaName);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, RegisteredTypeTest, ::testing::ValuesIn(RegisteredNames()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// Catches a change of the file form or the entry bytes; QOR_UPDATE_GOLDEN rewrites them.
+TEST(DefGoldens, FileFormAndEntry) {
+    const std::filesystem::path dir = std::filesystem::path(QOR_SOURCE_DIR) / "tests/data/defs/golden";
+    const QorDefStore store = QorLoadDefStore(dir / "store", Registry());
+    ASSERT_TRUE(store.unreadable.empty()) << store.unreadable[0].second;
+    ASSERT_EQ(store.files.size(), 1u);
+    const auto& [path, file] = *store.files.begin();
+    EXPECT_EQ(path, "Vexa/Abyss/Entry1.json");
+    const std::string written = QorDefFileToJson(*file, Registry()).dump(2) + "\n";
+    const auto exported = QorExportDefStore(store);
+    ASSERT_TRUE(exported.errors.empty());
+    ASSERT_EQ(exported.collection.entries.size(), 1u);
+    const auto& entry = exported.collection.entries[0];
+    EXPECT_EQ(entry.path, "Vexa/Abyss/Entry1");
+    ASSERT_EQ(exported.preload.entries.size(), 1u);
+    EXPECT_EQ(exported.preload.GetGameEntries("Vexa")[0].first, "Abyss/Entry1");
+    EXPECT_EQ(entry.dependencies.unityAssetDependencies.size(), 1u);
+    if (std::getenv("QOR_UPDATE_GOLDEN") != nullptr) {
+        WriteBytes(dir / "store/Vexa/Abyss/Entry1.json", std::vector<std::uint8_t>(written.begin(), written.end()));
+        WriteBytes(dir / "entry1_v1.bin", entry.content);
+    }
+    const auto storedJson = ReadBytes(dir / "store/Vexa/Abyss/Entry1.json");
+    EXPECT_EQ(std::string(storedJson.begin(), storedJson.end()), written);
+    EXPECT_EQ(ReadBytes(dir / "entry1_v1.bin"), entry.content);
+}
+
+}  // namespace
+}  // namespace qor
