@@ -113,12 +113,16 @@ public:
     // The all-zero value of T, the placeholder of FetchComp; never reset or written.
     static T& nullValue() { return nullValue_; }
 
-    QorCompCollection(PrivateTag, int capacity) : capacity_(capacity), entries_(static_cast<std::size_t>(capacity)) {}
+    QorCompCollection(PrivateTag, int capacity)
+        : capacity_(capacity),
+          entries_(static_cast<std::size_t>(capacity)),
+          orderPos_(static_cast<std::size_t>(capacity), -1) {}
     QorCompCollection(const QorCompCollection&) = delete;
     QorCompCollection& operator=(const QorCompCollection&) = delete;
     ~QorCompCollection() override {
         enumeratorPool_.Clear();
         DetachLentEnumerators();
+        DetachWalks();
     }
 
     int maxIndex() const { return slots_.maxIndex; }
@@ -126,7 +130,14 @@ public:
     // Changes at every growth and clearing: references taken before are stale.
     std::uint32_t version() const { return version_; }
     const std::vector<QorCompEntry<T>>& entries() const { return entries_; }
-    const std::vector<int>& validIndices() const { return validIndices_; }
+    // The live entry indices in insertion order. Squeezes out the marks that removals
+    // left, so it costs a pass over the list after removals; walks use an enumerator.
+    const std::vector<int>& validIndices() const {
+        if (dead_ != 0) Compact();
+        return order_;
+    }
+    // Number of live entries.
+    int liveCount() const { return static_cast<int>(order_.size() - dead_); }
     const std::vector<int>& holeIndices() const { return slots_.holeIndices; }
     int storeTypeIndex() const override { return typeIndex; }
 
@@ -167,12 +178,11 @@ public:
         CheckIndex(index);
         QorSystemManager* manager = QorSystemManager::instance();
         if (manager == nullptr) throw InvalidOperationError("No system manager is current.");
-        // Each live index is listed once; searching from the end finds recent entries fast.
-        const auto live = std::find(validIndices_.rbegin(), validIndices_.rend(), index);
-        QOR_ASSERT(live != validIndices_.rend(), "Remove of a component entry that is not live");
+        const int position = orderPos_[static_cast<std::size_t>(index)];
+        QOR_ASSERT(position >= 0, "Remove of a component entry that is not live");
         // Freeing a free entry again would list it twice and hand it out twice.
-        if (live == validIndices_.rend()) return;
-        validIndices_.erase(std::next(live).base());
+        if (position < 0) return;
+        Unlist(index, position);
         QorCompEntry<T>& entry = entries_[static_cast<std::size_t>(index)];
         const QorEntity owner = entry.entity;
         entry.entity.id = -1;
@@ -187,12 +197,26 @@ public:
     void Clear() override {
         slots_.Clear();
         std::fill(entries_.begin(), entries_.end(), QorCompEntry<T>{});
-        validIndices_.clear();
+        order_.clear();
+        std::fill(orderPos_.begin(), orderPos_.end(), -1);
+        dead_ = 0;
         enumeratorPool_.Clear();
         DetachLentEnumerators();
+        DetachWalks();
         ++version_;
         if (current_ == this) current_ = nullptr;
     }
+
+    // Where a walk stands in the live list. Removal leaves a mark (-1) in place of the
+    // entry, so a walk scans forward over marks; a removal behind the walk (the current
+    // entry included) moves the later entries one place down, which the walk follows by
+    // passing over one more live entry (`skip`). The store adjusts every walk in
+    // progress on removal and when it squeezes the marks out.
+    struct Walk {
+        const QorCompCollection* store = nullptr;  // null once the store was cleared
+        std::size_t position = 0;                  // where the scan goes on in the list
+        std::size_t skip = 0;                      // live entries still to pass over
+    };
 
     // Walks the live entry indices by position in insertion order; the live list's
     // length is read at every step, so an entry added during the walk is visited, and
@@ -210,27 +234,25 @@ public:
 
         void Initialize(QorCompCollection& collection) {
             collection_ = &collection;
-            nextIndexIndex_ = 0;
+            walk_ = Walk{&collection};
+            collection.Attach(walk_);
         }
-        bool MoveNext() {
-            if (collection_ == nullptr) return false;
-            if (nextIndexIndex_ < collection_->validIndices_.size()) {
-                current_ = collection_->validIndices_[nextIndexIndex_++];
-                return true;
-            }
-            return false;
-        }
+        bool MoveNext() { return walk_.store != nullptr && walk_.store->Advance(walk_, current_); }
         int Current() const { return current_; }
-        void Reset() { nextIndexIndex_ = 0; }
+        void Reset() {
+            walk_.position = 0;
+            walk_.skip = 0;
+        }
         void Dispose() {
             if (collection_ == nullptr) QorObjectPool<Enumerator>::ThrowAlreadyDeleted(this);
+            collection_->Detach(walk_);
             collection_->enumeratorPool_.Delete(this);
         }
 
     private:
         friend class QorCompCollection;
         QorCompCollection* collection_ = nullptr;
-        std::size_t nextIndexIndex_ = 0;
+        Walk walk_;
         int current_ = 0;
     };
     // Lends an enumerator from the store's pool (made when none is free, so nested
@@ -241,32 +263,45 @@ public:
         return *walk;
     }
 
-    // Range-for over live entry indices with the same semantics as Enumerator.
+    // Range-for over live entry indices with the same semantics as Enumerator. The
+    // iterator is a walk in progress registered with the store: it is neither copied
+    // nor moved, and lives for the loop.
     struct Sentinel {};
     class Iterator {
     public:
-        explicit Iterator(const QorCompCollection& store) : store_(&store) {}
+        explicit Iterator(const QorCompCollection& store) : walk_{&store} {
+            store.Attach(walk_);
+            found_ = store.Advance(walk_, current_);
+        }
+        ~Iterator() {
+            if (walk_.store != nullptr) walk_.store->Detach(walk_);
+        }
+        Iterator(const Iterator&) = delete;
+        Iterator& operator=(const Iterator&) = delete;
+
         int operator*() const {
-            const int index = store_->validIndices_[position_];
             // Live indices lie below maxIndex, inside the entry array. Telling the
             // compiler so lets the range check of Item fold away inside walks.
-            QOR_ASSERT(static_cast<unsigned>(index) < static_cast<unsigned>(store_->capacity_),
+            QOR_ASSERT(static_cast<unsigned>(current_) < static_cast<unsigned>(walk_.store->capacity_),
                        "a live component entry lies outside the entry array");
-            if (static_cast<unsigned>(index) >= static_cast<unsigned>(store_->capacity_)) {
+            if (static_cast<unsigned>(current_) >= static_cast<unsigned>(walk_.store->capacity_)) {
                 __builtin_unreachable();
             }
-            return index;
+            return current_;
         }
+        // The list's length is read here, after the loop's body: the same moment as
+        // the enumerator's MoveNext.
         Iterator& operator++() {
-            ++position_;
+            found_ = walk_.store != nullptr && walk_.store->Advance(walk_, current_);
             return *this;
         }
-        bool operator!=(Sentinel) const { return position_ < store_->validIndices_.size(); }
+        bool operator!=(Sentinel) const { return found_; }
         bool operator==(Sentinel s) const { return !(*this != s); }
 
     private:
-        const QorCompCollection* store_;
-        std::size_t position_ = 0;
+        Walk walk_;
+        int current_ = 0;
+        bool found_ = false;
     };
     Iterator begin() const { return Iterator(*this); }
     Sentinel end() const { return {}; }
@@ -315,6 +350,67 @@ private:
                std::less<const char*>()(p, first + sizeof(QorCompEntry<T>) * entries_.size());
     }
 
+    // The next live entry of a walk, if any. Reads the list's current length.
+    bool Advance(Walk& walk, int& current) const {
+        const std::size_t n = order_.size();
+        const int* order = order_.data();
+        while (walk.position < n) {
+            const int index = order[walk.position++];
+            if (index < 0) continue;
+            if (walk.skip != 0) [[unlikely]] {
+                --walk.skip;
+                continue;
+            }
+            current = index;
+            return true;
+        }
+        return false;
+    }
+    void Attach(Walk& walk) const {
+        if (std::find(walks_.begin(), walks_.end(), &walk) == walks_.end()) walks_.push_back(&walk);
+    }
+    void Detach(Walk& walk) const {
+        const auto it = std::find(walks_.begin(), walks_.end(), &walk);
+        if (it == walks_.end()) return;
+        *it = walks_.back();
+        walks_.pop_back();
+    }
+    void DetachWalks() {
+        for (Walk* walk : walks_) walk->store = nullptr;
+        walks_.clear();
+    }
+
+    // Takes a live entry out of the list in O(1): its place is marked, and the walks
+    // that have passed it will pass over one more entry. The marks are squeezed out once
+    // they are as many as the live entries, so a walk scans at most twice the live list.
+    void Unlist(int index, int position) {
+        order_[static_cast<std::size_t>(position)] = -1;
+        orderPos_[static_cast<std::size_t>(index)] = -1;
+        ++dead_;
+        for (Walk* walk : walks_) {
+            if (static_cast<std::size_t>(position) < walk->position) ++walk->skip;
+        }
+        if (dead_ >= kMinMarksToCompact && dead_ * 2 >= order_.size()) Compact();
+    }
+
+    // Removes the marks in order; every walk then stands before the same live entry.
+    void Compact() const {
+        for (Walk* walk : walks_) {
+            const std::size_t end = std::min(walk->position, order_.size());
+            walk->position = static_cast<std::size_t>(std::count_if(order_.begin(),
+                                                                    order_.begin() + static_cast<std::ptrdiff_t>(end),
+                                                                    [](int index) { return index >= 0; }));
+        }
+        std::size_t kept = 0;
+        for (const int index : order_) {
+            if (index < 0) continue;
+            orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(kept);
+            order_[kept++] = index;
+        }
+        order_.resize(kept);
+        dead_ = 0;
+    }
+
     // The enumerators lent when the store was cleared no longer belong to its pool;
     // they are kept, detached, for the process, since their holders may still
     // Dispose them after this store is freed. Only walks left open hold any.
@@ -331,7 +427,8 @@ private:
         QOR_ASSERT(addLocks_ == 0, "a destroy callback added to the store it was called from");
 #endif
         const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
-        validIndices_.push_back(index);
+        orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size());
+        order_.push_back(index);
         entries_[static_cast<std::size_t>(index)].entity = entity;
         return index;
     }
@@ -345,6 +442,7 @@ private:
         std::vector<QorCompEntry<T>> entries(static_cast<std::size_t>(grown));
         std::move(entries_.begin(), entries_.end(), entries.begin());
         entries_.swap(entries);
+        orderPos_.resize(static_cast<std::size_t>(grown), -1);
         capacity_ = grown;
         ++version_;
     }
@@ -356,7 +454,15 @@ private:
     int capacity_;
     std::uint32_t version_ = 0;
     std::vector<QorCompEntry<T>> entries_;
-    std::vector<int> validIndices_;
+    // The live list in insertion order, with -1 where an entry was removed. Mutable:
+    // reading the list whole squeezes the marks out first, which changes no content.
+    mutable std::vector<int> order_;
+    // Each entry's place in order_; -1 for an entry that is not live.
+    mutable std::vector<int> orderPos_;
+    mutable std::size_t dead_ = 0;
+    // The walks in progress over this store (enumerators lent, range-for loops).
+    mutable std::vector<Walk*> walks_;
+    static constexpr std::size_t kMinMarksToCompact = 32;
     QorObjectPool<Enumerator> enumeratorPool_{1};
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
     int pins_ = 0;

@@ -4,12 +4,7 @@
 
 namespace qor {
 
-void QorEntityData::Clear() {
-    if (!compIndices) {
-        compIndices = std::make_unique<std::int32_t[]>(QorCompCollectionManager::typeCount);
-    }
-    std::fill_n(compIndices.get(), QorCompCollectionManager::typeCount, -1);
-}
+void QorEntityData::Clear() { std::fill_n(compIndices, QorCompCollectionManager::typeCount, -1); }
 
 QorEntityCollection::QorEntityCollection(int capacity)
     : capacity_(capacity), entityDatas_(static_cast<std::size_t>(std::max(capacity, 0))) {
@@ -22,6 +17,7 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
     slot.name = std::move(name);
     slot.isStatic = false;
     slot.live = true;
+    if (slot.compIndices == nullptr) slot.compIndices = NewIndexArray(index);
     slot.Clear();
     return QorEntity{index, slot.generation};
 }
@@ -79,9 +75,20 @@ void QorEntityCollection::EnsureCapacity(int expectedCapacity) {
     capacity_ = grown;
 }
 
+std::int32_t* QorEntityCollection::NewIndexArray(int index) {
+    const auto block = static_cast<std::size_t>(index / kIndexBlockSlots);
+    if (indexBlocks_.size() <= block) indexBlocks_.resize(block + 1);
+    if (!indexBlocks_[block]) {
+        indexBlocks_[block] = std::make_unique_for_overwrite<std::int32_t[]>(
+            static_cast<std::size_t>(kIndexBlockSlots) * QorCompCollectionManager::typeCount);
+    }
+    return indexBlocks_[block].get() +
+           static_cast<std::size_t>(index % kIndexBlockSlots) * QorCompCollectionManager::typeCount;
+}
+
 void QorEntityCollection::DestroyEntity(int index) {
     // The index array does not move while callbacks run, even if the table grows.
-    const std::int32_t* indices = entityDatas_[static_cast<std::size_t>(index)].compIndices.get();
+    const std::int32_t* indices = entityDatas_[static_cast<std::size_t>(index)].compIndices;
     const QorEntity owner{index, entityDatas_[static_cast<std::size_t>(index)].generation};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
         const int entry = indices[ti];  // read when reached: earlier callbacks may clear it

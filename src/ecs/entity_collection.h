@@ -29,12 +29,12 @@ struct QorEntityData {
     // without searching the free-slot stack.
     bool live = false;
     std::int32_t generation = 0;
-    // One entry per component type index; allocated when the slot is first handed out
-    // and kept for the slot's life (growth of the table moves the pointer, not the
-    // array, so a held array stays the live one).
-    std::unique_ptr<std::int32_t[]> compIndices;
+    // One entry per component type index; given to the slot when it is first handed
+    // out and kept for the slot's life. The table owns the arrays, in blocks that never
+    // move: growth of the table copies the pointer, so a held array stays the live one.
+    std::int32_t* compIndices = nullptr;
 
-    // Allocates the index array on first use, then sets every entry to -1.
+    // Sets every entry of the index array (which the slot must have) to -1.
     void Clear();
 };
 
@@ -148,6 +148,8 @@ private:
     const QorEntityData& CheckDestroyed(const QorEntity& entity) const;
     QorEntityData& Slot(QorEntity entity) { return const_cast<QorEntityData&>(CheckDestroyed(entity)); }
     void EnsureCapacity(int expectedCapacity);
+    // The index array of a slot being handed out for the first time.
+    std::int32_t* NewIndexArray(int index);
     void DestroyEntity(int index);
     std::string NameForMessage(QorEntity entity) const;
     [[noreturn]] void ThrowMissingComp(std::string_view typeName, QorEntity entity) const;
@@ -182,6 +184,9 @@ private:
     detail::SlotStack slots_;
     int capacity_;
     std::vector<QorEntityData> entityDatas_;
+    // Index arrays for kIndexBlockSlots slots each, so creation allocates once per block.
+    static constexpr int kIndexBlockSlots = 256;
+    std::vector<std::unique_ptr<std::int32_t[]>> indexBlocks_;
 };
 
 }  // namespace qor
