@@ -109,5 +109,6 @@ BENCHMARK(BM_HashFile)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return qor::bench::RunWithRatios(argc, argv,
                                      {{"catalogue read/write", "BM_CatalogueRead", "BM_CatalogueWrite", 0},
-                                      {"hash 256 MiB / read", "BM_HashFile", "BM_PlainRead", 2.0}});
+                                      {"hash 256 MiB / read", "BM_HashFile", "BM_PlainRead", 2.0}},
+                                     qor::bench::RatioTime::ThreadCpu);
 }

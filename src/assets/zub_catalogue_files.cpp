@@ -70,6 +70,7 @@ void WriteFileState(ZubStringIndexedFile& file, const ZubFileStateChunk& c, cons
 template <class Chunk, class KeyOf>
 void ReadSection(ZubStringIndexedFile& file, std::size_t minBytes, ZubOrderedMap<Chunk>& into, KeyOf key) {
     const std::int32_t n = file.ReadCount(minBytes);
+    into.Reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         Chunk c;
         c.Read(file);

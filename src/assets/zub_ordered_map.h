@@ -54,6 +54,10 @@ public:
         index_.clear();
         for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
     }
+    void Reserve(std::size_t n) {
+        entries_.reserve(n);
+        index_.reserve(n);
+    }
     void Clear() {
         entries_.clear();
         index_.clear();

@@ -7,6 +7,7 @@
 namespace qor {
 
 int ZubStringCache::Add(const std::string& value) {
+    if (unindexed_ != 0) IndexRead();
     auto it = stringIndices_.find(value);
     if (it != stringIndices_.end()) return it->second;
     if (strings_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -59,11 +60,17 @@ void ZubStringCache::Read(BinaryReader& reader) {
         auto bytes = reader.ReadBytes(static_cast<std::size_t>(n));
         read.emplace_back(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
-    for (std::string& s : read) {
-        const int index = static_cast<int>(strings_.size());
-        stringIndices_[s] = index;
-        strings_.push_back(std::move(s));
+    // Readers only look strings up by index; the map is built when a string is added.
+    for (std::string& s : read) strings_.push_back(std::move(s));
+    unindexed_ += read.size();
+}
+
+void ZubStringCache::IndexRead() {
+    stringIndices_.reserve(strings_.size());
+    for (std::size_t i = strings_.size() - unindexed_; i < strings_.size(); ++i) {
+        stringIndices_[strings_[i]] = static_cast<int>(i);
     }
+    unindexed_ = 0;
 }
 
 }  // namespace qor

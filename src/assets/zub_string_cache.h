@@ -25,8 +25,12 @@ public:
     void Read(BinaryReader& reader);
 
 private:
+    void IndexRead();
+
     std::vector<std::string> strings_;
     std::unordered_map<std::string, int> stringIndices_;
+    // Strings read but not yet in stringIndices_ (the last ones of strings_).
+    std::size_t unindexed_ = 0;
 };
 
 // The unsigned 7-bit groups of a string length; at most 5 bytes, at most INT32_MAX.

@@ -167,8 +167,12 @@ TEST(ZubFiles, RepeatedStringInTableMapsToLaterIndex) {
     ZubStringIndexedFile file(bytes);
     EXPECT_EQ(file.ReadString(), "v");
     EXPECT_EQ(file.stringCache().Get(2), "");
-    ZubStringIndexedFile out;
-    EXPECT_EQ(out.stringCache().Count(), 0);
+    ZubStringCache cache;
+    BinaryReader reader(bytes);
+    cache.Read(reader);
+    EXPECT_EQ(cache.Add("v"), 1);
+    EXPECT_EQ(cache.Add(""), 2);
+    EXPECT_EQ(cache.Add("new"), 3);
 }
 
 // Catches sizes at and past the int32 limit: the low 32 bits are kept, sign-extended.
