@@ -217,6 +217,20 @@ constexpr std::size_t QorDescribedFieldCount() {
     return n;
 }
 
+// The names of an enumeration used by definitions (QorDefEnumAttribute), for
+// the file form: QOR_DEF_ENUM(qor::Mode, QOR_ENUM_VALUE(Tap), QOR_ENUM_VALUE(Release));
+template <typename E>
+struct QorEnumValue {
+    std::string_view name;
+    E value;
+};
+template <typename E>
+struct QorEnumDesc;
+template <typename E>
+concept QorDescribedEnum = std::is_enum_v<E> && requires {
+    QorEnumDesc<E>::values;
+};
+
 // The tag rule: the simple type name (no outer type, no template arguments)
 // with its first "Chunk" removed.
 constexpr std::string_view QorTagRuleBase(std::string_view name) {
@@ -247,3 +261,13 @@ constexpr std::string_view QorTagRuleBase(std::string_view name) {
     QOR_DEF_IMPL(Type, Schema, BaseType, Marks __VA_OPT__(, ) __VA_ARGS__)
 // One field of the type being described, with its marks.
 #define QOR_FIELD(member, ...) ::qor::QorDescribedField(#member, &Self::member __VA_OPT__(, ) __VA_ARGS__)
+// One enumeration's names, at global scope.
+#define QOR_DEF_ENUM(Enum, ...)                                              \
+    template <>                                                              \
+    struct qor::QorEnumDesc<Enum> {                                          \
+        using Self = Enum;                                                   \
+        using enum Enum;                                                     \
+        static constexpr ::qor::QorEnumValue<Enum> values[] = {__VA_ARGS__}; \
+    }
+#define QOR_ENUM_VALUE(name) \
+    ::qor::QorEnumValue<Self> { #name, name }

@@ -32,7 +32,11 @@ struct Tier2Chunk : Tier1Chunk {
     QorAssetSoftRef<QorSpriteAsset> icon;
     QorAsset<QorSkeletonDataAsset> skeleton;
 };
+enum class Mode : std::int32_t { Tap = 0, Release = 1 };
+
 struct Tier3_Final : Tier2Chunk {
+    Mode mode = Mode::Release;
+    Mode unnamed = static_cast<Mode>(7);
     QorString tag = std::string("Given");
     std::map<std::int32_t, QorString> names;
     std::optional<std::vector<std::int32_t>> maybe;
@@ -49,10 +53,11 @@ QOR_DEF(walk_fixture::Tier1Chunk, "Fixture.Tier1Chunk", qor::QorChunk, QOR_FIELD
 QOR_DEF(walk_fixture::Tier2Chunk::Block, "Fixture.Tier2Chunk.Block", void, QOR_FIELD(count), QOR_FIELD(label));
 QOR_DEF(walk_fixture::Tier2Chunk, "Fixture.Tier2Chunk", walk_fixture::Tier1Chunk, QOR_FIELD(tag, qor::mark::tag),
         QOR_FIELD(block), QOR_FIELD(links), QOR_FIELD(soft), QOR_FIELD(icon, qor::mark::artist), QOR_FIELD(skeleton));
+QOR_DEF_ENUM(walk_fixture::Mode, QOR_ENUM_VALUE(Tap), QOR_ENUM_VALUE(Release));
 QOR_DEF_MARKED(walk_fixture::Tier3_Final, "Fixture.Tier3", walk_fixture::Tier2Chunk,
                qor::QorTypeMarks().Preload().Menu("Vexa", "Vexa/Fixture"), QOR_FIELD(tag, qor::mark::tag),
-               QOR_FIELD(names), QOR_FIELD(maybe), QOR_FIELD(offset), QOR_FIELD(flag), QOR_FIELD(row),
-               QOR_FIELD(table, qor::mark::noExport));
+               QOR_FIELD(mode), QOR_FIELD(unnamed), QOR_FIELD(names), QOR_FIELD(maybe), QOR_FIELD(offset),
+               QOR_FIELD(flag), QOR_FIELD(row), QOR_FIELD(table, qor::mark::noExport));
 
 namespace qor {
 namespace {
@@ -66,7 +71,7 @@ TEST(DefWalk, ThreeLevelsThreeTags) {
     EXPECT_EQ(static_cast<Tier2Chunk&>(*def).tag, "Tier2");
     EXPECT_EQ(def->tag, "Given");
     EXPECT_EQ(def->id, std::string());
-    static_assert(QorDescribedFieldCount<Tier3_Final>() == 1 + 3 + 6 + 7);
+    static_assert(QorDescribedFieldCount<Tier3_Final>() == 1 + 3 + 6 + 9);
     static_assert(QorEffectiveMarks<Tier3_Final>().preload);
     static_assert(!QorEffectiveMarks<Tier2Chunk>().preload);
 }
@@ -112,6 +117,10 @@ TEST(DefWalk, JsonRoundTrip) {
     EXPECT_TRUE(back.block.label.has_value());
     EXPECT_FALSE(back.names.at(1).has_value());
     EXPECT_EQ(back.offset.y, fix::FromRaw(-7));
+    // Enumerations by name where they have one.
+    EXPECT_EQ(j["mode"], "Release");
+    EXPECT_EQ(j["unnamed"], 7);
+    EXPECT_EQ(back.unnamed, static_cast<Mode>(7));
     // The export leaves out what its marks exclude; the file form keeps everything.
     EXPECT_TRUE(j.contains("table"));
     const nlohmann::json exported = QorJsonExport(d);
@@ -142,10 +151,9 @@ TEST(DefWalk, JsonTypeErrorsNameTheField) {
         const char* where;
     };
     const Case cases[] = {
-        {R"({"speed": "fast"})", "f.speed"},
-        {R"({"links": [1]})", "f.links[0]"},
-        {R"({"names": [[1]]})", "f.names[0]"},
-        {R"({"block": {"count": 5000000000}})", "f.block.count"},
+        {R"({"speed": "fast"})", "f.speed"},   {R"({"links": [1]})", "f.links[0]"},
+        {R"({"names": [[1]]})", "f.names[0]"}, {R"({"block": {"count": 5000000000}})", "f.block.count"},
+        {R"({"mode": "Hold"})", "f.mode"},
     };
     for (const auto& c : cases) {
         Tier3_Final d;

@@ -116,12 +116,30 @@ struct QorDefValueTrait<fix> {
     }
 };
 
+// Enumerations pack by value; the file form names a described value and gives
+// the number of any other, and reads either.
 template <typename E>
 struct QorDefValueTrait<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Pack(QorDefPacker& p, E v) { p.Int(static_cast<std::int64_t>(v)); }
-    static nlohmann::json ToJson(E v) { return static_cast<std::int64_t>(v); }
+    static nlohmann::json ToJson(E v) {
+        if constexpr (QorDescribedEnum<E>) {
+            for (const auto& e : QorEnumDesc<E>::values)
+                if (e.value == v) return std::string(e.name);
+        }
+        return static_cast<std::int64_t>(v);
+    }
     static void FromJson(const nlohmann::json& j, E& v, const std::string& w) {
-        if (!j.is_number_integer()) QorJsonTypeError(w, "an enumeration value");
+        if (j.is_string()) {
+            if constexpr (QorDescribedEnum<E>) {
+                for (const auto& e : QorEnumDesc<E>::values)
+                    if (e.name == j.get<std::string>()) {
+                        v = e.value;
+                        return;
+                    }
+            }
+            throw FormatError(w + ": '" + j.get<std::string>() + "' is no value of the enumeration.");
+        }
+        if (!j.is_number_integer()) QorJsonTypeError(w, "an enumeration name or value");
         v = static_cast<E>(j.get<std::int64_t>());
     }
 };
