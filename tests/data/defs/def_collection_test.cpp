@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/defs/def_binary_collection.h"
+#include "data/defs/def_binary_companions.h"
 #include "foundation/errors/errors.h"
 
 namespace qor {
@@ -178,6 +179,16 @@ TEST(PreloadConfCollection, GameEntries) {
     EXPECT_EQ(got[0].first, "Settings/Main");
     EXPECT_EQ(got[0].second.guid, "g1");
     EXPECT_EQ(got[1].first, "B");
+}
+
+// Catches the generic argument list comparing by count only or hashing apart.
+TEST(DefGenericArgumentList, EqualityByTypesInOrder) {
+    const QorDefGenericArgumentList a{{typeid(int), typeid(float)}};
+    const QorDefGenericArgumentList b{{typeid(int), typeid(float)}};
+    const QorDefGenericArgumentList c{{typeid(float), typeid(int)}};
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(a == c);
+    EXPECT_EQ(a.GetHashCode(), c.GetHashCode());
 }
 
 }  // namespace
