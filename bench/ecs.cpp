@@ -1,12 +1,15 @@
-// Cost of the entity core: walking a store of 100,000 live entries from an update
-// system, walking again after half the entities were destroyed, and adding and
-// removing a component. The baselines walk a plain index list over a plain array of
-// the same shape, once over every entry and once over every other entry (the memory
-// pattern of the store after half its entities are gone), so the counters
-// ns_per_entity compare directly in one run and the ratios show the store's own cost.
+// What a game meets in the entity core, at 16K and 1M entities: creating entities
+// with one and two components, walking one component while reading its data, the
+// two-component join through FetchComp, destroying every other entity, removing and
+// adding a component on random entities, and a walk after heavy churn. Each is timed
+// per entity against a baseline in the same run: a plain array of the component for
+// the walk, and for the rest a minimal sparse set written here (dense array plus a
+// sparse index, swap-remove), the least any entity store can do.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,45 +20,122 @@ namespace {
 
 using namespace qor;
 
-constexpr int kEntities = 100000;
+using CompA = QorGlobalTimeScaleComp;
+using CompB = QorTimeScaleComp;
 
-// Walks every transform entry and reads its owner.
-struct WalkTransforms : QorUpdateSystem {
-    void Update(QorFrameInfo*) override {
-        auto& store = QorSystem::GetComps<QorTransformComp>();
-        std::int64_t sum = 0;
-        for (int index : store) sum += store.Item(index).entity.id;
-        benchmark::DoNotOptimize(sum);
-        walked = static_cast<int>(store.validIndices().size());
+constexpr int kSmall = 16 * 1024;
+constexpr int kLarge = 1024 * 1024;
+
+void PerEntity(benchmark::State& state, std::int64_t perIteration) {
+    state.counters["ns_per_entity"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(perIteration),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+std::int64_t Read(const CompA& c) { return c.timeScale.serializedValue + c.time.serializedValue; }
+std::int64_t Read(const CompB& c) { return c.timeScale.serializedValue ^ c.time.serializedValue; }
+
+// The baseline store: entity ids with generations, and per component type a dense
+// array with a sparse index from entity id to dense position; removal swaps the last
+// element into the hole.
+template <class T>
+class SparseSet {
+public:
+    void Add(std::uint32_t id, const T& value) {
+        if (sparse_.size() <= id) sparse_.resize(id + 1, kNone);
+        sparse_[id] = static_cast<std::uint32_t>(dense_.size());
+        dense_.push_back(value);
+        owners_.push_back(id);
     }
-    static inline int walked = 0;
+    bool Has(std::uint32_t id) const { return id < sparse_.size() && sparse_[id] != kNone; }
+    T* Find(std::uint32_t id) { return Has(id) ? &dense_[sparse_[id]] : nullptr; }
+    void Remove(std::uint32_t id) {
+        const std::uint32_t at = sparse_[id];
+        const std::uint32_t last = owners_.back();
+        dense_[at] = dense_.back();
+        owners_[at] = last;
+        sparse_[last] = at;
+        dense_.pop_back();
+        owners_.pop_back();
+        sparse_[id] = kNone;
+    }
+    std::vector<T>& dense() { return dense_; }
+    const std::vector<std::uint32_t>& owners() const { return owners_; }
+
+private:
+    static constexpr std::uint32_t kNone = ~0u;
+    std::vector<std::uint32_t> sparse_;
+    std::vector<T> dense_;
+    std::vector<std::uint32_t> owners_;
 };
 
+CompA DefaultA() {
+    CompA c{};
+    c.Reset();
+    return c;
+}
+CompB DefaultB() {
+    CompB c{};
+    c.Reset();
+    return c;
+}
+
+struct SparseWorld {
+    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> freeIds;
+    SparseSet<CompA> a;
+    SparseSet<CompB> b;
+
+    std::uint32_t Create() {
+        if (!freeIds.empty()) {
+            const std::uint32_t id = freeIds.back();
+            freeIds.pop_back();
+            return id;
+        }
+        generations.push_back(0);
+        return static_cast<std::uint32_t>(generations.size() - 1);
+    }
+    // n entities with A; one in `bEvery` also with B (none for 0).
+    void Fill(int n, int bEvery) {
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t id = Create();
+            a.Add(id, DefaultA());
+            if (bEvery != 0 && i % bEvery == 0) b.Add(id, DefaultB());
+        }
+    }
+    void Destroy(std::uint32_t id) {
+        if (a.Has(id)) a.Remove(id);
+        if (b.Has(id)) b.Remove(id);
+        ++generations[id];
+        freeIds.push_back(id);
+    }
+};
+
+// A current system manager and world, as a game run has them.
 class Run {
 public:
     Run() {
-        systems_.Add<WalkTransforms>();
         manager_ = std::make_unique<QorSystemManager>();
         world_ = std::make_unique<QorWorld>();
-        world_->Initialize();
-        manager_->Initialize();
-        for (int i = 0; i < kEntities; ++i) {
-            const QorEntity e = world_->CreateEntity("e");
-            e.AddComp<QorTransformComp>();
-            e.AddComp<QorTimeScaleComp>();
-            e.AddComp<QorSpriteComp>();
-            entities.push_back(e);
-        }
     }
     ~Run() {
         world_->Dispose();
         manager_->Dispose();
     }
-    void DestroyHalf() {
-        for (std::size_t i = 0; i < entities.size(); i += 2) world_->DestroyEntity(entities[i]);
+    QorWorld& world() { return *world_; }
+    // n entities, each with A and, when `withB`, B.
+    std::vector<QorEntity> Fill(int n, bool withB) {
+        std::vector<QorEntity> entities;
+        entities.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) entities.push_back(Create(withB));
+        return entities;
     }
-    QorSystemManager& manager() { return *manager_; }
-    std::vector<QorEntity> entities;
+    QorEntity Create(bool withB) {
+        const QorEntity e = world_->CreateEntity("e");
+        e.AddComp<CompA>();
+        if (withB) e.AddComp<CompB>();
+        return e;
+    }
 
 private:
     QorSystemTable systems_;
@@ -66,89 +146,221 @@ private:
     std::unique_ptr<QorWorld> world_;
 };
 
-void PerEntity(benchmark::State& state, int perIteration) {
-    state.counters["ns_per_entity"] = benchmark::Counter(static_cast<double>(state.iterations()) * perIteration,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// Creation, timed without the world's set-up and disposal.
+void BM_Create(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool withB = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<Run>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(run->Fill(n, withB).data());
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    PerEntity(state, n);
+}
+void BM_SparseCreate(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool withB = state.range(1) != 0;
+    for (auto _ : state) {
+        auto w = std::make_unique<SparseWorld>();
+        w->Fill(n, withB ? 1 : 0);
+        benchmark::DoNotOptimize(w->a.dense().data());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+    PerEntity(state, n);
 }
 
-void BM_BaselinePlainIndexedWalk(benchmark::State& state) {
-    struct Entry {
-        QorEntity entity;
-        QorTransformComp comp;
-    };
-    std::vector<Entry> entries(kEntities);
-    std::vector<int> live(kEntities);
-    for (int i = 0; i < kEntities; ++i) {
-        entries[static_cast<std::size_t>(i)].entity = QorEntity{i, 0};
-        live[static_cast<std::size_t>(i)] = i;
-    }
+// Walks A, reading every field.
+std::int64_t WalkA() {
+    auto& store = QorCompCollection<CompA>::instance();
+    std::int64_t sum = 0;
+    for (int index : store) sum += Read(store.Item(index).comp);
+    return sum;
+}
+void BM_Walk(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Run run;
+    run.Fill(n, false);
+    for (auto _ : state) benchmark::DoNotOptimize(WalkA());
+    PerEntity(state, n);
+}
+void BM_PlainArrayWalk(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<CompA> comps(static_cast<std::size_t>(n), DefaultA());
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (std::size_t p = 0; p < live.size(); ++p) sum += entries[static_cast<std::size_t>(live[p])].entity.id;
+        for (const CompA& c : comps) sum += Read(c);
         benchmark::DoNotOptimize(sum);
     }
-    PerEntity(state, kEntities);
+    PerEntity(state, n);
 }
 
-// The same walk over every other entry of a plain array: the memory pattern a store
-// has after half its entities were destroyed (every other entry live), without the store.
-void BM_BaselinePlainIndexedWalkEveryOther(benchmark::State& state) {
-    struct Entry {
-        QorEntity entity;
-        QorTransformComp comp;
-    };
-    std::vector<Entry> entries(kEntities);
-    std::vector<int> live;
-    for (int i = 0; i < kEntities; ++i) {
-        entries[static_cast<std::size_t>(i)].entity = QorEntity{i, 0};
-        if (i % 2 == 1) live.push_back(i);
-    }
+// Walks A and looks B up for each entry's owner; one entity in two has B.
+void BM_Join(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Run run;
+    for (int i = 0; i < n; ++i) run.Create(i % 2 == 0);
+    const QorEntityCollection& table = run.world().entities();
+    auto& store = QorCompCollection<CompA>::instance();
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (std::size_t p = 0; p < live.size(); ++p) sum += entries[static_cast<std::size_t>(live[p])].entity.id;
+        for (int index : store) {
+            const QorCompEntry<CompA>& entry = store.Item(index);
+            bool valid = false;
+            const CompB& b = table.FetchComp<CompB>(entry.entity, valid);
+            if (valid) sum += Read(entry.comp) + Read(b);
+        }
         benchmark::DoNotOptimize(sum);
     }
-    PerEntity(state, static_cast<int>(live.size()));
+    PerEntity(state, n);
 }
-
-void BM_UpdateSystemWalk(benchmark::State& state) {
-    Run run;
-    QorFrameInfo* frame = nullptr;
-    for (auto _ : state) run.manager().Update(frame);
-    PerEntity(state, WalkTransforms::walked);
-}
-
-void BM_UpdateSystemWalkAfterHalfDestroyed(benchmark::State& state) {
-    Run run;
-    run.DestroyHalf();
-    QorFrameInfo* frame = nullptr;
-    for (auto _ : state) run.manager().Update(frame);
-    PerEntity(state, WalkTransforms::walked);
-}
-
-// One add and one remove of a component at the end of a store of 100,000 entries.
-void BM_AddRemoveComp(benchmark::State& state) {
-    Run run;
-    const QorEntity e = run.entities.back();
-    e.RemoveComp<QorSpriteComp>();
+void BM_SparseJoin(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SparseWorld w;
+    w.Fill(n, 2);
     for (auto _ : state) {
-        e.AddComp<QorSpriteComp>();
-        e.RemoveComp<QorSpriteComp>();
+        std::int64_t sum = 0;
+        const auto& owners = w.a.owners();
+        auto& dense = w.a.dense();
+        for (std::size_t p = 0; p < dense.size(); ++p) {
+            if (const CompB* b = w.b.Find(owners[p])) sum += Read(dense[p]) + Read(*b);
+        }
+        benchmark::DoNotOptimize(sum);
     }
-    PerEntity(state, 2);
+    PerEntity(state, n);
 }
 
-BENCHMARK(BM_BaselinePlainIndexedWalk)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BaselinePlainIndexedWalkEveryOther)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UpdateSystemWalk)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UpdateSystemWalkAfterHalfDestroyed)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AddRemoveComp);
+// Destroys every other entity of n with A and B.
+void BM_DestroyEveryOther(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<Run>();
+        const std::vector<QorEntity> entities = run->Fill(n, true);
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < entities.size(); i += 2) run->world().DestroyEntity(entities[i]);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    PerEntity(state, n / 2);
+}
+void BM_SparseDestroyEveryOther(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<SparseWorld>();
+        w->Fill(n, 1);
+        state.ResumeTiming();
+        for (std::uint32_t id = 0; id < static_cast<std::uint32_t>(n); id += 2) w->Destroy(id);
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+    PerEntity(state, n / 2);
+}
+
+// Removes B from a random entity and adds it back, over a fixed random sequence.
+constexpr int kChurnOps = 1 << 16;
+std::vector<int> RandomPicks(int n) {
+    std::mt19937 rng(7);
+    std::vector<int> picks(kChurnOps);
+    for (int& p : picks) p = static_cast<int>(rng() % static_cast<unsigned>(n));
+    return picks;
+}
+void BM_RemoveAdd(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Run run;
+    const std::vector<QorEntity> entities = run.Fill(n, true);
+    const std::vector<int> picks = RandomPicks(n);
+    for (auto _ : state) {
+        for (const int p : picks) {
+            const QorEntity e = entities[static_cast<std::size_t>(p)];
+            e.RemoveComp<CompB>();
+            e.AddComp<CompB>();
+        }
+    }
+    PerEntity(state, kChurnOps);
+}
+void BM_SparseRemoveAdd(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SparseWorld w;
+    w.Fill(n, 1);
+    const std::vector<int> picks = RandomPicks(n);
+    for (auto _ : state) {
+        for (const int p : picks) {
+            w.b.Remove(static_cast<std::uint32_t>(p));
+            w.b.Add(static_cast<std::uint32_t>(p), DefaultB());
+        }
+        benchmark::DoNotOptimize(w.b.dense().data());
+    }
+    PerEntity(state, kChurnOps);
+}
+
+// The walk of A after many random destructions and creations, so live entries are
+// scattered over the store and its list is out of entry order.
+void BM_WalkAfterChurn(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Run run;
+    std::vector<QorEntity> entities = run.Fill(n, false);
+    std::mt19937 rng(11);
+    for (int i = 0; i < n; ++i) {
+        QorEntity& e = entities[rng() % entities.size()];
+        run.world().DestroyEntity(e);
+        e = run.Create(false);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(WalkA());
+    PerEntity(state, n);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond); }
+void SizesAndKinds(benchmark::internal::Benchmark* b) {
+    for (const int n : {kSmall, kLarge}) {
+        for (const int withB : {0, 1}) b->Args({n, withB});
+    }
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Create)->Apply(SizesAndKinds);
+BENCHMARK(BM_SparseCreate)->Apply(SizesAndKinds);
+BENCHMARK(BM_Walk)->Apply(Sizes);
+BENCHMARK(BM_PlainArrayWalk)->Apply(Sizes);
+BENCHMARK(BM_Join)->Apply(Sizes);
+BENCHMARK(BM_SparseJoin)->Apply(Sizes);
+// Set-up is outside the timed region but not free: a fixed count per size.
+BENCHMARK(BM_DestroyEveryOther)->Arg(kSmall)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyEveryOther)->Arg(kLarge)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SparseDestroyEveryOther)->Arg(kSmall)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SparseDestroyEveryOther)->Arg(kLarge)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveAdd)->Apply(Sizes);
+BENCHMARK(BM_SparseRemoveAdd)->Apply(Sizes);
+BENCHMARK(BM_WalkAfterChurn)->Apply(Sizes);
+
+std::vector<bench::RatioPair> Pairs() {
+    std::vector<bench::RatioPair> pairs;
+    for (const int n : {kSmall, kLarge}) {
+        const std::string size = n == kSmall ? "16K" : "1M";
+        const std::string arg = "/" + std::to_string(n);
+        for (const char* kind : {"/0", "/1"}) {
+            pairs.push_back({"create " + std::string(kind[1] == '0' ? "1" : "2") + " comp " + size,
+                             "BM_Create" + arg + kind, "BM_SparseCreate" + arg + kind, 2.0});
+        }
+        pairs.push_back({"walk " + size, "BM_Walk" + arg, "BM_PlainArrayWalk" + arg, 1.2});
+        pairs.push_back({"join " + size, "BM_Join" + arg, "BM_SparseJoin" + arg, n == kSmall ? 1.5 : 2.0});
+        const std::string fixedCount = n == kSmall ? "/iterations:30" : "/iterations:3";
+        pairs.push_back({"destroy half " + size, "BM_DestroyEveryOther" + arg + fixedCount,
+                         "BM_SparseDestroyEveryOther" + arg + fixedCount, 2.0});
+        pairs.push_back({"remove+add " + size, "BM_RemoveAdd" + arg, "BM_SparseRemoveAdd" + arg, 2.0});
+        pairs.push_back({"churned walk " + size, "BM_WalkAfterChurn" + arg, "BM_PlainArrayWalk" + arg, 0});
+    }
+    return pairs;
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return qor::bench::RunWithRatios(
-        argc, argv,
-        {{"walk / plain walk", "BM_UpdateSystemWalk", "BM_BaselinePlainIndexedWalk"},
-         {"half walk / plain half", "BM_UpdateSystemWalkAfterHalfDestroyed", "BM_BaselinePlainIndexedWalkEveryOther"}});
-}
+int main(int argc, char** argv) { return qor::bench::RunWithRatios(argc, argv, Pairs()); }
