@@ -6,6 +6,7 @@
 
 #include "assets/zub_asset.h"
 #include "assets/zub_catalogue_files.h"
+#include "assets/zub_file_name.h"
 #include "assets/zub_hash_utility.h"
 #include "assets/zub_settings.h"
 #include "foundation/errors/errors.h"
@@ -236,6 +237,7 @@ ZubAssetInfoFile ZubAssetInfoFile::Create(const std::vector<ZubAssetGroup>& grou
                                           const std::filesystem::path& bundlePath, bool localInfo) {
     ZubAssetInfoFile info;
     for (const ZubAssetGroup& group : groups) {
+        CheckZubFileName(group.name, "bundle");
         const std::filesystem::path file = bundlePath / group.name;
         ZubBundleInfoChunk bundle;
         bundle.name = group.name;

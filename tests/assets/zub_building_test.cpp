@@ -173,6 +173,11 @@ TEST_F(ZubBuilding, UnbuiltBundlesComeFromThePreviousBuild) {
     EXPECT_EQ(test::ThrownMessage<InvalidOperationError>(
                   [&] { (void)ZubAssetInfoFile::Create(groups, {}, work_.path() / "built", false); }),
               "Cannot find old bundle 'old.bundle' from asset state");
+    const std::vector<ZubAssetGroup> escaping = {{"../fresh.bundle", ZubAssetLocation::Local}};
+    EXPECT_NE(test::ThrownMessage<FormatError>([&] {
+                  (void)ZubAssetInfoFile::Create(escaping, states, work_.path() / "built", false);
+              }).find("Unsafe bundle name '../fresh.bundle'"),
+              std::string::npos);
     groups.push_back({"fresh.bundle", ZubAssetLocation::Local});
     EXPECT_EQ(test::ThrownMessage<ArgumentError>(
                   [&] { (void)ZubAssetInfoFile::Create(groups, states, work_.path() / "built", false); }),
