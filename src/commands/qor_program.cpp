@@ -6,6 +6,7 @@
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
+#include "physics/qor_physics_systems.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
 #include "runtime/input/qor_input_frame.h"
@@ -23,8 +24,12 @@ namespace qor {
 
 namespace {
 
-// The build's systems: each layer's list, in layer order. No layer lists one yet.
-std::unique_ptr<QorSystemTable> BuildSystems() { return std::make_unique<QorSystemTable>(); }
+// The build's systems: each layer's list, in layer order.
+std::unique_ptr<QorSystemTable> BuildSystems() {
+    auto table = std::make_unique<QorSystemTable>();
+    AddPhysicsSystems(*table);
+    return table;
+}
 
 template <class I, class Impl>
 void Own(QorProgram& program) {

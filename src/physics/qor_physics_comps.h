@@ -4,32 +4,39 @@
 
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
+#include "foundation/math/fbounds.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
+#include "physics/qor_bvh_tree.h"
+#include "physics/qor_collision_info.h"
+#include "physics/qor_physics_layers.h"
+#include "physics/qor_physics_settings.h"
+#include "platform/engine/object.h"
 
 namespace qor {
 
 enum class QorColliderType : std::int32_t { Box = 0, Point = 1 };
 
-// One layer bit of the physics layer matrix.
-struct QorPhysicsLayer {
-    std::int32_t value;
-    friend bool operator==(const QorPhysicsLayer&, const QorPhysicsLayer&) = default;
-};
-
 struct QorColliderComp {
     static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
+    // A box, or a point at the box centre. Scripts may write any number: only Point is a point.
     QorColliderType colliderType;
     QorPhysicsLayer layer;
+    // Reports overlaps and hits but blocks nothing.
     bool isTrigger;
+    // Bounds computed once, when the collider is added, and kept in the body.
     bool isStatic;
+    // Other bodies report overlaps and hits against this collider only when set.
     bool generateOverlapEvents;
     FVector3 center;
     FVector3 size;
+    // Inset of the box used by sweeps.
     fix skinWidth;
     FColor outlineColor;
     FColor color;
+
+    bool isPoint() const { return colliderType == QorColliderType::Point; }
 
     void Reset() {
         colliderType = QorColliderType::Box;
@@ -39,7 +46,7 @@ struct QorColliderComp {
         generateOverlapEvents = true;
         center = FVector3::zero;
         size = FVector3::one;
-        skinWidth = fix::One / fix(1000000);
+        skinWidth = fix::EN6;
         outlineColor = FColor::green;
         color = FColor::clear;
     }
@@ -48,12 +55,16 @@ static_assert(QorCompTypeIndex<QorColliderComp> == 15);
 
 struct QorRigidbodyComp {
     static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
+    // The body moves and its box is in the tree.
     bool simulate;
     FVector3 velocity;
     fix gravityScale;
+    // While set the body is not moved; cleared when pauseTimer falls below zero.
     bool pausing;
     fix pauseTimer;
+    // Added to velocity at the start of the body's next step, then cleared.
     FVector3 accumulateVelocity;
+    // The movement of the body's last simulated step, after stops.
     FVector3 frameMovement;
 
     void Reset() {
@@ -68,14 +79,37 @@ struct QorRigidbodyComp {
 };
 static_assert(QorCompTypeIndex<QorRigidbodyComp> == 18);
 
-// Host-only components, not mirrored to the scripts. They hold their type index
-// here; their fields come with the systems that use them.
+// Per-step data the physics keeps for a collider's entity. A new record starts
+// cleared, also in a reused store slot.
 struct QorPhysicsBodyComp {
-    void Reset() {}
+    QorPhysicsLayerMask collisionMask;
+    FVector3 lastFramePos;
+    bool lastFrameSimulate;
+    // The collider's kind as the tree last saw it.
+    bool isPoint;
+    // The frozen bounds of a static box collider.
+    FBoundingBox cachedBounds;
+
+    void Reset() {
+        collisionMask = {};
+        lastFramePos = FVector3::zero;
+        lastFrameSimulate = false;
+        isPoint = false;
+        cachedBounds = {};
+    }
 };
 static_assert(QorCompTypeIndex<QorPhysicsBodyComp> == 16);
 
+// On the world's singleton entity: settings, pair sets and the tree. Its
+// initialize system fills it; Reset leaves it alone.
 struct QorPhysicsWorldComp {
+    engine::Handle<QorPhysicsSettings> settings;
+    QorCollisionInfoSet thisFrameCollisionInfos;
+    QorCollisionInfoSet lastFrameCollisionInfos;
+    QorCollisionInfoSet thisFrameHitInfos;
+    QorCollisionInfoSet lastFrameHitInfos;
+    QorBVHTree tree;
+
     void Reset() {}
 };
 static_assert(QorCompTypeIndex<QorPhysicsWorldComp> == 17);

@@ -20,6 +20,9 @@ public:
     virtual void SubmitFrame() {}
     // Resets the current thread's frame profile.
     virtual void ResetFrame() {}
+    // Opens and closes a named sample of the current thread's frame profile.
+    virtual void BeginSample(const char* /*name*/) {}
+    virtual void EndSample() {}
 
     // False before the overlay was first shown.
     virtual bool overlayExists() const { return false; }

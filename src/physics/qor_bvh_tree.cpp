@@ -1,0 +1,322 @@
+#include "physics/qor_bvh_tree.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/errors/errors.h"
+#include "physics/qor_physics_world_util.h"
+
+namespace qor {
+
+std::int32_t QorProxyMap::At(std::int32_t id) const {
+    if (!Contains(id))
+        throw KeyNotFoundError("The given key '" + std::to_string(id) + "' was not present in the dictionary.");
+    return leaves_[Index(id)];
+}
+
+void QorProxyMap::Add(std::int32_t id, std::int32_t leaf) {
+    if (id < 0) throw ArgumentError("A proxy needs an entity with a slot id, not " + std::to_string(id) + ".");
+    if (Contains(id)) {
+        throw ArgumentError("An item with the same key has already been added. Key: " + std::to_string(id));
+    }
+    if (Index(id) >= leaves_.size()) leaves_.resize(std::max(Index(id) + 1, leaves_.size() * 2), QorBVHNode::NullNode);
+    leaves_[Index(id)] = leaf;
+    ++count_;
+}
+
+void QorProxyMap::Remove(std::int32_t id) {
+    (void)At(id);
+    leaves_[Index(id)] = QorBVHNode::NullNode;
+    --count_;
+}
+
+namespace {
+
+// Links nodes [from, to) into a free list ending at the last one.
+void ThreadFreeList(std::vector<QorBVHNode>& nodes, std::int32_t from, std::int32_t to) {
+    for (std::int32_t i = from; i < to - 1; ++i) {
+        nodes[static_cast<std::size_t>(i)].parent = i + 1;
+        nodes[static_cast<std::size_t>(i)].height = -1;
+    }
+    nodes[static_cast<std::size_t>(to - 1)].parent = QorBVHNode::NullNode;
+    nodes[static_cast<std::size_t>(to - 1)].height = -1;
+}
+
+}  // namespace
+
+void QorBVHTreeUtil::Initialize(QorBVHTree& tree) {
+    Initialize(tree, QorPhysicsWorldUtil::GetSettings().treeDefaultCapacity);
+}
+
+void QorBVHTreeUtil::Initialize(QorBVHTree& tree, std::int32_t defaultCapacity) {
+    if (defaultCapacity < 1) throw ArgumentError("The tree's capacity must be at least 1.");
+    tree.entityIdToProxyId.Clear();
+    tree.root = QorBVHNode::NullNode;
+    tree.nodeCount = 0;
+    tree.capacity = defaultCapacity;
+    tree.nodeStack.clear();
+    tree.nodeStack.reserve(static_cast<std::size_t>(defaultCapacity));
+    tree.nodes.assign(static_cast<std::size_t>(defaultCapacity), QorBVHNode{});
+    ThreadFreeList(tree.nodes, 0, defaultCapacity);
+    tree.freeList = 0;
+    tree.insertionCount = 0;
+}
+
+void QorBVHTreeUtil::Destroy(QorBVHTree& tree) {
+    tree.nodes.clear();
+    tree.nodes.shrink_to_fit();
+}
+
+bool QorBVHTreeUtil::TryGetStoredBox(const QorBVHTree& tree, QorEntity entity, FBoundingBox& box) {
+    if (!HasProxy(tree, entity)) return false;
+    box = tree.nodes[static_cast<std::size_t>(tree.entityIdToProxyId.At(entity.id))].aabb;
+    return true;
+}
+
+void QorBVHTreeUtil::CreateProxy(QorBVHTree& tree, QorEntity entity, const FBoundingBox& bounds) {
+    CreateProxy(tree, entity, bounds, QorPhysicsWorldUtil::GetSettings().aabbExtents);
+}
+
+void QorBVHTreeUtil::CreateProxy(QorBVHTree& tree, QorEntity entity, const FBoundingBox& bounds, fix margin) {
+    const std::int32_t leaf = AllocateNode(tree);
+    try {
+        tree.entityIdToProxyId.Add(entity.id, leaf);
+    } catch (...) {
+        FreeNode(tree, leaf);
+        throw;
+    }
+    QorBVHNode& node = Node(tree, leaf);
+    node.aabb = bounds;
+    node.aabb.Expand(margin << 1);
+    node.height = 0;
+    node.moved = true;
+    node.entity = entity;
+    InsertLeaf(tree, leaf);
+}
+
+void QorBVHTreeUtil::DestroyProxy(QorBVHTree& tree, QorEntity entity) {
+    const std::int32_t leaf = tree.entityIdToProxyId.At(entity.id);
+    RemoveLeaf(tree, leaf);
+    FreeNode(tree, leaf);
+    tree.entityIdToProxyId.Remove(entity.id);
+}
+
+void QorBVHTreeUtil::MoveProxy(QorBVHTree& tree, QorEntity entity, const FBoundingBox& bounds,
+                               const FVector3& displacement) {
+    const QorPhysicsSettings& settings = QorPhysicsWorldUtil::GetSettings();
+    MoveProxy(tree, entity, bounds, displacement, settings.aabbExtents, settings.aabbMultiplier);
+}
+
+void QorBVHTreeUtil::MoveProxy(QorBVHTree& tree, QorEntity entity, const FBoundingBox& bounds,
+                               const FVector3& displacement, fix margin, fix multiplier) {
+    const std::int32_t leaf = tree.entityIdToProxyId.At(entity.id);
+    FBoundingBox fat = bounds;
+    fat.Expand(margin << 1);
+    const FVector3 d = displacement * multiplier;
+    FVector3 lo = fat.min(), hi = fat.max();
+    (d.x < fix::Zero ? lo.x : hi.x) += d.x;
+    (d.y < fix::Zero ? lo.y : hi.y) += d.y;
+    (d.z < fix::Zero ? lo.z : hi.z) += d.z;
+    fat.SetMinMax(lo, hi);
+
+    const FBoundingBox& stored = Node(tree, leaf).aabb;
+    if (stored.Contains(bounds)) {
+        const fix r4 = margin << 2;
+        FBoundingBox huge;
+        huge.SetMinMax(fat.min() - FVector3(r4, r4, r4), fat.max() + FVector3(r4, r4, r4));
+        // The stored box still holds the collider and has not grown far past it.
+        if (huge.Contains(stored)) return;
+    }
+    RemoveLeaf(tree, leaf);
+    Node(tree, leaf).aabb = fat;
+    InsertLeaf(tree, leaf);
+    Node(tree, leaf).moved = true;
+}
+
+std::int32_t QorBVHTreeUtil::AllocateNode(QorBVHTree& tree) {
+    if (tree.freeList == QorBVHNode::NullNode) {
+        QOR_ASSERT(tree.nodeCount == tree.capacity, "an empty free list means every node is in use");
+        // Growth moves the array: no node reference may be held across an allocation.
+        tree.capacity *= 2;
+        tree.nodes.resize(static_cast<std::size_t>(tree.capacity));
+        ThreadFreeList(tree.nodes, tree.nodeCount, tree.capacity);
+        tree.freeList = tree.nodeCount;
+    }
+    const std::int32_t index = tree.freeList;
+    QorBVHNode& node = Node(tree, index);
+    tree.freeList = node.parent;
+    node.parent = QorBVHNode::NullNode;
+    node.child1 = QorBVHNode::NullNode;
+    node.child2 = QorBVHNode::NullNode;
+    node.height = 0;
+    node.moved = false;
+    node.entity = QorEntity::Empty;
+    ++tree.nodeCount;
+    return index;
+}
+
+void QorBVHTreeUtil::FreeNode(QorBVHTree& tree, std::int32_t index) {
+    QorBVHNode& node = Node(tree, index);
+    node.parent = tree.freeList;
+    node.height = -1;
+    tree.freeList = index;
+    --tree.nodeCount;
+}
+
+void QorBVHTreeUtil::ReplaceChild(QorBVHTree& tree, std::int32_t parent, std::int32_t oldChild, std::int32_t newChild) {
+    if (parent == QorBVHNode::NullNode) {
+        tree.root = newChild;
+        return;
+    }
+    QorBVHNode& p = Node(tree, parent);
+    if (p.child1 == oldChild) {
+        p.child1 = newChild;
+    } else {
+        p.child2 = newChild;
+    }
+}
+
+// From `index` to the root: balance, then height and box from the children.
+void QorBVHTreeUtil::Refit(QorBVHTree& tree, std::int32_t index) {
+    while (index != QorBVHNode::NullNode) {
+        index = Balance(tree, index);
+        QorBVHNode& n = Node(tree, index);
+        const QorBVHNode& c1 = Node(tree, n.child1);
+        const QorBVHNode& c2 = Node(tree, n.child2);
+        n.height = 1 + std::max(c1.height, c2.height);
+        n.aabb = FBoundingBox::Combine(c1.aabb, c2.aabb);
+        index = n.parent;
+    }
+}
+
+void QorBVHTreeUtil::InsertLeaf(QorBVHTree& tree, std::int32_t leaf) {
+    ++tree.insertionCount;
+    if (tree.root == QorBVHNode::NullNode) {
+        tree.root = leaf;
+        Node(tree, leaf).parent = QorBVHNode::NullNode;
+        return;
+    }
+    const FBoundingBox box = Node(tree, leaf).aabb;
+    std::int32_t index = tree.root;
+    while (!Node(tree, index).isLeaf()) {
+        const QorBVHNode& n = Node(tree, index);
+        const QorBVHNode& c1 = Node(tree, n.child1);
+        const QorBVHNode& c2 = Node(tree, n.child2);
+        const fix area = n.aabb.GetPerimeter();
+        const fix combined = FBoundingBox::Combine(n.aabb, box).GetPerimeter();
+        // Times four, wrapping like the fix product by 4.
+        const fix cost = combined << 2;
+        const fix inheritance = (combined - area) << 2;
+        const auto childCost = [&](const QorBVHNode& c) {
+            const fix joined = FBoundingBox::Combine(box, c.aabb).GetPerimeter();
+            return c.isLeaf() ? joined + inheritance : joined - c.aabb.GetPerimeter() + inheritance;
+        };
+        const fix cost1 = childCost(c1);
+        const fix cost2 = childCost(c2);
+        if (cost < cost1 && cost < cost2) break;
+        index = cost1 < cost2 ? n.child1 : n.child2;
+    }
+
+    const std::int32_t sibling = index;
+    const std::int32_t oldParent = Node(tree, sibling).parent;
+    const std::int32_t parent = AllocateNode(tree);
+    QorBVHNode& p = Node(tree, parent);
+    QorBVHNode& s = Node(tree, sibling);
+    p.parent = oldParent;
+    p.aabb = FBoundingBox::Combine(box, s.aabb);
+    p.height = s.height + 1;
+    p.child1 = sibling;
+    p.child2 = leaf;
+    s.parent = parent;
+    Node(tree, leaf).parent = parent;
+    ReplaceChild(tree, oldParent, sibling, parent);
+    Refit(tree, parent);
+}
+
+void QorBVHTreeUtil::RemoveLeaf(QorBVHTree& tree, std::int32_t leaf) {
+    if (leaf == tree.root) {
+        tree.root = QorBVHNode::NullNode;
+        return;
+    }
+    const std::int32_t parent = Node(tree, leaf).parent;
+    const QorBVHNode& p = Node(tree, parent);
+    const std::int32_t grandParent = p.parent;
+    const std::int32_t sibling = p.child1 == leaf ? p.child2 : p.child1;
+    if (grandParent != QorBVHNode::NullNode) {
+        ReplaceChild(tree, grandParent, parent, sibling);
+        Node(tree, sibling).parent = grandParent;
+        FreeNode(tree, parent);
+        Refit(tree, grandParent);
+    } else {
+        tree.root = sibling;
+        Node(tree, sibling).parent = QorBVHNode::NullNode;
+        FreeNode(tree, parent);
+    }
+}
+
+std::int32_t QorBVHTreeUtil::Balance(QorBVHTree& tree, std::int32_t a) {
+    QorBVHNode& A = Node(tree, a);
+    if (A.isLeaf() || A.height < 2) return a;
+    const std::int32_t b = A.child1, c = A.child2;
+    QorBVHNode& B = Node(tree, b);
+    QorBVHNode& C = Node(tree, c);
+    const std::int32_t balance = C.height - B.height;
+
+    if (balance > 1) {  // C rises
+        const std::int32_t f = C.child1, g = C.child2;
+        QorBVHNode& F = Node(tree, f);
+        QorBVHNode& G = Node(tree, g);
+        C.child1 = a;
+        C.parent = A.parent;
+        A.parent = c;
+        ReplaceChild(tree, C.parent, a, c);
+        if (F.height > G.height) {
+            C.child2 = f;
+            A.child2 = g;
+            G.parent = a;
+            A.aabb = FBoundingBox::Combine(B.aabb, G.aabb);
+            C.aabb = FBoundingBox::Combine(A.aabb, F.aabb);
+            A.height = 1 + std::max(B.height, G.height);
+            C.height = 1 + std::max(A.height, F.height);
+        } else {
+            C.child2 = g;
+            A.child2 = f;
+            F.parent = a;
+            A.aabb = FBoundingBox::Combine(B.aabb, F.aabb);
+            C.aabb = FBoundingBox::Combine(A.aabb, G.aabb);
+            A.height = 1 + std::max(B.height, F.height);
+            C.height = 1 + std::max(A.height, G.height);
+        }
+        return c;
+    }
+    if (balance < -1) {  // B rises
+        const std::int32_t d = B.child1, e = B.child2;
+        QorBVHNode& D = Node(tree, d);
+        QorBVHNode& E = Node(tree, e);
+        B.child1 = a;
+        B.parent = A.parent;
+        A.parent = b;
+        ReplaceChild(tree, B.parent, a, b);
+        if (D.height > E.height) {
+            B.child2 = d;
+            A.child1 = e;
+            E.parent = a;
+            A.aabb = FBoundingBox::Combine(C.aabb, E.aabb);
+            B.aabb = FBoundingBox::Combine(A.aabb, D.aabb);
+            A.height = 1 + std::max(C.height, E.height);
+            B.height = 1 + std::max(A.height, D.height);
+        } else {
+            B.child2 = e;
+            A.child1 = d;
+            D.parent = a;
+            A.aabb = FBoundingBox::Combine(C.aabb, D.aabb);
+            B.aabb = FBoundingBox::Combine(A.aabb, E.aabb);
+            A.height = 1 + std::max(C.height, D.height);
+            B.height = 1 + std::max(A.height, E.height);
+        }
+        return b;
+    }
+    return a;
+}
+
+}  // namespace qor
