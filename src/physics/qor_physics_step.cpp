@@ -119,19 +119,18 @@ void QorRigidbodyUtil::ResolveOverlap(QorEntity entity, QorRigidbodyComp& rigidb
     const QorPhysicsLayerMask mask = entity.GetComp<QorPhysicsBodyComp>().collisionMask;
     QorTransformComp& transform = entity.GetComp<QorTransformComp>();
     auto& colliders = QorCompCollection<QorColliderComp>::instance();
+    // The body's bounds, recomputed after each push so that earlier pushes count.
+    FBoundingBox a;
+    if (!QorColliderUtil::TryGetBounds(entity, collider, a)) return;
     for (const int index : colliders) {
         const QorCompEntry<QorColliderComp>& other = colliders.Item(index);
         const QorEntity o = other.entity;
         if (o == entity || other.comp.isTrigger || other.comp.isPoint() || !mask.Contains(other.comp.layer)) continue;
+        FBoundingBox b;
+        if (!QorColliderUtil::TryGetBounds(o, other.comp, b) || !a.Intersects(b)) continue;
         bool hasRigidbody = false;
         const QorRigidbodyComp& otherBody = o.FetchComp<QorRigidbodyComp>(hasRigidbody);
         if (hasRigidbody && !otherBody.simulate) continue;
-        // Recomputed for every other collider, so earlier pushes count.
-        FBoundingBox a, b;
-        if (!QorColliderUtil::TryGetBounds(entity, collider, a) || !QorColliderUtil::TryGetBounds(o, other.comp, b)) {
-            continue;
-        }
-        if (!a.Intersects(b)) continue;
         const FVector3 overlap = (a.extents + b.extents) - FVector3::Abs(a.center - b.center);
         const fix p = FMath::Min(FMath::Min(overlap.x, overlap.y), overlap.z);
         const int axis = p == overlap.x ? 0 : p == overlap.y ? 1 : 2;
@@ -139,6 +138,7 @@ void QorRigidbodyUtil::ResolveOverlap(QorEntity entity, QorRigidbodyComp& rigidb
         // The push never goes along the body's velocity.
         if (Axis(dir, axis) * Axis(rigidbody.velocity, axis) > fix::Zero) dir = -dir;
         transform.position += dir * p;
+        (void)QorColliderUtil::TryGetBounds(entity, collider, a);
     }
 }
 

@@ -39,6 +39,7 @@ protected:
 
     // Starts the run; call after putting settings into `resources` when a test needs them.
     void Start() {
+        table = QorSystemTable();
         AddPhysicsSystems(table);
         manager = std::make_unique<QorSystemManager>();
         world = std::make_unique<QorWorld>();
@@ -91,6 +92,13 @@ protected:
     // Every collider layer collides with every layer.
     static void CollideAll(QorPhysicsSettings& settings) {
         for (auto& row : settings.layerSettings.collisionMatrix.collisionMasks) row.value = -1;
+    }
+    // Starts with settings in which every layer collides with every layer.
+    void StartCollidingAll() {
+        auto settings = std::make_shared<QorPhysicsSettings>();
+        CollideAll(*settings);
+        PutSettings(settings);
+        Start();
     }
     void PutSettings(std::shared_ptr<QorPhysicsSettings> settings) {
         resources.Add(QorPhysicsSettings::assetName, engine::Handle<engine::Object>(settings));
