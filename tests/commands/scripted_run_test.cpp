@@ -13,6 +13,7 @@
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "physics/qor_physics_comps.h"
+#include "physics/qor_physics_systems.h"
 #include "platform/engine/engine_log.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"
@@ -230,6 +231,57 @@ TEST_F(ScriptedRunTest, MemoryCleanupDropsTheStepsChanges) {
         EXPECT_EQ(e.message.find("cleanupAllMemory"), std::string::npos) << e.message;
         EXPECT_EQ(e.message.find("Entity"), std::string::npos) << e.message;
     }
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches physics events that never reach a script handler, or reach it with the
+// wrong entity tables.
+TEST_F(ScriptedRunTest, PhysicsEventsReachALuaHandler) {
+    engine::MemoryResources resources;
+    auto settings = std::make_shared<QorPhysicsSettings>();
+    for (auto& row : settings->layerSettings.collisionMatrix.collisionMasks) row.value = -1;
+    resources.Add(QorPhysicsSettings::assetName, engine::Handle<engine::Object>(settings));
+    engine::Resources* previousResources = engine::Resources::SetCurrent(&resources);
+    systems = QorSystemTable();
+    AddPhysicsSystems(systems);
+    Start(R"lua(
+        local function comp(e, typeName, values)
+            local proto = qlua.getCompType(typeName)
+            local c = qlua.newComp(proto)
+            for k, v in pairs(values or {}) do c[k] = v end
+            c.entity = e
+            e.__comps[proto] = c
+            return c
+        end
+        Vexa.begins = {}
+        qor.on(QorBeginOverlapEvent, function(e)
+            Vexa.begins[#Vexa.begins + 1] = e.entity.name .. ">" .. e.otherEntity.name
+        end)
+        qor.game = { update = function(frame)
+            if frame.index ~= 1 then return end
+            local sensor = {id = 5, name = "sensor", __comps = {}}
+            local wall = {id = 6, name = "wall", __comps = {}}
+            for _, e in ipairs({sensor, wall}) do
+                qor.addCommand({type = "addComp", entity = e, comp = comp(e, "QorTransformComp")})
+            end
+            qor.addCommand({type = "addComp", entity = sensor,
+                            comp = comp(sensor, "QorColliderComp", {isTrigger = true})})
+            qor.addCommand({type = "addComp", entity = sensor,
+                            comp = comp(sensor, "QorRigidbodyComp", {gravityScale = 0})})
+            qor.addCommand({type = "addComp", entity = wall, comp = comp(wall, "QorColliderComp")})
+        end }
+    )lua");
+    Step();
+    Step();
+    EXPECT_EQ(Eval("table.concat(Vexa.begins, ',')"), "sensor>wall,wall>sensor");
+    game->Dispose();
+    game.reset();
+    engine::Resources::SetCurrent(previousResources);
 }
 
 }  // namespace

@@ -167,3 +167,24 @@ TEST_F(PhysicsSettingsFileTest, RefusesBadFilesWholeNamingTheField) {
 
 }  // namespace
 }  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches a console switch that accepts anything or sets the other flag.
+TEST(PhysicsConsoleTest, DrawSwitchesTakeTrueOrFalse) {
+    const auto commands = PhysicsConsoleCommands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].name, "DrawColliders");
+    EXPECT_EQ(commands[1].name, "DrawBVHTree");
+    EXPECT_EQ(commands[0].invokeWithText("True"), "");
+    EXPECT_TRUE(QorPhysicsDebugDrawSystem::drawColliders);
+    EXPECT_FALSE(QorPhysicsDebugDrawSystem::drawTree);
+    EXPECT_NE(commands[1].invokeWithText("yes"), "");
+    EXPECT_FALSE(QorPhysicsDebugDrawSystem::drawTree);
+    EXPECT_EQ(commands[0].invokeWithText("false"), "");
+    EXPECT_FALSE(QorPhysicsDebugDrawSystem::drawColliders);
+}
+
+}  // namespace
+}  // namespace qor
