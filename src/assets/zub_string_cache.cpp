@@ -1,6 +1,7 @@
 #include "assets/zub_string_cache.h"
 
 #include <limits>
+#include <vector>
 
 #include "foundation/errors/errors.h"
 
@@ -14,8 +15,7 @@ int ZubStringCache::Add(const std::string& value) {
         throw InvalidOperationError("The string table is full.");
     }
     const int index = static_cast<int>(strings_.size());
-    strings_.push_back(value);
-    stringIndices_.emplace(value, index);
+    stringIndices_.emplace(strings_.emplace_back(value), index);
     return index;
 }
 

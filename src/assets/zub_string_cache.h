@@ -2,9 +2,10 @@
 // The string table of the library's binary files: every distinct string once, in
 // order of first use; the body refers to strings by index.
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "foundation/stream/binary_stream.h"
 
@@ -27,8 +28,9 @@ public:
 private:
     void IndexRead();
 
-    std::vector<std::string> strings_;
-    std::unordered_map<std::string, int> stringIndices_;
+    // A deque keeps every string where it is, so the map can key on views of them.
+    std::deque<std::string> strings_;
+    std::unordered_map<std::string_view, int> stringIndices_;
     // Strings read but not yet in stringIndices_ (the last ones of strings_).
     std::size_t unindexed_ = 0;
 };
