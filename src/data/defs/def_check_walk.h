@@ -112,7 +112,13 @@ void CheckSingle(const std::string& name, V& v) {
             CheckableExtensions::CheckNotNull(name, v);
             return;
         }
-        CheckSingle(name, *v);
+        using E = typename V::element_type;
+        if constexpr (QorPolyBase<E>) {
+            // Walked by the value's own type.
+            QorVisitPolyType<E>(*v, [&]<typename D>(D& d) { CheckSingle(name, d); });
+        } else {
+            CheckSingle(name, *v);
+        }
     } else if constexpr (QorDescribed<V>) {
         if (!QorOwnMarks<V>().inlineType) {
             CheckableExtensions::CheckNotNull(name, v);

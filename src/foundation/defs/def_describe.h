@@ -16,6 +16,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 #include "foundation/util/utilities_reflection.h"
 
@@ -231,6 +232,37 @@ concept QorDescribedEnum = std::is_enum_v<E> && requires {
     QorEnumDesc<E>::values;
 };
 
+// A block base whose values may be of derived types, each listed by one line:
+// QOR_DEF_POLY(game::Shot, game::Burst, game::Beam). Held as std::shared_ptr<Base>,
+// stored with the schema name of the value's own type.
+template <typename Base>
+struct QorPolyTypes;
+namespace detail_poly {
+template <typename... D>
+std::tuple<D*...> PointerTuple();
+}  // namespace detail_poly
+template <typename B>
+concept QorPolyBase = requires {
+    typename QorPolyTypes<B>::Types;
+};
+
+// Calls fn(static_cast<D&>(obj)) for the listed type D (the base included) that
+// is exactly obj's dynamic type; false when none is.
+template <QorPolyBase B, typename Obj, typename Fn>
+bool QorVisitPolyType(Obj& obj, Fn&& fn) {
+    using Types = typename QorPolyTypes<B>::Types;
+    bool found = false;
+    auto one = [&]<typename D>(D*) {
+        if (!found && typeid(obj) == typeid(D)) {
+            found = true;
+            fn(static_cast<std::conditional_t<std::is_const_v<Obj>, const D&, D&>>(obj));
+        }
+    };
+    one(static_cast<B*>(nullptr));
+    std::apply([&](auto*... ds) { (one(ds), ...); }, Types{});
+    return found;
+}
+
 // The tag rule: the simple type name (no outer type, no template arguments)
 // with its first "Chunk" removed.
 constexpr std::string_view QorTagRuleBase(std::string_view name) {
@@ -271,3 +303,8 @@ constexpr std::string_view QorTagRuleBase(std::string_view name) {
     }
 #define QOR_ENUM_VALUE(name) \
     ::qor::QorEnumValue<Self> { #name, name }
+#define QOR_DEF_POLY(Base, ...)                                                  \
+    template <>                                                                  \
+    struct qor::QorPolyTypes<Base> {                                             \
+        using Types = decltype(::qor::detail_poly::PointerTuple<__VA_ARGS__>()); \
+    }

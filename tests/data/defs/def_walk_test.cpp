@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/defs/def_binary_collection.h"
+#include "data/defs/def_type_registry.h"
 #include "data/defs/detail/def_walk.h"
 #include "data/defs/value_table.h"
 #include "foundation/localization/localization_tables.h"
@@ -46,6 +47,18 @@ struct Tier3_Final : Tier2Chunk {
     QorValueTable table;
 };
 
+struct Shot {
+    virtual ~Shot() = default;
+    fix speed = fix(1);
+};
+struct Burst : Shot {
+    std::int32_t count = 3;
+    QorChunkRef<Tier1Chunk> source;
+};
+struct Volley : QorChunk {
+    std::vector<std::shared_ptr<Shot>> shots;
+};
+
 }  // namespace walk_fixture
 
 QOR_DEF(walk_fixture::Tier1Chunk, "Fixture.Tier1Chunk", qor::QorChunk, QOR_FIELD(tag, qor::mark::tag), QOR_FIELD(speed),
@@ -58,6 +71,11 @@ QOR_DEF_MARKED(walk_fixture::Tier3_Final, "Fixture.Tier3", walk_fixture::Tier2Ch
                qor::QorTypeMarks().Preload().Menu("Vexa", "Vexa/Fixture"), QOR_FIELD(tag, qor::mark::tag),
                QOR_FIELD(mode), QOR_FIELD(unnamed), QOR_FIELD(names), QOR_FIELD(maybe), QOR_FIELD(offset),
                QOR_FIELD(flag), QOR_FIELD(row), QOR_FIELD(table, qor::mark::noExport));
+
+QOR_DEF(walk_fixture::Shot, "Fixture.Shot", void, QOR_FIELD(speed));
+QOR_DEF(walk_fixture::Burst, "Fixture.Burst", walk_fixture::Shot, QOR_FIELD(count), QOR_FIELD(source));
+QOR_DEF_POLY(walk_fixture::Shot, walk_fixture::Burst);
+QOR_DEF(walk_fixture::Volley, "Fixture.Volley", qor::QorChunk, QOR_FIELD(shots));
 
 namespace qor {
 namespace {
@@ -164,6 +182,47 @@ TEST(DefWalk, JsonTypeErrorsNameTheField) {
             EXPECT_EQ(std::string(e.what()).rfind(c.where, 0), 0u) << e.what();
         }
     }
+}
+
+// Catches a polymorphic block losing its own type (and fields) in the file form or the pack.
+TEST(DefWalk, PolymorphicBlocksKeepTheirType) {
+    Volley v;
+    auto burst = std::make_shared<Burst>();
+    burst->count = 9;
+    burst->source.assetGUID = "dep-b";
+    v.shots = {std::make_shared<Shot>(), burst, nullptr};
+    const nlohmann::json j = QorValueToJson(v);
+    EXPECT_EQ(j["shots"][0]["$type"], "Fixture.Shot");
+    EXPECT_EQ(j["shots"][1]["$type"], "Fixture.Burst");
+    Volley back;
+    QorValueFromJson(j, back, "v");
+    ASSERT_EQ(back.shots.size(), 3u);
+    const auto* b = dynamic_cast<const Burst*>(back.shots[1].get());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->count, 9);
+    EXPECT_EQ(back.shots[2], nullptr);
+    EXPECT_EQ(QorValueToJson(back), j);
+    // The derived block's hard reference still reaches the header.
+    const QorDefBinaryEntry entry("Vexa/Volley", "g", QorPackDefinition(v));
+    EXPECT_EQ(entry.dependencies.confDependencies, std::vector<std::string>{"dep-b"});
+    EXPECT_THROW(QorValueFromJson(nlohmann::json::parse(R"({"shots": [{"$type": "Fixture.Other"}]})"), back, "v"),
+                 FormatError);
+
+    // The checker walks each block by its own type.
+    QorDefTypeRegistry registry;
+    registry.Register<Volley>();
+    QorDefStore store;
+    store.registry = &registry;
+    auto file = std::make_shared<QorChunkFile>();
+    auto checked = std::make_shared<Volley>(v);
+    std::static_pointer_cast<Burst>(checked->shots[1])->source.Reset();
+    file->chunk = checked;
+    store.files["Vexa/Volley.json"] = file;
+    const auto detail = QorDefChecker::GetChunkDetail(store, "Vexa/Volley.json");
+    QorDefChecker::Clear();
+    ASSERT_TRUE(detail.has_value());
+    EXPECT_EQ(detail->errorTexts, (std::vector<std::string>{"shots[1].source: Target should be assigned",
+                                                            "shots[2]: Target should be assigned"}));
 }
 
 }  // namespace

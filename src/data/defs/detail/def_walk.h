@@ -50,7 +50,7 @@ struct QorDefValueTrait<V> {
 
 // A block held by pointer: null when absent.
 template <QorDescribed V>
-struct QorDefValueTrait<std::shared_ptr<V>> {
+requires(!QorPolyBase<V>) struct QorDefValueTrait<std::shared_ptr<V>> {
     static void Pack(QorDefPacker& p, const std::shared_ptr<V>& v) { v ? QorPackValue(p, *v) : p.Nil(); }
     static nlohmann::json ToJson(const std::shared_ptr<V>& v) {
         return v ? QorValueToJson(*v) : nlohmann::json(nullptr);
@@ -62,6 +62,65 @@ struct QorDefValueTrait<std::shared_ptr<V>> {
         }
         v = std::make_shared<V>();
         QorValueFromJson(j, *v, w);
+    }
+};
+
+// A polymorphic block: the value's own type's fields, with "$type" its schema name.
+template <QorPolyBase B>
+struct QorDefValueTrait<std::shared_ptr<B>> {
+    static constexpr const char* TypeKey = "$type";
+    [[noreturn]] static void Unlisted(const B& v) {
+        throw InvalidOperationError("The block type '" + QorTypeNameOf(v) + "' is not listed for '" +
+                                    std::string(QorReflect<B>::schemaName) + "'.");
+    }
+    static void Pack(QorDefPacker& p, const std::shared_ptr<B>& v) {
+        if (!v) return p.Nil();
+        const bool listed = QorVisitPolyType<B>(*v, [&]<typename D>(const D& d) {
+            // The value's table with one more pair in front: its schema name.
+            QorDefPacker fields;
+            QorPackValue(fields, d);
+            const auto& bytes = fields.out.Buffer();
+            std::uint32_t n = 0;
+            for (int i = 0; i < 4; ++i)
+                n |= static_cast<std::uint32_t>(bytes[1 + static_cast<std::size_t>(i)]) << (8 * i);
+            p.Table(n + 1);
+            p.Str(TypeKey);
+            p.Str(QorReflect<D>::schemaName);
+            p.out.WriteBytes(bytes.data() + 5, bytes.size() - 5);
+            for (const auto& g : fields.header.confDependencyGroup) p.header.AddDefDependency(g);
+            for (const auto& a : fields.header.unityAssetGroup)
+                p.header.AddUnityAssetEntry(a.guid, a.assetName, a.assetType);
+        });
+        if (!listed) Unlisted(*v);
+    }
+    static nlohmann::json ToJson(const std::shared_ptr<B>& v) {
+        if (!v) return nullptr;
+        nlohmann::json j;
+        if (!QorVisitPolyType<B>(*v, [&]<typename D>(const D& d) {
+                j = QorValueToJson(d);
+                j[TypeKey] = QorReflect<D>::schemaName;
+            }))
+            Unlisted(*v);
+        return j;
+    }
+    static void FromJson(const nlohmann::json& j, std::shared_ptr<B>& v, const std::string& w) {
+        v.reset();
+        if (j.is_null()) return;
+        if (!j.is_object() || !j.contains(TypeKey) || !j[TypeKey].is_string())
+            QorJsonTypeError(w, "an object with its \"$type\"");
+        const std::string name = j[TypeKey].get<std::string>();
+        auto one = [&]<typename D>(D*) {
+            if (!v && name == QorReflect<D>::schemaName) {
+                auto d = std::make_shared<D>();
+                QorValueFromJson(j, *d, w);
+                v = d;
+            }
+        };
+        one(static_cast<B*>(nullptr));
+        std::apply([&](auto*... ds) { (one(ds), ...); }, typename QorPolyTypes<B>::Types{});
+        if (!v)
+            throw FormatError(w + ": '" + name + "' is no block type of '" + std::string(QorReflect<B>::schemaName) +
+                              "'.");
     }
 };
 
