@@ -167,6 +167,11 @@ std::vector<std::string>& QorDefChecker::fieldStack() {
     return stack;
 }
 
+void QorDefChecker::CheckAll(const QorDefStore& store) {
+    CheckChunks(store, "Assets/Vexa/Chunks");
+    CheckRecords(store, "Assets/Vexa/Records");
+}
+
 void QorDefChecker::CheckChunks(const QorDefStore& store, const std::string& path) {
     current = &chunkChecker;
     chunkChecker.CheckFolder(store, path);

@@ -86,6 +86,8 @@ struct QorDefStore {
 class QorDefChecker {
 public:
     // Entry points of the tools. `store` must outlive the check.
+    // Chunks under "Assets/Vexa/Chunks", then records under "Assets/Vexa/Records".
+    static void CheckAll(const QorDefStore& store);
     static void CheckChunks(const QorDefStore& store, const std::string& path);
     static void CheckRecords(const QorDefStore& store, const std::string& path);
     static void CheckChunk(const QorDefStore& store, const std::string& assetPath);

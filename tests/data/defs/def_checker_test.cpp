@@ -242,6 +242,7 @@ TEST_F(CheckerTest, RecordPrefixesAndTrees) {
     EXPECT_EQ(all[1]->errorTexts, (std::vector<std::string>{"Main: 3: label: Target should be assigned",
                                                             "Main: label: Target should be assigned"}));
 
+    QorDefChecker::CheckAll(store);
     const auto detail = QorDefChecker::GetRecordDetail(store, "Assets/Vexa/Records/Level/Stages.asset");
     ASSERT_TRUE(detail.has_value());
     EXPECT_EQ(detail->errorTexts.size(), 2u);

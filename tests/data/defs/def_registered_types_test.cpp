@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +98,41 @@ TEST(DefGoldens, FileFormAndEntry) {
     const auto storedJson = ReadBytes(dir / "store/Vexa/Abyss/Entry1.json");
     EXPECT_EQ(std::string(storedJson.begin(), storedJson.end()), written);
     EXPECT_EQ(ReadBytes(dir / "entry1_v1.bin"), entry.content);
+}
+
+// Catches one malformed file stopping the load, or its error not naming it.
+TEST(DefStore, MalformedFilesAreNamedAndTheRestLoads) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qor_defs_store_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Vexa");
+    const std::filesystem::path golden =
+        std::filesystem::path(QOR_SOURCE_DIR) / "tests/data/defs/golden/store/Vexa/Abyss/Entry1.json";
+    std::filesystem::copy_file(golden, dir / "Vexa/Good.json");
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Vexa/A.json", "{\"guid\": ", "Vexa/A.json: [json.exception.parse_error"},
+        {"Vexa/B.json", "{\"guid\": \"g\", \"type\": \"Nope\"}", "Vexa/B.json: unknown definition type 'Nope'."},
+        {"Vexa/C.json", "{\"type\": \"AbyssLevelEntryChunk\"}", "Vexa/C.json: no \"guid\"."},
+        {"Vexa/D.json", "{\"guid\": \"g\", \"type\": \"AbyssLevelEntryChunk\", \"chunk\": {\"id\": 5}}",
+         "Vexa/D.json: chunk.id: expected a string or null."},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        WriteBytes(dir / c.file, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    const QorDefStore store = QorLoadDefStore(dir, Registry());
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(store.files.size(), 1u);
+    EXPECT_TRUE(store.files.count("Vexa/Good.json"));
+    ASSERT_EQ(store.unreadable.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(store.unreadable[i].first, cases[i].file);
+        EXPECT_EQ(store.unreadable[i].second.rfind(cases[i].message, 0), 0u) << store.unreadable[i].second;
+    }
 }
 
 }  // namespace
