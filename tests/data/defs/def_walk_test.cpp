@@ -25,6 +25,8 @@ struct Tier2Chunk : Tier1Chunk {
     struct Block {
         std::int32_t count = 2;
         QorString label;
+        // A computed export value.
+        void ExportValues(nlohmann::json& j) const { j["twice"] = count * 2; }
         friend bool operator==(const Block&, const Block&) = default;
     };
     Block block;
@@ -144,6 +146,8 @@ TEST(DefWalk, JsonRoundTrip) {
     const nlohmann::json exported = QorJsonExport(d);
     EXPECT_FALSE(exported.contains("table"));
     EXPECT_TRUE(exported.contains("names"));
+    EXPECT_EQ(exported["block"]["twice"], 4);
+    EXPECT_FALSE(j["block"].contains("twice"));
     Tier3_Final nullList = d;
     nullList.maybe.reset();
     QorValueFromJson(QorValueToJson(nullList), back, "fixture");

@@ -173,6 +173,8 @@ nlohmann::json ExportJson(const V& v) {
         QorForEachField<V>(v, [&](const auto& f, const auto& value) {
             if (f.marks.serialized && f.marks.json && f.marks.exported) j[std::string(f.name)] = ExportJson(value);
         });
+        // A type may add values it computes from its fields.
+        if constexpr (requires { v.ExportValues(j); }) v.ExportValues(j);
         return j;
     } else if constexpr (requires {
                              typename V::element_type;
@@ -198,7 +200,8 @@ nlohmann::json ExportJson(const V& v) {
 }  // namespace defs_detail
 
 // The JSON export: the file form without the fields marked out of it
-// (mark::noJson, mark::noExport), at every level of blocks.
+// (mark::noJson, mark::noExport), at every level of blocks, plus what a type's
+// `void ExportValues(nlohmann::json&) const` computes.
 template <QorDescribed T>
 nlohmann::json QorJsonExport(const T& def) {
     return defs_detail::ExportJson(def);
