@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -103,6 +104,13 @@ struct SparseWorld {
             if (bEvery != 0 && i % bEvery == 0) b.Add(id, DefaultB());
         }
     }
+    // The handle check every store makes: the caller's generation against the slot's.
+    std::uint32_t Check(std::uint64_t handle) const {
+        const auto id = static_cast<std::uint32_t>(handle);
+        if (generations[id] != handle >> 32) std::abort();
+        return id;
+    }
+    std::uint64_t Handle(std::uint32_t id) const { return std::uint64_t{generations[id]} << 32 | id; }
     void Destroy(std::uint32_t id) {
         if (a.Has(id)) a.Remove(id);
         if (b.Has(id)) b.Remove(id);
@@ -256,8 +264,10 @@ void BM_SparseDestroyEveryOther(benchmark::State& state) {
         state.PauseTiming();
         auto w = std::make_unique<SparseWorld>();
         w->Fill(n, 1);
+        std::vector<std::uint64_t> handles;
+        for (std::uint32_t id = 0; id < static_cast<std::uint32_t>(n); ++id) handles.push_back(w->Handle(id));
         state.ResumeTiming();
-        for (std::uint32_t id = 0; id < static_cast<std::uint32_t>(n); id += 2) w->Destroy(id);
+        for (std::size_t i = 0; i < handles.size(); i += 2) w->Destroy(w->Check(handles[i]));
         state.PauseTiming();
         w.reset();
         state.ResumeTiming();
@@ -291,11 +301,14 @@ void BM_SparseRemoveAdd(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     SparseWorld w;
     w.Fill(n, 1);
+    std::vector<std::uint64_t> handles;
+    for (std::uint32_t id = 0; id < static_cast<std::uint32_t>(n); ++id) handles.push_back(w.Handle(id));
     const std::vector<int> picks = RandomPicks(n);
     for (auto _ : state) {
         for (const int p : picks) {
-            w.b.Remove(static_cast<std::uint32_t>(p));
-            w.b.Add(static_cast<std::uint32_t>(p), DefaultB());
+            const std::uint32_t id = w.Check(handles[static_cast<std::size_t>(p)]);
+            w.b.Remove(id);
+            w.b.Add(id, DefaultB());
         }
         benchmark::DoNotOptimize(w.b.dense().data());
     }
