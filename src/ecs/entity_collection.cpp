@@ -82,8 +82,7 @@ std::int32_t* QorEntityCollection::NewIndexArray(int index) {
         indexBlocks_[block] = std::make_unique_for_overwrite<std::int32_t[]>(
             static_cast<std::size_t>(kIndexBlockSlots) * QorCompCollectionManager::typeCount);
     }
-    return indexBlocks_[block].get() +
-           static_cast<std::size_t>(index % kIndexBlockSlots) * QorCompCollectionManager::typeCount;
+    return IndicesOf(index);
 }
 
 void QorEntityCollection::DestroyEntity(int index) {

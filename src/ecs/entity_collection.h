@@ -111,7 +111,7 @@ public:
     // Overwrites the entity's T (no callback), or adds a copy (initialize callback).
     template <class T>
     void AssignComp(QorEntity entity, const T& comp) {
-        std::int32_t& recorded = Slot(entity).compIndices[QorCompTypeIndex<T>];
+        std::int32_t& recorded = Recorded<T>(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         if (recorded != -1) {
             store.Item(recorded).comp = comp;
@@ -128,7 +128,7 @@ public:
     // a failed destroy callback), only the record is cleared.
     template <class T>
     void RemoveComp(QorEntity entity) {
-        std::int32_t* recorded = &Slot(entity).compIndices[QorCompTypeIndex<T>];
+        std::int32_t* recorded = &Recorded<T>(entity);
         if (*recorded == -1) {
             throw OutOfRangeError("Cannot remove comp '" + std::string(QorCompTypeName<T>) + "' from entity '" +
                                   NameForMessage(entity) + "': it has none.");
@@ -157,12 +157,25 @@ private:
 
     template <class T>
     int RecordedIndex(QorEntity entity) const {
-        return CheckDestroyed(entity).compIndices[QorCompTypeIndex<T>];
+        CheckDestroyed(entity);
+        return IndicesOf(entity.id)[QorCompTypeIndex<T>];
+    }
+    // The entity's recorded index for T, after the handle check.
+    template <class T>
+    std::int32_t& Recorded(QorEntity entity) {
+        Slot(entity);
+        return IndicesOf(entity.id)[QorCompTypeIndex<T>];
+    }
+    // A handed-out slot's index array, found from the slot number rather than through
+    // the slot record, so its load does not wait for the record's.
+    std::int32_t* IndicesOf(int id) const {
+        return indexBlocks_[static_cast<std::size_t>(id) / kIndexBlockSlots].get() +
+               static_cast<std::size_t>(id) % kIndexBlockSlots * QorCompCollectionManager::typeCount;
     }
 
     template <class T>
     std::int32_t& PrepareAdd(QorEntity entity) {
-        std::int32_t& recorded = Slot(entity).compIndices[QorCompTypeIndex<T>];
+        std::int32_t& recorded = Recorded<T>(entity);
         if (recorded != -1) {
             throw InvalidOperationError("Entity '" + NameForMessage(entity) + "' already has comp '" +
                                         std::string(QorCompTypeName<T>) + "'.");
