@@ -8,10 +8,13 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "bench_ratios.h"
@@ -242,6 +245,112 @@ void InsertRemoveDbvt(benchmark::State& state) {
     }
 }
 
+// Same exact test on both sides: the boxes' real bounds meet (touching counts).
+bool Meet(const Box& a, const Box& b) {
+    return a.cx - a.ex <= b.cx + b.ex && b.cx - b.ex <= a.cx + a.ex && a.cy - a.ey <= b.cy + b.ey &&
+           b.cy - b.ey <= a.cy + a.ey && a.cz - a.ez <= b.cz + b.ez && b.cz - b.ez <= a.cz + a.ez;
+}
+
+struct Pairs {
+    const std::vector<Box>* boxes;
+    int self = 0;
+    std::vector<std::pair<int, int>>* out;
+    bool Process(qor::QorEntity& e) {
+        if (e.id != self && Meet((*boxes)[static_cast<std::size_t>(self)], (*boxes)[static_cast<std::size_t>(e.id)])) {
+            out->emplace_back(self, e.id);
+        }
+        return true;
+    }
+};
+
+struct DbvtPairs : btDbvt::ICollide {
+    const std::vector<Box>* boxes;
+    int self = 0;
+    std::vector<std::pair<int, int>>* out;
+    void Process(const btDbvtNode* leaf) override {
+        const int other = static_cast<int>(reinterpret_cast<std::uintptr_t>(leaf->data));
+        if (other != self &&
+            Meet((*boxes)[static_cast<std::size_t>(self)], (*boxes)[static_cast<std::size_t>(other)])) {
+            out->emplace_back(self, other);
+        }
+    }
+};
+
+std::uint64_t Hash(const std::vector<std::pair<int, int>>& pairs) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const auto& [a, b] : pairs) {
+        h = (h ^ static_cast<std::uint64_t>(a)) * 1099511628211ull;
+        h = (h ^ static_cast<std::uint64_t>(b)) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Each step's pair list of the 1k move scene, in the tree's visit order.
+std::vector<std::uint64_t> QorStepHashes(std::vector<std::vector<std::pair<int, int>>>& sorted) {
+    std::vector<Box> boxes = Movers(1000);
+    const auto steps = Steps(1000);
+    QorField field(boxes);
+    std::vector<std::uint64_t> hashes;
+    double sign = 1;
+    for (int step = 0; step < 20; ++step, sign = -sign) {
+        for (int i = 0; i < 1000; ++i) {
+            Box& b = boxes[static_cast<std::size_t>(i)];
+            const auto& d = steps[static_cast<std::size_t>(i)];
+            b.cx += sign * d[0], b.cy += sign * d[1], b.cz += sign * d[2];
+            const FVector3 disp(fix(sign * d[0]), fix(sign * d[1]), fix(sign * d[2]));
+            qor::QorBVHTreeUtil::MoveProxy(field.tree, qor::QorEntity{i, 0}, b.Fixed(), disp, kMargin, kStretch);
+        }
+        std::vector<std::pair<int, int>> pairs;
+        for (int i = 0; i < 1000; ++i) {
+            Pairs q{&boxes, i, &pairs};
+            qor::QorBVHTreeUtil::Query(field.tree, boxes[static_cast<std::size_t>(i)].Fixed(), q);
+        }
+        hashes.push_back(Hash(pairs));
+        std::sort(pairs.begin(), pairs.end());
+        sorted.push_back(std::move(pairs));
+    }
+    return hashes;
+}
+
+std::vector<std::vector<std::pair<int, int>>> DbvtStepPairs() {
+    std::vector<Box> boxes = Movers(1000);
+    const auto steps = Steps(1000);
+    DbvtField field(boxes, false);
+    std::vector<std::vector<std::pair<int, int>>> all;
+    double sign = 1;
+    for (int step = 0; step < 20; ++step, sign = -sign) {
+        for (int i = 0; i < 1000; ++i) {
+            Box& b = boxes[static_cast<std::size_t>(i)];
+            const auto& d = steps[static_cast<std::size_t>(i)];
+            b.cx += sign * d[0], b.cy += sign * d[1], b.cz += sign * d[2];
+            btDbvtVolume v = b.Volume();
+            const btVector3 velocity(btScalar(2 * sign * d[0]), btScalar(2 * sign * d[1]), btScalar(2 * sign * d[2]));
+            field.tree.update(field.leaves[static_cast<std::size_t>(i)], v, velocity, kMarginF);
+        }
+        std::vector<std::pair<int, int>> pairs;
+        for (int i = 0; i < 1000; ++i) {
+            DbvtPairs q;
+            q.boxes = &boxes;
+            q.self = i;
+            q.out = &pairs;
+            field.tree.collideTV(field.tree.m_root, boxes[static_cast<std::size_t>(i)].Volume(), q);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        all.push_back(std::move(pairs));
+    }
+    return all;
+}
+
+// Prints whether two runs agree and whether the pairs equal btDbvt's; false on a mismatch.
+bool CheckPairs() {
+    std::vector<std::vector<std::pair<int, int>>> first, second;
+    const bool repeatable = QorStepHashes(first) == QorStepHashes(second);
+    const bool sameAsDbvt = first == DbvtStepPairs();
+    std::printf("pair lists: two runs %s; sorted pairs %s btDbvt's\n", repeatable ? "agree" : "DIFFER",
+                sameAsDbvt ? "equal" : "DIFFER FROM");
+    return repeatable && sameAsDbvt;
+}
+
 }  // namespace
 
 BENCHMARK(StaticQueryQor)->Name("static_query/qor");
@@ -256,6 +365,7 @@ BENCHMARK(InsertRemoveQor)->Name("insert_remove/qor")->Unit(benchmark::kMillisec
 BENCHMARK(InsertRemoveDbvt)->Name("insert_remove/dbvt")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    if (!CheckPairs()) return 1;
     return qor::bench::RunWithRatios(argc, argv,
                                      {
                                          {"static box query", "static_query/qor", "static_query/dbvt_opt", 1.5},
