@@ -1,9 +1,15 @@
 // Cost of one QorLogger::Info call on the calling thread while the log thread
-// appends to a log file, against formatting the same message alone.
+// appends to a log file, against formatting the same message alone; and the
+// sustained rate at which the log thread, on a core of its own, takes records.
 #include <benchmark/benchmark.h>
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <chrono>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
@@ -29,29 +35,76 @@ void BM_FormatOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatOnly)->Iterations(kIterations);
 
-void BM_LoggerInfo(benchmark::State& state) {
-    NullSink sink;
-    auto* previous = qor::engine::SetLogSink(&sink);
-    const auto dir =
+// A running log manager writing to a fresh folder, its engine output dropped.
+class LogRun {
+public:
+    LogRun() : previous_(qor::engine::SetLogSink(&sink_)) {
+        std::filesystem::create_directories(dir_);
+        qor::QorLogSaver::SetDataFolder(dir_);
+        qor::QorLogManager::Start();
+    }
+    ~LogRun() {
+        qor::QorLogManager::Close();
+        qor::QorLog log;
+        while (qor::QorLogRecorder::GetLog(log)) {
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        qor::engine::SetLogSink(previous_);
+    }
+
+private:
+    NullSink sink_;
+    qor::engine::LogSink* previous_;
+    std::filesystem::path dir_ =
         std::filesystem::temp_directory_path() / ("qor-bench-log-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    qor::QorLogSaver::SetDataFolder(dir);
-    qor::QorLogManager::Start();
+};
 
+void LogOne(int i) {
+    qor::QorLogger::Info({"QOR", "Bench"}, "Animation '{0}' cannot be found in '{1}' ({2})", "Idle", "Run", i);
+}
+
+// The caller's cost: the log thread may fall behind, which queued_at_end shows.
+void BM_LoggerInfo(benchmark::State& state) {
+    LogRun run;
     int i = 0;
-    for (auto _ : state) {
-        qor::QorLogger::Info({"QOR", "Bench"}, "Animation '{0}' cannot be found in '{1}' ({2})", "Idle", "Run", ++i);
-    }
-
+    for (auto _ : state) LogOne(++i);
     state.counters["queued_at_end"] = static_cast<double>(qor::QorLogRecorder::Count());
-    qor::QorLogManager::Close();
-    qor::QorLog log;
-    while (qor::QorLogRecorder::GetLog(log)) {
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    qor::engine::SetLogSink(previous);
 }
 BENCHMARK(BM_LoggerInfo)->Iterations(kIterations);
+
+bool PinTo(int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    return pthread_setaffinity_np(pthread_self(), sizeof(set), &set) == 0;
+}
+
+// Sustained throughput: a batch of records timed until the log thread has taken
+// every one, with the log thread on a core of its own (it inherits the core the
+// caller is on when it starts; the caller then moves to another).
+void BM_LoggerSustained(benchmark::State& state) {
+    cpu_set_t original;
+    pthread_getaffinity_np(pthread_self(), sizeof(original), &original);
+    const bool pinned = std::thread::hardware_concurrency() >= 2 && PinTo(1);
+    {
+        LogRun run;
+        if (pinned) PinTo(0);
+        constexpr int kBatch = 20000;
+        int i = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int n = 0; n < kBatch; ++n) LogOne(++i);
+            while (qor::QorLogRecorder::Count() != 0) std::this_thread::yield();
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.counters["records_per_s"] =
+            benchmark::Counter(static_cast<double>(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
+        state.counters["own_core"] = pinned ? 1 : 0;
+        state.counters["queued_at_end"] = static_cast<double>(qor::QorLogRecorder::Count());
+    }
+    pthread_setaffinity_np(pthread_self(), sizeof(original), &original);
+}
+BENCHMARK(BM_LoggerSustained)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
