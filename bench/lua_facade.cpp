@@ -1,11 +1,15 @@
-// Pushes 10,000 component tables of 8 fields into Lua and reads them back, once
+// Writes 8 fields into each of 10,000 component tables and reads them back, once
 // through the facades (QorLuaLib, with their checks) and once with the plain Lua
-// C API. Numbers are fix on both sides, so neither path converts them. Reports ns per field for both and their ratio.
+// C API. The tables are made before the timed region, so only field access is
+// timed; once on bare tables and once on tables with a metatable, as comp tables
+// have. Numbers are fix on both sides, so neither path converts them. Reports ns
+// per field for both and their ratio against its target.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 
+#include "bench_ratios.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_lib.h"
 
@@ -30,10 +34,10 @@ lua_State* NewState() {
 }
 
 // Facade path: integers, fix numbers and a boolean, then the same fields read back.
+// The comps' array is on the stack top.
 std::int64_t FacadeRound(lua_State* L) {
-    QorLuaLib::lua_createtable(L, kComps, 0);
     for (int i = 1; i <= kComps; ++i) {
-        QorLuaLib::lua_createtable(L, 0, kFields);
+        QorLuaLib::lua_rawgeti(L, -1, i);
         for (int f = 0; f < kFields; ++f) {
             if (f == 5)
                 QorLuaLib::lua_pushboolean(L, i & 1);
@@ -43,7 +47,7 @@ std::int64_t FacadeRound(lua_State* L) {
                 QorLuaLib::lua_pushnumber(L, fix::FromRaw((std::int64_t{i} << 32) + f));
             QorLuaLib::lua_setfield(L, -2, kNames[f]);
         }
-        QorLuaLib::lua_rawseti(L, -2, i);
+        QorLuaLib::lua_settop(L, -2);
     }
     std::int64_t sum = 0;
     for (int i = 1; i <= kComps; ++i) {
@@ -60,15 +64,13 @@ std::int64_t FacadeRound(lua_State* L) {
         }
         QorLuaLib::lua_settop(L, -2);
     }
-    QorLuaLib::lua_settop(L, -2);
     return sum;
 }
 
 // The same work in plain C API calls.
 std::int64_t RawRound(lua_State* L) {
-    ::lua_createtable(L, kComps, 0);
     for (int i = 1; i <= kComps; ++i) {
-        ::lua_createtable(L, 0, kFields);
+        ::lua_rawgeti(L, -1, i);
         for (int f = 0; f < kFields; ++f) {
             if (f == 5)
                 ::lua_pushboolean(L, i & 1);
@@ -78,7 +80,7 @@ std::int64_t RawRound(lua_State* L) {
                 ::lua_pushnumber(L, qor::LuaNumber::FromRaw((std::int64_t{i} << 32) + f));
             ::lua_setfield(L, -2, kNames[f]);
         }
-        ::lua_rawseti(L, -2, i);
+        ::lua_settop(L, -2);
     }
     std::int64_t sum = 0;
     for (int i = 1; i <= kComps; ++i) {
@@ -95,13 +97,37 @@ std::int64_t RawRound(lua_State* L) {
         }
         ::lua_settop(L, -2);
     }
-    ::lua_settop(L, -2);
     return sum;
 }
 
-template <std::int64_t (*Round)(lua_State*)>
+// Leaves on the stack an array of kComps tables holding every field, each with a
+// metatable (whose __index is a prototype table, as comp tables have) when asked.
+void PushComps(lua_State* L, bool withMetatable) {
+    ::lua_createtable(L, kComps, 0);
+    if (withMetatable) {
+        ::lua_createtable(L, 0, 1);
+        ::lua_createtable(L, 0, 0);
+        ::lua_setfield(L, -2, "__index");
+    }
+    for (int i = 1; i <= kComps; ++i) {
+        ::lua_createtable(L, 0, kFields);
+        for (int f = 0; f < kFields; ++f) {
+            ::lua_pushinteger(L, 0);
+            ::lua_setfield(L, -2, kNames[f]);
+        }
+        if (withMetatable) {
+            ::lua_pushvalue(L, -2);
+            ::lua_setmetatable(L, -2);
+        }
+        ::lua_rawseti(L, withMetatable ? -3 : -2, i);
+    }
+    if (withMetatable) ::lua_settop(L, -2);
+}
+
+template <std::int64_t (*Round)(lua_State*), bool WithMetatable>
 void BM_Round(benchmark::State& state) {
     lua_State* L = NewState();
+    PushComps(L, WithMetatable);
     for (auto _ : state) benchmark::DoNotOptimize(Round(L));
     state.counters["ns_per_field"] = benchmark::Counter(static_cast<double>(state.iterations()) * kComps * kFields,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -112,6 +138,7 @@ void BM_Round(benchmark::State& state) {
 // Both paths alternately in one run; ratio = facade time / raw time (target <= 1.5).
 void BM_FacadeVsRaw(benchmark::State& state) {
     lua_State* L = NewState();
+    PushComps(L, false);
     double facade = 0, raw = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -132,6 +159,14 @@ void BM_FacadeVsRaw(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Round<RawRound>)->Name("BM_RawLuaApi")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Round<FacadeRound>)->Name("BM_Facades")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Round<RawRound, false>)->Name("BM_RawLuaApi")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Round<FacadeRound, false>)->Name("BM_Facades")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Round<RawRound, true>)->Name("BM_RawLuaApiMetatable")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Round<FacadeRound, true>)->Name("BM_FacadesMetatable")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FacadeVsRaw)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return qor::bench::RunWithRatios(argc, argv,
+                                     {{"fields, bare tables", "BM_Facades", "BM_RawLuaApi", 1.3},
+                                      {"fields, metatable", "BM_FacadesMetatable", "BM_RawLuaApiMetatable", 1.3}});
+}
