@@ -110,15 +110,15 @@ int RoundTo(const Decimal& d, int keep, char* out, bool* carried) {
     return keep;
 }
 
-struct Spec {
+struct FormatDirective {
     bool left = false, plus = false, space = false, alt = false, zero = false;
     int width = 0;
     int precision = -1;
     char conversion = 'g';
 };
 
-Spec ReadSpec(const char* f) {
-    Spec s;
+FormatDirective ReadFormatDirective(const char* f) {
+    FormatDirective s;
     if (*f == '%') ++f;
     for (;; ++f) {
         if (*f == '-')
@@ -316,7 +316,7 @@ int LuaNumberToText(char* buffer, std::size_t size, LuaNumber n) {
 }
 
 int LuaNumberFormat(char* buffer, std::size_t size, const char* format, LuaNumber n) {
-    const Spec s = ReadSpec(format);
+    const FormatDirective s = ReadFormatDirective(format);
     const std::uint64_t m = Magnitude(n);
     const bool upper = s.conversion >= 'A' && s.conversion <= 'Z';
     Body body;
