@@ -262,60 +262,31 @@ std::int32_t QorBVHTreeUtil::Balance(QorBVHTree& tree, std::int32_t a) {
     QorBVHNode& C = Node(tree, c);
     const std::int32_t balance = C.height - B.height;
 
-    if (balance > 1) {  // C rises
-        const std::int32_t f = C.child1, g = C.child2;
-        QorBVHNode& F = Node(tree, f);
-        QorBVHNode& G = Node(tree, g);
-        C.child1 = a;
-        C.parent = A.parent;
-        A.parent = c;
-        ReplaceChild(tree, C.parent, a, c);
-        if (F.height > G.height) {
-            C.child2 = f;
-            A.child2 = g;
-            G.parent = a;
-            A.aabb = FBoundingBox::Combine(B.aabb, G.aabb);
-            C.aabb = FBoundingBox::Combine(A.aabb, F.aabb);
-            A.height = 1 + std::max(B.height, G.height);
-            C.height = 1 + std::max(A.height, F.height);
-        } else {
-            C.child2 = g;
-            A.child2 = f;
-            F.parent = a;
-            A.aabb = FBoundingBox::Combine(B.aabb, F.aabb);
-            C.aabb = FBoundingBox::Combine(A.aabb, G.aabb);
-            A.height = 1 + std::max(B.height, F.height);
-            C.height = 1 + std::max(A.height, G.height);
-        }
-        return c;
-    }
-    if (balance < -1) {  // B rises
-        const std::int32_t d = B.child1, e = B.child2;
-        QorBVHNode& D = Node(tree, d);
-        QorBVHNode& E = Node(tree, e);
-        B.child1 = a;
-        B.parent = A.parent;
-        A.parent = b;
-        ReplaceChild(tree, B.parent, a, b);
-        if (D.height > E.height) {
-            B.child2 = d;
-            A.child1 = e;
-            E.parent = a;
-            A.aabb = FBoundingBox::Combine(C.aabb, E.aabb);
-            B.aabb = FBoundingBox::Combine(A.aabb, D.aabb);
-            A.height = 1 + std::max(C.height, E.height);
-            B.height = 1 + std::max(A.height, D.height);
-        } else {
-            B.child2 = e;
-            A.child1 = d;
-            D.parent = a;
-            A.aabb = FBoundingBox::Combine(C.aabb, D.aabb);
-            B.aabb = FBoundingBox::Combine(A.aabb, E.aabb);
-            A.height = 1 + std::max(C.height, D.height);
-            B.height = 1 + std::max(A.height, E.height);
-        }
-        return b;
-    }
+    // The taller child r rises to A's place; A keeps its other child o and takes the
+    // shorter of r's children into the slot r held, r keeps the taller.
+    const auto rise = [&](std::int32_t r, std::int32_t o, std::int32_t QorBVHNode::*slot) {
+        QorBVHNode& R = Node(tree, r);
+        QorBVHNode& O = Node(tree, o);
+        const std::int32_t x = R.child1, y = R.child2;
+        const bool keepX = Node(tree, x).height > Node(tree, y).height;
+        const std::int32_t kept = keepX ? x : y, moved = keepX ? y : x;
+        QorBVHNode& K = Node(tree, kept);
+        QorBVHNode& M = Node(tree, moved);
+        R.child1 = a;
+        R.parent = A.parent;
+        A.parent = r;
+        ReplaceChild(tree, R.parent, a, r);
+        R.child2 = kept;
+        A.*slot = moved;
+        M.parent = a;
+        A.aabb = FBoundingBox::Combine(O.aabb, M.aabb);
+        R.aabb = FBoundingBox::Combine(A.aabb, K.aabb);
+        A.height = 1 + std::max(O.height, M.height);
+        R.height = 1 + std::max(A.height, K.height);
+        return r;
+    };
+    if (balance > 1) return rise(c, b, &QorBVHNode::child2);
+    if (balance < -1) return rise(b, c, &QorBVHNode::child1);
     return a;
 }
 
