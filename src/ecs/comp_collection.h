@@ -194,11 +194,14 @@ public:
         entries_[static_cast<std::size_t>(index)].comp.Reset();
     }
 
+    // A cleared store is dropped and only ever cleared again, so it gives its memory
+    // back now, keeping DefaultCapacity all-zero entries.
     void Clear() override {
         slots_.Clear();
-        std::fill(entries_.begin(), entries_.end(), QorCompEntry<T>{});
-        order_.clear();
-        std::fill(orderPos_.begin(), orderPos_.end(), -1);
+        capacity_ = DefaultCapacity;
+        std::vector<QorCompEntry<T>>(static_cast<std::size_t>(capacity_)).swap(entries_);
+        std::vector<int>().swap(order_);
+        std::vector<int>(static_cast<std::size_t>(capacity_), -1).swap(orderPos_);
         dead_ = 0;
         enumeratorPool_.Clear();
         DetachLentEnumerators();

@@ -1,24 +1,37 @@
 #include "ecs/entity_collection.h"
 
-#include <algorithm>
-
 namespace qor {
 
-void QorEntityData::Clear() { std::fill_n(compIndices, QorCompCollectionManager::typeCount, -1); }
-
-QorEntityCollection::QorEntityCollection(int capacity)
-    : capacity_(capacity), entityDatas_(static_cast<std::size_t>(std::max(capacity, 0))) {
+QorEntityCollection::QorEntityCollection(int capacity) : capacity_(capacity) {
     if (capacity < 0) throw OutOfRangeError("An entity table cannot have a negative capacity.");
+    blocks_.assign(BlocksFor(capacity), &FreshBlock());
+}
+
+QorEntityCollection::~QorEntityCollection() = default;
+
+QorEntityCollection::Block& QorEntityCollection::FreshBlock() {
+    static Block fresh;
+    return fresh;
 }
 
 QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
     const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
-    QorEntityData& slot = entityDatas_[static_cast<std::size_t>(index)];
-    slot.name = std::move(name);
+    const auto at = static_cast<std::size_t>(index);
+    Block*& block = blocks_[at / kBlockSlots];
+    if (block == &FreshBlock()) {
+        // The first slot handed out in this block: its storage is made now.
+        auto made = std::make_unique<Block>();
+        made->indices = std::make_unique_for_overwrite<std::int32_t[]>(
+            static_cast<std::size_t>(QorCompCollectionManager::typeCount) * kBlockSlots);
+        block = made.get();
+        ownedBlocks_.push_back(std::move(made));
+    }
+    Slot& slot = block->slots[at % kBlockSlots];
+    block->names[at % kBlockSlots] = std::move(name);
     slot.isStatic = false;
     slot.live = true;
-    if (slot.compIndices == nullptr) slot.compIndices = NewIndexArray(index);
-    slot.Clear();
+    slot.created = true;
+    slot.comps = 0;  // every recorded index reads -1
     return QorEntity{index, slot.generation};
 }
 
@@ -31,36 +44,49 @@ bool QorEntityCollection::IsDestroyed(QorEntity entity) const {
     if (entity.id < 0 || entity.id >= capacity_) {
         throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " is outside the entity table.");
     }
-    return entityDatas_[static_cast<std::size_t>(entity.id)].generation != entity.generation;
+    return SlotAt(entity.id).generation != entity.generation;
 }
 
-std::optional<std::string> QorEntityCollection::GetName(QorEntity entity) const { return CheckDestroyed(entity).name; }
+std::optional<std::string> QorEntityCollection::GetName(QorEntity entity) const {
+    CheckDestroyed(entity);
+    return NameAt(entity.id);
+}
 
 void QorEntityCollection::SetName(QorEntity entity, std::optional<std::string> name) {
-    Slot(entity).name = std::move(name);
+    CheckDestroyed(entity);
+    NameAt(entity.id) = std::move(name);
 }
 
 bool QorEntityCollection::IsStatic(QorEntity entity) const { return CheckDestroyed(entity).isStatic; }
 
-void QorEntityCollection::SetStatic(QorEntity entity, bool isStatic) { Slot(entity).isStatic = isStatic; }
+void QorEntityCollection::SetStatic(QorEntity entity, bool isStatic) { CheckedSlot(entity).isStatic = isStatic; }
 
-const QorEntityData& QorEntityCollection::Data(QorEntity entity) const { return CheckDestroyed(entity); }
+QorEntityData QorEntityCollection::Data(QorEntity entity) const {
+    const Slot& slot = CheckDestroyed(entity);
+    QorEntityData data{NameAt(entity.id), slot.isStatic, slot.live, slot.generation, {}};
+    for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
+        data.compIndices[static_cast<std::size_t>(ti)] = (slot.comps >> ti & 1u) != 0 ? IndexAt(entity.id, ti) : -1;
+    }
+    return data;
+}
 
 void QorEntityCollection::Dispose() {
     // Liveness is read when each slot is reached: callbacks may destroy or create.
     for (int index = slots_.maxIndex - 1; index >= 0; --index) {
-        if (entityDatas_[static_cast<std::size_t>(index)].live) DestroyEntity(index);
+        if (SlotAt(index).live) DestroyEntity(index);
     }
 }
 
-const QorEntityData& QorEntityCollection::CheckDestroyed(const QorEntity& entity) const {
-    if (entity.id < 0 || entity.id >= capacity_) {
+const QorEntityCollection::Slot& QorEntityCollection::CheckDestroyed(const QorEntity& entity) const {
+    if (static_cast<unsigned>(entity.id) >= static_cast<unsigned>(capacity_)) [[unlikely]] {
         throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " is outside the entity table.");
     }
-    const QorEntityData& slot = entityDatas_[static_cast<std::size_t>(entity.id)];
-    if (slot.generation != entity.generation) throw Error("Entity has been destroyed.");
+    const Slot& slot = SlotAt(entity.id);
+    if (slot.generation != entity.generation) [[unlikely]] {
+        throw Error("Entity has been destroyed.");
+    }
     // A handle the table never made for a slot never handed out.
-    if (!slot.compIndices) {
+    if (!slot.created) [[unlikely]] {
         throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " has never been created.");
     }
     return slot;
@@ -69,35 +95,26 @@ const QorEntityData& QorEntityCollection::CheckDestroyed(const QorEntity& entity
 void QorEntityCollection::EnsureCapacity(int expectedCapacity) {
     const int grown = detail::SlotStack::GrownCapacity(capacity_, expectedCapacity);
     if (grown == capacity_) return;
-    std::vector<QorEntityData> datas(static_cast<std::size_t>(grown));
-    std::move(entityDatas_.begin(), entityDatas_.end(), datas.begin());
-    entityDatas_.swap(datas);
+    // Nothing moves: the new slots are fresh until their block is first used.
+    blocks_.resize(BlocksFor(grown), &FreshBlock());
     capacity_ = grown;
 }
 
-std::int32_t* QorEntityCollection::NewIndexArray(int index) {
-    const auto block = static_cast<std::size_t>(index / kIndexBlockSlots);
-    if (indexBlocks_.size() <= block) indexBlocks_.resize(block + 1);
-    if (!indexBlocks_[block]) {
-        indexBlocks_[block] = std::make_unique_for_overwrite<std::int32_t[]>(
-            static_cast<std::size_t>(kIndexBlockSlots) * QorCompCollectionManager::typeCount);
-    }
-    return IndicesOf(index);
-}
-
 void QorEntityCollection::DestroyEntity(int index) {
-    // The index array does not move while callbacks run, even if the table grows.
-    const std::int32_t* indices = entityDatas_[static_cast<std::size_t>(index)].compIndices;
-    const QorEntity owner{index, entityDatas_[static_cast<std::size_t>(index)].generation};
+    // The slot's record stays put while callbacks run, even if the table grows.
+    Slot& slot = const_cast<Slot&>(SlotAt(index));
+    const QorEntity owner{index, slot.generation};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
-        const int entry = indices[ti];  // read when reached: earlier callbacks may clear it
-        if (entry == -1) continue;
+        // The recorded types are read when reached: earlier callbacks may clear some.
+        const std::uint64_t ahead = slot.comps >> ti;
+        if (ahead == 0) break;
+        ti += std::countr_zero(ahead);
+        const int entry = IndexAt(index, ti);
         QorCompCollection<>* store = QorCompCollectionManager::GetCollection(ti);
         // An entry freed already (by a failed destroy callback) is not freed twice.
         if (store == nullptr || store->OwnerAt(entry) != owner) continue;
         store->Remove(entry);
     }
-    QorEntityData& slot = entityDatas_[static_cast<std::size_t>(index)];
     // A destroy callback that destroyed this entity itself has freed the slot already;
     // freeing it again would hand it out twice.
     if (slot.generation != owner.generation) return;
@@ -107,7 +124,7 @@ void QorEntityCollection::DestroyEntity(int index) {
 }
 
 std::string QorEntityCollection::NameForMessage(QorEntity entity) const {
-    const auto& name = entityDatas_[static_cast<std::size_t>(entity.id)].name;
+    const auto& name = NameAt(entity.id);
     return name ? *name : std::string();
 }
 

@@ -4,9 +4,16 @@
 // records, per component type index, the entry index of the entity's component in
 // that type's store (-1 when it has none). Free slots are reused last freed first.
 //
+// The slots live in blocks of kBlockSlots that never move: growth of the table only
+// raises its capacity, so a slot's record and index array stay where they are. A
+// slot's recorded indices are a bit per type (which ones are set) and, per type, a
+// column of the block; creation clears the bits, so it writes no index.
+//
 // Main thread only, except the read-only lookups (IsDestroyed, HasComp, GetComp,
 // FetchComp and the handle check), which worker tasks may call while the main thread
 // waits: they create nothing and write nothing.
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,20 +29,15 @@
 
 namespace qor {
 
+// A copy of one slot's record, as Data() reads it.
 struct QorEntityData {
     std::optional<std::string> name;
     bool isStatic = false;
-    // Handed out and not yet destroyed; lets a walk over the slots skip free ones
-    // without searching the free-slot stack.
+    // Handed out and not yet destroyed.
     bool live = false;
     std::int32_t generation = 0;
-    // One entry per component type index; given to the slot when it is first handed
-    // out and kept for the slot's life. The table owns the arrays, in blocks that never
-    // move: growth of the table copies the pointer, so a held array stays the live one.
-    std::int32_t* compIndices = nullptr;
-
-    // Sets every entry of the index array (which the slot must have) to -1.
-    void Clear();
+    // One entry per component type index: the entry in that type's store, or -1.
+    std::array<std::int32_t, QorNativeCompTypeCount> compIndices{};
 };
 
 class QorEntityCollection {
@@ -43,7 +45,7 @@ public:
     static constexpr int DefaultCapacity = 4;
 
     explicit QorEntityCollection(int capacity);
-    virtual ~QorEntityCollection() = default;
+    virtual ~QorEntityCollection();
     QorEntityCollection(const QorEntityCollection&) = delete;
     QorEntityCollection& operator=(const QorEntityCollection&) = delete;
 
@@ -60,14 +62,14 @@ public:
     int maxIndex() const { return slots_.maxIndex; }
     int capacity() const { return capacity_; }
     const std::vector<int>& holeIndices() const { return slots_.holeIndices; }
-    // The slot's record; the handle must be valid. Valid until the table next grows.
-    const QorEntityData& Data(QorEntity entity) const;
+    // A copy of the slot's record; the handle must be valid.
+    QorEntityData Data(QorEntity entity) const;
 
     // Component operations. References point into T's store and stay valid until that
     // store next grows.
     template <class T>
     bool HasComp(QorEntity entity) const {
-        return RecordedIndex<T>(entity) != -1;
+        return (CheckDestroyed(entity).comps & Bit<T>()) != 0;
     }
 
     template <class T>
@@ -92,34 +94,34 @@ public:
     // Fails with an invalid-operation error when the entity already has a T.
     template <class T>
     T& AddComp(QorEntity entity) {
-        std::int32_t& recorded = PrepareAdd<T>(entity);
+        Slot& slot = PrepareAdd<T>(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         const int index = store.Add(entity);
-        recorded = index;
+        Record<T>(slot, entity.id, index);
         return Initialized<T>(store, entity, index);
     }
 
     template <class T>
     T& AddComp(QorEntity entity, const T& copy) {
-        std::int32_t& recorded = PrepareAdd<T>(entity);
+        Slot& slot = PrepareAdd<T>(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         const int index = store.Add(entity, copy);
-        recorded = index;
+        Record<T>(slot, entity.id, index);
         return Initialized<T>(store, entity, index);
     }
 
     // Overwrites the entity's T (no callback), or adds a copy (initialize callback).
     template <class T>
     void AssignComp(QorEntity entity, const T& comp) {
-        std::int32_t& recorded = Recorded<T>(entity);
+        Slot& slot = CheckedSlot(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
-        if (recorded != -1) {
-            store.Item(recorded).comp = comp;
+        if ((slot.comps & Bit<T>()) != 0) {
+            store.Item(IndexAt(entity.id, QorCompTypeIndex<T>)).comp = comp;
             return;
         }
         RequireSystemManager();
         const int index = store.Add(entity, comp);
-        recorded = index;
+        Record<T>(slot, entity.id, index);
         Initialized<T>(store, entity, index);
     }
 
@@ -128,28 +130,67 @@ public:
     // a failed destroy callback), only the record is cleared.
     template <class T>
     void RemoveComp(QorEntity entity) {
-        std::int32_t* recorded = &Recorded<T>(entity);
-        if (*recorded == -1) {
+        // Blocks never move, so the record stays valid whatever the callback creates.
+        Slot& slot = CheckedSlot(entity);
+        if ((slot.comps & Bit<T>()) == 0) {
             throw OutOfRangeError("Cannot remove comp '" + std::string(QorCompTypeName<T>) + "' from entity '" +
                                   NameForMessage(entity) + "': it has none.");
         }
+        const int recorded = IndexAt(entity.id, QorCompTypeIndex<T>);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
-        if (store.OwnerAt(*recorded) != entity) {
-            *recorded = -1;
-            return;
-        }
-        store.Remove(*recorded);
-        // The slot's index array stays put even if a callback grew the table.
-        *recorded = -1;
+        if (store.OwnerAt(recorded) == entity) store.Remove(recorded);
+        slot.comps &= ~Bit<T>();
     }
 
 private:
+    static_assert(QorNativeCompTypeCount <= 64, "a slot keeps one bit per component type");
+    static constexpr int kBlockSlots = 1024;
+
+    // The part of a slot that handle checks and lookups read, kept small so that many
+    // share a cache line.
+    struct Slot {
+        std::uint64_t comps = 0;  // bit ti set: the slot records an entry for type ti
+        std::int32_t generation = 0;
+        bool live = false;
+        bool created = false;  // handed out at least once
+        bool isStatic = false;
+    };
+    struct Block {
+        std::array<Slot, kBlockSlots> slots{};
+        std::array<std::optional<std::string>, kBlockSlots> names{};
+        // Column per type, entry per slot: [ti * kBlockSlots + slot]. Written before
+        // its bit is set and read only while the bit is set, so never initialised.
+        std::unique_ptr<std::int32_t[]> indices;
+    };
+
+    template <class T>
+    static constexpr std::uint64_t Bit() {
+        return std::uint64_t{1} << QorCompTypeIndex<T>;
+    }
+    // Stands for every block not yet used: all slots fresh (generation 0, never handed
+    // out), so lookups need no test for a missing block. Never written.
+    static Block& FreshBlock();
+    static std::size_t BlocksFor(int capacity) {
+        return (static_cast<std::size_t>(capacity) + kBlockSlots - 1) / kBlockSlots;
+    }
+
+    const Slot& SlotAt(int id) const {
+        const auto at = static_cast<std::size_t>(id);
+        return blocks_[at / kBlockSlots]->slots[at % kBlockSlots];
+    }
+    std::int32_t& IndexAt(int id, int typeIndex) const {
+        const auto at = static_cast<std::size_t>(id);
+        return blocks_[at / kBlockSlots]->indices[static_cast<std::size_t>(typeIndex) * kBlockSlots + at % kBlockSlots];
+    }
+    std::optional<std::string>& NameAt(int id) const {
+        const auto at = static_cast<std::size_t>(id);
+        return blocks_[at / kBlockSlots]->names[at % kBlockSlots];
+    }
+
     // Fails on a stale handle or one outside the table; read only.
-    const QorEntityData& CheckDestroyed(const QorEntity& entity) const;
-    QorEntityData& Slot(QorEntity entity) { return const_cast<QorEntityData&>(CheckDestroyed(entity)); }
+    const Slot& CheckDestroyed(const QorEntity& entity) const;
+    Slot& CheckedSlot(QorEntity entity) { return const_cast<Slot&>(CheckDestroyed(entity)); }
     void EnsureCapacity(int expectedCapacity);
-    // The index array of a slot being handed out for the first time.
-    std::int32_t* NewIndexArray(int index);
     void DestroyEntity(int index);
     std::string NameForMessage(QorEntity entity) const;
     [[noreturn]] void ThrowMissingComp(std::string_view typeName, QorEntity entity) const;
@@ -157,31 +198,24 @@ private:
 
     template <class T>
     int RecordedIndex(QorEntity entity) const {
-        CheckDestroyed(entity);
-        return IndicesOf(entity.id)[QorCompTypeIndex<T>];
+        const bool recorded = (CheckDestroyed(entity).comps & Bit<T>()) != 0;
+        return recorded ? IndexAt(entity.id, QorCompTypeIndex<T>) : -1;
     }
-    // The entity's recorded index for T, after the handle check.
     template <class T>
-    std::int32_t& Recorded(QorEntity entity) {
-        Slot(entity);
-        return IndicesOf(entity.id)[QorCompTypeIndex<T>];
-    }
-    // A handed-out slot's index array, found from the slot number rather than through
-    // the slot record, so its load does not wait for the record's.
-    std::int32_t* IndicesOf(int id) const {
-        return indexBlocks_[static_cast<std::size_t>(id) / kIndexBlockSlots].get() +
-               static_cast<std::size_t>(id) % kIndexBlockSlots * QorCompCollectionManager::typeCount;
+    void Record(Slot& slot, int id, int index) {
+        IndexAt(id, QorCompTypeIndex<T>) = index;
+        slot.comps |= Bit<T>();
     }
 
     template <class T>
-    std::int32_t& PrepareAdd(QorEntity entity) {
-        std::int32_t& recorded = Recorded<T>(entity);
-        if (recorded != -1) {
+    Slot& PrepareAdd(QorEntity entity) {
+        Slot& slot = CheckedSlot(entity);
+        if ((slot.comps & Bit<T>()) != 0) {
             throw InvalidOperationError("Entity '" + NameForMessage(entity) + "' already has comp '" +
                                         std::string(QorCompTypeName<T>) + "'.");
         }
         RequireSystemManager();
-        return recorded;
+        return slot;
     }
 
     template <class T>
@@ -196,10 +230,9 @@ private:
 
     detail::SlotStack slots_;
     int capacity_;
-    std::vector<QorEntityData> entityDatas_;
-    // Index arrays for kIndexBlockSlots slots each, so creation allocates once per block.
-    static constexpr int kIndexBlockSlots = 256;
-    std::vector<std::unique_ptr<std::int32_t[]>> indexBlocks_;
+    // Covers the capacity; blocks not yet used point at FreshBlock().
+    std::vector<Block*> blocks_;
+    std::vector<std::unique_ptr<Block>> ownedBlocks_;
 };
 
 }  // namespace qor
