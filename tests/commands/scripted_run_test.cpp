@@ -239,8 +239,8 @@ TEST_F(ScriptedRunTest, MemoryCleanupDropsTheStepsChanges) {
 namespace qor {
 namespace {
 
-// Catches physics events that never reach a script handler, or reach it with the
-// wrong entity tables.
+// Catches physics events that never reach a script handler, reach it with the
+// wrong entity tables, or reach it in the wrong number.
 TEST_F(ScriptedRunTest, PhysicsEventsReachALuaHandler) {
     engine::MemoryResources resources;
     auto settings = std::make_shared<QorPhysicsSettings>();
@@ -258,27 +258,49 @@ TEST_F(ScriptedRunTest, PhysicsEventsReachALuaHandler) {
             e.__comps[proto] = c
             return c
         end
-        Vexa.begins = {}
-        qor.on(QorBeginOverlapEvent, function(e)
-            Vexa.begins[#Vexa.begins + 1] = e.entity.name .. ">" .. e.otherEntity.name
-        end)
+        local function add(e, typeName, values)
+            local c = comp(e, typeName, values)
+            qor.addCommand({type = "addComp", entity = e, comp = c})
+            return c
+        end
+        Vexa.seen = {}
+        for _, kind in ipairs({"QorBeginOverlapEvent", "QorEndOverlapEvent", "QorOnHitEvent"}) do
+            Vexa.seen[kind] = {}
+            qor.on(_G[kind], function(e)
+                local list = Vexa.seen[kind]
+                list[#list + 1] = e.entity.name .. ">" .. e.otherEntity.name
+            end)
+        end
         qor.game = { update = function(frame)
-            if frame.index ~= 1 then return end
-            local sensor = {id = 5, name = "sensor", __comps = {}}
-            local wall = {id = 6, name = "wall", __comps = {}}
-            for _, e in ipairs({sensor, wall}) do
-                qor.addCommand({type = "addComp", entity = e, comp = comp(e, "QorTransformComp")})
+            local changed = qor.hybridComps
+            for k in pairs(changed) do changed[k] = nil end
+            if frame.index == 1 then
+                local sensor = {id = 5, name = "sensor", __comps = {}}
+                local wall = {id = 6, name = "wall", __comps = {}}
+                local mover = {id = 7, name = "mover", __comps = {}}
+                local target = {id = 8, name = "target", __comps = {}}
+                Vexa.sensorAt = add(sensor, "QorTransformComp")
+                add(wall, "QorTransformComp")
+                add(mover, "QorTransformComp", {position = qlua.vector3(-3, 10, 0)})
+                add(target, "QorTransformComp", {position = qlua.vector3(0, 10, 0)})
+                add(sensor, "QorColliderComp", {isTrigger = true})
+                add(sensor, "QorRigidbodyComp", {gravityScale = 0})
+                add(wall, "QorColliderComp")
+                add(mover, "QorColliderComp")
+                add(mover, "QorRigidbodyComp", {gravityScale = 0, velocity = qlua.vector3(60, 0, 0)})
+                add(target, "QorColliderComp")
+            elseif frame.index == 4 then
+                -- The sensor leaves the wall: one end from each side.
+                Vexa.sensorAt.position = qlua.vector3(50, 0, 0)
+                changed[#changed + 1] = Vexa.sensorAt
             end
-            qor.addCommand({type = "addComp", entity = sensor,
-                            comp = comp(sensor, "QorColliderComp", {isTrigger = true})})
-            qor.addCommand({type = "addComp", entity = sensor,
-                            comp = comp(sensor, "QorRigidbodyComp", {gravityScale = 0})})
-            qor.addCommand({type = "addComp", entity = wall, comp = comp(wall, "QorColliderComp")})
         end }
     )lua");
-    Step();
-    Step();
-    EXPECT_EQ(Eval("table.concat(Vexa.begins, ',')"), "sensor>wall,wall>sensor");
+    for (int step = 0; step < 7; ++step) Step();
+    EXPECT_EQ(Eval("table.concat(Vexa.seen.QorBeginOverlapEvent, ',')"), "sensor>wall,wall>sensor");
+    EXPECT_EQ(Eval("table.concat(Vexa.seen.QorEndOverlapEvent, ',')"), "sensor>wall,wall>sensor");
+    // A trigger's first contact is a hit too; the mover stops at the target and hits once.
+    EXPECT_EQ(Eval("table.concat(Vexa.seen.QorOnHitEvent, ',')"), "sensor>wall,wall>sensor,mover>target,target>mover");
     game->Dispose();
     game.reset();
     engine::Resources::SetCurrent(previousResources);
