@@ -33,6 +33,58 @@ private:
     std::string kind_;
 };
 
+// A unit-size box at `position` unless `size` says otherwise.
+inline QorEntity MakeBox(QorWorld& world, const FVector3& position, const FVector3& size = FVector3::one,
+                         bool trigger = false) {
+    const QorEntity e = world.CreateEntity("box");
+    e.AddComp<QorTransformComp>().position = position;
+    QorColliderComp collider = QorSystem::CreateComp<QorColliderComp>();
+    collider.size = size;
+    collider.isTrigger = trigger;
+    e.AddComp<QorColliderComp>(collider);
+    return e;
+}
+inline QorEntity MakePoint(QorWorld& world, const FVector3& position) {
+    const QorEntity e = world.CreateEntity("point");
+    e.AddComp<QorTransformComp>().position = position;
+    QorColliderComp collider = QorSystem::CreateComp<QorColliderComp>();
+    collider.colliderType = QorColliderType::Point;
+    e.AddComp<QorColliderComp>(collider);
+    return e;
+}
+// Adds a simulated rigidbody with the given velocity and gravity scale.
+inline QorRigidbodyComp& MakeBody(QorEntity e, const FVector3& velocity = FVector3::zero,
+                                  fix gravityScale = fix::Zero) {
+    QorRigidbodyComp& rb = e.AddComp<QorRigidbodyComp>();
+    rb.velocity = velocity;
+    rb.gravityScale = gravityScale;
+    return rb;
+}
+
+// Records every overlap and hit event as "begin|end|hit entity other" until destroyed.
+class RecordedContactEvents {
+public:
+    explicit RecordedContactEvents(std::vector<std::string>& log) {
+        QorEventBus<QorBeginOverlapEvent>::instance().AddSystem(
+            std::make_unique<EventRecorder<QorBeginOverlapEvent>>(log, "begin"));
+        QorEventBus<QorEndOverlapEvent>::instance().AddSystem(
+            std::make_unique<EventRecorder<QorEndOverlapEvent>>(log, "end"));
+        QorEventBus<QorOnHitEvent>::instance().AddSystem(std::make_unique<EventRecorder<QorOnHitEvent>>(log, "hit"));
+    }
+    ~RecordedContactEvents() {
+        QorEventBus<QorBeginOverlapEvent>::instance().RemoveSystems();
+        QorEventBus<QorEndOverlapEvent>::instance().RemoveSystems();
+        QorEventBus<QorOnHitEvent>::instance().RemoveSystems();
+    }
+    RecordedContactEvents(const RecordedContactEvents&) = delete;
+    RecordedContactEvents& operator=(const RecordedContactEvents&) = delete;
+};
+
+// Every collider layer collides with every layer.
+inline void CollideAll(QorPhysicsSettings& settings) {
+    for (auto& row : settings.layerSettings.collisionMatrix.collisionMasks) row.value = -1;
+}
+
 class PhysicsWorldTest : public ::testing::Test {
 protected:
     void SetUp() override { previousResources_ = engine::Resources::SetCurrent(&resources); }
@@ -45,17 +97,11 @@ protected:
         world = std::make_unique<QorWorld>();
         world->Initialize();
         manager->Initialize(table, "Test");
-        QorEventBus<QorBeginOverlapEvent>::instance().AddSystem(
-            std::make_unique<EventRecorder<QorBeginOverlapEvent>>(events, "begin"));
-        QorEventBus<QorEndOverlapEvent>::instance().AddSystem(
-            std::make_unique<EventRecorder<QorEndOverlapEvent>>(events, "end"));
-        QorEventBus<QorOnHitEvent>::instance().AddSystem(std::make_unique<EventRecorder<QorOnHitEvent>>(events, "hit"));
+        recorded_ = std::make_unique<RecordedContactEvents>(events);
     }
 
     void TearDown() override {
-        QorEventBus<QorBeginOverlapEvent>::instance().RemoveSystems();
-        QorEventBus<QorEndOverlapEvent>::instance().RemoveSystems();
-        QorEventBus<QorOnHitEvent>::instance().RemoveSystems();
+        recorded_.reset();
         if (world) world->Dispose();
         if (manager) manager->Dispose();
         world.reset();
@@ -63,35 +109,13 @@ protected:
         engine::Resources::SetCurrent(previousResources_);
     }
 
-    // A unit-size box at `position` unless `size` says otherwise.
     QorEntity Box(const FVector3& position, const FVector3& size = FVector3::one, bool trigger = false) {
-        const QorEntity e = world->CreateEntity("box");
-        e.AddComp<QorTransformComp>().position = position;
-        QorColliderComp collider = QorSystem::CreateComp<QorColliderComp>();
-        collider.size = size;
-        collider.isTrigger = trigger;
-        e.AddComp<QorColliderComp>(collider);
-        return e;
+        return MakeBox(*world, position, size, trigger);
     }
-    QorEntity Point(const FVector3& position) {
-        const QorEntity e = world->CreateEntity("point");
-        e.AddComp<QorTransformComp>().position = position;
-        QorColliderComp collider = QorSystem::CreateComp<QorColliderComp>();
-        collider.colliderType = QorColliderType::Point;
-        e.AddComp<QorColliderComp>(collider);
-        return e;
-    }
-    // Adds a simulated rigidbody with the given velocity and gravity scale.
+    QorEntity Point(const FVector3& position) { return MakePoint(*world, position); }
     static QorRigidbodyComp& Body(QorEntity e, const FVector3& velocity = FVector3::zero,
                                   fix gravityScale = fix::Zero) {
-        QorRigidbodyComp& rb = e.AddComp<QorRigidbodyComp>();
-        rb.velocity = velocity;
-        rb.gravityScale = gravityScale;
-        return rb;
-    }
-    // Every collider layer collides with every layer.
-    static void CollideAll(QorPhysicsSettings& settings) {
-        for (auto& row : settings.layerSettings.collisionMatrix.collisionMasks) row.value = -1;
+        return MakeBody(e, velocity, gravityScale);
     }
     // Starts with settings in which every layer collides with every layer.
     void StartCollidingAll() {
@@ -118,6 +142,7 @@ protected:
     std::vector<std::string> events;
 
 private:
+    std::unique_ptr<RecordedContactEvents> recorded_;
     engine::Resources* previousResources_ = nullptr;
 };
 

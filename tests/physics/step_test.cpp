@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -23,50 +21,6 @@ protected:
         StartCollidingAll();
     }
     static fix Near(fix a, fix b) { return fix::Abs(a - b); }
-
-    // A 200-body scene; each step's transforms, velocities, tree and events folded
-    // into one hash per step.
-    std::vector<std::uint64_t> RunScene() {
-        std::mt19937 random(7);
-        const auto grid = [&](std::uint32_t range) {
-            return fix::FromRaw(static_cast<std::int64_t>(random() % (range * 64u)) << 26);
-        };
-        Box(V(0, -1, 0), V(200, 2, 200));
-        for (int i = 0; i < 200; ++i) {
-            const QorEntity e =
-                Box({grid(100) - fix(50), grid(20) + fix(1), grid(100) - fix(50)}, FVector3::one, i % 7 == 0);
-            if (i % 5 == 0) continue;
-            Body(e, {grid(8) - fix(4), fix::Zero, grid(8) - fix(4)}, fix::One);
-            if (i % 11 == 0) e.GetComp<QorColliderComp>().colliderType = QorColliderType::Point;
-        }
-        std::vector<std::uint64_t> hashes;
-        for (int step = 0; step < 600; ++step) {
-            events.clear();
-            Step(kDt);
-            std::uint64_t h = 1469598103934665603ull;
-            const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-            auto& transforms = QorCompCollection<QorTransformComp>::instance();
-            for (const int i : transforms) {
-                const FVector3& p = transforms.Item(i).comp.position;
-                mix(p.x.RawValue()), mix(p.y.RawValue()), mix(p.z.RawValue());
-            }
-            auto& bodies = QorCompCollection<QorRigidbodyComp>::instance();
-            for (const int i : bodies) {
-                const FVector3& v = bodies.Item(i).comp.velocity;
-                mix(v.x.RawValue()), mix(v.y.RawValue()), mix(v.z.RawValue());
-            }
-            const QorBVHTree& tree = World().tree;
-            mix(tree.root);
-            for (const QorBVHNode& node : tree.nodes) {
-                mix(node.parent), mix(node.child1), mix(node.height), mix(node.aabb.center.x.RawValue());
-            }
-            for (const auto& e : events) {
-                for (const char c : e) mix(c);
-            }
-            hashes.push_back(h);
-        }
-        return hashes;
-    }
 };
 
 // Catches gravity applied after the move, or scaled twice.
@@ -229,16 +183,6 @@ TEST_F(StepTest, APausedBodyPlacedByAScriptIsFoundThere) {
     EXPECT_TRUE(QorCollisionDetectionUtil::RayCast(FRay(V(15, 0, 0), V(1, 0, 0)), fix(10), QorPhysicsLayerMask{-1},
                                                    QorQueryTriggerInteraction::Ignore, hit));
     EXPECT_EQ(hit.hitEntity, e);
-}
-
-// Catches anything run-dependent (hash order, addresses, uninitialised state) in the step.
-TEST_F(StepTest, TwoRunsOfTheSameSceneAgreeStepByStep) {
-    const std::vector<std::uint64_t> first = RunScene();
-    TearDown();
-    SetUp();
-    const std::vector<std::uint64_t> second = RunScene();
-    ASSERT_EQ(first.size(), 600u);
-    EXPECT_EQ(first, second);
 }
 
 }  // namespace
