@@ -1,0 +1,206 @@
+#include "platform/engine/asset_bundle.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/engine/asset_system.h"
+#include "platform/engine/engine_error.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/render_objects.h"
+#include "platform/engine/scene.h"
+
+namespace qor::engine {
+
+namespace {
+
+AssetSystem& RequireSystem() {
+    AssetSystem* system = AssetSystem::current();
+    if (system == nullptr) throw EngineStateError("Asynchronous requests need an asset system.");
+    return *system;
+}
+
+// The entries of the file, or the reason it cannot be opened.
+bool ReadEntries(const std::filesystem::path& file, std::vector<AssetBundleEntry>& entries, std::string& reason) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
+    if (size > AssetBundle::kMaxFileSize) {
+        reason = "the file is too large";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        reason = "the file cannot be read";
+        return false;
+    }
+    try {
+        entries = AssetBundleFile::Read(bytes);
+    } catch (const StoredFormatError& e) {
+        reason = e.what();
+        return false;
+    }
+    return true;
+}
+
+Handle<AssetBundle> Open(const std::filesystem::path& file,
+                         Handle<AssetBundle> (*make)(const std::filesystem::path&, std::vector<AssetBundleEntry>)) {
+    std::vector<AssetBundleEntry> entries;
+    std::string reason;
+    if (!ReadEntries(file, entries, reason)) {
+        LogWarning("Unable to open asset bundle '" + file.string() + "': " + reason);
+        return nullptr;
+    }
+    return make(file, std::move(entries));
+}
+
+}  // namespace
+
+AssetBundle::AssetBundle(Key, std::filesystem::path file, std::vector<AssetBundleEntry> entries)
+    : Object(file.filename().string()), file_(std::move(file)), entries_(std::move(entries)) {
+    objects_.resize(entries_.size());
+}
+
+Handle<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
+    return Open(file, [](const std::filesystem::path& f, std::vector<AssetBundleEntry> e) {
+        return Handle<AssetBundle>::Make(Key{}, f, std::move(e));
+    });
+}
+
+bool AssetBundleCreateRequest::Perform() {
+    bundle_ = AssetBundle::LoadFromFile(file_);
+    return static_cast<bool>(bundle_);
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& file) {
+    AssetSystem& system = RequireSystem();
+    auto request = std::make_shared<AssetBundleCreateRequest>(file);
+    system.Submit(request);
+    return request;
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const AssetBundleEntry& e : entries_) names.push_back(e.name);
+    return names;
+}
+
+const AssetBundleEntry* AssetBundle::Find(std::string_view guid) const {
+    for (const AssetBundleEntry& e : entries_) {
+        if (e.guid == guid) return &e;
+    }
+    return nullptr;
+}
+
+bool AssetBundle::ContainsScene(std::string_view guid) const {
+    const AssetBundleEntry* e = Find(guid);
+    return e != nullptr && e->type == AssetType::Scene;
+}
+
+std::shared_ptr<Object> AssetBundle::Make(const AssetBundleEntry& e, DataMaker make) const {
+    switch (e.type) {
+        case AssetType::Sprite: return std::make_shared<Sprite>(e.name);
+        case AssetType::Texture: return std::make_shared<Texture2D>(e.name);
+        case AssetType::Material: return std::make_shared<Material>(e.name);
+        case AssetType::Mesh: return std::make_shared<Mesh>(e.name);
+        case AssetType::DataAsset:
+            if (make != nullptr) {
+                std::shared_ptr<DataAsset> data = make();
+                data->SetName(e.name);
+                try {
+                    data->Read(e.payload);
+                } catch (const StoredFormatError& err) {
+                    LogWarning("Asset '" + e.name + "' (" + e.guid + ") in bundle '" + name() +
+                               "' cannot be read: " + err.what());
+                    return nullptr;
+                }
+                data->OnAfterRead();
+                return data;
+            }
+            break;
+        case AssetType::Scene: return nullptr;
+        default: break;
+    }
+    return std::make_shared<BundledObject>(e.name, e.type, e.guid, e.payload);
+}
+
+Handle<Object> AssetBundle::Fetch(std::string_view guid, DataMaker make) {
+    if (closing_ || destroyed()) return nullptr;
+    const AssetBundleEntry* e = Find(guid);
+    if (e == nullptr) return nullptr;
+    std::shared_ptr<Object>& slot = objects_[static_cast<std::size_t>(e - entries_.data())];
+    if (slot && slot->destroyed()) slot.reset();
+    if (!slot) slot = Make(*e, make);
+    return Handle<Object>(slot);
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::FetchAsync(std::string_view guid, DataMaker make, Cast cast) {
+    AssetSystem& system = RequireSystem();
+    auto request = std::make_shared<AssetBundleRequest>(
+        [self = Handle<AssetBundle>::Of(*this), g = std::string(guid), make, cast](Handle<Object>& out) {
+            if (!self || self->closing()) return false;
+            out = cast(self->Fetch(g, make));
+            return true;
+        });
+    system.Submit(request);
+    return request;
+}
+
+bool AssetBundle::LoadScene(std::string_view guid, LoadSceneMode mode) {
+    AssetSystem* system = AssetSystem::current();
+    if (system == nullptr || closing_ || destroyed() || !ContainsScene(guid)) {
+        LogError("Scene '" + std::string(guid) + "' is in no open bundle.");
+        return false;
+    }
+    system->OpenScene(std::string(guid), mode);
+    return true;
+}
+
+std::shared_ptr<AsyncRequest> AssetBundle::LoadSceneAsync(std::string_view guid, LoadSceneMode mode) {
+    return RequireSystem().OpenSceneAsync(Handle<AssetBundle>::Of(*this), std::string(guid), mode);
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (destroyed()) return;
+    AssetSystem* system = AssetSystem::current();
+    for (std::shared_ptr<Object>& o : objects_) {
+        if (!o) continue;
+        if (unloadAllLoadedObjects) {
+            DestroyImmediate(Handle<Object>(o));
+        } else if (system != nullptr) {
+            system->Retain(o);
+        }
+        o.reset();
+    }
+    closing_ = true;
+    DestroyImmediate(Handle<Object>::Of(*this));
+}
+
+std::shared_ptr<AsyncRequest> AssetBundle::UnloadAsync(bool unloadAllLoadedObjects) {
+    AssetSystem& system = RequireSystem();
+    closing_ = true;
+    class CloseRequest final : public AsyncRequest {
+    public:
+        CloseRequest(Handle<AssetBundle> bundle, bool all) : bundle_(std::move(bundle)), all_(all) {}
+
+    protected:
+        bool Perform() override {
+            if (!bundle_) return false;
+            bundle_->Unload(all_);
+            return true;
+        }
+
+    private:
+        Handle<AssetBundle> bundle_;
+        bool all_;
+    };
+    auto request = std::make_shared<CloseRequest>(Handle<AssetBundle>::Of(*this), unloadAllLoadedObjects);
+    system.Submit(request);
+    return request;
+}
+
+}  // namespace qor::engine
