@@ -6,6 +6,7 @@ PACKAGES=(
   g++ cmake ninja-build python3 ccache clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libxxhash-dev nlohmann-json3-dev libbullet-dev
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   dpkg-dev binutils
 )
 missing=()

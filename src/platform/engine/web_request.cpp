@@ -1,0 +1,168 @@
+#include "platform/engine/web_request.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/engine/engine_error.h"
+
+namespace qor::engine {
+
+namespace {
+
+WebTransfers*& Current() {
+    static WebTransfers* current = nullptr;
+    return current;
+}
+
+CURL* Easy(void* handle) { return static_cast<CURL*>(handle); }
+CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
+}
+
+WebRequest::~WebRequest() {
+    if (easy_ != nullptr) curl_easy_cleanup(Easy(easy_));
+}
+
+std::size_t WebRequest::OnData(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& request = *static_cast<WebRequest*>(self);
+    const std::size_t n = size * count;
+    if (n > request.maxBytes_ - request.body_.size()) {
+        request.overLimit_ = true;
+        return 0;  // stops the transfer
+    }
+    request.body_.insert(request.body_.end(), data, data + n);
+    request.lastData_ = std::chrono::steady_clock::now();
+    return n;
+}
+
+void WebRequest::Send() {
+    WebTransfers* transfers = WebTransfers::instance();
+    if (transfers == nullptr) throw EngineStateError("No web transfers are running");
+    if (sentFrame_ != 0 || done_ || easy_ != nullptr) throw EngineStateError("Web request was sent already");
+    transfers->Start(shared_from_this());
+}
+
+WebTransfers::WebTransfers(HostLoop& loop, Options options) : loop_(loop), options_(options) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+    if (multi_ == nullptr) throw EngineStateError("Web transfers cannot start");
+    previous_ = Current();
+    Current() = this;
+    loop_.AddListener(this);
+}
+
+WebTransfers::~WebTransfers() {
+    loop_.RemoveListener(this);
+    for (const auto& request : pending_) {
+        curl_multi_remove_handle(Multi(multi_), Easy(request->easy_));
+        curl_easy_cleanup(Easy(request->easy_));
+        request->easy_ = nullptr;
+    }
+    curl_multi_cleanup(Multi(multi_));
+    Current() = previous_;
+}
+
+WebTransfers* WebTransfers::instance() { return Current(); }
+
+void WebTransfers::Start(const std::shared_ptr<WebRequest>& request) {
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) throw EngineStateError("Web request cannot start");
+    const auto fail = [&](CURLcode code) {
+        curl_easy_cleanup(easy);
+        throw EngineArgumentError("Cannot request '" + request->url_ + "': " + curl_easy_strerror(code));
+    };
+    const auto set = [&](CURLoption option, auto value) {
+        const CURLcode code = curl_easy_setopt(easy, option, value);
+        if (code != CURLE_OK) fail(code);
+    };
+    set(CURLOPT_URL, request->url_.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, 10L);
+    // A server must not be able to send us to a local file.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_ERRORBUFFER, request->errorBuffer_);
+    set(CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(request.get()));
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBytes_));
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.stallLimit.count()));
+    if (request->timeout_) set(CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeout_->count()));
+    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        throw EngineStateError("Web request cannot start");
+    }
+    request->easy_ = easy;
+    request->sentFrame_ = std::max<std::int64_t>(loop_.time().frameCount(), 0) + 1;
+    request->lastData_ = std::chrono::steady_clock::now();
+    pending_.push_back(request);
+}
+
+void WebTransfers::Finish(const std::shared_ptr<WebRequest>& request, std::string error) {
+    curl_easy_getinfo(Easy(request->easy_), CURLINFO_RESPONSE_CODE, &request->responseCode_);
+    curl_multi_remove_handle(Multi(multi_), Easy(request->easy_));
+    curl_easy_cleanup(Easy(request->easy_));
+    request->easy_ = nullptr;
+    request->error_ = std::move(error);
+    if (!request->error_.empty()) request->body_.clear();
+    std::erase(pending_, request);
+    finished_.push_back(request);
+}
+
+void WebTransfers::Pump() {
+    int running = 0;
+    curl_multi_perform(Multi(multi_), &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        const auto it = std::find_if(pending_.begin(), pending_.end(),
+                                     [&](const auto& r) { return r->easy_ == message->easy_handle; });
+        if (it == pending_.end()) continue;
+        const std::shared_ptr<WebRequest> request = *it;
+        const CURLcode code = message->data.result;
+        std::string error;
+        if (request->overLimit_ || code == CURLE_FILESIZE_EXCEEDED) {
+            error = "Response is larger than " + std::to_string(request->maxBytes_) + " bytes";
+        } else if (code != CURLE_OK) {
+            error = request->errorBuffer_[0] != '\0' ? request->errorBuffer_ : curl_easy_strerror(code);
+        } else {
+            long status = 0;
+            curl_easy_getinfo(Easy(request->easy_), CURLINFO_RESPONSE_CODE, &status);
+            if (status != 0 && (status < 200 || status >= 300)) error = "HTTP " + std::to_string(status);
+        }
+        Finish(request, std::move(error));
+    }
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& request : std::vector(pending_)) {
+        if (now - request->lastData_ > options_.stallLimit) {
+            Finish(request, "No data received for " + std::to_string(options_.stallLimit.count()) + " ms");
+        }
+    }
+    // Completions may send new requests; those wait for a later frame.
+    const std::int64_t frame = loop_.time().frameCount();
+    std::vector<std::shared_ptr<WebRequest>> due;
+    std::erase_if(finished_, [&](const auto& r) {
+        if (r->sentFrame_ > frame) return false;
+        due.push_back(r);
+        return true;
+    });
+    for (const auto& request : due) {
+        request->done_ = true;
+        request->completed.Invoke(*request);
+        request->completed.Clear();
+    }
+}
+
+void WebTransfers::Wait(std::chrono::milliseconds limit) {
+    if (pending_.empty()) return;
+    curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+}
+
+}  // namespace qor::engine

@@ -1,0 +1,119 @@
+#pragma once
+// The host engine's web requests: GET of http, https and file URLs. Transfers run
+// on one libcurl multi handle that the host loop pumps once per frame (never
+// blocking), and a request completes in a frame after the one that sent it, on
+// the main thread, never inside Send.
+//
+// Every transfer is bounded: it fails after `stallLimit` without a byte (30 s by
+// default), after its own time-out when one is set, and as soon as its body grows
+// past `maxBytes`. Redirects are followed to http and https only.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/callback_list.h"
+#include "platform/engine/host_loop.h"
+
+namespace qor::engine {
+
+class WebTransfers;
+
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+public:
+    static constexpr std::size_t kDefaultMaxBytes = std::size_t{256} << 20;
+
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // Settings take effect at Send.
+    void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+    void SetMaxBytes(std::size_t maxBytes) { maxBytes_ = maxBytes; }
+    // Starts the transfer on WebTransfers::instance(). EngineStateError when
+    // there is none or the request was sent already; EngineArgumentError for a
+    // URL the transfer library refuses.
+    void Send();
+
+    const std::string& url() const { return url_; }
+    bool isDone() const { return done_; }
+    // Done, with a 2xx answer (or a file read) and a complete body.
+    bool succeeded() const { return done_ && error_.empty(); }
+    // Empty unless the request failed: the transfer's own text, "HTTP <code>", or
+    // the limit that stopped it.
+    const std::string& error() const { return error_; }
+    // The HTTP status of the last answer; 0 for file URLs or when none came.
+    long responseCode() const { return responseCode_; }
+    const std::vector<std::uint8_t>& bytes() const { return body_; }
+    std::vector<std::uint8_t> TakeBytes() { return std::move(body_); }
+
+    // Raised once when the request is done, from WebTransfers::Pump.
+    CallbackList<WebRequest&> completed;
+
+private:
+    friend class WebTransfers;
+    explicit WebRequest(std::string url) : url_(std::move(url)) {}
+    static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
+
+    std::string url_;
+    std::optional<std::chrono::milliseconds> timeout_;
+    std::size_t maxBytes_ = kDefaultMaxBytes;
+    void* easy_ = nullptr;  // CURL*, while sent and not done
+    char errorBuffer_[256] = {};
+    std::vector<std::uint8_t> body_;
+    bool overLimit_ = false;
+    std::chrono::steady_clock::time_point lastData_{};
+    std::int64_t sentFrame_ = 0;
+    bool done_ = false;
+    std::string error_;
+    long responseCode_ = 0;
+};
+
+// The pump of every pending request. One at a time: the newest is instance()
+// until it ends; it adds itself to the host loop given and pumps in its updates.
+class WebTransfers final : public FrameListener {
+public:
+    struct Options {
+        // A transfer fails after this long without receiving a byte.
+        std::chrono::milliseconds stallLimit{std::chrono::seconds(30)};
+    };
+
+    explicit WebTransfers(HostLoop& loop) : WebTransfers(loop, Options{}) {}
+    WebTransfers(HostLoop& loop, Options options);
+    // Pending requests are dropped without completing.
+    ~WebTransfers() override;
+    WebTransfers(const WebTransfers&) = delete;
+    WebTransfers& operator=(const WebTransfers&) = delete;
+
+    // Valid until that object ends; null when there is none.
+    static WebTransfers* instance();
+
+    // Moves every transfer on without blocking, then raises the completion of each
+    // finished request that was sent before the current frame.
+    void Pump();
+    void FrameUpdate() override { Pump(); }
+    // Blocks until a transfer has something to do or `limit` has passed (test and
+    // tool loops that tick the host loop until requests finish).
+    void Wait(std::chrono::milliseconds limit);
+
+    std::size_t pendingCount() const { return pending_.size() + finished_.size(); }
+    const Options& options() const { return options_; }
+
+private:
+    friend class WebRequest;
+    void Start(const std::shared_ptr<WebRequest>& request);
+    void Finish(const std::shared_ptr<WebRequest>& request, std::string error);
+
+    HostLoop& loop_;
+    Options options_;
+    void* multi_ = nullptr;  // CURLM*
+    std::vector<std::shared_ptr<WebRequest>> pending_;
+    std::vector<std::shared_ptr<WebRequest>> finished_;
+    WebTransfers* previous_ = nullptr;
+};
+
+}  // namespace qor::engine

@@ -1,0 +1,143 @@
+#include "platform/engine/web_request.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/engine_error.h"
+#include "testsupport/host_ticks.h"
+#include "testsupport/loopback_server.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor::engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    HostLoop loop{clock};
+    WebTransfers transfers{loop, WebTransfers::Options{600ms}};
+    test::LoopbackServer server;
+    test::TempDir dir;
+
+    void Frame() {
+        transfers.Wait(5ms);
+        clock.Advance(1.0 / 60.0);
+        loop.Tick();
+    }
+    template <class Done>
+    bool RunUntil(Done&& done) {
+        return test::TickUntil([&] { Frame(); }, done);
+    }
+
+    std::shared_ptr<WebRequest> Fetch(const std::string& url, const std::function<void(WebRequest&)>& setup = {}) {
+        auto request = WebRequest::Get(url);
+        if (setup) setup(*request);
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->isDone(); })) << url;
+        return request;
+    }
+};
+
+// Catches a transfer whose outcome is reported wrongly: a failed one as success,
+// a body kept after a failure, a limit that does not stop an endless body or a
+// stall, an HTTP error read as a success.
+TEST_F(WebRequestTest, OutcomesOfTransfers) {
+    server.Serve("/ok", std::string("hello"));
+    server.Serve("/slow", std::string("late"), 1500ms);
+    server.Endless("/endless");
+    server.Stall("/stall");
+    { std::ofstream(dir.path() / "f.bin", std::ios::binary) << "file bytes"; }
+    struct Case {
+        std::string url;
+        std::function<void(WebRequest&)> setup;
+        bool success;
+        std::string body;
+        long code;
+        std::string errorStart;
+    };
+    const std::string file = "file://" + (dir.path() / "f.bin").string();
+    const Case cases[] = {
+        {server.url("/ok"), {}, true, "hello", 200, ""},
+        {server.url("/missing"), {}, false, "", 404, "HTTP 404"},
+        {file, {}, true, "file bytes", 0, ""},
+        {"file://" + (dir.path() / "none.bin").string(), {}, false, "", 0, ""},
+        {"http://127.0.0.1:1/x", {}, false, "", 0, ""},
+        {"ftp://127.0.0.1:1/x", {}, false, "", 0, ""},
+        {server.url("/ok"), [](WebRequest& r) { r.SetMaxBytes(4); }, false, "", 200, "Response is larger than 4 bytes"},
+        {server.url("/endless"), [](WebRequest& r) { r.SetMaxBytes(1 << 20); }, false, "", 200,
+         "Response is larger than 1048576 bytes"},
+        {server.url("/stall"), {}, false, "", 200, "No data received for 600 ms"},
+        {server.url("/slow"), [](WebRequest& r) { r.SetTimeout(300ms); }, false, "", 0, "Operation timed out"},
+    };
+    for (const Case& c : cases) {
+        const auto request = Fetch(c.url, c.setup);
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(request->succeeded(), c.success) << request->error();
+        EXPECT_EQ(std::string(request->bytes().begin(), request->bytes().end()), c.body);
+        if (c.code != 0) {
+            EXPECT_EQ(request->responseCode(), c.code);
+        }
+        if (!c.success) {
+            EXPECT_FALSE(request->error().empty());
+            EXPECT_EQ(request->error().rfind(c.errorStart, 0), 0u) << request->error();
+        }
+    }
+}
+
+// Catches a server that can send the client to a local file.
+TEST_F(WebRequestTest, RedirectToAFileIsRefused) {
+    { std::ofstream(dir.path() / "secret.txt") << "secret"; }
+    server.Serve("/target", std::string("moved"));
+    server.Redirect("/web", server.url("/target"));
+    server.Redirect("/file", "file://" + (dir.path() / "secret.txt").string());
+    const auto followed = Fetch(server.url("/web"));
+    EXPECT_EQ(std::string(followed->bytes().begin(), followed->bytes().end()), "moved");
+    const auto refused = Fetch(server.url("/file"));
+    EXPECT_FALSE(refused->succeeded());
+    EXPECT_TRUE(refused->bytes().empty());
+}
+
+// Catches a completion raised inside Send or in the frame that sent it, and a
+// request sent from a completion handler that completes at once.
+TEST_F(WebRequestTest, CompletesInALaterFrameOnly) {
+    server.Serve("/a", std::string("a"));
+    std::vector<std::int64_t> completedIn;
+    std::shared_ptr<WebRequest> second;
+    auto first = WebRequest::Get(server.url("/a"));
+    first->completed.Add([&](WebRequest&) {
+        completedIn.push_back(loop.time().frameCount());
+        second = WebRequest::Get(server.url("/a"));
+        second->completed.Add([&](WebRequest&) { completedIn.push_back(loop.time().frameCount()); });
+        second->Send();
+        EXPECT_FALSE(second->isDone());
+    });
+    first->Send();
+    transfers.Pump();
+    EXPECT_FALSE(first->isDone());
+    ASSERT_TRUE(RunUntil([&] { return second && second->isDone(); }));
+    ASSERT_EQ(completedIn.size(), 2u);
+    EXPECT_GE(completedIn[0], 1);
+    EXPECT_GT(completedIn[1], completedIn[0]);
+    EXPECT_EQ(transfers.pendingCount(), 0u);
+}
+
+// Catches a request sent twice, or sent with no transfers running, that is
+// silently accepted and never completes.
+TEST(WebRequestSendTest, RefusesWhatCannotComplete) {
+    EXPECT_THROW(WebRequest::Get("http://127.0.0.1:1/")->Send(), EngineStateError);
+    ManualClock clock;
+    HostLoop loop(clock);
+    WebTransfers transfers(loop);
+    auto request = WebRequest::Get("http://127.0.0.1:1/");
+    request->Send();
+    EXPECT_THROW(request->Send(), EngineStateError);
+}
+
+}  // namespace
+}  // namespace qor::engine

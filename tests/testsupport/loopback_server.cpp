@@ -1,0 +1,183 @@
+#include "testsupport/loopback_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace qor::test {
+
+namespace {
+
+enum class Kind { Body, Stall, Endless, Redirect };
+
+struct Route {
+    Kind kind = Kind::Body;
+    std::string body;
+    std::chrono::milliseconds delay{0};
+};
+
+// Every slow answer ends by itself after this long.
+constexpr auto kLongest = std::chrono::seconds(20);
+
+}  // namespace
+
+struct LoopbackServer::State {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<bool> stopping{false};
+    mutable std::mutex mutex;
+    std::map<std::string, Route> routes;
+    std::vector<std::pair<std::string, std::filesystem::path>> folders;
+    std::vector<std::string> log;
+
+    // Sleeps in short steps; false once the server stops or the bound has passed.
+    bool Idle(std::chrono::steady_clock::time_point start) const {
+        if (stopping || std::chrono::steady_clock::now() - start > kLongest) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return true;
+    }
+
+    void Handle(const httplib::Request& request, httplib::Response& response) {
+        std::string logged = request.path;
+        if (!request.params.empty()) {
+            char sep = '?';
+            for (const auto& [k, v] : request.params) {
+                logged += sep + k + "=" + v;
+                sep = '&';
+            }
+        }
+        Route route;
+        bool found = false;
+        {
+            std::lock_guard lock(mutex);
+            log.push_back(logged);
+            if (auto it = routes.find(request.path); it != routes.end()) {
+                route = it->second;
+                found = true;
+            } else {
+                for (const auto& [prefix, folder] : folders) {
+                    if (request.path.rfind(prefix, 0) != 0) continue;
+                    std::ifstream in(folder / request.path.substr(prefix.size()), std::ios::binary);
+                    if (!in) break;
+                    route.body.assign(std::istreambuf_iterator<char>(in), {});
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            response.status = 404;
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < route.delay && Idle(start)) {
+        }
+        switch (route.kind) {
+            case Kind::Body: response.set_content(route.body, "application/octet-stream"); break;
+            case Kind::Redirect: response.set_redirect(route.body); break;
+            case Kind::Stall:
+                response.set_chunked_content_provider("application/octet-stream",
+                                                      [this, start](size_t offset, httplib::DataSink& sink) {
+                                                          if (offset == 0) return sink.write("{", 1);
+                                                          while (Idle(start)) {
+                                                          }
+                                                          return false;
+                                                      });
+                break;
+            case Kind::Endless:
+                response.set_chunked_content_provider(
+                    "application/octet-stream", [this, start](size_t, httplib::DataSink& sink) {
+                        static const std::string chunk(64 * 1024, 'x');
+                        if (stopping || std::chrono::steady_clock::now() - start > kLongest) {
+                            return false;
+                        }
+                        return sink.write(chunk.data(), chunk.size());
+                    });
+                break;
+        }
+    }
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.server.Get(".*", [&s](const httplib::Request& rq, httplib::Response& rs) { s.Handle(rq, rs); });
+    // One request per connection, so stopping never waits for an idle client.
+    s.server.set_keep_alive_max_count(1);
+    s.port = s.server.bind_to_any_port("127.0.0.1");
+    if (s.port <= 0) throw std::runtime_error("loopback server cannot bind");
+    s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+    const auto start = std::chrono::steady_clock::now();
+    while (!s.server.is_running() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+LoopbackServer::~LoopbackServer() {
+    state_->stopping = true;
+    state_->server.stop();
+    if (state_->thread.joinable()) state_->thread.join();
+}
+
+std::string LoopbackServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+}
+
+void LoopbackServer::Serve(const std::string& path, std::vector<std::uint8_t> body, std::chrono::milliseconds delay) {
+    Serve(path, std::string(body.begin(), body.end()), delay);
+}
+
+void LoopbackServer::Serve(const std::string& path, const std::string& body, std::chrono::milliseconds delay) {
+    std::lock_guard lock(state_->mutex);
+    state_->routes[path] = Route{Kind::Body, body, delay};
+}
+
+void LoopbackServer::ServeFolder(const std::string& prefix, const std::filesystem::path& folder) {
+    std::lock_guard lock(state_->mutex);
+    state_->folders.emplace_back(prefix, folder);
+}
+
+void LoopbackServer::Stall(const std::string& path) {
+    std::lock_guard lock(state_->mutex);
+    state_->routes[path] = Route{Kind::Stall, {}, {}};
+}
+
+void LoopbackServer::Endless(const std::string& path) {
+    std::lock_guard lock(state_->mutex);
+    state_->routes[path] = Route{Kind::Endless, {}, {}};
+}
+
+void LoopbackServer::Redirect(const std::string& path, const std::string& target) {
+    std::lock_guard lock(state_->mutex);
+    state_->routes[path] = Route{Kind::Redirect, target, {}};
+}
+
+void LoopbackServer::Remove(const std::string& path) {
+    std::lock_guard lock(state_->mutex);
+    state_->routes.erase(path);
+}
+
+std::vector<std::string> LoopbackServer::requests() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->log;
+}
+
+int LoopbackServer::count(const std::string& path) const {
+    std::lock_guard lock(state_->mutex);
+    int n = 0;
+    for (const auto& p : state_->log) n += p.substr(0, p.find('?')) == path ? 1 : 0;
+    return n;
+}
+
+void LoopbackServer::ClearLog() {
+    std::lock_guard lock(state_->mutex);
+    state_->log.clear();
+}
+
+}  // namespace qor::test

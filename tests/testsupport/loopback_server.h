@@ -1,0 +1,52 @@
+#pragma once
+// An HTTP server on 127.0.0.1 for tests: serves fixed bodies and folders, can
+// delay, stall or stream without end, and logs every request path (with its
+// query) in arrival order. Every slow answer is bounded and ends when the
+// server stops.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qor::test {
+
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // "http://127.0.0.1:<port>" followed by `path`.
+    std::string url(const std::string& path) const;
+
+    // Answers GET `path` (without query) with the body, after `delay`.
+    void Serve(const std::string& path, std::vector<std::uint8_t> body,
+               std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    void Serve(const std::string& path, const std::string& body,
+               std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // Answers every GET under `prefix` with the file of that relative path in `folder`.
+    void ServeFolder(const std::string& prefix, const std::filesystem::path& folder);
+    // Sends the headers and part of a body, then nothing until the server stops.
+    void Stall(const std::string& path);
+    // Streams a body that never ends (until the client goes or the server stops).
+    void Endless(const std::string& path);
+    // Answers with a redirect to `target`.
+    void Redirect(const std::string& path, const std::string& target);
+    // Forgets what `path` answered: it gives 404 again.
+    void Remove(const std::string& path);
+
+    // Paths with their queries, in the order they arrived.
+    std::vector<std::string> requests() const;
+    // How many requests asked for `path` (query ignored).
+    int count(const std::string& path) const;
+    void ClearLog();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace qor::test
