@@ -11,8 +11,9 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: zubpack --source DIR --groups FILE --out DIR [--version X.Y.Z] [--local]\n"
-                 "  --local  the catalogue ships inside the package\n");
+                 "usage: zubpack --source DIR --groups FILE --out DIR [--version X.Y.Z] [--local] [--sign-key FILE]\n"
+                 "  --local     the catalogue ships inside the package\n"
+                 "  --sign-key  Ed25519 private key (PEM) that signs the catalogue and version.json\n");
     return 2;
 }
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
             options.outputFolder = argv[++i];
         } else if (arg == "--version" && hasValue) {
             options.version = argv[++i];
+        } else if (arg == "--sign-key" && hasValue) {
+            options.signingKey = argv[++i];
         } else if (arg == "--local") {
             options.localInfo = true;
         } else {

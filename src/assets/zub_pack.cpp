@@ -10,11 +10,13 @@
 #include "assets/zub_catalogue_files.h"
 #include "assets/zub_file_name.h"
 #include "assets/zub_hash_utility.h"
+#include "assets/zub_signature.h"
 #include "assets/zub_version.h"
 #include "foundation/errors/errors.h"
 #include "platform/engine/asset_bundle_file.h"
 #include "platform/engine/atomic_file.h"
 #include "platform/engine/engine_error.h"
+#include "platform/engine/shipped_files.h"
 
 namespace qor {
 
@@ -138,6 +140,22 @@ bool CanReuse(const ZubAssetGroup& group, const ZubAssetStateFile& old, const fs
            size == bundle->size;
 }
 
+// Bundles are read from the output folder, resources from the shipped files.
+ZubCatalogueManifest ManifestOf(const ZubAssetInfoFile& info, const std::string& version, const fs::path& catalogue,
+                                const fs::path& bundles) {
+    ZubCatalogueManifest manifest;
+    manifest.version = version;
+    manifest.catalogueSha256 = ZubSignature::Sha256(catalogue);
+    for (const auto& [name, bundle] : info.bundles) {
+        manifest.files.push_back({ZubDownloadItemType::Bundle, name, ZubSignature::Sha256(bundles / name)});
+    }
+    for (const auto& [name, resource] : info.resources) {
+        manifest.files.push_back(
+            {ZubDownloadItemType::Resource, name, ZubSignature::Sha256(engine::ShippedFiles::root() / name)});
+    }
+    return manifest;
+}
+
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -227,13 +245,23 @@ ZubPackResult ZubPacker::Pack(const ZubPackOptions& options) {
         WriteBytes(bundles / name, ZubStringIndexedFile::ReadFileBytes(build / name));
     }
     fs::remove_all(build, ec);
-    info.WriteToFile(options.outputFolder / ZubAssetInfoFile::GetFilename(result.version));
+    const fs::path catalogue = options.outputFolder / ZubAssetInfoFile::GetFilename(result.version);
+    info.WriteToFile(catalogue);
     state.WriteToFile(options.outputFolder / ZubAssetStateFile::GetFilename(result.version));
-    // Last, so a build that fails earlier leaves the previous version in force.
     nlohmann::ordered_json version = {{"version", result.version},
                                       {"assetInfoFilePath", ZubAssetInfoFile::GetFilename(result.version)}};
     const std::string text = version.dump();
-    WriteBytes(options.outputFolder / kVersionFile, std::vector<std::uint8_t>(text.begin(), text.end()));
+    const std::vector<std::uint8_t> versionBytes(text.begin(), text.end());
+    if (options.signingKey) {
+        const std::vector<std::uint8_t> keyBytes = ZubStringIndexedFile::ReadFileBytes(*options.signingKey);
+        const std::string key(keyBytes.begin(), keyBytes.end());
+        WriteBytes(catalogue.string() + ZubSignature::kSuffix,
+                   ZubSignature::SignCatalogue(key, ManifestOf(info, result.version, catalogue, bundles)));
+        WriteBytes(options.outputFolder / (std::string(kVersionFile) + ZubSignature::kSuffix),
+                   ZubSignature::SignVersionFile(key, versionBytes));
+    }
+    // Last, so a build that fails earlier leaves the previous version in force.
+    WriteBytes(options.outputFolder / kVersionFile, versionBytes);
     return result;
 }
 

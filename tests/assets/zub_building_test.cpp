@@ -10,6 +10,7 @@
 #include "assets/zub_hash_utility.h"
 #include "assets/zub_pack.h"
 #include "assets/zub_settings.h"
+#include "assets/zub_signature.h"
 #include "foundation/errors/errors.h"
 #include "platform/engine/asset_bundle_file.h"
 #include "platform/engine/shipped_files.h"
@@ -259,7 +260,7 @@ TEST_F(ZubBuilding, PackingTwiceChangesOnlyTheEditedBundle) {
             {"guid": "gb", "path": "Assets/b.png", "type": "texture"},
             {"guid": "gc", "path": "Assets/c.png"}]}]})");
     engine::ShippedFiles::SetRoot("");
-    const ZubPackOptions options{src, work_.path() / "groups.json", out, std::nullopt, false};
+    const ZubPackOptions options{src, work_.path() / "groups.json", out, std::nullopt, false, std::nullopt};
     const ZubPackResult first = ZubPacker::Pack(options);
     EXPECT_EQ(first.version, "1.0.0");
     EXPECT_EQ(first.rebuilt, (std::vector<std::string>{"ui/one.bundle", "two.bundle"}));
@@ -289,9 +290,47 @@ TEST_F(ZubBuilding, PackingTwiceChangesOnlyTheEditedBundle) {
 
     Put(work_.path() / "evil.json", R"({"groups": [{"name": "../x.bundle", "assets": []}]})");
     EXPECT_NE(test::ThrownMessage<FormatError>([&] {
-                  ZubPacker::Pack({src, work_.path() / "evil.json", out, std::nullopt, false});
+                  ZubPacker::Pack({src, work_.path() / "evil.json", out, std::nullopt, false, std::nullopt});
               }).find("Unsafe bundle name '../x.bundle'"),
               std::string::npos);
+}
+
+// Catches a signed build whose ".sig" files do not vouch for the files written:
+// a manifest missing a bundle or resource, a digest of the wrong bytes, or a
+// version file signed before its final text.
+TEST_F(ZubBuilding, SignedPackVerifiesUnderItsPublicKey) {
+    const fs::path src = work_.path() / "src";
+    const fs::path out = work_.path() / "out";
+    Put(src / "Assets/a.png", "a");
+    Put(src / "Assets/a.png.meta", "m");
+    Put(work_.path() / "groups.json", R"({"groups": [{"name": "ui/one.bundle", "location": "Remote", "assets": [
+        {"guid": "ga", "path": "Assets/a.png", "type": "sprite"}]}]})");
+    const fs::path golden = fs::path(QOR_SOURCE_DIR) / "tests/assets/golden";
+    const auto pem = ZubStringIndexedFile::ReadFileBytes(golden / "test_key_a.pub.pem");
+    const std::vector<std::string> keys = {std::string(pem.begin(), pem.end())};
+    ZubPacker::Pack({src, work_.path() / "groups.json", out, "2.0.0", false, golden / "test_key_a.pem"});
+
+    const auto version = ZubStringIndexedFile::ReadFileBytes(out / "version.json");
+    EXPECT_TRUE(
+        ZubSignature::VerifyVersionFile(keys, version, ZubStringIndexedFile::ReadFileBytes(out / "version.json.sig")));
+    const fs::path catalogue = out / "asset_info_2.0.0.zubinfo";
+    const auto manifest = ZubSignature::VerifyCatalogue(
+        keys, ZubStringIndexedFile::ReadFileBytes(catalogue),
+        ZubStringIndexedFile::ReadFileBytes(out / "asset_info_2.0.0.zubinfo.sig"), "2.0.0");
+    ASSERT_TRUE(manifest.has_value());
+    const ZubAssetInfoFile info = ZubAssetInfoFile::ReadFromFile(catalogue);
+    ASSERT_EQ(manifest->files.size(), info.bundles.size() + info.resources.size());
+    ASSERT_NE(manifest->Find(ZubDownloadItemType::Bundle, "ui/one.bundle"), nullptr);
+    EXPECT_EQ(*manifest->Find(ZubDownloadItemType::Bundle, "ui/one.bundle"),
+              ZubSignature::Sha256(out / "bundles/ui/one.bundle"));
+    ASSERT_NE(manifest->Find(ZubDownloadItemType::Resource, "config.txt"), nullptr);
+    EXPECT_EQ(*manifest->Find(ZubDownloadItemType::Resource, "config.txt"),
+              ZubSignature::Sha256(root_.path() / "config.txt"));
+    EXPECT_NE(
+        test::ThrownMessage<FormatError>([&] {
+            ZubPacker::Pack({src, work_.path() / "groups.json", out, "2.0.1", false, golden / "test_key_a.pub.pem"});
+        }),
+        "<nothing thrown>");
 }
 
 }  // namespace
