@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/localization/localization_manager.h"
@@ -77,14 +78,17 @@ QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L, Q
 
 void QorLuaCompConverter_QorVisualEffectComp::PushFields(lua_State* L, const QorVisualEffectComp& comp,
                                                          QorScriptedUnityObjectManager* manager, int) {
-    const engine::Handle<engine::Object> persona = detail::ObjectOf(comp.personaData);
-    detail::PushObject(L, manager, persona, engine::Handle<engine::Object>());
-    QorLuaLib::lua_setfield(L, -2, "personaData");
-    detail::PushObject(L, manager, detail::ObjectOf(comp.prefab), persona);
-    QorLuaLib::lua_setfield(L, -2, "prefab");
-    QorLuaForFields<QorLuaRegister | QorLuaPush>(fields, [&](const auto& f) { QorLuaPushField(L, f, comp, manager); });
-    QorLuaLib::lua_pushinteger(L, static_cast<std::int64_t>(comp.command));
-    QorLuaLib::lua_setfield(L, -2, "command");
+    QorLuaForFields<QorLuaPush, QorVisualEffectComp>([&](const auto& f) {
+        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(f)>::Value, QorGameObjectRef>) {
+            if (f.member == &QorVisualEffectComp::prefab) {
+                // The registry resolves the template as a child of the persona data.
+                detail::PushObject(L, manager, detail::ObjectOf(comp.prefab), detail::ObjectOf(comp.personaData));
+                QorLuaLib::lua_setfield(L, -2, QorLuaName(f));
+                return;
+            }
+        }
+        QorLuaPushField(L, f, comp, manager);
+    });
 }
 
 QorTextMeshComp QorLuaCompConverter_QorTextMeshComp::ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager*) {

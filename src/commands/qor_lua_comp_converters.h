@@ -1,8 +1,9 @@
 #pragma once
 // The converters of the 34 mirrored component types, in catalogue order. Each
-// declares its Lua schema (names and kinds; defaults come from the type's Reset),
-// its read-only flag for the native library and which fields the push and the read
-// take. The few with special cases override the push or the read.
+// declares the read-only flag for the native library and how its push works; the
+// Lua schema, the pushed and the read fields come from the comp type's own
+// description (defaults from its Reset). The few with special cases override the
+// push or the read.
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -17,25 +18,11 @@
 
 namespace qor {
 
-namespace catalogue {
-// Field uses of the catalogue's rows.
-inline constexpr std::uint8_t kAll = QorLuaAll;                       // registered, pushed, read
-inline constexpr std::uint8_t kAllNoText = QorLuaAll | QorLuaNoText;  // the same, string without a text
-inline constexpr std::uint8_t kWrite = QorLuaRegister | QorLuaRead;   // registered, read
-inline constexpr std::uint8_t kShow = QorLuaRegister | QorLuaPush;    // registered, pushed
-inline constexpr std::uint8_t kSchema = QorLuaRegister;               // registered only
-inline constexpr std::uint8_t kPushRead = QorLuaPush | QorLuaRead;    // not in the schema
-}  // namespace catalogue
-
 class QorLuaCompConverter_QorTransformComp final
     : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorTransformComp, QorTransformComp> {
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kAll>("position", &QorTransformComp::position),
-                        QorLuaField<catalogue::kAll>("rotation", &QorTransformComp::rotation),
-                        QorLuaField<catalogue::kAll>("scale", &QorTransformComp::scale));
 };
 
 class QorLuaCompConverter_QorSpriteComp final
@@ -43,10 +30,6 @@ class QorLuaCompConverter_QorSpriteComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("sprite", &QorSpriteComp::sprite),
-                        QorLuaField<catalogue::kWrite>("color", &QorSpriteComp::color),
-                        QorLuaField<catalogue::kWrite>("sortingOrder", &QorSpriteComp::sortingOrder));
 };
 
 class QorLuaCompConverter_QorRenderMeshComp final
@@ -54,15 +37,6 @@ class QorLuaCompConverter_QorRenderMeshComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("visible", &QorRenderMeshComp::visible),
-                        QorLuaField<catalogue::kWrite>("mesh", &QorRenderMeshComp::mesh),
-                        QorLuaField<catalogue::kWrite>("material", &QorRenderMeshComp::material),
-                        QorLuaField<catalogue::kWrite>("renderLayer", &QorRenderMeshComp::renderLayer),
-                        QorLuaField<catalogue::kWrite>("sortingLayer", &QorRenderMeshComp::sortingLayer),
-                        QorLuaField<catalogue::kWrite>("orderInLayer", &QorRenderMeshComp::orderInLayer),
-                        QorLuaField<catalogue::kWrite>("floatParameters", &QorRenderMeshComp::floatParameters),
-                        QorLuaField<catalogue::kWrite>("colorParameters", &QorRenderMeshComp::colorParameters));
 };
 
 class QorLuaCompConverter_QorCameraComp final
@@ -70,16 +44,6 @@ class QorLuaCompConverter_QorCameraComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("orthographic", &QorCameraComp::orthographic),
-                        QorLuaField<catalogue::kWrite>("fieldOfView", &QorCameraComp::fieldOfView),
-                        QorLuaField<catalogue::kWrite>("clipping", &QorCameraComp::clipping),
-                        QorLuaField<catalogue::kShow>("pixelWidth", &QorCameraComp::pixelWidth),
-                        QorLuaField<catalogue::kShow>("pixelHeight", &QorCameraComp::pixelHeight),
-                        QorLuaField<catalogue::kWrite>("cameraType", &QorCameraComp::cameraType),
-                        QorLuaField<catalogue::kWrite>("clearFlags", &QorCameraComp::clearFlags),
-                        QorLuaField<catalogue::kWrite>("isCustomSkybox", &QorCameraComp::isCustomSkybox),
-                        QorLuaField<catalogue::kWrite>("skyboxMaterial", &QorCameraComp::skyboxMaterial));
 };
 
 class QorLuaCompConverter_QorSkeletonComp final
@@ -87,17 +51,6 @@ class QorLuaCompConverter_QorSkeletonComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("skeletonData", &QorSkeletonComp::skeletonData),
-                        QorLuaField<catalogue::kWrite>("personaData", &QorSkeletonComp::personaData),
-                        QorLuaField<catalogue::kWrite>("renderLayer", &QorSkeletonComp::renderLayer),
-                        QorLuaField<catalogue::kWrite>("sortingLayer", &QorSkeletonComp::sortingLayer),
-                        QorLuaField<catalogue::kWrite>("orderInLayer", &QorSkeletonComp::orderInLayer),
-                        QorLuaField<catalogue::kWrite>("visible", &QorSkeletonComp::visible),
-                        QorLuaField<catalogue::kWrite>("floatParameters", &QorSkeletonComp::floatParameters),
-                        QorLuaField<catalogue::kWrite>("colorParameters", &QorSkeletonComp::colorParameters),
-                        QorLuaField<catalogue::kSchema>("sockets", &QorSkeletonComp::sockets),
-                        QorLuaField<catalogue::kWrite>("offset", &QorSkeletonComp::offset));
 
 protected:
     // The sockets table is built anew every step from the socket dictionary.
@@ -110,13 +63,6 @@ class QorLuaCompConverter_QorPlayerComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("animationName", &QorPlayerComp::animationName),
-                        QorLuaField<catalogue::kWrite>("loop", &QorPlayerComp::loop),
-                        QorLuaField<catalogue::kWrite>("timeScale", &QorPlayerComp::timeScale),
-                        QorLuaField<catalogue::kWrite>("paused", &QorPlayerComp::paused),
-                        QorLuaField<catalogue::kWrite>("resetCurrentTime", &QorPlayerComp::resetCurrentTime),
-                        QorLuaField<catalogue::kWrite>("currentPauseTime", &QorPlayerComp::currentPauseTime));
 
 public:
     // A reset request reaches the host once: the read stores false in the table.
@@ -128,12 +74,6 @@ class QorLuaCompConverter_QorGraphComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("graph", &QorGraphComp::graph),
-                        QorLuaField<catalogue::kWrite>("timeScale", &QorGraphComp::timeScale),
-                        QorLuaField<catalogue::kWrite>("parameters", &QorGraphComp::parameters),
-                        QorLuaField<catalogue::kWrite>("paused", &QorGraphComp::paused),
-                        QorLuaField<catalogue::kWrite>("currentPauseTime", &QorGraphComp::currentPauseTime));
 };
 
 class QorLuaCompConverter_QorRigidbodyComp final
@@ -141,13 +81,6 @@ class QorLuaCompConverter_QorRigidbodyComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kAll>("simulate", &QorRigidbodyComp::simulate),
-                        QorLuaField<catalogue::kAll>("velocity", &QorRigidbodyComp::velocity),
-                        QorLuaField<catalogue::kAll>("gravityScale", &QorRigidbodyComp::gravityScale),
-                        QorLuaField<catalogue::kAll>("pausing", &QorRigidbodyComp::pausing),
-                        QorLuaField<catalogue::kAll>("pauseTimer", &QorRigidbodyComp::pauseTimer),
-                        QorLuaField<catalogue::kAll>("accumulateVelocity", &QorRigidbodyComp::accumulateVelocity));
 };
 
 class QorLuaCompConverter_QorColliderComp final
@@ -155,16 +88,6 @@ class QorLuaCompConverter_QorColliderComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields = std::make_tuple(
-        QorLuaField<catalogue::kWrite>("colliderType", &QorColliderComp::colliderType),
-        QorLuaField<catalogue::kWrite>("layer", &QorColliderComp::layer),
-        QorLuaField<catalogue::kWrite>("isTrigger", &QorColliderComp::isTrigger),
-        QorLuaField<catalogue::kWrite>("generateOverlapEvents", &QorColliderComp::generateOverlapEvents),
-        QorLuaField<catalogue::kWrite>("center", &QorColliderComp::center),
-        QorLuaField<catalogue::kWrite>("size", &QorColliderComp::size),
-        QorLuaField<catalogue::kWrite>("skinWidth", &QorColliderComp::skinWidth),
-        QorLuaField<catalogue::kWrite>("outlineColor", &QorColliderComp::outlineColor),
-        QorLuaField<catalogue::kWrite>("color", &QorColliderComp::color));
 };
 
 class QorLuaCompConverter_QorAudioListenerComp final
@@ -172,8 +95,6 @@ class QorLuaCompConverter_QorAudioListenerComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kShow>("isDefaultListener", &QorAudioListenerComp::isDefaultListener));
 };
 
 class QorLuaCompConverter_QorAudioObjComp final
@@ -181,7 +102,6 @@ class QorLuaCompConverter_QorAudioObjComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::TableOnly;
-    static constexpr auto fields = std::make_tuple();
 };
 
 class QorLuaCompConverter_QorVisualEffectComp final
@@ -189,14 +109,6 @@ class QorLuaCompConverter_QorVisualEffectComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kPushRead>("personaData", &QorVisualEffectComp::personaData),
-                        QorLuaField<catalogue::kWrite>("prefab", &QorVisualEffectComp::prefab),
-                        QorLuaField<catalogue::kAll>("autoPlay", &QorVisualEffectComp::autoPlay),
-                        QorLuaField<catalogue::kAll>("timeScale", &QorVisualEffectComp::timeScale),
-                        QorLuaField<catalogue::kAll>("lifetime", &QorVisualEffectComp::lifetime),
-                        QorLuaField<catalogue::kAll>("affectByTimeScale", &QorVisualEffectComp::affectByTimeScale),
-                        QorLuaField<catalogue::kPushRead>("command", &QorVisualEffectComp::command));
 
 protected:
     // The prefab is pushed as a child of the persona data.
@@ -209,8 +121,6 @@ class QorLuaCompConverter_QorTextMeshComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::TableOnly;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kSchema>("isDirty", &QorTextMeshComp::isDirty));
 
 public:
     // "text" and "parameters" are read only when "isDirty"; keyed entries are localised.
@@ -222,13 +132,6 @@ class QorLuaCompConverter_QorVideoChannelComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kAll>("id", &QorVideoChannelComp::id),
-                        QorLuaField<catalogue::kAll>("scaleMode", &QorVideoChannelComp::scaleMode),
-                        QorLuaField<catalogue::kAll>("duration", &QorVideoChannelComp::duration),
-                        QorLuaField<catalogue::kAll>("alpha", &QorVideoChannelComp::alpha),
-                        QorLuaField<catalogue::kAll>("playingTime", &QorVideoChannelComp::playingTime),
-                        QorLuaField<catalogue::kAll>("direction", &QorVideoChannelComp::direction));
 };
 
 class QorLuaCompConverter_LayerMaskOverrideComp final
@@ -236,8 +139,6 @@ class QorLuaCompConverter_LayerMaskOverrideComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("layer", &QorLayerMaskOverrideComp::layer));
 };
 
 class QorLuaCompConverter_QorColorAdjustmentsComp final
@@ -245,8 +146,6 @@ class QorLuaCompConverter_QorColorAdjustmentsComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("saturation", &QorColorAdjustmentsComp::saturation));
 };
 
 class QorScreenConverter_QorScreenComp final
@@ -254,8 +153,6 @@ class QorScreenConverter_QorScreenComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields = std::make_tuple(QorLuaField<catalogue::kShow>("width", &QorScreenComp::width),
-                                                   QorLuaField<catalogue::kShow>("height", &QorScreenComp::height));
 };
 
 class QorLuaCompConverter_QorBuildInfoComp final
@@ -263,11 +160,6 @@ class QorLuaCompConverter_QorBuildInfoComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kShow>("buildVersion", &QorBuildInfoComp::buildVersion),
-                        QorLuaField<catalogue::kShow>("assetVersion", &QorBuildInfoComp::assetVersion),
-                        QorLuaField<catalogue::kShow>("svn", &QorBuildInfoComp::svn),
-                        QorLuaField<catalogue::kShow>("channel", &QorBuildInfoComp::channel));
 };
 
 class QorLuaCompConverter_SceneTinterComp final
@@ -275,7 +167,6 @@ class QorLuaCompConverter_SceneTinterComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields = std::make_tuple(QorLuaField<catalogue::kWrite>("tint", &SceneTinterComp::tint));
 };
 
 class QorLuaCompConverter_AnimationPlayerComp final
@@ -283,11 +174,6 @@ class QorLuaCompConverter_AnimationPlayerComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kAllNoText>("animationName", &AnimationPlayerComp::animationName),
-                        QorLuaField<catalogue::kAll>("auto", &AnimationPlayerComp::autoPlay),
-                        QorLuaField<catalogue::kAll>("normalizedTime", &AnimationPlayerComp::normalizedTime),
-                        QorLuaField<catalogue::kAll>("speed", &AnimationPlayerComp::speed));
 };
 
 class QorLuaCompConverter_QorAnimationPlayerComp final
@@ -295,11 +181,6 @@ class QorLuaCompConverter_QorAnimationPlayerComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kAll>("prefab", &QorAnimationPlayerComp::prefab),
-                        QorLuaField<catalogue::kAll>("timescale", &QorAnimationPlayerComp::timescale),
-                        QorLuaField<catalogue::kAll>("playAutomatically", &QorAnimationPlayerComp::playAutomatically),
-                        QorLuaField<catalogue::kAllNoText>("animationName", &QorAnimationPlayerComp::animationName));
 };
 
 class QorLuaCompConverter_DodgeSceneBlurComp final
@@ -307,8 +188,6 @@ class QorLuaCompConverter_DodgeSceneBlurComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("direction", &DodgeSceneBlurComp::direction));
 };
 
 class QorLuaCompConverter_QorBehaviourTreeDebugComp final
@@ -316,8 +195,6 @@ class QorLuaCompConverter_QorBehaviourTreeDebugComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::EntityOnly;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("fileGuid", &QorBehaviourTreeDebugComp::fileGuid));
 
 public:
     // "nodes" is an array of {status = n}, not a registered field.
@@ -329,9 +206,6 @@ class QorLuaCompConverter_TwHeadshotModifyComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kAll>("image", &TwHeadshotModifyComp::image),
-                        QorLuaField<catalogue::kAll>("changeImage", &TwHeadshotModifyComp::changeImage));
 };
 
 class QorLuaCompConverter_QorHotfixDownloadComp final
@@ -339,12 +213,6 @@ class QorLuaCompConverter_QorHotfixDownloadComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("path", &QorHotfixDownloadComp::path),
-                        QorLuaField<catalogue::kWrite>("guid", &QorHotfixDownloadComp::guid),
-                        QorLuaField<catalogue::kShow>("prograss", &QorHotfixDownloadComp::prograss),
-                        QorLuaField<catalogue::kShow>("isCompleted", &QorHotfixDownloadComp::isCompleted),
-                        QorLuaField<catalogue::kAll>("downloading", &QorHotfixDownloadComp::downloading));
 };
 
 class QorLuaCompConverter_LineRendererComp final
@@ -352,10 +220,6 @@ class QorLuaCompConverter_LineRendererComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("visible", &LineRendererComp::visible),
-                        QorLuaField<catalogue::kWrite>("path", &LineRendererComp::path),
-                        QorLuaField<catalogue::kAll>("lineRendererPrefab", &LineRendererComp::lineRendererPrefab));
 };
 
 class QorLuaCompConverter_QorTimeScaleComp final
@@ -363,9 +227,6 @@ class QorLuaCompConverter_QorTimeScaleComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("timeScale", &QorTimeScaleComp::timeScale),
-                        QorLuaField<catalogue::kWrite>("time", &QorTimeScaleComp::time));
 };
 
 class QorLuaCompConverter_QorGlobalTimeScaleComp final
@@ -373,9 +234,6 @@ class QorLuaCompConverter_QorGlobalTimeScaleComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("timeScale", &QorGlobalTimeScaleComp::timeScale),
-                        QorLuaField<catalogue::kWrite>("time", &QorGlobalTimeScaleComp::time));
 };
 
 class QorLuaCompConverter_FollowEntityComp final
@@ -383,13 +241,6 @@ class QorLuaCompConverter_FollowEntityComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kAll>("targetId", &FollowEntityComp::targetId),
-                        QorLuaField<catalogue::kAll>("followId", &FollowEntityComp::followId),
-                        QorLuaField<catalogue::kAll>("followFlip", &FollowEntityComp::followFlip),
-                        QorLuaField<catalogue::kAll>("offset", &FollowEntityComp::offset),
-                        QorLuaField<catalogue::kAll>("axis", &FollowEntityComp::axis),
-                        QorLuaField<catalogue::kAll>("physicFollow", &FollowEntityComp::physicFollow));
 };
 
 class QorLuaCompConverter_BulletHitEffectComp final
@@ -397,8 +248,6 @@ class QorLuaCompConverter_BulletHitEffectComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("rotation", &BulletHitEffectComp::rotation));
 };
 
 class QorLuaCompConverter_MeleeHitEffectComp final
@@ -406,7 +255,6 @@ class QorLuaCompConverter_MeleeHitEffectComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields = std::make_tuple(QorLuaField<catalogue::kWrite>("scale", &MeleeHitEffectComp::scale));
 };
 
 class QorLuaCompConverter_HideFrontSceneComp final
@@ -414,9 +262,6 @@ class QorLuaCompConverter_HideFrontSceneComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("cullDepth", &HideFrontSceneComp::cullDepth),
-                        QorLuaField<catalogue::kWrite>("proportion", &HideFrontSceneComp::proportion));
 };
 
 class QorLuaCompConverter_RenderFeaturesComp final
@@ -424,8 +269,6 @@ class QorLuaCompConverter_RenderFeaturesComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("outline", &RenderFeaturesComp::outline));
 };
 
 class QorLuaCompConverter_QorUnityAnimatorComp final
@@ -433,9 +276,6 @@ class QorLuaCompConverter_QorUnityAnimatorComp final
 public:
     static constexpr int readOnly = 1;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-    static constexpr auto fields =
-        std::make_tuple(QorLuaField<catalogue::kWrite>("prefab", &QorUnityAnimatorComp::prefab),
-                        QorLuaField<catalogue::kWrite>("timeScale", &QorUnityAnimatorComp::timeScale));
 };
 
 // A new converter table (catalogue order, each in its type's slot), for the

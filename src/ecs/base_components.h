@@ -2,9 +2,9 @@
 // The framework's base components (type indices 21 to 43). Each is a plain value
 // record with a Reset that sets the defaults of the fields it names; fields Reset
 // does not name keep whatever the record holds (see ecs/comp_kinds.h for the
-// conventions every component follows). Fields() lists each record's fields with
-// their authoring roles. Lists and maps are shared containers: a copy of a
-// component refers to the same container, and Reset makes a fresh one.
+// conventions every component follows). The QOR_DEF lines at the end describe each
+// record's fields once: authoring roles and, for mirrored ones, the script form. Lists and maps are shared containers:
+// a copy of a component refers to the same container, and Reset makes a fresh one.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -81,12 +81,6 @@ struct AnimationInfo {
     fix duration;
     // Accepted empty by the definition check.
     std::shared_ptr<QorAudioEvent> audio;
-
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("name", &AnimationInfo::name, 1),
-                               QorDefField("duration", &AnimationInfo::duration, 1),
-                               QorDefOptionalField("audio", &AnimationInfo::audio, 5));
-    }
 };
 template <>
 inline constexpr bool QorDefInlineTypeAttribute<AnimationInfo> = true;
@@ -102,12 +96,6 @@ struct QorAnimationPlayerComp {
         prefab = nullptr;
         timescale = fix::One;
     }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("prefab", &QorAnimationPlayerComp::prefab, 1),
-                               QorDefField("timescale", &QorAnimationPlayerComp::timescale, 0),
-                               QorDefField("playAutomatically", &QorAnimationPlayerComp::playAutomatically, 1),
-                               QorDefField("animationName", &QorAnimationPlayerComp::animationName, 1));
-    }
 };
 static_assert(QorCompTypeIndex<QorAnimationPlayerComp> == 21);
 
@@ -118,11 +106,6 @@ struct QorAnimationPlayerRuntimeComp {
     void Reset() {
         prefab = nullptr;
         animationPlayerObject = nullptr;
-    }
-    static constexpr auto Fields() {
-        return std::make_tuple(
-            QorPlainField("prefab", &QorAnimationPlayerRuntimeComp::prefab),
-            QorPlainField("animationPlayerObject", &QorAnimationPlayerRuntimeComp::animationPlayerObject));
     }
 };
 static_assert(QorCompTypeIndex<QorAnimationPlayerRuntimeComp> == 22);
@@ -137,10 +120,6 @@ struct QorBehaviourTreeDebugComp {
     void Reset() {
         nodeStatusList = std::make_shared<std::vector<Status>>();
         fileGuid.clear();
-    }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("nodeStatusList", &QorBehaviourTreeDebugComp::nodeStatusList, 1),
-                               QorDefField("fileGuid", &QorBehaviourTreeDebugComp::fileGuid, 1));
     }
 };
 static_assert(QorCompTypeIndex<QorBehaviourTreeDebugComp> == 23);
@@ -159,12 +138,6 @@ struct QorBuildInfoComp {
         buildVersion = "NULL";
         assetVersion = "NULL";
         channel = "NULL";
-    }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("svn", &QorBuildInfoComp::svn, 0),
-                               QorDefField("buildVersion", &QorBuildInfoComp::buildVersion, 0),
-                               QorDefField("assetVersion", &QorBuildInfoComp::assetVersion, 0),
-                               QorDefField("channel", &QorBuildInfoComp::channel, 0));
     }
 };
 static_assert(QorCompTypeIndex<QorBuildInfoComp> == 24);
@@ -200,17 +173,6 @@ struct QorCameraComp {
     }
     // Writes the settings onto the engine camera of `go`.
     void Sync(engine::GameObject& go);
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("orthographic", &QorCameraComp::orthographic, 3),
-                               QorDefField("fieldOfView", &QorCameraComp::fieldOfView, 3),
-                               QorDefField("clipping", &QorCameraComp::clipping, 3),
-                               QorDefField("clearFlags", &QorCameraComp::clearFlags, 3),
-                               QorDefField("pixelWidth", &QorCameraComp::pixelWidth, 0),
-                               QorDefField("pixelHeight", &QorCameraComp::pixelHeight, 0),
-                               QorDefField("cameraType", &QorCameraComp::cameraType, 3),
-                               QorDefField("isCustomSkybox", &QorCameraComp::isCustomSkybox, 3),
-                               QorDefField("skyboxMaterial", &QorCameraComp::skyboxMaterial, 3));
-    }
 };
 static_assert(QorCompTypeIndex<QorCameraComp> == 25);
 
@@ -223,10 +185,6 @@ struct QorGlobalTimeScaleComp {
         timeScale = fix::One;
         time = fix::Zero;
     }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("timeScale", &QorGlobalTimeScaleComp::timeScale),
-                               QorPlainField("time", &QorGlobalTimeScaleComp::time));
-    }
 };
 static_assert(QorCompTypeIndex<QorGlobalTimeScaleComp> == 26);
 
@@ -236,9 +194,6 @@ struct QorLayerMaskOverrideComp {
     std::int32_t layer;
 
     void Reset() {}
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("layer", &QorLayerMaskOverrideComp::layer, 1));
-    }
 };
 static_assert(QorCompTypeIndex<QorLayerMaskOverrideComp> == 27);
 
@@ -247,9 +202,6 @@ struct QorLayerMaskOverrideRuntimeComp {
     std::int32_t oldLayer;
 
     void Reset() {}
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("oldLayer", &QorLayerMaskOverrideRuntimeComp::oldLayer));
-    }
 };
 static_assert(QorCompTypeIndex<QorLayerMaskOverrideRuntimeComp> == 28);
 
@@ -280,16 +232,6 @@ struct QorRenderMeshComp {
     // Writes layer, mesh, material and sorting onto `go` (visibility and the
     // parameter maps are not applied).
     void Sync(engine::GameObject& go);
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("visible", &QorRenderMeshComp::visible, 3),
-                               QorDefField("mesh", &QorRenderMeshComp::mesh, 3),
-                               QorDefField("material", &QorRenderMeshComp::material, 3),
-                               QorDefField("renderLayer", &QorRenderMeshComp::renderLayer, 3),
-                               QorDefField("sortingLayer", &QorRenderMeshComp::sortingLayer, 3),
-                               QorDefField("orderInLayer", &QorRenderMeshComp::orderInLayer, 3),
-                               QorDefField("floatParameters", &QorRenderMeshComp::floatParameters, 0),
-                               QorDefField("colorParameters", &QorRenderMeshComp::colorParameters, 0));
-    }
 };
 static_assert(QorCompTypeIndex<QorRenderMeshComp> == 29);
 
@@ -300,10 +242,6 @@ struct QorRenderObjectComp {
     void Reset() {
         renderObject = nullptr;
         offset = FVector3::zero;
-    }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("renderObject", &QorRenderObjectComp::renderObject),
-                               QorPlainField("offset", &QorRenderObjectComp::offset));
     }
 };
 static_assert(QorCompTypeIndex<QorRenderObjectComp> == 30);
@@ -317,10 +255,6 @@ struct QorScreenComp {
     std::int32_t height;
 
     void Reset() {}
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("width", &QorScreenComp::width, 7),
-                               QorDefField("height", &QorScreenComp::height, 7));
-    }
 };
 static_assert(QorCompTypeIndex<QorScreenComp> == 31);
 
@@ -339,11 +273,6 @@ struct QorSpriteComp {
     }
     // Writes sprite, colour and sorting order onto the sprite renderer of `go`.
     void Sync(engine::GameObject& go);
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("sprite", &QorSpriteComp::sprite, 3),
-                               QorDefField("color", &QorSpriteComp::color, 3),
-                               QorDefField("sortingOrder", &QorSpriteComp::sortingOrder, 3));
-    }
 };
 static_assert(QorCompTypeIndex<QorSpriteComp> == 32);
 
@@ -355,10 +284,6 @@ struct QorSpriteRenderComp {
     void Reset() {
         mesh = nullptr;
         material = nullptr;
-    }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("mesh", &QorSpriteRenderComp::mesh),
-                               QorPlainField("material", &QorSpriteRenderComp::material));
     }
 };
 static_assert(QorCompTypeIndex<QorSpriteRenderComp> == 33);
@@ -374,11 +299,6 @@ struct QorTextMeshComp {
         text.clear();
         parameters = std::make_shared<std::vector<std::string>>();
     }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("isDirty", &QorTextMeshComp::isDirty, 0),
-                               QorDefField("text", &QorTextMeshComp::text, 0),
-                               QorDefField("parameters", &QorTextMeshComp::parameters, 0));
-    }
 };
 static_assert(QorCompTypeIndex<QorTextMeshComp> == 34);
 
@@ -386,9 +306,6 @@ struct QorTextMeshRuntimeComp {
     engine::Handle<QorUnityTextMesh> textMesh;
 
     void Reset() { textMesh = nullptr; }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("textMesh", &QorTextMeshRuntimeComp::textMesh));
-    }
 };
 static_assert(QorCompTypeIndex<QorTextMeshRuntimeComp> == 35);
 
@@ -401,10 +318,6 @@ struct QorTimeScaleComp {
     void Reset() {
         timeScale = fix::One;
         time = fix::Zero;
-    }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("timeScale", &QorTimeScaleComp::timeScale),
-                               QorPlainField("time", &QorTimeScaleComp::time));
     }
 };
 static_assert(QorCompTypeIndex<QorTimeScaleComp> == 36);
@@ -424,11 +337,6 @@ struct QorTransformComp {
     }
     // Reads the other way: takes the local transform of `go`; nothing is written to it.
     void Sync(engine::GameObject& go);
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("position", &QorTransformComp::position, 7),
-                               QorDefField("rotation", &QorTransformComp::rotation, 7),
-                               QorDefField("scale", &QorTransformComp::scale, 7));
-    }
 };
 static_assert(QorCompTypeIndex<QorTransformComp> == 37);
 
@@ -441,10 +349,6 @@ struct QorUnityAnimatorComp {
         prefab = nullptr;
         timeScale = fix::One;
     }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("prefab", &QorUnityAnimatorComp::prefab, 3),
-                               QorDefField("timeScale", &QorUnityAnimatorComp::timeScale, 3));
-    }
 };
 static_assert(QorCompTypeIndex<QorUnityAnimatorComp> == 38);
 
@@ -455,10 +359,6 @@ struct QorUnityAnimatorRuntimeComp {
     void Reset() {
         prefab = nullptr;
         animatorObject = nullptr;
-    }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("prefab", &QorUnityAnimatorRuntimeComp::prefab),
-                               QorPlainField("animatorObject", &QorUnityAnimatorRuntimeComp::animatorObject));
     }
 };
 static_assert(QorCompTypeIndex<QorUnityAnimatorRuntimeComp> == 39);
@@ -471,10 +371,6 @@ struct QorUnityCameraComp {
     void Reset() {
         camera = nullptr;
         cameraType = QorCameraType::Main;
-    }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("camera", &QorUnityCameraComp::camera),
-                               QorPlainField("cameraType", &QorUnityCameraComp::cameraType));
     }
 };
 static_assert(QorCompTypeIndex<QorUnityCameraComp> == 40);
@@ -497,15 +393,6 @@ struct QorVisualEffectComp {
         command = QorVisualEffectCommand::None;
         personaData = nullptr;
     }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorDefField("prefab", &QorVisualEffectComp::prefab, 3),
-                               QorDefField("autoPlay", &QorVisualEffectComp::autoPlay, 3),
-                               QorDefField("timeScale", &QorVisualEffectComp::timeScale, 3),
-                               QorDefField("lifetime", &QorVisualEffectComp::lifetime, 3),
-                               QorDefField("affectByTimeScale", &QorVisualEffectComp::affectByTimeScale, 3),
-                               QorDefField("command", &QorVisualEffectComp::command, 0),
-                               QorDefField("personaData", &QorVisualEffectComp::personaData, 0));
-    }
 };
 static_assert(QorCompTypeIndex<QorVisualEffectComp> == 41);
 
@@ -517,10 +404,6 @@ struct QorVisualEffectRuntimeComp {
         prefab = nullptr;
         visualEffectObject = nullptr;
     }
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("prefab", &QorVisualEffectRuntimeComp::prefab),
-                               QorPlainField("visualEffectObject", &QorVisualEffectRuntimeComp::visualEffectObject));
-    }
 };
 static_assert(QorCompTypeIndex<QorVisualEffectRuntimeComp> == 42);
 
@@ -530,9 +413,6 @@ struct QorColorAdjustmentsComp {
     fix saturation;
 
     void Reset() {}
-    static constexpr auto Fields() {
-        return std::make_tuple(QorPlainField("saturation", &QorColorAdjustmentsComp::saturation));
-    }
 };
 static_assert(QorCompTypeIndex<QorColorAdjustmentsComp> == 43);
 
@@ -541,3 +421,80 @@ static_assert(QorCompTypeIndex<QorColorAdjustmentsComp> == 43);
 QorTransformComp& QorEntityTransform(QorEntity entity);
 
 }  // namespace qor
+
+// The fields of each record: definition roles and the script form of the mirrored ones.
+QOR_DEF(qor::AnimationInfo, "AnimationInfo", void, QOR_FIELD(name), QOR_FIELD(duration),
+        QOR_FIELD(audio, qor::mark::designerAudio, qor::mark::optional));
+QOR_DEF(qor::QorAnimationPlayerComp, "QorAnimationPlayerComp", void, QOR_FIELD(prefab, qor::mark::luaAll),
+        QOR_FIELD(timescale, qor::mark::hidden, qor::mark::luaAll), QOR_FIELD(playAutomatically, qor::mark::luaAll),
+        QOR_FIELD(animationName, qor::mark::luaAll, qor::mark::luaNoText));
+QOR_DEF(qor::QorAnimationPlayerRuntimeComp, "QorAnimationPlayerRuntimeComp", void,
+        QOR_FIELD(prefab, qor::mark::unserialized), QOR_FIELD(animationPlayerObject, qor::mark::unserialized));
+QOR_DEF(qor::QorBehaviourTreeDebugComp, "QorBehaviourTreeDebugComp", void, QOR_FIELD(nodeStatusList),
+        QOR_FIELD(fileGuid, qor::mark::luaWrite));
+QOR_DEF(qor::QorBuildInfoComp, "QorBuildInfoComp", void,
+        QOR_FIELD(svn, qor::mark::hidden, qor::mark::luaShow, qor::mark::LuaAfter{"assetVersion"}),
+        QOR_FIELD(buildVersion, qor::mark::hidden, qor::mark::luaShow),
+        QOR_FIELD(assetVersion, qor::mark::hidden, qor::mark::luaShow),
+        QOR_FIELD(channel, qor::mark::hidden, qor::mark::luaShow));
+QOR_DEF(qor::QorCameraComp, "QorCameraComp", void,
+        QOR_FIELD(orthographic, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(fieldOfView, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(clipping, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(clearFlags, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::LuaAfter{"cameraType"}),
+        QOR_FIELD(pixelWidth, qor::mark::hidden, qor::mark::luaShow),
+        QOR_FIELD(pixelHeight, qor::mark::hidden, qor::mark::luaShow),
+        QOR_FIELD(cameraType, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(isCustomSkybox, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(skyboxMaterial, qor::mark::designerArtist, qor::mark::luaWrite));
+QOR_DEF(qor::QorGlobalTimeScaleComp, "QorGlobalTimeScaleComp", void,
+        QOR_FIELD(timeScale, qor::mark::unserialized, qor::mark::luaWrite),
+        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite));
+QOR_DEF(qor::QorLayerMaskOverrideComp, "QorLayerMaskOverrideComp", void, QOR_FIELD(layer, qor::mark::luaWrite));
+QOR_DEF(qor::QorLayerMaskOverrideRuntimeComp, "QorLayerMaskOverrideRuntimeComp", void,
+        QOR_FIELD(oldLayer, qor::mark::unserialized));
+QOR_DEF(qor::QorRenderMeshComp, "QorRenderMeshComp", void,
+        QOR_FIELD(visible, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(mesh, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(material, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(renderLayer, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(sortingLayer, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(orderInLayer, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(floatParameters, qor::mark::hidden, qor::mark::luaWrite),
+        QOR_FIELD(colorParameters, qor::mark::hidden, qor::mark::luaWrite));
+QOR_DEF(qor::QorRenderObjectComp, "QorRenderObjectComp", void, QOR_FIELD(renderObject, qor::mark::unserialized),
+        QOR_FIELD(offset, qor::mark::unserialized));
+QOR_DEF(qor::QorScreenComp, "QorScreenComp", void, QOR_FIELD(width, qor::mark::all, qor::mark::luaShow),
+        QOR_FIELD(height, qor::mark::all, qor::mark::luaShow));
+QOR_DEF(qor::QorSpriteComp, "QorSpriteComp", void, QOR_FIELD(sprite, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(color, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(sortingOrder, qor::mark::designerArtist, qor::mark::luaWrite));
+QOR_DEF(qor::QorSpriteRenderComp, "QorSpriteRenderComp", void, QOR_FIELD(mesh, qor::mark::unserialized),
+        QOR_FIELD(material, qor::mark::unserialized));
+QOR_DEF(qor::QorTextMeshComp, "QorTextMeshComp", void, QOR_FIELD(isDirty, qor::mark::hidden, qor::mark::luaWrite),
+        QOR_FIELD(text, qor::mark::hidden), QOR_FIELD(parameters, qor::mark::hidden));
+QOR_DEF(qor::QorTextMeshRuntimeComp, "QorTextMeshRuntimeComp", void, QOR_FIELD(textMesh, qor::mark::unserialized));
+QOR_DEF(qor::QorTimeScaleComp, "QorTimeScaleComp", void,
+        QOR_FIELD(timeScale, qor::mark::unserialized, qor::mark::luaWrite),
+        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite));
+QOR_DEF(qor::QorTransformComp, "QorTransformComp", void, QOR_FIELD(position, qor::mark::all, qor::mark::luaAll),
+        QOR_FIELD(rotation, qor::mark::all, qor::mark::luaAll), QOR_FIELD(scale, qor::mark::all, qor::mark::luaAll));
+QOR_DEF(qor::QorUnityAnimatorComp, "QorUnityAnimatorComp", void,
+        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaWrite));
+QOR_DEF(qor::QorUnityAnimatorRuntimeComp, "QorUnityAnimatorRuntimeComp", void,
+        QOR_FIELD(prefab, qor::mark::unserialized), QOR_FIELD(animatorObject, qor::mark::unserialized));
+QOR_DEF(qor::QorUnityCameraComp, "QorUnityCameraComp", void, QOR_FIELD(camera, qor::mark::unserialized),
+        QOR_FIELD(cameraType, qor::mark::unserialized));
+QOR_DEF(qor::QorVisualEffectComp, "QorVisualEffectComp", void,
+        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaAll),
+        QOR_FIELD(autoPlay, qor::mark::designerArtist, qor::mark::luaAll),
+        QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaAll),
+        QOR_FIELD(lifetime, qor::mark::designerArtist, qor::mark::luaAll),
+        QOR_FIELD(affectByTimeScale, qor::mark::designerArtist, qor::mark::luaAll),
+        QOR_FIELD(command, qor::mark::hidden, qor::mark::luaPushRead),
+        QOR_FIELD(personaData, qor::mark::hidden, qor::mark::luaPushRead, qor::mark::LuaBefore{"prefab"}));
+QOR_DEF(qor::QorVisualEffectRuntimeComp, "QorVisualEffectRuntimeComp", void, QOR_FIELD(prefab, qor::mark::unserialized),
+        QOR_FIELD(visualEffectObject, qor::mark::unserialized));
+QOR_DEF(qor::QorColorAdjustmentsComp, "QorColorAdjustmentsComp", void,
+        QOR_FIELD(saturation, qor::mark::unserialized, qor::mark::luaWrite));

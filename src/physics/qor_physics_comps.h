@@ -4,6 +4,7 @@
 
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
+#include "foundation/defs/def_describe.h"
 #include "foundation/math/fbounds.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
@@ -115,3 +116,14 @@ struct QorPhysicsWorldComp {
 static_assert(QorCompTypeIndex<QorPhysicsWorldComp> == 17);
 
 }  // namespace qor
+
+// The fields of the mirrored records and their script form.
+QOR_DEF(qor::QorColliderComp, "QorColliderComp", void, QOR_FIELD(colliderType, qor::mark::luaWrite),
+        QOR_FIELD(layer, qor::mark::luaWrite), QOR_FIELD(isTrigger, qor::mark::luaWrite), QOR_FIELD(isStatic),
+        QOR_FIELD(generateOverlapEvents, qor::mark::luaWrite), QOR_FIELD(center, qor::mark::luaWrite),
+        QOR_FIELD(size, qor::mark::luaWrite), QOR_FIELD(skinWidth, qor::mark::luaWrite),
+        QOR_FIELD(outlineColor, qor::mark::luaWrite), QOR_FIELD(color, qor::mark::luaWrite));
+QOR_DEF(qor::QorRigidbodyComp, "QorRigidbodyComp", void, QOR_FIELD(simulate, qor::mark::luaAll),
+        QOR_FIELD(velocity, qor::mark::luaAll), QOR_FIELD(gravityScale, qor::mark::luaAll),
+        QOR_FIELD(pausing, qor::mark::luaAll), QOR_FIELD(pauseTimer, qor::mark::luaAll),
+        QOR_FIELD(accumulateVelocity, qor::mark::luaAll), QOR_FIELD(frameMovement));

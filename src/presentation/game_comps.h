@@ -9,6 +9,7 @@
 #include "ecs/base_components.h"
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
+#include "foundation/defs/def_describe.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fquaternion.h"
@@ -146,3 +147,26 @@ struct SceneTinterRuntimeComp {
 static_assert(QorCompTypeIndex<SceneTinterRuntimeComp> == 10);
 
 }  // namespace qor
+
+// The fields of the mirrored records and their script form.
+QOR_DEF(qor::RenderFeaturesComp, "RenderFeaturesComp", void, QOR_FIELD(outline, qor::mark::luaWrite));
+QOR_DEF(qor::TwHeadshotModifyComp, "TwHeadshotModifyComp", void, QOR_FIELD(image, qor::mark::luaAll),
+        QOR_FIELD(changeImage, qor::mark::luaAll));
+QOR_DEF(qor::AnimationPlayerComp, "AnimationPlayerComp", void,
+        QOR_FIELD(animationName, qor::mark::luaAll, qor::mark::luaNoText), QOR_FIELD(normalizedTime, qor::mark::luaAll),
+        QOR_FIELD(autoPlay, qor::mark::luaAll, qor::mark::LuaName{"auto"}, qor::mark::LuaBefore{"normalizedTime"}),
+        QOR_FIELD(speed, qor::mark::luaAll));
+QOR_DEF(qor::DodgeSceneBlurComp, "DodgeSceneBlurComp", void, QOR_FIELD(direction, qor::mark::luaWrite));
+QOR_DEF(qor::FollowEntityComp, "FollowEntityComp", void, QOR_FIELD(targetId, qor::mark::luaAll),
+        QOR_FIELD(followId, qor::mark::luaAll), QOR_FIELD(followFlip, qor::mark::luaAll),
+        QOR_FIELD(offset, qor::mark::luaAll), QOR_FIELD(axis, qor::mark::luaAll),
+        QOR_FIELD(physicFollow, qor::mark::luaAll));
+QOR_DEF(qor::HideFrontSceneComp, "HideFrontSceneComp", void, QOR_FIELD(cullDepth, qor::mark::luaWrite),
+        QOR_FIELD(proportion, qor::mark::luaWrite));
+QOR_DEF(qor::LineRendererComp, "LineRendererComp", void, QOR_FIELD(visible, qor::mark::luaWrite),
+        QOR_FIELD(lineRendererPrefab, qor::mark::luaAll),
+        QOR_FIELD(path, qor::mark::luaWrite, qor::mark::LuaBefore{"lineRendererPrefab"}), QOR_FIELD(pointColor),
+        QOR_FIELD(lineColor));
+QOR_DEF(qor::SceneTinterComp, "SceneTinterComp", void, QOR_FIELD(tint, qor::mark::luaWrite));
+QOR_DEF(qor::BulletHitEffectComp, "BulletHitEffectComp", void, QOR_FIELD(rotation, qor::mark::luaWrite));
+QOR_DEF(qor::MeleeHitEffectComp, "MeleeHitEffectComp", void, QOR_FIELD(scale, qor::mark::luaWrite));

@@ -149,10 +149,10 @@ enum class QorLuaPushMode {
     EntityOnly,  // pushes and pops the entity's table only
 };
 
-// A converter whose registration, push and read follow a field table. The concrete
-// converter (Derived) declares `readOnly`, `pushMode` and `fields` (a tuple of
-// QorLuaCompField) as static members; one with special cases overrides PushFields
-// or ReadCompFromLua.
+// A converter whose registration, push and read follow the script form that T's
+// description gives its fields (QOR_DEF with the mark::lua… marks). The concrete
+// converter (Derived) declares `readOnly` and `pushMode` as static members; one
+// with special cases overrides PushFields or ReadCompFromLua.
 template <class Derived, class T>
 class QorLuaSchemaCompConverter : public QorLuaCompConverter<T> {
 public:
@@ -163,7 +163,7 @@ public:
         T defaults{};
         defaults.Reset();
         QorLib::qor_begin_register_comp(L);
-        QorLuaForFields<QorLuaRegister>(Derived::fields, [&](const auto& f) { QorLuaRegisterField(L, f, defaults); });
+        QorLuaForFields<QorLuaRegister, T>([&](const auto& f) { QorLuaRegisterField(L, f, defaults); });
         compTypeLuaRef_ = QorLib::qor_end_register_comp(L, this->typeIndex(), typeName_.c_str(), Derived::readOnly);
     }
 
@@ -182,8 +182,7 @@ public:
                 // The pushed fields' keys, once per push: a comp table without a
                 // metatable takes each field by a raw set under its key.
                 const int keys = QorLuaLib::lua_gettop(L) + 1;
-                QorLuaForFields<QorLuaPush>(Derived::fields,
-                                            [&](const auto& f) { QorLuaLib::lua_pushstring(L, f.name); });
+                QorLuaForFields<QorLuaPush, T>([&](const auto& f) { QorLuaLib::lua_pushstring(L, QorLuaName(f)); });
                 this->PushEach(L, compTypeLuaRef_, true, [&](const T& comp) {
                     if (QorLuaLib::lua_getmetatable(L, -1) != 0) {
                         QorLuaLib::lua_pop(L, 1);
@@ -210,18 +209,18 @@ protected:
     // stack index of the first pushed field's key), by raw sets under those keys.
     virtual void PushFields(lua_State* L, const T& comp, QorScriptedUnityObjectManager* manager, int keys) {
         if (keys == 0) {
-            QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) { QorLuaPushField(L, f, comp, manager); });
+            QorLuaForFields<QorLuaPush, T>([&](const auto& f) { QorLuaPushField(L, f, comp, manager); });
             return;
         }
         int key = keys;
-        QorLuaForFields<QorLuaPush>(Derived::fields, [&](const auto& f) {
+        QorLuaForFields<QorLuaPush, T>([&](const auto& f) {
             QorLuaLib::lua_pushvalue(L, key++);
             QorLuaFieldTraits<std::remove_cvref_t<decltype(comp.*(f.member))>>::Push(L, comp.*(f.member), manager);
             QorLuaLib::lua_rawset(L, -3);
         });
     }
     void ReadFields(lua_State* L, T& comp, QorScriptedUnityObjectManager* manager) {
-        QorLuaForFields<QorLuaRead>(Derived::fields, [&](const auto& f) { QorLuaReadField(L, f, comp, manager); });
+        QorLuaForFields<QorLuaRead, T>([&](const auto& f) { QorLuaReadField(L, f, comp, manager); });
     }
 
     int compTypeLuaRef_ = -1;

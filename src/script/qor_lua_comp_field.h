@@ -1,7 +1,8 @@
 #pragma once
-// One schema field of a mirrored component type: its Lua name, the member it maps
-// to and which of registration, push and read use it. The member's type gives the
-// field's kind (QorLuaFieldTraits) and how it crosses the stack.
+// The script form of a mirrored component's fields, walked from the type's one
+// description (QOR_DEF): the marks say which of registration, push and read take
+// a field, its Lua name and its place; the member's type gives the field's kind
+// (QorLuaFieldTraits) and how it crosses the stack.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,9 +11,11 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ecs/detail/type_name.h"
+#include "foundation/defs/def_describe.h"
 #include "foundation/log/qor_logger.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
@@ -40,30 +43,6 @@ enum class QorLuaFieldKind : std::uint8_t {
     List,
     Dictionary,
 };
-
-// Which operations take a field.
-enum QorLuaFieldUse : std::uint8_t {
-    QorLuaRegister = 1,
-    QorLuaPush = 2,
-    QorLuaRead = 4,
-    // A string field registered without a text.
-    QorLuaNoText = 8,
-    QorLuaAll = QorLuaRegister | QorLuaPush | QorLuaRead,
-    QorLuaNoPush = QorLuaRegister | QorLuaRead,
-};
-
-template <class T, class M, std::uint8_t Use>
-struct QorLuaCompField {
-    static constexpr std::uint8_t use = Use;
-    const char* name;
-    M T::*member;
-};
-
-// QorLuaField<QorLuaAll>("position", &QorTransformComp::position).
-template <std::uint8_t Use, class T, class M>
-constexpr QorLuaCompField<T, M, Use> QorLuaField(const char* name, M T::*member) {
-    return {name, member};
-}
 
 namespace detail {
 
@@ -305,50 +284,65 @@ struct QorLuaFieldTraits<std::shared_ptr<std::vector<FVector3>>> {
     }
 };
 
+// The Lua name of a described field.
+template <class F>
+constexpr const char* QorLuaName(const F& f) {
+    // Both come from string literals, so they end in a NUL.
+    return (f.marks.luaName.empty() ? f.name : f.marks.luaName).data();
+}
+
 // Pushes the value of a pushed field and stores it in the table on top. Native
 // values go through the library's set-field entries, one call each.
-template <class T, class M, std::uint8_t U>
-void QorLuaPushField(lua_State* L, const QorLuaCompField<T, M, U>& f, const T& comp,
+template <class T, class M>
+void QorLuaPushField(lua_State* L, const QorDescribedField<T, M>& f, const T& comp,
                      QorScriptedUnityObjectManager* manager) {
     const M& v = comp.*(f.member);
+    const char* name = QorLuaName(f);
     if constexpr (std::is_same_v<M, FVector3>) {
-        QorLuaLib::qor_lua_setvector3field(L, -1, f.name, v);
+        QorLuaLib::qor_lua_setvector3field(L, -1, name, v);
     } else if constexpr (std::is_same_v<M, FQuaternion>) {
-        QorLuaLib::qor_lua_setquaternionfield(L, -1, f.name, v);
+        QorLuaLib::qor_lua_setquaternionfield(L, -1, name, v);
     } else if constexpr (std::is_same_v<M, FVector2>) {
-        QorLuaLib::qor_lua_setvector2field(L, -1, f.name, v);
+        QorLuaLib::qor_lua_setvector2field(L, -1, name, v);
     } else if constexpr (std::is_same_v<M, FColor>) {
-        QorLuaLib::qor_lua_setcolorfield(L, -1, f.name, v);
+        QorLuaLib::qor_lua_setcolorfield(L, -1, name, v);
     } else {
         QorLuaFieldTraits<M>::Push(L, v, manager);
-        QorLuaLib::lua_setfield(L, -2, f.name);
+        QorLuaLib::lua_setfield(L, -2, name);
     }
 }
 
-template <class T, class M, std::uint8_t U>
-void QorLuaReadField(lua_State* L, const QorLuaCompField<T, M, U>& f, T& comp, QorScriptedUnityObjectManager* manager) {
-    QorLuaLib::lua_getfield(L, -1, f.name);
+template <class T, class M>
+void QorLuaReadField(lua_State* L, const QorDescribedField<T, M>& f, T& comp, QorScriptedUnityObjectManager* manager) {
+    QorLuaLib::lua_getfield(L, -1, QorLuaName(f));
     QorLuaFieldTraits<M>::Read(L, comp.*(f.member), manager);
     QorLuaLib::lua_pop(L, 1);
 }
 
-template <class T, class M, std::uint8_t U>
-void QorLuaRegisterField(lua_State* L, const QorLuaCompField<T, M, U>& f, const T& defaults) {
-    QorLuaFieldTraits<M>::Register(L, f.name, defaults.*(f.member), U);
+template <class T, class M>
+void QorLuaRegisterField(lua_State* L, const QorDescribedField<T, M>& f, const T& defaults) {
+    QorLuaFieldTraits<M>::Register(L, QorLuaName(f), defaults.*(f.member), f.marks.lua);
 }
 
-// Calls op on every field of the tuple whose use has all the bits of `use`.
-template <std::uint8_t Use, class Fields, class Op>
-constexpr void QorLuaForFields(const Fields& fields, Op&& op) {
-    std::apply(
-        [&](const auto&... f) {
-            (
-                [&](const auto& one) {
-                    if constexpr ((std::remove_cvref_t<decltype(one)>::use & Use) == Use) op(one);
-                }(f),
-                ...);
-        },
-        fields);
+// The script form's field order of T.
+template <class T>
+inline constexpr auto QorLuaFieldOrder = QorFormOrder<T, &QorFieldMarks::luaBefore, &QorFieldMarks::luaAfter>();
+
+// Calls op(field) on every described field of T, in the script form's order,
+// whose uses have all the bits of `Use`; the choice is made at compile time, so
+// a field's type needs only the operations its uses ask for.
+template <std::uint8_t Use, class T, class Op>
+void QorLuaForFields(Op&& op) {
+    constexpr std::size_t n = QorLuaFieldOrder<T>.size();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                constexpr const auto& f = std::get<QorLuaFieldOrder<T>[I]>(QorReflect<T>::fields);
+                if constexpr ((f.marks.lua & Use) == Use) op(f);
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<n>());
 }
 
 }  // namespace qor

@@ -6,6 +6,7 @@
 
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
+#include "foundation/defs/def_describe.h"
 #include "foundation/math/fix.h"
 
 namespace qor {
@@ -92,3 +93,14 @@ struct QorAudioVoiceAssetComp {
 static_assert(QorCompTypeIndex<QorAudioVoiceAssetComp> == 48);
 
 }  // namespace qor
+
+// The fields of the mirrored records and their script form.
+QOR_DEF(qor::QorAudioListenerComp, "QorAudioListenerComp", void, QOR_FIELD(isDefaultListener, qor::mark::luaShow));
+QOR_DEF(qor::QorAudioObjComp, "QorAudioObjComp", void);
+QOR_DEF(qor::QorVideoChannelComp, "QorVideoChannelComp", void, QOR_FIELD(id, qor::mark::luaAll),
+        QOR_FIELD(scaleMode, qor::mark::luaAll), QOR_FIELD(duration, qor::mark::luaAll),
+        QOR_FIELD(alpha, qor::mark::luaAll), QOR_FIELD(playingTime, qor::mark::luaAll),
+        QOR_FIELD(direction, qor::mark::luaAll));
+QOR_DEF(qor::QorHotfixDownloadComp, "QorHotfixDownloadComp", void, QOR_FIELD(path, qor::mark::luaWrite),
+        QOR_FIELD(guid, qor::mark::luaWrite), QOR_FIELD(prograss, qor::mark::luaShow),
+        QOR_FIELD(isCompleted, qor::mark::luaShow), QOR_FIELD(downloading, qor::mark::luaAll));

@@ -93,5 +93,78 @@ TEST_F(CatalogueTest, RegistrationMatchesCatalogue) {
     EXPECT_EQ(actual, expected);
 }
 
+// The push and read columns of every catalogue row, as the comp types' descriptions
+// give them to the converters (Lua names, in the script form's order). The
+// overrides add what the descriptions cannot say: QorSkeletonComp builds
+// "sockets", QorVisualEffectComp pushes "prefab" under its persona data,
+// QorTextMeshComp reads "text" and "parameters" when dirty, QorBehaviourTreeDebugComp
+// reads "nodes", and QorPlayerComp writes "resetCurrentTime" back.
+template <class... Cs>
+std::vector<std::string> DescribedColumns(QorTypeList<Cs...>*) {
+    std::vector<std::string> rows;
+    (
+        [&] {
+            using T = typename Cs::CompType;
+            std::string row(QorCompTypeName<T>);
+            row += " push:";
+            QorLuaForFields<QorLuaPush, T>([&](const auto& f) { row = row + " " + QorLuaName(f); });
+            row += " read:";
+            QorLuaForFields<QorLuaRead, T>([&](const auto& f) { row = row + " " + QorLuaName(f); });
+            rows.push_back(row);
+        }(),
+        ...);
+    return rows;
+}
+
+TEST(CatalogueColumns, DescriptionsMatchEveryRow) {
+    const std::vector<std::string> expected = {
+        "QorTransformComp push: position rotation scale read: position rotation scale",
+        "QorSpriteComp push: read: sprite color sortingOrder",
+        "QorRenderMeshComp push: read: visible mesh material renderLayer sortingLayer orderInLayer floatParameters "
+        "colorParameters",
+        "QorCameraComp push: pixelWidth pixelHeight read: orthographic fieldOfView clipping cameraType clearFlags "
+        "isCustomSkybox skyboxMaterial",
+        "QorSkeletonComp push: read: skeletonData personaData renderLayer sortingLayer orderInLayer visible "
+        "floatParameters colorParameters offset",
+        "QorPlayerComp push: read: animationName loop timeScale paused resetCurrentTime currentPauseTime",
+        "QorGraphComp push: read: graph timeScale parameters paused currentPauseTime",
+        "QorRigidbodyComp push: simulate velocity gravityScale pausing pauseTimer accumulateVelocity read: simulate "
+        "velocity gravityScale pausing pauseTimer accumulateVelocity",
+        "QorColliderComp push: read: colliderType layer isTrigger generateOverlapEvents center size skinWidth "
+        "outlineColor color",
+        "QorAudioListenerComp push: isDefaultListener read:",
+        "QorAudioObjComp push: read:",
+        "QorVisualEffectComp push: personaData prefab autoPlay timeScale lifetime affectByTimeScale command read: "
+        "personaData prefab autoPlay timeScale lifetime affectByTimeScale command",
+        "QorTextMeshComp push: read: isDirty",
+        "QorVideoChannelComp push: id scaleMode duration alpha playingTime direction read: id scaleMode duration alpha "
+        "playingTime direction",
+        "QorLayerMaskOverrideComp push: read: layer",
+        "QorColorAdjustmentsComp push: read: saturation",
+        "QorScreenComp push: width height read:",
+        "QorBuildInfoComp push: buildVersion assetVersion svn channel read:",
+        "SceneTinterComp push: read: tint",
+        "AnimationPlayerComp push: animationName auto normalizedTime speed read: animationName auto normalizedTime "
+        "speed",
+        "QorAnimationPlayerComp push: prefab timescale playAutomatically animationName read: prefab timescale "
+        "playAutomatically animationName",
+        "DodgeSceneBlurComp push: read: direction",
+        "QorBehaviourTreeDebugComp push: read: fileGuid",
+        "TwHeadshotModifyComp push: image changeImage read: image changeImage",
+        "QorHotfixDownloadComp push: prograss isCompleted downloading read: path guid downloading",
+        "LineRendererComp push: lineRendererPrefab read: visible path lineRendererPrefab",
+        "QorTimeScaleComp push: read: timeScale time",
+        "QorGlobalTimeScaleComp push: read: timeScale time",
+        "FollowEntityComp push: targetId followId followFlip offset axis physicFollow read: targetId followId "
+        "followFlip offset axis physicFollow",
+        "BulletHitEffectComp push: read: rotation",
+        "MeleeHitEffectComp push: read: scale",
+        "HideFrontSceneComp push: read: cullDepth proportion",
+        "RenderFeaturesComp push: read: outline",
+        "QorUnityAnimatorComp push: read: prefab timeScale",
+    };
+    EXPECT_EQ(DescribedColumns(static_cast<QorLuaCompConverterCatalogue*>(nullptr)), expected);
+}
+
 }  // namespace
 }  // namespace qor::testing

@@ -285,8 +285,8 @@ TEST(BaseComponentsTest, KindsAndFieldTables) {
     static_assert(!IQorHybridComp<QorRenderObjectComp>);
     static_assert(!IQorHybridComp<QorUnityCameraComp>);
     static_assert(IQorNativeComp<QorVisualEffectComp>);
-    static_assert(QorFieldCount<QorCameraComp> == 9);
-    static_assert(QorFieldCount<QorRenderMeshComp> == 8);
+    static_assert(QorDescribedFieldCount<QorCameraComp>() == 9);
+    static_assert(QorDescribedFieldCount<QorRenderMeshComp>() == 8);
     static_assert(static_cast<int>(QorCameraClearFlags::Color) == 2);
     static_assert(!QorScreenComp::scriptRegistered);
     static_assert(QorDefEnumAttribute<QorCameraType> && QorDefEnumAttribute<QorCameraClearFlags> &&
@@ -294,18 +294,19 @@ TEST(BaseComponentsTest, KindsAndFieldTables) {
                   QorDefEnumAttribute<QorBehaviourTreeDebugComp::Status>);
     static_assert(QorDefInlineTypeAttribute<AnimationInfo> && !QorDefInlineTypeAttribute<QorTransformComp>);
 
-    const auto camera = QorCameraComp::Fields();
+    const auto& camera = QorReflect<QorCameraComp>::fields;
     EXPECT_EQ(std::get<2>(camera).name, "clipping");
-    EXPECT_EQ(std::get<4>(camera).roles, QorDeveloperMode::None);
-    EXPECT_EQ(std::get<0>(camera).roles, QorDeveloperMode::Designer | QorDeveloperMode::Artist);
-    EXPECT_EQ(std::get<0>(QorTransformComp::Fields()).roles, QorDeveloperMode::All);
-    EXPECT_EQ(std::get<2>(AnimationInfo::Fields()).roles, QorDeveloperMode::Designer | QorDeveloperMode::Audio);
-    EXPECT_TRUE(std::get<2>(AnimationInfo::Fields()).checkOptional);  // the sound event may stay empty
-    EXPECT_FALSE(std::get<0>(AnimationInfo::Fields()).checkOptional);
-    EXPECT_FALSE(std::get<8>(camera).checkOptional);
-    EXPECT_FALSE(std::get<0>(QorGlobalTimeScaleComp::Fields()).serialized);
+    EXPECT_EQ(std::get<4>(camera).marks.developerMode, QorDeveloperMode::None);
+    EXPECT_EQ(std::get<0>(camera).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Artist);
+    EXPECT_EQ(std::get<0>(QorReflect<QorTransformComp>::fields).marks.developerMode, QorDeveloperMode::All);
+    EXPECT_EQ(std::get<2>(QorReflect<AnimationInfo>::fields).marks.developerMode,
+              QorDeveloperMode::Designer | QorDeveloperMode::Audio);
+    EXPECT_TRUE(std::get<2>(QorReflect<AnimationInfo>::fields).marks.checkOptional);  // the sound event may stay empty
+    EXPECT_FALSE(std::get<0>(QorReflect<AnimationInfo>::fields).marks.checkOptional);
+    EXPECT_FALSE(std::get<8>(camera).marks.checkOptional);
+    EXPECT_FALSE(std::get<0>(QorReflect<QorGlobalTimeScaleComp>::fields).marks.serialized);
     QorScreenComp screen{};
-    std::get<1>(QorScreenComp::Fields()).Of(screen) = 720;
+    screen.*(std::get<1>(QorReflect<QorScreenComp>::fields).member) = 720;
     EXPECT_EQ(screen.height, 720);
 }
 

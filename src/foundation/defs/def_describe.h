@@ -12,6 +12,7 @@
 // from the defaults (serialised for the Designer role, checked, written to JSON
 // and to the packed data). The line specialises QorReflect<T>, so the object
 // reset and every other field walk read the same table.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <tuple>
@@ -30,6 +31,16 @@ constexpr QorDeveloperMode operator|(QorDeveloperMode a, QorDeveloperMode b) {
 
 enum class QorInspectorTextColor : std::int32_t { ReadValueColor = 0 };
 
+// Which operations of the script form take a field.
+enum QorLuaFieldUse : std::uint8_t {
+    QorLuaRegister = 1,
+    QorLuaPush = 2,
+    QorLuaRead = 4,
+    // A string field registered without a text.
+    QorLuaNoText = 8,
+    QorLuaAll = QorLuaRegister | QorLuaPush | QorLuaRead,
+};
+
 // What the marks of one field say.
 struct QorFieldMarks {
     bool serialized = true;
@@ -45,6 +56,13 @@ struct QorFieldMarks {
     // The collection count check: the element count against countValue by countOperator.
     std::string_view countOperator;
     std::int32_t countValue = 0;
+    // The script form: which of the schema, the push and the read take the field
+    // (QorLuaFieldUse bits), the name it has there when that differs, and its place
+    // there when that differs from declaration order (before or after another field).
+    std::uint8_t lua = 0;
+    std::string_view luaName;
+    std::string_view luaBefore;
+    std::string_view luaAfter;
 };
 
 namespace mark {
@@ -96,6 +114,30 @@ struct CheckCount {
 struct Help {
     std::string_view text;
     constexpr void Apply(QorFieldMarks& m) const { m.help = text; }
+};
+
+// The script form of a field. The uses add up, so luaAll and luaNoText combine.
+struct Lua {
+    std::uint8_t use;
+    constexpr void Apply(QorFieldMarks& m) const { m.lua = static_cast<std::uint8_t>(m.lua | use); }
+};
+inline constexpr Lua luaSchema{QorLuaRegister};
+inline constexpr Lua luaShow{QorLuaRegister | QorLuaPush};
+inline constexpr Lua luaWrite{QorLuaRegister | QorLuaRead};
+inline constexpr Lua luaAll{QorLuaAll};
+inline constexpr Lua luaPushRead{QorLuaPush | QorLuaRead};  // not in the schema
+inline constexpr Lua luaNoText{QorLuaNoText};
+struct LuaName {
+    std::string_view name;
+    constexpr void Apply(QorFieldMarks& m) const { m.luaName = name; }
+};
+struct LuaBefore {
+    std::string_view field;
+    constexpr void Apply(QorFieldMarks& m) const { m.luaBefore = field; }
+};
+struct LuaAfter {
+    std::string_view field;
+    constexpr void Apply(QorFieldMarks& m) const { m.luaAfter = field; }
 };
 }  // namespace mark
 
@@ -216,6 +258,38 @@ constexpr std::size_t QorDescribedFieldCount() {
     std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(QorReflect<T>::fields)>>;
     if constexpr (QorDescribed<QorBaseOf<T>>) n += QorDescribedFieldCount<QorBaseOf<T>>();
     return n;
+}
+
+// The own fields of T in the order of one form (the script form, a byte form):
+// declaration order, except that a field whose marks name another field in
+// Before or After is placed just before or after it. Fails to compile when the
+// named field does not exist.
+template <QorReflected T, std::string_view QorFieldMarks::*Before, std::string_view QorFieldMarks::*After>
+constexpr auto QorFormOrder() {
+    constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(QorReflect<T>::fields)>>;
+    std::array<std::string_view, n> names{};
+    std::array<QorFieldMarks, n> marks{};
+    std::size_t k = 0;
+    std::apply([&](const auto&... f) { ((names[k] = f.name, marks[k] = f.marks, ++k), ...); }, QorReflect<T>::fields);
+    std::array<std::size_t, n> order{};
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if ((marks[i].*Before).empty() && (marks[i].*After).empty()) order[placed++] = i;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool before = !(marks[i].*Before).empty();
+        if (!before && (marks[i].*After).empty()) continue;
+        const std::string_view anchor = before ? marks[i].*Before : marks[i].*After;
+        std::size_t at = n;
+        for (std::size_t j = 0; j < placed; ++j) {
+            if (names[order[j]] == anchor) at = before ? j : j + 1;
+        }
+        if (at == n) throw "a field is placed next to a field the type does not have (or one placed after it)";
+        for (std::size_t j = placed; j > at; --j) order[j] = order[j - 1];
+        order[at] = i;
+        ++placed;
+    }
+    return order;
 }
 
 // The names of an enumeration used by definitions (QorDefEnumAttribute), for
