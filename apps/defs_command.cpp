@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/defs/def_framework_types.h"
 #include "data/defs/def_store.h"
@@ -13,7 +15,7 @@ namespace {
 
 constexpr const char* kDefsUsage =
     "usage: qor defs check DIR\n"
-    "       qor defs pack DIR OUT\n";
+    "       qor defs pack DIR OUT   (the preload list goes beside OUT, with the extension .preload)\n";
 
 void PrintNode(const DirectoryNode& node, int depth) {
     std::printf("%*s%s\n", depth * 2, "", node.GetName().c_str());
@@ -25,6 +27,7 @@ void PrintNode(const DirectoryNode& node, int depth) {
 int Check(const QorDefStore& store) {
     QorDefChecker::CheckChunks(store, "");
     QorDefChecker::CheckRecords(store, "");
+    QorDefChecker::CheckArchetypes(store, "");
     std::size_t findings = 0;
     for (const auto* tree : QorDefChecker::GetErrorDetailTrees()) {
         if (!tree) continue;
@@ -36,19 +39,29 @@ int Check(const QorDefStore& store) {
     return findings == 0 ? 0 : 1;
 }
 
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (file.flush()) return true;
+    std::fprintf(stderr, "qor: cannot write '%s'\n", path.c_str());
+    return false;
+}
+
+// OUT with its extension replaced by ".preload" (appended when it already is one).
+std::string PreloadPath(const std::string& out) {
+    std::filesystem::path p(out);
+    if (p.extension() == ".preload") return out + ".preload";
+    return p.replace_extension(".preload").string();
+}
+
 int Pack(const QorDefStore& store, const std::string& out) {
     QorDefExport result = QorExportDefStore(store);
-    for (const auto& [path, message] : store.unreadable) result.errors.push_back(message);
-    const auto bytes = result.collection.Save();
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
-        std::fprintf(stderr, "qor: cannot write '%s'\n", out.c_str());
-        return 1;
-    }
+    for (const auto& u : store.unreadable) result.errors.push_back(u.message);
+    const std::string preloadPath = PreloadPath(out);
+    if (!WriteFile(out, result.collection.Save()) || !WriteFile(preloadPath, result.preload.Save())) return 1;
     for (const auto& e : result.errors) std::fprintf(stderr, "qor: %s\n", e.c_str());
-    std::printf("%zu entries, %zu preloaded, written to %s\n", result.collection.entries.size(),
-                result.preload.entries.size(), out.c_str());
+    std::printf("%zu entries, %zu preloaded, written to %s and %s\n", result.collection.entries.size(),
+                result.preload.entries.size(), out.c_str(), preloadPath.c_str());
     return result.errors.empty() ? 0 : 1;
 }
 

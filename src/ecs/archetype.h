@@ -201,3 +201,5 @@ template <class T>
 using QorArchetypeSoftRef = QorArchetypeRefBase<T, true>;
 
 }  // namespace qor
+
+QOR_DEF(qor::QorArchetype, "QorArchetype", qor::QorConf);

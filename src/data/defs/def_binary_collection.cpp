@@ -5,6 +5,24 @@
 #include "foundation/errors/errors.h"
 
 namespace qor {
+namespace {
+
+// The frame both stored forms share: magic, version 1, then an entry count that
+// must fit the bytes left at `minEntrySize` each.
+std::int32_t ReadFrame(BinaryReader& r, const std::string& name, const char* magic, const char* kind,
+                       std::int32_t fileVersion, std::uint64_t minEntrySize) {
+    const auto m = r.ReadBytes(4);
+    if (!std::equal(m.begin(), m.end(), magic)) throw FormatError(name + ": not a " + kind + ".");
+    const std::int32_t version = r.ReadInt32();
+    if (version != fileVersion)
+        throw FormatError(name + ": unknown " + kind + " version " + std::to_string(version) + ".");
+    const std::int32_t count = r.ReadInt32();
+    if (count < 0 || static_cast<std::uint64_t>(count) > r.Remaining() / minEntrySize)
+        throw FormatError(name + ": the entry count " + std::to_string(count) + " does not fit the file.");
+    return count;
+}
+
+}  // namespace
 
 QorDefBinaryEntry::QorDefBinaryEntry(std::string p, std::string g, std::vector<std::uint8_t> c)
     : path(std::move(p)), guid(std::move(g)), content(std::move(c)) {
@@ -71,15 +89,8 @@ QorDefBinaryCollection QorDefBinaryCollection::Load(std::span<const std::uint8_t
     QorDefBinaryCollection c;
     try {
         BinaryReader r(bytes);
-        const auto magic = r.ReadBytes(4);
-        if (!std::equal(magic.begin(), magic.end(), "QDBC")) throw FormatError(name + ": not a definition collection.");
-        const std::int32_t version = r.ReadInt32();
-        if (version != FileVersion)
-            throw FormatError(name + ": unknown collection version " + std::to_string(version) + ".");
-        const std::int32_t count = r.ReadInt32();
         // An entry takes at least 6 bytes (two empty strings and a length).
-        if (count < 0 || static_cast<std::uint64_t>(count) > r.Remaining() / 6)
-            throw FormatError(name + ": the entry count " + std::to_string(count) + " does not fit the file.");
+        const std::int32_t count = ReadFrame(r, name, "QDBC", "definition collection", FileVersion, 6);
         for (std::int32_t i = 0; i < count; ++i) {
             std::string path = r.ReadString();
             std::string guid = r.ReadString();
@@ -105,6 +116,39 @@ QorDefBinaryCollection QorDefBinaryCollection::Load(std::span<const std::uint8_t
         throw FormatError(name + ": the collection ends too early.");
     }
     c.OnAfterDeserialize();
+    return c;
+}
+
+std::vector<std::uint8_t> QorPreloadConfCollection::Save() const {
+    BinaryWriter w;
+    w.WriteBytes("QPCL", 4);
+    w.WriteInt32(FileVersion);
+    w.WriteInt32(static_cast<std::int32_t>(entries.size()));
+    for (const auto& e : entries) {
+        w.WriteString(e.path);
+        w.WriteString(e.guid);
+    }
+    return w.Take();
+}
+
+QorPreloadConfCollection QorPreloadConfCollection::Load(std::span<const std::uint8_t> bytes, std::string_view what) {
+    const std::string name(what);
+    QorPreloadConfCollection c;
+    try {
+        BinaryReader r(bytes);
+        // An entry takes at least 2 bytes (two empty strings).
+        const std::int32_t count = ReadFrame(r, name, "QPCL", "preload list", FileVersion, 2);
+        c.entries.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::string path = r.ReadString();
+            std::string guid = r.ReadString();
+            c.entries.push_back({std::move(path), std::move(guid)});
+        }
+        if (r.Remaining() != 0)
+            throw FormatError(name + ": " + std::to_string(r.Remaining()) + " bytes follow the last entry.");
+    } catch (const EndOfStreamError&) {
+        throw FormatError(name + ": the preload list ends too early.");
+    }
     return c;
 }
 

@@ -6,6 +6,8 @@
 // Stored form of a collection file (little-endian): "QDBC", int32 version (1),
 // int32 entry count, per entry 7-bit-length strings path and guid and an int32
 // length with the content bytes, then int32 length and scriptCompDefinitionContent.
+// A preload list file: "QPCL", int32 version (1), int32 entry count, per entry
+// the strings path and guid.
 #include <cstdint>
 #include <map>
 #include <span>
@@ -89,7 +91,12 @@ public:
         std::string guid;
         friend bool operator==(const QorPreloadEntry&, const QorPreloadEntry&) = default;
     };
+    static constexpr std::int32_t FileVersion = 1;
     std::vector<QorPreloadEntry> entries;
+
+    std::vector<std::uint8_t> Save() const;
+    // Reads a stored list; any framing error fails naming `what`.
+    static QorPreloadConfCollection Load(std::span<const std::uint8_t> bytes, std::string_view what);
 
     // The entries of `gameName` (paths beginning "<gameName>/"), keyed by the path
     // without that prefix, in list order; the first entry of a key wins.

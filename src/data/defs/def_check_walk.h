@@ -1,8 +1,9 @@
 #pragma once
 // The checker's field walk over described types (see def_checker.h): the
-// not-null test of every checked field, elements counted from 0, map entries as
-// "[k].Key"/"[k].Value", descent into inline blocks with their own Check() run
-// first, and the collection count check, which reads the holding object.
+// property checkers and the not-null test of every checked field, elements
+// counted from 0, map entries as "[k].Key"/"[k].Value", and descent into inline
+// blocks and components with their own Check() run first. Property checkers see
+// the field's value in the object that holds it.
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "data/defs/def_checker.h"
+#include "data/defs/def_property_checkers.h"
+#include "ecs/comp_kinds.h"
 #include "foundation/defs/def_describe.h"
 
 namespace qor {
@@ -31,81 +34,119 @@ struct IsPtr : std::false_type {};
 template <typename E>
 struct IsPtr<std::shared_ptr<E>> : std::true_type {};
 
-template <typename Field>
-bool NeedCheck(const Field& f, const QorTypeMarks& walked, const QorTypeMarks& declaring) {
-    if (!f.marks.serialized) return false;
+// The definition being checked and the file checker's rule for which fields count.
+struct WalkContext {
+    QorDef& conf;
+    // The archetype checker: component fields are checked unserialised too, and
+    // the declaring class's optional mark is not consulted.
+    bool archetype = false;
+};
+
+template <typename V, typename Field>
+bool NeedCheck(const WalkContext& cx, const Field& f, const QorTypeMarks& walked, const QorTypeMarks& declaring) {
+    if (!f.marks.serialized && !(cx.archetype && IQorComp<V>)) return false;
     if (f.marks.checkRequired) return true;
-    if (f.marks.checkOptional || walked.checkOptional) return false;
-    return !declaring.checkOptional;
+    if (f.marks.checkOptional) return false;
+    if (cx.archetype) return !walked.checkOptional;
+    return !walked.checkOptional && !declaring.checkOptional;
+}
+
+// A value as property checkers see it: a block by pointer is its pointee.
+template <typename V>
+QorCheckedValue ViewOf(const V& v) {
+    QorCheckedValue out;
+    if constexpr (IsPtr<V>::value) {
+        if (v) {
+            out = ViewOf(*v);
+            if constexpr (std::is_polymorphic_v<typename V::element_type>) {
+                out.type = &typeid(*v);
+                out.object = dynamic_cast<const void*>(v.get());
+            }
+        }
+        return out;
+    } else if constexpr (requires { v.has_value(); } && IsList<V>::value) {
+        if (v) out = ViewOf(*v);
+        return out;
+    } else {
+        out.type = &typeid(V);
+        out.object = &v;
+        if constexpr (IsList<V>::value || IsMap<V>::value) out.count = v.size();
+        return out;
+    }
 }
 
 template <typename V>
-void CheckSingle(const std::string& name, V& v);
+void CheckSingle(const WalkContext& cx, const std::string& name, V& v);
+
+template <typename F, typename V>
+void DoCheckField(const WalkContext& cx, const F& f, V& value) {
+    const std::string name(f.name);
+    std::vector<QorDefPropertyChecker*> checkers;
+    if (f.marks.propertyCheckCount) checkers = QorDefCheckerLibrary::GetPropertyCheckers(f.marks);
+    for (auto* c : checkers) c->Check(cx.conf, QorCheckedField{f.name, ViewOf(value)});
+    auto element = [&](const auto& e, std::int32_t k) {
+        for (auto* c : checkers) c->CheckCollectionElement(cx.conf, f.name, ViewOf(e), k);
+    };
+    if constexpr (IsList<V>::value) {
+        auto walk = [&](auto& list) {
+            std::int32_t k = 0;
+            for (auto& e : list) {
+                element(e, k);
+                CheckSingle(cx, name + "[" + std::to_string(k) + "]", e);
+                ++k;
+            }
+        };
+        if constexpr (requires { value.has_value(); }) {
+            if (value) walk(*value);
+        } else {
+            walk(value);
+        }
+    } else if constexpr (IsMap<V>::value) {
+        std::int32_t k = 0;
+        for (auto& [key, v] : value) {
+            element(key, k);
+            element(v, k);
+            auto keyCopy = key;
+            CheckSingle(cx, name + "[" + std::to_string(k) + "].Key", keyCopy);
+            CheckSingle(cx, name + "[" + std::to_string(k) + "].Value", v);
+            ++k;
+        }
+    } else {
+        CheckSingle(cx, name, value);
+    }
+}
 
 template <QorDescribed Obj>
-void WalkFields(Obj& obj, const QorTypeMarks& walked, bool inlineBlock) {
+void WalkFields(const WalkContext& cx, Obj& obj, const QorTypeMarks& walked, bool inlineBlock) {
     QorForEachField<Obj>(obj, [&](const auto& f, auto& value) {
         using F = std::remove_cvref_t<decltype(f)>;
         using V = std::remove_cvref_t<decltype(value)>;
         if (inlineBlock) {
-            if constexpr (std::is_base_of_v<IQorCheckable, V>) {
-                try {
+            // A nested value's own rule runs where the walk meets it.
+            try {
+                if constexpr (std::is_base_of_v<IQorCheckable, V>) {
                     value.Check();
-                } catch (...) {
+                } else if constexpr (IsPtr<V>::value) {
+                    if constexpr (std::is_base_of_v<IQorCheckable, typename V::element_type>)
+                        if (value) value->Check();
                 }
+            } catch (...) {
             }
         }
-        if (!NeedCheck(f, walked, QorOwnMarks<typename F::Class>())) return;
-        auto run = [&] {
-            const std::string name(f.name);
-            if (!f.marks.countOperator.empty()) {
-                if constexpr (IsList<V>::value || IsMap<V>::value) {
-                    const auto c = static_cast<std::int64_t>(CountOf(value));
-                    const std::int64_t n = f.marks.countValue;
-                    const auto op = f.marks.countOperator;
-                    const char* msg = op == ">"    ? (c > n ? nullptr : "The count should be more than ")
-                                      : op == ">=" ? (c >= n ? nullptr : "The count should be no less than ")
-                                      : op == "<"  ? (c < n ? nullptr : "The count should be less than ")
-                                      : op == "<=" ? (c <= n ? nullptr : "The count should be no more than ")
-                                      : op == "==" ? (c == n ? nullptr : "The count should be equal to ")
-                                                   : nullptr;
-                    if (msg) QorDefChecker::AddFieldEntry(name, std::nullopt, msg + std::to_string(n));
-                }
-            }
-            if constexpr (IsList<V>::value) {
-                if constexpr (requires { value.has_value(); }) {
-                    if (!value) return;
-                    std::size_t k = 0;
-                    for (auto& e : *value) CheckSingle(name + "[" + std::to_string(k++) + "]", e);
-                } else {
-                    std::size_t k = 0;
-                    for (auto& e : value) CheckSingle(name + "[" + std::to_string(k++) + "]", e);
-                }
-            } else if constexpr (IsMap<V>::value) {
-                std::size_t k = 0;
-                for (auto& [key, v] : value) {
-                    auto keyCopy = key;
-                    CheckSingle(name + "[" + std::to_string(k) + "].Key", keyCopy);
-                    CheckSingle(name + "[" + std::to_string(k) + "].Value", v);
-                    ++k;
-                }
-            } else {
-                CheckSingle(name, value);
-            }
-        };
+        if (!NeedCheck<V>(cx, f, walked, QorOwnMarks<typename F::Class>())) return;
         if (inlineBlock) {
             try {
-                run();
+                DoCheckField(cx, f, value);
             } catch (...) {
             }
         } else {
-            run();
+            DoCheckField(cx, f, value);
         }
     });
 }
 
 template <typename V>
-void CheckSingle(const std::string& name, V& v) {
+void CheckSingle(const WalkContext& cx, const std::string& name, V& v) {
     if constexpr (IsPtr<V>::value) {
         // An absent block cannot be descended into: it is unassigned.
         if (!v) {
@@ -115,18 +156,17 @@ void CheckSingle(const std::string& name, V& v) {
         using E = typename V::element_type;
         if constexpr (QorPolyBase<E>) {
             // Walked by the value's own type.
-            QorVisitPolyType<E>(*v, [&]<typename D>(D& d) { CheckSingle(name, d); });
+            QorVisitPolyType<E>(*v, [&]<typename D>(D& d) { CheckSingle(cx, name, d); });
         } else {
-            CheckSingle(name, *v);
+            CheckSingle(cx, name, *v);
         }
     } else if constexpr (QorDescribed<V>) {
-        if (!QorOwnMarks<V>().inlineType) {
-            CheckableExtensions::CheckNotNull(name, v);
-            return;
-        }
         CheckableExtensions::CheckNotNull(name, v);
+        // Inline types and components are walked field by field; the inline
+        // mark does not pass to subclasses.
+        if (!QorOwnMarks<V>().inlineType && !IQorComp<V>) return;
         QorDefChecker::PushField(name);
-        WalkFields(v, QorOwnMarks<V>(), true);
+        WalkFields(cx, v, QorOwnMarks<V>(), true);
         QorDefChecker::PopField();
     } else {
         CheckableExtensions::CheckNotNull(name, v);
@@ -135,10 +175,11 @@ void CheckSingle(const std::string& name, V& v) {
 
 }  // namespace check_detail
 
-// The walk of a definition's own fields (CommonConfCheck).
+// The walk of a definition's own fields (CommonConfCheck); `archetype` selects
+// the archetype checker's rule for which fields count.
 template <QorDescribed T>
-void QorCommonConfCheck(T& conf) {
-    check_detail::WalkFields(conf, QorOwnMarks<T>(), false);
+void QorCommonConfCheck(T& conf, bool archetype = false) {
+    check_detail::WalkFields(check_detail::WalkContext{conf, archetype}, conf, QorOwnMarks<T>(), false);
 }
 
 }  // namespace qor

@@ -4,6 +4,14 @@
 
 namespace qor {
 
+QorConfType QorUnreadableDefFile::Kind() const {
+    if (kind) return *kind;
+    const std::string p = "/" + path;
+    if (p.find("/Records/") != std::string::npos) return QorConfType::Record;
+    if (p.find("/Archetypes/") != std::string::npos) return QorConfType::Archetype;
+    return QorConfType::Chunk;
+}
+
 std::string check_detail::FixText(fix v) { return v.ToString(); }
 
 DirectoryNode& DirectoryNode::GetOrCreateChildNode(const std::string& name) {
@@ -49,7 +57,7 @@ void QorErrorDetailTree::InsertDetail(std::string path, DefCheckErrorDetail deta
 
 namespace {
 
-enum class Kind { Chunk = 0, Record = 1, Archetype = 2 };
+using Kind = QorConfType;
 
 struct FileChecker {
     FileChecker(const char* name, Kind k) : treeName(name), kind(k) {}
@@ -79,8 +87,8 @@ struct FileChecker {
         currentDetail->errorTexts.push_back(std::move(text));
     }
     bool Matches(const QorDefFile& f) const {
-        return kind == Kind::Chunk ? dynamic_cast<const QorChunkFile*>(&f) != nullptr
-                                   : dynamic_cast<const QorRecordFile*>(&f) != nullptr;
+        const auto* conf = dynamic_cast<const QorConfFile*>(&f);
+        return conf && conf->confType() == kind;
     }
     static const QorDefTypeEntry& TypeOf(const QorDefStore& store, const QorConf& conf) {
         const QorDefTypeEntry* e = store.registry ? store.registry->Find(conf) : nullptr;
@@ -100,6 +108,13 @@ struct FileChecker {
                 return;
             }
             CheckConf(store, *chunkFile.chunk);
+        } else if (kind == Kind::Archetype) {
+            auto& archetypeFile = dynamic_cast<QorArchetypeFile&>(file);
+            if (!archetypeFile.archetype) {
+                AddEntry("archetype: Target should be assigned");
+                return;
+            }
+            CheckConf(store, *archetypeFile.archetype);
         } else {
             for (auto& page : dynamic_cast<QorRecordFile&>(file).pages) {
                 currentPage = page.name;
@@ -119,8 +134,8 @@ struct FileChecker {
         if (!currentFile) {
             currentPage.reset();
             currentLine = -1;
-            for (const auto& [path, message] : store.unreadable)
-                if (path == assetPath) AddEntry(message);
+            for (const auto& u : store.unreadable)
+                if (u.path == assetPath) AddEntry(u.message);
             if (!currentDetail) AddEntry("The file cannot be found.");
             return;
         }
@@ -140,8 +155,8 @@ struct FileChecker {
         std::map<std::string, bool> paths;
         for (const auto& [p, f] : store.files)
             if (p.rfind(prefix, 0) == 0 && Matches(*f)) paths[p] = true;
-        for (const auto& [p, m] : store.unreadable)
-            if (p.rfind(prefix, 0) == 0) paths[p] = true;
+        for (const auto& u : store.unreadable)
+            if (u.path.rfind(prefix, 0) == 0 && u.Kind() == kind) paths[u.path] = true;
         for (const auto& [p, unused] : paths) {
             currentPage.reset();
             currentLine = 0;
@@ -153,6 +168,7 @@ struct FileChecker {
 
 FileChecker chunkChecker("Chunks", Kind::Chunk);
 FileChecker recordChecker("Records", Kind::Record);
+FileChecker archetypeChecker("Archetypes", Kind::Archetype);
 FileChecker* current = nullptr;
 
 FileChecker& Current() {
@@ -167,54 +183,69 @@ std::vector<std::string>& QorDefChecker::fieldStack() {
     return stack;
 }
 
+namespace {
+FileChecker& MakeCurrent(FileChecker& checker) {
+    current = &checker;
+    return checker;
+}
+void CheckOne(FileChecker& checker, const QorDefStore& store, const std::string& assetPath) {
+    MakeCurrent(checker).Initialize(assetPath);
+    checker.CheckLoaded(store, assetPath);
+    checker.Insert();
+}
+std::optional<DefCheckErrorDetail> DetailOf(FileChecker& checker, const QorDefStore& store,
+                                            const std::string& assetPath) {
+    MakeCurrent(checker).Initialize(assetPath);
+    checker.CheckLoaded(store, assetPath);
+    return checker.currentDetail;
+}
+}  // namespace
+
 void QorDefChecker::CheckAll(const QorDefStore& store) {
     CheckChunks(store, "Assets/Vexa/Chunks");
     CheckRecords(store, "Assets/Vexa/Records");
+    CheckArchetypes(store, "Assets/Vexa/Archetypes");
 }
 
 void QorDefChecker::CheckChunks(const QorDefStore& store, const std::string& path) {
-    current = &chunkChecker;
-    chunkChecker.CheckFolder(store, path);
+    MakeCurrent(chunkChecker).CheckFolder(store, path);
 }
 void QorDefChecker::CheckRecords(const QorDefStore& store, const std::string& path) {
-    current = &recordChecker;
-    recordChecker.CheckFolder(store, path);
+    MakeCurrent(recordChecker).CheckFolder(store, path);
+}
+void QorDefChecker::CheckArchetypes(const QorDefStore& store, const std::string& path) {
+    MakeCurrent(archetypeChecker).CheckFolder(store, path);
 }
 void QorDefChecker::CheckChunk(const QorDefStore& store, const std::string& assetPath) {
-    current = &chunkChecker;
-    chunkChecker.Initialize(assetPath);
-    chunkChecker.CheckLoaded(store, assetPath);
-    chunkChecker.Insert();
+    CheckOne(chunkChecker, store, assetPath);
 }
 void QorDefChecker::CheckRecord(const QorDefStore& store, const std::string& assetPath) {
-    current = &recordChecker;
-    recordChecker.Initialize(assetPath);
-    recordChecker.CheckLoaded(store, assetPath);
-    recordChecker.Insert();
+    CheckOne(recordChecker, store, assetPath);
+}
+void QorDefChecker::CheckArchetype(const QorDefStore& store, const std::string& assetPath) {
+    CheckOne(archetypeChecker, store, assetPath);
 }
 std::optional<DefCheckErrorDetail> QorDefChecker::GetChunkDetail(const QorDefStore& store,
                                                                  const std::string& assetPath) {
-    current = &chunkChecker;
-    chunkChecker.Initialize(assetPath);
-    chunkChecker.CheckLoaded(store, assetPath);
-    return chunkChecker.currentDetail;
+    return DetailOf(chunkChecker, store, assetPath);
 }
 std::optional<DefCheckErrorDetail> QorDefChecker::GetRecordDetail(const QorDefStore& store,
                                                                   const std::string& assetPath) {
-    current = &recordChecker;
-    recordChecker.Initialize(assetPath);
-    recordChecker.CheckLoaded(store, assetPath);
-    return recordChecker.currentDetail;
+    return DetailOf(recordChecker, store, assetPath);
+}
+std::optional<DefCheckErrorDetail> QorDefChecker::GetArchetypeDetail(const QorDefStore& store,
+                                                                     const std::string& assetPath) {
+    return DetailOf(archetypeChecker, store, assetPath);
 }
 
 std::vector<const QorErrorDetailTree*> QorDefChecker::GetErrorDetailTrees() {
-    // Archetype files are checked by the entity layer's own walk: none here yet.
-    return {chunkChecker.tree.get(), recordChecker.tree.get(), nullptr};
+    return {chunkChecker.tree.get(), recordChecker.tree.get(), archetypeChecker.tree.get()};
 }
 
 void QorDefChecker::Clear() {
     chunkChecker.tree.reset();
     recordChecker.tree.reset();
+    archetypeChecker.tree.reset();
     fieldStack().clear();
 }
 

@@ -75,25 +75,39 @@ private:
 
 class QorDefTypeRegistry;
 
+// A file that could not be read, listed once under the kind it was meant to be.
+struct QorUnreadableDefFile {
+    std::string path;
+    std::string message;
+    // Unknown when the file says nothing readable: then its folder tells
+    // ("Records" or "Archetypes" among the components, else a chunk).
+    std::optional<QorConfType> kind;
+    QorConfType Kind() const;
+};
+
 // A store of definition files by asset path, iterated in path order.
 struct QorDefStore {
     const QorDefTypeRegistry* registry = nullptr;
     std::map<std::string, std::shared_ptr<QorDefFile>> files;
-    // Files that could not be read: path and message.
-    std::vector<std::pair<std::string, std::string>> unreadable;
+    std::vector<QorUnreadableDefFile> unreadable;
 };
 
 class QorDefChecker {
 public:
     // Entry points of the tools. `store` must outlive the check.
-    // Chunks under "Assets/Vexa/Chunks", then records under "Assets/Vexa/Records".
+    // Chunks under "Assets/Vexa/Chunks", records under "Assets/Vexa/Records",
+    // then archetypes under "Assets/Vexa/Archetypes".
     static void CheckAll(const QorDefStore& store);
     static void CheckChunks(const QorDefStore& store, const std::string& path);
     static void CheckRecords(const QorDefStore& store, const std::string& path);
+    static void CheckArchetypes(const QorDefStore& store, const std::string& path);
     static void CheckChunk(const QorDefStore& store, const std::string& assetPath);
     static void CheckRecord(const QorDefStore& store, const std::string& assetPath);
+    static void CheckArchetype(const QorDefStore& store, const std::string& assetPath);
     static std::optional<DefCheckErrorDetail> GetChunkDetail(const QorDefStore& store, const std::string& assetPath);
     static std::optional<DefCheckErrorDetail> GetRecordDetail(const QorDefStore& store, const std::string& assetPath);
+    static std::optional<DefCheckErrorDetail> GetArchetypeDetail(const QorDefStore& store,
+                                                                 const std::string& assetPath);
     // Chunk, record, archetype; a kind not checked since Clear() gives null.
     static std::vector<const QorErrorDetailTree*> GetErrorDetailTrees();
     static void Clear();

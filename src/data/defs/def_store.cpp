@@ -15,6 +15,18 @@ const QorDefTypeEntry& TypeNamed(const nlohmann::json& j, const std::string& pat
     return *e;
 }
 
+// The kind a file that failed to load was meant to be, when its JSON tells.
+std::optional<QorConfType> KindOf(const nlohmann::json& j, const QorDefTypeRegistry& r) {
+    if (!j.is_object()) return std::nullopt;
+    if (j.contains("pages")) return QorConfType::Record;
+    if (j.contains("archetype")) return QorConfType::Archetype;
+    if (j.contains("chunk")) return QorConfType::Chunk;
+    if (const auto t = j.find("type"); t != j.end() && t->is_string())
+        if (const auto* e = r.Find(t->get<std::string>()))
+            return e->isRecord ? QorConfType::Record : e->isArchetype ? QorConfType::Archetype : QorConfType::Chunk;
+    return std::nullopt;
+}
+
 std::string EntryPath(const std::string& storePath) {
     const auto dot = storePath.rfind('.');
     const auto slash = storePath.rfind('/');
@@ -30,7 +42,13 @@ std::shared_ptr<QorDefFile> QorDefFileFromJson(const nlohmann::json& j, const st
     const auto g = j.find("guid");
     if (g == j.end() || !g->is_string() || g->get<std::string>().empty()) throw FormatError(path + ": no \"guid\".");
     std::shared_ptr<QorDefFile> out;
-    if (!type.isRecord) {
+    if (type.isArchetype) {
+        auto file = std::make_shared<QorArchetypeFile>();
+        auto conf = type.construct();
+        type.fromJson(j.value("archetype", nlohmann::json::object()), *conf, path + ": archetype");
+        file->archetype = std::dynamic_pointer_cast<QorArchetype>(conf);
+        out = file;
+    } else if (!type.isRecord) {
         auto file = std::make_shared<QorChunkFile>();
         auto conf = type.construct();
         type.fromJson(j.value("chunk", nlohmann::json::object()), *conf, path + ": chunk");
@@ -76,6 +94,14 @@ nlohmann::json QorDefFileToJson(const QorDefFile& file, const QorDefTypeRegistry
         if (!e) throw InvalidOperationError("The definition type of '" + QorTypeNameOf(c) + "' is not registered.");
         return *e;
     };
+    if (const auto* archetypeFile = dynamic_cast<const QorArchetypeFile*>(&file)) {
+        if (!archetypeFile->archetype)
+            throw InvalidOperationError("The archetype file '" + file.name() + "' holds no archetype.");
+        const auto& type = typeOf(*archetypeFile->archetype);
+        j["type"] = type.schemaName;
+        j["archetype"] = type.toJson(*archetypeFile->archetype);
+        return j;
+    }
     if (const auto* chunkFile = dynamic_cast<const QorChunkFile*>(&file)) {
         if (!chunkFile->chunk) throw InvalidOperationError("The chunk file '" + file.name() + "' holds no chunk.");
         const auto& type = typeOf(*chunkFile->chunk);
@@ -113,10 +139,10 @@ QorDefStore QorLoadDefStore(const std::filesystem::path& dir, const QorDefTypeRe
     std::sort(paths.begin(), paths.end());
     for (const auto& p : paths) {
         const std::string rel = std::filesystem::relative(p, dir).generic_string();
+        nlohmann::json j;
         try {
             std::ifstream in(p, std::ios::binary);
             if (!in) throw FormatError(rel + ": cannot be opened.");
-            nlohmann::json j;
             try {
                 j = nlohmann::json::parse(in);
             } catch (const nlohmann::json::exception& e) {
@@ -124,7 +150,7 @@ QorDefStore QorLoadDefStore(const std::filesystem::path& dir, const QorDefTypeRe
             }
             store.files[rel] = QorDefFileFromJson(j, rel, registry);
         } catch (const Error& e) {
-            store.unreadable.emplace_back(rel, e.what());
+            store.unreadable.push_back({rel, e.what(), KindOf(j, registry)});
         }
     }
     return store;

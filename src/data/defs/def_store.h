@@ -2,9 +2,9 @@
 // Definition files on disk as JSON, and their export into the collection.
 //
 // A file is one JSON object: "guid" (the asset GUID), "type" (the schema name of
-// the definition type) and either "chunk" (the chunk's fields) or "pages"
-// ([{"name", "records": [{"lineId", ...fields}]}], with "singleton": true for a
-// single-page table). A store's paths are those under its folder, '/'-separated;
+// the definition type) and either "chunk" (the chunk's fields), "archetype" (the
+// archetype's fields) or "pages" ([{"name", "records": [{"lineId", ...fields}]}],
+// with "singleton": true for a single-page table). A store's paths are those under its folder, '/'-separated;
 // the first component is the game's name. Fields are written by their marks:
 // fix as its raw integer, absent strings as null, maps as [key, value] pairs.
 #include <filesystem>

@@ -11,6 +11,7 @@
 
 #include "data/defs/def_check_walk.h"
 #include "data/defs/detail/def_walk.h"
+#include "ecs/archetype.h"
 
 namespace qor {
 
@@ -18,6 +19,7 @@ struct QorDefTypeEntry {
     std::string_view schemaName;
     QorTypeMarks marks;  // as they apply to the type (preload inherited)
     bool isRecord = false;
+    bool isArchetype = false;
     std::shared_ptr<QorConf> (*construct)() = nullptr;
     nlohmann::json (*toJson)(const QorConf&) = nullptr;
     void (*fromJson)(const nlohmann::json&, QorConf&, const std::string& where) = nullptr;
@@ -34,13 +36,14 @@ public:
         e.schemaName = QorReflect<T>::schemaName;
         e.marks = QorEffectiveMarks<T>();
         e.isRecord = std::is_base_of_v<QorRecord, T>;
+        e.isArchetype = std::is_base_of_v<QorArchetype, T>;
         e.construct = [] { return std::static_pointer_cast<QorConf>(QorConstruct<T>()); };
         e.toJson = [](const QorConf& c) { return QorValueToJson(static_cast<const T&>(c)); };
         e.fromJson = [](const nlohmann::json& j, QorConf& c, const std::string& w) {
             QorValueFromJson(j, static_cast<T&>(c), w);
         };
         e.pack = [](const QorConf& c) { return QorPackDefinition(static_cast<const T&>(c)); };
-        e.commonCheck = [](QorConf& c) { QorCommonConfCheck(static_cast<T&>(c)); };
+        e.commonCheck = [](QorConf& c) { QorCommonConfCheck(static_cast<T&>(c), std::is_base_of_v<QorArchetype, T>); };
         Add(std::type_index(typeid(T)), e);
     }
 

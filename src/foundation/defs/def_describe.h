@@ -41,6 +41,14 @@ enum QorLuaFieldUse : std::uint8_t {
     QorLuaAll = QorLuaRegister | QorLuaPush | QorLuaRead,
 };
 
+// A property check attached to a field (QorDefPropertyCheckAttribute): the
+// attribute's type, which selects the registered checker, and its arguments.
+struct QorPropertyCheckMark {
+    const std::type_info* attribute = nullptr;
+    std::int32_t checkCount = 0;
+    std::string_view checkOperator;
+};
+
 // What the marks of one field say.
 struct QorFieldMarks {
     bool serialized = true;
@@ -53,9 +61,6 @@ struct QorFieldMarks {
     bool displayField = false;
     bool tagRule = false;  // a level's own tag: filled from the type name unless given
     std::string_view help;
-    // The collection count check: the element count against countValue by countOperator.
-    std::string_view countOperator;
-    std::int32_t countValue = 0;
     // The script form: which of the schema, the push and the read take the field
     // (QorLuaFieldUse bits), the name it has there when that differs, and its place
     // there when that differs from declaration order (before or after another field).
@@ -63,6 +68,14 @@ struct QorFieldMarks {
     std::string_view luaName;
     std::string_view luaBefore;
     std::string_view luaAfter;
+    // The property checks of the field, in the order its marks list them.
+    static constexpr std::size_t MaxPropertyChecks = 4;
+    QorPropertyCheckMark propertyChecks[MaxPropertyChecks]{};
+    std::size_t propertyCheckCount = 0;
+    constexpr void AddPropertyCheck(const QorPropertyCheckMark& c) {
+        if (propertyCheckCount == MaxPropertyChecks) throw "too many property checks on one field";
+        propertyChecks[propertyCheckCount++] = c;
+    }
 };
 
 namespace mark {
@@ -101,15 +114,25 @@ inline constexpr TagRule tag{};
 // A field of the struct that is not definition data: walked by the reset only.
 inline constexpr Flag unserialized{&QorFieldMarks::serialized, false};
 
-// QorCheckCollectionCountAttribute: ">", ">=", "<", "<=" or "==" against a count.
-struct CheckCount {
+}  // namespace mark
+
+// The property-check attributes of this system; each is served by the checker
+// registered for its type.
+// The element count against checkCount by ">", ">=", "<", "<=" or "==".
+struct QorCheckCollectionCountAttribute {
     std::int32_t checkCount;
     std::string_view checkOperator;
     constexpr void Apply(QorFieldMarks& m) const {
-        m.countValue = checkCount;
-        m.countOperator = checkOperator;
+        m.AddPropertyCheck({&typeid(QorCheckCollectionCountAttribute), checkCount, checkOperator});
     }
 };
+struct TestCheckListValueAttribute {
+    constexpr void Apply(QorFieldMarks& m) const { m.AddPropertyCheck({&typeid(TestCheckListValueAttribute), 0, {}}); }
+};
+
+namespace mark {
+using CheckCount = QorCheckCollectionCountAttribute;
+inline constexpr TestCheckListValueAttribute testListValue{};
 
 struct Help {
     std::string_view text;

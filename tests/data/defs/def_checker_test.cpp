@@ -54,6 +54,36 @@ struct RuleRow : QorSingletonRecord {
     QorString label = std::string("ok");
 };
 
+// The game form that the test list checker looks for.
+struct ZavuvDisplayForm {
+    QorString displayName;
+};
+struct ListChunk : QorChunk {
+    std::vector<ZavuvDisplayForm> forms;
+    std::vector<std::int32_t> numbers;
+    std::map<std::int32_t, std::int32_t> byId;
+};
+
+struct FixtureComp {
+    QorString label;
+    fix speed;
+    void Reset() {}
+};
+struct NoTable : QorArchetype {
+    const QorArchetypeFieldTable& fields() const override {
+        static const QorArchetypeFieldTable none;
+        return none;
+    }
+};
+struct OptionalBaseArchetype : NoTable {
+    QorString baseNote;
+};
+struct FixtureArchetype : OptionalBaseArchetype {
+    FixtureComp comp;
+    FixtureComp plainComp;  // not definition data, but a component: still checked
+    QorString plainNote;    // neither: never checked
+};
+
 }  // namespace check_fixture
 
 QOR_DEF(check_fixture::Nested, "Check.Nested", void, QOR_FIELD(value), QOR_FIELD(report, qor::mark::unserialized));
@@ -66,6 +96,16 @@ QOR_DEF(check_fixture::RuleChunk, "Check.RuleChunk", qor::QorChunk, QOR_FIELD(te
         QOR_FIELD(blocks), QOR_FIELD(opt), QOR_FIELD(counted, qor::mark::CheckCount{1, ">="}), QOR_FIELD(nestedList),
         QOR_FIELD(nestedMap));
 QOR_DEF(check_fixture::RuleRow, "Check.RuleRow", qor::QorSingletonRecord, QOR_FIELD(label));
+QOR_DEF(check_fixture::ZavuvDisplayForm, "Check.ZavuvDisplayForm", void, QOR_FIELD(displayName));
+QOR_DEF(check_fixture::ListChunk, "Check.ListChunk", qor::QorChunk,
+        QOR_FIELD(forms, qor::mark::testListValue, qor::mark::CheckCount{3, "=="}),
+        QOR_FIELD(numbers, qor::mark::testListValue), QOR_FIELD(byId, qor::mark::CheckCount{0, ">"}));
+QOR_DEF(check_fixture::FixtureComp, "Check.FixtureComp", void, QOR_FIELD(label), QOR_FIELD(speed));
+QOR_DEF(check_fixture::NoTable, "Check.NoTable", qor::QorArchetype);
+QOR_DEF_MARKED(check_fixture::OptionalBaseArchetype, "Check.OptionalBaseArchetype", check_fixture::NoTable,
+               qor::QorTypeMarks().Optional(), QOR_FIELD(baseNote));
+QOR_DEF(check_fixture::FixtureArchetype, "Check.FixtureArchetype", check_fixture::OptionalBaseArchetype,
+        QOR_FIELD(comp), QOR_FIELD(plainComp, qor::mark::unserialized), QOR_FIELD(plainNote, qor::mark::unserialized));
 
 namespace qor {
 namespace {
@@ -78,6 +118,8 @@ struct CheckerTest : ::testing::Test {
     void SetUp() override {
         registry.Register<RuleChunk>();
         registry.Register<RuleRow>();
+        registry.Register<ListChunk>();
+        registry.Register<FixtureArchetype>();
         store.registry = &registry;
     }
     void TearDown() override {
@@ -226,7 +268,8 @@ TEST_F(CheckerTest, RecordPrefixesAndTrees) {
     }
     store.files["Assets/Vexa/Records/Level/Stages.asset"] = file;
     store.files["Assets/Vexa/Records/Level/Other.asset"] = file;
-    store.unreadable.push_back({"Assets/Vexa/Records/Level/Broken.asset", "Broken.asset: expected an object."});
+    store.unreadable.push_back(
+        {"Assets/Vexa/Records/Level/Broken.asset", "Broken.asset: expected an object.", std::nullopt});
     QorDefChecker::CheckRecords(store, "Assets/Vexa/Records");
     const auto trees = QorDefChecker::GetErrorDetailTrees();
     ASSERT_NE(trees[1], nullptr);
@@ -251,6 +294,53 @@ TEST_F(CheckerTest, RecordPrefixesAndTrees) {
     EXPECT_EQ(QorDefChecker::GetErrorDetailTrees(),
               (std::vector<const QorErrorDetailTree*>{nullptr, nullptr, nullptr}));
     EXPECT_THROW(QorDefChecker::PopField(), OutOfRangeError);
+}
+
+// Catches property checkers not run per element, run on elements of another
+// type, or an unregistered attribute's checker reporting anything.
+TEST_F(CheckerTest, PropertyCheckersFromTheRegistry) {
+    auto chunk = QorConstruct<ListChunk>();
+    chunk->forms = {{std::string("just for test")}, {std::string("other")}};
+    chunk->numbers = {1, 2};
+    auto file = std::make_shared<QorChunkFile>();
+    file->chunk = chunk;
+    store.files["Assets/Vexa/Chunks/List.asset"] = file;
+    auto check = [&] {
+        const auto d = QorDefChecker::GetChunkDetail(store, "Assets/Vexa/Chunks/List.asset");
+        return d ? d->errorTexts : std::vector<std::string>{};
+    };
+    // The test list checker is the game's to register.
+    EXPECT_EQ(check(), (std::vector<std::string>{"forms: The count should be equal to 3",
+                                                 "byId: The count should be more than 0"}));
+    EXPECT_EQ(QorDefCheckerLibrary::GetChecker(typeid(TestCheckListValueAttribute)), nullptr);
+    QorDefCheckerLibrary::Register<TestListValueChecker<ZavuvDisplayForm>>();
+    chunk->byId[1] = 2;
+    EXPECT_EQ(check(), (std::vector<std::string>{"forms: The count should be equal to 3",
+                                                 "forms[1]: test display name dismatch!"}));
+    ASSERT_NE(QorDefCheckerLibrary::GetChecker(typeid(QorCheckCollectionCountAttribute)), nullptr);
+}
+
+// Catches the archetype checker using the chunk rule (unserialised components
+// skipped, the declaring class's optional mark consulted) or missing from CheckAll.
+TEST_F(CheckerTest, ArchetypeFiles) {
+    auto archetype = QorConstruct<FixtureArchetype>();
+    archetype->comp.label = "set";
+    auto file = std::make_shared<QorArchetypeFile>();
+    file->archetype = archetype;
+    store.files["Assets/Vexa/Archetypes/Mecha/Unit.asset"] = file;
+    store.files["Assets/Vexa/Archetypes/Empty.asset"] = std::make_shared<QorArchetypeFile>();
+    QorDefChecker::CheckAll(store);
+    const auto trees = QorDefChecker::GetErrorDetailTrees();
+    ASSERT_NE(trees[2], nullptr);
+    EXPECT_EQ(trees[2]->GetName(), "Archetypes");
+    const auto all = trees[2]->GetRootNode().GetErrorDetailsIncludingChildren();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->errorTexts, std::vector<std::string>{"archetype: Target should be assigned"});
+    EXPECT_EQ(all[1]->errorTexts, (std::vector<std::string>{"baseNote: Target should be assigned",
+                                                            "plainComp.label: Target should be assigned"}));
+    archetype->baseNote = "n";
+    archetype->plainComp.label = "p";
+    EXPECT_FALSE(QorDefChecker::GetArchetypeDetail(store, "Assets/Vexa/Archetypes/Mecha/Unit.asset").has_value());
 }
 
 }  // namespace

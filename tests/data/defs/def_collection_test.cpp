@@ -181,6 +181,34 @@ TEST(PreloadConfCollection, GameEntries) {
     EXPECT_EQ(got[1].first, "B");
 }
 
+// Catches the stored preload list losing order or duplicates, or a damaged one
+// read past its end, allocated from a lying count, or taken with trailing bytes.
+TEST(PreloadConfCollection, StoredFormRoundTripAndBadInput) {
+    QorPreloadConfCollection p;
+    p.entries = {{"Vexa/B", "g2"}, {"Vexa/A", "g1"}, {"Vexa/B", "g3"}, {"", ""}};
+    const Bytes saved = p.Save();
+    EXPECT_EQ(QorPreloadConfCollection::Load(saved, "p.preload").entries, p.entries);
+    EXPECT_TRUE(QorPreloadConfCollection::Load(QorPreloadConfCollection{}.Save(), "p").entries.empty());
+
+    Bytes trailing = saved;
+    trailing.push_back(0);
+    const Bytes cases[] = {Bytes{'Q', 'P'},
+                           Bytes(saved.begin(), saved.end() - 1),
+                           Bytes{'Q', 'P', 'C', 'L', 2, 0, 0, 0, 0, 0, 0, 0},
+                           Bytes{'Q', 'P', 'C', 'L', 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f},
+                           Bytes{'Q', 'P', 'C', 'L', 1, 0, 0, 0, 1, 0, 0, 0, 0x7f, 'a'},
+                           trailing,
+                           Bytes{'Q', 'D', 'B', 'C', 1, 0, 0, 0, 0, 0, 0, 0}};
+    for (const auto& b : cases) {
+        try {
+            QorPreloadConfCollection::Load(b, "p.preload");
+            ADD_FAILURE() << b.size();
+        } catch (const FormatError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("p.preload: ", 0), 0u) << e.what();
+        }
+    }
+}
+
 // Catches the generic argument list comparing by count only or hashing apart.
 TEST(DefGenericArgumentList, EqualityByTypesInOrder) {
     const QorDefGenericArgumentList a{{typeid(int), typeid(float)}};

@@ -51,7 +51,12 @@ TEST_P(RegisteredTypeTest, ConstructResetCheckRoundTripAndPack) {
 
     QorDefStore store;
     store.registry = &Registry();
-    if (type->isRecord) {
+    if (type->isArchetype) {
+        auto file = std::make_shared<QorArchetypeFile>();
+        file->archetype = std::dynamic_pointer_cast<QorArchetype>(conf);
+        store.files["A/B.json"] = file;
+        EXPECT_NO_THROW(QorDefChecker::GetArchetypeDetail(store, "A/B.json"));
+    } else if (type->isRecord) {
         auto file = std::make_shared<QorSingletonRecordFile>();
         file->pages.push_back({std::string("Main"), {std::dynamic_pointer_cast<QorRecord>(conf)}});
         store.files["A/B.json"] = file;
@@ -78,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, RegisteredTypeTest, ::testing::ValuesIn(Regis
 TEST(DefGoldens, FileFormAndEntry) {
     const std::filesystem::path dir = std::filesystem::path(QOR_SOURCE_DIR) / "tests/data/defs/golden";
     const QorDefStore store = QorLoadDefStore(dir / "store", Registry());
-    ASSERT_TRUE(store.unreadable.empty()) << store.unreadable[0].second;
+    ASSERT_TRUE(store.unreadable.empty()) << store.unreadable[0].message;
     ASSERT_EQ(store.files.size(), 1u);
     const auto& [path, file] = *store.files.begin();
     EXPECT_EQ(path, "Vexa/Abyss/Entry1.json");
@@ -130,9 +135,19 @@ TEST(DefStore, MalformedFilesAreNamedAndTheRestLoads) {
     EXPECT_TRUE(store.files.count("Vexa/Good.json"));
     ASSERT_EQ(store.unreadable.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(store.unreadable[i].first, cases[i].file);
-        EXPECT_EQ(store.unreadable[i].second.rfind(cases[i].message, 0), 0u) << store.unreadable[i].second;
+        EXPECT_EQ(store.unreadable[i].path, cases[i].file);
+        EXPECT_EQ(store.unreadable[i].message.rfind(cases[i].message, 0), 0u) << store.unreadable[i].message;
     }
+    // Each unreadable file is one entry over the three checks, not one per kind.
+    QorDefChecker::CheckChunks(store, "");
+    QorDefChecker::CheckRecords(store, "");
+    QorDefChecker::CheckArchetypes(store, "");
+    std::size_t entries = 0;
+    for (const auto* tree : QorDefChecker::GetErrorDetailTrees())
+        for (const auto* d : tree->GetRootNode().GetErrorDetailsIncludingChildren())
+            if (!d->file) entries += d->errorTexts.size();
+    QorDefChecker::Clear();
+    EXPECT_EQ(entries, std::size(cases));
 }
 
 }  // namespace

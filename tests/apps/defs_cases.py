@@ -1,0 +1,51 @@
+"""`qor defs check` and `qor defs pack` on a copy of the golden definition store
+with one malformed file: the malformed file is one finding, and the pack writes
+the collection and the preload list beside it."""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+QOR, STORE = sys.argv[1], sys.argv[2]
+
+
+def qor(*args):
+    return subprocess.run([QOR, "defs", *args], capture_output=True, text=True, timeout=60)
+
+
+def main():
+    problems = []
+    with tempfile.TemporaryDirectory() as root:
+        store = os.path.join(root, "store")
+        shutil.copytree(STORE, store)
+        with open(os.path.join(store, "Vexa", "Broken.json"), "w", encoding="utf-8") as f:
+            f.write('{"guid": ')
+        done = qor("check", store)
+        if done.returncode != 1 or "2 files, 2 findings" not in done.stdout:
+            problems.append(f"check: exit {done.returncode}, stdout:\n{done.stdout}")
+        if done.stdout.count("Vexa/Broken.json:") != 1:
+            problems.append(f"check: the malformed file is not reported once:\n{done.stdout}")
+
+        out = os.path.join(root, "out", "defs.qdbc")
+        os.mkdir(os.path.dirname(out))
+        done = qor("pack", store, out)
+        if done.returncode != 1 or "Vexa/Broken.json" not in done.stderr:
+            problems.append(f"pack: exit {done.returncode}, stderr:\n{done.stderr}")
+        preload = os.path.join(root, "out", "defs.preload")
+        if not os.path.exists(out) or not os.path.exists(preload):
+            problems.append(f"pack: left {sorted(os.listdir(os.path.dirname(out)))}")
+        else:
+            with open(preload, "rb") as f:
+                raw = f.read()
+            magic, version, count = raw[:4], *struct.unpack_from("<ii", raw, 4)
+            if magic != b"QPCL" or version != 1 or count != 1 or b"Vexa/Abyss/Entry1" not in raw:
+                problems.append(f"pack: preload list {raw!r}")
+    for p in problems:
+        print("FAIL", p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
