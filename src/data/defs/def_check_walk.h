@@ -121,6 +121,7 @@ void WalkFields(const WalkContext& cx, Obj& obj, const QorTypeMarks& walked, boo
     QorForEachField<Obj>(obj, [&](const auto& f, auto& value) {
         using F = std::remove_cvref_t<decltype(f)>;
         using V = std::remove_cvref_t<decltype(value)>;
+        if constexpr (QorDefTransient<V>) return;
         if (inlineBlock) {
             // A nested value's own rule runs where the walk meets it.
             try {

@@ -176,6 +176,10 @@ struct QorTypeMarks {
     std::string_view folder;
     std::string_view category;
     std::string_view description;
+    // How a graph node type shows in the editor: its name (none: the type's
+    // name) and colour ("rrggbb", none for the default).
+    std::string_view editorName;
+    std::string_view color;
 
     constexpr QorTypeMarks Preload() const {
         return With([](QorTypeMarks& m) { m.preload = true; });
@@ -198,6 +202,14 @@ struct QorTypeMarks {
         m.gameName = game;
         m.category = cat;
         m.description = desc;
+        return m;
+    }
+    // A graph node type's editor category, name and colour.
+    constexpr QorTypeMarks Node(std::string_view cat, std::string_view name = {}, std::string_view colour = {}) const {
+        QorTypeMarks m = *this;
+        m.category = cat;
+        m.editorName = name;
+        m.color = colour;
         return m;
     }
     // The create-record menu entry and records folder of a record type.
@@ -231,6 +243,11 @@ struct QorDescribedField {
     QorFieldAccess access = QorFieldAccess::Public;
     QorFieldMarks marks;
 };
+
+// A kind of member that a described type holds while it runs but that is no
+// definition data (a graph's ports, say): every walk but the reset skips it.
+template <typename V>
+inline constexpr bool QorDefTransient = false;
 
 template <typename T>
 concept QorDescribed = QorReflected<T> && requires {
@@ -390,6 +407,9 @@ constexpr std::string_view QorTagRuleBase(std::string_view name) {
     QOR_DEF_IMPL(Type, Schema, BaseType, Marks __VA_OPT__(, ) __VA_ARGS__)
 // One field of the type being described, with its marks.
 #define QOR_FIELD(member, ...) ::qor::QorDescribedField(#member, &Self::member __VA_OPT__(, ) __VA_ARGS__)
+// A field stored under a name of its own (a stored form's key that is no C++ name).
+#define QOR_FIELD_AS(member, storedName, ...) \
+    ::qor::QorDescribedField(storedName, &Self::member __VA_OPT__(, ) __VA_ARGS__)
 // One enumeration's names, at global scope.
 #define QOR_DEF_ENUM(Enum, ...)                                              \
     template <>                                                              \

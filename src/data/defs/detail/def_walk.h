@@ -22,18 +22,24 @@ struct QorDefValueTrait<V> {
     // Flattened so the per-field calls of the walk compile to straight-line code.
     [[gnu::flatten]] static void Pack(QorDefPacker& p, const V& v) {
         std::size_t n = 0;
-        QorForEachFieldDesc<V>([&](const auto& f) { n += f.marks.serialized && f.marks.exported ? 1 : 0; });
+        QorForEachField<V>(v, [&](const auto& f, const auto& value) {
+            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>)
+                n += f.marks.serialized && f.marks.exported ? 1 : 0;
+        });
         p.Table(n);
         QorForEachField<V>(v, [&](const auto& f, const auto& value) {
-            if (!f.marks.serialized || !f.marks.exported) return;
-            p.Str(f.name);
-            QorPackValue(p, value);
+            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>) {
+                if (!f.marks.serialized || !f.marks.exported) return;
+                p.Str(f.name);
+                QorPackValue(p, value);
+            }
         });
     }
     static nlohmann::json ToJson(const V& v) {
         nlohmann::json j = nlohmann::json::object();
         QorForEachField<V>(v, [&](const auto& f, const auto& value) {
-            if (f.marks.serialized) j[std::string(f.name)] = QorValueToJson(value);
+            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>)
+                if (f.marks.serialized) j[std::string(f.name)] = QorValueToJson(value);
         });
         return j;
     }
@@ -41,9 +47,11 @@ struct QorDefValueTrait<V> {
     static void FromJson(const nlohmann::json& j, V& v, const std::string& w) {
         if (!j.is_object()) QorJsonTypeError(w, "an object");
         QorForEachField<V>(v, [&](const auto& f, auto& value) {
-            if (!f.marks.serialized) return;
-            const std::string key(f.name);
-            if (const auto it = j.find(key); it != j.end()) QorValueFromJson(*it, value, w + "." + key);
+            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>) {
+                if (!f.marks.serialized) return;
+                const std::string key(f.name);
+                if (const auto it = j.find(key); it != j.end()) QorValueFromJson(*it, value, w + "." + key);
+            }
         });
     }
 };
@@ -171,7 +179,8 @@ nlohmann::json ExportJson(const V& v) {
     if constexpr (QorDescribed<V>) {
         nlohmann::json j = nlohmann::json::object();
         QorForEachField<V>(v, [&](const auto& f, const auto& value) {
-            if (f.marks.serialized && f.marks.json && f.marks.exported) j[std::string(f.name)] = ExportJson(value);
+            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>)
+                if (f.marks.serialized && f.marks.json && f.marks.exported) j[std::string(f.name)] = ExportJson(value);
         });
         // A type may add values it computes from its fields.
         if constexpr (requires { v.ExportValues(j); }) v.ExportValues(j);
