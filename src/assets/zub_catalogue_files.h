@@ -104,6 +104,7 @@ struct ZubDownloadItemChunk {
 
 struct ZubAsset;
 struct ZubAssetGroup;
+struct ZubCatalogueManifest;
 
 class ZubAssetInfoFile {
 public:
@@ -175,7 +176,15 @@ public:
     // Not stored; shared with whoever read them.
     std::shared_ptr<ZubAssetInfoFile> oldInfo;
     std::shared_ptr<ZubAssetInfoFile> newInfo;
+    // Not stored: what the signature of `newInfo` vouches for, once verified.
+    std::shared_ptr<const ZubCatalogueManifest> manifest;
 
+    // From `oldInfo` to `newInfo`: new and changed bundles, then resources, in the
+    // new catalogue's order; old files whose names (bundles and resources alike)
+    // the new catalogue no longer has become delete items. Sizes and locations
+    // play no part.
+    static ZubDownloadListFile Create(std::shared_ptr<ZubAssetInfoFile> newInfo,
+                                      std::shared_ptr<ZubAssetInfoFile> oldInfo, const std::string& version);
     static ZubDownloadListFile ReadFromFile(const std::filesystem::path& path);
     static ZubDownloadListFile ReadFromBytes(std::span<const std::uint8_t> bytes);
     static ZubDownloadListFile ReadFromFile(ZubStringIndexedFile& file);
