@@ -9,6 +9,7 @@
 #include "physics/qor_physics_systems.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
+#include "presentation/qor_animation_player_util.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_pointer_input.h"
@@ -80,6 +81,7 @@ constexpr QorProgramLine kLines[] = {
     {"IQorGameRun", &Own<IQorGameRun, QorCurrentGameRun>},
     {"QorSystemTable", [](QorProgram& p) { p.Own<QorSystemTable>(BuildSystems()); }},
     {"IQorUnityPoolManagerFactory", &Own<IQorUnityPoolManagerFactory, QorUnityPoolManagerFactory>},
+    {"IQorAnimationPlayerEvents", &Own<IQorAnimationPlayerEvents, QorAnimationPlayerUtil>},
     // The script side: chunks, the crash replay, component mirroring, commands.
     {"IQorLuaCollectionSource", [](QorProgram& p) { p.Use<IQorLuaCollectionSource>(p.content().scripts); }},
     {"IQorCrashReplay", &Own<IQorCrashReplay, QorLauncherCrashReplay>},

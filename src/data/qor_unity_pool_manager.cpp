@@ -98,8 +98,60 @@ void QorUnityPoolManager::Initialize() {
     entityObjectPool_.Initialize(root_->transform(), 1);
 }
 
+static std::int64_t PoolKey(const engine::Handle<engine::GameObject>& templateObject) {
+    return templateObject.shared() ? templateObject.shared()->instanceId() : 0;
+}
+
+QorUnityObjectPool* QorUnityPoolManager::FindPool(const engine::Handle<engine::GameObject>& templateObject) const {
+    auto it = pools_.find(PoolKey(templateObject));
+    return it == pools_.end() ? nullptr : it->second.get();
+}
+
+engine::Handle<QorUnityPooledObject> QorUnityPoolManager::Get(
+    const engine::Handle<QorUnityPooledObject>& templateObject) {
+    if (!templateObject) throw ArgumentNullError("prefab");
+    const engine::Handle<engine::GameObject> key = templateObject->gameObject().handle();
+    QorUnityObjectPool* pool = FindPool(key);
+    if (pool == nullptr) {
+        if (!root_) throw InvalidOperationError("The engine object pools are not initialised.");
+        auto made = std::make_unique<QorUnityObjectPool>(templateObject);
+        made->Initialize(root_->transform(), 1);
+        pool = made.get();
+        pools_[PoolKey(key)] = std::move(made);
+    }
+    return pool->Get();
+}
+
+void QorUnityPoolManager::Recycle(const engine::Handle<QorUnityPooledObject>& instance) {
+    if (!instance) return;
+    if (const engine::Handle<QorUnityPooledObject>& prototype = instance->prototype()) {
+        if (QorUnityObjectPool* pool = FindPool(prototype->gameObject().handle())) {
+            pool->Recycle(instance);
+            return;
+        }
+        engine::LogError("Unable to find pool named: " + prototype->gameObject().name() + ".");
+    } else {
+        engine::LogWarning("Object '" + instance->gameObject().name() + "' is not managed by PoolManager.");
+    }
+    engine::Destroy(instance->gameObject().handle());
+}
+
+void QorUnityPoolManager::ClearPool(const engine::Handle<engine::GameObject>& templateObject) {
+    auto it = pools_.find(PoolKey(templateObject));
+    if (it == pools_.end()) return;
+    it->second->Dispose();
+    pools_.erase(it);
+}
+
+void QorUnityPoolManager::Clear() {
+    entityObjectPool_.Clear();
+    for (auto& [key, pool] : pools_) pool->Clear();
+}
+
 void QorUnityPoolManager::Dispose() {
     entityObjectPool_.Dispose();
+    for (auto& [key, pool] : pools_) pool->Dispose();
+    pools_.clear();
     if (root_) engine::DestroyImmediate(root_);
     root_ = nullptr;
 }

@@ -2,12 +2,14 @@
 // The world's engine object pools. The entity object pool gives each entity that
 // needs one an engine object and takes it back: idle objects wait in a queue under
 // the pool's root and are reused, oldest first, once the engine has removed the
-// components added while they were in use.
+// components added while they were in use. One template pool per template hands
+// out instances of authored templates (qor_unity_object_pool.h).
 #include <deque>
 #include <map>
 #include <memory>
 
-#include "ecs/entity_object.h"
+#include "data/qor_unity_entity_object.h"
+#include "data/qor_unity_object_pool.h"
 #include "ecs/game_services.h"
 #include "platform/engine/game_object.h"
 
@@ -56,15 +58,33 @@ public:
     // Creates the root "QorUnityPoolManager" and the entity object pool under it
     // with one object made in advance; a world must be current.
     void Initialize() override;
+    // Disposes of the entity object pool and every template pool, then the root.
     void Dispose() override;
     QorUnityEntityObject& GetEntityObject(QorEntity entity) { return entityObjectPool_.Get(entity); }
     void RecycleEntityObject(QorEntity entity) override { entityObjectPool_.Recycle(entity); }
+
+    // An active, spawned instance of the template; its pool is made on first use
+    // with one instance. None fails with ArgumentNullError naming "prefab".
+    engine::Handle<QorUnityPooledObject> Get(const engine::Handle<QorUnityPooledObject>& templateObject);
+    // Gives an instance back to its template's pool. One of no known pool is
+    // destroyed after an engine error (a pool-less template) or warning (no
+    // template); none is ignored.
+    void Recycle(const engine::Handle<QorUnityPooledObject>& instance);
+    // Disposes of the template's pool, when it has one.
+    void ClearPool(const engine::Handle<engine::GameObject>& templateObject);
+    // Destroys every idle object; the pools stay.
+    void Clear();
+
+    // The template's pool, or null; valid until ClearPool or Dispose.
+    QorUnityObjectPool* FindPool(const engine::Handle<engine::GameObject>& templateObject) const;
 
     QorUnityEntityObjectPool& entityObjectPool() { return entityObjectPool_; }
     const engine::Handle<engine::GameObject>& root() const { return root_; }
 
 private:
     QorUnityEntityObjectPool entityObjectPool_;
+    // Keyed by the template object's instance id: a fixed order, never hash order.
+    std::map<std::int64_t, std::unique_ptr<QorUnityObjectPool>> pools_;
     engine::Handle<engine::GameObject> root_;
 };
 

@@ -20,6 +20,7 @@
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "platform/qlua/lua_stack_check.h"
+#include "script/qor_unity_object_id.h"
 
 struct lua_State;
 
@@ -28,12 +29,6 @@ namespace qor {
 using lua_CFunction = int (*)(lua_State*);
 using lua_KFunction = int (*)(lua_State*, int, std::intptr_t);
 using qor_hook_callback = void (*)(const char*);
-
-struct QorUnityObjectIdPair {
-    std::int32_t objectId = 0;
-    std::int32_t parentId = 0;
-    friend bool operator==(const QorUnityObjectIdPair&, const QorUnityObjectIdPair&) = default;
-};
 
 class QorLuaLib {
 public:

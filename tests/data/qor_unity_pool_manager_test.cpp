@@ -111,14 +111,15 @@ TEST_F(PoolTest, RemoveComponentRecyclesOnlyWithoutRenderObject) {
         const QorEntity e = world->CreateEntity("e");
         if (renderObject) e.AddComp<QorRenderObjectComp>();
         QorUnityEntityObject& obj = pools->GetEntityObject(e);
-        Handle<engine::MeshFilter> filter = obj.AddComponent<engine::MeshFilter>();
-        obj.AddComponent<engine::MeshRenderer>();
-        obj.RemoveComponent<engine::MeshRenderer>();
-        EXPECT_NE(pools->entityObjectPool().Find(e), nullptr);  // the filter is still recorded
-        obj.RemoveComponent<engine::Camera>();                  // not on the object: nothing
-        obj.RemoveComponent<engine::MeshFilter>();
+        // The object already carries a mesh renderer and filter, so other kinds are added.
+        Handle<engine::SpriteRenderer> sprite = obj.AddComponent<engine::SpriteRenderer>();
+        obj.AddComponent<engine::Camera>();
+        obj.RemoveComponent<engine::Camera>();
+        EXPECT_NE(pools->entityObjectPool().Find(e), nullptr);  // the sprite renderer is still recorded
+        obj.RemoveComponent<engine::Skybox>();                  // not on the object: nothing
+        obj.RemoveComponent<engine::SpriteRenderer>();
         EndFrame();
-        EXPECT_EQ(filter, nullptr);
+        EXPECT_EQ(sprite, nullptr);
         EXPECT_EQ(pools->entityObjectPool().Find(e) == nullptr, !renderObject);
     }
 }
@@ -128,12 +129,12 @@ TEST_F(PoolTest, UnrecordedComponentsStay) {
     world->Initialize();
     const QorEntity e = world->CreateEntity("e");
     QorUnityEntityObject& obj = pools->GetEntityObject(e);
-    Handle<engine::MeshFilter> filter = obj.engineObject()->AddComponent<engine::MeshFilter>();
-    obj.AddComponent<engine::MeshRenderer>();
-    obj.RemoveComponent<engine::MeshFilter>();
+    Handle<engine::SpriteRenderer> sprite = obj.engineObject()->AddComponent<engine::SpriteRenderer>();
+    obj.AddComponent<engine::Camera>();
+    obj.RemoveComponent<engine::SpriteRenderer>();
     EndFrame();
-    EXPECT_NE(filter, nullptr);
-    EXPECT_EQ(obj.GetComponent<engine::MeshFilter>(), filter);
+    EXPECT_NE(sprite, nullptr);
+    EXPECT_EQ(obj.GetComponent<engine::SpriteRenderer>(), sprite);
     EXPECT_EQ(&pools->GetEntityObject(e), &obj);
     EXPECT_EQ(obj.components().size(), 1u);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Components live on an engine object; behaviours are components that the scene
 // drives through their lifecycle.
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/engine/object.h"
@@ -9,6 +11,22 @@ namespace qor::engine {
 
 class GameObject;
 class Transform;
+
+// Instantiate's map from the objects of the original hierarchy to their copies.
+class ObjectRemap {
+public:
+    void Add(const Object& original, std::shared_ptr<Object> copy) { map_[&original] = std::move(copy); }
+    // Points a handle to an object of the original hierarchy at its copy; others stay.
+    template <typename T>
+    void operator()(Handle<T>& handle) const {
+        if (!handle.shared()) return;
+        auto it = map_.find(static_cast<const Object*>(handle.shared().get()));
+        if (it != map_.end()) handle = Handle<T>(std::dynamic_pointer_cast<T>(it->second));
+    }
+
+private:
+    std::map<const Object*, std::shared_ptr<Object>> map_;
+};
 
 class Component : public Object {
 public:
@@ -19,6 +37,15 @@ public:
     bool hiddenInInspector = false;
 
     std::string LogContextName() const override;
+
+    // A detached copy for Instantiate; kinds that return none are not copied.
+    virtual std::shared_ptr<Component> Clone() const { return nullptr; }
+    // After Instantiate: handles into the copied hierarchy point at the copies.
+    virtual void RemapReferences(const ObjectRemap&) {}
+
+protected:
+    Component() = default;
+    Component(const Component& other) : Object(other), hiddenInInspector(other.hiddenInInspector) {}
 
 private:
     friend class GameObject;
@@ -40,6 +67,10 @@ public:
     bool isActiveAndEnabled() const { return live_; }
 
 protected:
+    Behaviour() = default;
+    // A copy starts its lifecycle afresh.
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStart() {}

@@ -81,6 +81,7 @@ public:
 
 private:
     friend class Scene;
+    friend Handle<GameObject> Instantiate(const GameObject& original);
     void Attach(const std::shared_ptr<Component>& component);
     void DestroyComponent(Component& component);
 

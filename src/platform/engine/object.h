@@ -17,7 +17,6 @@ class Object : public LogContext, public std::enable_shared_from_this<Object> {
 public:
     explicit Object(std::string name = {});
     virtual ~Object() = default;
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
@@ -28,6 +27,10 @@ public:
 
     bool IsAlive() const override { return !destroyed_; }
     std::string LogContextName() const override { return name_; }
+
+protected:
+    // A copy, for Instantiate: the same name, a new id, alive.
+    Object(const Object& other);
 
 private:
     // Only the scene ends objects, so teardown callbacks always run (scene.h).

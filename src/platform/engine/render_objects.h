@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/material_property_block.h"
 #include "platform/engine/math_types.h"
 #include "platform/engine/object.h"
 
@@ -19,13 +20,24 @@ public:
     std::vector<Vector2> uv;
     std::vector<Color> colors;
     std::vector<int> triangles;
+    // Set by RecalculateBounds (empty at the origin for no vertices).
+    Bounds bounds;
+    void RecalculateBounds();
 };
+
+class Texture2D;
 
 class Material final : public Object {
 public:
     using Object::Object;
+    // A material of the named shader (the name is also the material's).
+    static Handle<Material> WithShader(const std::string& shader);
     std::string shaderName;
     int renderQueue = 2000;
+    Handle<Texture2D> mainTexture;
+    // The "_Color" property; white until set.
+    Color color() const { return colors_.contains("_Color") ? colors_.at("_Color") : Color{1.0f, 1.0f, 1.0f, 1.0f}; }
+    void SetColor(const Color& value) { colors_["_Color"] = value; }
     void SetFloat(const std::string& property, float value) { floats_[property] = value; }
     // 0 when never set.
     float GetFloat(const std::string& property) const;
@@ -77,6 +89,7 @@ enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothi
 
 class Camera final : public Component {
 public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<Camera>(*this); }
     bool enabled = true;
     bool orthographic = false;
     float orthographicSize = 5.0f;
@@ -94,29 +107,47 @@ public:
 // The render pipeline's extra data on a camera.
 class CameraRenderData final : public Component {
 public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<CameraRenderData>(*this); }
     bool renderPostProcessing = false;
 };
 
 class Skybox final : public Component {
 public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<Skybox>(*this); }
     Handle<Material> material;
 };
 
 class MeshFilter final : public Component {
 public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<MeshFilter>(*this); }
     Handle<Mesh> sharedMesh;
 };
 
 class MeshRenderer final : public Component {
 public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<MeshRenderer>(*this); }
     bool enabled = true;
     Handle<Material> sharedMaterial;
     int sortingLayerID = 0;
     int sortingOrder = 0;
+    // The stand-in draws with one material: the shared one, when there is one.
+    std::vector<Handle<Material>> materials() const;
+    void SetPropertyBlock(const MaterialPropertyBlock& block) {
+        propertyBlock_ = block;
+        ++propertyBlockApplications_;
+    }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock_; }
+    // How often a block was applied, so tests can tell an application from none.
+    int propertyBlockApplications() const { return propertyBlockApplications_; }
+
+private:
+    MaterialPropertyBlock propertyBlock_;
+    int propertyBlockApplications_ = 0;
 };
 
 class SpriteRenderer final : public Component {
 public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<SpriteRenderer>(*this); }
     bool enabled = true;
     Handle<Sprite> sprite;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -1,6 +1,7 @@
 #pragma once
 // QorUnityEntityObject: the engine object of one entity, handed out by the world's
-// engine object pools. Presentation code adds engine components to it through
+// engine object pools. It carries a QorUnityRenderObject (with its mesh renderer
+// and filter) from the start. Presentation code adds engine components to it through
 // AddComponent, which records their types; once the last recorded one is removed
 // and the entity has no QorRenderObjectComp, the object goes back to the pools.
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "data/qor_unity_render_object.h"
 #include "ecs/base_components.h"
 #include "ecs/entity.h"
 #include "ecs/world.h"
@@ -19,7 +21,8 @@ namespace qor {
 class QorUnityEntityObject {
 public:
     // Makes a new engine object in the active engine scene, named after the entity
-    // (the engine's default name for the empty entity). Fails without a scene.
+    // (the engine's default name for the empty entity), with an initialised render
+    // object. Fails without a scene.
     explicit QorUnityEntityObject(QorEntity entity);
     QorUnityEntityObject(const QorUnityEntityObject&) = delete;
     QorUnityEntityObject& operator=(const QorUnityEntityObject&) = delete;
@@ -58,6 +61,10 @@ public:
     void ClearComponents();
     // As many components as when the object was made.
     bool IsClean() const;
+    // Hides the renderer; with no recorded component the object goes back to the pools.
+    void SetInvisible();
+    // The object's render object; none once destroyed.
+    const engine::Handle<QorUnityRenderObject>& renderObject() const { return renderObject_; }
     // The recorded types in the order added; equality only, never ordered.
     const std::vector<std::type_index>& components() const { return components_; }
 
@@ -65,6 +72,7 @@ private:
     void RecycleSelf();
 
     engine::Handle<engine::GameObject> engineObject_;
+    engine::Handle<QorUnityRenderObject> renderObject_;
     QorEntity entity_;
     std::vector<std::type_index> components_;
     std::size_t initialComponentCount_;

@@ -1,4 +1,4 @@
-#include "ecs/entity_object.h"
+#include "data/qor_unity_entity_object.h"
 
 #include "foundation/errors/errors.h"
 
@@ -14,6 +14,8 @@ QorUnityEntityObject::QorUnityEntityObject(QorEntity entity) : entity_(entity) {
     engine::Scene* scene = engine::Scene::active();
     if (scene == nullptr) throw InvalidOperationError("An entity object needs an active engine scene.");
     engineObject_ = scene->CreateObject(ObjectName(entity));
+    renderObject_ = engineObject_->AddComponent<QorUnityRenderObject>();
+    renderObject_->Initialize();
     initialComponentCount_ = engineObject_->components().size();
 }
 
@@ -34,6 +36,11 @@ void QorUnityEntityObject::ClearComponents() {
 
 bool QorUnityEntityObject::IsClean() const {
     return engineObject_ && engineObject_->components().size() == initialComponentCount_;
+}
+
+void QorUnityEntityObject::SetInvisible() {
+    if (renderObject_ && renderObject_->meshRenderer) renderObject_->meshRenderer->enabled = false;
+    if (components_.empty()) RecycleSelf();
 }
 
 void QorUnityEntityObject::RecycleSelf() {

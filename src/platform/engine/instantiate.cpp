@@ -1,0 +1,64 @@
+#include "platform/engine/instantiate.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/engine/scene.h"
+
+namespace qor::engine {
+namespace {
+
+struct Copied {
+    const GameObject* original;
+    Handle<GameObject> copy;
+};
+
+void CopyTree(const GameObject& original, Transform* parent, ObjectRemap& remap, std::vector<Copied>& copies) {
+    Handle<GameObject> copy = original.scene().CreateObject(original.name());
+    if (parent == nullptr) {
+        // Inactive while it is built: no callback sees a half-made copy.
+        copy->SetActive(false);
+    } else {
+        copy->SetActive(original.activeSelf());
+        copy->transform().SetParent(parent, false);
+    }
+    Transform& t = copy->transform();
+    t.SetLocalPosition(original.transform().localPosition());
+    t.SetLocalRotation(original.transform().localRotation());
+    t.SetLocalScale(original.transform().localScale());
+    copy->SetLayer(original.layer());
+    copy->SetTag(original.tag());
+    remap.Add(original, copy.shared());
+    remap.Add(original.transform(), Handle<Transform>::Of(copy->transform()).shared());
+    copies.push_back({&original, copy});
+    for (const Transform* child : original.transform().children()) {
+        CopyTree(child->gameObject(), &t, remap, copies);
+    }
+}
+
+}  // namespace
+
+Handle<GameObject> Instantiate(const GameObject& original) {
+    if (original.destroyed()) throw MissingObjectError("The object " + original.name() + " has been destroyed.");
+    ObjectRemap remap;
+    std::vector<Copied> copies;
+    CopyTree(original, nullptr, remap, copies);
+    // Components are copied first and attached after every one is remapped.
+    std::vector<std::pair<GameObject*, std::shared_ptr<Component>>> attach;
+    for (const Copied& c : copies) {
+        for (const Handle<Component>& component : c.original->components()) {
+            std::shared_ptr<Component> clone = component->Clone();
+            if (!clone) continue;
+            remap.Add(*component, clone);
+            attach.emplace_back(c.copy.get(), std::move(clone));
+        }
+    }
+    for (auto& [go, clone] : attach) clone->RemapReferences(remap);
+    for (auto& [go, clone] : attach) go->Attach(clone);
+    Handle<GameObject> root = copies.front().copy;
+    root->SetName(original.name() + "(Clone)");
+    root->SetActive(original.activeSelf());
+    return root;
+}
+
+}  // namespace qor::engine

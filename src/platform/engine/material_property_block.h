@@ -1,0 +1,39 @@
+#pragma once
+// Per-renderer overrides of material properties: what a renderer draws with on top
+// of its shared material, without touching the material itself.
+#include <map>
+#include <string>
+
+#include "platform/engine/math_types.h"
+
+namespace qor::engine {
+
+class MaterialPropertyBlock {
+public:
+    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+    void SetColor(const std::string& property, const Color& value) { colors_[property] = value; }
+    // 0 and clear when never set.
+    float GetFloat(const std::string& property) const {
+        auto it = floats_.find(property);
+        return it == floats_.end() ? 0.0f : it->second;
+    }
+    Color GetColor(const std::string& property) const {
+        auto it = colors_.find(property);
+        return it == colors_.end() ? Color{} : it->second;
+    }
+    bool HasProperty(const std::string& property) const {
+        return floats_.contains(property) || colors_.contains(property);
+    }
+    bool isEmpty() const { return floats_.empty() && colors_.empty(); }
+    void Clear() {
+        floats_.clear();
+        colors_.clear();
+    }
+    friend bool operator==(const MaterialPropertyBlock&, const MaterialPropertyBlock&) = default;
+
+private:
+    std::map<std::string, float> floats_;
+    std::map<std::string, Color> colors_;
+};
+
+}  // namespace qor::engine

@@ -1,0 +1,61 @@
+#pragma once
+// A particle system and its renderer, record-only: play state, emission, time and
+// simulation speed are kept so callers can be checked; no particle is simulated.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/material_property_block.h"
+#include "platform/engine/render_objects.h"
+
+namespace qor::engine {
+
+enum class ParticleSystemStopBehavior : int { StopEmittingAndClear = 0, StopEmitting = 1 };
+
+class ParticleSystem final : public Component {
+public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<ParticleSystem>(*this); }
+
+    bool isPlaying() const { return state_ == State::Playing; }
+    bool isPaused() const { return state_ == State::Paused; }
+    bool isStopped() const { return state_ == State::Stopped; }
+    bool isEmitting() const { return emitting_; }
+    // Whether emitted particles are still alive (a stop that only ends emission keeps them).
+    bool hasParticles() const { return hasParticles_; }
+
+    // The playback time in seconds; settable, as the engine's is.
+    float time = 0.0f;
+    // The main module's simulation speed.
+    float simulationSpeed = 1.0f;
+
+    // Each with its children: every particle system under the transform, depth first.
+    void Play(bool withChildren = true);
+    void Pause(bool withChildren = true);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    // Moves the systems to `t` seconds (from the start with restart) and leaves them paused.
+    void Simulate(float t, bool withChildren = true, bool restart = true);
+
+    // Play, Pause, Stop and Simulate calls received, for checks of "left alone".
+    int commandCount() const { return commands_; }
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    template <typename F>
+    void Each(bool withChildren, F&& f);
+
+    State state_ = State::Stopped;
+    bool emitting_ = false;
+    bool hasParticles_ = false;
+    int commands_ = 0;
+};
+
+class ParticleSystemRenderer final : public Component {
+public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<ParticleSystemRenderer>(*this); }
+    bool enabled = true;
+    Handle<Material> sharedMaterial;
+    // As the mesh renderer's: the shared material, when there is one.
+    std::vector<Handle<Material>> materials() const;
+};
+
+}  // namespace qor::engine
