@@ -2,46 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ecs/ecs.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/host_loop.h"
 #include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "pool_fixture.h"
 
 namespace qor {
 namespace {
 
 using engine::Handle;
-
-// A run's world with the pools installed, in an engine scene driven by hand.
-class PoolTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        manager = std::make_unique<QorSystemManager>();
-        world = std::make_unique<QorWorld>();
-        pools = static_cast<QorUnityPoolManager*>(world->unityPoolManager());
-    }
-    void TearDown() override {
-        if (world && QorWorld::instance() == world.get()) world->Dispose();
-        world.reset();
-        manager.reset();
-        QorCompCollectionManager::Clear();
-    }
-    void EndFrame() { loop.Tick(); }
-
-    engine::ManualClock clock;
-    engine::HostLoop loop{clock};
-    engine::Scene scene{"Game", &loop};
-    QorSystemTable systems;
-    std::unique_ptr<QorSystemManager> manager;
-    QorStandaloneGameRun run{manager};
-    QorUnityPoolManagerFactory poolFactory;
-    QorService<IQorGameRun>::Scope runInstalled{&run};
-    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
-    QorService<IQorUnityPoolManagerFactory>::Scope poolsInstalled{&poolFactory};
-    std::unique_ptr<QorWorld> world;
-    QorUnityPoolManager* pools = nullptr;
-};
 
 // Construction makes nothing; Initialize makes the roots, one idle object and its entity.
 TEST_F(PoolTest, InitializeAndDispose) {
