@@ -1,0 +1,27 @@
+#include "data/qor_special_effect.h"
+
+#include <gtest/gtest.h>
+
+#include "services/qor_media_comps.h"
+
+namespace qor {
+namespace {
+
+// Catches a record whose references start set, or whose sound the definition
+// check would demand.
+TEST(QorSpecialEffectTest, StartsEmptyWithAnOptionalSound) {
+    const QorSpecialEffect effect;
+    EXPECT_TRUE(effect.visual.isNull());
+    EXPECT_TRUE(effect.sound.isNull());
+    static_assert(QorDefInlineTypeAttribute<QorSpecialEffect>);
+    const auto& fields = QorReflect<QorSpecialEffect>::fields;
+    EXPECT_EQ(std::get<0>(fields).name, "visual");
+    EXPECT_EQ(std::get<0>(fields).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Artist);
+    EXPECT_FALSE(std::get<0>(fields).marks.checkOptional);
+    EXPECT_EQ(std::get<1>(fields).name, "sound");
+    EXPECT_EQ(std::get<1>(fields).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Audio);
+    EXPECT_TRUE(std::get<1>(fields).marks.checkOptional);
+}
+
+}  // namespace
+}  // namespace qor
