@@ -41,7 +41,7 @@ public:
             if (m == times_.end() || b == times_.end() || b->second <= 0) continue;
             const double ratio = m->second / b->second;
             if (p.target > 0) {
-                std::printf("  %-24s %6.2fx  (target <= %.1fx: %s)\n", p.label.c_str(), ratio, p.target,
+                std::printf("  %-24s %6.2fx  (target <= %.2gx: %s)\n", p.label.c_str(), ratio, p.target,
                             ratio <= p.target ? "met" : "MISSED");
             } else {
                 std::printf("  %-24s %6.2fx\n", p.label.c_str(), ratio);

@@ -1,0 +1,83 @@
+// Template pools against making and ending the engine objects each time: a Get
+// plus Recycle of a pooled effect should cost at most a quarter of instantiating
+// and destroying the same template.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench_ratios.h"
+#include "data/qor_unity_pool_manager.h"
+#include "data/qor_unity_visual_effect_object.h"
+#include "ecs/ecs.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/scene.h"
+
+namespace {
+
+using namespace qor;
+
+// A run's world with its pools, and an effect template of a root and three
+// children, each with a renderer and a particle system.
+struct PoolsRun {
+    PoolsRun() {
+        world = std::make_unique<QorWorld>();
+        world->Initialize();
+        pools = static_cast<QorUnityPoolManager*>(world->unityPoolManager());
+        effect = scene.CreateObject("effect")->AddComponent<QorUnityVisualEffectObject>();
+        for (const char* name : {"core", "sparks", "smoke"}) {
+            engine::Handle<engine::GameObject> child = scene.CreateObject(name);
+            child->transform().SetParent(&effect->transform(), false);
+            child->AddComponent<engine::MeshRenderer>()->sharedMaterial = engine::Material::WithShader("fx");
+            effect->particleSystems.push_back(child->AddComponent<engine::ParticleSystem>());
+            child->AddComponent<engine::ParticleSystemRenderer>();
+        }
+    }
+    ~PoolsRun() {
+        world->Dispose();
+        world.reset();
+        manager.reset();
+        QorCompCollectionManager::Clear();
+    }
+
+    engine::Scene scene{"Game"};
+    QorSystemTable systems;
+    std::unique_ptr<QorSystemManager> manager = std::make_unique<QorSystemManager>();
+    QorStandaloneGameRun run{manager};
+    QorUnityPoolManagerFactory poolFactory;
+    QorService<IQorGameRun>::Scope runInstalled{&run};
+    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
+    QorService<IQorUnityPoolManagerFactory>::Scope poolsInstalled{&poolFactory};
+    std::unique_ptr<QorWorld> world;
+    QorUnityPoolManager* pools = nullptr;
+    engine::Handle<QorUnityVisualEffectObject> effect;
+};
+
+void PooledGetRecycle(benchmark::State& state) {
+    PoolsRun r;
+    const engine::Handle<QorUnityPooledObject> templ(r.effect);
+    for (auto _ : state) {
+        engine::Handle<QorUnityPooledObject> instance = r.pools->Get(templ);
+        benchmark::DoNotOptimize(instance.get());
+        r.pools->Recycle(instance);
+    }
+}
+
+void InstantiateDestroy(benchmark::State& state) {
+    PoolsRun r;
+    for (auto _ : state) {
+        engine::Handle<engine::GameObject> copy = engine::Instantiate(r.effect->gameObject());
+        benchmark::DoNotOptimize(copy.get());
+        engine::DestroyImmediate(copy);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(PooledGetRecycle)->Name("template/pool_get_recycle");
+BENCHMARK(InstantiateDestroy)->Name("template/instantiate_destroy");
+
+int main(int argc, char** argv) {
+    return qor::bench::RunWithRatios(
+        argc, argv, {{"pooled get+recycle", "template/pool_get_recycle", "template/instantiate_destroy", 0.25}},
+        qor::bench::RatioTime::ThreadCpu);
+}
