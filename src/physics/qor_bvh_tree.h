@@ -114,20 +114,24 @@ public:
     template <IQorCollisionQuery T>
     static void Query(QorBVHTree& tree, const FBoundingBox& bounds, T& query) {
         QOR_ASSERT(!tree.querying, "a tree query was started from inside another query's Process");
+        if (tree.root == QorBVHNode::NullNode) return;
         tree.querying = true;
         struct Done {
             bool& flag;
             ~Done() { flag = false; }
         } done{tree.querying};
+        // The same comparisons as FBoundingBox::Intersects, with the query's corners
+        // computed once: the walk's pushes may reallocate, so the compiler cannot hoist them.
+        const FVector3 lo = bounds.min(), hi = bounds.max();
         std::vector<std::int32_t>& stack = tree.nodeStack;
         stack.clear();
         stack.push_back(tree.root);
         while (!stack.empty()) {
-            const std::int32_t index = stack.back();
+            const QorBVHNode& node = tree.nodes[static_cast<std::size_t>(stack.back())];
             stack.pop_back();
-            if (index == QorBVHNode::NullNode) continue;
-            QorBVHNode& node = tree.nodes[static_cast<std::size_t>(index)];
-            if (!FBoundingBox::Intersects(bounds, node.aabb)) continue;
+            const FVector3 nlo = node.aabb.min(), nhi = node.aabb.max();
+            if ((lo.x > nhi.x) | (hi.x < nlo.x) | (lo.y > nhi.y) | (hi.y < nlo.y) | (lo.z > nhi.z) | (hi.z < nlo.z))
+                continue;
             if (node.isLeaf()) {
                 QorEntity entity = node.entity;
                 if (!query.Process(entity)) return;

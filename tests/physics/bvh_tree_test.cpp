@@ -75,6 +75,19 @@ int CheckInvariants(const QorBVHTree& tree) {
     return leaves;
 }
 
+// Every field of every node, the free list and the counts, folded into one value.
+std::uint64_t TreeHash(const QorBVHTree& tree) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+    mix(tree.root), mix(tree.freeList), mix(tree.nodeCount), mix(tree.capacity), mix(tree.insertionCount);
+    for (const QorBVHNode& n : tree.nodes) {
+        mix(n.parent), mix(n.child1), mix(n.child2), mix(n.height), mix(n.moved), mix(n.entity.id);
+        for (const FVector3& v : {n.aabb.center, n.aabb.extents})
+            mix(v.x.RawValue()), mix(v.y.RawValue()), mix(v.z.RawValue());
+    }
+    return h;
+}
+
 // Catches a first leaf that gets a parent, a wrong margin or wrong child order.
 TEST(BVHTreeTest, FirstAndSecondProxies) {
     QorBVHTree tree;
@@ -194,8 +207,10 @@ TEST(BVHTreeTest, MapErrors) {
     EXPECT_EQ(CheckInvariants(tree), 1);
 }
 
-// Catches any broken link, height, box or free list after long random use.
+// Catches any broken link, height, box or free list after long random use, and any
+// change to the trees the operations build: replays rely on every node being the same.
 TEST(BVHTreeTest, InvariantsHoldThroughRandomCreatesMovesAndDestroys) {
+    std::uint64_t trees = 0;
     QorBVHTree tree;
     QorBVHTreeUtil::Initialize(tree, 1);
     std::mt19937 random(31);
@@ -228,7 +243,9 @@ TEST(BVHTreeTest, InvariantsHoldThroughRandomCreatesMovesAndDestroys) {
             EXPECT_NE(std::find(found.ids.begin(), found.ids.end(), id), found.ids.end());
         }
         if (::testing::Test::HasFailure()) FAIL() << "after op " << op;
+        if (op % 500 == 499) trees = trees * 31 + TreeHash(tree);
     }
+    EXPECT_EQ(trees, 11356315328647398861u);
 }
 
 struct Nested {
