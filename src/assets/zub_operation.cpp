@@ -173,6 +173,13 @@ std::pair<int, int> ZubSequenceOperation::progress() const {
 void ZubSequenceOperation::Run() {
     if (!BeginRun()) return;
     currentIndex_ = -1;
+    // A child that has failed already can never complete: nothing waits for it.
+    for (const auto& op : operations_) {
+        if (op->status == ZubOperationStatus::Error) {
+            Error(op->errorMessage());
+            return;
+        }
+    }
     if (CheckAllCompleted()) {
         Complete();
         return;

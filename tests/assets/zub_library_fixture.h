@@ -3,6 +3,7 @@
 // catalogue builder that writes each bundle file into the download folder.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,7 +31,11 @@ namespace qor::test {
 inline engine::AssetType EntryType(const std::string& path, bool isSprite) {
     auto ends = [&](const char* s) {
         const std::string x(s);
-        return path.size() >= x.size() && path.compare(path.size() - x.size(), x.size(), x) == 0;
+        if (path.size() < x.size()) return false;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(path[path.size() - x.size() + i])) != x[i]) return false;
+        }
+        return true;
     };
     if (isSprite) return engine::AssetType::Sprite;
     if (ends(".mat")) return engine::AssetType::Material;

@@ -1,0 +1,167 @@
+#include "platform/engine/asset_bundle.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "platform/engine/application.h"
+#include "platform/engine/asset_system.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/engine_error.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/render_objects.h"
+#include "testsupport/temp_dir.h"
+
+namespace qor::engine {
+namespace {
+
+class Numbers : public DataAsset {
+public:
+    std::vector<std::uint8_t> bytes;
+    void Read(std::span<const std::uint8_t> b) override {
+        if (!b.empty() && b[0] == 0xff) throw StoredFormatError("bad first byte");
+        bytes.assign(b.begin(), b.end());
+    }
+};
+
+class AssetBundleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::vector<AssetBundleEntry> entries = {
+            {"g-obj", "hero", AssetType::Object, {1, 2}},      {"g-spr", "icon", AssetType::Sprite, {}},
+            {"g-mat", "skin", AssetType::Material, {}},        {"g-data", "table", AssetType::DataAsset, {7, 8}},
+            {"g-bad", "broken", AssetType::DataAsset, {0xff}}, {"g-scene", "Level", AssetType::Scene, {}},
+        };
+        const auto bytes = AssetBundleFile::Write(entries);
+        file_ = dir_.path() / "main.bundle";
+        std::ofstream(file_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    LogCapture log_;
+    test::TempDir dir_;
+    ManualClock clock_;
+    HostLoop loop_{clock_};
+    AssetSystem system_{loop_};
+    std::filesystem::path file_;
+};
+
+// Catches a second object made for one entry, wrong-typed results, and damaged data handed out.
+TEST_F(AssetBundleTest, OneObjectPerEntry) {
+    Handle<AssetBundle> b = AssetBundle::LoadFromFile(file_);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->GetAllAssetNames(), (std::vector<std::string>{"hero", "icon", "skin", "table", "broken", "Level"}));
+    Handle<Object> hero = b->LoadAsset("g-obj");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->name(), "hero");
+    EXPECT_EQ(b->LoadAsset("g-obj"), hero);
+    EXPECT_EQ(hero.As<BundledObject>()->payload(), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_TRUE(b->LoadAsset<Sprite>("g-spr"));
+    EXPECT_EQ(b->LoadAsset<Sprite>("g-spr"), b->LoadAsset("g-spr"));
+    EXPECT_FALSE(b->LoadAsset<Material>("g-spr"));
+    Handle<Numbers> data = b->LoadAsset<Numbers>("g-data");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->bytes, (std::vector<std::uint8_t>{7, 8}));
+    EXPECT_FALSE(b->LoadAsset<Numbers>("g-bad"));
+    EXPECT_EQ(log_.Count(LogSeverity::Warning), 1u);
+    EXPECT_FALSE(b->LoadAsset("g-scene")) << "a scene is opened, not fetched";
+    EXPECT_FALSE(b->LoadAsset("missing"));
+}
+
+// Catches closes that keep or destroy the wrong objects, and unused objects kept for ever.
+TEST_F(AssetBundleTest, CloseDestroyingOrKeeping) {
+    Handle<AssetBundle> a = AssetBundle::LoadFromFile(file_);
+    Handle<Object> hero = a->LoadAsset("g-obj");
+    a->Unload(true);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(hero);
+
+    Handle<AssetBundle> b = AssetBundle::LoadFromFile(file_);
+    Handle<Object> kept = b->LoadAsset("g-obj");
+    (void)b->LoadAsset("g-spr");
+    auto close = b->UnloadAsync(false);
+    EXPECT_FALSE(b->LoadAsset("g-mat")) << "a closing bundle hands out nothing";
+    EXPECT_TRUE(b) << "closed on a later tick";
+    loop_.Tick();
+    loop_.Tick();
+    EXPECT_TRUE(close->isDone());
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(system_.retainedCount(), 2u);
+    auto unused = system_.UnloadUnusedAssetsAsync();
+    loop_.Tick();
+    loop_.Tick();
+    EXPECT_TRUE(unused->isDone());
+    EXPECT_EQ(system_.retainedCount(), 1u) << "the sprite nobody held is gone";
+    EXPECT_TRUE(kept);
+}
+
+// Catches requests finished inside the call or in the frame that made them, and damaged files opened.
+TEST_F(AssetBundleTest, AsyncRequestsFinishOnALaterTick) {
+    auto open = AssetBundle::LoadFromFileAsync(file_);
+    int calls = 0;
+    open->AddCompleted([&](AsyncRequest& r) {
+        ++calls;
+        // Made inside a listener: waits for the next frame.
+        auto fetch = static_cast<AssetBundleCreateRequest&>(r).assetBundle()->LoadAssetAsync<Sprite>("g-spr");
+        fetch->AddCompleted([&](AsyncRequest& f) {
+            ++calls;
+            EXPECT_TRUE(static_cast<AssetBundleRequest&>(f).asset().As<Sprite>());
+        });
+    });
+    EXPECT_FALSE(open->finished());
+    loop_.Tick();
+    EXPECT_FALSE(open->finished()) << "not in the frame that made it";
+    loop_.Tick();
+    EXPECT_TRUE(open->isDone());
+    EXPECT_EQ(calls, 1) << "the fetch made meanwhile waits";
+    loop_.Tick();
+    EXPECT_EQ(calls, 2);
+
+    for (const std::string& bytes : {std::string(), std::string("QZBD"), std::string("QZBD\1\0\0\0\5\0\0\0", 12)}) {
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_FALSE(AssetBundle::LoadFromFile(file_));
+        auto bad = AssetBundle::LoadFromFileAsync(file_);
+        loop_.Tick();
+        loop_.Tick();
+        EXPECT_TRUE(bad->finished());
+        EXPECT_FALSE(bad->isDone());
+        EXPECT_FALSE(bad->assetBundle());
+    }
+    EXPECT_FALSE(AssetBundle::LoadFromFile(dir_.path() / "none.bundle"));
+}
+
+// Catches single mode leaving other bundle scenes open, and a scene valid before or after its lifetime.
+TEST_F(AssetBundleTest, Scenes) {
+    Handle<AssetBundle> b = AssetBundle::LoadFromFile(file_);
+    EXPECT_FALSE(system_.GetSceneByName("g-scene").IsValid());
+    EXPECT_TRUE(b->LoadScene("g-scene", LoadSceneMode::Additive));
+    EXPECT_TRUE(b->LoadScene("g-scene", LoadSceneMode::Additive));
+    EXPECT_EQ(system_.loadedSceneNames().size(), 2u);
+    auto single = b->LoadSceneAsync("g-scene", LoadSceneMode::Single);
+    loop_.Tick();
+    loop_.Tick();
+    EXPECT_TRUE(single->isDone());
+    EXPECT_EQ(system_.loadedSceneNames(), std::vector<std::string>{"g-scene"});
+    EXPECT_TRUE(system_.GetSceneByName("g-scene").isLoaded);
+    auto close = system_.UnloadSceneAsync("g-scene");
+    loop_.Tick();
+    loop_.Tick();
+    EXPECT_TRUE(close->isDone());
+    EXPECT_FALSE(system_.GetSceneByName("g-scene").IsValid());
+    EXPECT_FALSE(b->LoadScene("g-obj", LoadSceneMode::Single));
+    EXPECT_EQ(log_.Count(LogSeverity::Error, "Scene 'g-obj' is in no open bundle."), 1u);
+    auto pending = b->LoadSceneAsync("g-scene", LoadSceneMode::Additive);
+    EXPECT_TRUE(system_.GetSceneByName("g-scene").IsValid());
+    EXPECT_FALSE(system_.GetSceneByName("g-scene").isLoaded);
+    b->Unload(false);
+    loop_.Tick();
+    loop_.Tick();
+    EXPECT_TRUE(pending->finished());
+    EXPECT_FALSE(pending->isDone()) << "its bundle closed first";
+    EXPECT_FALSE(system_.GetSceneByName("g-scene").IsValid());
+    EXPECT_TRUE(Application::isPlaying());
+}
+
+}  // namespace
+}  // namespace qor::engine
