@@ -6,7 +6,7 @@
 
 namespace qor {
 
-void ZubOperation::Complete(engine::Handle<engine::Object> value) {
+void QorAssetOperation::Complete(engine::Handle<engine::Object> value) {
     if (isDone_) return;
     isDone_ = true;
     value_ = std::move(value);
@@ -49,11 +49,11 @@ engine::Handle<engine::Object> QorMemoryAssetLibrary::Load(const std::string& gu
     return Take(it->second);
 }
 
-std::shared_ptr<ZubOperation> QorMemoryAssetLibrary::LoadAsyncByName(const std::string& name) {
+std::shared_ptr<QorAssetOperation> QorMemoryAssetLibrary::LoadAsyncByName(const std::string& name) {
     if (name.empty()) throw ArgumentNullError("Key is null or empty");
     for (const auto& [guid, e] : byGuid_) {
         if (e.name != name) continue;
-        auto operation = std::make_shared<ZubOperation>();
+        auto operation = std::make_shared<QorAssetOperation>();
         queued_.emplace_back(guid, operation);
         return operation;
     }

@@ -15,13 +15,14 @@
 
 namespace qor {
 
-// A queued load. `complete` is raised once, on the main thread, when the load has
+// A queued load as the lower layers see it (the asset library's own operations
+// are ZubOperation, above this layer). `complete` is raised once, on the main thread, when the load has
 // completed; `value` is the loaded asset from then on.
-class ZubOperation {
+class QorAssetOperation {
 public:
     bool isDone() const { return isDone_; }
     const engine::Handle<engine::Object>& value() const { return value_; }
-    engine::CallbackList<ZubOperation&> complete;
+    engine::CallbackList<QorAssetOperation&> complete;
 
     // Marks the operation done with its value and raises `complete`; later calls do nothing.
     void Complete(engine::Handle<engine::Object> value);
@@ -44,7 +45,7 @@ public:
     // operation, which completes in a later run of the library's scheduler. Fails
     // with "Key is null or empty" for an empty name and "Cannot find asset '<key>'"
     // for a name that is not in the catalogue.
-    virtual std::shared_ptr<ZubOperation> LoadAsyncByName(const std::string& name) = 0;
+    virtual std::shared_ptr<QorAssetOperation> LoadAsyncByName(const std::string& name) = 0;
     // Queues the release of an asset the library loaded; anything else is ignored.
     virtual void UnloadAsync(const engine::Handle<engine::Object>& object) = 0;
 };
@@ -64,7 +65,7 @@ public:
     static engine::Handle<T> Load(const std::string& guid) {
         return library().Load(guid).template As<T>();
     }
-    static std::shared_ptr<ZubOperation> LoadAsyncByName(const std::string& key) {
+    static std::shared_ptr<QorAssetOperation> LoadAsyncByName(const std::string& key) {
         return library().LoadAsyncByName(key);
     }
     // Does nothing without a library.
@@ -80,7 +81,7 @@ public:
 
     engine::Handle<engine::Object> LoadByName(const std::string& name) override;
     engine::Handle<engine::Object> Load(const std::string& guid) override;
-    std::shared_ptr<ZubOperation> LoadAsyncByName(const std::string& name) override;
+    std::shared_ptr<QorAssetOperation> LoadAsyncByName(const std::string& name) override;
     void UnloadAsync(const engine::Handle<engine::Object>& object) override;
 
     // Completes the operations queued before this run, in queue order; those queued
@@ -107,7 +108,7 @@ private:
     Entry* FindByName(const std::string& name);
     std::map<std::string, Entry> byGuid_;
     std::vector<std::string> unloads_;
-    std::vector<std::pair<std::string, std::shared_ptr<ZubOperation>>> queued_;  // guid, operation
+    std::vector<std::pair<std::string, std::shared_ptr<QorAssetOperation>>> queued_;  // guid, operation
 };
 
 }  // namespace qor

@@ -68,14 +68,14 @@ void LogNotLoaded(const std::string& name, const std::exception& e) {
 // A queued load of a record of the asset library; `take` keeps a copy of the loaded
 // record, which is released after. A failure is logged and leaves the copy empty.
 void LoadQueued(const std::string& name, void (*take)(const engine::Handle<engine::Object>& loaded)) {
-    std::shared_ptr<ZubOperation> operation;
+    std::shared_ptr<QorAssetOperation> operation;
     try {
         operation = ZubLoader::LoadAsyncByName(name);
     } catch (const std::exception& e) {
         LogNotLoaded(name, e);
         return;
     }
-    operation->complete.Add([name, take](ZubOperation& done) {
+    operation->complete.Add([name, take](QorAssetOperation& done) {
         // Runs inside the library's scheduler: nothing may escape.
         try {
             take(done.value());

@@ -144,10 +144,10 @@ TEST(AssetLibraryTest, QueuedLoadsCompleteInTheNextSchedulerRun) {
     }
     std::vector<std::string> seen;
     auto first = ZubLoader::LoadAsyncByName("Quad");
-    first->complete.Add([&](ZubOperation& op) {
+    first->complete.Add([&](QorAssetOperation& op) {
         seen.push_back("first " + op.value()->name());
         // Queued while the scheduler runs: completes in its next run.
-        ZubLoader::LoadAsyncByName("Quad")->complete.Add([&](ZubOperation&) { seen.push_back("second"); });
+        ZubLoader::LoadAsyncByName("Quad")->complete.Add([&](QorAssetOperation&) { seen.push_back("second"); });
     });
     EXPECT_FALSE(first->isDone());
     EXPECT_EQ(lib.loadCount("g1"), 0) << "nothing is loaded before the scheduler runs";
