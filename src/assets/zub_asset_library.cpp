@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "assets/zub_log.h"
 #include "assets/zub_path_helper.h"
@@ -70,7 +71,7 @@ std::string ZubBundleInfo::path() const {
 void ZubBundleInfo::Load(bool loadDependency) {
     if (!loadDependency) ++referenceCount;
     // An asynchronous open under way is finished now, so the bundle keeps one handle.
-    if (!hasLoaded() && loader) FinishPendingOpen();
+    if (!hasLoaded() && !loader.expired()) FinishPendingOpen();
     if (hasLoaded()) {
         if (loadDependency && !fullLoaded) {
             LoadDependBundles();
@@ -100,7 +101,7 @@ void ZubBundleInfo::LoadDependBundles() {
 
 std::vector<ZubBundleInfo*> ZubBundleInfo::GetDependBundles() const {
     std::vector<ZubBundleInfo*> bundles;
-    std::vector<std::string> visited;
+    std::unordered_set<std::string> visited;
     for (const ZubAssetInfo* a : assets_) a->GetAllBundleReference(bundles, visited);
     std::erase(bundles, this);
     return bundles;
@@ -166,9 +167,8 @@ std::vector<std::string> ZubAssetInfo::GetSources() const {
 }
 
 void ZubAssetInfo::GetAllBundleReference(std::vector<ZubBundleInfo*>& bundles,
-                                         std::vector<std::string>& visited) const {
-    if (std::find(visited.begin(), visited.end(), guid) != visited.end()) return;
-    visited.push_back(guid);
+                                         std::unordered_set<std::string>& visited) const {
+    if (!visited.insert(guid).second) return;
     if (std::find(bundles.begin(), bundles.end(), bundle) == bundles.end()) bundles.push_back(bundle);
     for (const ZubAssetInfo* d : dependencies) {
         if (d->guid != guid) d->GetAllBundleReference(bundles, visited);
@@ -208,7 +208,7 @@ void ZubAssetInfo::Unload(const std::string& source) {
 
 ZubOperationPtr ZubAssetInfo::FindLoader(std::type_index type) const {
     for (const auto& [t, op] : loaders_) {
-        if (t == type) return op;
+        if (t == type) return op.lock();
     }
     return nullptr;
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -65,8 +66,9 @@ public:
     ZubFileLocation location = ZubFileLocation::Local;
     ZubBundleState state = ZubBundleState::Downloaded;
     engine::Handle<engine::AssetBundle> bundle;
-    // The pending asynchronous open, or null.
-    std::shared_ptr<ZubLoadBundleOperation> loader;
+    // The pending asynchronous open, or none. Held weakly: the operation refers
+    // to its library, and whoever waits for the open holds it.
+    std::weak_ptr<ZubLoadBundleOperation> loader;
     bool fullLoaded = false;
     // Read only by diagnostics.
     int referenceCount = 0;
@@ -150,7 +152,7 @@ public:
     void LoadScene(const std::string& sceneGuid, engine::LoadSceneMode mode);
     // Synchronous release of the reference of `source`.
     void Unload(const std::string& source);
-    void GetAllBundleReference(std::vector<ZubBundleInfo*>& bundles, std::vector<std::string>& visited) const;
+    void GetAllBundleReference(std::vector<ZubBundleInfo*>& bundles, std::unordered_set<std::string>& visited) const;
 
     // Asynchronous entry points (zub_load_operations.h); none queues anything.
     template <class T>
@@ -171,7 +173,8 @@ private:
     void RemoveLoader(std::type_index type);
 
     ZubAssetLibrary* library_;
-    std::vector<std::pair<std::type_index, ZubOperationPtr>> loaders_;
+    // Weak for the same reason as ZubBundleInfo::loader.
+    std::vector<std::pair<std::type_index, std::weak_ptr<ZubOperation>>> loaders_;
 };
 
 struct ZubResourceInfo {

@@ -36,6 +36,14 @@ auto Weakly(Op& op, F f) {
     };
 }
 
+// The same for an engine request's listener, which keeps the operation alive
+// until the engine answers (the request drops its listeners once it finishes).
+template <class Op, class F>
+auto Holding(Op& op, F f) {
+    std::shared_ptr<ZubOperation> self = op.shared_from_this();
+    return [self, f](auto&&... args) { f(static_cast<Op&>(*self), args...); };
+}
+
 // Subscribes `then` and `failed` of `owner` to `child`; the tokens let the owner unsubscribe.
 template <class Op, class Then, class Failed>
 std::pair<int, int> Await(Op& owner, ZubOperation& child, Then then, Failed failed) {
@@ -55,8 +63,9 @@ public:
     explicit ZubAwaitBundleOperation(ZubBundleInfo& bundle) : library_(KeepAlive(bundle.library())), bundle_(&bundle) {}
     void Run() override {
         if (!BeginRun()) return;
-        std::shared_ptr<ZubLoadBundleOperation> loader = bundle_->loader;
+        std::shared_ptr<ZubLoadBundleOperation> loader = bundle_->loader.lock();
         if (loader && !loader->finished()) {
+            loader_ = loader;
             Await(
                 *this, *loader, [](ZubAwaitBundleOperation& o) { o.Finish(); },
                 [](ZubAwaitBundleOperation& o, const std::string& m) { o.Error(m); });
@@ -77,6 +86,8 @@ private:
     }
     std::shared_ptr<ZubAssetLibrary> library_;
     ZubBundleInfo* bundle_;
+    // Held while waited for: nothing else may be keeping it.
+    std::shared_ptr<ZubLoadBundleOperation> loader_;
 };
 
 }  // namespace
@@ -84,8 +95,7 @@ private:
 // Bundle entry points
 
 ZubOperationPtr ZubBundleInfo::LoadAsync(bool loadDependency) {
-    if (loader) {
-        std::shared_ptr<ZubLoadBundleOperation> pending = loader;
+    if (std::shared_ptr<ZubLoadBundleOperation> pending = loader.lock()) {
         ZubOperationPtr result = pending;
         if (loadDependency && !fullLoaded) result = std::make_shared<ZubAwaitBundleOperation>(*this);
         if (pending->status == ZubOperationStatus::Initiated) ZubRunGuarded(*pending);
@@ -108,7 +118,7 @@ std::shared_ptr<ZubParallelOperation> ZubBundleInfo::LoadDependBundlesAsync() {
 ZubOperationPtr ZubBundleInfo::UnloadAsync() { return std::make_shared<ZubUnloadBundleOperation>(*this, true); }
 
 void ZubBundleInfo::FinishPendingOpen() {
-    if (std::shared_ptr<ZubLoadBundleOperation> pending = loader) pending->FinishNow();
+    if (std::shared_ptr<ZubLoadBundleOperation> pending = loader.lock()) pending->FinishNow();
 }
 
 // Bundle open
@@ -127,7 +137,7 @@ void ZubLoadBundleOperation::Run() {
     if (!BeginRun()) return;
     ZubBundleInfo& b = *bundleInfo_;
     if (b.hasLoaded()) {
-        if (b.loader.get() == this) b.loader = nullptr;
+        ClearLoader();
         if (!loadDependency_ || b.fullLoaded) {
             Complete(b.bundle);
         } else {
@@ -138,9 +148,13 @@ void ZubLoadBundleOperation::Run() {
     if (loadRequest_) return;  // already asked; a second run only waits
     b.state = ZubBundleState::Loading;
     loadRequest_ = engine::AssetBundle::LoadFromFileAsync(b.path());
-    loadRequest_->AddCompleted(Weakly(*this, [](ZubLoadBundleOperation& o, engine::AsyncRequest& r) {
+    loadRequest_->AddCompleted(Holding(*this, [](ZubLoadBundleOperation& o, engine::AsyncRequest& r) {
         o.OnOpened(static_cast<engine::AssetBundleCreateRequest&>(r));
     }));
+}
+
+void ZubLoadBundleOperation::ClearLoader() {
+    if (bundleInfo_->loader.lock().get() == this) bundleInfo_->loader.reset();
 }
 
 void ZubLoadBundleOperation::FinishNow() {
@@ -151,7 +165,7 @@ void ZubLoadBundleOperation::FinishNow() {
 
 void ZubLoadBundleOperation::OnOpened(engine::AssetBundleCreateRequest& request) {
     ZubBundleInfo& b = *bundleInfo_;
-    if (b.loader.get() == this) b.loader = nullptr;
+    ClearLoader();
     if (!request.assetBundle()) {
         if (!b.hasLoaded()) b.state = ZubBundleState::Downloaded;
         Error("Failed to load bundle '" + b.name + "'");
@@ -257,9 +271,8 @@ void ZubAssetLoad::OnRequired(ZubOperation& self, Fetch fetch, Done done) {
         return;
     }
     request_ = fetch(*a.bundle->bundle, a.guid);
-    std::weak_ptr<ZubOperation> weak = self.weak_from_this();
-    request_->AddCompleted([this, weak, done](engine::AsyncRequest& r) {
-        if (auto o = weak.lock()) OnFetched(*o, static_cast<engine::AssetBundleRequest&>(r), done);
+    request_->AddCompleted([this, keep = self.shared_from_this(), done](engine::AsyncRequest& r) {
+        OnFetched(*keep, static_cast<engine::AssetBundleRequest&>(r), done);
     });
 }
 
@@ -328,7 +341,7 @@ void ZubLoadSceneOperation::Run() {
                 return;
             }
             o.sceneLoader_ = a.bundle->bundle->LoadSceneAsync(a.guid, o.loadSceneMode_);
-            o.sceneLoader_->AddCompleted(Weakly(o, [](ZubLoadSceneOperation& op, engine::AsyncRequest& r) {
+            o.sceneLoader_->AddCompleted(Holding(o, [](ZubLoadSceneOperation& op, engine::AsyncRequest& r) {
                 ZubAssetInfo& s = *op.assetInfo_;
                 s.isLoading = false;
                 if (!r.isDone()) {
@@ -428,7 +441,7 @@ void ZubUnloadBundleOperation::Run() {
     request_ = b.bundle->UnloadAsync(false);
     b.bundle = nullptr;
     b.state = ZubBundleState::Unloading;
-    request_->AddCompleted(Weakly(*this, [](ZubUnloadBundleOperation& o, engine::AsyncRequest&) {
+    request_->AddCompleted(Holding(*this, [](ZubUnloadBundleOperation& o, engine::AsyncRequest&) {
         ZubBundleInfo& bundle = *o.bundleInfo_;
         if (bundle.state == ZubBundleState::Unloading) bundle.state = ZubBundleState::Downloaded;
         ZubLog::Info("[ASYNC] Unloaded bundle '" + bundle.name + "'");
@@ -467,7 +480,7 @@ void ZubUnloadSceneOperation::Run() {
     }
     request_ = system->UnloadSceneAsync(a.guid);
     request_->AddCompleted(
-        Weakly(*this, [](ZubUnloadSceneOperation& o, engine::AsyncRequest&) { o.ClearDependencies(); }));
+        Holding(*this, [](ZubUnloadSceneOperation& o, engine::AsyncRequest&) { o.ClearDependencies(); }));
 }
 
 void ZubUnloadSceneOperation::ClearDependencies() {

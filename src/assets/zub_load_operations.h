@@ -38,6 +38,7 @@ public:
 
 private:
     void OnOpened(engine::AssetBundleCreateRequest& request);
+    void ClearLoader();
     void DependencyStep();
 
     std::shared_ptr<ZubAssetLibrary> library_;

@@ -229,11 +229,9 @@ void ZubGcOperation::Run() {
         Complete();
         return;
     }
-    std::weak_ptr<ZubOperation> self = weak_from_this();
     std::shared_ptr<engine::AsyncRequest> request = system->UnloadUnusedAssetsAsync();
-    request->AddCompleted([self](engine::AsyncRequest&) {
-        auto op = self.lock();
-        if (!op) return;
+    // The request keeps this operation until the engine answers.
+    request->AddCompleted([op = shared_from_this()](engine::AsyncRequest&) {
         if (engine::AssetSystem* s = engine::AssetSystem::current()) s->RequestGarbageCollection();
         op->Complete();
     });

@@ -294,3 +294,50 @@ TEST_F(ZubLoadOperations, LoadAllBundle) {
 
 }  // namespace
 }  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches drift in the operations' texts and the library's log lines.
+TEST_F(ZubLoadOperations, MessageTexts) {
+    AddBundle("b");
+    AddBundle("dep");
+    AddBundle("Scenes");
+    AddAsset("A", "a.prefab", "gA", "b", {"gD"});
+    AddAsset("D", "d.prefab", "gD", "dep");
+    AddAsset("Lv", "lv.unity", "gLv", "Scenes");
+    AddAsset("T", "t.mat", "gT", "b");
+    Build();
+    const std::vector<std::pair<ZubOperationPtr, std::string>> texts = {
+        {Bundle("b").LoadAsync(false), "LoadBundle: b"},
+        {Bundle("b").UnloadAsync(), "UnloadBundle: b"},
+        {Asset("gT").LoadAsync<engine::Material>("gT"), "LoadAsset: Material T (gT) @ 'b'"},
+        {Asset("gLv").UnloadSceneAsync("gLv"), "UnloadScene: Lv (gLv) @ 'Scenes'"},
+        {std::make_shared<ZubGcOperation>(), "ZubGcOperation"},
+    };
+    for (const auto& [op, text] : texts) EXPECT_EQ(op->ToString(), text);
+
+    Asset("gA").Load("gA");
+    EXPECT_EQ(Logged(LogSeverity::Info, "[ZUB] [SYNC] Loaded bundle 'b'"), 1u);
+    EXPECT_EQ(Logged(LogSeverity::Info, "[ZUB] [Bundle Deps] Load 1 depend bundles"), 1u);
+    Asset("gA").Unload("gA");
+    EXPECT_EQ(Logged(LogSeverity::Info, "[ZUB] [SYNC] Unloaded asset 'A' (gA) from bundle 'b'"), 1u);
+    EXPECT_EQ(Logged(LogSeverity::Info, "[ZUB] [SYNC] Unloaded bundle 'dep'"), 1u);
+
+    // A scene whose engine scene went away behind the library's back.
+    auto open = Asset("gLv").LoadSceneAsync(engine::LoadSceneMode::Additive, "gLv");
+    Queue(open);
+    Drain(open);
+    ASSERT_TRUE(open->isCompleted());
+    EXPECT_EQ(Logged(LogSeverity::Info, "[ZUB] [ASYNC] Loaded scene 'Lv' (gLv) from bundle 'Scenes'"), 1u);
+    auto closed = system_->UnloadSceneAsync("gLv");
+    Tick(2);
+    auto release = Asset("gLv").UnloadAsync("gLv");
+    EXPECT_NE(dynamic_cast<ZubUnloadSceneOperation*>(release.get()), nullptr) << "a scene bundle's asset";
+    release->Run();
+    EXPECT_TRUE(release->isCompleted());
+    EXPECT_EQ(Logged(LogSeverity::Error, "Invalid Scene when unload scene: Lv"), 1u);
+}
+
+}  // namespace
+}  // namespace qor

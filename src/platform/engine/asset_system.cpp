@@ -50,6 +50,7 @@ AssetSystem::AssetSystem(HostLoop& loop) : loop_(loop) {
 AssetSystem::~AssetSystem() {
     std::erase(Systems(), this);
     loop_.RemoveListener(this);
+    for (const Pending& p : pending_) p.request->DropListeners();
     pending_.clear();
     scenes_.clear();
     for (const auto& o : retained_) DestroyImmediate(Handle<Object>(o));

@@ -31,6 +31,8 @@ protected:
 private:
     friend class AssetSystem;
     void Finish();
+    // For a request dropped unfinished: its listeners may hold what holds it.
+    void DropListeners() { completed_.Clear(); }
 
     CallbackList<AsyncRequest&> completed_;
     bool done_ = false;
