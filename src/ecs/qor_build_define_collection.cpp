@@ -11,17 +11,17 @@ engine::Handle<QorBuildDefineCollection>& QorBuildDefineCollection::instance() {
 }
 
 void QorBuildDefineCollection::Load() {
-    engine::Handle<engine::Object> loaded = ZubLoader::library().LoadByName(Name);
+    engine::Handle<engine::Object> loaded = QorAssets::library().LoadByName(Name);
     auto collection = loaded.As<QorBuildDefineCollection>();
     if (!collection) {
-        ZubLoader::UnloadAsync(loaded);
+        QorAssets::UnloadAsync(loaded);
         throw Error(std::string("The asset ") + Name + " is not a build define collection.");
     }
     auto copy = engine::Handle<QorBuildDefineCollection>::Make();
     copy->SetName(collection->name());
     copy->defines = collection->defines;
     instance() = copy;
-    ZubLoader::UnloadAsync(loaded);
+    QorAssets::UnloadAsync(loaded);
 }
 
 }  // namespace qor

@@ -13,7 +13,7 @@ void QorAssetOperation::Complete(engine::Handle<engine::Object> value) {
     complete.Invoke(*this);
 }
 
-void ZubLoader::UnloadAsync(const engine::Handle<engine::Object>& object) {
+void QorAssets::UnloadAsync(const engine::Handle<engine::Object>& object) {
     IQorAssetLibrary* library = QorService<IQorAssetLibrary>::get();
     if (!object || library == nullptr) return;
     library->UnloadAsync(object);

@@ -50,8 +50,9 @@ public:
     virtual void UnloadAsync(const engine::Handle<engine::Object>& object) = 0;
 };
 
-// ZubLoader: the static entry points over the installed library.
-class ZubLoader {
+// QorAssets: the static entry points over the installed library (the asset
+// layer's ZubLoader is the full interface; this is what lower layers reach).
+class QorAssets {
 public:
     // The installed library; fails (InvalidOperationError) when there is none.
     static IQorAssetLibrary& library() { return QorService<IQorAssetLibrary>::use(); }

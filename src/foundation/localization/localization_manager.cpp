@@ -65,7 +65,7 @@ void LoadLanguages() {
     State& s = S();
     s.availableLanguages_.clear();
     for (const std::string& address : s.settings_->languageAddresses()) {
-        s.availableLanguages_.push_back(ZubLoader::Load<QorLanguage>(address));
+        s.availableLanguages_.push_back(QorAssets::Load<QorLanguage>(address));
     }
 }
 
@@ -74,7 +74,7 @@ void LoadTables(const QorLanguageIdentifier& languageId) {
     s.settings_->GetTableReferences(languageId, s.needLoadTables_);
     if (s.needLoadTables_.empty()) throw Error("Load tables failed: Current language tables not exist.");
     for (const QorLocalizedTableRef& ref : s.needLoadTables_) {
-        auto table = ZubLoader::Load<QorLocalizedTable>(ref.address);
+        auto table = QorAssets::Load<QorLocalizedTable>(ref.address);
         if (!s.loadedLocalizeTables_.emplace(ref.address, table).second) {
             throw ArgumentError("An entry with the same key already exists: " + ref.address);
         }
@@ -92,7 +92,7 @@ void ReleaseTables(const QorLanguageIdentifier& languageId) {
     for (const QorLocalizedTableRef& ref : s.needReleaseTables_) {
         auto it = s.loadedLocalizeTables_.find(ref.address);
         if (it == s.loadedLocalizeTables_.end()) continue;
-        ZubLoader::UnloadAsync(it->second);
+        QorAssets::UnloadAsync(it->second);
         s.loadedLocalizeTables_.erase(it);
     }
     s.needReleaseTables_.clear();
@@ -177,11 +177,11 @@ void QorLocalizationManager::Uninitialize() {
     s.initialized_ = false;
     s.isInitializing_ = false;
     s.isLanguageChanging_ = false;
-    for (const auto& language : s.availableLanguages_) ZubLoader::UnloadAsync(language);
+    for (const auto& language : s.availableLanguages_) QorAssets::UnloadAsync(language);
     s.availableLanguages_.clear();
     for (const auto& [address, table] : s.loadedLocalizeTables_) {
         if (auto assets = table.As<QorAssetTable>()) assets->ReleaseAssets();
-        ZubLoader::UnloadAsync(table);
+        QorAssets::UnloadAsync(table);
     }
     s.loadedLocalizeTables_.clear();
     s.needLoadTables_.clear();

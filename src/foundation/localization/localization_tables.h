@@ -177,7 +177,7 @@ public:
     // The preload, straight from the asset library.
     void LoadAsset() {
         if (!HasKey("Load asset failed: Asset key is null or empty.")) return;
-        asset_ = ZubLoader::Load<T>(data->localized);
+        asset_ = QorAssets::Load<T>(data->localized);
     }
     void ReleaseAsset(QorAssetLoader& loader) {
         if (held()) loader.Unload(asset_);
@@ -186,7 +186,7 @@ public:
     }
     void ReleaseAsset() {
         if (!held()) return;
-        ZubLoader::UnloadAsync(asset_);
+        QorAssets::UnloadAsync(asset_);
         asset_ = nullptr;
         loadAssetComplete.Clear();
     }

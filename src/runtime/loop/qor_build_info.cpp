@@ -70,7 +70,7 @@ void LogNotLoaded(const std::string& name, const std::exception& e) {
 void LoadQueued(const std::string& name, void (*take)(const engine::Handle<engine::Object>& loaded)) {
     std::shared_ptr<QorAssetOperation> operation;
     try {
-        operation = ZubLoader::LoadAsyncByName(name);
+        operation = QorAssets::LoadAsyncByName(name);
     } catch (const std::exception& e) {
         LogNotLoaded(name, e);
         return;
@@ -82,7 +82,7 @@ void LoadQueued(const std::string& name, void (*take)(const engine::Handle<engin
         } catch (const std::exception& e) {
             LogNotLoaded(name, e);
         }
-        ZubLoader::UnloadAsync(done.value());
+        QorAssets::UnloadAsync(done.value());
     });
 }
 
@@ -179,13 +179,13 @@ void QorBuildInfoUtility::LoadInfo() {
 
 void QorBuildInfoUtility::LoadAssetsInfo() {
     State& s = S();
-    auto version = ZubLoader::library().LoadByName("QorAssetsVersion");
+    auto version = QorAssets::library().LoadByName("QorAssetsVersion");
     s.assetsVersion = Expect<QorBuildVersion>(version, "QorAssetsVersion")->Clone();
-    ZubLoader::UnloadAsync(version);
+    QorAssets::UnloadAsync(version);
     s.assetsVersionStr = VersionText(*s.assetsVersion);
-    auto info = ZubLoader::library().LoadByName(QorBuildInfo::configName);
+    auto info = QorAssets::library().LoadByName(QorBuildInfo::configName);
     s.currentInfo = Expect<QorBuildInfo>(info, QorBuildInfo::configName)->Clone();
-    ZubLoader::UnloadAsync(info);
+    QorAssets::UnloadAsync(info);
 }
 
 void QorBuildInfoUtility::ReloadBuildInfo() {

@@ -98,29 +98,29 @@ TEST(AssetLibraryTest, MessagesAndCounts) {
     std::optional<QorService<IQorAssetLibrary>::Scope> installed(&lib);
     auto mesh = Handle<engine::Mesh>::Make("m");
     lib.Add("g1", "Quad", mesh);
-    EXPECT_EQ(ZubLoader::LoadByName<engine::Mesh>("Quad"), mesh);
-    EXPECT_EQ(ZubLoader::Load<engine::Sprite>("g1"), nullptr);  // loaded, but not a sprite
+    EXPECT_EQ(QorAssets::LoadByName<engine::Mesh>("Quad"), mesh);
+    EXPECT_EQ(QorAssets::Load<engine::Sprite>("g1"), nullptr);  // loaded, but not a sprite
     EXPECT_EQ(lib.loadCount("g1"), 2);
     try {
-        ZubLoader::Load<engine::Mesh>("nope");
+        QorAssets::Load<engine::Mesh>("nope");
         ADD_FAILURE();
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Can not find asset which guid is nope");
     }
     try {
-        ZubLoader::LoadByName<engine::Mesh>("Missing");
+        QorAssets::LoadByName<engine::Mesh>("Missing");
         ADD_FAILURE();
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "无法按name[Missing]找到资源");
     }
-    ZubLoader::UnloadAsync(Handle<engine::Mesh>::Make("other"));
-    ZubLoader::UnloadAsync(nullptr);
-    ZubLoader::UnloadAsync(mesh);
+    QorAssets::UnloadAsync(Handle<engine::Mesh>::Make("other"));
+    QorAssets::UnloadAsync(nullptr);
+    QorAssets::UnloadAsync(mesh);
     EXPECT_EQ(lib.heldCount("g1"), 1);
     EXPECT_EQ(lib.unloads(), std::vector<std::string>{"g1"});
     installed.reset();
-    EXPECT_THROW(ZubLoader::library(), InvalidOperationError);
-    ZubLoader::UnloadAsync(mesh);  // without a library: nothing to release
+    EXPECT_THROW(QorAssets::library(), InvalidOperationError);
+    QorAssets::UnloadAsync(mesh);  // without a library: nothing to release
 }
 
 // Catches a queued load that completes at the call instead of in a later scheduler
@@ -136,18 +136,18 @@ TEST(AssetLibraryTest, QueuedLoadsCompleteInTheNextSchedulerRun) {
     } refused[] = {{"", "Key is null or empty"}, {"Missing", "Cannot find asset 'Missing'"}};
     for (const auto& c : refused) {
         try {
-            ZubLoader::LoadAsyncByName(c.name);
+            QorAssets::LoadAsyncByName(c.name);
             ADD_FAILURE() << c.name;
         } catch (const Error& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
     std::vector<std::string> seen;
-    auto first = ZubLoader::LoadAsyncByName("Quad");
+    auto first = QorAssets::LoadAsyncByName("Quad");
     first->complete.Add([&](QorAssetOperation& op) {
         seen.push_back("first " + op.value()->name());
         // Queued while the scheduler runs: completes in its next run.
-        ZubLoader::LoadAsyncByName("Quad")->complete.Add([&](QorAssetOperation&) { seen.push_back("second"); });
+        QorAssets::LoadAsyncByName("Quad")->complete.Add([&](QorAssetOperation&) { seen.push_back("second"); });
     });
     EXPECT_FALSE(first->isDone());
     EXPECT_EQ(lib.loadCount("g1"), 0) << "nothing is loaded before the scheduler runs";
