@@ -1,5 +1,6 @@
 // The catalogue difference behind a download list.
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "assets/zub_catalogue_files.h"
 #include "assets/zub_hash_utility.h"
@@ -10,7 +11,7 @@ namespace {
 
 template <class Chunk>
 void AddChanged(const ZubOrderedMap<Chunk>& fresh, const ZubOrderedMap<Chunk>& old, ZubDownloadListFile& list,
-                std::set<std::string>& kept) {
+                std::unordered_set<std::string_view>& kept) {
     for (const auto& [name, chunk] : fresh) {
         const Chunk* before = old.Find(name);
         if (before == nullptr || !ZubHashUtility::AreEqual(before->hash, chunk.hash)) {
@@ -23,7 +24,8 @@ void AddChanged(const ZubOrderedMap<Chunk>& fresh, const ZubOrderedMap<Chunk>& o
 }
 
 template <class Chunk>
-void AddDeleted(const ZubOrderedMap<Chunk>& old, const std::set<std::string>& kept, ZubDownloadListFile& list) {
+void AddDeleted(const ZubOrderedMap<Chunk>& old, const std::unordered_set<std::string_view>& kept,
+                ZubDownloadListFile& list) {
     for (const auto& [name, chunk] : old) {
         if (kept.contains(name)) continue;
         ZubDownloadItemChunk item;
@@ -43,8 +45,10 @@ ZubDownloadListFile ZubDownloadListFile::Create(std::shared_ptr<ZubAssetInfoFile
     static const ZubAssetInfoFile kNone;
     const ZubAssetInfoFile& fresh = list.newInfo ? *list.newInfo : kNone;
     const ZubAssetInfoFile& old = list.oldInfo ? *list.oldInfo : kNone;
-    // One list of kept names for bundles and resources together.
-    std::set<std::string> kept;
+    // One list of kept names for bundles and resources together; the names are
+    // views into `newInfo`, which the list holds.
+    std::unordered_set<std::string_view> kept;
+    kept.reserve(fresh.bundles.size() + fresh.resources.size());
     AddChanged(fresh.bundles, old.bundles, list, kept);
     AddChanged(fresh.resources, old.resources, list, kept);
     AddDeleted(old.bundles, kept, list);

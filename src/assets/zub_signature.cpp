@@ -84,17 +84,21 @@ constexpr std::string_view kCatalogueLine = "catalogue ";
 constexpr std::string_view kBundleLine = "bundle ";
 constexpr std::string_view kResourceLine = "resource ";
 
+// Lowercase hex digits only; -1 for anything else.
+constexpr std::array<std::int8_t, 256> kNibbles = [] {
+    std::array<std::int8_t, 256> t{};
+    t.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+    return t;
+}();
+
 bool ParseHex(std::string_view hex, ZubSha256& out) {
     if (hex.size() != out.size() * 2) return false;
-    const auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const int hi = nibble(hex[2 * i]);
-        const int lo = nibble(hex[2 * i + 1]);
-        if (hi < 0 || lo < 0) return false;
+        const int hi = kNibbles[static_cast<unsigned char>(hex[2 * i])];
+        const int lo = kNibbles[static_cast<unsigned char>(hex[2 * i + 1])];
+        if ((hi | lo) < 0) return false;
         out[i] = static_cast<std::uint8_t>(hi * 16 + lo);
     }
     return true;
