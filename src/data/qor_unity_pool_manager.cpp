@@ -30,7 +30,7 @@ std::unique_ptr<QorUnityEntityObject> QorUnityEntityObjectPool::CreateNew(QorEnt
     return object;
 }
 
-void QorUnityEntityObjectPool::Initialize(engine::Transform& root, int count) {
+void QorUnityEntityObjectPool::Initilaize(engine::Transform& root, int count) {
     root_ = ActiveScene().CreateObject("Entity Objects");
     root_->transform().SetParent(&root, false);
     for (int i = 0; i < count; ++i) {
@@ -95,7 +95,7 @@ void QorUnityEntityObjectPool::Dispose() {
 
 void QorUnityPoolManager::Initialize() {
     root_ = ActiveScene().CreateObject("QorUnityPoolManager");
-    entityObjectPool_.Initialize(root_->transform(), 1);
+    entityObjectPool_.Initilaize(root_->transform(), 1);
 }
 
 static std::int64_t PoolKey(const engine::Handle<engine::GameObject>& templateObject) {

@@ -21,8 +21,9 @@ public:
     static constexpr std::size_t kInitialRoom = 1024;
 
     // Makes the pool's root "Entity Objects" under `root` and `count` idle objects,
-    // each made for a new entity "Entity Object" of the current world.
-    void Initialize(engine::Transform& root, int count);
+    // each made for a new entity "Entity Object" of the current world. (The name
+    // as the system spells it.)
+    void Initilaize(engine::Transform& root, int count);
     // The entity's object, or an idle clean one (or a new one) made the entity's.
     // Owned by the pool; valid until the pool is disposed.
     QorUnityEntityObject& Get(QorEntity entity);
