@@ -37,7 +37,11 @@ public:
     std::shared_ptr<engine::Component> Clone() const override {
         return std::make_shared<QorAnimationPlayerObject>(*this);
     }
-    void RemapReferences(const engine::ObjectRemap& remap) override { remap(animation_); }
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        remap(animation_);
+        for (auto& r : meshRenderers_) remap(r);
+        for (auto& ps : particleSystems_) remap(ps);
+    }
 
     bool enable = true;
 
