@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "data/qor_animation_player_object.h"
 #include "data/qor_scene_controller.h"
 #include "data/qor_unity_animator_object.h"
 #include "data/qor_unity_render_object.h"
@@ -237,6 +238,34 @@ TEST_F(EffectTest, MissingSystemsAreNamed) {
         const std::string message = MissingMessage(call);
         EXPECT_NE(message.find("'blast' has no ParticleSystem"), std::string::npos) << message;
     }
+}
+
+// Catches a pooled player that plays the template's animation instead of its own.
+TEST_F(PoolTest, PooledAnimationPlayerDrivesItsOwnCopy) {
+    world->Initialize();
+    Handle<QorAnimationPlayerObject> templ = Template<QorAnimationPlayerObject>("door");
+    Handle<engine::GameObject> mesh = scene.CreateObject("panel");
+    mesh->transform().SetParent(&templ->transform(), false);
+    mesh->AddComponent<engine::MeshRenderer>()->sharedMaterial = engine::Material::WithShader("m");
+    auto clip = Handle<engine::AnimationClip>::Make("open");
+    clip->length = 1.0f;
+    Handle<engine::Animation> animation = templ->gameObject().AddComponent<engine::Animation>();
+    animation->AddClip(clip, "open");
+    templ->setAnimation(animation);
+
+    auto player = pools->Get(templ).As<QorAnimationPlayerObject>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->animation(), nullptr);
+    EXPECT_NE(player->animation(), animation);
+    EXPECT_EQ(&player->animation()->gameObject(), &player->gameObject());
+    ASSERT_TRUE(player->Play(QorEntity{1, 1}, "open", 5, 1.0f));
+    EXPECT_TRUE(animation->samples().empty());
+    EXPECT_EQ(player->animation()->samples().size(), 1u);
+    player->SetShaderTime(2.0f);
+    EXPECT_EQ(
+        player->transform().GetChild(0).gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial->GetFloat(
+            "_QorTime"),
+        2.0f);
 }
 
 }  // namespace
