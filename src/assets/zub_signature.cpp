@@ -137,6 +137,7 @@ ZubCatalogueManifest ZubCatalogueManifest::Parse(std::span<const std::uint8_t> b
         if (end == std::string_view::npos) throw bad("no line break at the end");
         const std::string_view l = text.substr(at, end - at);
         at = end + 1;
+        if (l.find('\r') != std::string_view::npos) throw bad("a carriage return");
         if (line == 1) {
             if (!l.starts_with(kVersionLine) || l.size() == kVersionLine.size()) throw bad("no version");
             manifest.version = std::string(l.substr(kVersionLine.size()));

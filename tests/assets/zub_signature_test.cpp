@@ -173,6 +173,8 @@ TEST(ZubCatalogueManifestTest, ReadsOnlyTheExactTextForm) {
         "version 1.0.2\ncatalogue " + hex + "\nbundle " + hex + "x\n",
         "version 1.0.2\ncatalogue " + hex + "\nscript " + hex + " a\n",
         "catalogue " + hex + "\nversion 1.0.2\n",
+        "version 1.0.2\r\ncatalogue " + hex + "\n",
+        "version 1.0.2\ncatalogue " + hex + "\nbundle " + hex + " a\r\n",
     };
     for (const std::string& text : bad) {
         EXPECT_THROW(ZubCatalogueManifest::Parse(ToBytes(text)), FormatError) << text;
