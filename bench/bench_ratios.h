@@ -1,6 +1,8 @@
 #pragma once
 // A console reporter that keeps each benchmark's time and, after the run, prints
-// named pairs as ratios (measured time / baseline time) from the same run.
+// named pairs as ratios (measured time / baseline time) from the same run. A pair
+// without a baseline reads the ratio the benchmark computed itself (its "ratio"
+// counter), for benchmarks that time both sides in one loop.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,7 +15,7 @@ namespace qor::bench {
 struct RatioPair {
     std::string label;
     std::string measured;  // benchmark name
-    std::string baseline;  // benchmark name
+    std::string baseline;  // benchmark name; empty: the measured one's "ratio" counter
     double target = 0;     // 0: report only
 };
 
@@ -27,19 +29,29 @@ public:
         : pairs_(std::move(pairs)), basis_(basis) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
+        for (const auto& r : runs) {
             times_[r.benchmark_name()] =
                 basis_ == RatioTime::ThreadCpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
+            const auto ratio = r.counters.find("ratio");
+            if (ratio != r.counters.end()) ownRatios_[r.benchmark_name()] = ratio->second.value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void PrintRatios() const {
         std::printf("\nratios (measured / baseline):\n");
         for (const auto& p : pairs_) {
-            const auto m = times_.find(p.measured);
-            const auto b = times_.find(p.baseline);
-            if (m == times_.end() || b == times_.end() || b->second <= 0) continue;
-            const double ratio = m->second / b->second;
+            double ratio = 0;
+            if (p.baseline.empty()) {
+                const auto own = ownRatios_.find(p.measured);
+                if (own == ownRatios_.end() || own->second <= 0) continue;
+                ratio = own->second;
+            } else {
+                const auto m = times_.find(p.measured);
+                const auto b = times_.find(p.baseline);
+                if (m == times_.end() || b == times_.end() || b->second <= 0) continue;
+                ratio = m->second / b->second;
+            }
             if (p.target > 0) {
                 std::printf("  %-24s %6.2fx  (target <= %.2gx: %s)\n", p.label.c_str(), ratio, p.target,
                             ratio <= p.target ? "met" : "MISSED");
@@ -53,6 +65,7 @@ private:
     std::vector<RatioPair> pairs_;
     RatioTime basis_;
     std::map<std::string, double> times_;
+    std::map<std::string, double> ownRatios_;
 };
 
 // Runs the registered benchmarks and prints the ratios; the body of main.

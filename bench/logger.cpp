@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "bench_ratios.h"
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "foundation/util/format.h"
@@ -108,3 +109,9 @@ void BM_LoggerSustained(benchmark::State& state) {
 BENCHMARK(BM_LoggerSustained)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// No target is set for either; the lines show how far each stands from formatting alone.
+int main(int argc, char** argv) {
+    return qor::bench::RunWithRatios(
+        argc, argv, {{"Info call / format", "BM_LoggerInfo/iterations:200000", "BM_FormatOnly/iterations:200000", 0}});
+}

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench_ratios.h"
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_lua_comp_mirroring.h"
 #include "ecs/ecs.h"
@@ -47,6 +49,7 @@ struct Scene {
     std::unique_ptr<QorLuaCompConverterTable> converters = QorMakeLuaCompConverters();
     QorService<QorLuaCompConverterTable>::Scope convertersInstalled{converters.get()};
     std::unique_ptr<QorWorld> world;
+    std::vector<QorEntity> entities;  // the entity of each comp table triple
     lua_State* L = nullptr;
 
     Scene() {
@@ -81,6 +84,7 @@ struct Scene {
             QorLuaLib::qor_lua_pcall(L, 1, 1);
             const int ref = QorLuaLib::CreateRef(L);
             const QorEntity e = QorLuaEntityDatabase::CreateOrGetEntity(L, i, ref, std::string("e"));
+            entities.push_back(e);
             QorTransformComp t{};
             t.Reset();
             t.position = FVector3(fix(i), fix(1), fix(2));
@@ -198,6 +202,65 @@ struct Scene {
         return sum;
     }
 
+    // The same 15 fields per entity read with bare lua_getfield and written into each
+    // entity's comps: the least a pop with its copy-back can do.
+    [[gnu::noinline]] void RawPopCopyBack() {
+        QorEntityCollection& table = world->entities();
+        ::lua_getglobal(L, "tables");
+        for (int i = 0; i < kEntities; ++i) {
+            const QorEntity e = entities[static_cast<std::size_t>(i)];
+            ::lua_rawgeti(L, -1, 3 * i + 1);
+            QorTransformComp& t = table.GetComp<QorTransformComp>(e);
+            t.position = Vector3Field("position");
+            ::lua_getfield(L, -1, "rotation");
+            const qor_fquaternion q = ::qor_lua_toquaternion(L, -1);
+            t.rotation = FQuaternion(fix::FromRaw(q.x), fix::FromRaw(q.y), fix::FromRaw(q.z), fix::FromRaw(q.w));
+            ::lua_settop(L, -2);
+            t.scale = Vector3Field("scale");
+            ::lua_settop(L, -2);
+            ::lua_rawgeti(L, -1, 3 * i + 2);
+            QorRigidbodyComp& r = table.GetComp<QorRigidbodyComp>(e);
+            r.simulate = BoolField("simulate");
+            r.velocity = Vector3Field("velocity");
+            r.gravityScale = NumberField("gravityScale");
+            r.pausing = BoolField("pausing");
+            r.pauseTimer = NumberField("pauseTimer");
+            r.accumulateVelocity = Vector3Field("accumulateVelocity");
+            ::lua_settop(L, -2);
+            ::lua_rawgeti(L, -1, 3 * i + 3);
+            FollowEntityComp& f = table.GetComp<FollowEntityComp>(e);
+            ::lua_getfield(L, -1, "targetId");
+            f.targetId = static_cast<std::int32_t>(::lua_tointegerx(L, -1, nullptr));
+            ::lua_getfield(L, -2, "followId");
+            f.followId = static_cast<std::int32_t>(::lua_tointegerx(L, -1, nullptr));
+            ::lua_settop(L, -3);
+            f.followFlip = BoolField("followFlip");
+            f.offset = Vector3Field("offset");
+            f.axis = Vector3Field("axis");
+            f.physicFollow = BoolField("physicFollow");
+            ::lua_settop(L, -2);
+        }
+        ::lua_settop(L, -2);
+    }
+    FVector3 Vector3Field(const char* name) {
+        ::lua_getfield(L, -1, name);
+        const qor_fvector3 v = ::qor_lua_tovector3(L, -1);
+        ::lua_settop(L, -2);
+        return FVector3(fix::FromRaw(v.x), fix::FromRaw(v.y), fix::FromRaw(v.z));
+    }
+    bool BoolField(const char* name) {
+        ::lua_getfield(L, -1, name);
+        const bool value = ::lua_toboolean(L, -1) != 0;
+        ::lua_settop(L, -2);
+        return value;
+    }
+    fix NumberField(const char* name) {
+        ::lua_getfield(L, -1, name);
+        const fix value = fix::FromRaw(::lua_tonumberx(L, -1, nullptr).raw);
+        ::lua_settop(L, -2);
+        return value;
+    }
+
     // The pop's own reads with bare calls: the walk of the changed list, each comp's
     // type index (through its prototype) and entity id, then its fields.
     [[gnu::noinline]] std::int64_t RawProtocolPop() {
@@ -263,10 +326,17 @@ void BM_PushVsBareSetField(benchmark::State& state) {
         state, [](Scene& s) { s.Push(); }, [](Scene& s) { s.RawPush(); });
 }
 
-// Script to host: the pop of every changed comp and its copy-back.
+// Script to host: the pop of every changed comp and its copy-back, against bare
+// reads alone.
 void BM_PopVsBareGetField(benchmark::State& state) {
     Compare(
         state, [](Scene& s) { s.Pop(); }, [](Scene& s) { benchmark::DoNotOptimize(s.RawPop()); });
+}
+
+// The same pop against bare reads that copy back into the comps too.
+void BM_PopVsBareCopyBack(benchmark::State& state) {
+    Compare(
+        state, [](Scene& s) { s.Pop(); }, [](Scene& s) { s.RawPopCopyBack(); });
 }
 
 // The pop's reads alone (without the copy-back) against the same reads made with
@@ -296,4 +366,14 @@ void BM_PopReadsVsBareProtocol(benchmark::State& state) {
 
 BENCHMARK(BM_PushVsBareSetField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopVsBareGetField)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopVsBareCopyBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopReadsVsBareProtocol)->Unit(benchmark::kMillisecond);
+
+// Each benchmark times both sides in one loop and keeps the ratio itself.
+int main(int argc, char** argv) {
+    return qor::bench::RunWithRatios(argc, argv,
+                                     {{"push", "BM_PushVsBareSetField", "", 1.5},
+                                      {"pop, copy-back both", "BM_PopVsBareCopyBack", "", 0},
+                                      {"pop / bare reads", "BM_PopVsBareGetField", "", 0},
+                                      {"pop reads only", "BM_PopReadsVsBareProtocol", "", 0}});
+}
