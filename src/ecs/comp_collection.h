@@ -219,6 +219,9 @@ public:
         const QorCompCollection* store = nullptr;  // null once the store was cleared
         std::size_t position = 0;                  // where the scan goes on in the list
         std::size_t skip = 0;                      // live entries still to pass over
+        // Set whenever the store changes position, skip or store, so a walk that keeps
+        // its own copies knows to take them again.
+        bool moved = false;
     };
 
     // Walks the live entry indices by position in insertion order; the live list's
@@ -272,9 +275,9 @@ public:
     struct Sentinel {};
     class Iterator {
     public:
-        explicit Iterator(const QorCompCollection& store) : walk_{&store} {
+        explicit Iterator(const QorCompCollection& store) : store_(&store), walk_{&store} {
             store.Attach(walk_);
-            found_ = store.Advance(walk_, current_);
+            found_ = Next();
         }
         ~Iterator() {
             if (walk_.store != nullptr) walk_.store->Detach(walk_);
@@ -285,9 +288,9 @@ public:
         int operator*() const {
             // Live indices lie below maxIndex, inside the entry array. Telling the
             // compiler so lets the range check of Item fold away inside walks.
-            QOR_ASSERT(static_cast<unsigned>(current_) < static_cast<unsigned>(walk_.store->capacity_),
+            QOR_ASSERT(static_cast<unsigned>(current_) < static_cast<unsigned>(store_->capacity_),
                        "a live component entry lies outside the entry array");
-            if (static_cast<unsigned>(current_) >= static_cast<unsigned>(walk_.store->capacity_)) {
+            if (static_cast<unsigned>(current_) >= static_cast<unsigned>(store_->capacity_)) {
                 __builtin_unreachable();
             }
             return current_;
@@ -295,14 +298,46 @@ public:
         // The list's length is read here, after the loop's body: the same moment as
         // the enumerator's MoveNext.
         Iterator& operator++() {
-            found_ = walk_.store != nullptr && walk_.store->Advance(walk_, current_);
+            found_ = Next();
             return *this;
         }
         bool operator!=(Sentinel) const { return found_; }
         bool operator==(Sentinel s) const { return !(*this != s); }
 
     private:
+        // Advance on the walk's own copies of position and skip, kept out of the
+        // registered record so the scan does not wait on its own stores; the record
+        // gets them after each step, and gives them back only when the store moved it.
+        bool Next() {
+            if (walk_.moved) [[unlikely]] {
+                if (walk_.store == nullptr) return false;
+                walk_.moved = false;
+                position_ = walk_.position;
+                skip_ = walk_.skip;
+            }
+            const std::size_t n = store_->order_.size();
+            const int* order = store_->order_.data();
+            bool found = false;
+            while (position_ < n) {
+                const int index = order[position_++];
+                if (index < 0) continue;
+                if (skip_ != 0) [[unlikely]] {
+                    --skip_;
+                    continue;
+                }
+                current_ = index;
+                found = true;
+                break;
+            }
+            walk_.position = position_;
+            walk_.skip = skip_;
+            return found;
+        }
+
+        const QorCompCollection* store_;
         Walk walk_;
+        std::size_t position_ = 0;
+        std::size_t skip_ = 0;
         int current_ = 0;
         bool found_ = false;
     };
@@ -379,7 +414,10 @@ private:
         walks_.pop_back();
     }
     void DetachWalks() {
-        for (Walk* walk : walks_) walk->store = nullptr;
+        for (Walk* walk : walks_) {
+            walk->store = nullptr;
+            walk->moved = true;
+        }
         walks_.clear();
     }
 
@@ -391,7 +429,10 @@ private:
         orderPos_[static_cast<std::size_t>(index)] = -1;
         ++dead_;
         for (Walk* walk : walks_) {
-            if (static_cast<std::size_t>(position) < walk->position) ++walk->skip;
+            if (static_cast<std::size_t>(position) < walk->position) {
+                ++walk->skip;
+                walk->moved = true;
+            }
         }
         if (dead_ >= kMinMarksToCompact && dead_ * 2 >= order_.size()) Compact();
     }
@@ -403,6 +444,7 @@ private:
             walk->position = static_cast<std::size_t>(std::count_if(order_.begin(),
                                                                     order_.begin() + static_cast<std::ptrdiff_t>(end),
                                                                     [](int index) { return index >= 0; }));
+            walk->moved = true;
         }
         std::size_t kept = 0;
         for (const int index : order_) {

@@ -1,6 +1,7 @@
-// Random sequences of entity and component operations, and walks with removals and
-// additions in their middle, checked step by step against a plain model: a slot
-// table and stores whose live list is one vector erased by search, walked by position.
+// Random sequences of entity and component operations, and walks (enumerator and
+// range-for) with removals and additions in their middle, checked step by step
+// against a plain model: a slot table and stores whose live list is one vector
+// erased by search, walked by position.
 // Catches any difference the store's O(1) removal or the index blocks make to entry
 // and slot reuse, walk order, the skip after a removal behind a walk, or maxIndex.
 #include <gtest/gtest.h>
@@ -161,13 +162,38 @@ protected:
         AddComp(id, t);
     }
 
-    // A walk over one store, compared with the model's walk by position, with random
-    // removals (of the current entry, one passed or one ahead), additions and
-    // destructions between its steps.
+    // The range-for iterator driven like the enumerator.
     template <class T>
-    void WalkWithChanges(std::mt19937& rng, int t, int changesPerStep, unsigned changeEvery) {
+    struct RangeForWalk {
+        typename QorCompCollection<T>::Iterator it;
+        bool started = false;
+
+        bool MoveNext() {
+            if (started) ++it;
+            started = true;
+            return it != typename QorCompCollection<T>::Sentinel{};
+        }
+        int Current() const { return *it; }
+    };
+
+    // A walk over one store, in either form, compared with the model's walk by
+    // position, with random removals (of the current entry, one passed or one ahead),
+    // additions and destructions between its steps.
+    template <class T>
+    void WalkWithChanges(std::mt19937& rng, int t, int changesPerStep, unsigned changeEvery, bool rangeFor) {
+        auto& store = QorCompCollection<T>::instance();
+        if (rangeFor) {
+            RangeForWalk<T> walk{store.begin()};
+            FollowWalk(walk, rng, t, changesPerStep, changeEvery);
+        } else {
+            auto& walk = store.GetEnumerator();
+            FollowWalk(walk, rng, t, changesPerStep, changeEvery);
+            walk.Dispose();
+        }
+    }
+    template <class W>
+    void FollowWalk(W& walk, std::mt19937& rng, int t, int changesPerStep, unsigned changeEvery) {
         ModelStore& ms = model.stores[t];
-        auto& walk = QorCompCollection<T>::instance().GetEnumerator();
         std::size_t position = 0;
         for (;;) {
             const bool expected = position < ms.valid.size();
@@ -189,7 +215,6 @@ protected:
                 }
             }
         }
-        walk.Dispose();
     }
 
     void CheckWhole() {
@@ -245,7 +270,8 @@ TEST_F(ModelCheckTest, RandomOperationsAndWalksMatchTheModel) {
             }
             const int t = static_cast<int>(rng() % kTypes);
             const int perStep = 1 + static_cast<int>(rng() % 3);
-            ForType(t, [&]<class T>(T*) { WalkWithChanges<T>(rng, t, perStep, c.changeEvery); });
+            const bool rangeFor = rng() % 2 == 0;
+            ForType(t, [&]<class T>(T*) { WalkWithChanges<T>(rng, t, perStep, c.changeEvery, rangeFor); });
             if (HasFatalFailure()) return;
             if (round % c.checkEvery == 0) CheckWhole();
             if (HasFatalFailure()) return;
