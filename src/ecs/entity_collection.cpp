@@ -41,9 +41,7 @@ void QorEntityCollection::DestroyEntity(QorEntity entity) {
 }
 
 bool QorEntityCollection::IsDestroyed(QorEntity entity) const {
-    if (entity.id < 0 || entity.id >= capacity_) {
-        throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " is outside the entity table.");
-    }
+    if (entity.id < 0 || entity.id >= capacity_) ThrowOutsideTable(entity.id);
     return SlotAt(entity.id).generation != entity.generation;
 }
 
@@ -77,19 +75,14 @@ void QorEntityCollection::Dispose() {
     }
 }
 
-const QorEntityCollection::Slot& QorEntityCollection::CheckDestroyed(const QorEntity& entity) const {
-    if (static_cast<unsigned>(entity.id) >= static_cast<unsigned>(capacity_)) [[unlikely]] {
-        throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " is outside the entity table.");
-    }
-    const Slot& slot = SlotAt(entity.id);
-    if (slot.generation != entity.generation) [[unlikely]] {
-        throw Error("Entity has been destroyed.");
-    }
+void QorEntityCollection::ThrowOutsideTable(int id) {
+    throw OutOfRangeError("Entity id " + std::to_string(id) + " is outside the entity table.");
+}
+
+void QorEntityCollection::ThrowUnusable(QorEntity entity) const {
+    if (SlotAt(entity.id).generation != entity.generation) throw Error("Entity has been destroyed.");
     // A handle the table never made for a slot never handed out.
-    if (!slot.created) [[unlikely]] {
-        throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " has never been created.");
-    }
-    return slot;
+    throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " has never been created.");
 }
 
 void QorEntityCollection::EnsureCapacity(int expectedCapacity) {

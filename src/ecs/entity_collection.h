@@ -187,8 +187,21 @@ private:
         return blocks_[at / kBlockSlots]->names[at % kBlockSlots];
     }
 
-    // Fails on a stale handle or one outside the table; read only.
-    const Slot& CheckDestroyed(const QorEntity& entity) const;
+    // Fails on a stale handle or one outside the table; read only. Inline, since
+    // every lookup begins with it; the failures are out of line.
+    const Slot& CheckDestroyed(const QorEntity& entity) const {
+        if (static_cast<unsigned>(entity.id) >= static_cast<unsigned>(capacity_)) [[unlikely]] {
+            ThrowOutsideTable(entity.id);
+        }
+        const Slot& slot = SlotAt(entity.id);
+        if (slot.generation != entity.generation || !slot.created) [[unlikely]] {
+            ThrowUnusable(entity);
+        }
+        return slot;
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void ThrowOutsideTable(int id);
+    // A stale handle, or one for a slot never handed out.
+    [[noreturn, gnu::noinline, gnu::cold]] void ThrowUnusable(QorEntity entity) const;
     Slot& CheckedSlot(QorEntity entity) { return const_cast<Slot&>(CheckDestroyed(entity)); }
     void EnsureCapacity(int expectedCapacity);
     void DestroyEntity(int index);
