@@ -84,6 +84,15 @@ int GetTableProtected(lua_State* L) {
     return 1;
 }
 
+// With the table's metatable on the top: whether the metatable holds `event`, read
+// raw, as Lua itself looks metamethods up. Pops the metatable.
+bool HasMetamethod(lua_State* L, const char* event) {
+    ::lua_pushstring(L, event);
+    const bool present = ::lua_rawget(L, -2) != LUA_TNIL;
+    ::lua_settop(L, -3);
+    return present;
+}
+
 int SetTableProtected(lua_State* L) {
     ::lua_settable(L, 1);
     return 0;
@@ -360,6 +369,15 @@ int QorLuaLib::lua_getfield(lua_State* L, int index, const char* k) {
             return LUA_TNIL;
         }
         const int t = ::lua_absindex(L, index);
+        // Lua consults __index only for a key the table lacks, so a present one is
+        // read raw, and so is a missing one when the metatable has no __index: no
+        // script code can run.
+        ::lua_pushstring(L, k);
+        const int raw = ::lua_rawget(L, t);
+        if (raw != LUA_TNIL) return raw;
+        ::lua_getmetatable(L, t);
+        if (!HasMetamethod(L, "__index")) return LUA_TNIL;
+        ::lua_settop(L, -2);
         ::lua_pushvalue(L, t);
         ::lua_pushstring(L, k);
         Protected(L, GetTableProtected, 2, 1, "lua_getfield");
@@ -423,7 +441,16 @@ void QorLuaLib::lua_setfield(lua_State* L, int index, const char* k) {
             ::lua_setfield(L, index, k);
             return;
         }
-        ::lua_settop(L, -2);
+        // Without __newindex the store is a raw one whatever the key: no script code
+        // can run.
+        if (!Room(L, 2, "lua_setfield")) {
+            ::lua_settop(L, -3);
+            return;
+        }
+        if (!HasMetamethod(L, "__newindex")) {
+            ::lua_setfield(L, index, k);
+            return;
+        }
         if (Room(L, 4, "lua_setfield")) {
             const int t = ::lua_absindex(L, index);
             const int v = ::lua_gettop(L);

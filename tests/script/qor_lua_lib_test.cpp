@@ -511,6 +511,48 @@ TEST(QorLuaLibRefStats, GroupsTraces) {
     EXPECT_EQ(L_::HostLuaRefsText(), "");
 }
 
+// Field access on tables with a metatable, which the facade reads or writes raw where
+// Lua would run no metamethod. Catches a raw read that skips a prototype's value, a
+// raw write that skips __newindex for a new key, or one that calls it for a present
+// key.
+TEST_F(LuaTest, FieldAccessHonoursMetamethods) {
+    Run("proto = { inherited = 7 }\n"
+        "seen = 0\n"
+        "comp = setmetatable({ own = 1 }, { __index = proto })\n"
+        "plain = setmetatable({ own = 1 }, {})\n"
+        "watched = setmetatable({ own = 1 }, { __newindex = function(t, k, v) seen = seen + 1; rawset(t, k, v) end })");
+    struct Case {
+        const char* table;
+        const char* key;
+        int read;          // what a read of the key gives before the write; -1 for nil
+        const char* seen;  // __newindex calls after writing 5 to the key
+    };
+    const Case cases[] = {
+        {"comp", "own", 1, "0"},         {"comp", "inherited", 7, "0"}, {"comp", "missing", -1, "0"},
+        {"plain", "own", 1, "0"},        {"plain", "missing", -1, "0"}, {"watched", "own", 1, "0"},
+        {"watched", "missing", -1, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.key);
+        Run("seen = 0");
+        L_::lua_getglobal(L, c.table);
+        const int t = L_::lua_gettop(L);
+        const int type = L_::lua_getfield(L, t, c.key);
+        EXPECT_EQ(type, c.read < 0 ? L_::LUA_TNIL : L_::LUA_TNUMBER);
+        EXPECT_EQ(L_::lua_type(L, -1), type);
+        if (c.read >= 0) {
+            EXPECT_EQ(L_::lua_tointegerx(L, -1, nullptr), c.read);
+        }
+        L_::lua_settop(L, t);
+        L_::lua_pushinteger(L, 5);
+        L_::lua_setfield(L, t, c.key);
+        EXPECT_EQ(L_::lua_gettop(L), t);
+        L_::lua_settop(L, t - 1);
+        EXPECT_EQ(Eval(std::string("rawget(") + c.table + ", '" + c.key + "')"), "5");
+        EXPECT_EQ(Eval("seen"), c.seen);
+    }
+}
+
 // Popping below the bottom, referencing nothing and overflowing the stack are
 // logged; the host keeps running.
 TEST_F(LuaTest, StackMisuseIsLogged) {
