@@ -16,6 +16,7 @@
 
 #include "bench_ratios.h"
 #include "ecs/ecs.h"
+#include "physics/qor_physics_comps.h"
 
 namespace {
 
@@ -331,6 +332,68 @@ void BM_WalkAfterChurn(benchmark::State& state) {
     PerEntity(state, n);
 }
 
+// One game step over 1,000 moving bodies, as a movement system runs it: the walk of
+// the rigidbodies, each joined with its transform and moved by its velocity, then 10
+// bodies despawned and 10 spawned (shots, hits). The baseline does the same on two
+// plain arrays with swap-remove.
+constexpr int kStepBodies = 1000;
+constexpr int kStepChurn = 10;
+const fix kStepTime = fix(1) / fix(60);
+
+QorEntity SpawnBody(int i) {
+    const QorEntity e = QorWorld::current().CreateEntity("body");
+    e.AddComp<QorTransformComp>().position = FVector3(fix(i), fix(0), fix(0));
+    e.AddComp<QorRigidbodyComp>().velocity = FVector3(fix(1), fix(i % 7), fix(0));
+    return e;
+}
+void BM_GameStep(benchmark::State& state) {
+    Run run;
+    std::vector<QorEntity> bodies;
+    for (int i = 0; i < kStepBodies; ++i) bodies.push_back(SpawnBody(i));
+    const QorEntityCollection& table = run.world().entities();
+    auto& rigidbodies = QorCompCollection<QorRigidbodyComp>::instance();
+    std::mt19937 rng(5);
+    for (auto _ : state) {
+        for (int index : rigidbodies) {
+            const QorCompEntry<QorRigidbodyComp>& entry = rigidbodies.Item(index);
+            bool valid = false;
+            QorTransformComp& t = table.FetchComp<QorTransformComp>(entry.entity, valid);
+            if (valid) t.position += entry.comp.velocity * kStepTime;
+        }
+        for (int i = 0; i < kStepChurn; ++i) {
+            QorEntity& e = bodies[rng() % bodies.size()];
+            run.world().DestroyEntity(e);
+            e = SpawnBody(i);
+        }
+    }
+    PerEntity(state, kStepBodies);
+}
+void BM_PlainGameStep(benchmark::State& state) {
+    std::vector<QorTransformComp> transforms(kStepBodies);
+    std::vector<QorRigidbodyComp> rigidbodies(kStepBodies);
+    for (int i = 0; i < kStepBodies; ++i) {
+        transforms[static_cast<std::size_t>(i)].position = FVector3(fix(i), fix(0), fix(0));
+        rigidbodies[static_cast<std::size_t>(i)].velocity = FVector3(fix(1), fix(i % 7), fix(0));
+    }
+    std::mt19937 rng(5);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < rigidbodies.size(); ++i) {
+            transforms[i].position += rigidbodies[i].velocity * kStepTime;
+        }
+        for (int i = 0; i < kStepChurn; ++i) {
+            const std::size_t at = rng() % transforms.size();
+            transforms[at] = transforms.back();
+            rigidbodies[at] = rigidbodies.back();
+            transforms.back().position = FVector3(fix(i), fix(0), fix(0));
+            rigidbodies.back().velocity = FVector3(fix(1), fix(i % 7), fix(0));
+        }
+        benchmark::DoNotOptimize(transforms.data());
+    }
+    PerEntity(state, kStepBodies);
+}
+BENCHMARK(BM_GameStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainGameStep)->Unit(benchmark::kMicrosecond);
+
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond); }
 void SizesAndKinds(benchmark::internal::Benchmark* b) {
     for (const int n : {kSmall, kLarge}) {
@@ -371,6 +434,7 @@ std::vector<bench::RatioPair> Pairs() {
         pairs.push_back({"remove+add " + size, "BM_RemoveAdd" + arg, "BM_SparseRemoveAdd" + arg, 2.0});
         pairs.push_back({"churned walk " + size, "BM_WalkAfterChurn" + arg, "BM_PlainArrayWalk" + arg, 0});
     }
+    pairs.push_back({"1,000-body game step", "BM_GameStep", "BM_PlainGameStep", 0});
     return pairs;
 }
 
