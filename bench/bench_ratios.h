@@ -30,10 +30,13 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
-            times_[r.benchmark_name()] =
-                basis_ == RatioTime::ThreadCpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
+            // With --benchmark_repetitions the median, reported after the runs, stands
+            // for the benchmark: a shared machine's slow moments then move no ratio.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            const std::string name = r.run_type == Run::RT_Aggregate ? r.run_name.str() : r.benchmark_name();
+            times_[name] = basis_ == RatioTime::ThreadCpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
             const auto ratio = r.counters.find("ratio");
-            if (ratio != r.counters.end()) ownRatios_[r.benchmark_name()] = ratio->second.value;
+            if (ratio != r.counters.end()) ownRatios_[name] = ratio->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
