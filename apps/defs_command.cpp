@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/model/qor_animation_chunks.h"
 #include "data/defs/def_framework_types.h"
 #include "data/defs/def_store.h"
 
@@ -76,6 +77,7 @@ int RunDefsCommand(int argc, char** argv) {
     try {
         QorDefTypeRegistry registry;
         QorRegisterFrameworkDefTypes(registry);
+        QorRegisterAnimationDefTypes(registry);
         const QorDefStore store = QorLoadDefStore(argv[3], registry);
         return verb == "check" ? Check(store) : Pack(store, argv[4]);
     } catch (const std::exception& e) {

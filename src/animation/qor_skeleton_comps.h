@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "animation/model/qor_skeleton.h"
 #include "animation/qor_animation_assets.h"
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
@@ -104,8 +106,15 @@ struct QorGraphRuntimeComp {
 };
 static_assert(QorCompTypeIndex<QorGraphRuntimeComp> == 50);
 
+// The persona timelines of the entity's skeleton, index-aligned with its animations.
 struct QorPersonaRuntimeComp {
-    void Reset() {}
+    std::shared_ptr<QorPersonaData> personaData;
+    std::vector<const QorPersonaTimeline*> timelines;  // valid while personaData lives
+
+    void Reset() {
+        personaData = nullptr;
+        timelines = {};
+    }
 };
 static_assert(QorCompTypeIndex<QorPersonaRuntimeComp> == 51);
 
@@ -119,8 +128,10 @@ struct QorSkeletonRenderComp {
 };
 static_assert(QorCompTypeIndex<QorSkeletonRenderComp> == 55);
 
+// The entity's pose; empty (no data) when its skeleton comp has none.
 struct QorSkeletonRuntimeComp {
-    void Reset() {}
+    QorSkeleton skeleton;
+    void Reset() { skeleton = QorSkeleton{}; }
 };
 static_assert(QorCompTypeIndex<QorSkeletonRuntimeComp> == 56);
 

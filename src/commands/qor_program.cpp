@@ -1,5 +1,6 @@
 #include "commands/qor_program.h"
 
+#include "animation/qor_skeleton_systems.h"
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_script_commands.h"
 #include "data/qor_unity_pool_manager.h"
@@ -29,6 +30,7 @@ namespace {
 std::unique_ptr<QorSystemTable> BuildSystems() {
     auto table = std::make_unique<QorSystemTable>();
     AddPhysicsSystems(*table);
+    AddAnimationSystems(*table);
     return table;
 }
 
