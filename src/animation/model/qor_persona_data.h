@@ -12,16 +12,9 @@
 #include "foundation/math/fvector3.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/sound_event.h"
+#include "script/qor_scripted_unity_object_manager.h"
 
 namespace qor {
-
-// The sub-object container interface: objects registered with the container's id.
-class IQorSubobjectContainer {
-public:
-    virtual ~IQorSubobjectContainer() = default;
-    // Each object once, in first-met order.
-    virtual std::vector<engine::Handle<engine::Object>> CollectSubobjects() const = 0;
-};
 
 struct QorPersonaTimeline : QorTimeline {
     struct VisualEffect {
@@ -61,7 +54,7 @@ public:
     // The first entry of that animation name, or null; valid while the data lives.
     const QorPersonaAnimationData* FindAnimation(std::string_view name) const;
     // Every effect template, once each.
-    std::vector<engine::Handle<engine::Object>> CollectSubobjects() const override;
+    std::vector<engine::Handle<engine::Object>> CollectSubobjects() override;
     // Reads the persona file form (animation_asset_format.md); on
     // QorAnimationAssetError this object is left unchanged.
     void Read(std::span<const std::uint8_t> bytes) override;

@@ -133,7 +133,7 @@ const QorPersonaAnimationData* QorPersonaData::FindAnimation(std::string_view na
     return nullptr;
 }
 
-std::vector<engine::Handle<engine::Object>> QorPersonaData::CollectSubobjects() const {
+std::vector<engine::Handle<engine::Object>> QorPersonaData::CollectSubobjects() {
     std::vector<engine::Handle<engine::Object>> found;
     // Ids, not addresses, decide what was seen, so the order is the walk's.
     std::set<std::int64_t> seen;
