@@ -285,8 +285,42 @@ std::uint64_t Hash(const std::vector<std::pair<int, int>>& pairs) {
     return h;
 }
 
-// Each step's pair list of the 1k move scene, in the tree's visit order.
-std::vector<std::uint64_t> QorStepHashes(std::vector<std::vector<std::pair<int, int>>>& sorted) {
+// The box tests a query of `bounds` makes: a measure of the tree's shape, apart
+// from the cost of each test.
+std::int64_t BoxTests(const qor::QorBVHTree& tree, const FBoundingBox& bounds) {
+    std::int64_t n = 0;
+    std::vector<std::int32_t> stack{tree.root};
+    while (!stack.empty()) {
+        const qor::QorBVHNode& node = tree.nodes[static_cast<std::size_t>(stack.back())];
+        stack.pop_back();
+        ++n;
+        if (FBoundingBox::Intersects(bounds, node.aabb) && !node.isLeaf()) {
+            stack.push_back(node.child1);
+            stack.push_back(node.child2);
+        }
+    }
+    return n;
+}
+
+std::int64_t BoxTests(const btDbvtNode* root, const btDbvtVolume& bounds) {
+    std::int64_t n = 0;
+    std::vector<const btDbvtNode*> stack{root};
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        ++n;
+        if (Intersect(node->volume, bounds) && node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        }
+    }
+    return n;
+}
+
+// Each step's pair list of the 1k move scene, in the tree's visit order; adds
+// the box tests of every query to `boxTests`.
+std::vector<std::uint64_t> QorStepHashes(std::vector<std::vector<std::pair<int, int>>>& sorted,
+                                         std::int64_t& boxTests) {
     std::vector<Box> boxes = Movers(1000);
     const auto steps = Steps(1000);
     QorField field(boxes);
@@ -304,6 +338,7 @@ std::vector<std::uint64_t> QorStepHashes(std::vector<std::vector<std::pair<int, 
         for (int i = 0; i < 1000; ++i) {
             Pairs q{&boxes, i, &pairs};
             qor::QorBVHTreeUtil::Query(field.tree, boxes[static_cast<std::size_t>(i)].Fixed(), q);
+            boxTests += BoxTests(field.tree, boxes[static_cast<std::size_t>(i)].Fixed());
         }
         hashes.push_back(Hash(pairs));
         std::sort(pairs.begin(), pairs.end());
@@ -312,7 +347,7 @@ std::vector<std::uint64_t> QorStepHashes(std::vector<std::vector<std::pair<int, 
     return hashes;
 }
 
-std::vector<std::vector<std::pair<int, int>>> DbvtStepPairs() {
+std::vector<std::vector<std::pair<int, int>>> DbvtStepPairs(std::int64_t& boxTests) {
     std::vector<Box> boxes = Movers(1000);
     const auto steps = Steps(1000);
     DbvtField field(boxes, false);
@@ -334,6 +369,7 @@ std::vector<std::vector<std::pair<int, int>>> DbvtStepPairs() {
             q.self = i;
             q.out = &pairs;
             field.tree.collideTV(field.tree.m_root, boxes[static_cast<std::size_t>(i)].Volume(), q);
+            boxTests += BoxTests(field.tree.m_root, boxes[static_cast<std::size_t>(i)].Volume());
         }
         std::sort(pairs.begin(), pairs.end());
         all.push_back(std::move(pairs));
@@ -341,13 +377,17 @@ std::vector<std::vector<std::pair<int, int>>> DbvtStepPairs() {
     return all;
 }
 
-// Prints whether two runs agree and whether the pairs equal btDbvt's; false on a mismatch.
+// Prints whether two runs agree and whether the pairs equal btDbvt's, and each
+// tree's box tests per query; false on a mismatch.
 bool CheckPairs() {
     std::vector<std::vector<std::pair<int, int>>> first, second;
-    const bool repeatable = QorStepHashes(first) == QorStepHashes(second);
-    const bool sameAsDbvt = first == DbvtStepPairs();
+    std::int64_t qorTests = 0, dbvtTests = 0, unused = 0;
+    const bool repeatable = QorStepHashes(first, qorTests) == QorStepHashes(second, unused);
+    const bool sameAsDbvt = first == DbvtStepPairs(dbvtTests);
     std::printf("pair lists: two runs %s; sorted pairs %s btDbvt's\n", repeatable ? "agree" : "DIFFER",
                 sameAsDbvt ? "equal" : "DIFFER FROM");
+    std::printf("box tests per query in the 1k move scene: qor %.1f, btDbvt %.1f\n",
+                static_cast<double>(qorTests) / 20000.0, static_cast<double>(dbvtTests) / 20000.0);
     return repeatable && sameAsDbvt;
 }
 
