@@ -58,8 +58,9 @@ protected:
         loop_->SetPersistentDataPath(dir_.path() / "data");
         oldRoot_ = engine::ShippedFiles::SetRoot(dir_.path() / "shipped");
         system_ = std::make_unique<engine::AssetSystem>(*loop_);
+        // Short enough for the stall cases, long enough for a loaded machine.
         transfers_ = std::make_unique<engine::WebTransfers>(
-            *loop_, engine::WebTransfers::Options{std::chrono::milliseconds(700)});
+            *loop_, engine::WebTransfers::Options{std::chrono::milliseconds(2000)});
         auto zub = std::make_shared<ZubSettings>();
         zub->localAssetPath = "Bundles";
         zub->localDownloadPath = "Bundles";

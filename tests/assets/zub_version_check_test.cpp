@@ -367,7 +367,7 @@ TEST_F(ZubVersionCheckTest, BadServerInputEndsInOneError) {
         {"endless version file", [&] { server_.Endless("/content/version.json"); },
          prefix + "Read file failed: '" + contentUrl("version.json") + "': Response is larger than 1048576 bytes"},
         {"stalled version file", [&] { server_.Stall("/content/version.json"); },
-         prefix + "Read file failed: '" + contentUrl("version.json") + "': No data received for 700 ms"},
+         prefix + "Read file failed: '" + contentUrl("version.json") + "': No data received for 2000 ms"},
         {"garbage configuration",
          [&] {
              server_.Serve("/lan/config.json", std::string("nope"));

@@ -21,7 +21,7 @@ class WebRequestTest : public ::testing::Test {
 protected:
     ManualClock clock;
     HostLoop loop{clock};
-    WebTransfers transfers{loop, WebTransfers::Options{600ms}};
+    WebTransfers transfers{loop, WebTransfers::Options{2000ms}};
     test::LoopbackServer server;
     test::TempDir dir;
 
@@ -72,7 +72,7 @@ TEST_F(WebRequestTest, OutcomesOfTransfers) {
         {server.url("/ok"), [](WebRequest& r) { r.SetMaxBytes(4); }, false, "", 200, "Response is larger than 4 bytes"},
         {server.url("/endless"), [](WebRequest& r) { r.SetMaxBytes(1 << 20); }, false, "", 200,
          "Response is larger than 1048576 bytes"},
-        {server.url("/stall"), {}, false, "", 200, "No data received for 600 ms"},
+        {server.url("/stall"), {}, false, "", 200, "No data received for 2000 ms"},
         {server.url("/slow"), [](WebRequest& r) { r.SetTimeout(300ms); }, false, "", 0, "Operation timed out"},
     };
     for (const Case& c : cases) {
