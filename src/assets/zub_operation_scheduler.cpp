@@ -80,10 +80,9 @@ void ZubOperationScheduler::FrameStep() {
     if (!currentPrior_ && pending_.CountPrior() > 0) {
         ZubOperationPtr op = pending_.Dequeue(false);
         // A finished operation frees the lane at once instead of holding it for ever.
-        if (op->isCompleted()) {
-        } else if (op->status == ZubOperationStatus::Error) {
+        if (op->status == ZubOperationStatus::Error) {
             LogOperationError(op->errorMessage());
-        } else {
+        } else if (!op->isCompleted()) {
             currentPrior_ = op;
             priorTokens_ = SubscribeLane(
                 *this, *op,

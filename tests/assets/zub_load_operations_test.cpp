@@ -341,3 +341,32 @@ TEST_F(ZubLoadOperations, MessageTexts) {
 
 }  // namespace
 }  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches queued work reading records of a library that a new catalogue replaced.
+TEST_F(ZubLoadOperations, ReplacedLibraryFinishesItsWork) {
+    AddBundle("b");
+    AddAsset("A", "a.prefab", "gA", "b", {"gD"});
+    AddAsset("D", "d.prefab", "gD", "b");
+    Build();
+    std::weak_ptr<ZubAssetLibrary> old = library_;
+    auto op = Asset("gA").LoadAsync<Object>("gA");
+    Queue(op);
+    library_ = ZubAssetLibrary::Load(info_);
+    EXPECT_NE(ZubAssetLibrary::instance(), old.lock().get());
+    EXPECT_FALSE(old.expired()) << "kept by its pending operation";
+    Drain(op);
+    EXPECT_TRUE(op->isCompleted()) << op->errorMessage();
+    EXPECT_FALSE(Asset("gA").loadedInfo.has_value()) << "the new library's records are untouched";
+    engine::Handle<Object> obj = op->value();
+    ASSERT_NE(ZubLoadedAssetLibrary::Get(obj), nullptr);
+    op.reset();
+    Tick(2);
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(ZubLoadedAssetLibrary::Get(obj), nullptr) << "a library that ends leaves no records behind";
+}
+
+}  // namespace
+}  // namespace qor
