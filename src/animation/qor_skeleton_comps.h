@@ -140,7 +140,7 @@ static_assert(QorCompTypeIndex<QorSkeletonRuntimeComp> == 56);
 // The fields of the mirrored records and their script form.
 QOR_DEF(qor::QorSkeletonComp, "QorSkeletonComp", void, QOR_FIELD(skeletonData, qor::mark::luaWrite),
         QOR_FIELD(personaData, qor::mark::luaWrite),
-        QOR_FIELD(offset, qor::mark::luaWrite, qor::mark::LuaAfter{"sockets"}),
+        QOR_FIELD(offset, qor::mark::luaWrite, qor::mark::After{"sockets"}),
         QOR_FIELD(renderLayer, qor::mark::luaWrite), QOR_FIELD(sortingLayer, qor::mark::luaWrite),
         QOR_FIELD(orderInLayer, qor::mark::luaWrite), QOR_FIELD(visible, qor::mark::luaWrite),
         QOR_FIELD(floatParameters, qor::mark::luaWrite), QOR_FIELD(colorParameters, qor::mark::luaWrite),
@@ -148,7 +148,7 @@ QOR_DEF(qor::QorSkeletonComp, "QorSkeletonComp", void, QOR_FIELD(skeletonData, q
 QOR_DEF(qor::QorPlayerComp, "QorPlayerComp", void, QOR_FIELD(animationName, qor::mark::luaWrite),
         QOR_FIELD(loop, qor::mark::luaWrite), QOR_FIELD(timeScale, qor::mark::luaWrite),
         QOR_FIELD(paused, qor::mark::luaWrite), QOR_FIELD(currentPauseTime, qor::mark::luaWrite),
-        QOR_FIELD(resetCurrentTime, qor::mark::luaWrite, qor::mark::LuaBefore{"currentPauseTime"}));
+        QOR_FIELD(resetCurrentTime, qor::mark::luaWrite, qor::mark::Before{"currentPauseTime"}));
 QOR_DEF(qor::QorGraphComp, "QorGraphComp", void, QOR_FIELD(graph, qor::mark::luaWrite),
         QOR_FIELD(timeScale, qor::mark::luaWrite), QOR_FIELD(parameters, qor::mark::luaWrite),
         QOR_FIELD(paused, qor::mark::luaWrite), QOR_FIELD(currentPauseTime, qor::mark::luaWrite),

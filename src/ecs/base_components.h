@@ -433,7 +433,7 @@ QOR_DEF(qor::QorAnimationPlayerRuntimeComp, "QorAnimationPlayerRuntimeComp", voi
 QOR_DEF(qor::QorBehaviourTreeDebugComp, "QorBehaviourTreeDebugComp", void, QOR_FIELD(nodeStatusList),
         QOR_FIELD(fileGuid, qor::mark::luaWrite));
 QOR_DEF(qor::QorBuildInfoComp, "QorBuildInfoComp", void,
-        QOR_FIELD(svn, qor::mark::hidden, qor::mark::luaShow, qor::mark::LuaAfter{"assetVersion"}),
+        QOR_FIELD(svn, qor::mark::hidden, qor::mark::luaShow, qor::mark::After{"assetVersion"}),
         QOR_FIELD(buildVersion, qor::mark::hidden, qor::mark::luaShow),
         QOR_FIELD(assetVersion, qor::mark::hidden, qor::mark::luaShow),
         QOR_FIELD(channel, qor::mark::hidden, qor::mark::luaShow));
@@ -441,7 +441,7 @@ QOR_DEF(qor::QorCameraComp, "QorCameraComp", void,
         QOR_FIELD(orthographic, qor::mark::designerArtist, qor::mark::luaWrite),
         QOR_FIELD(fieldOfView, qor::mark::designerArtist, qor::mark::luaWrite),
         QOR_FIELD(clipping, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(clearFlags, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::LuaAfter{"cameraType"}),
+        QOR_FIELD(clearFlags, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::After{"cameraType"}),
         QOR_FIELD(pixelWidth, qor::mark::hidden, qor::mark::luaShow),
         QOR_FIELD(pixelHeight, qor::mark::hidden, qor::mark::luaShow),
         QOR_FIELD(cameraType, qor::mark::designerArtist, qor::mark::luaWrite),
@@ -493,7 +493,7 @@ QOR_DEF(qor::QorVisualEffectComp, "QorVisualEffectComp", void,
         QOR_FIELD(lifetime, qor::mark::designerArtist, qor::mark::luaAll),
         QOR_FIELD(affectByTimeScale, qor::mark::designerArtist, qor::mark::luaAll),
         QOR_FIELD(command, qor::mark::hidden, qor::mark::luaPushRead),
-        QOR_FIELD(personaData, qor::mark::hidden, qor::mark::luaPushRead, qor::mark::LuaBefore{"prefab"}));
+        QOR_FIELD(personaData, qor::mark::hidden, qor::mark::luaPushRead, qor::mark::Before{"prefab"}));
 QOR_DEF(qor::QorVisualEffectRuntimeComp, "QorVisualEffectRuntimeComp", void, QOR_FIELD(prefab, qor::mark::unserialized),
         QOR_FIELD(visualEffectObject, qor::mark::unserialized));
 QOR_DEF(qor::QorColorAdjustmentsComp, "QorColorAdjustmentsComp", void,

@@ -154,7 +154,7 @@ QOR_DEF(qor::TwHeadshotModifyComp, "TwHeadshotModifyComp", void, QOR_FIELD(image
         QOR_FIELD(changeImage, qor::mark::luaAll));
 QOR_DEF(qor::AnimationPlayerComp, "AnimationPlayerComp", void,
         QOR_FIELD(animationName, qor::mark::luaAll, qor::mark::luaNoText), QOR_FIELD(normalizedTime, qor::mark::luaAll),
-        QOR_FIELD(autoPlay, qor::mark::luaAll, qor::mark::LuaName{"auto"}, qor::mark::LuaBefore{"normalizedTime"}),
+        QOR_FIELD(autoPlay, qor::mark::luaAll, qor::mark::LuaName{"auto"}, qor::mark::Before{"normalizedTime"}),
         QOR_FIELD(speed, qor::mark::luaAll));
 QOR_DEF(qor::DodgeSceneBlurComp, "DodgeSceneBlurComp", void, QOR_FIELD(direction, qor::mark::luaWrite));
 QOR_DEF(qor::FollowEntityComp, "FollowEntityComp", void, QOR_FIELD(targetId, qor::mark::luaAll),
@@ -165,7 +165,7 @@ QOR_DEF(qor::HideFrontSceneComp, "HideFrontSceneComp", void, QOR_FIELD(cullDepth
         QOR_FIELD(proportion, qor::mark::luaWrite));
 QOR_DEF(qor::LineRendererComp, "LineRendererComp", void, QOR_FIELD(visible, qor::mark::luaWrite),
         QOR_FIELD(lineRendererPrefab, qor::mark::luaAll),
-        QOR_FIELD(path, qor::mark::luaWrite, qor::mark::LuaBefore{"lineRendererPrefab"}), QOR_FIELD(pointColor),
+        QOR_FIELD(path, qor::mark::luaWrite, qor::mark::Before{"lineRendererPrefab"}), QOR_FIELD(pointColor),
         QOR_FIELD(lineColor));
 QOR_DEF(qor::SceneTinterComp, "SceneTinterComp", void, QOR_FIELD(tint, qor::mark::luaWrite));
 QOR_DEF(qor::BulletHitEffectComp, "BulletHitEffectComp", void, QOR_FIELD(rotation, qor::mark::luaWrite));

@@ -324,20 +324,16 @@ void QorLuaRegisterField(lua_State* L, const QorDescribedField<T, M>& f, const T
     QorLuaFieldTraits<M>::Register(L, QorLuaName(f), defaults.*(f.member), f.marks.lua);
 }
 
-// The script form's field order of T.
-template <class T>
-inline constexpr auto QorLuaFieldOrder = QorFormOrder<T, &QorFieldMarks::luaBefore, &QorFieldMarks::luaAfter>();
-
 // Calls op(field) on every described field of T, in the script form's order,
 // whose uses have all the bits of `Use`; the choice is made at compile time, so
 // a field's type needs only the operations its uses ask for.
 template <std::uint8_t Use, class T, class Op>
 void QorLuaForFields(Op&& op) {
-    constexpr std::size_t n = QorLuaFieldOrder<T>.size();
+    constexpr std::size_t n = QorFormOrderOf<T>.size();
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (
             [&] {
-                constexpr const auto& f = std::get<QorLuaFieldOrder<T>[I]>(QorReflect<T>::fields);
+                constexpr const auto& f = std::get<QorFormOrderOf<T>[I]>(QorReflect<T>::fields);
                 if constexpr ((f.marks.lua & Use) == Use) op(f);
             }(),
             ...);

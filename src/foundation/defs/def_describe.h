@@ -62,12 +62,16 @@ struct QorFieldMarks {
     bool tagRule = false;  // a level's own tag: filled from the type name unless given
     std::string_view help;
     // The script form: which of the schema, the push and the read take the field
-    // (QorLuaFieldUse bits), the name it has there when that differs, and its place
-    // there when that differs from declaration order (before or after another field).
+    // (QorLuaFieldUse bits) and the name it has there when that differs.
     std::uint8_t lua = 0;
     std::string_view luaName;
-    std::string_view luaBefore;
-    std::string_view luaAfter;
+    // Written in the byte form of a record.
+    bool bytes = true;
+    // The field's place in the byte and script forms when that differs from
+    // declaration order (the definition forms' order): just before or after the
+    // field named.
+    std::string_view placeBefore;
+    std::string_view placeAfter;
     // The property checks of the field, in the order its marks list them.
     static constexpr std::size_t MaxPropertyChecks = 4;
     QorPropertyCheckMark propertyChecks[MaxPropertyChecks]{};
@@ -150,17 +154,20 @@ inline constexpr Lua luaWrite{QorLuaRegister | QorLuaRead};
 inline constexpr Lua luaAll{QorLuaAll};
 inline constexpr Lua luaPushRead{QorLuaPush | QorLuaRead};  // not in the schema
 inline constexpr Lua luaNoText{QorLuaNoText};
+inline constexpr Lua luaPush{QorLuaPush};  // a record field the scripts are given
 struct LuaName {
     std::string_view name;
     constexpr void Apply(QorFieldMarks& m) const { m.luaName = name; }
 };
-struct LuaBefore {
+// A record field kept in memory only.
+inline constexpr Flag noBytes{&QorFieldMarks::bytes, false};
+struct Before {
     std::string_view field;
-    constexpr void Apply(QorFieldMarks& m) const { m.luaBefore = field; }
+    constexpr void Apply(QorFieldMarks& m) const { m.placeBefore = field; }
 };
-struct LuaAfter {
+struct After {
     std::string_view field;
-    constexpr void Apply(QorFieldMarks& m) const { m.luaAfter = field; }
+    constexpr void Apply(QorFieldMarks& m) const { m.placeAfter = field; }
 };
 }  // namespace mark
 
@@ -300,11 +307,10 @@ constexpr std::size_t QorDescribedFieldCount() {
     return n;
 }
 
-// The own fields of T in the order of one form (the script form, a byte form):
-// declaration order, except that a field whose marks name another field in
-// Before or After is placed just before or after it. Fails to compile when the
-// named field does not exist.
-template <QorReflected T, std::string_view QorFieldMarks::*Before, std::string_view QorFieldMarks::*After>
+// The own fields of T in the order of the byte and script forms: declaration
+// order, except that a field marked Before or After is placed just before or
+// after the field it names. Fails to compile when that field does not exist.
+template <QorReflected T>
 constexpr auto QorFormOrder() {
     constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(QorReflect<T>::fields)>>;
     std::array<std::string_view, n> names{};
@@ -314,12 +320,12 @@ constexpr auto QorFormOrder() {
     std::array<std::size_t, n> order{};
     std::size_t placed = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if ((marks[i].*Before).empty() && (marks[i].*After).empty()) order[placed++] = i;
+        if ((marks[i].placeBefore).empty() && (marks[i].placeAfter).empty()) order[placed++] = i;
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const bool before = !(marks[i].*Before).empty();
-        if (!before && (marks[i].*After).empty()) continue;
-        const std::string_view anchor = before ? marks[i].*Before : marks[i].*After;
+        const bool before = !(marks[i].placeBefore).empty();
+        if (!before && (marks[i].placeAfter).empty()) continue;
+        const std::string_view anchor = before ? marks[i].placeBefore : marks[i].placeAfter;
         std::size_t at = n;
         for (std::size_t j = 0; j < placed; ++j) {
             if (names[order[j]] == anchor) at = before ? j : j + 1;
@@ -331,6 +337,8 @@ constexpr auto QorFormOrder() {
     }
     return order;
 }
+template <QorReflected T>
+inline constexpr auto QorFormOrderOf = QorFormOrder<T>();
 
 // The names of an enumeration used by definitions (QorDefEnumAttribute), for
 // the file form: QOR_DEF_ENUM(qor::Mode, QOR_ENUM_VALUE(Tap), QOR_ENUM_VALUE(Release));

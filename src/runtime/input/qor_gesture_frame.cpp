@@ -14,7 +14,7 @@ void WriteList(BinaryWriter& w, const std::vector<T>& list) {
 
 template <class T>
 void ReadList(BinaryReader& r, std::vector<T>& list, const char* what) {
-    const std::int32_t n = detail::ReadBoundedCount(r, T::kBytes, what);
+    const std::int32_t n = detail::ReadBoundedCount(r, T::MinBytes(), what);
     list.reserve(list.size() + static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         T item;

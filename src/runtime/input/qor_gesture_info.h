@@ -1,14 +1,15 @@
 #pragma once
 // The gesture records of one step. Positions are screen pixels, durations
-// seconds; each record has a fixed replay form (sizes pinned by tests).
+// seconds. Each record's QOR_DEF line gives its fixed replay form (sizes pinned
+// by tests) and its script form.
 #include <cstdint>
 
+#include "foundation/defs/def_record_bytes.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/stream/binary_stream.h"
 #include "platform/engine/math_types.h"
-
-struct lua_State;
+#include "script/qor_lua_record.h"
 
 namespace qor {
 
@@ -45,8 +46,7 @@ protected:
 
 class QorActiveGesture;
 
-struct QorTapInfo final : IQorGestureInfo {
-    static constexpr int kBytes = 36;
+struct QorTapInfo final : IQorGestureInfo, QorRecordBytes<QorTapInfo>, QorRecordLua<QorTapInfo> {
     std::int32_t inputId = 0;
     FVector2 pressPosition;
     FVector2 releasePosition;
@@ -55,20 +55,15 @@ struct QorTapInfo final : IQorGestureInfo {
     explicit QorTapInfo(const QorActiveGesture& gesture);
     QorGestureType gestureType() const override { return QorGestureType::Tap; }
     engine::Vector2 screenPosition() const override;
-    // Sets the record's script fields on the table at the top of the stack.
-    void PushToStack(lua_State* L) const;
-    void Write(BinaryWriter& w) const;
-    void Read(BinaryReader& r);
 };
 
-struct QorSwipeInfo final : IQorGestureInfo {
-    static constexpr int kBytes = 100;
+struct QorSwipeInfo final : IQorGestureInfo, QorRecordBytes<QorSwipeInfo>, QorRecordLua<QorSwipeInfo> {
     std::int32_t inputId = 0;
     FVector2 startPosition;
     FVector2 previousPosition;
     FVector2 endPosition;
     FVector2 swipeDirection;
-    fix swipeVelocity;  // in memory only: not recorded, not given to the scripts
+    fix swipeVelocity;
     fix travelDistance;
     fix travelDistanceInCentimeter;
     fix swipeDuration;
@@ -78,14 +73,9 @@ struct QorSwipeInfo final : IQorGestureInfo {
     explicit QorSwipeInfo(const QorActiveGesture& gesture);
     QorGestureType gestureType() const override { return QorGestureType::Swipe; }
     engine::Vector2 screenPosition() const override;
-    // Sets the record's script fields on the table at the top of the stack.
-    void PushToStack(lua_State* L) const;
-    void Write(BinaryWriter& w) const;
-    void Read(BinaryReader& r);
 };
 
-struct QorPointerInfo final : IQorGestureInfo {
-    static constexpr int kBytes = 40;
+struct QorPointerInfo final : IQorGestureInfo, QorRecordBytes<QorPointerInfo>, QorRecordLua<QorPointerInfo> {
     std::int32_t inputId = 0;
     FVector2 position;
     PointerActionType type = PointerActionType::PointerDown;
@@ -95,16 +85,11 @@ struct QorPointerInfo final : IQorGestureInfo {
     QorPointerInfo(const QorActiveGesture& gesture, PointerActionType type);
     QorGestureType gestureType() const override;
     engine::Vector2 screenPosition() const override;
-    // Sets the record's script fields on the table at the top of the stack.
-    void PushToStack(lua_State* L) const;
-    void Write(BinaryWriter& w) const;
-    void Read(BinaryReader& r);
 };
 
-struct QorPinchInfo final : IQorGestureInfo {
+struct QorPinchInfo final : IQorGestureInfo, QorRecordBytes<QorPinchInfo>, QorRecordLua<QorPinchInfo> {
     enum class State : std::int32_t { None = 0, Begin = 1, Pinching = 2, End = 3 };
     enum class MovementState : std::int32_t { None = 0, Away = 1, Near = 2 };
-    static constexpr int kBytes = 176;
 
     std::int32_t inputId1 = 0;
     std::int32_t inputId2 = 0;
@@ -125,26 +110,42 @@ struct QorPinchInfo final : IQorGestureInfo {
 
     QorGestureType gestureType() const override { return QorGestureType::Pinch; }
     engine::Vector2 screenPosition() const override;
-    // Sets the record's script fields on the table at the top of the stack.
-    void PushToStack(lua_State* L) const;
-    void Write(BinaryWriter& w) const;
-    void Read(BinaryReader& r);
 };
 
-struct QorPanInfo final : IQorGestureInfo {
+struct QorPanInfo final : IQorGestureInfo, QorRecordBytes<QorPanInfo>, QorRecordLua<QorPanInfo> {
     enum class State : std::int32_t { None = 0, Begin = 1, Executing = 2, End = 3 };
-    static constexpr int kBytes = 32;
 
-    State state = State::None;  // in memory only: not recorded
+    State state = State::None;
     FVector2 focus;
     FVector2 delta;
 
     QorGestureType gestureType() const override { return QorGestureType::Pan; }
     engine::Vector2 screenPosition() const override;
-    // Sets the record's script fields on the table at the top of the stack.
-    void PushToStack(lua_State* L) const;
-    void Write(BinaryWriter& w) const;
-    void Read(BinaryReader& r);
 };
 
 }  // namespace qor
+
+// The byte form takes every field not marked noBytes; the scripts get the luaPush ones.
+QOR_DEF(qor::QorTapInfo, "QorTapInfo", void, QOR_FIELD(inputId, qor::mark::luaPush),
+        QOR_FIELD(pressPosition, qor::mark::luaPush), QOR_FIELD(releasePosition, qor::mark::luaPush));
+QOR_DEF(qor::QorSwipeInfo, "QorSwipeInfo", void, QOR_FIELD(inputId, qor::mark::luaPush),
+        QOR_FIELD(startPosition, qor::mark::luaPush), QOR_FIELD(previousPosition, qor::mark::luaPush),
+        QOR_FIELD(endPosition, qor::mark::luaPush), QOR_FIELD(swipeDirection, qor::mark::luaPush),
+        QOR_FIELD(swipeVelocity, qor::mark::noBytes), QOR_FIELD(travelDistance, qor::mark::luaPush),
+        QOR_FIELD(travelDistanceInCentimeter, qor::mark::luaPush, qor::mark::After{"swipeSameness"}),
+        QOR_FIELD(swipeDuration, qor::mark::luaPush, qor::mark::Before{"travelDistance"}),
+        QOR_FIELD(swipeSameness, qor::mark::luaPush));
+QOR_DEF(qor::QorPointerInfo, "QorPointerInfo", void, QOR_FIELD(inputId, qor::mark::luaPush),
+        QOR_FIELD(position, qor::mark::luaPush), QOR_FIELD(type, qor::mark::luaPush, qor::mark::Before{"position"}),
+        QOR_FIELD(deltaPositionInCentimeter, qor::mark::luaPush));
+QOR_DEF(qor::QorPinchInfo, "QorPinchInfo", void, QOR_FIELD(inputId1, qor::mark::luaPush),
+        QOR_FIELD(inputId2, qor::mark::luaPush), QOR_FIELD(startPosition1, qor::mark::luaPush),
+        QOR_FIELD(startPosition2, qor::mark::luaPush), QOR_FIELD(previousPosition1, qor::mark::luaPush),
+        QOR_FIELD(previousPosition2, qor::mark::luaPush), QOR_FIELD(position1, qor::mark::luaPush),
+        QOR_FIELD(position2, qor::mark::luaPush), QOR_FIELD(state, qor::mark::luaPush),
+        QOR_FIELD(movementState, qor::mark::luaPush, qor::mark::After{"previousScale"}),
+        QOR_FIELD(scale, qor::mark::luaPush), QOR_FIELD(previousScale, qor::mark::luaPush),
+        QOR_FIELD(previousScaleDistance), QOR_FIELD(scaleDistance), QOR_FIELD(focus), QOR_FIELD(delta));
+QOR_DEF(qor::QorPanInfo, "QorPanInfo", void,
+        QOR_FIELD(state, qor::mark::luaPush, qor::mark::noBytes, qor::mark::After{"delta"}),
+        QOR_FIELD(focus, qor::mark::luaPush), QOR_FIELD(delta, qor::mark::luaPush));
