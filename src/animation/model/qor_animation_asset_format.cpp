@@ -770,6 +770,15 @@ struct SkeletonChecker {
             if (p->worldVerticesLength != static_cast<std::int64_t>(2 * n))
                 Fail(path + ".worldVerticesLength", std::to_string(p->worldVerticesLength) +
                                                         " is not two per vertex (" + std::to_string(n) + " vertices)");
+            // The path solve walks anchors of three vertices and one length per curve.
+            const std::size_t anchors = n / 3;
+            if (n % 3 != 0 || anchors < (p->closed ? 1u : 2u))
+                Fail(path, std::to_string(n) + " vertices are not whole anchors of a " +
+                               (p->closed ? "closed" : "open") + " path");
+            const std::size_t curves = p->closed ? anchors : anchors - 1;
+            if (p->lengths.size() != curves)
+                Fail(path + ".lengths",
+                     "has " + std::to_string(p->lengths.size()) + " entries for " + std::to_string(curves) + " curves");
         }
     }
 

@@ -99,6 +99,13 @@ public:
     static void Initialize(QorIkConstraint& constraint, const QorIkConstraintData& data, const QorSkeleton& skeleton);
     static void SetToSetupPose(QorIkConstraint& constraint);
     static void Update(QorSkeleton& skeleton, QorIkConstraint& constraint);
+    // One bone toward the target; the bone needs a parent.
+    static void Update(QorSkeleton& skeleton, QorIkConstraint& constraint, std::int32_t boneIndex, float targetX,
+                       float targetY, bool compress, bool stretch, bool uniform, float alpha);
+    // A parent and child toward the target; the parent needs a parent.
+    static void Update(QorSkeleton& skeleton, QorIkConstraint& constraint, std::int32_t parentBoneIndex,
+                       std::int32_t childBoneIndex, float targetX, float targetY, std::int32_t bendDir, bool stretch,
+                       float softness, float alpha);
 };
 
 class QorTransformConstraintUtil {

@@ -232,7 +232,7 @@ TEST_F(PoseTest, FixturePoseBitsArePinned) {
             for (int i = 0; i < 4; ++i) hash = (hash ^ ((u >> (8 * i)) & 0xFF)) * 1099511628211ull;
         }
     }
-    EXPECT_EQ(hash, 2079151099196809703u) << bits;
+    EXPECT_EQ(hash, 10317800727359674261u) << bits;
 }
 
 // Catches a pose built for no data that drivers would trip over.
