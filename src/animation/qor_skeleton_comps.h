@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "animation/model/qor_skeleton.h"
+#include "animation/model/qor_timeline_util.h"
 #include "animation/qor_animation_assets.h"
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
@@ -118,8 +119,16 @@ struct QorPersonaRuntimeComp {
 };
 static_assert(QorCompTypeIndex<QorPersonaRuntimeComp> == 51);
 
+// The play state of the entity's single-track player.
 struct QorPlayerRuntimeComp {
-    void Reset() {}
+    QorTrack track;
+    // Keeps the name; the weight of a player's track is 1.
+    void Reset() {
+        track.animationIndex = -1;
+        track.lastTime = fix::Zero;
+        track.currentTime = fix::Zero;
+        track.weight = fix::One;
+    }
 };
 static_assert(QorCompTypeIndex<QorPlayerRuntimeComp> == 53);
 

@@ -2,6 +2,8 @@
 
 #include "animation/model/qor_animator_logger.h"
 #include "animation/model/qor_skeleton_util.h"
+#include "animation/qor_persona_util.h"
+#include "animation/qor_player_systems.h"
 #include "ecs/world.h"
 
 namespace qor {
@@ -33,7 +35,11 @@ void AddAnimationSystems(QorSystemTable& table) {
     table.Add<QorSkeletonInitializeSystem>()
         .Add<QorSkeletonRuntimeInitializeSystem>()
         .Add<QorSkeletonDestroySystem>()
-        .Add<QorSkeletonRuntimeDestroySystem>();
+        .Add<QorSkeletonRuntimeDestroySystem>()
+        .Add<QorPersonaRuntimeInitializeSystem>()
+        .Add<QorPlayerInitializeSystem>()
+        .Add<QorPlayerDestroySystem>()
+        .Add<QorPlayerUpdateSystem>();
 }
 
 }  // namespace qor

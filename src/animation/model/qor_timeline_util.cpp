@@ -1,0 +1,355 @@
+#include "animation/model/qor_timeline_util.h"
+
+#include <cmath>
+
+#include "animation/model/qor_float_math.h"
+#include "animation/model/qor_skeleton_util.h"
+
+namespace qor {
+
+namespace {
+
+using floatconst::Pi;
+using floatconst::TwoPi;
+
+std::size_t U(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+float Lerp(float a, float b, float k) { return a + k * (b - a); }
+float2 Lerp(float2 a, float2 b, float k) { return {Lerp(a.x, b.x, k), Lerp(a.y, b.y, k)}; }
+float4 Lerp(float4 a, float4 b, float k) {
+    return {Lerp(a.x, b.x, k), Lerp(a.y, b.y, k), Lerp(a.z, b.z, k), Lerp(a.w, b.w, k)};
+}
+
+// Where t falls among the keys: before the first (nothing applies), at or after
+// the last, or between prev and prev + 1 with the eased fraction k.
+struct KeyAt {
+    bool before = true;
+    bool last = false;
+    std::size_t prev = 0;
+    float k = 0;
+};
+
+template <typename K>
+KeyAt Lookup(const std::vector<K>& frames, float time) {
+    KeyAt at;
+    const fix t(time);
+    if (frames.empty() || t < frames.front().time) return at;
+    at.before = false;
+    if (t >= frames.back().time) {
+        at.last = true;
+        at.prev = frames.size() - 1;
+        return at;
+    }
+    const std::int32_t next = QorTimelineUtil::BinarySearch(frames, t);
+    at.prev = U(next - 1);
+    const fix p = fix::One - (t - frames[U(next)].time) / (frames[at.prev].time - frames[U(next)].time);
+    float pf = static_cast<float>(p);
+    if (pf > 1 || std::isnan(pf)) pf = 1;
+    if (pf < 0) pf = 0;
+    at.k = frames[at.prev].GetCurvePercent(pf);
+    return at;
+}
+
+// The key value at t: the last key's, or prev + k × (next − prev).
+template <typename K, typename Get>
+auto Value(const std::vector<K>& frames, const KeyAt& at, Get get) {
+    if (at.last) return get(frames[at.prev]);
+    return Lerp(get(frames[at.prev]), get(frames[at.prev + 1]), at.k);
+}
+
+// The key index as attachments and draw orders take it: count at or after the last
+// key, else the binary search; a wrapped track before the first key takes the last.
+template <typename K>
+std::int32_t HeldKey(const std::vector<K>& frames, float lastTime, float currentTime) {
+    if (frames.empty()) return 0;
+    fix t(currentTime);
+    if (t < frames.front().time) {
+        if (!(currentTime < lastTime)) return 0;
+        // The largest float taken as the largest fix (scaling it in float would overflow).
+        t = fix::MaxValue;
+    }
+    if (t >= frames.back().time) return static_cast<std::int32_t>(frames.size());
+    return QorTimelineUtil::BinarySearch(frames, t);
+}
+
+float Clamp01(float v) {
+    if (std::isnan(v)) return 1;
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+}  // namespace
+
+float QorTimelineUtil::NormalizeAnglePI2(float angle) {
+    const float r = std::fmod(angle, TwoPi);
+    return r < 0 ? r + TwoPi : r;
+}
+
+float QorTimelineUtil::NormalizeAngle(float angle) {
+    float r = std::fmod(angle, TwoPi);
+    if (r > Pi) {
+        r -= TwoPi;
+    } else if (r < -Pi) {
+        r += TwoPi;
+    }
+    return r;
+}
+
+float2 QorTimelineUtil::GetTranslationOffset(const QorTranslateTimeline& t, const QorSkeletonMask& mask,
+                                             float currentTime, float weight) {
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return {};
+    const float a = mask.boneWeights[U(t.boneIndex)] * weight;
+    const float2 v = Value(t.frames, at, [](const auto& k) { return k.offset; });
+    return {a * v.x, a * v.y};
+}
+
+void QorTimelineUtil::UpdateTranslation(const QorTranslateTimeline& t, QorSkeleton& s, float currentTime,
+                                        float weight) {
+    if (weight == 0) return;
+    if (t.boneIndex == 0 && s.rootMotion.enabled) return;
+    const float2 offset = GetTranslationOffset(t, s.mask, currentTime, weight);
+    QorBone& bone = s.bones[U(t.boneIndex)];
+    bone.x += offset.x;
+    bone.y += offset.y;
+}
+
+void QorTimelineUtil::UpdateRotation(const QorRotateTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    if (weight == 0) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    float angle = 0;
+    if (at.last) {
+        angle = NormalizeAnglePI2(t.frames[at.prev].angle);
+    } else {
+        const float from = t.frames[at.prev].angle;
+        float d = std::fmod(t.frames[at.prev + 1].angle - from, TwoPi);
+        if (d > Pi) {
+            d -= TwoPi;
+        } else if (d < -Pi) {
+            d += TwoPi;
+        }
+        angle = from + at.k * d;
+    }
+    const float a = s.mask.boneWeights[U(t.boneIndex)] * weight;
+    if (a > 0) QorBoneRotationSolverUtil::AddRotationStep(s.boneRotationSolvers[U(t.boneIndex)], angle, a);
+}
+
+void QorTimelineUtil::UpdateScale(const QorScaleTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    if (weight == 0) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    const float2 v = Value(t.frames, at, [](const auto& k) { return k.scale; });
+    QorBone& bone = s.bones[U(t.boneIndex)];
+    const float a = s.mask.boneWeights[U(t.boneIndex)] * weight;
+    bone.scaleX += a * (bone.data->scaleX * (v.x - 1));
+    bone.scaleY += a * (bone.data->scaleY * (v.y - 1));
+}
+
+void QorTimelineUtil::UpdateShear(const QorShearTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    if (weight == 0) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    const float2 v = Value(t.frames, at, [](const auto& k) { return k.shear; });
+    QorBone& bone = s.bones[U(t.boneIndex)];
+    const float a = s.mask.boneWeights[U(t.boneIndex)] * weight;
+    bone.shearX += a * v.x;
+    bone.shearY += a * v.y;
+}
+
+void QorTimelineUtil::UpdateColor(const QorColorTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    const float4 v = Value(t.frames, at, [](const auto& k) { return k.color; });
+    QorSlot& slot = s.slots[U(t.slotIndex)];
+    const float c = s.mask.boneWeights[U(slot.data->boneIndex)] * weight;
+    float4& m = slot.multiplyColor;
+    if (c < 1) {
+        const float4& setup = slot.data->multiplyColor;
+        m = {m.x + (v.x - setup.x) * c, m.y + (v.y - setup.y) * c, m.z + (v.z - setup.z) * c,
+             m.w + (v.w - setup.w) * c};
+    } else {
+        m = v;
+    }
+    m = {Clamp01(m.x), Clamp01(m.y), Clamp01(m.z), Clamp01(m.w)};
+}
+
+void QorTimelineUtil::UpdateDeform(const QorDeformTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    QorSlot& slot = s.slots[U(t.slotIndex)];
+    const QorSkinData* skin = s.data->defaultSkin();
+    const QorAttachmentData* target = skin->slotAttachments[U(t.attachmentIndex)].slotAttachment.attachment.get();
+    if (slot.attachment != target || !target) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    const auto count = static_cast<std::size_t>(target->vertexCount());
+    // One scratch per thread, so parallel players never share it.
+    thread_local std::vector<float3> scratch;
+    const std::vector<float3>* key = &t.frames[at.prev].deform;
+    if (!at.last) {
+        const auto& from = t.frames[at.prev].deform;
+        const auto& to = t.frames[at.prev + 1].deform;
+        scratch.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            scratch[i] = {Lerp(from[i].x, to[i].x, at.k), Lerp(from[i].y, to[i].y, at.k),
+                          Lerp(from[i].z, to[i].z, at.k)};
+        }
+        key = &scratch;
+    }
+    if (slot.deform.size() < count) slot.deform.resize(count);
+    const float a = s.mask.boneWeights[U(slot.data->boneIndex)] * weight;
+    const QorAttachmentData* geometry = target;
+    if (const auto* linked = dynamic_cast<const QorLinkedMeshAttachmentData*>(target))
+        geometry = linked->meshAttachmentData.get();
+    const auto* mesh = dynamic_cast<const QorUnweightedMeshAttachmentData*>(geometry);
+    for (std::size_t i = 0; i < count; ++i) {
+        float3 k = (*key)[i];
+        if (mesh) k = {k.x - mesh->vertices[i].x, k.y - mesh->vertices[i].y, k.z - mesh->vertices[i].z};
+        float3& d = slot.deform[i];
+        d = {d.x + a * k.x, d.y + a * k.y, d.z + a * k.z};
+    }
+}
+
+void QorTimelineUtil::UpdateIkConstraint(const QorIkConstraintTimeline& t, QorSkeleton& s, float currentTime,
+                                         float weight) {
+    if (weight == 0) return;
+    QorIkConstraint& c = s.ikConstraints[U(t.ikConstraintIndex)];
+    const std::int32_t target = c.data->targetBoneIndex;
+    if (!s.bones[U(target)].active) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    const float m = s.mask.boneWeights[U(target)];
+    const float mix = Value(t.frames, at, [](const auto& k) { return k.mix; });
+    const float softness = Value(t.frames, at, [](const auto& k) { return k.softness; });
+    c.mix = mix * m * weight;
+    c.softness = softness * m * weight;
+    const auto& held = t.frames[at.prev];
+    c.bendDirection = held.bendDirection;
+    c.compress = held.compress;
+    c.stretch = held.stretch;
+}
+
+void QorTimelineUtil::UpdateTransformConstraint(const QorTransformConstraintTimeline& t, QorSkeleton& s,
+                                                float currentTime, float weight) {
+    if (weight == 0) return;
+    QorTransformConstraint& c = s.transformConstraints[U(t.transformConstraintIndex)];
+    const std::int32_t target = c.data->targetBoneIndex;
+    if (!s.bones[U(target)].active) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    const float mw = s.mask.boneWeights[U(target)] * weight;
+    c.rotateMix = Value(t.frames, at, [](const auto& k) { return k.rotateMix; }) * mw;
+    c.translateMix = Value(t.frames, at, [](const auto& k) { return k.translateMix; }) * mw;
+    c.scaleMix = Value(t.frames, at, [](const auto& k) { return k.scaleMix; }) * mw;
+    c.shearMix = Value(t.frames, at, [](const auto& k) { return k.shearMix; }) * mw;
+}
+
+void QorTimelineUtil::UpdatePathConstraintSpacing(const QorPathConstraintSpacingTimeline& t, QorSkeleton& s,
+                                                  float currentTime, float weight) {
+    if (weight == 0) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    s.pathConstraints[U(t.pathConstraintIndex)].spacing =
+        Value(t.frames, at, [](const auto& k) { return k.spacing; }) * weight;
+}
+
+void QorTimelineUtil::UpdatePathConstraintPosition(const QorPathConstraintPositionTimeline& t, QorSkeleton& s,
+                                                   float currentTime, float weight) {
+    if (weight == 0) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    s.pathConstraints[U(t.pathConstraintIndex)].position =
+        Value(t.frames, at, [](const auto& k) { return k.position; }) * weight;
+}
+
+void QorTimelineUtil::UpdatePathConstraintMix(const QorPathConstraintMixTimeline& t, QorSkeleton& s, float currentTime,
+                                              float weight) {
+    if (weight == 0) return;
+    const KeyAt at = Lookup(t.frames, currentTime);
+    if (at.before) return;
+    QorPathConstraint& c = s.pathConstraints[U(t.pathConstraintIndex)];
+    c.rotateMix = Value(t.frames, at, [](const auto& k) { return k.rotateMix; }) * weight;
+    c.translateMix = Value(t.frames, at, [](const auto& k) { return k.translateMix; }) * weight;
+}
+
+void QorTimelineUtil::UpdateAttachment(const QorAttachmentTimeline& t, QorSkeleton& s, float lastTime,
+                                       float currentTime) {
+    const std::int32_t index = HeldKey(t.frames, lastTime, currentTime);
+    if (index == 0) return;
+    QorSlotUtil::SetAttachment(s.slots[U(t.slotIndex)], s, t.frames[U(index - 1)].attachmentIndex);
+}
+
+void QorTimelineUtil::UpdateDrawOrder(const QorDrawOrderTimeline& t, QorSkeleton& s, float currentTime) {
+    const std::int32_t index = HeldKey(t.frames, currentTime, currentTime);
+    if (index == 0) return;
+    const std::vector<std::int32_t>& order = t.frames[U(index - 1)].drawOrder;
+    s.drawOrder.clear();
+    if (order.empty()) {
+        for (std::size_t i = 0; i < s.slots.size(); ++i) s.drawOrder.push_back(static_cast<std::int32_t>(i));
+    } else {
+        s.drawOrder.insert(s.drawOrder.end(), order.begin(), order.end());
+    }
+}
+
+void QorTimelineUtil::MarkBone(const QorBoneTimeline& t, QorSkeletonMask& mask, float affection) {
+    mask.boneAffections[U(t.boneIndex)] = affection;
+}
+
+// ---- Track passes ----
+
+namespace {
+const QorAnimationData* AnimationOf(const QorTrack& track, const QorSkeleton& skeleton) {
+    if (track.animationIndex < 0 || !skeleton.data) return nullptr;
+    return &skeleton.data->animations[U(track.animationIndex)];
+}
+}  // namespace
+
+void QorTrackUtil::UpdateAllSkeletonTimelines(const QorTrack& track, QorSkeleton& skeleton) {
+    UpdateAttachmentTimelines(track, skeleton);
+    UpdateBlendableTimelines(track, skeleton);
+    UpdateDrawOrderTimelines(track, skeleton);
+}
+
+void QorTrackUtil::UpdateAttachmentTimelines(const QorTrack& track, QorSkeleton& skeleton) {
+    const QorAnimationData* a = AnimationOf(track, skeleton);
+    if (!a || track.weight == fix::Zero) return;
+    const auto last = static_cast<float>(track.lastTime), current = static_cast<float>(track.currentTime);
+    for (const auto& t : a->attachmentTimelines) QorTimelineUtil::UpdateAttachment(t, skeleton, last, current);
+}
+
+void QorTrackUtil::UpdateBlendableTimelines(const QorTrack& track, QorSkeleton& skeleton) {
+    const QorAnimationData* a = AnimationOf(track, skeleton);
+    if (!a || track.weight == fix::Zero) return;
+    const auto t = static_cast<float>(track.currentTime);
+    const auto w = static_cast<float>(track.weight);
+    for (const auto& x : a->colorTimelines) QorTimelineUtil::UpdateColor(x, skeleton, t, w);
+    for (const auto& x : a->translateTimelines) QorTimelineUtil::UpdateTranslation(x, skeleton, t, w);
+    for (const auto& x : a->rotateTimelines) QorTimelineUtil::UpdateRotation(x, skeleton, t, w);
+    for (const auto& x : a->scaleTimelines) QorTimelineUtil::UpdateScale(x, skeleton, t, w);
+    for (const auto& x : a->shearTimelines) QorTimelineUtil::UpdateShear(x, skeleton, t, w);
+    for (const auto& x : a->ikConstraintTimelines) QorTimelineUtil::UpdateIkConstraint(x, skeleton, t, w);
+    for (const auto& x : a->transformConstraintTimelines) QorTimelineUtil::UpdateTransformConstraint(x, skeleton, t, w);
+    for (const auto& x : a->pathConstraintSpacingTimelines)
+        QorTimelineUtil::UpdatePathConstraintSpacing(x, skeleton, t, w);
+    for (const auto& x : a->pathConstraintPositionTimelines)
+        QorTimelineUtil::UpdatePathConstraintPosition(x, skeleton, t, w);
+    for (const auto& x : a->pathConstraintMixTimelines) QorTimelineUtil::UpdatePathConstraintMix(x, skeleton, t, w);
+    for (const auto& x : a->deformTimelines) QorTimelineUtil::UpdateDeform(x, skeleton, t, w);
+}
+
+void QorTrackUtil::UpdateDrawOrderTimelines(const QorTrack& track, QorSkeleton& skeleton) {
+    const QorAnimationData* a = AnimationOf(track, skeleton);
+    if (!a || track.weight == fix::Zero) return;
+    const auto t = static_cast<float>(track.currentTime);
+    for (const auto& x : a->drawOrderTimelines) QorTimelineUtil::UpdateDrawOrder(x, skeleton, t);
+}
+
+void QorTrackUtil::MarkMask(const QorTrack& track, QorSkeleton& skeleton, fix affection) {
+    const QorAnimationData* a = AnimationOf(track, skeleton);
+    if (!a) return;
+    const auto f = static_cast<float>(affection);
+    for (const auto& x : a->translateTimelines) QorTimelineUtil::MarkBone(x, skeleton.mask, f);
+    for (const auto& x : a->rotateTimelines) QorTimelineUtil::MarkBone(x, skeleton.mask, f);
+    for (const auto& x : a->scaleTimelines) QorTimelineUtil::MarkBone(x, skeleton.mask, f);
+    for (const auto& x : a->shearTimelines) QorTimelineUtil::MarkBone(x, skeleton.mask, f);
+}
+
+}  // namespace qor

@@ -1,0 +1,102 @@
+#include "animation/qor_player_systems.h"
+
+#include "animation/model/qor_animator_logger.h"
+#include "animation/model/qor_skeleton_util.h"
+#include "animation/qor_persona_util.h"
+#include "ecs/world.h"
+#include "foundation/log/qor_profiler.h"
+#include "foundation/util/qor_service.h"
+#include "runtime/loop/qor_frame_info.h"
+
+namespace qor {
+
+void QorPlayerUtil::Update(std::int32_t entityId, QorPersonaData* personaData, const QorTransformComp& transform,
+                           const QorPlayerComp& player, QorPlayerRuntimeComp& runtime, QorSkeleton& skeleton,
+                           float deltaTime) {
+    QorRootMotionUtil::Reset(skeleton.rootMotion);
+    if (player.paused || !skeleton.data) return;
+    const auto timeScale = static_cast<float>(player.timeScale);
+    QorTrack& track = runtime.track;
+    SyncPlayerChange(player, track, skeleton);
+    QorSkeletonUtil::SetToSetupPose(skeleton);
+    QorSkeletonMaskUtil::Reset(skeleton.mask);
+    if (track.animationIndex != -1) {
+        const QorAnimationData& animation = skeleton.data->animations[static_cast<std::size_t>(track.animationIndex)];
+        const bool wrapped = UpdateTrackTime(track, animation.duration, player.loop, timeScale * deltaTime);
+        QorTrackUtil::UpdateAllSkeletonTimelines(track, skeleton);
+        QorPersonaUtil::UpdatePersonaTimelines(entityId, personaData, transform, track, wrapped);
+    }
+    QorSkeletonUtil::ResolveBoneRotations(skeleton);
+    QorSkeletonUtil::UpdateWorldTransform(skeleton);
+}
+
+void QorPlayerUtil::SyncPlayerChange(const QorPlayerComp& player, QorTrack& track, const QorSkeleton& skeleton) {
+    if (!player.animationName.empty()) {
+        const std::int32_t index = skeleton.data->FindAnimationIndex(player.animationName);
+        if (index >= 0) {
+            if (player.resetCurrentTime) {
+                track.lastTime = fix::Zero;
+                track.currentTime = fix::Zero;
+            }
+            if (index == track.animationIndex) return;
+            track.animationName = player.animationName;
+            track.animationIndex = index;
+            track.lastTime = fix::Zero;
+            track.currentTime = fix::Zero;
+            track.weight = fix::One;
+            return;
+        }
+        QorAnimatorLogger::Error(skeleton.data.get(), "Cannot find animation '{0}'", player.animationName);
+    }
+    track.animationName.clear();
+    track.animationIndex = -1;
+}
+
+bool QorPlayerUtil::UpdateTrackTime(QorTrack& track, fix duration, bool loop, float deltaTime) {
+    track.lastTime = track.currentTime;
+    track.currentTime = track.currentTime + fix(deltaTime);
+    if (duration != fix::Zero) {
+        if (!(track.currentTime > duration)) return false;
+        track.currentTime = loop ? track.currentTime % duration : duration;
+        return loop;
+    }
+    track.currentTime = fix::Zero;
+    return false;
+}
+
+void QorPlayerInitializeSystem::Initialize(QorEntity entity, QorPlayerComp&) { entity.AddComp<QorPlayerRuntimeComp>(); }
+
+void QorPlayerDestroySystem::Destroy(QorEntity entity, QorPlayerComp&) {
+    if (entity.HasComp<QorPlayerRuntimeComp>()) entity.RemoveComp<QorPlayerRuntimeComp>();
+}
+
+namespace {
+// Opens a profiler sample for the scope.
+struct Sample {
+    explicit Sample(const char* name) : profiler(QorService<IQorProfiler>::use()) { profiler.BeginSample(name); }
+    ~Sample() { profiler.EndSample(); }
+    IQorProfiler& profiler;
+};
+}  // namespace
+
+void QorPlayerUpdateSystem::UpdatePlayer(QorEntity entity, float deltaTime) {
+    const Sample sample("UpdatePlayers.UpdatePlayer");
+    const QorTransformComp& transform = entity.GetComp<QorTransformComp>();
+    const QorPlayerComp& player = entity.GetComp<QorPlayerComp>();
+    QorPlayerRuntimeComp& runtime = entity.GetComp<QorPlayerRuntimeComp>();
+    QorSkeleton& skeleton = entity.GetComp<QorSkeletonRuntimeComp>().skeleton;
+    QorPersonaData* persona =
+        entity.HasComp<QorPersonaRuntimeComp>() ? entity.GetComp<QorPersonaRuntimeComp>().personaData.get() : nullptr;
+    QorPlayerUtil::Update(entity.id, persona, transform, player, runtime, skeleton, deltaTime);
+}
+
+void QorPlayerUpdateSystem::Update(QorFrameInfo* frame) {
+    const Sample sample("UpdatePlayers");
+    const auto deltaTime = static_cast<float>(frame->deltaTime);
+    // Players run one after another in store order; the worker mode would give the
+    // same result and is not built yet.
+    auto& players = GetComps<QorPlayerComp>();
+    for (const int index : players) UpdatePlayer(players.Item(index).entity, deltaTime);
+}
+
+}  // namespace qor
