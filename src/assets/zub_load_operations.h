@@ -86,7 +86,13 @@ template <class T>
 class ZubLoadAssetOperation final : public ZubAssetOperation<T>, private detail::ZubAssetLoad {
 public:
     ZubLoadAssetOperation(ZubAssetInfo& asset, std::string source)
-        : detail::ZubAssetLoad(asset, std::move(source), typeid(T), ZubTypeName(typeid(T))) {}
+        : detail::ZubAssetLoad(asset, std::move(source), typeid(T), TypeName()) {}
+
+    // Demangled once per type, not per load.
+    static const std::string& TypeName() {
+        static const std::string name = ZubTypeName(typeid(T));
+        return name;
+    }
 
     ZubOperationType type() const override { return ZubOperationType::Load; }
     void Run() override {
@@ -107,7 +113,8 @@ std::shared_ptr<ZubAssetOperation<T>> ZubAssetInfo::LoadAsync(const std::string&
     const std::type_index type(typeid(T));
     if (isLoading) {
         if (ZubOperationPtr pending = FindLoader(type)) return std::static_pointer_cast<ZubAssetOperation<T>>(pending);
-        engine::LogError(ZubTypeName(typeid(T)) + " " + name + "(" + guid + ")预加载类型错误，无法匹配预加载器");
+        engine::LogError(ZubLoadAssetOperation<T>::TypeName() + " " + name + "(" + guid +
+                         ")预加载类型错误，无法匹配预加载器");
     }
     auto op = std::make_shared<ZubLoadAssetOperation<T>>(*this, source);
     isLoading = true;
