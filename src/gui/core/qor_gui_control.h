@@ -1,0 +1,112 @@
+#pragma once
+// The base of every control the scripts create, feed and listen to. The program
+// half is this behaviour; the script half is the control table, held as a
+// registry reference and met once per step through the GUI manager.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/core/qor_gui_control_data.h"
+#include "gui/core/qor_gui_control_event.h"
+#include "gui/core/qor_gui_control_host.h"
+#include "gui/toolkit/ui_behaviour.h"
+#include "script/qor_unity_object_id.h"
+
+namespace qor {
+
+class QorGuiControl : public UIBehaviour {
+public:
+    static constexpr int InvalidControlId = -1;
+    enum class Status : int { None = 0, NewCreated = 1, Updating = 2, Destroyed = 3 };
+
+    struct CustomSoundEvent {
+        std::string name;
+        std::string event;
+        int eventId = 0;
+    };
+
+    ~QorGuiControl() override = default;
+
+    // Designer fields.
+    std::string searchId;
+    int indexNumber = 0;
+    bool active = true;
+    std::vector<CustomSoundEvent> customSoundEvents;
+    QorGuiAnimationInfo onShowAnimation, onHideAnimation, onEnterAnimation, onExitAnimation;
+    std::vector<QorGuiAnimationInfo> commonAnimations;
+    bool hintEnabled = false;  // the hint marker is in use
+    bool showHint = false;
+
+    int controlId() const { return controlId_; }
+    int luaRef() const { return luaRef_; }
+    Status status() const { return status_; }
+    bool initialized() const { return initialized_; }
+    bool isNewCreated() const { return status_ == Status::NewCreated; }
+    bool isUpdating() const { return status_ == Status::Updating; }
+    QorGuiControl* parent() const { return parent_; }
+    const std::vector<QorGuiControl*>& controls() const { return controls_; }
+
+    void SetManager(IQorGuiControlHost* manager) { manager_ = manager; }
+    IQorGuiControlHost* manager() const { return manager_; }
+    void SetParent(QorGuiControl* parent) { parent_ = parent; }
+    void SetLuaRef(int ref) { luaRef_ = ref; }
+
+    // Tree of logical children.
+    virtual int controlCount() const { return static_cast<int>(controls_.size()); }
+    virtual void AddControl(QorGuiControl& control);
+    // Clears the control's parent even when it is no child of this one.
+    virtual void RemoveControl(QorGuiControl& control);
+    virtual QorGuiControl* GetControl(int index) const;
+
+    virtual std::string luaMetaTableName() const { return "QorGuiControl"; }
+    virtual QorGuiControlData& csharpData() { return csharpData_; }
+    virtual QorGuiControlData& luaData() { return luaData_; }
+
+    virtual void OnTerminated() {}
+    virtual void OnClickSpace();
+    virtual void OnLoaded(QorGuiControl* parent);
+    virtual void OnUnload(QorGuiControl* parent);
+    // A second event of a type before collection replaces the first in its place.
+    virtual void AddGuiEvent(std::shared_ptr<IQorGuiControlEvent> event);
+    virtual void AddSendEvent(std::shared_ptr<IQorGuiControlEvent> event);
+    void ClearCachedEvents() { cachedEvents_.clear(); }
+
+    // Script side: every read goes through the facade's protected, type-checked calls.
+    // Leaves the new control table on top of the stack.
+    virtual void ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int prototypeId,
+                                  const QorGuiControlRegisterData& data);
+    virtual std::shared_ptr<QorGuiControlRegisterData> GetRegisterData();
+    // Binds the children's tables and marks the control updating.
+    virtual void ThreadedInitialize(lua_State* L);
+    // Numbers the control with controlId and advances it.
+    virtual void Initialize(int& controlId);
+    virtual void Uninitialize();
+    virtual void ThreadedPushToLua(lua_State* L, QorGuiControlData& data);
+    // The control table is on top of the stack.
+    virtual QorGuiControlData& ThreadedPopFromLua(lua_State* L);
+    virtual void SetLuaData(QorGuiControlData& data);
+    virtual QorGuiControlData& GetCsharpData();
+
+    void SetDataDirty();
+
+protected:
+    QorGuiControl() = default;
+    std::string ObjectName() const;
+    // Pushes the control table; false (nothing pushed) when there is none.
+    bool PushTable(lua_State* L) const;
+
+private:
+    static void Queue(QorGuiControlEvents& queue, std::shared_ptr<IQorGuiControlEvent> event);
+
+    QorGuiControlData csharpData_, luaData_;
+    IQorGuiControlHost* manager_ = nullptr;
+    QorGuiControl* parent_ = nullptr;
+    std::vector<QorGuiControl*> controls_;
+    QorGuiControlEvents cachedEvents_, cacheSendevents_;
+    int controlId_ = InvalidControlId;
+    int luaRef_ = -1;
+    Status status_ = Status::None;
+    bool initialized_ = false;
+};
+
+}  // namespace qor

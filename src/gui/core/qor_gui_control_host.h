@@ -1,0 +1,27 @@
+#pragma once
+// What a control needs from the GUI manager that owns it.
+#include <memory>
+#include <vector>
+
+#include "gui/core/qor_gui_control_event.h"
+
+namespace qor {
+
+class QorGuiControl;
+using QorGuiControlEvents = std::vector<std::shared_ptr<IQorGuiControlEvent>>;
+
+class IQorGuiControlHost {
+public:
+    virtual ~IQorGuiControlHost() = default;
+    // False when the id is taken: the control then stays without an id.
+    virtual bool RegisterControl(int controlId, QorGuiControl& control) = 0;
+    virtual void UnregisterControl(int controlId, QorGuiControl& control) = 0;
+    virtual QorGuiControl* GetControl(int controlId) const = 0;
+    virtual void AddDirtyControlId(int controlId) = 0;
+    virtual void AddGuiEvents(int controlId, QorGuiControlEvents events) = 0;
+    virtual void AddSendEvents(int controlId, QorGuiControlEvents events) = 0;
+    virtual void RegisterPrototype(QorGuiControl& control) = 0;
+    virtual void UnregisterPrototype(QorGuiControl& control) = 0;
+};
+
+}  // namespace qor

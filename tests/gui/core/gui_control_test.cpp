@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/core/qor_gui_control.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/scene.h"
+#include "script/lua_fixture.h"
+#include "script/qor_lua_lib.h"
+
+namespace qor {
+namespace {
+
+using Lua = QorLuaLib;
+
+class TestControl : public QorGuiControl {
+public:
+    TestControl() = default;
+};
+
+struct Event final : IQorGuiControlEvent {
+    Event(QorGuiControlEventType kind, std::string v) : t(kind), value(std::move(v)) {}
+    QorGuiControlEventType type() const override { return t; }
+    void ThreadedPushToLua(lua_State* L) const override { Lua::lua_pushstring(L, value); }
+    QorGuiControlEventType t;
+    std::string value;
+};
+
+// The manager's side as far as a control sees it.
+struct Host final : IQorGuiControlHost {
+    bool RegisterControl(int id, QorGuiControl& c) override { return controls.emplace(id, &c).second; }
+    void UnregisterControl(int id, QorGuiControl&) override { controls.erase(id); }
+    QorGuiControl* GetControl(int id) const override {
+        auto it = controls.find(id);
+        return it == controls.end() ? nullptr : it->second;
+    }
+    void AddDirtyControlId(int id) override { dirty.push_back(id); }
+    void AddGuiEvents(int id, QorGuiControlEvents e) override { gui[id] = std::move(e); }
+    void AddSendEvents(int id, QorGuiControlEvents e) override { send[id] = std::move(e); }
+    void RegisterPrototype(QorGuiControl&) override { ++prototypes; }
+    void UnregisterPrototype(QorGuiControl&) override { --prototypes; }
+
+    std::map<int, QorGuiControl*> controls;
+    std::vector<int> dirty;
+    std::map<int, QorGuiControlEvents> gui, send;
+    int prototypes = 0;
+};
+
+class GuiControlTest : public testing::LuaTest {
+protected:
+    TestControl& Make(const std::string& name) {
+        auto c = scene.CreateObject(name)->AddComponent<TestControl>();
+        c->SetManager(&host);
+        return *c;
+    }
+    TestControl& Numbered(const std::string& name, int id) {
+        TestControl& c = Make(name);
+        c.Initialize(id);
+        return c;
+    }
+    // Gives the control a reference to the table the expression makes.
+    void Bind(TestControl& c, const std::string& expr) {
+        Push(expr);
+        c.SetLuaRef(Lua::CreateRef(L));
+    }
+    std::string Field(const TestControl& c, const std::string& path) {
+        Lua::lua_rawgeti(L, Lua::LUA_REGISTRYINDEX, c.luaRef());
+        Lua::lua_setglobal(L, "ct");
+        return Eval("ct" + path);
+    }
+
+    engine::Scene scene{"Gui"};
+    Host host;
+    engine::LogCapture log;
+};
+
+TEST_F(GuiControlTest, RegisterBuildsTheControlTable) {
+    Run("QorGuiControl = {kind = 'base'}");
+    TestControl& c = Make("Window");
+    c.onShowAnimation = {"Open", QorGuiAnimationType::Tween, fix(0.5f)};
+    c.onHideAnimation = {"", QorGuiAnimationType::Animator, fix(1)};  // no name: not written
+    c.commonAnimations = {{"Shake", QorGuiAnimationType::Animator, fix(0)}};
+    c.customSoundEvents = {{"tap", "ui_tap", 7}};
+    QorGuiControlRegisterData data;
+    data.name = "Window";
+    c.ThreadedRegister(L, QorUnityObjectId(12), 3, data);
+    Lua::lua_setglobal(L, "t");
+    EXPECT_EQ(Eval("t.name .. t.prototypeId .. tostring(t.active) .. tostring(t.hintActive)"), "Window3truefalse");
+    EXPECT_EQ(Eval("getmetatable(t).kind"), "base");
+    EXPECT_EQ(Eval("type(t.objectId)"), "userdata");
+    EXPECT_EQ(Eval("t.onShowAnimation.name .. t.onShowAnimation.type .. t.onShowAnimation.duration"), "Open10.5");
+    EXPECT_EQ(Eval("t.onHideAnimation"), "nil");
+    EXPECT_EQ(Eval("t.commonAnimations[1].name .. #t.controls .. t.customSoundEvents.tap.name .. "
+                   "t.customSoundEvents.tap.id"),
+              "Shake0ui_tap7");
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+}
+
+TEST_F(GuiControlTest, MissingMetatableLogsOnceAndLeavesTheTableBare) {
+    TestControl& c = Make("Window");
+    QorGuiControlRegisterData data;
+    data.name = "Window";
+    c.ThreadedRegister(L, QorUnityObjectId(), -1, data);
+    Lua::lua_setglobal(L, "t");
+    EXPECT_EQ(Eval("getmetatable(t)"), "nil");
+    EXPECT_EQ(Eval("t.objectId"), "nil");
+    EXPECT_EQ(
+        log.Count(engine::LogSeverity::Error, "Control metatable 'QorGuiControl' for control 'Window' cannot be found"),
+        1u);
+}
+
+TEST_F(GuiControlTest, NumberingRegistersAndReleases) {
+    TestControl& a = Make("A");
+    TestControl& child = Make("Child");
+    a.AddControl(child);
+    int next = 10;
+    a.Initialize(next);
+    child.Initialize(next);
+    EXPECT_EQ(next, 12);
+    EXPECT_EQ(a.controlId(), 10);
+    EXPECT_EQ(child.controlId(), 11);
+    EXPECT_TRUE(a.isNewCreated());
+    a.Initialize(next);
+    EXPECT_EQ(next, 12) << "a second Initialize numbers nothing";
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Initialize control(A) multiple times. Parent is "), 1u);
+
+    a.Uninitialize();
+    EXPECT_EQ(a.controlId(), QorGuiControl::InvalidControlId);
+    EXPECT_EQ(child.controlId(), QorGuiControl::InvalidControlId);
+    EXPECT_TRUE(host.controls.empty());
+    EXPECT_TRUE(a.isNewCreated()) << "the status stays";
+    child.Uninitialize();
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Uninitialize control(Child) multiple times. Parent is A"), 1u);
+}
+
+// A duplicate never gets the id: it stays unreachable and its release leaves the holder.
+TEST_F(GuiControlTest, DuplicateIdLeavesTheHolderAlone) {
+    TestControl& first = Make("First");
+    TestControl& second = Make("Second");
+    int id = 10;
+    first.Initialize(id);
+    id = 10;
+    second.Initialize(id);
+    EXPECT_EQ(second.controlId(), QorGuiControl::InvalidControlId);
+    second.AddGuiEvent(std::make_shared<Event>(QorGuiControlEventType::Click, "x"));
+    EXPECT_TRUE(host.dirty.empty());
+    second.Uninitialize();
+    EXPECT_EQ(host.GetControl(10), &first);
+}
+
+TEST_F(GuiControlTest, ThreadedInitializeBindsChildrenByControlId) {
+    TestControl& parent = Numbered("Parent", 1);
+    TestControl& child = Numbered("Child", 2);
+    parent.searchId = "shop";
+    // The second entry with id 2 replaces the first binding; -1 and 9 bind nothing.
+    Bind(parent,
+         "{controlId = 1, controls = {{controlId = 2, name = 'a'}, {controlId = -1, name = 'bad'}, "
+         "{controlId = 9}, {controlId = 2, name = 'b', controls = {}}}}");
+    parent.ThreadedInitialize(L);
+    EXPECT_TRUE(parent.isUpdating());
+    EXPECT_EQ(Field(parent, ".status .. ct.searchId"), "2shop");
+    EXPECT_EQ(Field(child, ".name .. ct.status"), "b2");
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Invalid controlId(-1) when control(bad) initiling."), 1u);
+}
+
+// Script data of the wrong shape is an error for that control; the rest goes on.
+TEST_F(GuiControlTest, BadControlTablesAreErrorsForThatControl) {
+    TestControl& parent = Numbered("Parent", 1);
+    TestControl& child = Numbered("Child", 2);
+    const char* tables[] = {
+        "{controlId = 1, controls = 5}",
+        "{controlId = 1, controls = {setmetatable({}, {__index = function() error('boom') end})}}",
+        "{controlId = 1, controls = {5, {controlId = '2'}, {controlId = 2, name = 'ok'}}}",
+    };
+    for (const char* table : tables) {
+        log.Clear();
+        child.SetLuaRef(-1);
+        Bind(parent, table);
+        parent.ThreadedInitialize(L);
+        EXPECT_GE(log.Count(engine::LogSeverity::Error), 1u) << table;
+        EXPECT_EQ(Lua::lua_gettop(L), top) << table;
+    }
+    EXPECT_EQ(Field(child, ".name"), "ok");
+}
+
+TEST_F(GuiControlTest, PushLogsAnIdMismatchAndGoesOn) {
+    TestControl& c = Make("Window");
+    int id = 10;
+    c.Initialize(id);
+    Bind(c, "{controlId = 11, name = 'w'}");
+    c.ThreadedPushToLua(L, c.csharpData());
+    c.ThreadedPushToLua(L, c.csharpData());
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "ControlId mismatch when pushing data to lua. w: 10 => 11"), 2u);
+    EXPECT_EQ(Lua::lua_gettop(L), top);
+}
+
+TEST_F(GuiControlTest, PopReadsIdAndHint) {
+    TestControl& c = Make("Window");
+    c.hintEnabled = true;
+    Push("{controlId = 4, hintActive = true}");
+    c.ThreadedPopFromLua(L);
+    EXPECT_EQ(c.luaData().controlId, 4);
+    EXPECT_TRUE(c.showHint);
+    Lua::lua_pop(L, 1);
+
+    // A table whose reads raise: logged errors, no id, the stack as it was.
+    Push("setmetatable({}, {__index = function() error('cleared') end})");
+    c.ThreadedPopFromLua(L);
+    EXPECT_EQ(Lua::lua_gettop(L), top + 1);
+    Lua::lua_pop(L, 1);
+    EXPECT_EQ(c.luaData().controlId, QorGuiControl::InvalidControlId);
+    EXPECT_GE(log.Count(engine::LogSeverity::Error), 1u);
+}
+
+TEST_F(GuiControlTest, EventsQueueOncePerTypeInFirstPlace) {
+    TestControl& c = Make("Button");
+    int id = 3;
+    c.Initialize(id);
+    c.AddGuiEvent(std::make_shared<Event>(QorGuiControlEventType::PointerDown, "down1"));
+    c.AddGuiEvent(std::make_shared<Event>(QorGuiControlEventType::Click, "click"));
+    c.AddGuiEvent(std::make_shared<Event>(QorGuiControlEventType::PointerDown, "down2"));
+    c.AddSendEvent(std::make_shared<Event>(QorGuiControlEventType::NameEvent, "name"));
+    EXPECT_EQ(host.dirty, (std::vector<int>{3, 3, 3, 3}));
+    c.GetCsharpData();
+    ASSERT_EQ(host.gui[3].size(), 2u);
+    EXPECT_EQ(static_cast<Event&>(*host.gui[3][0]).value, "down2");
+    EXPECT_EQ(host.gui[3][1]->type(), QorGuiControlEventType::Click);
+    EXPECT_EQ(host.send[3].size(), 1u);
+    host.gui.clear();
+    c.GetCsharpData();
+    EXPECT_TRUE(host.gui.empty()) << "the queues are handed over once";
+
+    c.OnClickSpace();
+    c.ClearCachedEvents();
+    c.GetCsharpData();
+    EXPECT_TRUE(host.gui.empty());
+}
+
+TEST_F(GuiControlTest, TreeOperations) {
+    TestControl& a = Make("A");
+    TestControl& b = Make("B");
+    TestControl& stranger = Make("C");
+    a.AddControl(b);
+    EXPECT_EQ(a.GetControl(0), &b);
+    EXPECT_EQ(b.parent(), &a);
+    stranger.SetParent(&b);
+    a.RemoveControl(stranger);
+    EXPECT_EQ(stranger.parent(), nullptr) << "cleared even when no child";
+    EXPECT_EQ(a.controlCount(), 1);
+    EXPECT_EQ(a.GetControl(1), nullptr);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Get control failed: invalid index(1)"), 1u);
+}
+
+TEST(GuiAnimationInfo, ValidityAndEquality) {
+    EXPECT_TRUE((QorGuiAnimationInfo{"a", QorGuiAnimationType::Tween, fix(0)}.valid()));
+    EXPECT_FALSE((QorGuiAnimationInfo{"", QorGuiAnimationType::Tween, fix(1)}.valid()));
+    EXPECT_FALSE((QorGuiAnimationInfo{"a", QorGuiAnimationType::Tween, fix(-1)}.valid()));
+    QorGuiAnimationInfo x{"a", QorGuiAnimationType::Tween, fix(1)};
+    QorGuiAnimationInfo y = x;
+    EXPECT_EQ(x, y);
+    EXPECT_EQ(x.Hash(), y.Hash());
+    y.type = QorGuiAnimationType::Animator;
+    EXPECT_NE(x, y);
+}
+
+}  // namespace
+}  // namespace qor
