@@ -39,12 +39,26 @@ std::string ReadName(lua_State* L, int index) {
 
 }  // namespace
 
+QorGuiControl::QorGuiControl(const QorGuiControl& other)
+    : UIBehaviour(other),
+      searchId(other.searchId),
+      indexNumber(other.indexNumber),
+      active(other.active),
+      customSoundEvents(other.customSoundEvents),
+      onShowAnimation(other.onShowAnimation),
+      onHideAnimation(other.onHideAnimation),
+      onEnterAnimation(other.onEnterAnimation),
+      onExitAnimation(other.onExitAnimation),
+      commonAnimations(other.commonAnimations),
+      hintEnabled(other.hintEnabled),
+      showHint(other.showHint),
+      manager_(other.manager_) {}
+
 std::string QorGuiControl::ObjectName() const { return gameObject().name(); }
 
 bool QorGuiControl::PushTable(lua_State* L) const {
-    if (luaRef_ == -1) return false;
-    if (Lua::lua_rawgeti(L, Lua::LUA_REGISTRYINDEX, luaRef_) == Lua::LUA_TTABLE) return true;
-    Lua::lua_pop(L, 1);
+    if (luaRef_ != -1 && Lua::lua_rawgeti(L, Lua::LUA_REGISTRYINDEX, luaRef_) == Lua::LUA_TTABLE) return true;
+    if (luaRef_ != -1) Lua::lua_pop(L, 1);
     QorLogger::Error({"QOR", "Gui"}, "Control({0}) has no control table", controlId_);
     return false;
 }

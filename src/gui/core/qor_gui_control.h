@@ -88,12 +88,14 @@ public:
     virtual QorGuiControlData& GetCsharpData();
 
     void SetDataDirty();
+    // Pushes the control table; false (logged, nothing pushed) when there is none.
+    bool PushTable(lua_State* L) const;
 
 protected:
     QorGuiControl() = default;
+    // A copy keeps the designer fields and starts without id, table, tree or events.
+    QorGuiControl(const QorGuiControl& other);
     std::string ObjectName() const;
-    // Pushes the control table; false (nothing pushed) when there is none.
-    bool PushTable(lua_State* L) const;
 
 private:
     static void Queue(QorGuiControlEvents& queue, std::shared_ptr<IQorGuiControlEvent> event);
