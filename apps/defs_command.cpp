@@ -10,6 +10,7 @@
 #include "animation/model/qor_animation_chunks.h"
 #include "data/defs/def_framework_types.h"
 #include "data/defs/def_store.h"
+#include "data/graphs/graph_def_types.h"
 
 namespace qor::app {
 namespace {
@@ -78,6 +79,7 @@ int RunDefsCommand(int argc, char** argv) {
         QorDefTypeRegistry registry;
         QorRegisterFrameworkDefTypes(registry);
         QorRegisterAnimationDefTypes(registry);
+        QorRegisterGraphDefTypes(registry);
         const QorDefStore store = QorLoadDefStore(argv[3], registry);
         return verb == "check" ? Check(store) : Pack(store, argv[4]);
     } catch (const std::exception& e) {

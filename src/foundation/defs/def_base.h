@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/defs/def_describe.h"
+#include "foundation/util/utilities_ranges.h"
 #include "platform/engine/resources.h"
 
 namespace qor {
@@ -77,3 +78,5 @@ QOR_DEF(qor::QorChunk, "QorChunk", qor::QorConf, QOR_FIELD(id, qor::mark::hidden
 QOR_DEF(qor::QorRecord, "QorRecord", qor::QorConf, QOR_FIELD(lineId, qor::mark::all, qor::mark::noJson));
 QOR_DEF(qor::QorSingletonRecord, "QorSingletonRecord", qor::QorRecord, QOR_FIELD(id, qor::mark::all));
 QOR_DEF(qor::QorInstancedRecord, "QorInstancedRecord", qor::QorRecord);
+QOR_DEF(qor::FixRange, "FixRange", void, QOR_FIELD(minValue), QOR_FIELD(maxValue));
+QOR_DEF(qor::IntRange, "IntRange", void, QOR_FIELD(minValue), QOR_FIELD(maxValue));

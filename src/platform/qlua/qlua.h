@@ -269,6 +269,46 @@ typedef struct qor_content_decoder {
 /* Null restores the default. The struct must outlive its use. */
 void qor_set_content_decoder(const qor_content_decoder* decoder);
 
+/* Navigation-mesh building, for the tools that make map data (a run never calls
+ * it). The builder here is a stand-in: the input triangles are the mesh. It
+ * returns 0 for counts past the limits, indices out of range or missing arrays.
+ * The mesh bytes stay valid until qor_free_nav_data, which may be called any
+ * number of times. */
+#define QOR_NAV_MAX_OFFMESH_CONNECTIONS 256
+#define QOR_NAV_MAX_VERTEX_COUNT 3000
+#define QOR_NAV_MAX_TRIANGLE_COUNT 1500
+typedef struct qor_recast_build_settings {
+    float cellSize, cellHeight, agentHeight, agentRadius, agentMaxClimb, agentMaxSlope;
+    float regionMinSize, regionMergeSize, edgeMaxLen, edgeMaxError, vertsPerPoly, detailSampleDist,
+        detailSampleMaxError;
+    uint8_t filterLowHangingObstacles, filterLedgeSpans, filterWalkableLowHeightSpans;
+} qor_recast_build_settings;
+typedef struct qor_recast_input_geom {
+    const float* verts;      /* 3 per vertex */
+    const int32_t* tris;     /* 3 per triangle */
+    const uint8_t* triAreas; /* 1 per triangle */
+    int32_t vertCount, triCount;
+    float meshBMin[3], meshBMax[3];
+    float offMeshConVerts[QOR_NAV_MAX_OFFMESH_CONNECTIONS * 6];
+    float offMeshConRads[QOR_NAV_MAX_OFFMESH_CONNECTIONS];
+    uint8_t offMeshConDirs[QOR_NAV_MAX_OFFMESH_CONNECTIONS];
+    uint8_t offMeshConAreas[QOR_NAV_MAX_OFFMESH_CONNECTIONS];
+    uint16_t offMeshConFlags[QOR_NAV_MAX_OFFMESH_CONNECTIONS];
+    uint32_t offMeshConId[QOR_NAV_MAX_OFFMESH_CONNECTIONS];
+    uint32_t offMeshConCount;
+} qor_recast_input_geom;
+/* The debug record: 9000 raw fix values (3 per vertex), the vertex count, 4500
+ * indices (3 per triangle) and the triangle count; 90008 bytes. */
+typedef struct qor_nav_mesh_debug_record {
+    int64_t verts[QOR_NAV_MAX_VERTEX_COUNT * 3];
+    int32_t vertCount;
+    int32_t tris[QOR_NAV_MAX_TRIANGLE_COUNT * 3];
+    int32_t triCount;
+} qor_nav_mesh_debug_record;
+int qor_generate_nav_data(const qor_recast_input_geom* geom, const qor_recast_build_settings* settings,
+                          const uint8_t** navData, int32_t* navDataSize, qor_nav_mesh_debug_record* debugInfo);
+void qor_free_nav_data(void);
+
 #ifdef __cplusplus
 }
 #endif

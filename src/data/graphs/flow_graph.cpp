@@ -1,0 +1,192 @@
+#include "data/graphs/flow_graph.h"
+
+#include <cctype>
+
+#include "data/graphs/flow_nodes.h"
+#include "data/graphs/graph_text.h"
+
+namespace qor::flow {
+namespace {
+
+std::string Trim(std::string_view s) {
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+Port* FindPort(const PortMap& map, const std::string& id) {
+    if (const auto it = map.find(id); it != map.end()) return it->second.get();
+    const std::string want = Trim(id);
+    for (const auto& [key, port] : map)
+        if (Trim(port->ID) == want || Trim(port->name) == want || Trim(SplitCamelCase(port->name)) == want)
+            return port.get();
+    return nullptr;
+}
+
+template <typename V>
+struct PortField : std::false_type {};
+template <>
+struct PortField<In> : std::true_type {};
+template <>
+struct PortField<Out> : std::true_type {};
+template <typename T>
+struct PortField<ValueIn<T>> : std::true_type {
+    using Value = T;
+};
+template <typename T>
+struct PortField<ValueOut<T>> : std::true_type {
+    using Value = T;
+};
+
+}  // namespace
+
+std::string SplitCamelCase(std::string_view name) {
+    std::string out;
+    for (const char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c))) out += ' ';
+        out += c;
+    }
+    return out;
+}
+
+const graph::NodeRules& FlowNode::rules() const {
+    static const graph::NodeRules r{
+        -1, -1, false, false, graph::Alignment::Bottom, graph::Alignment::Left, "Qor.FlowScript.BinderConnection"};
+    return r;
+}
+
+std::string_view FlowNode::editorName() const { return graph_text::OwnMarksOf<FlowNode>(*this).editorName; }
+
+std::string FlowNode::QualifyPortID(const PortMap& map, const std::string& name, std::string id) {
+    if (id.empty()) id = name;
+    if (id.empty()) id = " ";
+    while (map.count(id)) id += ' ';
+    return id;
+}
+
+FlowInput& FlowNode::AddFlowInput(const std::string& name, const std::string& id) {
+    return Add<FlowInput>(inputPorts, name, id, FlowType<Flow>::name);
+}
+FlowOutput& FlowNode::AddFlowOutput(const std::string& name, const std::string& id) {
+    return Add<FlowOutput>(outputPorts, name, id, FlowType<Flow>::name);
+}
+ValueInput<>& FlowNode::AddValueInput(const std::string& name, const std::string& id, std::string_view valueType) {
+    return Add<ValueInput<>>(inputPorts, name, id, valueType);
+}
+ValueOutput<>& FlowNode::AddValueOutput(const std::string& name, const std::string& id, std::string_view valueType) {
+    return Add<ValueOutput<>>(outputPorts, name, id, valueType);
+}
+
+Port* FlowNode::GetInputPort(const std::string& id) const { return FindPort(inputPorts, id); }
+Port* FlowNode::GetOutputPort(const std::string& id) const { return FindPort(outputPorts, id); }
+
+void FlowNode::RegisterPorts() {
+    QorVisitPolyType<FlowNode>(*this, [&]<typename D>(D& node) {
+        QorForEachField<D>(node, [&](const auto& f, auto& value) {
+            using V = std::remove_cvref_t<decltype(value)>;
+            const std::string name(f.name);
+            if constexpr (std::is_same_v<V, In>) {
+                value = std::static_pointer_cast<FlowInput>(inputPorts.at(AddFlowInput(name).ID));
+            } else if constexpr (std::is_same_v<V, Out>) {
+                value = std::static_pointer_cast<FlowOutput>(outputPorts.at(AddFlowOutput(name).ID));
+            } else if constexpr (PortField<V>::value) {
+                using P = typename V::element_type;
+                using T = typename PortField<V>::Value;
+                if constexpr (std::is_base_of_v<ValueInput<>, P>)
+                    value = std::static_pointer_cast<P>(inputPorts.at(AddValueInput<T>(name).ID));
+                else
+                    value = std::static_pointer_cast<P>(outputPorts.at(AddValueOutput<T>(name).ID));
+            }
+        });
+    });
+}
+
+void FlowNode::GatherPorts() {
+    inputPorts.clear();
+    outputPorts.clear();
+    auto apply = [&] {
+        for (const auto& [id, stored] : inputPortValues) {
+            if (!id || !stored) continue;
+            const auto it = inputPorts.find(*id);
+            if (it == inputPorts.end()) continue;
+            if (auto* input = dynamic_cast<ValueInput<>*>(it->second.get())) input->Apply(*stored);
+        }
+    };
+    try {
+        RegisterPorts();
+    } catch (...) {
+        apply();
+        throw;
+    }
+    apply();
+}
+
+void FlowNode::SerializeInputPortValues() {
+    for (const auto& [id, port] : inputPorts)
+        if (const auto* input = dynamic_cast<const ValueInput<>*>(port.get()))
+            if (auto stored = input->Stored()) inputPortValues[id] = std::move(stored);
+}
+
+namespace {
+// A value connection of the input's value type, or the untyped one.
+std::shared_ptr<BinderConnection<>> ConnectionFor(std::string_view valueType) {
+    std::shared_ptr<BinderConnection<>> made;
+    auto one = [&]<typename C>(C*) {
+        if (!made && C().valueType() == valueType) made = std::make_shared<C>();
+    };
+    std::apply([&](auto*... cs) { (one(cs), ...); }, typename QorPolyTypes<BinderConnection<>>::Types{});
+    return made ? made : std::make_shared<BinderConnection<>>();
+}
+}  // namespace
+
+BinderConnection<>* BinderConnection<>::Create(Port& source, Port& target) {
+    if (graph::BindingError(source.shape(), target.shape())) return nullptr;
+    if (!source.parent || !target.parent || !source.parent->graph() || source.parent->graph() != target.parent->graph())
+        return nullptr;
+    auto made = source.isFlow() ? std::make_shared<BinderConnection<>>() : ConnectionFor(target.valueType);
+    BinderConnection<>& c = *made;
+    graph::Graph& g = *source.parent->graph();
+    if (g.ConnectionError(*source.parent, *target.parent)) return nullptr;
+    c.sourcePortID = source.ID;
+    c.targetPortID = target.ID;
+    c.source_ = &source;
+    c.target_ = &target;
+    g.Connect(*source.parent, *target.parent, std::move(made));
+    ++source.connections;
+    ++target.connections;
+    source.parent->OnPortConnected(source, target);
+    target.parent->OnPortConnected(target, source);
+    return &c;
+}
+
+std::optional<std::string> BinderConnection<>::Resolve() {
+    auto* from = dynamic_cast<FlowNode*>(sourceNode());
+    auto* to = dynamic_cast<FlowNode*>(targetNode());
+    source_ = from && sourcePortID ? from->GetOutputPort(*sourcePortID) : nullptr;
+    target_ = to && targetPortID ? to->GetInputPort(*targetPortID) : nullptr;
+    if (!source_) return "the output port '" + sourcePortID.value_or("") + "' is missing";
+    if (!target_) return "the input port '" + targetPortID.value_or("") + "' is missing";
+    ++source_->connections;
+    ++target_->connections;
+    return std::nullopt;
+}
+
+void QorFlowGraph::OnValidate(std::vector<std::string>& problems) {
+    for (const auto& n : nodes)
+        if (n) n->GatherPorts();
+    for (std::size_t i = 0; i < connections.size();) {
+        if (const auto why = connections[i]->Resolve()) {
+            problems.push_back(displayName() + ": the connection from '" + connections[i]->sourceNodeID.value_or("") +
+                               "' to '" + connections[i]->targetNodeID.value_or("") + "': " + *why +
+                               "; it is dropped.");
+            Unlink(*connections[i]);
+            connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
+}
+
+}  // namespace qor::flow
