@@ -42,11 +42,12 @@ struct WalkContext {
     bool archetype = false;
 };
 
-template <typename V, typename Field>
-bool NeedCheck(const WalkContext& cx, const Field& f, const QorTypeMarks& walked, const QorTypeMarks& declaring) {
-    if (!f.marks.serialized && !(cx.archetype && IQorComp<V>)) return false;
-    if (f.marks.checkRequired) return true;
-    if (f.marks.checkOptional) return false;
+template <typename V>
+bool NeedCheck(const WalkContext& cx, const QorFieldMarks& marks, const QorTypeMarks& walked,
+               const QorTypeMarks& declaring) {
+    if (!marks.serialized && !(cx.archetype && IQorComp<V>)) return false;
+    if (marks.checkRequired) return true;
+    if (marks.checkOptional) return false;
     if (cx.archetype) return !walked.checkOptional;
     return !walked.checkOptional && !declaring.checkOptional;
 }
@@ -78,14 +79,15 @@ QorCheckedValue ViewOf(const V& v) {
 template <typename V>
 void CheckSingle(const WalkContext& cx, const std::string& name, V& v);
 
-template <typename F, typename V>
-void DoCheckField(const WalkContext& cx, const F& f, V& value) {
-    const std::string name(f.name);
+// Templated on the value type alone, so a type's many fields share one body.
+template <typename V>
+void DoCheckField(const WalkContext& cx, std::string_view fieldName, const QorFieldMarks& marks, V& value) {
+    const std::string name(fieldName);
     std::vector<QorDefPropertyChecker*> checkers;
-    if (f.marks.propertyCheckCount) checkers = QorDefCheckerLibrary::GetPropertyCheckers(f.marks);
-    for (auto* c : checkers) c->Check(cx.conf, QorCheckedField{f.name, ViewOf(value)});
+    if (marks.propertyCheckCount) checkers = QorDefCheckerLibrary::GetPropertyCheckers(marks);
+    for (auto* c : checkers) c->Check(cx.conf, QorCheckedField{fieldName, ViewOf(value)});
     auto element = [&](const auto& e, std::int32_t k) {
-        for (auto* c : checkers) c->CheckCollectionElement(cx.conf, f.name, ViewOf(e), k);
+        for (auto* c : checkers) c->CheckCollectionElement(cx.conf, fieldName, ViewOf(e), k);
     };
     if constexpr (IsList<V>::value) {
         auto walk = [&](auto& list) {
@@ -116,12 +118,11 @@ void DoCheckField(const WalkContext& cx, const F& f, V& value) {
     }
 }
 
-template <QorDescribed Obj>
-void WalkFields(const WalkContext& cx, Obj& obj, const QorTypeMarks& walked, bool inlineBlock) {
-    QorForEachField<Obj>(obj, [&](const auto& f, auto& value) {
-        using F = std::remove_cvref_t<decltype(f)>;
-        using V = std::remove_cvref_t<decltype(value)>;
-        if constexpr (QorDefTransient<V>) return;
+template <typename V>
+[[gnu::noinline]] void FieldStep(const WalkContext& cx, std::string_view fieldName, const QorFieldMarks& marks,
+                                 V& value, const QorTypeMarks& walked, const QorTypeMarks& declaring,
+                                 bool inlineBlock) {
+    {
         if (inlineBlock) {
             // A nested value's own rule runs where the walk meets it.
             try {
@@ -134,15 +135,25 @@ void WalkFields(const WalkContext& cx, Obj& obj, const QorTypeMarks& walked, boo
             } catch (...) {
             }
         }
-        if (!NeedCheck<V>(cx, f, walked, QorOwnMarks<typename F::Class>())) return;
+        if (!NeedCheck<V>(cx, marks, walked, declaring)) return;
         if (inlineBlock) {
             try {
-                DoCheckField(cx, f, value);
+                DoCheckField(cx, fieldName, marks, value);
             } catch (...) {
             }
         } else {
-            DoCheckField(cx, f, value);
+            DoCheckField(cx, fieldName, marks, value);
         }
+    }
+}
+
+template <QorDescribed Obj>
+void WalkFields(const WalkContext& cx, Obj& obj, const QorTypeMarks& walked, bool inlineBlock) {
+    QorForEachField<Obj>(obj, [&](const auto& f, auto& value) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        using V = std::remove_cvref_t<decltype(value)>;
+        if constexpr (!QorDefTransient<V>)
+            FieldStep(cx, f.name, f.marks, value, walked, QorOwnMarks<typename F::Class>(), inlineBlock);
     });
 }
 

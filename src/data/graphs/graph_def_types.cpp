@@ -1,15 +1,16 @@
 #include "data/graphs/graph_def_types.h"
 
-#include "data/graphs/behaviour_tree.h"
-#include "data/graphs/flow_nodes.h"
-#include "data/graphs/scenario_graph.h"
-
 namespace qor {
 
+// Each kind's walks are many and heavy to compile: one source file per kind.
+void QorRegisterScenarioGraphDefTypes(QorDefTypeRegistry& registry);
+void QorRegisterBehaviourTreeDefTypes(QorDefTypeRegistry& registry);
+void QorRegisterFlowGraphDefTypes(QorDefTypeRegistry& registry);
+
 void QorRegisterGraphDefTypes(QorDefTypeRegistry& registry) {
-    registry.Register<scenario::QorScenarioGraphChunk>();
-    registry.Register<ai::QorBTChunk>();
-    registry.Register<flow::QorFlowGraphChunk>();
+    QorRegisterScenarioGraphDefTypes(registry);
+    QorRegisterBehaviourTreeDefTypes(registry);
+    QorRegisterFlowGraphDefTypes(registry);
 }
 
 const QorDefTypeRegistry& QorGraphDefTypeRegistry() {

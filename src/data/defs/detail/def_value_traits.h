@@ -284,19 +284,19 @@ struct QorDefValueTrait<QorAssetSoftRef<Kind>> {
 
 template <typename E>
 struct QorDefValueTrait<std::vector<E>> {
-    static void Pack(QorDefPacker& p, const std::vector<E>& v) {
+    [[gnu::noinline]] static void Pack(QorDefPacker& p, const std::vector<E>& v) {
         p.Table(v.size());
         for (std::size_t i = 0; i < v.size(); ++i) {
             p.Int(static_cast<std::int64_t>(i + 1));
             QorPackValue(p, v[i]);
         }
     }
-    static nlohmann::json ToJson(const std::vector<E>& v) {
+    [[gnu::noinline]] static nlohmann::json ToJson(const std::vector<E>& v) {
         nlohmann::json a = nlohmann::json::array();
         for (const auto& e : v) a.push_back(QorValueToJson(e));
         return a;
     }
-    static void FromJson(const nlohmann::json& j, std::vector<E>& v, const std::string& w) {
+    [[gnu::noinline]] static void FromJson(const nlohmann::json& j, std::vector<E>& v, const std::string& w) {
         if (!j.is_array()) QorJsonTypeError(w, "an array");
         v.clear();
         v.resize(j.size());
@@ -308,9 +308,11 @@ struct QorDefValueTrait<std::vector<E>> {
 template <typename E>
 struct QorDefValueTrait<std::optional<std::vector<E>>> {
     using L = std::optional<std::vector<E>>;
-    static void Pack(QorDefPacker& p, const L& v) { v ? QorPackValue(p, *v) : p.Nil(); }
-    static nlohmann::json ToJson(const L& v) { return v ? QorValueToJson(*v) : nlohmann::json(nullptr); }
-    static void FromJson(const nlohmann::json& j, L& v, const std::string& w) {
+    [[gnu::noinline]] static void Pack(QorDefPacker& p, const L& v) { v ? QorPackValue(p, *v) : p.Nil(); }
+    [[gnu::noinline]] static nlohmann::json ToJson(const L& v) {
+        return v ? QorValueToJson(*v) : nlohmann::json(nullptr);
+    }
+    [[gnu::noinline]] static void FromJson(const nlohmann::json& j, L& v, const std::string& w) {
         if (j.is_null()) {
             v.reset();
             return;
@@ -324,19 +326,19 @@ struct QorDefValueTrait<std::optional<std::vector<E>>> {
 // so that key order and non-string keys survive.
 template <typename K, typename V>
 struct QorDefValueTrait<std::map<K, V>> {
-    static void Pack(QorDefPacker& p, const std::map<K, V>& m) {
+    [[gnu::noinline]] static void Pack(QorDefPacker& p, const std::map<K, V>& m) {
         p.Table(m.size());
         for (const auto& [k, v] : m) {
             QorPackValue(p, k);
             QorPackValue(p, v);
         }
     }
-    static nlohmann::json ToJson(const std::map<K, V>& m) {
+    [[gnu::noinline]] static nlohmann::json ToJson(const std::map<K, V>& m) {
         nlohmann::json a = nlohmann::json::array();
         for (const auto& [k, v] : m) a.push_back(nlohmann::json::array({QorValueToJson(k), QorValueToJson(v)}));
         return a;
     }
-    static void FromJson(const nlohmann::json& j, std::map<K, V>& m, const std::string& w) {
+    [[gnu::noinline]] static void FromJson(const nlohmann::json& j, std::map<K, V>& m, const std::string& w) {
         if (!j.is_array()) QorJsonTypeError(w, "an array of [key, value] pairs");
         m.clear();
         for (std::size_t i = 0; i < j.size(); ++i) {

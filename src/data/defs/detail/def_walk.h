@@ -19,8 +19,7 @@ inline constexpr std::int32_t QorDefFormatVersion = 1;
 // fields; in the file form every serialised field, so nothing is lost.
 template <QorDescribed V>
 struct QorDefValueTrait<V> {
-    // Flattened so the per-field calls of the walk compile to straight-line code.
-    [[gnu::flatten]] static void Pack(QorDefPacker& p, const V& v) {
+    static void Pack(QorDefPacker& p, const V& v) {
         std::size_t n = 0;
         QorForEachField<V>(v, [&](const auto& f, const auto& value) {
             if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>)
@@ -59,11 +58,15 @@ struct QorDefValueTrait<V> {
 // A block held by pointer: null when absent.
 template <QorDescribed V>
 requires(!QorPolyBase<V>) struct QorDefValueTrait<std::shared_ptr<V>> {
-    static void Pack(QorDefPacker& p, const std::shared_ptr<V>& v) { v ? QorPackValue(p, *v) : p.Nil(); }
-    static nlohmann::json ToJson(const std::shared_ptr<V>& v) {
+    // Not inlined: blocks held by pointer nest, and one body per block type keeps
+    // the walks of large type families small.
+    [[gnu::noinline]] static void Pack(QorDefPacker& p, const std::shared_ptr<V>& v) {
+        v ? QorPackValue(p, *v) : p.Nil();
+    }
+    [[gnu::noinline]] static nlohmann::json ToJson(const std::shared_ptr<V>& v) {
         return v ? QorValueToJson(*v) : nlohmann::json(nullptr);
     }
-    static void FromJson(const nlohmann::json& j, std::shared_ptr<V>& v, const std::string& w) {
+    [[gnu::noinline]] static void FromJson(const nlohmann::json& j, std::shared_ptr<V>& v, const std::string& w) {
         if (j.is_null()) {
             v.reset();
             return;
@@ -81,7 +84,7 @@ struct QorDefValueTrait<std::shared_ptr<B>> {
         throw InvalidOperationError("The block type '" + QorTypeNameOf(v) + "' is not listed for '" +
                                     std::string(QorReflect<B>::schemaName) + "'.");
     }
-    static void Pack(QorDefPacker& p, const std::shared_ptr<B>& v) {
+    [[gnu::noinline]] static void Pack(QorDefPacker& p, const std::shared_ptr<B>& v) {
         if (!v) return p.Nil();
         const bool listed = QorVisitPolyType<B>(*v, [&]<typename D>(const D& d) {
             // The value's table with one more pair in front: its schema name.
@@ -101,7 +104,7 @@ struct QorDefValueTrait<std::shared_ptr<B>> {
         });
         if (!listed) Unlisted(*v);
     }
-    static nlohmann::json ToJson(const std::shared_ptr<B>& v) {
+    [[gnu::noinline]] static nlohmann::json ToJson(const std::shared_ptr<B>& v) {
         if (!v) return nullptr;
         nlohmann::json j;
         if (!QorVisitPolyType<B>(*v, [&]<typename D>(const D& d) {
@@ -111,7 +114,7 @@ struct QorDefValueTrait<std::shared_ptr<B>> {
             Unlisted(*v);
         return j;
     }
-    static void FromJson(const nlohmann::json& j, std::shared_ptr<B>& v, const std::string& w) {
+    [[gnu::noinline]] static void FromJson(const nlohmann::json& j, std::shared_ptr<B>& v, const std::string& w) {
         v.reset();
         if (j.is_null()) return;
         if (!j.is_object() || !j.contains(TypeKey) || !j[TypeKey].is_string())
