@@ -1,5 +1,6 @@
 #include "animation/qor_persona_util.h"
 
+#include "ecs/world.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_events.h"
 
