@@ -2,12 +2,8 @@
 
 namespace qor {
 
-QorCompCollection<>* QorCompCollectionManager::GetCollection(int typeIndex) {
-    if (typeIndex < -1) {
-        throw OutOfRangeError("Type index " + std::to_string(typeIndex) + " is negative.");
-    }
-    if (typeIndex == -1 || typeIndex >= typeCount) return nullptr;
-    return collections_[static_cast<std::size_t>(typeIndex)].get();
+void QorCompCollectionManager::ThrowNegativeTypeIndex(int typeIndex) {
+    throw OutOfRangeError("Type index " + std::to_string(typeIndex) + " is negative.");
 }
 
 void QorCompCollectionManager::AddCollection(std::unique_ptr<QorCompCollection<>> collection, int typeIndex) {

@@ -47,6 +47,9 @@ public:
     // The owner recorded in an entry ({-1, g} once freed); out-of-range error outside
     // the entry array.
     virtual QorEntity OwnerAt(int index) const = 0;
+    // Remove(index) when `owner` still owns that entry; answers whether it did. One
+    // call where an entity's destruction would otherwise make two.
+    virtual bool RemoveOwned(int index, QorEntity owner) = 0;
     virtual int storeTypeIndex() const = 0;
 };
 
@@ -59,7 +62,13 @@ public:
 
     // Null for -1 and for an index at or past typeCount; out-of-range error below -1.
     // Read only: safe from worker threads while the main thread waits.
-    static QorCompCollection<>* GetCollection(int typeIndex);
+    static QorCompCollection<>* GetCollection(int typeIndex) {
+        if (static_cast<unsigned>(typeIndex) < static_cast<unsigned>(typeCount)) {
+            return collections_[static_cast<std::size_t>(typeIndex)].get();
+        }
+        if (typeIndex < -1) ThrowNegativeTypeIndex(typeIndex);
+        return nullptr;
+    }
     // The store registered under T's index if it is a store of T; never creates one.
     template <QorRegisteredComp T>
     static QorCompCollection<T>* GetCollection() {
@@ -75,6 +84,7 @@ public:
     static void Clear();
 
 private:
+    [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNegativeTypeIndex(int typeIndex);
     static inline std::array<std::unique_ptr<QorCompCollection<>>, typeCount> collections_{};
 };
 
@@ -151,6 +161,11 @@ public:
         return entries_[static_cast<std::size_t>(index)];
     }
     QorEntity OwnerAt(int index) const override { return Item(index).entity; }
+    bool RemoveOwned(int index, QorEntity owner) override {
+        if (Item(index).entity != owner) return false;
+        Remove(index);
+        return true;
+    }
 
     // Takes an entry for `entity` and resets its component; returns the entry index.
     int Add(QorEntity entity) {

@@ -103,10 +103,8 @@ void QorEntityCollection::DestroyEntity(int index) {
         if (ahead == 0) break;
         ti += std::countr_zero(ahead);
         const int entry = IndexAt(index, ti);
-        QorCompCollection<>* store = QorCompCollectionManager::GetCollection(ti);
         // An entry freed already (by a failed destroy callback) is not freed twice.
-        if (store == nullptr || store->OwnerAt(entry) != owner) continue;
-        store->Remove(entry);
+        if (QorCompCollection<>* store = QorCompCollectionManager::GetCollection(ti)) store->RemoveOwned(entry, owner);
     }
     // A destroy callback that destroyed this entity itself has freed the slot already;
     // freeing it again would hand it out twice.
@@ -125,10 +123,6 @@ void QorEntityCollection::ThrowMissingComp(std::string_view typeName, QorEntity 
     throw ArgumentError("Cannot find comp '" + std::string(typeName) + "' on entity '" + NameForMessage(entity) + "'");
 }
 
-void QorEntityCollection::RequireSystemManager() {
-    if (QorSystemManager::instance() == nullptr) {
-        throw InvalidOperationError("No system manager is current.");
-    }
-}
+void QorEntityCollection::ThrowNoSystemManager() { throw InvalidOperationError("No system manager is current."); }
 
 }  // namespace qor

@@ -207,7 +207,11 @@ private:
     void DestroyEntity(int index);
     std::string NameForMessage(QorEntity entity) const;
     [[noreturn]] void ThrowMissingComp(std::string_view typeName, QorEntity entity) const;
-    static void RequireSystemManager();
+    static void RequireSystemManager() {
+        if (QorSystemManager::instance() == nullptr) [[unlikely]]
+            ThrowNoSystemManager();
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNoSystemManager();
 
     template <class T>
     int RecordedIndex(QorEntity entity) const {

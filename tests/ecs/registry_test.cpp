@@ -52,6 +52,7 @@ public:
     void Clear() override {}
     void Remove(int) override {}
     QorEntity OwnerAt(int) const override { return QorEntity::Empty; }
+    bool RemoveOwned(int, QorEntity) override { return false; }
     int storeTypeIndex() const override { return 0; }
 };
 
