@@ -4,6 +4,7 @@
 
 #include "foundation/log/qor_logger.h"
 #include "foundation/util/format.h"
+#include "gui/core/qor_gui_control_events.h"
 #include "platform/engine/engine_log.h"
 #include "script/qor_lua_lib.h"
 
@@ -101,16 +102,16 @@ void QorGuiControl::AddSendEvent(std::shared_ptr<IQorGuiControlEvent> event) {
     SetDataDirty();
 }
 
-void QorGuiControl::OnClickSpace() {
-    struct ClickSpace final : IQorGuiControlEvent {
-        QorGuiControlEventType type() const override { return QorGuiControlEventType::ClickSpace; }
-        void ThreadedPushToLua(lua_State* L) const override {
-            Lua::lua_createtable(L, 0, 1);
-            Lua::lua_pushstring(L, "ClickSpace");
-            Lua::lua_setfield(L, -2, "type");
-        }
-    };
-    AddGuiEvent(std::make_shared<ClickSpace>());
+void QorGuiControl::OnClickSpace() { AddGuiEvent(std::make_shared<QorGuiControlClickSpaceEvent>()); }
+
+void QorGuiControl::SendGuiLinkEvent(const std::string& link) {
+    auto event = std::make_shared<QorGuiControlLinkClickEvent>();
+    event->rawLink = link;
+    AddGuiEvent(std::move(event));
+}
+
+void QorGuiControl::AddNameEvent(const std::string& name) {
+    AddSendEvent(std::make_shared<QorGuiControlNameEvent>(name));
 }
 
 void QorGuiControl::OnLoaded(QorGuiControl*) {

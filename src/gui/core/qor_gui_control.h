@@ -70,6 +70,9 @@ public:
     virtual void AddGuiEvent(std::shared_ptr<IQorGuiControlEvent> event);
     virtual void AddSendEvent(std::shared_ptr<IQorGuiControlEvent> event);
     void ClearCachedEvents() { cachedEvents_.clear(); }
+    // A link event with the raw link and no scheme or path.
+    void SendGuiLinkEvent(const std::string& link);
+    void AddNameEvent(const std::string& name);
 
     // Script side: every read goes through the facade's protected, type-checked calls.
     // Leaves the new control table on top of the stack.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/core/qor_gui_control.h"
+#include "gui/core/qor_gui_control_events.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/scene.h"
 #include "script/lua_fixture.h"
@@ -264,6 +265,55 @@ TEST(GuiAnimationInfo, ValidityAndEquality) {
     EXPECT_EQ(x.Hash(), y.Hash());
     y.type = QorGuiAnimationType::Animator;
     EXPECT_NE(x, y);
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+class GuiEventTableTest : public testing::LuaTest {
+protected:
+    // The event's table as "k=v" pairs in key order.
+    std::string Form(const IQorGuiControlEvent& event) {
+        event.ThreadedPushToLua(L);
+        Lua::lua_setglobal(L, "e");
+        return Eval(
+            "(function() local ks = {} for k in pairs(e) do ks[#ks + 1] = k end table.sort(ks) "
+            "local out = {} for _, k in ipairs(ks) do out[#out + 1] = k .. '=' .. tostring(e[k]) end "
+            "return table.concat(out, ' ') end)()");
+    }
+};
+
+TEST_F(GuiEventTableTest, EachRecordHasItsTableForm) {
+    QorGuiControlValueChangedEvent value;
+    value.value = fix(2);
+    value.normalizedValue = fix(0.5f);
+    QorGuiControlLinkClickEvent link;
+    link.rawLink = "shop://item/3";
+    link.path = "item/3";
+    QorGuiControlPageFinishedEvent page;
+    SelectChangeEvent select;
+    select.controlId = 4;
+    select.lastControlId = 2;
+    const std::pair<const IQorGuiControlEvent*, std::string> cases[] = {
+        {&value, "normalizedValue=0.5 position=" + Eval("qlua.vector2(0, 0)") + " type=ValueChanged value=2.0"},
+        {&link, "path=item/3 rawLink=shop://item/3 type=LinkClick"},
+        {&page, "type=PageFinished"},
+        {&select, "controlId=4 lastControlId=2 type=SelectChange"},
+    };
+    for (const auto& [event, form] : cases) EXPECT_EQ(Form(*event), form);
+    EXPECT_EQ(Form(QorGuiControlNameEvent("opened")), "name=opened type=NameEvent");
+    EXPECT_EQ(Form(QorGuiControlHoldingEvent()), "type=Holding");
+}
+
+TEST(GuiEventNames, OneNamePerDeclaredType) {
+    EXPECT_EQ(GetEventTypeName(QorGuiControlEventType::None), "None");
+    EXPECT_EQ(GetEventTypeName(QorGuiControlEventType::SelectChange), "SelectChange");
+    EXPECT_EQ(GetEventTypeName(QorGuiControlEventType::PageFinished), "PageFinished");
+    EXPECT_EQ(GetEventTypeName(QorGuiControlEventType::Count), "");
+    EXPECT_EQ(GetEventTypeName(static_cast<QorGuiControlEventType>(-1)), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/core/qor_gui_control_events.h"
 #include "gui/core/qor_gui_manager.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/scene.h"
@@ -232,6 +233,23 @@ TEST_F(GuiManagerTest, GuiEventsVanishOutsideInterfaceModeSendEventsArrive) {
     Step();
     Step();
     EXPECT_EQ(Eval("qor.guiControlEvents[2][1] .. qor.guiControlEvents[2][2].type"), "oldClick");
+}
+
+// Per step one event per type, in the order the types were first raised.
+TEST_F(GuiManagerTest, BurstsOfInputGiveOneEventPerType) {
+    NumberControl* c = Create(6, "{controlId = 6}");
+    Step();
+    c->AddGuiEvent(std::make_shared<QorGuiControlPointerDownEvent>());
+    c->AddGuiEvent(std::make_shared<QorGuiControlClickEvent>());
+    c->AddGuiEvent(std::make_shared<QorGuiControlPointerDownEvent>());
+    c->SendGuiLinkEvent("shop://x");
+    c->AddNameEvent("opened");
+    Step();
+    Step();
+    EXPECT_EQ(Eval("#qor.guiControlEvents[6] .. qor.guiControlEvents[6][1].type .. qor.guiControlEvents[6][2].type"),
+              "3PointerDownClick");
+    EXPECT_EQ(Eval("qor.guiControlEvents[6][3].rawLink .. tostring(qor.guiControlEvents[6][3].scheme)"), "shop://xnil");
+    EXPECT_EQ(Eval("qor.sendControlEvents[6][1].type .. qor.sendControlEvents[6][1].name"), "NameEventopened");
 }
 
 // A duplicate id logs, stays unreachable, and its destroy leaves the holder.
