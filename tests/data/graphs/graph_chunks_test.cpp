@@ -146,6 +146,28 @@ TEST_F(LuaTest, ScriptsReadAPackedGraph) {
         {"def.value.data.primeNodeID", "n0"},
     };
     for (const auto& c : cases) EXPECT_EQ(Eval(c.expr), c.want) << c.expr;
+
+    // The flow graph with its macro, and the scenario graph, read the same way.
+    const std::pair<const char*, std::vector<std::uint8_t>> more[] = {
+        {"Vexa/Flow/Intro", QorPackDefinition(*FlowChunk())}, {"Vexa/Story/One", QorPackDefinition(*ScenarioChunk())}};
+    for (const auto& [name, bytes] : more) {
+        Run(std::string("g = qlua.loadConf('") + name + "')");
+        const int r =
+            QorLib::qor_get_conf_load_item(static_cast<int>(QorLib::qor_get_conf_load_item_count()) - 1)->futureRef;
+        QorLib::qor_generate_conf_ref(L, name);
+        QorLib::qor_generate_conf_table(L, name, bytes);
+        QorLib::qor_complete_conf_load(L, name, r, ConfLoadType::Default);
+        QorLib::qor_release_conf_ref(L, name);
+        ASSERT_TRUE(LuaCallbacks::errors.empty()) << LuaCallbacks::errors[0];
+        if (std::string(name) == "Vexa/Flow/Intro") {
+            EXPECT_EQ(Eval("g.value.data.nodes[4]['$type']"), "Qor.FlowScript.Macros.QorMacroNodeWrapper");
+            EXPECT_EQ(Eval("g.value.data.nodes[4]._macro.name"), "Dash");
+            EXPECT_EQ(Eval("g.value.data.connections[1]._sourcePortName"), "output");
+            EXPECT_EQ(Eval("tostring(g.value.data.nodes[2]._inputPortValues.condition.value)"), "true");
+        } else {
+            EXPECT_EQ(Eval("#g.value.data.connections"), "2");
+        }
+    }
 }
 
 }  // namespace
