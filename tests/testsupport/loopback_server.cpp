@@ -36,6 +36,7 @@ struct LoopbackServer::State {
     std::map<std::string, Route> routes;
     std::vector<std::pair<std::string, std::filesystem::path>> folders;
     std::vector<std::string> log;
+    std::vector<Received> received;
 
     // Sleeps in short steps; false once the server stops or the bound has passed.
     bool Idle(std::chrono::steady_clock::time_point start) const {
@@ -58,6 +59,8 @@ struct LoopbackServer::State {
         {
             std::lock_guard lock(mutex);
             log.push_back(logged);
+            received.push_back({request.method, request.path, request.body, request.get_header_value("Content-Type"),
+                                request.get_header_value("Authorization")});
             if (auto it = routes.find(request.path); it != routes.end()) {
                 route = it->second;
                 found = true;
@@ -107,7 +110,11 @@ struct LoopbackServer::State {
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     State& s = *state_;
-    s.server.Get(".*", [&s](const httplib::Request& rq, httplib::Response& rs) { s.Handle(rq, rs); });
+    const auto handle = [&s](const httplib::Request& rq, httplib::Response& rs) { s.Handle(rq, rs); };
+    s.server.Get(".*", handle);
+    s.server.Post(".*", handle);
+    s.server.Put(".*", handle);
+    s.server.Delete(".*", handle);
     // One request per connection, so stopping never waits for an idle client.
     s.server.set_keep_alive_max_count(1);
     s.port = s.server.bind_to_any_port("127.0.0.1");
@@ -175,9 +182,15 @@ int LoopbackServer::count(const std::string& path) const {
     return n;
 }
 
+std::vector<LoopbackServer::Received> LoopbackServer::received() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->received;
+}
+
 void LoopbackServer::ClearLog() {
     std::lock_guard lock(state_->mutex);
     state_->log.clear();
+    state_->received.clear();
 }
 
 }  // namespace qor::test

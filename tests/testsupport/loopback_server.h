@@ -14,6 +14,15 @@ namespace qor::test {
 
 class LoopbackServer {
 public:
+    // One request as it arrived, for tests of methods, headers and bodies.
+    struct Received {
+        std::string method;
+        std::string path;
+        std::string body;
+        std::string contentType;
+        std::string authorization;
+    };
+
     LoopbackServer();
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -22,7 +31,7 @@ public:
     // "http://127.0.0.1:<port>" followed by `path`.
     std::string url(const std::string& path) const;
 
-    // Answers GET `path` (without query) with the body, after `delay`.
+    // Answers GET (and POST, PUT, DELETE) `path` (without query) with the body, after `delay`.
     void Serve(const std::string& path, std::vector<std::uint8_t> body,
                std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     void Serve(const std::string& path, const std::string& body,
@@ -40,6 +49,7 @@ public:
 
     // Paths with their queries, in the order they arrived.
     std::vector<std::string> requests() const;
+    std::vector<Received> received() const;
     // How many requests asked for `path` (query ignored).
     int count(const std::string& path) const;
     void ClearLog();

@@ -22,11 +22,29 @@ CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 }  // namespace
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "GET", false));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Create(std::string url, const std::string& method) {
+    if (method != "GET" && method != "POST" && method != "PUT" && method != "DELETE") {
+        throw EngineArgumentError("Unsupported web request method '" + method + "'");
+    }
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), method, true));
 }
 
 WebRequest::~WebRequest() {
     if (easy_ != nullptr) curl_easy_cleanup(Easy(easy_));
+    curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+}
+
+void WebRequest::SetRequestHeader(const std::string& name, std::string value) {
+    for (auto& [n, v] : headers_) {
+        if (n == name) {
+            v = std::move(value);
+            return;
+        }
+    }
+    headers_.emplace_back(name, std::move(value));
 }
 
 std::size_t WebRequest::OnData(char* data, std::size_t size, std::size_t count, void* self) {
@@ -83,7 +101,7 @@ void WebTransfers::Start(const std::shared_ptr<WebRequest>& request) {
         if (code != CURLE_OK) fail(code);
     };
     set(CURLOPT_URL, request->url_.c_str());
-    set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+    set(CURLOPT_PROTOCOLS_STR, request->webOnly_ ? "http,https" : "http,https,file");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, 10L);
     // A server must not be able to send us to a local file.
@@ -95,21 +113,50 @@ void WebTransfers::Start(const std::shared_ptr<WebRequest>& request) {
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBytes_));
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.stallLimit.count()));
     if (request->timeout_) set(CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeout_->count()));
+    if (request->method_ == "POST" || request->method_ == "PUT") {
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_POSTFIELDS, request->upload_.data());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->upload_.size()));
+        if (request->method_ == "PUT") set(CURLOPT_CUSTOMREQUEST, "PUT");
+    } else if (request->method_ == "DELETE") {
+        set(CURLOPT_CUSTOMREQUEST, "DELETE");
+        set(CURLOPT_NOBODY, 1L);
+    }
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : request->headers_) {
+        const std::string line = name + ": " + value;
+        curl_slist* next = curl_slist_append(headers, line.c_str());
+        if (next == nullptr) {
+            curl_slist_free_all(headers);
+            curl_easy_cleanup(easy);
+            throw EngineStateError("Web request cannot start");
+        }
+        headers = next;
+    }
+    if (headers != nullptr && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers) != CURLE_OK) {
+        curl_slist_free_all(headers);
+        fail(CURLE_BAD_FUNCTION_ARGUMENT);
+    }
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        curl_slist_free_all(headers);
         curl_easy_cleanup(easy);
         throw EngineStateError("Web request cannot start");
     }
+    request->headerList_ = headers;
     request->easy_ = easy;
     request->sentFrame_ = std::max<std::int64_t>(loop_.time().frameCount(), 0) + 1;
     request->lastData_ = std::chrono::steady_clock::now();
     pending_.push_back(request);
 }
 
-void WebTransfers::Finish(const std::shared_ptr<WebRequest>& request, std::string error) {
+void WebTransfers::Finish(const std::shared_ptr<WebRequest>& request, std::string error, WebRequest::Result result) {
     curl_easy_getinfo(Easy(request->easy_), CURLINFO_RESPONSE_CODE, &request->responseCode_);
     curl_multi_remove_handle(Multi(multi_), Easy(request->easy_));
     curl_easy_cleanup(Easy(request->easy_));
     request->easy_ = nullptr;
+    curl_slist_free_all(static_cast<curl_slist*>(request->headerList_));
+    request->headerList_ = nullptr;
+    request->result_ = result;
     request->error_ = std::move(error);
     if (!request->error_.empty()) request->body_.clear();
     std::erase(pending_, request);
@@ -128,6 +175,7 @@ void WebTransfers::Pump() {
         const std::shared_ptr<WebRequest> request = *it;
         const CURLcode code = message->data.result;
         std::string error;
+        WebRequest::Result result = WebRequest::Result::ConnectionError;
         if (request->overLimit_ || code == CURLE_FILESIZE_EXCEEDED) {
             error = "Response is larger than " + std::to_string(request->maxBytes_) + " bytes";
         } else if (code != CURLE_OK) {
@@ -135,14 +183,17 @@ void WebTransfers::Pump() {
         } else {
             long status = 0;
             curl_easy_getinfo(Easy(request->easy_), CURLINFO_RESPONSE_CODE, &status);
-            if (status != 0 && (status < 200 || status >= 300)) error = "HTTP " + std::to_string(status);
+            const bool failed = status != 0 && (status < 200 || status >= 300);
+            if (failed) error = "HTTP " + std::to_string(status);
+            result = failed ? WebRequest::Result::ProtocolError : WebRequest::Result::Success;
         }
-        Finish(request, std::move(error));
+        Finish(request, std::move(error), result);
     }
     const auto now = std::chrono::steady_clock::now();
     for (const auto& request : std::vector(pending_)) {
         if (now - request->lastData_ > options_.stallLimit) {
-            Finish(request, "No data received for " + std::to_string(options_.stallLimit.count()) + " ms");
+            Finish(request, "No data received for " + std::to_string(options_.stallLimit.count()) + " ms",
+                   WebRequest::Result::ConnectionError);
         }
     }
     // Completions may send new requests; those wait for a later frame.

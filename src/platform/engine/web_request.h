@@ -1,5 +1,6 @@
 #pragma once
-// The host engine's web requests: GET of http, https and file URLs. Transfers run
+// The host engine's web requests: GET of http, https and file URLs, and GET,
+// POST, PUT and DELETE of http and https URLs with headers and a body. Transfers run
 // on one libcurl multi handle that the host loop pumps once per frame (never
 // blocking), and a request completes in a frame after the one that sent it, on
 // the main thread, never inside Send.
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/callback_list.h"
@@ -26,7 +28,14 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     static constexpr std::size_t kDefaultMaxBytes = std::size_t{256} << 20;
 
+    // The outcome of a request; the numbers are what a frame record stores.
+    enum class Result : std::uint8_t { InProgress = 0, Success = 1, ConnectionError = 2, ProtocolError = 3 };
+
     static std::shared_ptr<WebRequest> Get(std::string url);
+    // A request with `method` ("GET", "POST", "PUT" or "DELETE") to an http or
+    // https URL; EngineArgumentError for any other method. A DELETE downloads
+    // nothing.
+    static std::shared_ptr<WebRequest> Create(std::string url, const std::string& method);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -34,12 +43,17 @@ public:
     // Settings take effect at Send.
     void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     void SetMaxBytes(std::size_t maxBytes) { maxBytes_ = maxBytes; }
+    // A header line to send; a later value for the same name replaces the earlier.
+    void SetRequestHeader(const std::string& name, std::string value);
+    // The bytes to upload (POST and PUT).
+    void SetBody(std::string body) { upload_ = std::move(body); }
     // Starts the transfer on WebTransfers::instance(). EngineStateError when
     // there is none or the request was sent already; EngineArgumentError for a
     // URL the transfer library refuses.
     void Send();
 
     const std::string& url() const { return url_; }
+    const std::string& method() const { return method_; }
     bool isDone() const { return done_; }
     // Done, with a 2xx answer (or a file read) and a complete body.
     bool succeeded() const { return done_ && error_.empty(); }
@@ -48,6 +62,9 @@ public:
     const std::string& error() const { return error_; }
     // The HTTP status of the last answer; 0 for file URLs or when none came.
     long responseCode() const { return responseCode_; }
+    // Success, or which kind of failure: a transfer that got no complete answer
+    // is a connection error, a non-2xx answer a protocol error.
+    Result result() const { return result_; }
     const std::vector<std::uint8_t>& bytes() const { return body_; }
     std::vector<std::uint8_t> TakeBytes() { return std::move(body_); }
 
@@ -56,10 +73,16 @@ public:
 
 private:
     friend class WebTransfers;
-    explicit WebRequest(std::string url) : url_(std::move(url)) {}
+    WebRequest(std::string url, std::string method, bool webOnly)
+        : url_(std::move(url)), method_(std::move(method)), webOnly_(webOnly) {}
     static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
 
     std::string url_;
+    std::string method_;
+    bool webOnly_ = false;
+    std::vector<std::pair<std::string, std::string>> headers_;
+    std::string upload_;
+    void* headerList_ = nullptr;  // curl_slist*, while sent
     std::optional<std::chrono::milliseconds> timeout_;
     std::size_t maxBytes_ = kDefaultMaxBytes;
     void* easy_ = nullptr;  // CURL*, while sent and not done
@@ -71,6 +94,7 @@ private:
     bool done_ = false;
     std::string error_;
     long responseCode_ = 0;
+    Result result_ = Result::InProgress;
 };
 
 // The pump of every pending request. One at a time: the newest is instance()
@@ -106,7 +130,7 @@ public:
 private:
     friend class WebRequest;
     void Start(const std::shared_ptr<WebRequest>& request);
-    void Finish(const std::shared_ptr<WebRequest>& request, std::string error);
+    void Finish(const std::shared_ptr<WebRequest>& request, std::string error, WebRequest::Result result);
 
     HostLoop& loop_;
     Options options_;

@@ -127,6 +127,59 @@ TEST_F(WebRequestTest, CompletesInALaterFrameOnly) {
     EXPECT_EQ(transfers.pendingCount(), 0u);
 }
 
+// Catches a method sent as another, a body or header lost on the way, a DELETE
+// that downloads a body, a file URL that the web methods accept, and a result
+// code that does not tell the kinds of outcome apart.
+TEST_F(WebRequestTest, MethodsHeadersAndBodies) {
+    server.Serve("/r", std::string("answer"));
+    struct Case {
+        std::string method;
+        std::string body;
+        std::string expectedContent;
+    };
+    const Case cases[] = {
+        {"GET", "", "answer"},
+        {"POST", R"({"a":1})", "answer"},
+        {"PUT", R"({"b":2})", "answer"},
+        {"DELETE", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        server.ClearLog();
+        auto request = WebRequest::Create(server.url("/r"), c.method);
+        request->SetRequestHeader("Content-Type", "text/plain");
+        request->SetRequestHeader("Content-Type", "application/json");
+        request->SetRequestHeader("Authorization", "Bearer t0k");
+        if (!c.body.empty()) request->SetBody(c.body);
+        request->Send();
+        ASSERT_TRUE(RunUntil([&] { return request->isDone(); }));
+        EXPECT_TRUE(request->succeeded()) << request->error();
+        EXPECT_EQ(request->result(), WebRequest::Result::Success);
+        EXPECT_EQ(request->responseCode(), 200);
+        EXPECT_EQ(std::string(request->bytes().begin(), request->bytes().end()), c.expectedContent);
+        const auto received = server.received();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].method, c.method);
+        EXPECT_EQ(received[0].body, c.body);
+        EXPECT_EQ(received[0].contentType, "application/json");
+        EXPECT_EQ(received[0].authorization, "Bearer t0k");
+    }
+    const auto missing = WebRequest::Create(server.url("/none"), "POST");
+    missing->Send();
+    ASSERT_TRUE(RunUntil([&] { return missing->isDone(); }));
+    EXPECT_EQ(missing->result(), WebRequest::Result::ProtocolError);
+    EXPECT_EQ(missing->responseCode(), 404);
+
+    { std::ofstream(dir.path() / "f.bin") << "local"; }
+    const auto file = WebRequest::Create("file://" + (dir.path() / "f.bin").string(), "GET");
+    file->Send();
+    ASSERT_TRUE(RunUntil([&] { return file->isDone(); }));
+    EXPECT_EQ(file->result(), WebRequest::Result::ConnectionError);
+    EXPECT_TRUE(file->bytes().empty());
+
+    EXPECT_THROW(WebRequest::Create(server.url("/r"), "PATCH"), EngineArgumentError);
+}
+
 // Catches a request sent twice, or sent with no transfers running, that is
 // silently accepted and never completes.
 TEST(WebRequestSendTest, RefusesWhatCannotComplete) {
