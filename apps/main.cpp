@@ -23,6 +23,7 @@
 #include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/web_request.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_unity_manager.h"
@@ -276,6 +277,8 @@ int Main(const Options& given) {
     // The asset library's scheduler runs first in every engine frame, then the game
     // scene, which holds the driver.
     loop.AddListener(&content.library());
+    // The scripts' web requests.
+    engine::WebTransfers transfers(loop);
     engine::Scene scene("Game", &loop);
     // Every engine frame is one step.
     loop.time().SetVSyncCount(1);

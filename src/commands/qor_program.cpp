@@ -3,6 +3,7 @@
 #include "animation/qor_skeleton_systems.h"
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_script_commands.h"
+#include "data/load/qor_load_manager.h"
 #include "data/qor_unity_pool_manager.h"
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
@@ -43,7 +44,7 @@ void Own(QorProgram& program) {
 // IQorFileSettings, IQorProfiler, IQorAnalytics (development tools, platform
 // services); IQorNetwork, IQorSoundEvents, IQorPayFactory (platform services);
 // IQorGuiManagerFactory, IQorGuiScriptPhase, IQorGuiInput (GUI); IQorMapManagerFactory,
-// IQorLoadManagerFactory, IQorAssetLoaderSource, IQorScriptDefinitions,
+// IQorAssetLoaderSource, IQorScriptDefinitions,
 // IQorHigherAssetTypes (definitions and loading, animation); IQorProtoLoader
 // (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
 // IQorImmediateGui, IQorLocalTime (the host engine's own).
@@ -83,6 +84,7 @@ constexpr QorProgramLine kLines[] = {
     {"IQorGameRun", &Own<IQorGameRun, QorCurrentGameRun>},
     {"QorSystemTable", [](QorProgram& p) { p.Own<QorSystemTable>(BuildSystems()); }},
     {"IQorUnityPoolManagerFactory", &Own<IQorUnityPoolManagerFactory, QorUnityPoolManagerFactory>},
+    {"IQorLoadManagerFactory", &Own<IQorLoadManagerFactory, QorLoadManagerFactory>},
     {"IQorAnimationPlayerEvents", &Own<IQorAnimationPlayerEvents, QorAnimationPlayerUtil>},
     // The script side: chunks, the crash replay, component mirroring, commands.
     {"IQorLuaCollectionSource", [](QorProgram& p) { p.Use<IQorLuaCollectionSource>(p.content().scripts); }},

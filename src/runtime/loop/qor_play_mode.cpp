@@ -189,6 +189,8 @@ QorFrameInfo* QorPlayMode::GetNormalFrameInfo(fix deltaTime) {
     }
     QorFrameInfoPtr record = frameFactory_->CreateFrameInfo();
     record->index = frameIndex_++;
+    // The load handles' clocks advance by the step's time.
+    record->deltaTime = stepTime;
     loadManager_->Update(replay_.get(), *record);
     frameCollector_->Collect(replay_.get(), *record, stepTime);
     if (replay_) replay_->Record(*record);

@@ -1,0 +1,69 @@
+#pragma once
+// The base of every load handle and the context the handles share.
+#include <cstdint>
+#include <string>
+
+#include "foundation/math/fix.h"
+#include "runtime/loop/qor_load_manager_base.h"
+#include "script/qor_scripted_unity_object_manager.h"
+
+struct lua_State;
+
+namespace qor {
+
+class QorFrameInfo;
+class QorReplay;
+
+// What every handle of one run needs: the id counter, the playback flag and the
+// registry of engine objects known to the scripts.
+class QorLoadContext {
+public:
+    bool isPlaybackMode = false;
+
+    QorScriptedUnityObjectManager& unityObjectManager() { return unityObjectManager_; }
+    // The next load id; the handles draw from the same sequence.
+    std::int32_t GetLoadId() { return currentId_++; }
+    void Dispose() { unityObjectManager_.Cleanup(); }
+    void Update() {}
+
+private:
+    QorScriptedUnityObjectManager unityObjectManager_;
+    std::int32_t currentId_ = 1;
+};
+
+class QorLoadHandle {
+public:
+    // Simulation seconds after which an unfinished handle reports a time-out.
+    static constexpr fix MaxLoadTime{120};
+
+    explicit QorLoadHandle(QorLoadContext& context) : context_(context), id_(context.GetLoadId()) {}
+    virtual ~QorLoadHandle() = default;
+    QorLoadHandle(const QorLoadHandle&) = delete;
+    QorLoadHandle& operator=(const QorLoadHandle&) = delete;
+
+    std::int32_t id() const { return id_; }
+    virtual std::string ToString() const = 0;
+
+    void Load() {
+        currentTime_ = fix{};
+        DoLoad();
+    }
+    // Adds the step's time, tests the handle and, once past MaxLoadTime, logs the
+    // time-out in every step it stays unfinished.
+    bool CheckLoaded(QorReplay* replay, QorFrameInfo& frame);
+    // How the frame record sees the handle once it has finished.
+    virtual QorLoadedHandleView View() const { return {id_, QorLoadedHandleView::Kind::Other, nullptr, 0, {}}; }
+    virtual void CompleteLoadTask(lua_State* L) = 0;
+
+protected:
+    virtual void DoLoad() = 0;
+    virtual bool IsLoaded(QorReplay* replay, QorFrameInfo& frame) = 0;
+
+    QorLoadContext& context_;
+
+private:
+    std::int32_t id_;
+    fix currentTime_;
+};
+
+}  // namespace qor

@@ -1,0 +1,157 @@
+#include "data/load/qor_load_manager.h"
+
+#include <exception>
+
+#include "data/load/qor_local_value_load_handle.h"
+#include "data/load/qor_web_load_handle.h"
+#include "data/qor_unity_pool_manager.h"
+#include "ecs/world.h"
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
+#include "platform/engine/game_object.h"
+
+namespace qor {
+
+namespace {
+
+class QorUnavailableContentHandle final : public QorLoadHandle {
+public:
+    QorUnavailableContentHandle(QorLoadContext& context, std::string text)
+        : QorLoadHandle(context), text_(std::move(text)) {}
+    std::string ToString() const override { return text_; }
+    void CompleteLoadTask(lua_State*) override {}
+
+protected:
+    void DoLoad() override { throw Error("No content loader for " + text_); }
+    bool IsLoaded(QorReplay*, QorFrameInfo&) override { return false; }
+
+private:
+    std::string text_;
+};
+
+void LogQor(const std::string& message) { QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, message); }
+
+void ClearPoolOf(const engine::Handle<engine::Object>& object) {
+    const auto templateObject = object.As<engine::GameObject>();
+    if (!templateObject) return;
+    QorWorld* world = QorWorld::instance();
+    auto* pools = world != nullptr ? dynamic_cast<QorUnityPoolManager*>(world->unityPoolManager()) : nullptr;
+    if (pools != nullptr) pools->ClearPool(templateObject);
+}
+
+}  // namespace
+
+QorLoadManager::~QorLoadManager() = default;
+
+void QorLoadManager::SetPlaybackMode(bool playback) {
+    QorLoadManagerBase::SetPlaybackMode(playback);
+    if (context_) context_->isPlaybackMode = playback;
+}
+
+std::unique_ptr<QorLoadHandle> QorLoadManager::MakeContentHandle(QorLoadContext& context, std::string text) {
+    return std::make_unique<QorUnavailableContentHandle>(context, std::move(text));
+}
+
+void QorLoadManager::Add(std::unique_ptr<QorLoadHandle> handle) { pendingLoadHandles_.push_back(std::move(handle)); }
+
+void QorLoadManager::LoadConf(const std::string& name, bool, std::int32_t, std::int32_t, ConfLoadType,
+                              const std::string&) {
+    if (context_) Add(MakeContentHandle(*context_, "[Conf] " + name));
+}
+
+void QorLoadManager::LoadMap(const std::string& name, std::int32_t, std::int32_t, const std::string&) {
+    if (context_) Add(MakeContentHandle(*context_, "[Map] " + name));
+}
+
+void QorLoadManager::LoadUnityObject(const std::string&, const std::string& assetName, std::int32_t, std::int32_t,
+                                     std::int32_t, const std::string&) {
+    if (context_) Add(MakeContentHandle(*context_, "[Asset] " + assetName));
+}
+
+void QorLoadManager::LoadGui(const std::string& name, std::int32_t, std::int32_t, const std::string&) {
+    if (context_) Add(MakeContentHandle(*context_, "[Gui] " + name));
+}
+
+void QorLoadManager::LoadWebRequest(const std::string& uri, const std::string& token, const std::string& verb,
+                                    const std::string& extraData, std::int32_t futureRef) {
+    if (context_) Add(std::make_unique<QorWebLoadHandle>(*context_, uri, token, verb, extraData, futureRef));
+}
+
+void QorLoadManager::LoadLocalValue(LocalValueItemType type, const std::string& key, const std::string& value,
+                                    std::int32_t futureRef) {
+    if (context_) Add(std::make_unique<QorLocalValueLoadHandle>(*context_, type, key, value, futureRef));
+}
+
+void QorLoadManager::UnloadUnityObject(std::int32_t objectId) {
+    if (context_) unloadIds_.push_back(objectId);
+}
+
+void QorLoadManager::Unload(std::int32_t objectId) {
+    std::vector<engine::Handle<engine::Object>> subobjects;
+    const engine::Handle<engine::Object> object = context_->unityObjectManager().RemoveObject(objectId, subobjects);
+    if (object.shared() == nullptr) return;
+    ClearPoolOf(object);
+    for (const auto& subobject : subobjects) ClearPoolOf(subobject);
+}
+
+void QorLoadManager::Update(QorReplay* replay, QorFrameInfo& frame) {
+    // Handles the script phase has not completed yet stay, but only this step's
+    // finishes enter its record.
+    recordedFrom_ = loadedHandles_.size();
+    if (!context_) return;
+    for (const std::int32_t id : unloadIds_) Unload(id);
+    unloadIds_.clear();
+
+    for (std::size_t i = loadingHandles_.size(); i-- > 0;) {
+        if (!loadingHandles_[i]->CheckLoaded(replay, frame)) continue;
+        loadedHandles_.push_back(std::move(loadingHandles_[i]));
+        loadingHandles_.erase(loadingHandles_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+
+    // A start that fails is logged and its handle dropped (its future stays
+    // unresolved), so the other starts and later steps go on.
+    std::vector<std::unique_ptr<QorLoadHandle>> starting = std::move(pendingLoadHandles_);
+    pendingLoadHandles_.clear();
+    for (auto& handle : starting) {
+        try {
+            handle->Load();
+            loadingHandles_.push_back(std::move(handle));
+        } catch (const std::exception& e) {
+            LogQor(e.what());
+        }
+    }
+    context_->Update();
+}
+
+void QorLoadManager::VisitLoadedHandles(const std::function<void(const QorLoadedHandleView&)>& visit) const {
+    for (std::size_t i = recordedFrom_; i < loadedHandles_.size(); ++i) visit(loadedHandles_[i]->View());
+}
+
+void QorLoadManager::ProcessLoadedItems(lua_State* L) {
+    std::vector<std::unique_ptr<QorLoadHandle>> loaded = std::move(loadedHandles_);
+    loadedHandles_.clear();
+    recordedFrom_ = 0;
+    for (const auto& handle : loaded) {
+        try {
+            handle->CompleteLoadTask(L);
+        } catch (const std::exception& e) {
+            LogQor(e.what());
+        }
+    }
+}
+
+void QorLoadManager::UnloadAll() {
+    if (context_) context_->Dispose();
+    pendingLoadHandles_.clear();
+    loadingHandles_.clear();
+    loadedHandles_.clear();
+    unloadIds_.clear();
+    recordedFrom_ = 0;
+    context_.reset();
+}
+
+QorScriptedUnityObjectManager* QorLoadManager::unityObjectManager() {
+    return context_ ? &context_->unityObjectManager() : nullptr;
+}
+
+}  // namespace qor
