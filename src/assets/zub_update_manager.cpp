@@ -1,8 +1,13 @@
 #include "assets/zub_update_manager.h"
 
+#include <filesystem>
+
 #include "assets/zub_log.h"
 #include "assets/zub_operation_scheduler.h"
+#include "assets/zub_path_helper.h"
+#include "assets/zub_settings.h"
 #include "platform/engine/engine_log.h"
+#include "platform/engine/resources.h"
 
 namespace qor {
 
@@ -11,6 +16,24 @@ namespace {
 std::shared_ptr<ZubUpdateManager>& Instance() {
     static std::shared_ptr<ZubUpdateManager> instance;
     return instance;
+}
+
+// The atomic writer's temporary files are "<target>.tmp-XXXXXX".
+bool IsStaleTemporaryFile(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp-");
+    return at != std::string::npos && name.size() - at == 11;
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && IsStaleTemporaryFile(it->path().filename().string()))
+            stale.push_back(it->path());
+    }
+    for (const auto& path : stale) std::filesystem::remove(path, ec);
 }
 
 // True when `remote` is numerically older than `local` (both parse: the checks
@@ -27,6 +50,32 @@ ZubUpdateManager& ZubUpdateManager::instance() {
 }
 
 void ZubUpdateManager::ResetInstance() { Instance().reset(); }
+
+void ZubUpdateManager::Initialize() {
+    // Without the engine's resources the settings in force stay (tools and tests set them).
+    if (engine::Resources::current() != nullptr) ZubSettings::Load();
+    ZubPathHelper::MakeDownloadFolder();
+    const ZubSettings& settings = ZubSettings::instance();
+    const std::filesystem::path data = ZubPathHelper::WritableDataFolder();
+    if (data.empty()) return;
+    for (const std::string& folder :
+         {settings.localDownloadPath, settings.localUnprocessedAssetPath, settings.resourceFolderName}) {
+        if (!folder.empty()) RemoveStaleTemporaryFiles(data / folder);
+    }
+}
+
+std::shared_ptr<ZubDownloader> ZubUpdateManager::StartDownload() {
+    if (!downloadList_) {
+        throw InvalidOperationError("Download list is not generated yet. Please call CheckVersion() first.");
+    }
+    for (const auto& item : downloadList_->items) {
+        engine::Log("Download: " + item.name + "(" + std::to_string(item.size) + ")");
+    }
+    for (const auto& item : downloadList_->deleteItems) engine::Log("Delete:" + item.name);
+    auto downloader = std::make_shared<ZubDownloader>(downloadList_, remoteVersion_);
+    downloader->Start();
+    return downloader;
+}
 
 void ZubUpdateManager::CheckVersion() {
     auto check = std::make_shared<ZubCheckVersionOperation>();

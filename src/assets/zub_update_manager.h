@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assets/zub_catalogue_files.h"
+#include "assets/zub_downloader.h"
 #include "assets/zub_version_check.h"
 #include "assets/zub_version_info.h"
 #include "platform/engine/callback_list.h"
@@ -26,7 +27,14 @@ public:
     engine::CallbackList<const ZubVersionCheckResult&> versionCheck;
     engine::CallbackList<const std::string&> error;
 
+    // Loads the library settings again (when the engine has them), creates the
+    // download folder and removes temporary files an interrupted write left.
+    void Initialize();
     void CheckVersion();
+    // A downloader on the last check's list, already handling its first file; its
+    // `complete` may have been raised before it is returned (test isDone).
+    // InvalidOperationError when no check has made a list.
+    std::shared_ptr<ZubDownloader> StartDownload();
 
     // From the last completed check; the list only from one that needed an update.
     const ZubVersionInfo& localVersion() const { return localVersion_; }

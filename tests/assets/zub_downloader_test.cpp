@@ -1,0 +1,246 @@
+#include "assets/zub_downloader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "assets/zub_update_manager.h"
+#include "zub_update_fixture.h"
+
+namespace qor {
+namespace {
+
+using test::Bytes;
+using test::ReadBytes;
+using test::ReadText;
+using test::ToBytes;
+
+class ZubDownloaderTest : public test::ZubUpdateTest {
+protected:
+    // Shipped 1.0.0 {a, b, gone}, installed in the download folder as a first run
+    // leaves them; served 1.0.1 {a unchanged, b changed, new}.
+    void PublishUpdate() {
+        Pack(shipped(), "1.0.0", {{"a.bundle", "A"}, {"b.bundle", "B"}, {"gone.bundle", "G"}}, false);
+        Pack(served(), "1.0.1", {{"a.bundle", "A"}, {"b.bundle", "B2"}, {"new.bundle", "N"}});
+        Flatten(served());
+        for (const char* name : {"a.bundle", "b.bundle", "gone.bundle"}) Install(name);
+    }
+    // The server holds the bundles beside the catalogue, where their URLs point.
+    static void Flatten(const std::filesystem::path& out) {
+        for (const auto& entry : std::filesystem::directory_iterator(out / ZubPacker::kBundleFolder)) {
+            std::filesystem::copy_file(entry.path(), out / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+    void Install(const std::string& name) {
+        std::filesystem::create_directories(downloads());
+        std::filesystem::copy_file(ShippedBundle(name), downloads() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::path ShippedBundle(const std::string& name) const {
+        return std::filesystem::exists(shipped() / "bundles" / name) ? shipped() / "bundles" / name : shipped() / name;
+    }
+    std::filesystem::path ServedBundle(const std::string& name) const { return served() / name; }
+    std::string BundleUrlPath(const std::string& name) const {
+        const std::string url = ZubDownloadFileOperation::GetRemotePath(name, ZubDownloadItemType::Bundle);
+        return url.substr(url.find("/content/"));
+    }
+
+    struct Run {
+        std::shared_ptr<ZubDownloader> downloader;
+        std::vector<std::string> errors;
+        std::vector<double> errorTimes;
+        int completes = 0;
+        bool completedInsideStart = false;
+    };
+    // Checks (expecting an update), starts the download and runs it to its end.
+    Run Update(int frames = 6000) {
+        auto& manager = ZubUpdateManager::instance();
+        manager.Initialize();
+        const auto outcome = Check();
+        EXPECT_EQ(outcome.errors, std::vector<std::string>{});
+        Run run;
+        run.downloader = manager.StartDownload();
+        run.completedInsideStart = run.downloader->isDone();
+        if (run.completedInsideStart) run.completes = 1;
+        run.downloader->complete.Add([&run] { ++run.completes; });
+        run.downloader->error.Add([this, &run](const std::string& e) {
+            run.errors.push_back(e);
+            run.errorTimes.push_back(loop_->time().unscaledTimeSinceStart());
+        });
+        for (int i = 0; i < frames && !run.downloader->isDone(); ++i) Frame();
+        return run;
+    }
+};
+
+// Catches an update that leaves changed or new files out, keeps old-only files,
+// installs no catalogue or version, or fetches unchanged files.
+TEST_F(ZubDownloaderTest, UpdateInstallsTheNewVersion) {
+    PublishUpdate();
+    const Run run = Update();
+    ASSERT_TRUE(run.downloader->isDone()) << (run.errors.empty() ? "" : run.errors[0]);
+    EXPECT_TRUE(run.errors.empty());
+    EXPECT_EQ(run.completes, 1);
+    for (const char* name : {"a.bundle", "b.bundle", "new.bundle"}) {
+        EXPECT_EQ(ReadBytes(downloads() / name), ReadBytes(ServedBundle(name))) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(downloads() / "gone.bundle"));
+    EXPECT_EQ(server_.count(BundleUrlPath("a.bundle")), 0);
+    EXPECT_EQ(server_.count(BundleUrlPath("b.bundle")), 1);
+    const auto version = ZubVersionInfo::ReadFromBytes(ReadBytes(downloads() / "version.json"));
+    EXPECT_EQ(version.version, "1.0.1");
+    EXPECT_EQ(version.assetInfoFilePath, CatalogueName("1.0.1"));
+    EXPECT_EQ(ZubAssetInfoFile::ReadFromFile(downloads() / CatalogueName("1.0.1")).bundles.size(), 3u);
+    EXPECT_EQ(run.downloader->recompressedCount(), 2);
+    EXPECT_EQ(run.downloader->totalCompressedCount(), 2);
+    EXPECT_FLOAT_EQ(run.downloader->progress(), 1.0f);
+    EXPECT_EQ(run.downloader->currentFilename(), "");
+    // No temporary file is left behind.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.path() / "data")) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+    // The installed version is now the local one.
+    const auto again = Check();
+    ASSERT_EQ(again.results.size(), 1u);
+    EXPECT_FALSE(again.results[0].needsUpdate);
+}
+
+// Catches an empty list that waits for a frame, divides zero by zero, or skips
+// the deletes and the installation.
+TEST_F(ZubDownloaderTest, EmptyListCompletesInsideStartDownload) {
+    Pack(shipped(), "1.0.0", {{"a.bundle", "A"}, {"gone.bundle", "G"}}, false);
+    Pack(served(), "1.0.1", {{"a.bundle", "A"}});
+    Install("a.bundle");
+    Install("gone.bundle");
+    auto& manager = ZubUpdateManager::instance();
+    manager.Initialize();
+    ASSERT_EQ(Check().results.size(), 1u);
+    ASSERT_TRUE(manager.downloadList()->items.empty());
+    const auto downloader = manager.StartDownload();
+    EXPECT_TRUE(downloader->isDone());
+    EXPECT_FLOAT_EQ(downloader->progress(), 1.0f);
+    EXPECT_FALSE(std::filesystem::exists(downloads() / "gone.bundle"));
+    EXPECT_TRUE(std::filesystem::exists(downloads() / "a.bundle"));
+    EXPECT_EQ(ZubVersionInfo::ReadFromBytes(ReadBytes(downloads() / "version.json")).version, "1.0.1");
+}
+
+// Catches a check-less start that does not fail with its message.
+TEST_F(ZubDownloaderTest, StartDownloadNeedsACheck) {
+    try {
+        ZubUpdateManager::instance().StartDownload();
+        FAIL() << "no exception";
+    } catch (const InvalidOperationError& e) {
+        EXPECT_STREQ(e.what(), "Download list is not generated yet. Please call CheckVersion() first.");
+    }
+}
+
+// Catches a retry in a tight loop or without back-off, an error not raised per
+// attempt, bad bytes written, or a file counted twice.
+TEST_F(ZubDownloaderTest, BadDigestIsRetriedWithBackOff) {
+    PublishUpdate();
+    auto& manager = ZubUpdateManager::instance();
+    manager.Initialize();
+    ASSERT_EQ(Check().results.size(), 1u);
+    const std::string path = BundleUrlPath("b.bundle");
+    Bytes wrong = ReadBytes(ServedBundle("b.bundle"));
+    wrong.back() ^= 0x5a;
+    server_.Serve(path, wrong);
+    const auto downloader = manager.StartDownload();
+    std::vector<std::string> errors;
+    std::vector<double> times;
+    downloader->error.Add([&](const std::string& e) {
+        errors.push_back(e);
+        times.push_back(loop_->time().unscaledTimeSinceStart());
+        if (errors.size() == 3) server_.Remove(path);
+        // Nothing of the bad bytes reaches a file.
+        EXPECT_EQ(ReadBytes(downloads() / "b.bundle"), ReadBytes(ShippedBundle("b.bundle")));
+    });
+    for (int i = 0; i < 60 * 20 && !downloader->isDone(); ++i) Frame();
+    ASSERT_TRUE(downloader->isDone());
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].find("Downloaded b.bundle hash mismatch. Expected: "), 0u) << errors[0];
+    const std::size_t digits = errors[0].find(", Actual: ") - errors[0].find(": ") - 2;
+    EXPECT_EQ(digits, 16u) << errors[0];
+    EXPECT_EQ(server_.count(path), 4);
+    const double delays[] = {1.0, 2.0};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GE(times[i + 1] - times[i], delays[i]);
+        EXPECT_LT(times[i + 1] - times[i], delays[i] + 0.5);
+    }
+    EXPECT_GE(loop_->time().unscaledTimeSinceStart() - times[2], 4.0);
+    EXPECT_EQ(downloader->downloadedSize(), downloader->totalSize());
+    EXPECT_EQ(ReadBytes(downloads() / "b.bundle"), ReadBytes(ServedBundle("b.bundle")));
+}
+
+// Catches bad server input that is written, not reported, or reported without
+// the Part's message.
+TEST_F(ZubDownloaderTest, BadServerInputIsAFailedAttempt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path, const Bytes& good)> serve;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"404",
+         [this](const std::string&, const Bytes&) {
+             std::filesystem::rename(ServedBundle("b.bundle"), ServedBundle("b.bundle").string() + ".away");
+         },
+         "Failed to download file 'b.bundle'"},
+        {"short",
+         [this](const std::string& p, const Bytes& good) { server_.Serve(p, Bytes(good.begin(), good.end() - 1)); },
+         "Downloaded b.bundle size mismatch. Expected: "},
+        {"endless", [this](const std::string& p, const Bytes&) { server_.Endless(p); },
+         "Downloaded b.bundle size mismatch. Expected: "},
+        {"stall", [this](const std::string& p, const Bytes&) { server_.Stall(p); },
+         "Failed to download file 'b.bundle'"},
+    };
+    PublishUpdate();
+    auto& manager = ZubUpdateManager::instance();
+    manager.Initialize();
+    ASSERT_EQ(Check().results.size(), 1u);
+    const std::string path = BundleUrlPath("b.bundle");
+    const std::filesystem::path served = ServedBundle("b.bundle");
+    const Bytes good = ReadBytes(served);
+    for (const Case& c : cases) {
+        c.serve(path, good);
+        const auto downloader = manager.StartDownload();
+        std::vector<std::string> errors;
+        downloader->error.Add([&](const std::string& e) { errors.push_back(e); });
+        for (int i = 0; i < 60 * 100 && errors.empty(); ++i) Frame();
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_EQ(errors[0].find(c.message), 0u) << c.what << ": " << errors[0];
+        EXPECT_EQ(ReadBytes(downloads() / "b.bundle"), ReadBytes(ShippedBundle("b.bundle"))) << c.what;
+        EXPECT_FALSE(downloader->isDone()) << c.what;
+        server_.Remove(path);
+        if (!std::filesystem::exists(served)) std::filesystem::rename(served.string() + ".away", served);
+    }
+}
+
+// Catches a resume that fetches finished items again or does not install the
+// version file a kill kept from being written.
+TEST_F(ZubDownloaderTest, KillBeforeTheVersionFileIsResumed) {
+    PublishUpdate();
+    ASSERT_TRUE(Update().downloader->isDone());
+    // As if killed after the catalogue: the version file is still the old one.
+    std::filesystem::remove(downloads() / "version.json");
+    ZubUpdateManager::ResetInstance();
+    server_.ClearLog();
+    const Run run = Update();
+    ASSERT_TRUE(run.downloader->isDone());
+    EXPECT_TRUE(run.completedInsideStart);
+    const auto log = server_.requests();
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& p) { return p.ends_with(".bundle"); }));
+    EXPECT_EQ(ZubVersionInfo::ReadFromBytes(ReadBytes(downloads() / "version.json")).version, "1.0.1");
+}
+
+// Catches an interrupted write's temporary file that stays forever.
+TEST_F(ZubDownloaderTest, InitializeRemovesStaleTemporaryFiles) {
+    test::WriteText(downloads() / "a.bundle.tmp-Ab12Cd", "half");
+    test::WriteText(downloads() / "a.bundle", "whole");
+    ZubUpdateManager::instance().Initialize();
+    EXPECT_FALSE(std::filesystem::exists(downloads() / "a.bundle.tmp-Ab12Cd"));
+    EXPECT_EQ(ReadText(downloads() / "a.bundle"), "whole");
+}
+
+}  // namespace
+}  // namespace qor
