@@ -11,6 +11,7 @@
 
 #include "assets/zub_catalogue_files.h"
 #include "assets/zub_downloader.h"
+#include "assets/zub_first_run_copy.h"
 #include "assets/zub_version_check.h"
 #include "assets/zub_version_info.h"
 #include "platform/engine/callback_list.h"
@@ -30,6 +31,10 @@ public:
     // Loads the library settings again (when the engine has them), creates the
     // download folder and removes temporary files an interrupted write left.
     void Initialize();
+    // The first-run copy, neither run nor queued: the caller subscribes and runs it.
+    std::shared_ptr<ZubStreamingAssetsOperation> CopySteamingAssets() {
+        return std::make_shared<ZubStreamingAssetsOperation>();
+    }
     void CheckVersion();
     // A downloader on the last check's list, already handling its first file; its
     // `complete` may have been raised before it is returned (test isDone).

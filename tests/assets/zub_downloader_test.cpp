@@ -242,5 +242,43 @@ TEST_F(ZubDownloaderTest, InitializeRemovesStaleTemporaryFiles) {
     EXPECT_EQ(ReadText(downloads() / "a.bundle"), "whole");
 }
 
+// Catches a copy that misses files, is not recorded, is due again for the same
+// package, leaves an older update's version in force, or records a failed copy.
+TEST_F(ZubDownloaderTest, FirstRunCopiesTheShippedContentOncePerPackage) {
+    Pack(shipped(), "1.0.0", {{"a.bundle", "A"}, {"b.bundle", "B"}}, false);
+    Flatten(shipped());
+    ZubSettings::instance().baseBundleVersion = "p1";
+    auto& manager = ZubUpdateManager::instance();
+    manager.Initialize();
+    test::WriteText(downloads() / "version.json", R"({"version":"0.9.0","assetInfoFilePath":"old.zub"})");
+    test::WriteText(downloads() / ZubDownloadListFile::Filename, "saved");
+    test::WriteText(downloads() / "a.bundle", "older update");
+    const auto runCopy = [&] {
+        EXPECT_TRUE(ZubStreamingAssetsOperation::IsDue());
+        auto copy = manager.CopySteamingAssets();
+        EXPECT_EQ(copy->progress(), std::make_pair(0, 1));
+        ZubRunGuarded(*copy);
+        EXPECT_TRUE(RunUntil([&] { return copy->finished(); }));
+        return copy;
+    };
+    const auto copy = runCopy();
+    ASSERT_TRUE(copy->isCompleted()) << copy->errorMessage();
+    EXPECT_EQ(copy->progress(), std::make_pair(2, 2));
+    for (const char* name : {"a.bundle", "b.bundle"}) {
+        EXPECT_EQ(ReadBytes(downloads() / name), ReadBytes(shipped() / name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(downloads() / "version.json"));
+    EXPECT_FALSE(std::filesystem::exists(downloads() / ZubDownloadListFile::Filename));
+    EXPECT_FALSE(ZubStreamingAssetsOperation::IsDue());
+    // A new package copies again; a failing copy leaves it due.
+    ZubSettings::instance().baseBundleVersion = "p2";
+    std::filesystem::remove(shipped() / "b.bundle");
+    const auto failing = runCopy();
+    EXPECT_EQ(failing->status, ZubOperationStatus::Error);
+    EXPECT_EQ(failing->errorMessage().find("Load bundle failed: 'b.bundle': "), 0u) << failing->errorMessage();
+    EXPECT_TRUE(ZubStreamingAssetsOperation::IsDue());
+    EXPECT_EQ(loop_->preferences().GetString(ZubStreamingAssetsOperation::kPreferenceKey), "p1");
+}
+
 }  // namespace
 }  // namespace qor
