@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -124,6 +125,38 @@ TEST_F(QorReplayTest, TruncatedFilesFailWithTheFileName) {
             EXPECT_NO_THROW(replay.Load(file.string())) << cut;
             EXPECT_EQ(replay.frames.size(), 2u);
             EXPECT_FALSE(defines_.replayDefines);
+        }
+    }
+}
+
+// A web answer's text with a damaged length must fail naming the file, never
+// read on past the record.
+TEST_F(QorReplayTest, DamagedWebAnswerLengthsNameTheFile) {
+    QorReplay source(&factory_);
+    auto frame = factory_.CreateFrameInfo();
+    frame->loadedWebRequests.Add(5, QorWebResponse{"MARK", 1, 200, ""});
+    source.frames.push_back(frame);
+    BinaryWriter w;
+    source.Write(w);
+    const auto bytes = w.Take();
+    const std::string marker = "MARK";
+    const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
+    ASSERT_NE(at, bytes.end());
+    const auto lengthAt = at - bytes.begin() - 1;
+    ASSERT_EQ(bytes[static_cast<std::size_t>(lengthAt)], 4);
+    const std::vector<std::vector<std::uint8_t>> lengths = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, {0x7F}};
+    const auto file = dir_.path() / "web.dgr";
+    for (const auto& length : lengths) {
+        std::vector<std::uint8_t> damaged(bytes.begin(), bytes.begin() + lengthAt);
+        damaged.insert(damaged.end(), length.begin(), length.end());
+        damaged.insert(damaged.end(), at, bytes.end());
+        WriteFile(file, damaged);
+        QorReplay replay(&factory_);
+        try {
+            replay.Load(file.string());
+            ADD_FAILURE() << "damaged length " << int(length[0]) << " was accepted";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
         }
     }
 }
