@@ -8,6 +8,7 @@
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
+#include "gui/core/qor_gui_services.h"
 #include "physics/qor_physics_systems.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
@@ -43,8 +44,7 @@ void Own(QorProgram& program) {
 // Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
 // IQorFileSettings, IQorProfiler, IQorAnalytics (development tools, platform
 // services); IQorNetwork, IQorSoundEvents, IQorPayFactory (platform services);
-// IQorGuiManagerFactory, IQorGuiScriptPhase, IQorGuiInput (GUI); IQorMapManagerFactory,
-// IQorAssetLoaderSource, IQorScriptDefinitions,
+// IQorMapManagerFactory, IQorAssetLoaderSource, IQorScriptDefinitions,
 // IQorHigherAssetTypes (definitions and loading, animation); IQorProtoLoader
 // (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
 // IQorImmediateGui, IQorLocalTime (the host engine's own).
@@ -77,6 +77,10 @@ constexpr QorProgramLine kLines[] = {
          p.AtEnd([feature] {});
      }},
     {"IQorScriptedGameFactory", &Own<IQorScriptedGameFactory, QorScriptedGameFactory>},
+    // The run's interface: its GUI manager, the script phase's exchange, input's event clearing.
+    {"IQorGuiManagerFactory", &Own<IQorGuiManagerFactory, QorGuiManagerFactory>},
+    {"IQorGuiScriptPhase", &Own<IQorGuiScriptPhase, QorGuiScriptPhase>},
+    {"IQorGuiInput", &Own<IQorGuiInput, QorGuiInput>},
     // A run's start: the play mode's input manager and its frame records.
     {"IQorInputManagerFactory", &Own<IQorInputManagerFactory, QorRuntimeInputManagerFactory>},
     {"IQorFrameInputParts", &Own<IQorFrameInputParts, QorInputFrameParts>},

@@ -13,6 +13,7 @@
 
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_control_host.h"
+#include "runtime/loop/qor_game.h"
 
 namespace qor {
 
@@ -20,7 +21,7 @@ namespace engine {
 class Transform;
 }
 
-class QorGuiManager final : public IQorGuiControlHost {
+class QorGuiManager final : public QorRunPart, public IQorGuiControlHost {
 public:
     explicit QorGuiManager(std::string gameName);
     ~QorGuiManager() override = default;
@@ -50,7 +51,7 @@ public:
     // Builds the table of a loaded template and returns its registry reference.
     int ThreadedRegisterControl(lua_State* L, QorGuiControl& prefab, const QorGuiControlRegisterData& data,
                                 QorUnityObjectId objectId);
-    void Dispose();
+    void Dispose() override;
     std::string DebugStatus() const;
 
     // Script phase, in this order; then after the scripts ran, the pop.

@@ -1,0 +1,40 @@
+#pragma once
+// The GUI layer's answers to the run, the script phase and the input manager,
+// installed by the program: each reaches the current run's GUI manager.
+#include <memory>
+#include <string>
+
+#include "gui/core/qor_gui_manager.h"
+#include "runtime/input/qor_input_manager.h"
+#include "runtime/loop/qor_game.h"
+#include "runtime/script/qor_script_phase_services.h"
+
+namespace qor {
+
+// The current run's manager, or null.
+QorGuiManager* CurrentGuiManager();
+
+class QorGuiManagerFactory final : public IQorGuiManagerFactory {
+public:
+    std::unique_ptr<QorRunPart> Create(const std::string& gameName) override {
+        return std::make_unique<QorGuiManager>(gameName);
+    }
+};
+
+class QorGuiScriptPhase final : public IQorGuiScriptPhase {
+public:
+    void CompleteDestroy(lua_State* L) override;
+    void CompleteCreation(lua_State*) override {}
+    void PushData(lua_State* L) override;
+    void PushEvents(lua_State* L) override;
+    void PopData(lua_State* L) override;
+    // On the current scripted run's Lua state.
+    void Update() override;
+};
+
+class QorGuiInput final : public IQorGuiInput {
+public:
+    void ClearAllCachedEventsInControls() override;
+};
+
+}  // namespace qor
