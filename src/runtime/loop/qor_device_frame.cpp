@@ -1,7 +1,5 @@
 #include "runtime/loop/qor_device_frame.h"
 
-#include "foundation/stream/fix_stream.h"
-
 namespace qor {
 
 QorDeviceManager* QorDeviceManager::instance = nullptr;
@@ -9,22 +7,6 @@ QorFixedDeviceReadings QorDeviceManager::noDevice_;
 
 namespace {
 std::unique_ptr<QorDeviceManager> g_deviceManager;
-}
-
-void QorDeviceFrame::Write(BinaryWriter& writer) const {
-    for (fix v : {batteryLevel, time, realTime, screen.width, screen.height}) FixedMathExtension::Write(writer, v);
-}
-
-void QorDeviceFrame::Read(BinaryReader& reader) {
-    using FixedMathExtension::ReadFix;
-    // All five are read before any is stored, so a short read changes nothing.
-    const fix b = ReadFix(reader), t = ReadFix(reader), r = ReadFix(reader);
-    const fix w = ReadFix(reader), h = ReadFix(reader);
-    batteryLevel = b;
-    time = t;
-    realTime = r;
-    screen.width = w;
-    screen.height = h;
 }
 
 QorLuaTable QorDeviceFrame::Convert(QorLuaManager& manager) const {

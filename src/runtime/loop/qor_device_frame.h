@@ -3,13 +3,14 @@
 // converted to fix when collected so the simulation never reads the device itself.
 #include <memory>
 
+#include "foundation/defs/def_record_bytes.h"
 #include "foundation/math/fix.h"
 #include "foundation/stream/binary_stream.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {
 
-class QorDeviceFrame {
+class QorDeviceFrame : public QorRecordBytes<QorDeviceFrame> {
 public:
     struct Screen {
         fix width;
@@ -25,9 +26,8 @@ public:
     Screen screen;
 
     void Reset() { *this = QorDeviceFrame{}; }
-    // Five raw fix values: batteryLevel, time, realTime, screen width, screen height.
-    void Write(BinaryWriter& writer) const;
-    void Read(BinaryReader& reader);
+    // Write and Read (five raw fix values: batteryLevel, time, realTime, screen
+    // width, screen height) come from the description.
     // The scripts' "device" table: batteryLevel, time, realTime and screen {width,
     // height}, all numbers. A new held table the caller releases.
     QorLuaTable Convert(QorLuaManager& manager) const;
@@ -82,3 +82,7 @@ private:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorDeviceFrame::Screen, "QorDeviceFrame.Screen", void, QOR_FIELD(width), QOR_FIELD(height));
+QOR_DEF(qor::QorDeviceFrame, "QorDeviceFrame", void, QOR_FIELD(batteryLevel), QOR_FIELD(time), QOR_FIELD(realTime),
+        QOR_FIELD(screen));
