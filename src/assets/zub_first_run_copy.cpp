@@ -4,6 +4,7 @@
 
 #include "assets/zub_catalogue_files.h"
 #include "assets/zub_downloader.h"
+#include "assets/zub_follow.h"
 #include "assets/zub_path_helper.h"
 #include "assets/zub_settings.h"
 #include "assets/zub_version_check.h"
@@ -25,20 +26,9 @@ engine::Preferences* Store() {
 // the message when it fails; a throwing step fails `owner` with its text.
 template <class Step>
 void Then(ZubStreamingAssetsOperation& owner, ZubOperation& inner, std::string prefix, Step next) {
-    std::weak_ptr<ZubOperation> self = owner.weak_from_this();
-    inner.complete.Add([self, next](ZubOperation&) {
-        const auto op = self.lock();
-        if (!op || op->finished()) return;
-        try {
-            next(static_cast<ZubStreamingAssetsOperation&>(*op));
-        } catch (const std::exception& e) {
-            if (!op->finished()) op->Error(e.what());
-        }
-    });
-    inner.error.Add([self, prefix](ZubOperation&, const std::string& message) {
-        const auto op = self.lock();
-        if (op && !op->finished()) op->Error(prefix + message);
-    });
+    Follow<ZubStreamingAssetsOperation>(
+        owner, inner, next,
+        [prefix](ZubStreamingAssetsOperation& self, const std::string& message) { self.Error(prefix + message); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <random>
 #include <string_view>
 
+#include "assets/zub_follow.h"
 #include "assets/zub_path_helper.h"
 #include "assets/zub_remote_config.h"
 #include "assets/zub_settings.h"
@@ -20,27 +21,6 @@ namespace qor {
 namespace {
 
 constexpr const char* kSignatureFails = "': signature does not verify";
-
-// Subscribes `owner` to the end of `inner` through a weak reference; a handler
-// that throws fails `owner` with the failure's text.
-template <class Owner>
-void Follow(Owner& owner, ZubOperation& inner, std::function<void(Owner&)> onComplete,
-            std::function<void(Owner&, const std::string&)> onError) {
-    std::weak_ptr<ZubOperation> self = owner.weak_from_this();
-    const auto guarded = [self](auto&& call) {
-        const auto op = self.lock();
-        if (!op || op->finished()) return;
-        try {
-            call(static_cast<Owner&>(*op));
-        } catch (const std::exception& e) {
-            if (!op->finished()) op->Error(e.what());
-        }
-    };
-    inner.complete.Add([guarded, onComplete](ZubOperation&) { guarded([&](Owner& o) { onComplete(o); }); });
-    inner.error.Add([guarded, onError](ZubOperation&, const std::string& message) {
-        guarded([&](Owner& o) { onError(o, message); });
-    });
-}
 
 // A version file counts as read only when its version text is a ZubVersion.
 ZubVersionInfo ParseVersionInfo(const ZubBytes& bytes) {
