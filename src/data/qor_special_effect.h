@@ -1,10 +1,11 @@
 #pragma once
-// QorSpecialEffect: a visual effect and a sound that definitions name together
-// (hit, flash, death, footstep and landing effects). Edited inline in its owner's
-// definition; both references start empty.
+// QorSpecialEffect: an effect template played together with a sound, the one field
+// through which an ability, a form or a surface names what to show and play on a hit
+// or a step. It lives inside the record that holds it, not as a definition of its own;
+// both references start empty.
 //
-// The visual effect's template holds the sound service's audio component, so the
-// record is complete only where that component is (as for the archetype itself).
+// The effect template carries the sound service's audio component, so this type is
+// complete only where that component is declared, like the effect archetype itself.
 #include <string_view>
 #include <tuple>
 
