@@ -17,7 +17,13 @@ QorGuiManager* CurrentGuiManager();
 class QorGuiManagerFactory final : public IQorGuiManagerFactory {
 public:
     std::unique_ptr<QorRunPart> Create(const std::string& gameName) override {
-        return std::make_unique<QorGuiManager>(gameName);
+        auto manager = std::make_unique<QorGuiManager>(gameName);
+        // Control events reach the scripts only while the input mode includes UI.
+        manager->SetInterfaceModeQuery([] {
+            const QorInputManager* input = QorInputManager::Current();
+            return input == nullptr || input->IsInMode(QorInputMode::UI);
+        });
+        return manager;
     }
 };
 
