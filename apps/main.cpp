@@ -24,9 +24,9 @@
 #include "platform/engine/input_system.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/web_request.h"
+#include "presentation/game/vexa_scripted_unity_manager.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/loop/qor_game_launcher.h"
-#include "runtime/loop/qor_unity_manager.h"
 #include "runtime/script/qor_script_event_bus.h"
 #include "runtime/script/qor_scripted_game.h"
 

@@ -12,7 +12,7 @@
 #include "physics/qor_physics_systems.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
-#include "presentation/qor_animation_player_util.h"
+#include "presentation/systems/qor_animation_player_util.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_pointer_input.h"

@@ -1,6 +1,7 @@
 #include "commands/qor_script_commands.h"
 
 #include "commands/qor_lua_comp_mirroring.h"
+#include "presentation/game/qor_asset_instantiate_commands.h"
 
 namespace qor {
 
@@ -23,10 +24,12 @@ public:
 }  // namespace
 
 std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands() {
-    return std::make_unique<QorScriptCommandList>(std::vector<QorScriptCommandCreatorEntry>{
+    auto list = std::make_unique<QorScriptCommandList>(std::vector<QorScriptCommandCreatorEntry>{
         {"addComp", [] { return std::make_unique<QorScriptCommandCreator_AddComp>(); }},
         {"removeComp", [] { return std::make_unique<QorScriptCommandCreator_RemoveComp>(); }},
     });
+    for (QorScriptCommandCreatorEntry& entry : QorAssetInstantiateCommands()) list->Add(std::move(entry));
+    return list;
 }
 
 }  // namespace qor

@@ -7,7 +7,7 @@
 
 namespace qor {
 
-// "addComp", "removeComp".
+// "addComp", "removeComp", then "aaInstantiate" and "aaDestroy".
 std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands();
 
 }  // namespace qor

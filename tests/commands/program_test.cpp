@@ -15,6 +15,7 @@
 #include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/scene.h"
+#include "presentation/game/vexa_scripted_unity_manager.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_input_system_gesture_collector.h"
 #include "runtime/input/qor_pointer_input.h"
@@ -23,7 +24,6 @@
 #include "runtime/loop/qor_debug_draw.h"
 #include "runtime/loop/qor_replay.h"
 #include "runtime/loop/qor_settings.h"
-#include "runtime/loop/qor_unity_manager.h"
 #include "runtime/script/qor_event_bus.h"
 #include "testsupport/temp_dir.h"
 

@@ -179,17 +179,4 @@ std::unique_ptr<QorGameLauncher> QorScriptedUnityManager::CreateGameLauncher() {
     return std::make_unique<QorScriptedGameLauncher>(std::move(name), CreateLuaFrameInfoConverter());
 }
 
-std::unique_ptr<QorFrameInfoFactory> VexaScriptedUnityManager::CreateFrameInfoFactory() {
-    return std::make_unique<QorFrameInfoFactory>();
-}
-std::unique_ptr<QorFrameInfoCollector> VexaScriptedUnityManager::CreateFrameInfoCollector() {
-    return std::make_unique<QorFrameInfoCollector>();
-}
-std::unique_ptr<QorReplayFactory> VexaScriptedUnityManager::CreateReplayFactory() {
-    return std::make_unique<QorReplayFactory>();
-}
-std::unique_ptr<QorLuaFrameInfoConverter> VexaScriptedUnityManager::CreateLuaFrameInfoConverter() {
-    return std::make_unique<QorLuaFrameInfoConverter>();
-}
-
 }  // namespace qor

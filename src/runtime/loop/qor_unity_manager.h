@@ -103,14 +103,4 @@ public:
     std::unique_ptr<QorGameLauncher> CreateGameLauncher() override;
 };
 
-// The game's driver.
-class VexaScriptedUnityManager : public QorScriptedUnityManager {
-public:
-    std::string gameName() const override { return "Vexa"; }
-    std::unique_ptr<QorFrameInfoFactory> CreateFrameInfoFactory() override;
-    std::unique_ptr<QorFrameInfoCollector> CreateFrameInfoCollector() override;
-    std::unique_ptr<QorReplayFactory> CreateReplayFactory() override;
-    std::unique_ptr<QorLuaFrameInfoConverter> CreateLuaFrameInfoConverter() override;
-};
-
 }  // namespace qor

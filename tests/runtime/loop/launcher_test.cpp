@@ -261,7 +261,7 @@ using QorUnityManagerTest = Fixture;
 
 // The driver sets up, starts a live run before the first frame and tears down.
 TEST_F(QorUnityManagerTest, LifeOfTheDriver) {
-    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    auto driver = std::make_unique<test::VexaDriver>();
     driver->Awake();
     EXPECT_EQ(QorUnityManager::instance, driver.get());
     EXPECT_EQ(loop_.time().targetFrameRate(), 61);
@@ -295,7 +295,7 @@ TEST_F(QorUnityManagerTest, LifeOfTheDriver) {
 
 // F5 and a restart asked for during a step both restart, F5 first, after the steps.
 TEST_F(QorUnityManagerTest, RestartOrderInOneFrame) {
-    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    auto driver = std::make_unique<test::VexaDriver>();
     driver->Awake();
     Frame(0.001);  // first frame: the run starts, no step yet
     ASSERT_EQ(created_, 1);
@@ -311,7 +311,7 @@ TEST_F(QorUnityManagerTest, RestartOrderInOneFrame) {
 
 // F8 replays the newest replay of the game: the saved live run plays back.
 TEST_F(QorUnityManagerTest, F8ReplaysTheLastGame) {
-    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    auto driver = std::make_unique<test::VexaDriver>();
     driver->Awake();
     for (int f = 0; f < 5; ++f) Frame();
     const std::string saved = driver->launcher()->playMode()->SaveReplay("");
@@ -335,7 +335,7 @@ TEST_F(QorUnityManagerTest, F8ReplaysTheLastGame) {
 
 // An error inside a step ends that frame's callback; the next frame runs normally.
 TEST_F(QorUnityManagerTest, StepErrorEndsOnlyThatFrame) {
-    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    auto driver = std::make_unique<test::VexaDriver>();
     driver->Awake();
     Frame(0.001);
     loop_.time().SetVSyncCount(1);
@@ -357,7 +357,7 @@ TEST_F(QorUnityManagerTest, StepErrorEndsOnlyThatFrame) {
 
 // Focus and pause changes reach every handler; removal during a notification is safe.
 TEST_F(QorUnityManagerTest, FocusAndPauseHandlers) {
-    VexaScriptedUnityManager driver;
+    test::VexaDriver driver;
     std::vector<std::string> seen;
     int focusId = 0;
     focusId = driver.AddApplicationFocusHandler([&](bool f) {
@@ -374,7 +374,7 @@ TEST_F(QorUnityManagerTest, FocusAndPauseHandlers) {
 
 // A playback driver with an unreadable replay starts no run and keeps running frames.
 TEST_F(QorUnityManagerTest, PlaybackOfMissingReplay) {
-    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    auto driver = std::make_unique<test::VexaDriver>();
     driver->playModeType = QorPlayModeType::Playback;
     driver->replayFilename = (dir_.path() / "none.dgr").string();
     driver->Awake();
@@ -388,7 +388,7 @@ TEST_F(QorUnityManagerTest, PlaybackOfMissingReplay) {
 
 // A play mode type that names neither form starts no run and reports nothing.
 TEST_F(QorUnityManagerTest, UnknownPlayModeTypeStartsNothing) {
-    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    auto driver = std::make_unique<test::VexaDriver>();
     driver->playModeType = static_cast<QorPlayModeType>(2);
     driver->Awake();
     Frame();
@@ -460,7 +460,7 @@ TEST_F(QorUnityManagerTest, StartsAgainAfterConsoleUpdate) {
     } console;
     QorService<IQorConsole>::Scope installed(&console);
     const int& responses = console.responses;
-    auto driver = std::make_unique<VexaScriptedUnityManager>();
+    auto driver = std::make_unique<test::VexaDriver>();
     driver->Awake();
     for (int f = 0; f < 3; ++f) Frame();
     driver->OnUpdateByConsoleCompleted();
@@ -486,7 +486,7 @@ TEST_F(QorUnityManagerTest, RecordButtonCountsPresses) {
     bool& press = gui.press;
     loop_.device().screenWidth = 1920;
     loop_.device().screenHeight = 1080;
-    VexaScriptedUnityManager driver;
+    test::VexaDriver driver;
     for (bool pressed : {false, true, true, false}) {
         press = pressed;
         driver.RecordGUI();

@@ -224,7 +224,7 @@ TEST_F(QorReplayTest, SaveTruncatesAndLogs) {
 
 // Without a path a replay is saved under a new name of the driver's game.
 TEST_F(QorReplayTest, SaveWithoutPathNamesAFile) {
-    VexaScriptedUnityManager driver;
+    test::VexaDriver driver;
     QorUnityManager::instance = &driver;
     QorReplay replay(&factory_);
     replay.Save();

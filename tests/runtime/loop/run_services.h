@@ -15,7 +15,9 @@
 #include "platform/engine/resources.h"
 #include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_lua_frame_info_converter.h"
 #include "runtime/loop/qor_play_mode_services.h"
+#include "runtime/loop/qor_unity_manager.h"
 #include "runtime/script/qor_command.h"
 #include "runtime/script/qor_script_thread.h"
 #include "runtime/script/qor_scripted_game.h"
@@ -114,6 +116,23 @@ struct RunServices {
     QorService<IQorScriptedGameFactory>::Scope scriptedGamesInstalled{&scriptedGames};
     QorService<IQorInputManagerFactory>::Scope inputInstalled{&input};
     QorService<IQorLuaCollectionSource>::Scope scriptsInstalled{&scripts};
+};
+
+// A scripted driver of the game "Vexa" with the standard factories, as the game's
+// own driver (which sits in a higher layer).
+class VexaDriver final : public QorScriptedUnityManager {
+public:
+    std::string gameName() const override { return "Vexa"; }
+    std::unique_ptr<QorFrameInfoFactory> CreateFrameInfoFactory() override {
+        return std::make_unique<QorFrameInfoFactory>();
+    }
+    std::unique_ptr<QorFrameInfoCollector> CreateFrameInfoCollector() override {
+        return std::make_unique<QorFrameInfoCollector>();
+    }
+    std::unique_ptr<QorReplayFactory> CreateReplayFactory() override { return std::make_unique<QorReplayFactory>(); }
+    std::unique_ptr<QorLuaFrameInfoConverter> CreateLuaFrameInfoConverter() override {
+        return std::make_unique<QorLuaFrameInfoConverter>();
+    }
 };
 
 }  // namespace qor::test

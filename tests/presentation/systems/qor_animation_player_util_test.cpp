@@ -1,4 +1,4 @@
-#include "presentation/qor_animation_player_util.h"
+#include "presentation/systems/qor_animation_player_util.h"
 
 #include <gtest/gtest.h>
 

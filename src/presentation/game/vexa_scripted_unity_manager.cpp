@@ -1,0 +1,20 @@
+#include "presentation/game/vexa_scripted_unity_manager.h"
+
+#include "runtime/loop/qor_lua_frame_info_converter.h"
+
+namespace qor {
+
+std::unique_ptr<QorFrameInfoFactory> VexaScriptedUnityManager::CreateFrameInfoFactory() {
+    return std::make_unique<QorFrameInfoFactory>();
+}
+std::unique_ptr<QorFrameInfoCollector> VexaScriptedUnityManager::CreateFrameInfoCollector() {
+    return std::make_unique<QorFrameInfoCollector>();
+}
+std::unique_ptr<QorReplayFactory> VexaScriptedUnityManager::CreateReplayFactory() {
+    return std::make_unique<QorReplayFactory>();
+}
+std::unique_ptr<QorLuaFrameInfoConverter> VexaScriptedUnityManager::CreateLuaFrameInfoConverter() {
+    return std::make_unique<QorLuaFrameInfoConverter>();
+}
+
+}  // namespace qor
