@@ -232,7 +232,7 @@ void ZubClearFileOperation::Run() {
         const std::string path = isProcessed_ ? ZubDownloadFileOperation::GetProcessedPath(filename_, type_)
                                               : ZubDownloadFileOperation::GetUnprocessedPath(filename_, type_);
         std::error_code ec;
-        std::filesystem::remove(path, ec);
+        engine::RemoveFile(path, ec);
     }
     Complete();
 }

@@ -10,6 +10,7 @@
 #include "assets/zub_version_check.h"
 #include "assets/zub_version_info.h"
 #include "foundation/errors/errors.h"
+#include "platform/engine/atomic_file.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
 
@@ -47,7 +48,7 @@ void ZubStreamingAssetsOperation::Run() {
     if (!BeginRun()) return;
     for (const char* name : {"version.json", ZubDownloadListFile::Filename}) {
         std::error_code ec;
-        std::filesystem::remove(ZubPathHelper::GetDownloadedAssetPath(name), ec);
+        engine::RemoveFile(ZubPathHelper::GetDownloadedAssetPath(name), ec);
         if (ec)
             throw IoError("Could not remove '" + ZubPathHelper::GetDownloadedAssetPath(name) + "': " + ec.message());
     }

@@ -6,6 +6,7 @@
 #include "assets/zub_operation_scheduler.h"
 #include "assets/zub_path_helper.h"
 #include "assets/zub_settings.h"
+#include "platform/engine/atomic_file.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/resources.h"
 
@@ -24,16 +25,16 @@ bool IsStaleTemporaryFile(const std::string& name) {
     return at != std::string::npos && name.size() - at == 11;
 }
 
+template <class Iterator>
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return;
     std::vector<std::filesystem::path> stale;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = Iterator(folder, ec); !ec && it != Iterator(); it.increment(ec)) {
         if (it->is_regular_file(ec) && IsStaleTemporaryFile(it->path().filename().string()))
             stale.push_back(it->path());
     }
-    for (const auto& path : stale) std::filesystem::remove(path, ec);
+    for (const auto& path : stale) engine::RemoveFile(path, ec);
 }
 
 // True when `remote` is numerically older than `local` (both parse: the checks
@@ -60,7 +61,12 @@ void ZubUpdateManager::Initialize() {
     if (data.empty()) return;
     for (const std::string& folder :
          {settings.localDownloadPath, settings.localUnprocessedAssetPath, settings.resourceFolderName}) {
-        if (!folder.empty()) RemoveStaleTemporaryFiles(data / folder);
+        // An empty name is the data folder itself, whose other folders are not ours.
+        if (folder.empty()) {
+            RemoveStaleTemporaryFiles<std::filesystem::directory_iterator>(data);
+        } else {
+            RemoveStaleTemporaryFiles<std::filesystem::recursive_directory_iterator>(data / folder);
+        }
     }
 }
 

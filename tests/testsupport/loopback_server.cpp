@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -37,6 +38,8 @@ struct LoopbackServer::State {
     std::vector<std::pair<std::string, std::filesystem::path>> folders;
     std::vector<std::string> log;
     std::vector<Received> received;
+    std::size_t paceBytes = 0;
+    std::chrono::milliseconds pacePause{0};
 
     // Sleeps in short steps; false once the server stops or the bound has passed.
     bool Idle(std::chrono::steady_clock::time_point start) const {
@@ -56,9 +59,13 @@ struct LoopbackServer::State {
         }
         Route route;
         bool found = false;
+        std::size_t paceBytes = 0;
+        std::chrono::milliseconds pacePause{0};
         {
             std::lock_guard lock(mutex);
             log.push_back(logged);
+            paceBytes = this->paceBytes;
+            pacePause = this->pacePause;
             received.push_back({request.method, request.path, request.body, request.get_header_value("Content-Type"),
                                 request.get_header_value("Authorization")});
             if (auto it = routes.find(request.path); it != routes.end()) {
@@ -83,7 +90,23 @@ struct LoopbackServer::State {
         while (std::chrono::steady_clock::now() - start < route.delay && Idle(start)) {
         }
         switch (route.kind) {
-            case Kind::Body: response.set_content(route.body, "application/octet-stream"); break;
+            case Kind::Body: {
+                if (paceBytes == 0) {
+                    response.set_content(route.body, "application/octet-stream");
+                    break;
+                }
+                const std::size_t size = route.body.size();
+                response.set_content_provider(size, "application/octet-stream",
+                                              [this, body = std::move(route.body), paceBytes, pacePause](
+                                                  size_t offset, size_t length, httplib::DataSink& sink) {
+                                                  if (stopping) return false;
+                                                  if (!sink.write(body.data() + offset, std::min(length, paceBytes)))
+                                                      return false;
+                                                  std::this_thread::sleep_for(pacePause);
+                                                  return true;
+                                              });
+                break;
+            }
             case Kind::Redirect: response.set_redirect(route.body); break;
             case Kind::Stall:
                 response.set_chunked_content_provider("application/octet-stream",
@@ -163,6 +186,12 @@ void LoopbackServer::Endless(const std::string& path) {
 void LoopbackServer::Redirect(const std::string& path, const std::string& target) {
     std::lock_guard lock(state_->mutex);
     state_->routes[path] = Route{Kind::Redirect, target, {}};
+}
+
+void LoopbackServer::SetPace(std::size_t chunkBytes, std::chrono::milliseconds pause) {
+    std::lock_guard lock(state_->mutex);
+    state_->paceBytes = chunkBytes;
+    state_->pacePause = pause;
 }
 
 void LoopbackServer::Remove(const std::string& path) {

@@ -4,6 +4,7 @@
 // query) in arrival order. Every slow answer is bounded and ends when the
 // server stops.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     void Endless(const std::string& path);
     // Answers with a redirect to `target`.
     void Redirect(const std::string& path, const std::string& target);
+    // From now on bodies and folder files go out in pieces of `chunkBytes` with
+    // `pause` after each (a slow network); zero bytes: at once.
+    void SetPace(std::size_t chunkBytes, std::chrono::milliseconds pause);
     // Forgets what `path` answered: it gives 404 again.
     void Remove(const std::string& path);
 

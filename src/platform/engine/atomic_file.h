@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <system_error>
 
 namespace qor::engine {
 
@@ -34,6 +35,10 @@ private:
     std::string temp_;
     int fd_ = -1;
 };
+
+// Deletes the file; false when there was none or on failure (then `ec` says why).
+// Counted by the fault switch (file_faults.h) like the writer's steps.
+bool RemoveFile(const std::filesystem::path& path, std::error_code& ec);
 
 // The whole write in one call.
 void WriteFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
