@@ -35,15 +35,7 @@ void ZubLoader::Initialize() {
     check->complete.Add([](ZubOperation& op) {
         auto& done = static_cast<ZubCheckLocalVersionOperation&>(op);
         State().check.reset();
-        State().initStatus = ZubLoaderInitStatus::Inited;
-        try {
-            ZubAssetLibrary::Load(*done.assetInfoFile);
-        } catch (const std::exception& e) {
-            // Raised inside a frame, a throw would end the host: the failure is logged.
-            ZubLog::Error(e.what());
-            return;
-        }
-        State().initializeComplete.Invoke();
+        InitializeFrom(*done.assetInfoFile);
     });
     check->error.Add([](ZubOperation&, const std::string& message) {
         State().check.reset();
@@ -55,6 +47,18 @@ void ZubLoader::Initialize() {
     auto binder = std::make_shared<media::MovieFileBinder>();
     media::MovieFileBinder::SetShared(binder);
     binder->BindDirectory(ZubPathHelper::GetDownloadedResourceBasePath());
+}
+
+void ZubLoader::InitializeFrom(const ZubAssetInfoFile& catalogue) {
+    State().initStatus = ZubLoaderInitStatus::Inited;
+    try {
+        ZubAssetLibrary::Load(catalogue);
+    } catch (const std::exception& e) {
+        // Raised inside a frame, a throw would end the host: the failure is logged.
+        ZubLog::Error(e.what());
+        return;
+    }
+    State().initializeComplete.Invoke();
 }
 
 void ZubLoader::InitializeSoundBanks() {

@@ -32,6 +32,9 @@ public:
     static void Reset();
 
     static void Initialize();
+    // The end of Initialize: builds the library from a catalogue already read (by
+    // the local check, or by a tool) and raises `initializeComplete`.
+    static void InitializeFrom(const ZubAssetInfoFile& catalogue);
     // Adds the downloaded sound banks' folder to the sound middleware and loads its
     // initialisation bank.
     static void InitializeSoundBanks();

@@ -13,6 +13,7 @@
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
 #include "presentation/systems/qor_animation_player_util.h"
+#include "presentation/systems/qor_sprite_loader.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_pointer_input.h"
@@ -44,7 +45,7 @@ void Own(QorProgram& program) {
 // Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
 // IQorFileSettings, IQorProfiler, IQorAnalytics (development tools, platform
 // services); IQorNetwork, IQorSoundEvents, IQorPayFactory (platform services);
-// IQorMapManagerFactory, IQorAssetLoaderSource, IQorScriptDefinitions,
+// IQorMapManagerFactory, IQorScriptDefinitions,
 // IQorHigherAssetTypes (definitions and loading, animation); IQorProtoLoader
 // (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
 // IQorImmediateGui, IQorLocalTime (the host engine's own).
@@ -89,6 +90,8 @@ constexpr QorProgramLine kLines[] = {
     {"QorSystemTable", [](QorProgram& p) { p.Own<QorSystemTable>(BuildSystems()); }},
     {"IQorUnityPoolManagerFactory", &Own<IQorUnityPoolManagerFactory, QorUnityPoolManagerFactory>},
     {"IQorLoadManagerFactory", &Own<IQorLoadManagerFactory, QorLoadManagerFactory>},
+    {"IQorAssetLoaderSource", &Own<IQorAssetLoaderSource, QorRunAssetLoaderSource>},
+    {"IQorSpriteLoaderFactory", &Own<IQorSpriteLoaderFactory, QorSpriteLoaderFactory>},
     {"IQorAnimationPlayerEvents", &Own<IQorAnimationPlayerEvents, QorAnimationPlayerUtil>},
     // The script side: chunks, the crash replay, component mirroring, commands.
     {"IQorLuaCollectionSource", [](QorProgram& p) { p.Use<IQorLuaCollectionSource>(p.content().scripts); }},

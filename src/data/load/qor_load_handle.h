@@ -1,7 +1,10 @@
 #pragma once
 // The base of every load handle and the context the handles share.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "foundation/asset_interfaces/asset_loader.h"
 
 #include "foundation/math/fix.h"
 #include "runtime/loop/qor_load_manager_base.h"
@@ -18,15 +21,24 @@ class QorReplay;
 // registry of engine objects known to the scripts.
 class QorLoadContext {
 public:
+    // With the run's asset loader (QorAssetLoader_Real), or the one given.
+    QorLoadContext();
+    explicit QorLoadContext(std::unique_ptr<QorAssetLoader> assetLoader);
+    ~QorLoadContext();
+
     bool isPlaybackMode = false;
 
+    // Valid as long as the context.
+    QorAssetLoader& assetLoader() { return *assetLoader_; }
     QorScriptedUnityObjectManager& unityObjectManager() { return unityObjectManager_; }
     // The next load id; the handles draw from the same sequence.
     std::int32_t GetLoadId() { return currentId_++; }
-    void Dispose() { unityObjectManager_.Cleanup(); }
-    void Update() {}
+    // The registry's cleanup, then every asset and scene of the loader is released.
+    void Dispose();
+    void Update() { assetLoader_->Update(); }
 
 private:
+    std::unique_ptr<QorAssetLoader> assetLoader_;
     QorScriptedUnityObjectManager unityObjectManager_;
     std::int32_t currentId_ = 1;
 };

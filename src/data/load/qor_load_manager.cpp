@@ -9,6 +9,8 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/game_object.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_play_mode.h"
 
 namespace qor {
 
@@ -86,10 +88,19 @@ void QorLoadManager::UnloadUnityObject(std::int32_t objectId) {
     if (context_) unloadIds_.push_back(objectId);
 }
 
+void QorLoadManager::UnloadUnityScene(const std::string& sceneName) {
+    if (context_) context_->assetLoader().UnloadSceneAsync(sceneName);
+}
+
 void QorLoadManager::Unload(std::int32_t objectId) {
     std::vector<engine::Handle<engine::Object>> subobjects;
     const engine::Handle<engine::Object> object = context_->unityObjectManager().RemoveObject(objectId, subobjects);
     if (object.shared() == nullptr) return;
+    try {
+        context_->assetLoader().Unload(object);
+    } catch (const std::exception& e) {
+        LogQor(e.what());
+    }
     ClearPoolOf(object);
     for (const auto& subobject : subobjects) ClearPoolOf(subobject);
 }
@@ -152,6 +163,13 @@ void QorLoadManager::UnloadAll() {
 
 QorScriptedUnityObjectManager* QorLoadManager::unityObjectManager() {
     return context_ ? &context_->unityObjectManager() : nullptr;
+}
+
+QorAssetLoader* QorRunAssetLoaderSource::currentLoader() {
+    QorPlayMode* playMode = QorGameLauncher::instance ? QorGameLauncher::instance->playMode() : nullptr;
+    auto* manager = playMode ? dynamic_cast<QorLoadManager*>(playMode->loadManager()) : nullptr;
+    QorLoadContext* context = manager ? manager->context() : nullptr;
+    return context ? &context->assetLoader() : nullptr;
 }
 
 }  // namespace qor

@@ -38,6 +38,8 @@ public:
     void LoadLocalValue(LocalValueItemType type, const std::string& key, const std::string& value,
                         std::int32_t futureRef) override;
     void UnloadUnityObject(std::int32_t objectId) override;
+    // At once, through the asset loader (a map's unload).
+    void UnloadUnityScene(const std::string& sceneName);
 
     // Unloads, finished handles (walked from the newest start), then starts.
     void Update(QorReplay* replay, QorFrameInfo& frame) override;
@@ -77,6 +79,12 @@ private:
 class QorLoadManagerFactory final : public IQorLoadManagerFactory {
 public:
     std::unique_ptr<QorLoadManagerBase> Create() override { return std::make_unique<QorLoadManager>(); }
+};
+
+// Finds the asset loader of the launcher's current run.
+class QorRunAssetLoaderSource final : public IQorAssetLoaderSource {
+public:
+    QorAssetLoader* currentLoader() override;
 };
 
 }  // namespace qor

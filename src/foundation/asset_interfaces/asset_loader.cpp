@@ -28,6 +28,20 @@ bool QorUnityAssetTypeUtility::IsOfType(const engine::Object& object, QorUnityAs
     }
 }
 
+std::type_index QorUnityAssetTypeUtility::GetAssetType(std::int32_t assetType) {
+    switch (assetType) {
+        case 0: return typeid(engine::Texture2D);
+        case 1: return typeid(engine::Sprite);
+        case 2: return typeid(engine::Mesh);
+        case 3: return typeid(engine::Material);
+        case 4: return typeid(engine::GameObject);
+        case 5:
+        case 6:
+        case 7: return QorService<IQorHigherAssetTypes>::use().TypeOf(static_cast<QorUnityAssetType>(assetType));
+        default: return typeid(engine::Object);
+    }
+}
+
 int QorAssetRequest::AddComplete(Handler handler) { return handlers_.Add(std::move(handler)); }
 
 void QorAssetRequest::RemoveComplete(int token) { handlers_.Remove(token); }
@@ -37,6 +51,21 @@ void QorAssetRequest::Complete(engine::Handle<engine::Object> result) {
     isDone_ = true;
     result_ = std::move(result);
     handlers_.Invoke(*this, result_);  // handlers may unsubscribe themselves meanwhile
+}
+
+void QorAssetRequest::ForceSetResult(engine::Handle<engine::Object> result) {
+    if (isDone_) return;
+    isDone_ = true;
+    result_ = std::move(result);
+}
+
+std::string QorAssetLoader::LoadScene(const std::string& key, const std::string&) { return key; }
+
+std::shared_ptr<QorSceneRequest> QorAssetLoader::LoadSceneAsync(const std::string&, const std::string& sceneName,
+                                                                std::int32_t) {
+    auto request = std::make_shared<QorSceneRequest>();
+    request->sceneName = sceneName;
+    return request;
 }
 
 QorAssetLoader& QorAssetLoader::current() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "foundation/util/qor_service.h"
@@ -27,6 +28,7 @@ enum class QorUnityAssetType : std::int32_t {
     Mesh = 2,
     Material = 3,
     GameObject = 4,
+    ObjectTemplate = GameObject,
     SkeletonData = 5,
     Graph = 6,
     PersonaData = 7,
@@ -42,6 +44,8 @@ public:
     virtual ~IQorHigherAssetTypes() = default;
     // Called with the types 5 to 7 only.
     virtual bool IsOfType(const engine::Object&, QorUnityAssetType) const { return false; }
+    // The engine type listed for 5 to 7; the base object type without those layers.
+    virtual std::type_index TypeOf(QorUnityAssetType) const { return typeid(engine::Object); }
 };
 
 struct QorUnityAssetTypeUtility {
@@ -49,6 +53,10 @@ struct QorUnityAssetTypeUtility {
     // from it); any number outside 0..7 stands for the base object type. The types
     // of 5..7 are tested by the IQorHigherAssetTypes service.
     static bool IsOfType(const engine::Object& object, QorUnityAssetType assetType);
+
+    // The engine type listed for the number; the base object type for any number
+    // outside 0..7 (None and Object among them).
+    static std::type_index GetAssetType(std::int32_t assetType);
 
     // The first listed type that T is or derives from; Object when there is none.
     template <typename T>
@@ -91,6 +99,9 @@ public:
 
     // Marks the request done and raises `complete`; later calls do nothing.
     void Complete(engine::Handle<engine::Object> result);
+    // Marks it done without raising `complete`, for a request that is done when it
+    // is handed out (callers test isDone before they subscribe).
+    void ForceSetResult(engine::Handle<engine::Object> result);
 
 private:
     bool isDone_ = false;
@@ -98,13 +109,34 @@ private:
     engine::CallbackList<QorAssetRequest&, const engine::Handle<engine::Object>&> handlers_;
 };
 
+// An asynchronous scene load; only isDone is ever set.
+class QorSceneRequest {
+public:
+    std::string sceneName;
+    std::string scene;
+    bool isDone = false;
+    void OnComplete() { isDone = true; }
+    void ForceSetResult(const std::string&) { isDone = true; }
+};
+
 class QorAssetLoader {
 public:
     virtual ~QorAssetLoader() = default;
+    // Raised with each object before it is unloaded.
+    engine::CallbackList<const engine::Handle<engine::Object>&> unloadEvent;
+
     virtual engine::Handle<engine::Object> Load(const QorAssetInfo& info) = 0;
     // The same request for the same key while it is tracked; null for a type outside 0..8.
     virtual std::shared_ptr<QorAssetRequest> LoadAsync(const QorAssetInfo& info) = 0;
     virtual void Unload(const engine::Handle<engine::Object>& object) = 0;
+    // Scenes by asset GUID under a scene name; loaders without scenes load none.
+    virtual std::string LoadScene(const std::string& key, const std::string& sceneName);
+    virtual std::shared_ptr<QorSceneRequest> LoadSceneAsync(const std::string& key, const std::string& sceneName,
+                                                            std::int32_t priority);
+    virtual void UnloadSceneAsync(const std::string&) {}
+    virtual void UnloadAll() {}
+    virtual void Dispose() {}
+    virtual void Update() {}
 
     // The loader of the current game run, as the IQorAssetLoaderSource service
     // finds it; fails (InvalidOperationError) when there is no service or no run.

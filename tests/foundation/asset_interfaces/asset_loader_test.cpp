@@ -42,6 +42,20 @@ TEST(AssetTypesTest, NumbersAndEngineTypes) {
     EXPECT_FALSE(QorUnityAssetTypeUtility::IsOfType(*sprite, QorUnityAssetType::Mesh)) << "engine types are not asked";
 }
 
+// Catches a wrong position in the type list, and None or Object given a listed type.
+TEST(AssetTypesTest, TypeListPositions) {
+    static_assert(QorUnityAssetTypeUtility::GetAssetEnum<engine::GameObject>() == QorUnityAssetType::ObjectTemplate);
+    static_assert(QorUnityAssetTypeUtility::GetAssetEnum<engine::Font>() == QorUnityAssetType::Object);
+    const std::pair<std::int32_t, std::type_index> cases[] = {
+        {-1, typeid(engine::Object)}, {0, typeid(engine::Texture2D)}, {1, typeid(engine::Sprite)},
+        {2, typeid(engine::Mesh)},    {3, typeid(engine::Material)},  {4, typeid(engine::GameObject)},
+        {5, typeid(engine::Object)},  {8, typeid(engine::Object)},    {9, typeid(engine::Object)},
+    };
+    for (const auto& [number, type] : cases) {
+        EXPECT_EQ(QorUnityAssetTypeUtility::GetAssetType(number), type) << number;
+    }
+}
+
 // One request per key while tracked; completion reaches every subscriber once.
 TEST(AssetLoaderTest, RequestsAndTypes) {
     QorMemoryAssetLoader loader;
