@@ -293,7 +293,8 @@ float ZubDownloader::progress() const {
     if (currentState_ == ZubDownloaderState::Downloading) {
         return totalSize_ > 0 ? static_cast<float>(downloadedSize_) / static_cast<float>(totalSize_) : 1.0f;
     }
-    const int count = file_->CalculateCount();
+    // Over every item, resources too: CalculateCount counts bundles only and would pass 1.
+    const std::size_t count = file_->items.size();
     return count > 0 ? static_cast<float>(recompressedCount()) / static_cast<float>(count) : 1.0f;
 }
 

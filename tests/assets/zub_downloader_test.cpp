@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
+#include "assets/zub_hash_utility.h"
 #include "assets/zub_update_manager.h"
+#include "platform/engine/file_faults.h"
 #include "zub_download_fixture.h"
 
 namespace qor {
@@ -222,6 +225,120 @@ TEST_F(ZubDownloaderTest, FirstRunCopiesTheShippedContentOncePerPackage) {
     EXPECT_EQ(failing->errorMessage().find("Load bundle failed: 'b.bundle': "), 0u) << failing->errorMessage();
     EXPECT_TRUE(ZubStreamingAssetsOperation::IsDue());
     EXPECT_EQ(loop_->preferences().GetString(ZubStreamingAssetsOperation::kPreferenceKey), "p1");
+}
+
+// Catches resources left out of the install count, bundles miscounted as all
+// items, or resources not placed in the resource folder.
+TEST_F(ZubDownloaderTest, TenBundlesAndFiveResourcesCountFifteenInstalled) {
+    Pack(shipped(), "1.0.0", {{"old.bundle", "O"}}, false);
+    Install("old.bundle");
+    std::map<std::string, std::string> bundles;
+    for (int i = 0; i < 10; ++i) bundles["b" + std::to_string(i) + ".bundle"] = "content " + std::to_string(i);
+    // The served catalogue lists the resources it finds among the shipped files.
+    const auto resources = dir_.path() / "served-resources";
+    for (int i = 0; i < 5; ++i)
+        test::WriteText(resources / ("Text/r" + std::to_string(i) + ".txt"), "r" + std::to_string(i));
+    const auto shippedRoot = engine::ShippedFiles::SetRoot(resources);
+    Pack(served(), "1.0.1", bundles);
+    engine::ShippedFiles::SetRoot(shippedRoot);
+    Flatten(served());
+    std::filesystem::copy(resources, served() / "Resources", std::filesystem::copy_options::recursive);
+
+    const Run run = Update();
+    ASSERT_TRUE(run.downloader->isDone()) << (run.errors.empty() ? "" : run.errors[0]);
+    EXPECT_EQ(run.downloader->recompressedCount(), 15);
+    EXPECT_EQ(run.downloader->totalCompressedCount(), 10);
+    EXPECT_FLOAT_EQ(run.downloader->progress(), 1.0f);
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "Text/r" + std::to_string(i) + ".txt";
+        EXPECT_EQ(ReadText(dir_.path() / "data/Resources" / name), "r" + std::to_string(i)) << name;
+    }
+    EXPECT_EQ(ReadBytes(downloads() / "b9.bundle"), ReadBytes(ServedBundle("b9.bundle")));
+}
+
+// Catches a signed catalogue whose entry climbs out of the folders: it must be
+// refused with its name, and nothing written or requested outside.
+TEST_F(ZubDownloaderTest, SignedCatalogueNamingAParentFolderIsRefused) {
+    Pack(shipped(), "1.0.0", {{"a.bundle", "A"}}, false);
+    Install("a.bundle");
+    const std::string key = ReadText(test::GoldenFolder() / "test_key_a.pem");
+    const std::string catalogueName = CatalogueName("1.0.1");
+    const Bytes payload = ToBytes("escaped");
+    // The writer refuses the name, so a safe one of its length is patched over.
+    ZubAssetInfoFile remote;
+    ZubBundleInfoChunk bundle;
+    bundle.name = "zz/x.bundle";
+    bundle.hash = ZubHashUtility::ComputeXXHash(payload);
+    bundle.size = static_cast<std::int32_t>(payload.size());
+    remote.bundles.Add(bundle.name, bundle);
+    remote.WriteToFile(served() / catalogueName);
+    std::string bytes = ReadText(served() / catalogueName);
+    for (std::size_t at = bytes.find(bundle.name); at != std::string::npos; at = bytes.find(bundle.name, at)) {
+        bytes.replace(at, 2, "..");
+    }
+    test::WriteText(served() / catalogueName, bytes);
+    bundle.name = "../x.bundle";
+    ZubCatalogueManifest manifest;
+    manifest.version = "1.0.1";
+    manifest.catalogueSha256 = ZubSignature::Sha256(served() / catalogueName);
+    manifest.files.push_back({ZubDownloadItemType::Bundle, bundle.name, ZubSignature::Sha256(payload)});
+    const auto signature = ZubSignature::SignCatalogue(key, manifest);
+    test::WriteText(served() / (catalogueName + ".sig"), std::string(signature.begin(), signature.end()));
+    const ZubVersionInfo version{"1.0.1", catalogueName};
+    version.WriteToFile(served() / ZubVersionInfo::Filename);
+    const std::string text = version.ToJson();
+    const auto versionSignature = ZubSignature::SignVersionFile(key, ToBytes(text));
+    test::WriteText(served() / "version.json.sig", std::string(versionSignature.begin(), versionSignature.end()));
+    server_.Serve("/x.bundle", payload);
+    test::WriteText(served() / "x.bundle", "escaped");
+
+    ZubUpdateManager::instance().Initialize();
+    // Refused as the catalogue is read, before any list or request names it.
+    const auto outcome = Check();
+    ASSERT_EQ(outcome.errors.size(), 1u);
+    EXPECT_NE(outcome.errors[0].find("Unsafe bundle name '../x.bundle'"), std::string::npos) << outcome.errors[0];
+    EXPECT_EQ(ZubUpdateManager::instance().downloadList(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "data/x.bundle"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "x.bundle"));
+    EXPECT_EQ(server_.count("/x.bundle"), 0);
+    EXPECT_EQ(server_.count("/content/x.bundle"), 0);
+}
+
+// Catches a write failure (a read-only folder, a full disk) that is not reported
+// with the file and the reason, ends the retries, or records a failed copy.
+TEST_F(ZubDownloaderTest, ReadOnlyFolderIsAFailedAttempt) {
+    PublishUpdate();
+    auto& manager = ZubUpdateManager::instance();
+    manager.Initialize();
+    ASSERT_EQ(Check().results.size(), 1u);
+    // As root a folder's mode does not stop writes: the file layer fails them instead.
+    engine::FileFaults::FailFrom(1, EROFS);
+    const auto downloader = manager.StartDownload();
+    std::vector<std::string> errors;
+    downloader->error.Add([&](const std::string& e) {
+        errors.push_back(e);
+        if (errors.size() == 2) engine::FileFaults::Disarm();
+    });
+    for (int i = 0; i < 60 * 10 && !downloader->isDone(); ++i) Frame();
+    engine::FileFaults::Disarm();
+    ASSERT_TRUE(downloader->isDone());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0],
+              "Cannot create a file beside '" + (dir_.path() / "data/b.bundle").string() + "': Read-only file system");
+    EXPECT_EQ(errors[1], errors[0]);
+    EXPECT_EQ(ReadBytes(downloads() / "b.bundle"), ReadBytes(ServedBundle("b.bundle")));
+
+    // The first-run copy fails with the same message and is not recorded.
+    Flatten(shipped());
+    ZubSettings::instance().baseBundleVersion = "p1";
+    engine::FileFaults::FailFrom(1, EROFS);
+    const auto copy = manager.CopySteamingAssets();
+    ZubRunGuarded(*copy);
+    EXPECT_TRUE(RunUntil([&] { return copy->finished(); }));
+    engine::FileFaults::Disarm();
+    EXPECT_EQ(copy->status, ZubOperationStatus::Error);
+    EXPECT_NE(copy->errorMessage().find("Read-only file system"), std::string::npos) << copy->errorMessage();
+    EXPECT_TRUE(ZubStreamingAssetsOperation::IsDue());
 }
 
 }  // namespace
