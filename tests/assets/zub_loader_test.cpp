@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/media/movie_file_binder.h"
-#include "platform/media/sound_middleware.h"
-#include "platform/media/video_playback.h"
 #include "testsupport/thrown_message.h"
+#include "zub_loader_reset.h"
 #include "zub_update_fixture.h"
 
 namespace qor {
@@ -15,7 +13,7 @@ class ZubLoaderTest : public test::ZubUpdateTest {
 protected:
     void SetUp() override {
         ZubUpdateTest::SetUp();
-        ResetMedia();
+        test::ResetLoaderAndMedia();
         test::WriteText(dir_.path() / "shipped/Videos/intro.usm", "movie");
         Pack(shipped(), "1.0.0", {{"a.bundle", "A"}, {"b.bundle", "B"}}, false);
         // Bundles open from the download folder.
@@ -26,15 +24,8 @@ protected:
         ZubLoader::initializeComplete().Add([this] { ++completions_; });
     }
     void TearDown() override {
-        ResetMedia();
-        ZubAssetLibrary::ClearInstance();
+        test::DropLoadedLibrary();
         ZubUpdateTest::TearDown();
-    }
-    static void ResetMedia() {
-        ZubLoader::Reset();
-        media::SoundMiddleware::instance().Reset();
-        media::MovieFileBinder::SetShared(nullptr);
-        media::VideoPlayback::SetLoadPathHook({});
     }
     void Initialize() {
         ZubLoader::Initialize();
