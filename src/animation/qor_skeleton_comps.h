@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/model/qor_render_data.h"
 #include "animation/model/qor_skeleton.h"
 #include "animation/model/qor_timeline_util.h"
 #include "animation/qor_animation_assets.h"
@@ -132,8 +133,18 @@ struct QorPlayerRuntimeComp {
 };
 static_assert(QorCompTypeIndex<QorPlayerRuntimeComp> == 53);
 
+// The mesh of the entity's pose and the buffers it is built from.
 struct QorSkeletonRenderComp {
-    void Reset() {}
+    QorRenderData renderData;
+    engine::Handle<engine::Mesh> mesh;
+    // A comp whose entity has no live render object is skipped, logged once.
+    bool missingRenderObjectLogged;
+
+    void Reset() {
+        renderData.Reset();
+        mesh = nullptr;
+        missingRenderObjectLogged = false;
+    }
 };
 static_assert(QorCompTypeIndex<QorSkeletonRenderComp> == 55);
 

@@ -4,6 +4,7 @@
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/qor_persona_util.h"
 #include "animation/qor_player_systems.h"
+#include "animation/qor_skeleton_render_systems.h"
 #include "ecs/world.h"
 
 namespace qor {
@@ -39,7 +40,10 @@ void AddAnimationSystems(QorSystemTable& table) {
         .Add<QorPersonaRuntimeInitializeSystem>()
         .Add<QorPlayerInitializeSystem>()
         .Add<QorPlayerDestroySystem>()
-        .Add<QorPlayerUpdateSystem>();
+        .Add<QorPlayerUpdateSystem>()
+        .Add<QorSkeletonRenderInitializeSystem>()
+        .Add<QorSkeletonRenderDestroySystem>()
+        .Add<QorSkeletonRenderSystem>();
 }
 
 }  // namespace qor

@@ -2,14 +2,17 @@
 // The buffers the mesh builder fills for one skeleton.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "animation/model/qor_atlas_data.h"
 #include "animation/model/qor_float_vectors.h"
+#include "platform/engine/mesh_layout.h"
 #include "platform/engine/render_objects.h"
 
 namespace qor {
 
+// One vertex as the engine mesh takes it: three attributes, 36 bytes.
 struct QorVertex {
     QorVertex() = default;
     QorVertex(float3 p, float2 u, float4 c) : position(p), color(c), uv(u) {}
@@ -17,17 +20,12 @@ struct QorVertex {
     float4 color;
     float2 uv;
 };
+static_assert(sizeof(QorVertex) == 36);
 
 // One drawn attachment: what it added and the region whose material draws it.
 struct QorRenderPart {
-    const QorAtlasRegion* region = nullptr;
+    const QorAtlasRegion* region = nullptr;  // valid while the skeleton data lives
     std::int32_t vertexCount = 0;
-    std::int32_t indexCount = 0;
-};
-
-// A run of parts drawn with one material.
-struct QorSubMeshDescriptor {
-    std::int32_t indexStart = 0;
     std::int32_t indexCount = 0;
 };
 
@@ -40,7 +38,13 @@ struct QorRenderData {
     std::int32_t currentVertexIndex = 0;
     std::int32_t currentIndexCount = 0;
     std::vector<engine::Handle<engine::Material>> materials;
-    std::vector<QorSubMeshDescriptor> submeshes;
+    std::vector<engine::SubMeshDescriptor> submeshes;
+    // Draw-order entries that fit the buffers this frame; later ones are skipped.
+    std::int32_t drawnSlotCount = 0;
+    bool overflowLogged = false;
+    // Interface copies of materials (source, copy), made once per source and
+    // destroyed with the buffers.
+    std::vector<std::pair<engine::Handle<engine::Material>, engine::Handle<engine::Material>>> guiMaterialCopies;
 
     void Reset() { *this = QorRenderData{}; }
 };

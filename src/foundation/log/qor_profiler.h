@@ -34,4 +34,18 @@ public:
     virtual void HideOverlay() {}
 };
 
+// Opens a named sample on the installed profiler for the scope of the object.
+class QorProfilerSample {
+public:
+    explicit QorProfilerSample(const char* name) : profiler_(QorService<IQorProfiler>::use()) {
+        profiler_.BeginSample(name);
+    }
+    ~QorProfilerSample() { profiler_.EndSample(); }
+    QorProfilerSample(const QorProfilerSample&) = delete;
+    QorProfilerSample& operator=(const QorProfilerSample&) = delete;
+
+private:
+    IQorProfiler& profiler_;
+};
+
 }  // namespace qor

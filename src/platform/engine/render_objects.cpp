@@ -1,6 +1,7 @@
 #include "platform/engine/render_objects.h"
 
 #include <algorithm>
+#include <string>
 
 namespace qor::engine {
 
@@ -35,9 +36,98 @@ void Mesh::RecalculateBounds() {
     bounds.extents = {(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f, (hi.z - lo.z) * 0.5f};
 }
 
-std::vector<Handle<Material>> MeshRenderer::materials() const {
+void MeshRenderer::SetSharedMaterials(std::span<const Handle<Material>> materials) {
+    sharedMaterials_.assign(materials.begin(), materials.end());
+    sharedMaterial = materials.empty() ? Handle<Material>() : materials.front();
+}
+
+std::vector<Handle<Material>> MeshRenderer::sharedMaterials() const {
+    if (!sharedMaterials_.empty() && sharedMaterials_.front() == sharedMaterial) return sharedMaterials_;
     if (!sharedMaterial) return {};
     return {sharedMaterial};
+}
+
+namespace {
+
+std::string Range(int start, int count) { return std::to_string(start) + " + " + std::to_string(count); }
+
+// [start, start + count) lies in [0, size).
+bool Inside(int start, int count, std::size_t size) {
+    return start >= 0 && count >= 0 && static_cast<std::int64_t>(start) + count <= static_cast<std::int64_t>(size);
+}
+
+}  // namespace
+
+void Mesh::SetVertexBufferParams(int count, std::span<const VertexAttributeDescriptor> layout) {
+    if (count < 0) throw EngineArgumentError("Mesh " + name() + ": negative vertex count " + std::to_string(count));
+    if (layout.empty()) throw EngineArgumentError("Mesh " + name() + ": a vertex layout needs an attribute");
+    int stride = 0;
+    for (const VertexAttributeDescriptor& d : layout) {
+        if (d.stream != 0) throw EngineArgumentError("Mesh " + name() + ": only stream 0 is supported");
+        if (d.dimension < 1 || d.dimension > 4)
+            throw EngineArgumentError("Mesh " + name() + ": attribute dimension " + std::to_string(d.dimension));
+        stride += FormatSize(d.format) * d.dimension;
+    }
+    layout_.assign(layout.begin(), layout.end());
+    stride_ = stride;
+    vertexCount_ = count;
+    vertexBytes_.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(stride));
+}
+
+void Mesh::WriteVertices(const void* data, std::size_t dataCount, std::size_t size, int dataStart, int meshStart,
+                         int count) {
+    if (static_cast<int>(size) != stride_)
+        throw EngineArgumentError("Mesh " + name() + ": vertex of " + std::to_string(size) + " bytes, layout stride " +
+                                  std::to_string(stride_));
+    if (!Inside(dataStart, count, dataCount) || !Inside(meshStart, count, static_cast<std::size_t>(vertexCount_)))
+        throw EngineArgumentError("Mesh " + name() + ": vertex range " + Range(meshStart, count) +
+                                  " outside the buffer");
+    std::memcpy(vertexBytes_.data() + static_cast<std::size_t>(meshStart) * size,
+                static_cast<const std::byte*>(data) + static_cast<std::size_t>(dataStart) * size,
+                static_cast<std::size_t>(count) * size);
+}
+
+const std::byte* Mesh::VertexAt(int index, std::size_t size) const {
+    if (index < 0 || index >= vertexCount_ || static_cast<int>(size) != stride_)
+        throw EngineArgumentError("Mesh " + name() + ": no vertex " + std::to_string(index));
+    return vertexBytes_.data() + static_cast<std::size_t>(index) * size;
+}
+
+void Mesh::SetIndexBufferParams(int count, IndexFormat format) {
+    if (count < 0) throw EngineArgumentError("Mesh " + name() + ": negative index count " + std::to_string(count));
+    indexFormat_ = format;
+    indices_.resize(static_cast<std::size_t>(count));
+}
+
+void Mesh::SetIndexBufferData(std::span<const std::uint16_t> data, int dataStart, int meshStart, int count) {
+    if (indexFormat_ != IndexFormat::UInt16)
+        throw EngineArgumentError("Mesh " + name() + ": 16-bit indices for a 32-bit index buffer");
+    if (!Inside(dataStart, count, data.size()) || !Inside(meshStart, count, indices_.size()))
+        throw EngineArgumentError("Mesh " + name() + ": index range " + Range(meshStart, count) +
+                                  " outside the buffer");
+    std::copy_n(data.begin() + dataStart, count, indices_.begin() + meshStart);
+}
+
+void Mesh::SetSubMeshes(std::span<const SubMeshDescriptor> descriptors) {
+    for (const SubMeshDescriptor& d : descriptors) {
+        if (!Inside(d.indexStart, d.indexCount, indices_.size()))
+            throw EngineArgumentError("Mesh " + name() + ": sub-mesh " + Range(d.indexStart, d.indexCount) +
+                                      " outside the index buffer");
+    }
+    subMeshes_.assign(descriptors.begin(), descriptors.end());
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    uv.clear();
+    colors.clear();
+    triangles.clear();
+    vertexCount_ = 0;
+    stride_ = 0;
+    layout_.clear();
+    vertexBytes_.clear();
+    indices_.clear();
+    subMeshes_.clear();
 }
 
 }  // namespace qor::engine

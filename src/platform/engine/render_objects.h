@@ -2,13 +2,19 @@
 // Property bags standing in for the host's drawing: assets (mesh, material,
 // texture, sprite, font) and the components that show them. Nothing is drawn;
 // they hold what the program writes so tests can read it back.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/material_property_block.h"
 #include "platform/engine/math_types.h"
+#include "platform/engine/mesh_layout.h"
 #include "platform/engine/object.h"
 
 namespace qor::engine {
@@ -23,6 +29,59 @@ public:
     // Set by RecalculateBounds (empty at the origin for no vertices).
     Bounds bounds;
     void RecalculateBounds();
+
+    // Marks a mesh rewritten every frame; recorded only.
+    void MarkDynamic() { dynamic_ = true; }
+    bool isDynamic() const { return dynamic_; }
+
+    // The raw buffers. Sizes are checked: a count, range or layout the buffers do
+    // not hold throws EngineArgumentError and changes nothing. Room is kept across
+    // Clear and smaller sizes, so a mesh rebuilt each frame stops allocating.
+    //
+    // `count` vertices of one interleaved stream; contents kept up to the new size.
+    void SetVertexBufferParams(int count, std::span<const VertexAttributeDescriptor> layout);
+    // Copies data[dataStart, dataStart + count) to vertices [meshStart, ...); T is
+    // one vertex of the layout.
+    template <typename T>
+    void SetVertexBufferData(std::span<const T> data, int dataStart, int meshStart, int count) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        WriteVertices(data.data(), data.size(), sizeof(T), dataStart, meshStart, count);
+    }
+    void SetIndexBufferParams(int count, IndexFormat format);
+    void SetIndexBufferData(std::span<const std::uint16_t> data, int dataStart, int meshStart, int count);
+    // Replaces the sub-meshes; each range must lie in the index buffer.
+    void SetSubMeshes(std::span<const SubMeshDescriptor> descriptors);
+    // Empties the buffers, the layout, the sub-meshes and the plain arrays above.
+    void Clear();
+
+    int vertexBufferCount() const { return vertexCount_; }
+    int vertexStride() const { return stride_; }
+    const std::vector<VertexAttributeDescriptor>& vertexLayout() const { return layout_; }
+    // Vertex `index` read back as a T of the stride's size.
+    template <typename T>
+    T GetVertex(int index) const {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T out;
+        std::memcpy(&out, VertexAt(index, sizeof(T)), sizeof(T));
+        return out;
+    }
+    IndexFormat indexFormat() const { return indexFormat_; }
+    const std::vector<std::uint32_t>& indexBuffer() const { return indices_; }
+    const std::vector<SubMeshDescriptor>& subMeshes() const { return subMeshes_; }
+
+private:
+    void WriteVertices(const void* data, std::size_t dataCount, std::size_t size, int dataStart, int meshStart,
+                       int count);
+    const std::byte* VertexAt(int index, std::size_t size) const;
+
+    bool dynamic_ = false;
+    int vertexCount_ = 0;
+    int stride_ = 0;
+    std::vector<VertexAttributeDescriptor> layout_;
+    std::vector<std::byte> vertexBytes_;
+    IndexFormat indexFormat_ = IndexFormat::UInt16;
+    std::vector<std::uint32_t> indices_;
+    std::vector<SubMeshDescriptor> subMeshes_;
 };
 
 class Texture2D;
@@ -127,11 +186,16 @@ class MeshRenderer final : public Component {
 public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<MeshRenderer>(*this); }
     bool enabled = true;
+    // The first of the shared materials; setting it alone draws with it alone.
     Handle<Material> sharedMaterial;
     int sortingLayerID = 0;
     int sortingOrder = 0;
-    // The stand-in draws with one material: the shared one, when there is one.
-    std::vector<Handle<Material>> materials() const;
+    // One material per sub-mesh, in order.
+    void SetSharedMaterials(std::span<const Handle<Material>> materials);
+    // What the renderer draws with: the list last set, or the shared material alone
+    // once that was set on its own.
+    std::vector<Handle<Material>> sharedMaterials() const;
+    std::vector<Handle<Material>> materials() const { return sharedMaterials(); }
     void SetPropertyBlock(const MaterialPropertyBlock& block) {
         propertyBlock_ = block;
         ++propertyBlockApplications_;
@@ -143,6 +207,7 @@ public:
 private:
     MaterialPropertyBlock propertyBlock_;
     int propertyBlockApplications_ = 0;
+    std::vector<Handle<Material>> sharedMaterials_;
 };
 
 class SpriteRenderer final : public Component {

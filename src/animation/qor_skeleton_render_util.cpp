@@ -1,0 +1,251 @@
+#include "animation/qor_skeleton_render_util.h"
+
+#include <algorithm>
+
+#include "animation/model/qor_animator_logger.h"
+#include "animation/model/qor_skeleton_util.h"
+#include "platform/engine/scene.h"
+
+namespace qor {
+
+namespace {
+
+std::size_t U(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// 16-bit indices reach vertex 65535 at most.
+constexpr std::size_t kMaxIndexedVertices = 65536;
+
+// What a slot draws this frame: the attachment whose geometry is used (a linked
+// mesh resolved to its mesh) and its counts. Arrays shorter than the vertex
+// count (only hand-built data; the reader refuses them) draw nothing.
+struct SlotGeometry {
+    const QorAttachmentData* attachment = nullptr;
+    std::int32_t vertexCount = 0;
+    std::int32_t indexCount = 0;
+};
+
+template <typename A>
+bool Covers(const A& a, std::size_t n) {
+    return a.colors.size() >= n && a.uvs.size() == n;
+}
+
+SlotGeometry Geometry(const QorSkeleton& skeleton, const QorSlot& slot) {
+    const QorAttachmentData* a = slot.attachment;
+    if (a == nullptr || !skeleton.bones[U(slot.data->boneIndex)].active) return {};
+    if (const auto* linked = dynamic_cast<const QorLinkedMeshAttachmentData*>(a)) a = linked->meshAttachmentData.get();
+    if (const auto* region = dynamic_cast<const QorRegionAttachmentData*>(a)) {
+        const std::size_t n = region->uvs.size();
+        if (!Covers(*region, n) || region->vertices.size() < n) return {};
+        return {a, static_cast<std::int32_t>(n), static_cast<std::int32_t>(region->triangles.size())};
+    }
+    if (const auto* mesh = dynamic_cast<const QorMeshAttachmentData*>(a)) {
+        const std::size_t n = mesh->uvs.size();
+        if (!Covers(*mesh, n)) return {};
+        if (const auto* u = dynamic_cast<const QorUnweightedMeshAttachmentData*>(mesh); u && u->vertices.size() < n)
+            return {};
+        if (const auto* w = dynamic_cast<const QorWeightedMeshAttachmentData*>(mesh); w && w->affections.size() < n)
+            return {};
+        return {a, static_cast<std::int32_t>(n), static_cast<std::int32_t>(mesh->triangles.size())};
+    }
+    return {};
+}
+
+// The slot at draw-order position i, or null for an index the pose lacks.
+const QorSlot* DrawnSlot(const QorSkeleton& skeleton, std::size_t i) {
+    const std::int32_t index = skeleton.drawOrder[i];
+    return index >= 0 && U(index) < skeleton.slots.size() ? &skeleton.slots[U(index)] : nullptr;
+}
+
+template <typename F>
+std::int32_t SumOverDrawOrder(const QorSkeleton& skeleton, F count) {
+    std::int32_t total = 0;
+    for (std::size_t i = 0; i < skeleton.drawOrder.size(); ++i)
+        if (const QorSlot* slot = DrawnSlot(skeleton, i)) total += count(*slot);
+    return total;
+}
+
+// Premultiplied: additive slots keep their colour and draw with alpha 0.
+float4 VertexColor(const QorSlot& slot, const float4& c) {
+    const float4& s = slot.multiplyColor;
+    const float alpha = c.w * s.w;
+    const bool additive = slot.data->blendMode == QorBlendMode::Additive;
+    return {c.x * s.x * alpha, c.y * s.y * alpha, c.z * s.z * alpha, additive ? 0.0f : alpha};
+}
+
+float3 Scaled(float3 v, float scale) { return {v.x * scale, v.y * scale, v.z * scale}; }
+
+void AddPart(QorRenderData& rd, const QorAtlasRegion* region, const std::vector<std::int32_t>& triangles,
+             std::int32_t vertexCount) {
+    const auto base = static_cast<std::uint32_t>(rd.currentVertexIndex);
+    std::uint16_t* out = rd.indices.data() + rd.currentIndexCount;
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        out[i] = static_cast<std::uint16_t>(base + static_cast<std::uint32_t>(triangles[i]));
+    const auto indexCount = static_cast<std::int32_t>(triangles.size());
+    rd.parts.push_back({region, vertexCount, indexCount});
+    rd.currentVertexIndex += vertexCount;
+    rd.currentIndexCount += indexCount;
+}
+
+}  // namespace
+
+void QorSkeletonRenderUtil::Initialize(QorRenderData& renderData, const QorSkeletonData* data) {
+    renderData.vertices.assign(data ? U(std::max(data->maxVertexCount, 0)) : 0, QorVertex{});
+    renderData.indices.assign(data ? U(std::max(data->maxTriangleCount, 0)) : 0, 0);
+}
+
+void QorSkeletonRenderUtil::Initialize(QorSkeletonRenderComp& comp, const QorSkeletonData* data) {
+    Initialize(comp.renderData, data);
+}
+
+void QorSkeletonRenderUtil::Reset(QorSkeletonRenderComp& comp, const QorSkeletonData* data) {
+    comp.renderData.vertices = {};
+    comp.renderData.indices = {};
+    Initialize(comp, data);
+}
+
+void QorSkeletonRenderUtil::Destroy(QorRenderData& renderData) {
+    renderData.vertices = {};
+    renderData.indices = {};
+    for (auto& [source, copy] : renderData.guiMaterialCopies) engine::Destroy(copy);
+    renderData.guiMaterialCopies.clear();
+}
+
+void QorSkeletonRenderUtil::Destroy(QorSkeletonRenderComp& comp) { Destroy(comp.renderData); }
+
+void QorSkeletonRenderUtil::Draw(const QorSkeleton& skeleton, QorRenderData& renderData, float scale) {
+    PrepareMesh(skeleton, renderData);
+    FillMesh(skeleton, renderData, scale);
+}
+
+void QorSkeletonRenderUtil::PrepareMesh(const QorSkeleton& skeleton, QorRenderData& rd) {
+    const std::size_t vertexRoom = std::min(rd.vertices.size(), kMaxIndexedVertices);
+    const std::size_t indexRoom = rd.indices.size();
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    std::size_t fitting = skeleton.drawOrder.size();
+    for (std::size_t i = 0; i < skeleton.drawOrder.size(); ++i) {
+        const QorSlot* slot = DrawnSlot(skeleton, i);
+        if (slot == nullptr) continue;
+        const SlotGeometry g = Geometry(skeleton, *slot);
+        if (vertices + U(g.vertexCount) > vertexRoom || indices + U(g.indexCount) > indexRoom) {
+            fitting = i;
+            if (!rd.overflowLogged) {
+                rd.overflowLogged = true;
+                QorAnimatorLogger::Error(
+                    skeleton.data.get(),
+                    "The pose of '{0}' needs more than {1} vertices or {2} indices; slot '{3}' and the slots drawn "
+                    "after it are left out",
+                    skeleton.data ? skeleton.data->name() : std::string(), vertexRoom, indexRoom, slot->data->name);
+            }
+            break;
+        }
+        vertices += U(g.vertexCount);
+        indices += U(g.indexCount);
+    }
+    rd.drawnSlotCount = static_cast<std::int32_t>(fitting);
+    rd.totalVertexCount = static_cast<std::int32_t>(vertices);
+    rd.totalIndexCount = static_cast<std::int32_t>(indices);
+    rd.currentVertexIndex = 0;
+    rd.currentIndexCount = 0;
+    rd.parts.clear();
+    rd.materials.clear();
+    rd.submeshes.clear();
+}
+
+void QorSkeletonRenderUtil::FillMesh(const QorSkeleton& skeleton, QorRenderData& renderData, float scale) {
+    const std::size_t count = std::min(U(renderData.drawnSlotCount), skeleton.drawOrder.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (const QorSlot* slot = DrawnSlot(skeleton, i)) FillSlotMesh(skeleton, *slot, renderData, scale);
+}
+
+std::int32_t QorSkeletonRenderUtil::CalculateSkeletonVertexCount(const QorSkeleton& skeleton) {
+    return SumOverDrawOrder(skeleton, [&](const QorSlot& s) { return CalculateSlotVertexCount(skeleton, s); });
+}
+
+std::int32_t QorSkeletonRenderUtil::CalculateSkeletonIndexCount(const QorSkeleton& skeleton) {
+    return SumOverDrawOrder(skeleton, [&](const QorSlot& s) { return CalculateSlotIndexCount(skeleton, s); });
+}
+
+std::int32_t QorSkeletonRenderUtil::CalculateSlotVertexCount(const QorSkeleton& skeleton, const QorSlot& slot) {
+    return Geometry(skeleton, slot).vertexCount;
+}
+
+std::int32_t QorSkeletonRenderUtil::CalculateSlotIndexCount(const QorSkeleton& skeleton, const QorSlot& slot) {
+    return Geometry(skeleton, slot).indexCount;
+}
+
+void QorSkeletonRenderUtil::FillSlotMesh(const QorSkeleton& skeleton, const QorSlot& slot, QorRenderData& renderData,
+                                         float scale) {
+    const SlotGeometry g = Geometry(skeleton, slot);
+    if (g.attachment == nullptr) return;
+    if (U(renderData.currentVertexIndex + g.vertexCount) > std::min(renderData.vertices.size(), kMaxIndexedVertices) ||
+        U(renderData.currentIndexCount + g.indexCount) > renderData.indices.size())
+        return;
+    if (const auto* region = dynamic_cast<const QorRegionAttachmentData*>(g.attachment)) {
+        FillRegionMesh(skeleton, slot, *region, renderData, scale);
+    } else if (const auto* u = dynamic_cast<const QorUnweightedMeshAttachmentData*>(g.attachment)) {
+        FillUnweightedMesh(skeleton, slot, *u, u->vertices, renderData, scale);
+    } else if (const auto* w = dynamic_cast<const QorWeightedMeshAttachmentData*>(g.attachment)) {
+        FillWeightedMesh(skeleton, slot, *w, renderData, scale);
+    }
+}
+
+void QorSkeletonRenderUtil::FillRegionMesh(const QorSkeleton& skeleton, const QorSlot& slot,
+                                           const QorRegionAttachmentData& a, QorRenderData& rd, float scale) {
+    const QorBone& bone = skeleton.bones[U(slot.data->boneIndex)];
+    const std::size_t n = a.uvs.size();
+    QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
+    for (std::size_t j = 0; j < n; ++j) {
+        out[j] = {Scaled(QorBoneUtil::TransformVertex(bone, a.vertices[j]), scale), a.uvs[j],
+                  VertexColor(slot, a.colors[j])};
+    }
+    AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
+}
+
+void QorSkeletonRenderUtil::FillUnweightedMesh(const QorSkeleton& skeleton, const QorSlot& slot,
+                                               const QorMeshAttachmentData& a, const std::vector<float3>& vertices,
+                                               QorRenderData& rd, float scale) {
+    const QorBone& bone = skeleton.bones[U(slot.data->boneIndex)];
+    const std::size_t n = a.uvs.size();
+    // A deform list of another attachment may be shorter; its missing entries are zero.
+    const std::size_t deformed = std::min(slot.deform.size(), n);
+    QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
+    for (std::size_t j = 0; j < n; ++j) {
+        float3 v = vertices[j];
+        if (j < deformed) {
+            v.x += slot.deform[j].x;
+            v.y += slot.deform[j].y;
+            v.z += slot.deform[j].z;
+        }
+        out[j] = {Scaled(QorBoneUtil::TransformVertex(bone, v), scale), a.uvs[j], VertexColor(slot, a.colors[j])};
+    }
+    AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
+}
+
+void QorSkeletonRenderUtil::FillWeightedMesh(const QorSkeleton& skeleton, const QorSlot& slot,
+                                             const QorWeightedMeshAttachmentData& a, QorRenderData& rd, float scale) {
+    const std::size_t n = a.uvs.size();
+    QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
+    std::size_t k = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        float3 world;
+        for (const QorVertexBoneAffection& ba : a.affections[j].boneAffections) {
+            float3 v = ba.vertex;
+            if (slot.deform.size() > k) {
+                v.x += slot.deform[k].x;
+                v.y += slot.deform[k].y;
+                v.z += slot.deform[k].z;
+            }
+            ++k;
+            if (ba.boneIndex < 0 || U(ba.boneIndex) >= skeleton.bones.size()) continue;
+            const float3 t = QorBoneUtil::TransformVertex(skeleton.bones[U(ba.boneIndex)], v);
+            world.x += t.x * ba.weight;
+            world.y += t.y * ba.weight;
+            world.z += t.z * ba.weight;
+        }
+        out[j] = {Scaled(world, scale), a.uvs[j], VertexColor(slot, a.colors[j])};
+    }
+    AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
+}
+
+}  // namespace qor

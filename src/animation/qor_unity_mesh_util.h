@@ -1,0 +1,32 @@
+#pragma once
+// Building one skeleton's mesh, second stage: consecutive parts that share a
+// material become one sub-mesh, the counted prefix of the buffers is uploaded
+// to the engine mesh through its raw buffer calls, and the renderer gets one
+// material per sub-mesh.
+#include <array>
+
+#include "animation/model/qor_render_data.h"
+#include "platform/engine/mesh_layout.h"
+#include "platform/engine/render_objects.h"
+
+namespace qor {
+
+class QorUnityMeshUtil {
+public:
+    // QorVertex as the engine reads it: one stream, 36 bytes.
+    static constexpr std::array<engine::VertexAttributeDescriptor, 3> VertexDescriptors{{
+        {engine::VertexAttribute::Position, engine::VertexAttributeFormat::Float32, 3, 0},
+        {engine::VertexAttribute::Color, engine::VertexAttributeFormat::Float32, 4, 0},
+        {engine::VertexAttribute::TexCoord0, engine::VertexAttributeFormat::Float32, 2, 0},
+    }};
+
+    // Clears the sub-meshes and materials, builds, submits and sets the renderer's
+    // shared materials.
+    static void ApplyMesh(QorRenderData& renderData, engine::Mesh& mesh, engine::MeshRenderer& renderer);
+    // One sub-mesh and one material per run of parts with the same material.
+    static void BuildMesh(QorRenderData& renderData);
+    // Uploads totalVertexCount vertices, totalIndexCount indices and the sub-meshes.
+    static void SubmitMesh(const QorRenderData& renderData, engine::Mesh& mesh);
+};
+
+}  // namespace qor
