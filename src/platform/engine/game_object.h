@@ -56,6 +56,16 @@ public:
         }
         return out;
     }
+    // Calls f(T&, const std::shared_ptr<Component>&) for every live component
+    // that is a T, in the order added, without allocating; f must not add or
+    // remove components.
+    template <typename T, typename F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : components_) {
+            if (c->destroyed()) continue;
+            if (T* t = dynamic_cast<T*>(c.get())) f(*t, c);
+        }
+    }
     template <typename T, typename... Args>
     Handle<T> AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);

@@ -1,6 +1,9 @@
 #pragma once
-// The rectangle of an interface or text object: size and pivot (0..1 in both
-// axes, (0.5, 0.5) the centre). Kept beside the object's transform.
+// The rectangle of an interface or text object, kept beside the object's
+// transform. Anchors are fractions of the parent's rectangle; the pivot (0..1 in
+// both axes, (0.5, 0.5) the centre) is the point the transform's local position
+// places. Without a parent rectangle the anchors span nothing, so the size is
+// the size delta.
 #include <memory>
 
 #include "platform/engine/component.h"
@@ -8,12 +11,54 @@
 
 namespace qor::engine {
 
+class Camera;
+
 class RectTransform final : public Component {
 public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
     std::shared_ptr<Component> Clone() const override { return std::make_shared<RectTransform>(*this); }
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100.0f, 100.0f};
+    // The pivot's offset from the anchor reference point; SetAnchoredPosition
+    // also moves the transform.
     Vector2 anchoredPosition;
+
+    void SetAnchoredPosition(const Vector2& position);
+    // The lower-left and upper-right corners relative to the anchors.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(const Vector2& value);
+    void SetOffsetMax(const Vector2& value);
+
+    // The rectangle in local space, the pivot at the origin.
+    Rect rect() const;
+    // Bottom-left, top-left, top-right, bottom-right, in world space.
+    void GetWorldCorners(Vector3 corners[4]) const;
+    void GetLocalCorners(Vector3 corners[4]) const;
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // The parent's rectangle transform, or null.
+    const RectTransform* parentRect() const;
+
+private:
+    Vector2 AnchorReference() const;
 };
+
+// The screen-point queries of interface rectangles. A null camera is the
+// overlay case: screen pixels are world units on the rectangle's plane.
+namespace RectTransformUtility {
+// False when the point's ray misses the rectangle's plane.
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector3& worldPoint);
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& localPoint);
+// offset (left, bottom, right, top) shrinks the rectangle; negative values enlarge it.
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                  Vector4 offset = {});
+Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& world);
+}  // namespace RectTransformUtility
 
 }  // namespace qor::engine

@@ -21,6 +21,18 @@ Handle<Material> Material::WithShader(const std::string& shader) {
     return material;
 }
 
+void Mesh::Clear() {
+    vertices.clear();
+    uv.clear();
+    colors.clear();
+    triangles.clear();
+    colors32.clear();
+    for (auto& channel : uvChannels) channel.clear();
+    normals.clear();
+    tangents.clear();
+    bounds = {};
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds = {};

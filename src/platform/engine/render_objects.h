@@ -26,6 +26,13 @@ public:
     std::vector<Vector2> uv;
     std::vector<Color> colors;
     std::vector<int> triangles;
+    // The interface's streams: byte colours, four 4-D UV channels, normals, tangents.
+    std::vector<Color32> colors32;
+    std::vector<Vector4> uvChannels[4];
+    std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;
+    // Empties every stream, keeping the capacity.
+    void Clear();
     // Set by RecalculateBounds (empty at the origin for no vertices).
     Bounds bounds;
     void RecalculateBounds();
@@ -159,8 +166,10 @@ public:
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
     int cullingMask = -1;
     float depth = 0.0f;
+    // 0 takes the screen size of the host loop's device.
     int pixelWidth = 0;
     int pixelHeight = 0;
+    int targetDisplay = 0;
 };
 
 // The render pipeline's extra data on a camera.

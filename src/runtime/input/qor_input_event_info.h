@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/stream/binary_stream.h"
+#include "platform/engine/gui_events.h"
 
 namespace qor {
 
@@ -18,6 +19,16 @@ struct QorEventInfo {
     std::int32_t modifiers = 0;
     std::int32_t keyCode = 0;
     char16_t character = 0;
+
+    // Fills the record from an engine interface event.
+    void FromUnityEvent(const engine::GuiEvent& e) {
+        rawType = static_cast<std::int32_t>(e.rawType);
+        type = static_cast<std::int32_t>(e.type);
+        commandName = e.commandName;
+        modifiers = e.modifiers;
+        keyCode = e.keyCode;
+        character = e.character;
+    }
 
     // The character as one UTF-8 character of 1 to 3 bytes; a lone surrogate is
     // written as the replacement character.

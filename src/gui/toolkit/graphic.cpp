@@ -1,0 +1,355 @@
+#include "gui/toolkit/graphic.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+
+namespace qor {
+
+namespace {
+
+std::unordered_map<const engine::Canvas*, IndexedSet<Graphic*>>& GraphicsByCanvas() {
+    static std::unordered_map<const engine::Canvas*, IndexedSet<Graphic*>> m_Graphics;
+    return m_Graphics;
+}
+
+}  // namespace
+
+void GraphicRegistry::RegisterGraphicForCanvas(engine::Canvas* c, Graphic* graphic) {
+    if (c == nullptr) return;
+    GraphicsByCanvas()[c].AddUnique(graphic);
+}
+
+void GraphicRegistry::UnregisterGraphicForCanvas(engine::Canvas* c, Graphic* graphic) {
+    if (c == nullptr) return;
+    auto& map = GraphicsByCanvas();
+    auto it = map.find(c);
+    if (it == map.end()) return;
+    it->second.Remove(graphic);
+    if (it->second.Count() == 0) map.erase(it);
+}
+
+const IndexedSet<Graphic*>& GraphicRegistry::GetGraphicsForCanvas(const engine::Canvas* canvas) {
+    static const IndexedSet<Graphic*> s_EmptyList;
+    const auto& map = GraphicsByCanvas();
+    auto it = map.find(canvas);
+    return it == map.end() ? s_EmptyList : it->second;
+}
+
+Graphic::Graphic() { m_ColorTweenRunner.Init(this); }
+
+VertexHelper& Graphic::s_VertexHelper() {
+    // Never destroyed: its streams belong to the list pools, which may go first at exit.
+    static VertexHelper* helper = new VertexHelper();
+    return *helper;
+}
+
+engine::Mesh& Graphic::workerMesh() {
+    static engine::Mesh mesh("Shared UI Mesh");
+    return mesh;
+}
+
+int Graphic::AddListener(std::vector<Listener>& list, Callback action) {
+    list.push_back({nextToken_, std::move(action)});
+    return nextToken_++;
+}
+
+void Graphic::RemoveListener(std::vector<Listener>& list, int token) {
+    std::erase_if(list, [token](const Listener& l) { return l.token == token; });
+}
+
+void Graphic::Invoke(const std::vector<Listener>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].action();
+}
+
+void Graphic::SetColor(const engine::Color& value) {
+    if (SetPropertyUtility::SetColor(m_Color, value)) SetVerticesDirty();
+}
+
+void Graphic::SetAllDirty() {
+    if (m_SkipLayoutUpdate) {
+        m_SkipLayoutUpdate = false;
+    } else {
+        SetLayoutDirty();
+    }
+    if (m_SkipMaterialUpdate) {
+        m_SkipMaterialUpdate = false;
+    } else {
+        SetMaterialDirty();
+    }
+    SetVerticesDirty();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (!IsActive()) return;
+    // The layout rebuilder joins here once layout groups exist.
+    Invoke(m_OnDirtyLayoutCallback);
+}
+
+void Graphic::SetVerticesDirty() {
+    if (!IsActive()) return;
+    m_VertsDirty = true;
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(this);
+    Invoke(m_OnDirtyVertsCallback);
+}
+
+void Graphic::SetMaterialDirty() {
+    if (!IsActive()) return;
+    m_MaterialDirty = true;
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(this);
+    Invoke(m_OnDirtyMaterialCallback);
+}
+
+engine::RectTransform& Graphic::rectTransform() {
+    if (!m_RectTransform) m_RectTransform = gameObject().GetOrAddComponent<engine::RectTransform>();
+    return *m_RectTransform;
+}
+
+void Graphic::CacheCanvas() {
+    m_Canvas = nullptr;
+    for (engine::Transform* t = &transform(); t != nullptr; t = t->parent()) {
+        for (const auto& c : t->gameObject().GetComponents<engine::Canvas>()) {
+            if (c->isActiveAndEnabled()) {
+                m_Canvas = c;
+                return;
+            }
+        }
+    }
+}
+
+engine::Canvas* Graphic::canvas() {
+    if (!m_Canvas) CacheCanvas();
+    return m_Canvas.get();
+}
+
+engine::CanvasRenderer& Graphic::canvasRenderer() {
+    if (!m_CanvasRenderer) m_CanvasRenderer = gameObject().GetOrAddComponent<engine::CanvasRenderer>();
+    return *m_CanvasRenderer;
+}
+
+engine::Handle<engine::Material> Graphic::defaultMaterial() const { return engine::Canvas::GetDefaultCanvasMaterial(); }
+
+engine::Handle<engine::Material> Graphic::material() const { return m_Material ? m_Material : defaultMaterial(); }
+
+void Graphic::SetMaterial(const engine::Handle<engine::Material>& value) {
+    if (m_Material == value) return;
+    m_Material = value;
+    SetMaterialDirty();
+}
+
+engine::Handle<engine::Material> Graphic::materialForRendering() {
+    engine::Handle<engine::Material> current = material();
+    gameObject().ForEachComponent<IMaterialModifier>(
+        [&current](IMaterialModifier& m, const auto&) { current = m.GetModifiedMaterial(current); });
+    return current;
+}
+
+engine::Handle<engine::Texture2D> Graphic::mainTexture() const { return engine::Canvas::whiteTexture(); }
+
+void Graphic::OnCullingChanged() {
+    if (!canvasRenderer().cull && (m_VertsDirty || m_MaterialDirty)) {
+        CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(this);
+    }
+}
+
+void Graphic::Rebuild(CanvasUpdate update) {
+    if (update != CanvasUpdate::PreRender || canvasRenderer().cull) return;
+    if (m_VertsDirty) {
+        UpdateGeometry();
+        m_VertsDirty = false;
+    }
+    if (m_MaterialDirty) {
+        UpdateMaterial();
+        m_MaterialDirty = false;
+    }
+}
+
+void Graphic::UpdateMaterial() {
+    if (!IsActive()) return;
+    engine::CanvasRenderer& r = canvasRenderer();
+    r.SetMaterialCount(1);
+    r.SetMaterial(materialForRendering(), 0);
+    r.SetTexture(mainTexture());
+}
+
+void Graphic::UpdateGeometry() {
+    if (useLegacyMeshGeneration_) {
+        DoLegacyMeshGeneration();
+    } else {
+        DoMeshGeneration();
+    }
+}
+
+void Graphic::DoMeshGeneration() {
+    VertexHelper& vh = s_VertexHelper();
+    const engine::Rect r = rectTransform().rect();
+    if (r.width >= 0 && r.height >= 0) {
+        OnPopulateMesh(vh);
+    } else {
+        vh.Clear();
+    }
+    gameObject().ForEachComponent<IMeshModifier>([&vh](IMeshModifier& m, const auto&) { m.ModifyMesh(vh); });
+    engine::Mesh& mesh = workerMesh();
+    vh.FillMesh(mesh);
+    canvasRenderer().SetMesh(mesh);
+}
+
+void Graphic::DoLegacyMeshGeneration() {
+    engine::Mesh& mesh = workerMesh();
+    const engine::Rect r = rectTransform().rect();
+    if (r.width >= 0 && r.height >= 0) {
+        OnPopulateMesh(mesh);
+    } else {
+        mesh.Clear();
+    }
+    gameObject().ForEachComponent<IMeshModifier>([&mesh](IMeshModifier& m, const auto&) { m.ModifyMesh(mesh); });
+    canvasRenderer().SetMesh(mesh);
+}
+
+void Graphic::OnPopulateMesh(engine::Mesh& mesh) {
+    VertexHelper& vh = s_VertexHelper();
+    OnPopulateMesh(vh);
+    vh.FillMesh(mesh);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const engine::Rect r = GetPixelAdjustedRect();
+    const engine::Color32 c = ToColor32(m_Color);
+    const float x0 = r.xMin;
+    const float y0 = r.yMin;
+    const float x1 = r.xMin + r.width;
+    const float y1 = r.yMin + r.height;
+    vh.Clear();
+    vh.AddVert({x0, y0, 0}, c, {0, 0, 0, 0});
+    vh.AddVert({x0, y1, 0}, c, {0, 1, 0, 0});
+    vh.AddVert({x1, y1, 0}, c, {1, 1, 0, 0});
+    vh.AddVert({x1, y0, 0}, c, {1, 0, 0, 0});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
+
+engine::Rect Graphic::GetPixelAdjustedRect() {
+    engine::Canvas* c = canvas();
+    if (c == nullptr || c->renderMode == engine::RenderMode::WorldSpace || c->scaleFactor == 0.0f || !c->pixelPerfect) {
+        return rectTransform().rect();
+    }
+    return engine::RectTransformUtility::PixelAdjustRect(rectTransform(), *c);
+}
+
+engine::Vector2 Graphic::PixelAdjustPoint(engine::Vector2 point) {
+    engine::Canvas* c = canvas();
+    if (c == nullptr || c->renderMode == engine::RenderMode::WorldSpace || c->scaleFactor == 0.0f || !c->pixelPerfect) {
+        return point;
+    }
+    return engine::RectTransformUtility::PixelAdjustPoint(point, *c);
+}
+
+bool Graphic::Raycast(engine::Vector2 sp, const engine::Camera* eventCamera) {
+    if (!isActiveAndEnabled()) return false;
+    bool ignoreParentGroups = false;
+    bool continueTraversal = true;
+    for (engine::Transform* t = &transform(); t != nullptr && continueTraversal; t = t->parent()) {
+        bool refused = false;
+        t->gameObject().ForEachComponent<engine::Component>([&](engine::Component& comp, const auto&) {
+            if (refused) return;
+            if (auto* c = dynamic_cast<engine::Canvas*>(&comp); c != nullptr && c->overrideSorting) {
+                continueTraversal = false;
+            }
+            auto* filter = dynamic_cast<engine::ICanvasRaycastFilter*>(&comp);
+            if (filter == nullptr) return;
+            bool valid = true;
+            if (auto* group = dynamic_cast<engine::CanvasGroup*>(&comp)) {
+                if (!group->enabled()) return;
+                if (!ignoreParentGroups && group->ignoreParentGroups) {
+                    ignoreParentGroups = true;
+                    valid = filter->IsRaycastLocationValid(sp, eventCamera);
+                } else if (!ignoreParentGroups) {
+                    valid = filter->IsRaycastLocationValid(sp, eventCamera);
+                }
+            } else {
+                valid = filter->IsRaycastLocationValid(sp, eventCamera);
+            }
+            if (!valid) refused = true;
+        });
+        if (refused) return false;
+    }
+    return true;
+}
+
+void Graphic::CrossFadeColor(const engine::Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha,
+                             bool useRGB) {
+    if (!m_CanvasRenderer && gameObject().GetComponent<engine::CanvasRenderer>() == nullptr) return;
+    if (!useRGB && !useAlpha) return;
+    engine::CanvasRenderer& r = canvasRenderer();
+    if (r.color == targetColor) {
+        m_ColorTweenRunner.StopTween();
+        return;
+    }
+    ColorTween tween;
+    tween.duration = duration;
+    tween.startColor = r.color;
+    tween.targetColor = targetColor;
+    tween.tweenMode = useRGB && useAlpha ? ColorTween::ColorTweenMode::All
+                      : useRGB           ? ColorTween::ColorTweenMode::RGB
+                                         : ColorTween::ColorTweenMode::Alpha;
+    tween.ignoreTimeScale = ignoreTimeScale;
+    engine::Handle<engine::CanvasRenderer> renderer = m_CanvasRenderer;
+    tween.AddOnChangedCallback([renderer](engine::Color c) {
+        if (renderer) renderer->color = c;
+    });
+    m_ColorTweenRunner.StartTween(std::move(tween));
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor({0.0f, 0.0f, 0.0f, alpha}, duration, ignoreTimeScale, true, false);
+}
+
+void Graphic::OnEnabled() {
+    UIBehaviour::OnEnabled();
+    CacheCanvas();
+    GraphicRegistry::RegisterGraphicForCanvas(m_Canvas.get(), this);
+    (void)engine::Canvas::whiteTexture();
+    SetAllDirty();
+}
+
+void Graphic::OnDisabled() {
+    GraphicRegistry::UnregisterGraphicForCanvas(m_Canvas.shared().get(), this);
+    CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
+    if (m_CanvasRenderer) m_CanvasRenderer->Clear();
+    UIBehaviour::OnDisabled();
+}
+
+void Graphic::OnDestroyed() { UIBehaviour::OnDestroyed(); }
+
+void Graphic::OnRectTransformDimensionsChange() {
+    if (!gameObject().activeInHierarchy()) return;
+    SetVerticesDirty();
+    if (!CanvasUpdateRegistry::IsRebuildingLayout()) SetLayoutDirty();
+}
+
+void Graphic::OnBeforeTransformParentChanged() {
+    GraphicRegistry::UnregisterGraphicForCanvas(m_Canvas.shared().get(), this);
+}
+
+void Graphic::OnTransformParentChanged() {
+    m_Canvas = nullptr;
+    if (!IsActive()) return;
+    CacheCanvas();
+    GraphicRegistry::RegisterGraphicForCanvas(m_Canvas.get(), this);
+    SetAllDirty();
+}
+
+void Graphic::OnCanvasHierarchyChanged() {
+    engine::Canvas* old = m_Canvas.shared().get();
+    m_Canvas = nullptr;
+    if (!IsActive()) return;
+    CacheCanvas();
+    if (old != m_Canvas.get()) {
+        GraphicRegistry::UnregisterGraphicForCanvas(old, this);
+        if (IsActive()) GraphicRegistry::RegisterGraphicForCanvas(m_Canvas.get(), this);
+    }
+}
+
+}  // namespace qor

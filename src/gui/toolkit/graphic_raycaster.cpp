@@ -1,0 +1,144 @@
+#include "gui/toolkit/graphic_raycaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/camera_util.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+
+namespace qor {
+
+namespace {
+
+std::vector<Graphic*>& SortedGraphics() {
+    static std::vector<Graphic*> s_SortedGraphics;
+    return s_SortedGraphics;
+}
+
+engine::Vector3 Forward(const engine::Transform& t) { return engine::Rotate(t.rotation(), {0.0f, 0.0f, 1.0f}); }
+
+void CollectGraphics(const engine::Camera* eventCamera, engine::Vector2 pointerPosition,
+                     const IndexedSet<Graphic*>& foundGraphics, std::vector<Graphic*>& results) {
+    std::vector<Graphic*>& sorted = SortedGraphics();
+    sorted.clear();
+    for (int i = 0; i < foundGraphics.Count(); ++i) {
+        Graphic* g = foundGraphics[i];
+        if (!g->raycastTarget() || g->canvasRenderer().cull || g->depth() == -1) continue;
+        const engine::Vector4& p = g->raycastPadding();
+        if (!engine::RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), pointerPosition,
+                                                                        eventCamera, p)) {
+            continue;
+        }
+        if (eventCamera != nullptr &&
+            engine::WorldToScreenPoint(*eventCamera, g->transform().position()).z > eventCamera->farClipPlane) {
+            continue;
+        }
+        if (g->Raycast(pointerPosition, eventCamera)) sorted.push_back(g);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](Graphic* a, Graphic* b) { return a->depth() > b->depth(); });
+    results.insert(results.end(), sorted.begin(), sorted.end());
+}
+
+}  // namespace
+
+engine::Canvas* GraphicRaycaster::canvas() const {
+    if (!m_Canvas) m_Canvas = gameObject().GetComponent<engine::Canvas>();
+    return m_Canvas.get();
+}
+
+const engine::Camera* GraphicRaycaster::eventCamera() const {
+    const engine::Canvas* c = canvas();
+    if (c == nullptr) return nullptr;
+    if (c->renderMode == engine::RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (c->renderMode == engine::RenderMode::ScreenSpaceCamera && !c->worldCamera) return nullptr;
+    if (c->worldCamera) return c->worldCamera.get();
+    return engine::MainCamera().get();
+}
+
+int GraphicRaycaster::sortOrderPriority() const {
+    const engine::Canvas* c = canvas();
+    if (c != nullptr && c->renderMode == engine::RenderMode::ScreenSpaceOverlay) return c->sortingOrder;
+    return BaseRaycaster::sortOrderPriority();
+}
+
+int GraphicRaycaster::renderOrderPriority() const {
+    const engine::Canvas* c = canvas();
+    if (c != nullptr && c->renderMode == engine::RenderMode::ScreenSpaceOverlay) return c->renderOrder();
+    return BaseRaycaster::renderOrderPriority();
+}
+
+void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) {
+    engine::Canvas* c = canvas();
+    if (c == nullptr) return;
+    const IndexedSet<Graphic*>& graphics = GraphicRegistry::GetGraphicsForCanvas(c);
+    if (graphics.Count() == 0) return;
+
+    const engine::Camera* currentEventCamera = eventCamera();
+    const bool overlay = c->renderMode == engine::RenderMode::ScreenSpaceOverlay;
+    // One display: the event position is on it.
+    const int displayIndex =
+        overlay || currentEventCamera == nullptr ? c->targetDisplay : currentEventCamera->targetDisplay;
+    const engine::Vector2 eventPosition = eventData.position;
+
+    engine::Vector2 pos;
+    if (currentEventCamera == nullptr) {
+        const engine::Vector2 screen = engine::ScreenSize();
+        pos = {eventPosition.x / screen.x, eventPosition.y / screen.y};
+    } else {
+        const engine::Vector3 v =
+            engine::ScreenToViewportPoint(*currentEventCamera, {eventPosition.x, eventPosition.y, 0.0f});
+        pos = {v.x, v.y};
+    }
+    if (pos.x < 0.0f || pos.x > 1.0f || pos.y < 0.0f || pos.y > 1.0f) return;
+
+    // Physics blocking would shorten this; without physics queries nothing blocks.
+    const float hitDistance = std::numeric_limits<float>::max();
+    engine::Ray ray{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+    if (currentEventCamera != nullptr) ray = engine::ScreenPointToRay(*currentEventCamera, eventPosition);
+
+    m_RaycastResults.clear();
+    CollectGraphics(currentEventCamera, eventPosition, graphics, m_RaycastResults);
+
+    for (Graphic* g : m_RaycastResults) {
+        const engine::Transform& t = g->transform();
+        const engine::Vector3 forward = Forward(t);
+        bool appendGraphic = true;
+        if (m_IgnoreReversedGraphics) {
+            if (currentEventCamera == nullptr) {
+                appendGraphic = forward.z > 0.0f;
+            } else {
+                const engine::Transform& ct = currentEventCamera->transform();
+                const engine::Vector3 camForward = Forward(ct);
+                const float near = currentEventCamera->nearClipPlane;
+                const engine::Vector3 offset =
+                    engine::Sub(engine::Sub(t.position(), ct.position()),
+                                {camForward.x * near, camForward.y * near, camForward.z * near});
+                appendGraphic = engine::Dot(offset, forward) >= 0.0f;
+            }
+        }
+        if (!appendGraphic) continue;
+        float distance = 0.0f;
+        if (currentEventCamera != nullptr && !overlay) {
+            const float denom = engine::Dot(forward, ray.direction);
+            distance = denom != 0.0f ? engine::Dot(forward, engine::Sub(t.position(), ray.origin)) / denom : 0.0f;
+            if (distance < 0.0f) continue;
+        }
+        if (distance >= hitDistance) continue;
+        RaycastResult r;
+        r.gameObject = g->gameObject().handle();
+        r.module = engine::Handle<BaseRaycaster>::Of(*this);
+        r.distance = distance;
+        r.screenPosition = eventPosition;
+        r.displayIndex = displayIndex;
+        r.index = static_cast<float>(resultAppendList.size());
+        r.depth = g->depth();
+        r.sortingLayer = c->sortingLayerID;
+        r.sortingOrder = c->sortingOrder;
+        r.worldPosition = ray.GetPoint(distance);
+        r.worldNormal = {-forward.x, -forward.y, -forward.z};
+        resultAppendList.push_back(r);
+    }
+}
+
+}  // namespace qor

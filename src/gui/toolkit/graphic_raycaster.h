@@ -1,0 +1,51 @@
+#pragma once
+// The raycaster of a canvas: hits are the canvas's graphics under the pointer
+// that take raycasts, deepest first. Physics blocking needs the engine's
+// physics queries; the headless engine has none, so nothing blocks.
+#include <limits>
+#include <vector>
+
+#include "gui/toolkit/base_raycaster.h"
+#include "gui/toolkit/graphic.h"
+
+namespace qor {
+
+class GraphicRaycaster : public BaseRaycaster {
+public:
+    enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
+    static constexpr int kNoEventMaskSet = -1;
+
+    void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
+    const engine::Camera* eventCamera() const override;
+    int sortOrderPriority() const override;
+    int renderOrderPriority() const override;
+
+    bool ignoreReversedGraphics() const { return m_IgnoreReversedGraphics; }
+    void SetIgnoreReversedGraphics(bool v) { m_IgnoreReversedGraphics = v; }
+    BlockingObjects blockingObjects() const { return m_BlockingObjects; }
+    void SetBlockingObjects(BlockingObjects v) { m_BlockingObjects = v; }
+
+    // The canvas on the same object, or null.
+    engine::Canvas* canvas() const;
+
+private:
+    bool m_IgnoreReversedGraphics = true;
+    BlockingObjects m_BlockingObjects = BlockingObjects::None;
+    mutable engine::Handle<engine::Canvas> m_Canvas;
+    std::vector<Graphic*> m_RaycastResults;
+};
+
+// The engine's physics queries the raycasters could use; the headless engine
+// provides none, so every entry is empty.
+struct ReflectionMethodsCache {
+    static ReflectionMethodsCache& Singleton() {
+        static ReflectionMethodsCache cache;
+        return cache;
+    }
+    bool raycast3D = false;
+    bool raycast3DAll = false;
+    bool raycast2D = false;
+    bool getRayIntersectionAll = false;
+};
+
+}  // namespace qor

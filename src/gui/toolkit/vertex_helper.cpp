@@ -1,0 +1,178 @@
+#include "gui/toolkit/vertex_helper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/errors/errors.h"
+#include "gui/toolkit/object_pool.h"
+
+namespace qor {
+
+engine::Color32 ToColor32(const engine::Color& c) {
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+VertexHelper::VertexHelper(const engine::Mesh& mesh) {
+    InitializeListIfRequired();
+    m_Positions->assign(mesh.vertices.begin(), mesh.vertices.end());
+    m_Colors->assign(mesh.colors32.begin(), mesh.colors32.end());
+    std::vector<engine::Vector4>* uvs[4] = {m_Uv0S, m_Uv1S, m_Uv2S, m_Uv3S};
+    for (int i = 0; i < 4; ++i) uvs[i]->assign(mesh.uvChannels[i].begin(), mesh.uvChannels[i].end());
+    m_Normals->assign(mesh.normals.begin(), mesh.normals.end());
+    m_Tangents->assign(mesh.tangents.begin(), mesh.tangents.end());
+    m_Indices->assign(mesh.triangles.begin(), mesh.triangles.end());
+    // Streams the mesh lacks are filled with defaults so every vertex is whole.
+    const std::size_t n = m_Positions->size();
+    m_Colors->resize(n, engine::Color32{255, 255, 255, 255});
+    for (auto* uv : uvs) uv->resize(n);
+    m_Normals->resize(n, s_DefaultNormal);
+    m_Tangents->resize(n, s_DefaultTangent);
+}
+
+void VertexHelper::InitializeListIfRequired() {
+    if (m_ListsInitalized) return;
+    m_Positions = ListPool<engine::Vector3>::Get();
+    m_Colors = ListPool<engine::Color32>::Get();
+    m_Uv0S = ListPool<engine::Vector4>::Get();
+    m_Uv1S = ListPool<engine::Vector4>::Get();
+    m_Uv2S = ListPool<engine::Vector4>::Get();
+    m_Uv3S = ListPool<engine::Vector4>::Get();
+    m_Normals = ListPool<engine::Vector3>::Get();
+    m_Tangents = ListPool<engine::Vector4>::Get();
+    m_Indices = ListPool<int>::Get();
+    m_ListsInitalized = true;
+}
+
+void VertexHelper::Dispose() {
+    if (!m_ListsInitalized) return;
+    ListPool<engine::Vector3>::Release(m_Positions);
+    ListPool<engine::Color32>::Release(m_Colors);
+    ListPool<engine::Vector4>::Release(m_Uv0S);
+    ListPool<engine::Vector4>::Release(m_Uv1S);
+    ListPool<engine::Vector4>::Release(m_Uv2S);
+    ListPool<engine::Vector4>::Release(m_Uv3S);
+    ListPool<engine::Vector3>::Release(m_Normals);
+    ListPool<engine::Vector4>::Release(m_Tangents);
+    ListPool<int>::Release(m_Indices);
+    m_Positions = nullptr;
+    m_Colors = nullptr;
+    m_Uv0S = m_Uv1S = m_Uv2S = m_Uv3S = nullptr;
+    m_Normals = nullptr;
+    m_Tangents = nullptr;
+    m_Indices = nullptr;
+    m_ListsInitalized = false;
+}
+
+void VertexHelper::Clear() {
+    if (!m_ListsInitalized) return;
+    m_Positions->clear();
+    m_Colors->clear();
+    m_Uv0S->clear();
+    m_Uv1S->clear();
+    m_Uv2S->clear();
+    m_Uv3S->clear();
+    m_Normals->clear();
+    m_Tangents->clear();
+    m_Indices->clear();
+}
+
+void VertexHelper::AddVert(const engine::Vector3& position, engine::Color32 color, const engine::Vector4& uv0,
+                           const engine::Vector4& uv1, const engine::Vector4& uv2, const engine::Vector4& uv3,
+                           const engine::Vector3& normal, const engine::Vector4& tangent) {
+    InitializeListIfRequired();
+    m_Positions->push_back(position);
+    m_Colors->push_back(color);
+    m_Uv0S->push_back(uv0);
+    m_Uv1S->push_back(uv1);
+    m_Uv2S->push_back(uv2);
+    m_Uv3S->push_back(uv3);
+    m_Normals->push_back(normal);
+    m_Tangents->push_back(tangent);
+}
+
+void VertexHelper::AddTriangle(int idx0, int idx1, int idx2) {
+    InitializeListIfRequired();
+    m_Indices->push_back(idx0);
+    m_Indices->push_back(idx1);
+    m_Indices->push_back(idx2);
+}
+
+void VertexHelper::AddUIVertexQuad(const UIVertex verts[4]) {
+    const int start = currentVertCount();
+    for (int i = 0; i < 4; ++i) AddVert(verts[i]);
+    AddTriangle(start, start + 1, start + 2);
+    AddTriangle(start + 2, start + 3, start);
+}
+
+void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& verts, const std::vector<int>& indices) {
+    InitializeListIfRequired();
+    for (const UIVertex& v : verts) AddVert(v);
+    m_Indices->insert(m_Indices->end(), indices.begin(), indices.end());
+}
+
+void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& verts) {
+    InitializeListIfRequired();
+    const int start = currentVertCount();
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        AddVert(verts[i]);
+        m_Indices->push_back(start + static_cast<int>(i));
+    }
+}
+
+void VertexHelper::PopulateUIVertex(UIVertex& vertex, int i) const {
+    const auto k = static_cast<std::size_t>(i);
+    if (i < 0 || i >= currentVertCount()) throw OutOfRangeError("index");
+    vertex.position = (*m_Positions)[k];
+    vertex.color = (*m_Colors)[k];
+    vertex.uv0 = (*m_Uv0S)[k];
+    vertex.uv1 = (*m_Uv1S)[k];
+    vertex.uv2 = (*m_Uv2S)[k];
+    vertex.uv3 = (*m_Uv3S)[k];
+    vertex.normal = (*m_Normals)[k];
+    vertex.tangent = (*m_Tangents)[k];
+}
+
+void VertexHelper::SetUIVertex(const UIVertex& vertex, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (i < 0 || i >= currentVertCount()) throw OutOfRangeError("index");
+    (*m_Positions)[k] = vertex.position;
+    (*m_Colors)[k] = vertex.color;
+    (*m_Uv0S)[k] = vertex.uv0;
+    (*m_Uv1S)[k] = vertex.uv1;
+    (*m_Uv2S)[k] = vertex.uv2;
+    (*m_Uv3S)[k] = vertex.uv3;
+    (*m_Normals)[k] = vertex.normal;
+    (*m_Tangents)[k] = vertex.tangent;
+}
+
+void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
+    stream.clear();
+    if (!m_ListsInitalized) return;
+    stream.reserve(m_Indices->size());
+    for (int index : *m_Indices) {
+        UIVertex v;
+        PopulateUIVertex(v, index);
+        stream.push_back(v);
+    }
+}
+
+void VertexHelper::FillMesh(engine::Mesh& mesh) const {
+    mesh.Clear();
+    if (currentVertCount() >= kMaxVertices) throw ArgumentError("Mesh can not have more than 65000 vertices");
+    if (!m_ListsInitalized) return;
+    mesh.vertices.assign(m_Positions->begin(), m_Positions->end());
+    mesh.colors32.assign(m_Colors->begin(), m_Colors->end());
+    mesh.uvChannels[0].assign(m_Uv0S->begin(), m_Uv0S->end());
+    mesh.uvChannels[1].assign(m_Uv1S->begin(), m_Uv1S->end());
+    mesh.uvChannels[2].assign(m_Uv2S->begin(), m_Uv2S->end());
+    mesh.uvChannels[3].assign(m_Uv3S->begin(), m_Uv3S->end());
+    mesh.normals.assign(m_Normals->begin(), m_Normals->end());
+    mesh.tangents.assign(m_Tangents->begin(), m_Tangents->end());
+    mesh.triangles.assign(m_Indices->begin(), m_Indices->end());
+    mesh.RecalculateBounds();
+}
+
+}  // namespace qor

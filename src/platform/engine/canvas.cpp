@@ -1,0 +1,194 @@
+#include "platform/engine/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/transform.h"
+
+namespace qor::engine {
+
+namespace {
+
+struct CanvasState : FrameListener {
+    std::vector<Canvas*> enabled;
+    std::vector<Canvas*> roots;  // reused by every update
+    CallbackList<> willRender;
+    void FrameEnd() override { Canvas::ForceUpdateCanvases(); }
+};
+
+CanvasState& State() {
+    static CanvasState state;
+    return state;
+}
+
+Canvas* EnabledCanvasOn(const GameObject& go) {
+    for (const auto& c : go.GetComponents<Canvas>()) {
+        if (c->isActiveAndEnabled()) return c.get();
+    }
+    return nullptr;
+}
+
+void NumberRenderers(Transform& t, int& depth) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    for (const auto& r : t.gameObject().GetComponents<CanvasRenderer>()) {
+        r->absoluteDepth = depth++;
+        r->hasMoved = false;
+    }
+    for (Transform* child : t.children()) NumberRenderers(*child, depth);
+}
+
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* p = transform().parent(); p != nullptr; p = p->parent()) {
+        if (EnabledCanvasOn(p->gameObject()) != nullptr) return false;
+    }
+    return true;
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const Transform* p = transform().parent(); p != nullptr; p = p->parent()) {
+        if (Canvas* c = EnabledCanvasOn(p->gameObject())) root = c;
+    }
+    return *root;
+}
+
+int Canvas::renderOrder() const {
+    const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+    return root.renderOrder_;
+}
+
+int Canvas::sortingLayerValue() const { return SortingLayers::GetLayerValueFromID(sortingLayerID); }
+
+CallbackList<>& Canvas::willRenderCanvases() { return State().willRender; }
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() { return State().enabled; }
+
+void Canvas::ForceUpdateCanvases() {
+    CanvasState& s = State();
+    s.willRender.Invoke();
+    s.roots.clear();
+    for (Canvas* c : s.enabled) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) s.roots.push_back(c);
+    }
+    // Overlay canvases draw last, by sorting order; the rest keep their order.
+    std::stable_sort(s.roots.begin(), s.roots.end(), [](const Canvas* a, const Canvas* b) {
+        const bool ao = a->renderMode == RenderMode::ScreenSpaceOverlay;
+        const bool bo = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        if (ao != bo) return bo;
+        return ao && a->sortingOrder < b->sortingOrder;
+    });
+    int order = 0;
+    for (Canvas* root : s.roots) {
+        root->renderOrder_ = order++;
+        int depth = 0;
+        NumberRenderers(root->transform(), depth);
+    }
+}
+
+void Canvas::OnEnabled() {
+    CanvasState& s = State();
+    s.enabled.push_back(this);
+    // Adding is idempotent; a loop made after the last canvas went joins here.
+    if (HostLoop* loop = HostLoop::instance()) loop->AddListener(&s);
+}
+
+void Canvas::OnDisabled() {
+    CanvasState& s = State();
+    std::erase(s.enabled, this);
+    if (s.enabled.empty()) {
+        if (HostLoop* loop = HostLoop::instance()) loop->RemoveListener(&s);
+    }
+}
+
+Handle<Material> Canvas::GetDefaultCanvasMaterial() {
+    static const Handle<Material> material = Material::WithShader("UI/Default");
+    return material;
+}
+
+Handle<Texture2D> Canvas::whiteTexture() {
+    static const Handle<Texture2D> texture = [] {
+        auto t = Handle<Texture2D>::Make("UnityWhite");
+        t->width = 4;
+        t->height = 4;
+        return t;
+    }();
+    return texture;
+}
+
+void CanvasRenderer::SetMesh(const Mesh& mesh) {
+    mesh_.vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
+    mesh_.colors32.assign(mesh.colors32.begin(), mesh.colors32.end());
+    for (int i = 0; i < 4; ++i) mesh_.uvChannels[i].assign(mesh.uvChannels[i].begin(), mesh.uvChannels[i].end());
+    mesh_.normals.assign(mesh.normals.begin(), mesh.normals.end());
+    mesh_.tangents.assign(mesh.tangents.begin(), mesh.tangents.end());
+    mesh_.triangles.assign(mesh.triangles.begin(), mesh.triangles.end());
+    mesh_.bounds = mesh.bounds;
+    ++meshUpdates_;
+}
+
+void CanvasRenderer::SetMaterial(const Handle<Material>& material, int index) {
+    if (index < 0) return;
+    if (static_cast<std::size_t>(index) >= materials_.size()) materials_.resize(static_cast<std::size_t>(index) + 1);
+    materials_[static_cast<std::size_t>(index)] = material;
+}
+
+Handle<Material> CanvasRenderer::GetMaterial(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= materials_.size()) return nullptr;
+    return materials_[static_cast<std::size_t>(index)];
+}
+
+void CanvasRenderer::Clear() {
+    mesh_.Clear();
+    materials_.clear();
+    texture_ = nullptr;
+}
+
+namespace SortingLayers {
+
+namespace {
+std::vector<Layer>& Table() {
+    static std::vector<Layer> table{{0, "Default"}};
+    return table;
+}
+}  // namespace
+
+void Set(std::vector<Layer> layers) {
+    if (layers.empty()) layers.push_back({0, "Default"});
+    Table() = std::move(layers);
+}
+
+int GetLayerValueFromID(int id) {
+    const auto& t = Table();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].id == id) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+}  // namespace SortingLayers
+
+namespace RectTransformUtility {
+
+namespace {
+float Snap(float v, float scale) { return scale != 0.0f ? std::round(v * scale) / scale : v; }
+}  // namespace
+
+Rect PixelAdjustRect(const RectTransform& rect, const Canvas& canvas) {
+    const Rect r = rect.rect();
+    const float s = canvas.scaleFactor;
+    const float x0 = Snap(r.xMin, s);
+    const float y0 = Snap(r.yMin, s);
+    return {x0, y0, Snap(r.xMin + r.width, s) - x0, Snap(r.yMin + r.height, s) - y0};
+}
+
+Vector2 PixelAdjustPoint(Vector2 point, const Canvas& canvas) {
+    return {Snap(point.x, canvas.scaleFactor), Snap(point.y, canvas.scaleFactor)};
+}
+
+}  // namespace RectTransformUtility
+
+}  // namespace qor::engine

@@ -1,0 +1,137 @@
+#include "platform/engine/rect_transform.h"
+
+#include <cmath>
+
+#include "platform/engine/camera_util.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/render_objects.h"
+#include "platform/engine/transform.h"
+
+namespace qor::engine {
+
+namespace {
+
+Vector2 Size(const Rect& r) { return {r.width, r.height}; }
+
+}  // namespace
+
+const RectTransform* RectTransform::parentRect() const {
+    const Transform* parent = transform().parent();
+    if (parent == nullptr) return nullptr;
+    return parent->gameObject().GetComponent<RectTransform>().get();
+}
+
+Rect RectTransform::rect() const {
+    const RectTransform* parent = parentRect();
+    const Vector2 ps = parent != nullptr ? Size(parent->rect()) : Vector2{};
+    const float w = ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+    const float h = ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+    const Rect r = rect();
+    corners[0] = {r.xMin, r.yMin, 0.0f};
+    corners[1] = {r.xMin, r.yMin + r.height, 0.0f};
+    corners[2] = {r.xMin + r.width, r.yMin + r.height, 0.0f};
+    corners[3] = {r.xMin + r.width, r.yMin, 0.0f};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    GetLocalCorners(corners);
+    for (int i = 0; i < 4; ++i) corners[i] = transform().TransformPoint(corners[i]);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (parent == nullptr) return {};
+    const Rect pr = parent->rect();
+    const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {pr.xMin + pr.width * ax, pr.yMin + pr.height * ay};
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& position) {
+    anchoredPosition = position;
+    const Vector2 ref = AnchorReference();
+    Vector3 local = transform().localPosition();
+    local.x = ref.x + position.x;
+    local.y = ref.y + position.y;
+    transform().SetLocalPosition(local);
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x), anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(const Vector2& value) {
+    const Vector2 d{value.x - offsetMin().x, value.y - offsetMin().y};
+    sizeDelta = {sizeDelta.x - d.x, sizeDelta.y - d.y};
+    SetAnchoredPosition({anchoredPosition.x + d.x * (1.0f - pivot.x), anchoredPosition.y + d.y * (1.0f - pivot.y)});
+}
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+    const Vector2 d{value.x - offsetMax().x, value.y - offsetMax().y};
+    sizeDelta = {sizeDelta.x + d.x, sizeDelta.y + d.y};
+    SetAnchoredPosition({anchoredPosition.x + d.x * pivot.x, anchoredPosition.y + d.y * pivot.y});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const RectTransform* parent = parentRect();
+    const Vector2 ps = parent != nullptr ? Size(parent->rect()) : Vector2{};
+    if (axis == Axis::Horizontal) {
+        sizeDelta.x = size - ps.x * (anchorMax.x - anchorMin.x);
+    } else {
+        sizeDelta.y = size - ps.y * (anchorMax.y - anchorMin.y);
+    }
+}
+
+namespace RectTransformUtility {
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector3& worldPoint) {
+    worldPoint = {};
+    const Ray ray = camera != nullptr ? ScreenPointToRay(*camera, screenPoint)
+                                      : Ray{{screenPoint.x, screenPoint.y, -100.0f}, {0.0f, 0.0f, 1.0f}};
+    const Transform& t = rect.transform();
+    const Vector3 normal = Rotate(t.rotation(), {0.0f, 0.0f, -1.0f});
+    const float denom = Dot(ray.direction, normal);
+    if (std::fabs(denom) < 1e-6f) return false;
+    const float distance = Dot(Sub(t.position(), ray.origin), normal) / denom;
+    if (distance < 0.0f) return false;
+    worldPoint = ray.GetPoint(distance);
+    return true;
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& localPoint) {
+    localPoint = {};
+    Vector3 world;
+    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    const Vector3 local = rect.transform().InverseTransformPoint(world);
+    localPoint = {local.x, local.y};
+    return true;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                  Vector4 offset) {
+    Vector2 p;
+    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, p)) return false;
+    const Rect r = rect.rect();
+    return p.x >= r.xMin + offset.x && p.x <= r.xMin + r.width - offset.z && p.y >= r.yMin + offset.y &&
+           p.y <= r.yMin + r.height - offset.w;
+}
+
+Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& world) {
+    if (camera == nullptr) return {world.x, world.y};
+    const Vector3 s = engine::WorldToScreenPoint(*camera, world);
+    return {s.x, s.y};
+}
+
+}  // namespace RectTransformUtility
+
+}  // namespace qor::engine

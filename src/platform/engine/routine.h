@@ -1,0 +1,60 @@
+#pragma once
+// Per-frame routines hosted by a behaviour, as the host runs them: a routine is
+// a step function that runs once at its start and is then resumed after the
+// wait it returns, until it returns Done. Routines end with their host: when
+// its object is destroyed or no longer active in the hierarchy. The host loop
+// resumes them in its update phase once a routine exists.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/host_loop.h"
+#include "platform/engine/object.h"
+
+namespace qor::engine {
+
+struct RoutineWait {
+    enum class Kind { Done, NextFrame, Seconds, UnscaledSeconds };
+    Kind kind = Kind::Done;
+    float seconds = 0.0f;
+    static RoutineWait Done() { return {}; }
+    static RoutineWait NextFrame() { return {Kind::NextFrame, 0.0f}; }
+    static RoutineWait WaitForSeconds(float s) { return {Kind::Seconds, s}; }
+    static RoutineWait WaitForSecondsRealtime(float s) { return {Kind::UnscaledSeconds, s}; }
+};
+
+class Routines final : public FrameListener {
+public:
+    using Step = std::function<RoutineWait()>;
+    // 0 when the routine ended in its first step.
+    using Id = std::uint64_t;
+
+    static Routines& instance();
+
+    // Runs the first step now; false-y id when it finished at once or the host's
+    // object is inactive (then nothing runs).
+    Id Start(const Behaviour& host, Step step);
+    void Stop(Id id);
+    bool IsRunning(Id id) const;
+    std::size_t count() const { return routines_.size(); }
+
+    // Resumes every routine whose wait is over; ends those whose host is gone.
+    void FrameUpdate() override;
+
+private:
+    struct Entry {
+        Id id;
+        Handle<Object> host;
+        Step step;
+        RoutineWait wait;
+    };
+    bool HostLive(const Entry& e) const;
+    void Hook();
+
+    std::vector<Entry> routines_;
+    std::vector<Entry> running_;  // reused by each frame
+    Id next_ = 1;
+};
+
+}  // namespace qor::engine

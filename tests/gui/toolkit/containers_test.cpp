@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/toolkit/indexed_set.h"
+#include "gui/toolkit/object_pool.h"
+#include "platform/engine/engine_log.h"
+
+namespace qor {
+namespace {
+
+std::vector<char> Items(const IndexedSet<char>& s) {
+    std::vector<char> out;
+    for (int i = 0; i < s.Count(); ++i) out.push_back(s[i]);
+    return out;
+}
+
+IndexedSet<char> Abcd() {
+    IndexedSet<char> s;
+    for (char c : std::string("abcd")) s.Add(c);
+    return s;
+}
+
+// Catches a removal that keeps the order (or loses the moved element's index).
+TEST(IndexedSetTest, RemovalMovesTheLastElementIntoTheHole) {
+    IndexedSet<char> s = Abcd();
+    EXPECT_TRUE(s.Remove('b'));
+    EXPECT_EQ(Items(s), (std::vector<char>{'a', 'd', 'c'}));
+    EXPECT_EQ(s.IndexOf('d'), 1);
+    EXPECT_EQ(s.IndexOf('b'), -1);
+    EXPECT_FALSE(s.Remove('b'));
+
+    IndexedSet<char> t = Abcd();
+    t.RemoveAt(3);
+    EXPECT_EQ(Items(t), (std::vector<char>{'a', 'b', 'c'}));
+
+    IndexedSet<char> all = Abcd();
+    all.RemoveAll([](char) { return true; });
+    EXPECT_EQ(all.Count(), 0);
+    IndexedSet<char> some = Abcd();
+    some.RemoveAll([](char c) { return c == 'a' || c == 'd'; });
+    EXPECT_EQ(Items(some), (std::vector<char>{'c', 'b'}));
+    EXPECT_EQ(some.IndexOf('b'), 1);
+}
+
+// Catches duplicates slipping in and indexes left stale by Sort.
+TEST(IndexedSetTest, UniqueAddsSortAndRefusedInsert) {
+    IndexedSet<char> s;
+    EXPECT_TRUE(s.AddUnique('c'));
+    EXPECT_FALSE(s.AddUnique('c'));
+    EXPECT_THROW(s.Add('c'), ArgumentError);
+    s.Add('a');
+    s.Add('b');
+    s.Sort([](char x, char y) { return x < y; });
+    EXPECT_EQ(Items(s), (std::vector<char>{'a', 'b', 'c'}));
+    EXPECT_EQ(s.IndexOf('c'), 2);
+    EXPECT_EQ(s.IndexOf('a'), 0);
+    try {
+        s.Insert(0, 'z');
+        FAIL();
+    } catch (const NotSupportedError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Random Insertion is semantically invalid, since this structure does not guarantee ordering.");
+    }
+}
+
+// Catches counts that drift and a double release handing one object out twice.
+TEST(ObjectPoolTest, CountsReuseAndDoubleReleaseRefused) {
+    engine::LogCapture log;
+    int gets = 0;
+    int releases = 0;
+    ObjectPool<int> pool([&](int&) { ++gets; }, [&](int&) { ++releases; });
+    int* first = pool.Get();
+    int* second = pool.Get();
+    pool.Release(first);
+    EXPECT_EQ(pool.countAll(), 2);
+    EXPECT_EQ(pool.countActive(), 1);
+    EXPECT_EQ(pool.countInactive(), 1);
+    EXPECT_EQ(pool.Get(), first);
+    EXPECT_EQ(pool.countAll(), 2);
+
+    pool.Release(first);
+    pool.Release(second);
+    pool.Release(first);   // idle, not on top
+    pool.Release(second);  // idle, on top
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error,
+                        "Internal error. Trying to destroy object that is already released to pool."),
+              2u);
+    EXPECT_EQ(releases, 3);
+    int* a = pool.Get();
+    int* b = pool.Get();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(pool.countInactive(), 0);
+    EXPECT_EQ(gets, 5);
+}
+
+// Catches a pooled list that comes back with the previous user's elements.
+TEST(ListPoolTest, ReleasedListComesBackEmpty) {
+    std::vector<long long>* list = ListPool<long long>::Get();
+    list->assign({1, 2, 3});
+    ListPool<long long>::Release(list);
+    std::vector<long long>* again = ListPool<long long>::Get();
+    EXPECT_EQ(again, list);
+    EXPECT_TRUE(again->empty());
+    ListPool<long long>::Release(again);
+    {
+        PooledList<long long> scoped;
+        scoped->push_back(4);
+        EXPECT_EQ(&*scoped, list);
+    }
+    EXPECT_EQ(ListPool<long long>::pool().countActive(), 0);
+}
+
+}  // namespace
+}  // namespace qor

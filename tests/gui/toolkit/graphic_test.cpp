@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "gui/toolkit/event_system.h"
+#include "gui/toolkit/graphic.h"
+#include "gui/toolkit/graphic_raycaster.h"
+#include "platform/engine/engine_log.h"
+#include "toolkit_fixture.h"
+
+namespace qor {
+namespace {
+
+class Box : public Graphic {};
+
+// A graphic of a given number of vertices, on the vertex-helper path.
+class Many : public Graphic {
+public:
+    explicit Many(int n) : n_(n) { SetUseLegacyMeshGeneration(false); }
+    std::function<void()> onRebuild;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override {
+        vh.Clear();
+        for (int i = 0; i < n_; ++i) vh.AddVert({static_cast<float>(i), 0, 0}, {255, 255, 255, 255}, {});
+        if (onRebuild) onRebuild();
+    }
+
+private:
+    int n_;
+};
+
+class GraphicTest : public test::ToolkitTest {
+protected:
+    engine::Handle<engine::GameObject> root = Object("canvas");
+    engine::Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
+    engine::Handle<GraphicRaycaster> raycaster = root->AddComponent<GraphicRaycaster>();
+    engine::Handle<EventSystem> es = Object("es")->AddComponent<EventSystem>();
+
+    // A 100 x 100 box centred at (x, y) in screen pixels.
+    template <typename G = Box, typename... Args>
+    engine::Handle<G> At(const std::string& name, float x, float y, Args&&... args) {
+        auto go = Object(name, root);
+        go->transform().SetLocalPosition({x, y, 0});
+        return go->AddComponent<G>(std::forward<Args>(args)...);
+    }
+    std::vector<std::string> Hits(float x, float y) {
+        PointerEventData data(es.get());
+        data.position = {x, y};
+        std::vector<RaycastResult> results;
+        es->RaycastAll(data, results);
+        std::vector<std::string> names;
+        for (const auto& r : results) names.push_back(r.gameObject->name());
+        return names;
+    }
+};
+
+// Catches a setter that queues work for an unchanged value, and marks that never rebuild.
+TEST_F(GraphicTest, MarksQueueOnlyRealChangesAndRebuildOnce) {
+    auto g = At("g", 100, 100);
+    Frame();
+    const auto& queue = CanvasUpdateRegistry::instance().graphicQueue();
+    EXPECT_EQ(queue.Count(), 0);
+    const int built = g->canvasRenderer().meshUpdates();
+    g->SetColor({1, 1, 1, 1});
+    EXPECT_EQ(queue.Count(), 0);
+    g->SetColor({1, 0, 0, 1});
+    EXPECT_TRUE(queue.Contains(g.get()));
+    Frame();
+    EXPECT_EQ(g->canvasRenderer().meshUpdates(), built + 1);
+    EXPECT_FALSE(g->verticesDirty());
+    const engine::Mesh& mesh = g->canvasRenderer().mesh();
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(mesh.vertices[0], (engine::Vector3{-50, -50, 0}));
+    EXPECT_EQ(mesh.vertices[2], (engine::Vector3{50, 50, 0}));
+    EXPECT_EQ(mesh.uvChannels[0][1], (engine::Vector4{0, 1, 0, 0}));
+    EXPECT_EQ(mesh.triangles, (std::vector<int>{0, 1, 2, 2, 3, 0}));
+    EXPECT_EQ(mesh.colors32[0], (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(g->canvasRenderer().GetMaterial(0), engine::Canvas::GetDefaultCanvasMaterial());
+    EXPECT_EQ(g->canvasRenderer().texture(), engine::Canvas::whiteTexture());
+
+    // UpdateGeometryEx rebuilds although nothing is dirty.
+    g->UpdateGeometryEx();
+    EXPECT_EQ(g->canvasRenderer().meshUpdates(), built + 2);
+
+    // Disabling clears what the renderer holds and leaves the registry.
+    g->SetEnabled(false);
+    EXPECT_TRUE(g->canvasRenderer().mesh().vertices.empty());
+    EXPECT_EQ(GraphicRegistry::GetGraphicsForCanvas(canvas.get()).Count(), 0);
+}
+
+// Catches hits on graphics that opted out or were never drawn, padding
+// applied with the wrong sign, depth order reversed, and reversed graphics kept.
+TEST_F(GraphicTest, RaycasterFiltersAndOrdersHits) {
+    auto back = At("back", 100, 100);
+    auto front = At("front", 120, 100);
+    auto off = At("off", 100, 100);
+    off->SetRaycastTarget(false);
+    EXPECT_EQ(Hits(100, 100), std::vector<std::string>{});  // depth -1 before the first canvas update
+    Frame();
+    EXPECT_EQ(Hits(100, 100), (std::vector<std::string>{"front", "back"}));
+
+    EXPECT_EQ(Hits(45, 100), std::vector<std::string>{});
+    back->SetRaycastPadding({-10, 0, 0, 0});
+    EXPECT_EQ(Hits(45, 100), (std::vector<std::string>{"back"}));
+    EXPECT_EQ(Hits(155, 100), (std::vector<std::string>{"front"}));
+
+    front->transform().SetLocalRotation({0, 1, 0, 0});  // turned to face away
+    EXPECT_EQ(Hits(100, 100), (std::vector<std::string>{"back"}));
+    raycaster->SetIgnoreReversedGraphics(false);
+    EXPECT_EQ(Hits(100, 100), (std::vector<std::string>{"front", "back"}));
+
+    // A canvas group that blocks nothing refuses hits below it.
+    auto group = front->gameObject().AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(Hits(100, 100), (std::vector<std::string>{"back"}));
+    // Outside the screen nothing is hit.
+    EXPECT_EQ(Hits(-5, 100), std::vector<std::string>{});
+}
+
+// Catches the canvas-group rule: after a group that ignores its parents, no
+// further group is asked; other filters still are.
+TEST_F(GraphicTest, CanvasGroupsAboveAnIgnoringGroupAreNotAsked) {
+    auto g = At("g", 100, 100);
+    auto parentGroup = root->AddComponent<engine::CanvasGroup>();
+    parentGroup->blocksRaycasts = false;
+    EXPECT_FALSE(g->Raycast({100, 100}, nullptr));
+    auto own = g->gameObject().AddComponent<engine::CanvasGroup>();
+    own->ignoreParentGroups = true;
+    EXPECT_TRUE(g->Raycast({100, 100}, nullptr));
+    own->SetEnabled(false);
+    EXPECT_FALSE(g->Raycast({100, 100}, nullptr));
+}
+
+// Catches an over-large mesh failing the whole update instead of its element,
+// and a registration accepted during the graphic rebuild loop.
+TEST_F(GraphicTest, RebuildFailuresStayWithTheirElement) {
+    engine::LogCapture log;
+    auto fits = At<Many>("fits", 100, 100, 64999);
+    auto big = At<Many>("big", 300, 100, 65000);
+    auto other = At("other", 500, 100);
+    fits->onRebuild = [&] { other->SetColor({0, 0, 1, 1}); };
+    Frame();
+    EXPECT_EQ(fits->canvasRenderer().mesh().vertices.size(), 64999u);
+    EXPECT_EQ(big->canvasRenderer().meshUpdates(), 0);
+    EXPECT_EQ(other->canvasRenderer().meshUpdates(), 1);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Mesh can not have more than 65000 vertices"), 1u);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error,
+                        "Trying to add other for graphic rebuild while we are already inside a graphic rebuild loop. "
+                        "This is not supported."),
+              1u);
+    EXPECT_FALSE(CanvasUpdateRegistry::instance().graphicQueue().Contains(other.get()));
+}
+
+// Catches a fade that changes the graphic's own colour or never reaches its target.
+TEST_F(GraphicTest, CrossFadeTintsTheRendererOnly) {
+    auto g = At("g", 100, 100);
+    Frame();
+    g->CrossFadeAlpha(0.0f, 0.05f, true);
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_FLOAT_EQ(g->canvasRenderer().color.a, 0.0f);
+    EXPECT_FLOAT_EQ(g->canvasRenderer().color.r, 1.0f);
+    EXPECT_FLOAT_EQ(g->color().a, 1.0f);
+    g->CrossFadeColor({0.5f, 0.5f, 0.5f, 0.0f}, 0.0f, true, false, true);
+    EXPECT_FLOAT_EQ(g->canvasRenderer().color.r, 0.5f);
+    EXPECT_FLOAT_EQ(g->canvasRenderer().color.a, 0.0f);
+}
+
+// Catches the helper's quad and stream forms writing the wrong indices.
+TEST(VertexHelperTest, QuadsStreamsAndVertexAccess) {
+    VertexHelper vh;
+    UIVertex q[4];
+    for (int i = 0; i < 4; ++i) q[i].position = {static_cast<float>(i), 0, 0};
+    vh.AddVert(UIVertex{});
+    vh.AddUIVertexQuad(q);
+    EXPECT_EQ(vh.currentVertCount(), 5);
+    std::vector<UIVertex> stream;
+    vh.GetUIVertexStream(stream);
+    ASSERT_EQ(stream.size(), 6u);
+    EXPECT_EQ(stream[0].position.x, 0.0f);  // index 1 is the quad's first vertex
+    EXPECT_EQ(stream[3].position.x, 2.0f);
+    EXPECT_EQ(stream[5].position.x, 0.0f);
+    vh.Clear();
+    vh.AddUIVertexTriangleStream(stream);
+    EXPECT_EQ(vh.currentIndexCount(), 6);
+    UIVertex v;
+    vh.PopulateUIVertex(v, 1);
+    EXPECT_EQ(v.position.x, 1.0f);
+    v.color = {1, 2, 3, 4};
+    vh.SetUIVertex(v, 1);
+    engine::Mesh mesh;
+    vh.FillMesh(mesh);
+    EXPECT_EQ(mesh.colors32[1], (engine::Color32{1, 2, 3, 4}));
+    EXPECT_EQ(mesh.normals[0], VertexHelper::s_DefaultNormal);
+    EXPECT_THROW(vh.PopulateUIVertex(v, 6), OutOfRangeError);
+    VertexHelper copy(mesh);
+    EXPECT_EQ(copy.currentVertCount(), 6);
+    EXPECT_EQ(copy.currentIndexCount(), 6);
+}
+
+}  // namespace
+}  // namespace qor

@@ -1,0 +1,187 @@
+#include "platform/engine/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/camera_util.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene.h"
+
+namespace qor::engine {
+namespace {
+
+class CanvasTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    HostLoop loop{clock};
+    Scene scene{"Canvases", &loop};
+
+    Handle<GameObject> Child(const Handle<GameObject>& parent, const std::string& name) {
+        auto go = scene.CreateObject(name);
+        go->AddComponent<RectTransform>();
+        if (parent) go->transform().SetParent(&parent->transform(), false);
+        return go;
+    }
+};
+
+// Catches anchors ignored in the size, corners in the wrong order and offsets that drift.
+TEST_F(CanvasTest, RectFollowsAnchorsPivotAndOffsets) {
+    auto root = Child(nullptr, "root");
+    auto rt = root->GetComponent<RectTransform>();
+    rt->sizeDelta = {200, 100};
+    EXPECT_EQ(rt->rect(), (Rect{-100, -50, 200, 100}));
+
+    auto child = Child(root, "child");
+    auto c = child->GetComponent<RectTransform>();
+    c->anchorMin = {0, 0};
+    c->anchorMax = {1, 1};
+    c->sizeDelta = {-20, -10};
+    c->pivot = {0, 0};
+    EXPECT_EQ(c->rect(), (Rect{0, 0, 180, 90}));
+    c->SetAnchoredPosition({5, 5});
+    Vector3 corners[4];
+    c->GetWorldCorners(corners);
+    // Anchor reference: the parent's lower-left corner (-100, -50).
+    EXPECT_EQ(corners[0], (Vector3{-95, -45, 0}));
+    EXPECT_EQ(corners[1], (Vector3{-95, 45, 0}));
+    EXPECT_EQ(corners[2], (Vector3{85, 45, 0}));
+    EXPECT_EQ(corners[3], (Vector3{85, -45, 0}));
+    EXPECT_EQ(c->offsetMin(), (Vector2{5, 5}));
+    EXPECT_EQ(c->offsetMax(), (Vector2{-15, -5}));
+    c->SetOffsetMax({0, 0});
+    EXPECT_EQ(c->rect().width, 195.0f);
+    EXPECT_EQ(c->offsetMin(), (Vector2{5, 5}));
+    c->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 40);
+    EXPECT_EQ(c->rect().height, 40.0f);
+}
+
+// Catches the overlay and camera conversions disagreeing about containment.
+TEST_F(CanvasTest, ScreenPointsInRectangles) {
+    auto go = Child(nullptr, "r");
+    auto rt = go->GetComponent<RectTransform>();
+    go->transform().SetLocalPosition({100, 100, 0});
+    rt->sizeDelta = {50, 50};
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {100, 100}, nullptr));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {70, 100}, nullptr));
+    // A negative left inset enlarges the rectangle to the left only.
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {70, 100}, nullptr, {-10, 0, 0, 0}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {130, 100}, nullptr, {-10, 0, 0, 0}));
+
+    auto camGo = scene.CreateObject("cam");
+    auto cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 540;
+    cam->pixelWidth = 1920;
+    cam->pixelHeight = 1080;
+    camGo->transform().SetLocalPosition({960, 540, -10});
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {110, 90}, cam.get()));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {200, 90}, cam.get()));
+    const Vector3 s = WorldToScreenPoint(*cam, {100, 100, 0});
+    EXPECT_NEAR(s.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(s.y, 100.0f, 1e-3f);
+    const Vector3 v = WorldToViewportPoint(*cam, {960, 540, 0});
+    EXPECT_NEAR(v.x, 0.5f, 1e-6f);
+}
+
+// Catches depths numbered out of hierarchy order, stale depths of inactive
+// elements, and a notification that is not sent once per frame.
+TEST_F(CanvasTest, FrameNotifiesThenNumbersRenderersInHierarchyOrder) {
+    auto root = Child(nullptr, "canvas");
+    auto canvas = root->AddComponent<Canvas>();
+    auto a = Child(root, "a");
+    auto a1 = Child(a, "a1");
+    auto b = Child(root, "b");
+    auto ra = a->AddComponent<CanvasRenderer>();
+    auto ra1 = a1->AddComponent<CanvasRenderer>();
+    auto rb = b->AddComponent<CanvasRenderer>();
+    EXPECT_EQ(ra->absoluteDepth, -1);
+    int notified = 0;
+    int depthAtNotify = 0;
+    const int token = Canvas::willRenderCanvases().Add([&] {
+        ++notified;
+        depthAtNotify = rb->absoluteDepth;
+    });
+    clock.Advance(0.016);
+    loop.Tick();
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(depthAtNotify, -1);
+    EXPECT_EQ(ra->absoluteDepth, 0);
+    EXPECT_EQ(ra1->absoluteDepth, 1);
+    EXPECT_EQ(rb->absoluteDepth, 2);
+    a->SetActive(false);
+    loop.Tick();
+    EXPECT_EQ(notified, 2);
+    EXPECT_EQ(rb->absoluteDepth, 0);
+    Canvas::willRenderCanvases().Remove(token);
+    EXPECT_TRUE(canvas->isRootCanvas());
+    auto nested = b->AddComponent<Canvas>();
+    EXPECT_FALSE(nested->isRootCanvas());
+    EXPECT_EQ(&nested->rootCanvas(), canvas.get());
+}
+
+// Catches a renderer that keeps the caller's mesh by reference or forgets a slot.
+TEST_F(CanvasTest, RendererRecordsACopyOfTheMesh) {
+    auto go = Child(nullptr, "e");
+    auto r = go->AddComponent<CanvasRenderer>();
+    Mesh m;
+    m.vertices = {{0, 0, 0}, {1, 1, 0}};
+    m.triangles = {0, 1, 0};
+    r->SetMesh(m);
+    m.vertices.clear();
+    EXPECT_EQ(r->mesh().vertices.size(), 2u);
+    r->SetMaterial(Canvas::GetDefaultCanvasMaterial(), 0);
+    r->SetTexture(Canvas::whiteTexture());
+    EXPECT_EQ(r->materialCount(), 1);
+    EXPECT_EQ(r->GetMaterial(0), Canvas::GetDefaultCanvasMaterial());
+    EXPECT_EQ(r->GetMaterial(3), nullptr);
+    r->Clear();
+    EXPECT_TRUE(r->mesh().vertices.empty());
+    EXPECT_EQ(r->materialCount(), 0);
+    SortingLayers::Set({{0, "Default"}, {7, "Top"}});
+    EXPECT_EQ(SortingLayers::GetLayerValueFromID(7), 1);
+    EXPECT_EQ(SortingLayers::GetLayerValueFromID(99), 0);
+    SortingLayers::Set({});
+}
+
+// Catches waits counted in the wrong time and routines outliving their object.
+TEST_F(CanvasTest, RoutinesWaitAndEndWithTheirObject) {
+    class Host : public Behaviour {};
+    auto go = scene.CreateObject("h");
+    auto host = go->AddComponent<Host>();
+    loop.time().SetTimeScale(0.5f);
+    int scaled = 0;
+    int unscaled = 0;
+    int first = 0;
+    Routines::instance().Start(*host, [&, n = 0]() mutable {
+        if (n++ > 0) ++scaled;
+        return RoutineWait::WaitForSeconds(0.125f);
+    });
+    Routines::instance().Start(*host, [&, n = 0]() mutable {
+        if (n++ > 0) ++unscaled;
+        return RoutineWait::WaitForSecondsRealtime(0.125f);
+    });
+    const auto next = Routines::instance().Start(*host, [&] {
+        ++first;
+        return RoutineWait::NextFrame();
+    });
+    EXPECT_EQ(first, 1);
+    for (int i = 0; i < 4; ++i) {
+        clock.Advance(0.125);
+        loop.Tick();
+    }
+    EXPECT_EQ(unscaled, 4);
+    EXPECT_EQ(scaled, 2);
+    EXPECT_EQ(first, 5);
+    Routines::instance().Stop(next);
+    clock.Advance(0.1);
+    loop.Tick();
+    EXPECT_EQ(first, 5);
+    scene.DestroyImmediate(go);
+    clock.Advance(0.1);
+    loop.Tick();
+    EXPECT_EQ(Routines::instance().count(), 0u);
+}
+
+}  // namespace
+}  // namespace qor::engine
