@@ -89,6 +89,24 @@ struct RenderFixtureData {
         return s.index;
     }
 
+    // An animation that moves the root from (0, 0) to (10, 0) over its duration and
+    // turns the arm by `turn` radians from its start.
+    void AddAnimation(const char* name, float turn = 0, fix duration = fix::One) {
+        QorAnimationData a(name);
+        a.duration = duration;
+        QorTranslateTimeline move;
+        move.frames.resize(2);
+        move.frames[1].time = duration;
+        move.frames[1].offset = {10, 0};
+        a.translateTimelines.push_back(move);
+        QorRotateTimeline rotate;
+        rotate.boneIndex = 1;
+        rotate.frames.resize(1);
+        rotate.frames[0].angle = turn;
+        a.rotateTimelines.push_back(rotate);
+        data->animations.push_back(a);
+    }
+
     QorSkeleton Pose() const {
         QorSkeleton pose;
         QorSkeletonUtil::Initialize(pose, data);
