@@ -2,18 +2,10 @@
 
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/qor_player_systems.h"
-#include "animation/qor_skeleton_render_util.h"
-#include "animation/qor_unity_mesh_util.h"
-#include "foundation/engine_math/fconvert.h"
-#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/host_loop.h"
-#include "platform/engine/scene.h"
 
 namespace qor {
-
-using FixedMathExtension::ToFQuaternion;
-using FixedMathExtension::ToFVector3;
 
 QorPlayerComponent::QorPlayerComponent(const QorPlayerComponent& other)
     : engine::Behaviour(other),
@@ -26,18 +18,13 @@ QorPlayerComponent::QorPlayerComponent(const QorPlayerComponent& other)
 bool QorPlayerComponent::EnsureInitialized() {
     if (skeleton_.data) return true;
     if (!skeletonData) return false;
-    mesh_ = engine::Handle<engine::Mesh>::Make(skeletonData->name());
-    mesh_->MarkDynamic();
+    mesh_.Initialize(gameObject(), *skeletonData);
     transform_.Reset();
-    if (auto filter = gameObject().GetComponent<engine::MeshFilter>()) filter->sharedMesh = mesh_;
-    renderer_ = gameObject().GetComponent<engine::MeshRenderer>();
     player_.Reset();
     runtime_.Reset();
     player_.animationName = animationName;
     player_.loop = loop;
     QorSkeletonUtil::Initialize(skeleton_, skeletonData.shared());
-    render_.Reset();
-    QorSkeletonRenderUtil::Initialize(render_, skeleton_.data.get());
     return true;
 }
 
@@ -48,27 +35,14 @@ void QorPlayerComponent::OnUpdate() {
 
 void QorPlayerComponent::UpdateFrame(float deltaTime) {
     if (!EnsureInitialized()) return;
-    const engine::Transform& t = transform();
-    transform_.position = ToFVector3(t.position());
-    transform_.rotation = ToFQuaternion(t.rotation());
-    transform_.scale = ToFVector3(t.localScale());
+    QorSceneSkeletonMesh::CopyTransform(transform(), transform_);
     player_.animationName = animationName;
     player_.loop = loop;
     player_.timeScale = fix(timeScale);
     QorPlayerUtil::Update(-1, personaData.get(), transform_, player_, runtime_, skeleton_, deltaTime);
-    QorSkeletonRenderUtil::Draw(skeleton_, render_.renderData, 1.0f);
-    mesh_->Clear();
-    // Without a renderer on the object there is nothing to draw with.
-    if (renderer_) QorUnityMeshUtil::ApplyMesh(render_.renderData, *mesh_, *renderer_);
+    mesh_.Draw(skeleton_);
 }
 
-void QorPlayerComponent::OnDestroyed() {
-    QorSkeletonRenderUtil::Destroy(render_);
-    if (engine::Application::isPlaying())
-        engine::Destroy(mesh_);
-    else
-        engine::DestroyImmediate(mesh_);
-    mesh_ = nullptr;
-}
+void QorPlayerComponent::OnDestroyed() { mesh_.Destroy(); }
 
 }  // namespace qor

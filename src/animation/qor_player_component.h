@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "animation/qor_scene_skeleton_mesh.h"
 #include "animation/qor_skeleton_comps.h"
 #include "ecs/base_components.h"
 #include "platform/engine/component.h"
@@ -34,7 +35,7 @@ public:
     // For inspection; valid while the component lives.
     const QorSkeleton& skeleton() const { return skeleton_; }
     const QorPlayerRuntimeComp& runtime() const { return runtime_; }
-    const engine::Handle<engine::Mesh>& mesh() const { return mesh_; }
+    const engine::Handle<engine::Mesh>& mesh() const { return mesh_.mesh(); }
 
 protected:
     void OnCreated() override { EnsureInitialized(); }
@@ -45,13 +46,11 @@ private:
     // False while there is no skeleton data.
     bool EnsureInitialized();
 
-    engine::Handle<engine::Mesh> mesh_;
-    engine::Handle<engine::MeshRenderer> renderer_;
+    QorSceneSkeletonMesh mesh_;
     QorTransformComp transform_{};
     QorPlayerComp player_{};
     QorPlayerRuntimeComp runtime_{};
     QorSkeleton skeleton_;
-    QorSkeletonRenderComp render_{};
 };
 
 }  // namespace qor
