@@ -21,18 +21,6 @@ Handle<Material> Material::WithShader(const std::string& shader) {
     return material;
 }
 
-void Mesh::Clear() {
-    vertices.clear();
-    uv.clear();
-    colors.clear();
-    triangles.clear();
-    colors32.clear();
-    for (auto& channel : uvChannels) channel.clear();
-    normals.clear();
-    tangents.clear();
-    bounds = {};
-}
-
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds = {};
@@ -134,6 +122,11 @@ void Mesh::Clear() {
     uv.clear();
     colors.clear();
     triangles.clear();
+    colors32.clear();
+    for (auto& channel : uvChannels) channel.clear();
+    normals.clear();
+    tangents.clear();
+    bounds = {};
     vertexCount_ = 0;
     stride_ = 0;
     layout_.clear();

@@ -31,8 +31,6 @@ public:
     std::vector<Vector4> uvChannels[4];
     std::vector<Vector3> normals;
     std::vector<Vector4> tangents;
-    // Empties every stream, keeping the capacity.
-    void Clear();
     // Set by RecalculateBounds (empty at the origin for no vertices).
     Bounds bounds;
     void RecalculateBounds();
