@@ -329,16 +329,17 @@ void QorLuaRegisterField(lua_State* L, const QorDescribedField<T, M>& f, const T
 // a field's type needs only the operations its uses ask for.
 template <std::uint8_t Use, class T, class Op>
 void QorLuaForFields(Op&& op) {
-    constexpr std::size_t n = QorFormOrderOf<T>.size();
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                constexpr const auto& f = std::get<QorFormOrderOf<T>[I]>(QorReflect<T>::fields);
-                if constexpr ((f.marks.lua & Use) == Use) op(f);
-            }(),
-            ...);
-    }
-    (std::make_index_sequence<n>());
+    QorForEachFormField<T>([&]<class Ref>(Ref) {
+        if constexpr ((Ref::field.marks.lua & Use) == Use) op(Ref::field);
+    });
 }
+
+// How many fields of T the uses `Use` take.
+template <std::uint8_t Use, class T>
+inline constexpr int QorLuaFieldCount = [] {
+    int n = 0;
+    QorForEachFormField<T>([&]<class Ref>(Ref) { n += (Ref::field.marks.lua & Use) == Use ? 1 : 0; });
+    return n;
+}();
 
 }  // namespace qor

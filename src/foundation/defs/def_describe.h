@@ -18,6 +18,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "foundation/util/utilities_reflection.h"
 
@@ -40,6 +41,11 @@ enum QorLuaFieldUse : std::uint8_t {
     QorLuaNoText = 8,
     QorLuaAll = QorLuaRegister | QorLuaPush | QorLuaRead,
 };
+
+// How a record field crosses to the scripts where its type alone does not say:
+// an entity (its table, or a failure when it has none), an entity or nil, or the
+// value the Lua registry holds under the field's reference.
+enum class QorLuaAs : std::uint8_t { Value, Entity, EntityOrNil, RegistryValue };
 
 // A property check attached to a field (QorDefPropertyCheckAttribute): the
 // attribute's type, which selects the registered checker, and its arguments.
@@ -65,6 +71,9 @@ struct QorFieldMarks {
     // (QorLuaFieldUse bits) and the name it has there when that differs.
     std::uint8_t lua = 0;
     std::string_view luaName;
+    QorLuaAs luaAs = QorLuaAs::Value;
+    // An engine object pushed as registered under the object the field named holds.
+    std::string_view luaParent;
     // Written in the byte form of a record.
     bool bytes = true;
     // The field's place in the byte and script forms when that differs from
@@ -158,6 +167,21 @@ inline constexpr Lua luaPush{QorLuaPush};  // a record field the scripts are giv
 struct LuaName {
     std::string_view name;
     constexpr void Apply(QorFieldMarks& m) const { m.luaName = name; }
+};
+// A record field the scripts are given in a form its type does not say.
+struct LuaAs {
+    QorLuaAs as;
+    constexpr void Apply(QorFieldMarks& m) const {
+        m.luaAs = as;
+        m.lua = static_cast<std::uint8_t>(m.lua | QorLuaPush);
+    }
+};
+inline constexpr LuaAs luaEntity{QorLuaAs::Entity};
+inline constexpr LuaAs luaEntityOrNil{QorLuaAs::EntityOrNil};
+inline constexpr LuaAs luaRegistryValue{QorLuaAs::RegistryValue};
+struct LuaParent {
+    std::string_view field;
+    constexpr void Apply(QorFieldMarks& m) const { m.luaParent = field; }
 };
 // A record field kept in memory only.
 inline constexpr Flag noBytes{&QorFieldMarks::bytes, false};
@@ -339,6 +363,37 @@ constexpr auto QorFormOrder() {
 }
 template <QorReflected T>
 inline constexpr auto QorFormOrderOf = QorFormOrder<T>();
+
+// One field of T's own line, by its place there, as a type: a walk that chooses
+// by the field's marks at compile time reads them from `Ref::field`.
+template <QorReflected T, std::size_t I>
+struct QorFieldRef {
+    using Level = T;
+    static constexpr const auto& field = std::get<I>(QorReflect<T>::fields);
+};
+
+// Calls fn(QorFieldRef<Level, I>{}) for every field in the forms' order,
+// base-most described level first.
+template <QorReflected T, typename Fn>
+constexpr void QorForEachFormField(Fn&& fn) {
+    if constexpr (QorReflected<QorBaseOf<T>>) QorForEachFormField<QorBaseOf<T>>(fn);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (fn(QorFieldRef<T, QorFormOrderOf<T>[I]> {}), ...);
+    }
+    (std::make_index_sequence<QorFormOrderOf<T>.size()>());
+}
+
+// The place in T's own line of the field named; fails to compile when there is none.
+template <QorReflected T>
+constexpr std::size_t QorFieldIndex(std::string_view name) {
+    std::size_t at = 0;
+    std::size_t k = 0;
+    bool found = false;
+    std::apply([&](const auto&... f) { ((f.name == name ? (at = k, found = true) : false, ++k), ...); },
+               QorReflect<T>::fields);
+    if (!found) throw "no field of that name";
+    return at;
+}
 
 // The names of an enumeration used by definitions (QorDefEnumAttribute), for
 // the file form: QOR_DEF_ENUM(qor::Mode, QOR_ENUM_VALUE(Tap), QOR_ENUM_VALUE(Release));

@@ -77,15 +77,9 @@ struct QorByteForm<M> {
 // Calls fn(field) for each field of T in the byte form, in its order.
 template <QorReflected T, class Fn>
 constexpr void QorForEachByteField(Fn&& fn) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                constexpr const auto& f = std::get<QorFormOrderOf<T>[I]>(QorReflect<T>::fields);
-                if constexpr (f.marks.bytes) fn(f);
-            }(),
-            ...);
-    }
-    (std::make_index_sequence<QorFormOrderOf<T>.size()>());
+    QorForEachFormField<T>([&]<class Ref>(Ref) {
+        if constexpr (Ref::field.marks.bytes) fn(Ref::field);
+    });
 }
 
 // A described struct inside a record is written field by field.
@@ -109,19 +103,28 @@ struct QorByteForm<M> {
     }
 };
 
+// The byte form of a whole record. A record that must stay an aggregate (no
+// base) forwards its own Write and Read here.
+template <QorReflected Record>
+void QorWriteRecord(BinaryWriter& w, const Record& record) {
+    QorByteForm<Record>::Write(w, record);
+}
+// All fields are read before any is stored, so a short read changes nothing.
+template <QorReflected Record>
+void QorReadRecord(BinaryReader& r, Record& record) {
+    Record read = record;
+    QorByteForm<Record>::Read(r, read);
+    record = std::move(read);
+}
+
 // Write, Read and the size of a record's byte form.
 template <class Record>
 struct QorRecordBytes {
     // The fewest bytes a record takes: its size, when every field has a fixed one.
     static constexpr std::size_t MinBytes() { return QorByteForm<Record>::minBytes; }
 
-    void Write(BinaryWriter& w) const { QorByteForm<Record>::Write(w, static_cast<const Record&>(*this)); }
-    // All fields are read before any is stored, so a short read changes nothing.
-    void Read(BinaryReader& r) {
-        Record read = static_cast<const Record&>(*this);
-        QorByteForm<Record>::Read(r, read);
-        static_cast<Record&>(*this) = std::move(read);
-    }
+    void Write(BinaryWriter& w) const { QorWriteRecord(w, static_cast<const Record&>(*this)); }
+    void Read(BinaryReader& r) { QorReadRecord(r, static_cast<Record&>(*this)); }
 
     friend bool operator==(const QorRecordBytes&, const QorRecordBytes&) = default;
 };

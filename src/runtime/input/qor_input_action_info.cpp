@@ -80,7 +80,7 @@ void QorInputUIEventInfo::Read(BinaryReader& r) {
     valueType = static_cast<ValueType>(r.ReadInt32());
     switch (valueType) {
         case ValueType::Events: {
-            const std::int32_t k = detail::ReadBoundedCount(r, QorEventInfo::kMinBytes, "recorded interface events");
+            const std::int32_t k = detail::ReadBoundedCount(r, QorEventInfo::MinBytes(), "recorded interface events");
             eventsValue = std::vector<QorEventInfo>(static_cast<std::size_t>(k));
             for (QorEventInfo& e : eventsValue) e.Read(r);
             return;

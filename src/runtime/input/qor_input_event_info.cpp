@@ -1,25 +1,12 @@
 #include "runtime/input/qor_input_event_info.h"
 
-#include "foundation/stream/recorded_char.h"
-
 namespace qor {
 
-void QorEventInfo::Write(BinaryWriter& w) const {
-    w.WriteInt32(rawType);
-    w.WriteInt32(type);
-    w.WriteString(commandName);
-    w.WriteInt32(modifiers);
-    w.WriteInt32(keyCode);
-    WriteRecordedChar(w, character);
-}
+// Four int32 fields, the empty command name's length byte and a one-byte character.
+static_assert(QorEventInfo::MinBytes() == 18);
 
-void QorEventInfo::Read(BinaryReader& r) {
-    rawType = r.ReadInt32();
-    type = r.ReadInt32();
-    commandName = r.ReadString();
-    modifiers = r.ReadInt32();
-    keyCode = r.ReadInt32();
-    character = ReadRecordedChar(r);
-}
+void QorEventInfo::Write(BinaryWriter& w) const { QorWriteRecord(w, *this); }
+
+void QorEventInfo::Read(BinaryReader& r) { QorReadRecord(r, *this); }
 
 }  // namespace qor

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/defs/def_record_bytes.h"
 #include "foundation/stream/binary_stream.h"
 #include "platform/engine/gui_events.h"
 
 namespace qor {
 
+// Kept an aggregate, so its byte form comes from the description through
+// QorWriteRecord and QorReadRecord rather than a base.
 struct QorEventInfo {
-    // The smallest record: empty command name, one-byte character.
-    static constexpr std::size_t kMinBytes = 18;
-
     std::int32_t rawType = 0;
     std::int32_t type = 0;
     std::string commandName;
@@ -30,11 +30,19 @@ struct QorEventInfo {
         character = e.character;
     }
 
-    // The character as one UTF-8 character of 1 to 3 bytes; a lone surrogate is
-    // written as the replacement character.
+    // The fields in declaration order; the character as one UTF-8 character of 1
+    // to 3 bytes, a lone surrogate written as the replacement character.
     void Write(BinaryWriter& w) const;
-    // Throws FormatError for a character that is not 1 to 3 bytes of UTF-8.
+    // Throws FormatError for a character that is not 1 to 3 bytes of UTF-8; a
+    // failed read changes nothing.
     void Read(BinaryReader& r);
+    // The smallest record: empty command name, one-byte character.
+    static constexpr std::size_t MinBytes();
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorEventInfo, "QorEventInfo", void, QOR_FIELD(rawType), QOR_FIELD(type), QOR_FIELD(commandName),
+        QOR_FIELD(modifiers), QOR_FIELD(keyCode), QOR_FIELD(character));
+
+constexpr std::size_t qor::QorEventInfo::MinBytes() { return QorByteForm<QorEventInfo>::minBytes; }

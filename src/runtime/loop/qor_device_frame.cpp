@@ -9,19 +9,6 @@ namespace {
 std::unique_ptr<QorDeviceManager> g_deviceManager;
 }
 
-QorLuaTable QorDeviceFrame::Convert(QorLuaManager& manager) const {
-    QorLuaTable table = QorLuaTable::CreateEmpty(manager);
-    table.SetFixField("batteryLevel", batteryLevel);
-    table.SetFixField("time", time);
-    table.SetFixField("realTime", realTime);
-    QorLuaTable screenTable = QorLuaTable::CreateEmpty(manager);
-    screenTable.SetFixField("width", screen.width);
-    screenTable.SetFixField("height", screen.height);
-    table.SetTableField("screen", screenTable);
-    screenTable.Dispose();
-    return table;
-}
-
 void QorDeviceManager::InitializeInstance(const QorDeviceReadings* readings) {
     g_deviceManager = std::make_unique<QorDeviceManager>(readings);
     instance = g_deviceManager.get();

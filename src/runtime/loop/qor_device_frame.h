@@ -6,11 +6,12 @@
 #include "foundation/defs/def_record_bytes.h"
 #include "foundation/math/fix.h"
 #include "foundation/stream/binary_stream.h"
+#include "script/qor_lua_record.h"
 #include "script/qor_lua_value.h"
 
 namespace qor {
 
-class QorDeviceFrame : public QorRecordBytes<QorDeviceFrame> {
+class QorDeviceFrame : public QorRecordBytes<QorDeviceFrame>, public QorRecordLua<QorDeviceFrame> {
 public:
     struct Screen {
         fix width;
@@ -29,8 +30,8 @@ public:
     // Write and Read (five raw fix values: batteryLevel, time, realTime, screen
     // width, screen height) come from the description.
     // The scripts' "device" table: batteryLevel, time, realTime and screen {width,
-    // height}, all numbers. A new held table the caller releases.
-    QorLuaTable Convert(QorLuaManager& manager) const;
+    // height}, all numbers, from the description. A new held table the caller releases.
+    QorLuaTable Convert(QorLuaManager& manager) const { return ToTable(manager); }
 
     friend bool operator==(const QorDeviceFrame&, const QorDeviceFrame&) = default;
 };
@@ -83,6 +84,8 @@ private:
 
 }  // namespace qor
 
-QOR_DEF(qor::QorDeviceFrame::Screen, "QorDeviceFrame.Screen", void, QOR_FIELD(width), QOR_FIELD(height));
-QOR_DEF(qor::QorDeviceFrame, "QorDeviceFrame", void, QOR_FIELD(batteryLevel), QOR_FIELD(time), QOR_FIELD(realTime),
-        QOR_FIELD(screen));
+QOR_DEF(qor::QorDeviceFrame::Screen, "QorDeviceFrame.Screen", void, QOR_FIELD(width, qor::mark::luaPush),
+        QOR_FIELD(height, qor::mark::luaPush));
+QOR_DEF(qor::QorDeviceFrame, "QorDeviceFrame", void, QOR_FIELD(batteryLevel, qor::mark::luaPush),
+        QOR_FIELD(time, qor::mark::luaPush), QOR_FIELD(realTime, qor::mark::luaPush),
+        QOR_FIELD(screen, qor::mark::luaPush));

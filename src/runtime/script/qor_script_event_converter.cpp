@@ -12,79 +12,47 @@ using L_ = QorLuaLib;
 
 namespace detail {
 
-void QorScriptEventFieldPusher::PushInteger(const char* key, std::int64_t value) {
-    L_::lua_pushinteger(L_, value);
-    L_::lua_setfield(L_, -2, key);
-}
-
-void QorScriptEventFieldPusher::Number(const char* key, fix value) {
-    L_::lua_pushnumber(L_, value);
-    L_::lua_setfield(L_, -2, key);
-}
-
-void QorScriptEventFieldPusher::Boolean(const char* key, bool value) {
-    L_::lua_pushboolean(L_, value ? 1 : 0);
-    L_::lua_setfield(L_, -2, key);
-}
-
-void QorScriptEventFieldPusher::String(const char* key, const QorEventString& value) {
+void PushEventString(lua_State* lua, const QorEventString& value) {
     if (value) {
-        L_::lua_pushlstring(L_, value->data(), value->size());
+        L_::lua_pushlstring(lua, value->data(), value->size());
     } else {
-        L_::lua_pushnil(L_);
+        L_::lua_pushnil(lua);
     }
-    L_::lua_setfield(L_, -2, key);
 }
 
-void QorScriptEventFieldPusher::Vector3(const char* key, const FVector3& value) {
-    L_::qor_lua_pushvector3(L_, value);
-    L_::lua_setfield(L_, -2, key);
+void PushEventEntity(lua_State* lua, QorEntity entity, bool canBeNull) {
+    QorLuaEntityDatabase::PushEntityToStack(lua, entity, canBeNull);
 }
 
-void QorScriptEventFieldPusher::Entity(const char* key, QorEntity entity, bool canBeNull) {
-    QorLuaEntityDatabase::PushEntityToStack(L_, entity, canBeNull);
-    L_::lua_setfield(L_, -2, key);
+void PushEventEntity(lua_State* lua, std::int32_t hostEntityId, bool canBeNull) {
+    QorLuaEntityDatabase::PushEntityToStack(lua, hostEntityId, canBeNull);
 }
 
-void QorScriptEventFieldPusher::Entity(const char* key, std::int32_t hostEntityId, bool canBeNull) {
-    QorLuaEntityDatabase::PushEntityToStack(L_, hostEntityId, canBeNull);
-    L_::lua_setfield(L_, -2, key);
-}
-
-void QorScriptEventFieldPusher::Object(const char* key, const QorEngineObject& object, const QorEngineObject& parent) {
+void PushEventObject(lua_State* lua, QorScriptedUnityObjectManager* manager, const QorEngineObject& object,
+                     const QorEngineObject& parent) {
     if (!object) {
-        L_::qor_lua_pushunityobject(L_, 0, 0);
-    } else {
-        if (manager_ == nullptr) throw InvalidOperationError("No registry of engine objects for the scripts");
-        manager_->PushObject(L_, object, parent);
+        L_::qor_lua_pushunityobject(lua, 0, 0);
+        return;
     }
-    L_::lua_setfield(L_, -2, key);
+    if (manager == nullptr) throw InvalidOperationError("No registry of engine objects for the scripts");
+    manager->PushObject(lua, object, parent);
 }
 
-void QorScriptEventFieldPusher::PushSound(const QorSoundEventRef& sound) {
-    L_::lua_createtable(L_, 0, 2);
-    String("name", sound.name);
+void PushEventSound(lua_State* lua, const QorSoundEventRef& sound) {
+    L_::lua_createtable(lua, 0, 2);
+    PushEventString(lua, sound.name);
+    L_::lua_setfield(lua, -2, "name");
     // The reference's id crosses as a signed 32-bit value.
-    PushInteger("id", static_cast<std::int32_t>(sound.id));
+    L_::lua_pushinteger(lua, static_cast<std::int32_t>(sound.id));
+    L_::lua_setfield(lua, -2, "id");
 }
 
-void QorScriptEventFieldPusher::Sound(const char* key, const QorSoundEventRef& sound) {
-    PushSound(sound);
-    L_::lua_setfield(L_, -2, key);
-}
-
-void QorScriptEventFieldPusher::SoundList(const char* key, const std::vector<QorSoundEventRef>& sounds) {
-    L_::lua_createtable(L_, static_cast<int>(sounds.size()), 0);
+void PushEventSounds(lua_State* lua, const std::vector<QorSoundEventRef>& sounds) {
+    L_::lua_createtable(lua, static_cast<int>(sounds.size()), 0);
     for (std::size_t i = 0; i < sounds.size(); ++i) {
-        PushSound(sounds[i]);
-        L_::lua_rawseti(L_, -2, static_cast<int>(i + 1));
+        PushEventSound(lua, sounds[i]);
+        L_::lua_rawseti(lua, -2, static_cast<int>(i + 1));
     }
-    L_::lua_setfield(L_, -2, key);
-}
-
-void QorScriptEventFieldPusher::RegistryValue(const char* key, std::int32_t reference) {
-    L_::lua_rawgeti(L_, L_::LUA_REGISTRYINDEX, reference);
-    L_::lua_setfield(L_, -2, key);
 }
 
 void QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount) {

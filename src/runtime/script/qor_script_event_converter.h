@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "runtime/script/qor_command.h"
 #include "runtime/script/qor_script_events.h"
+#include "script/qor_lua_comp_field.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -33,83 +36,55 @@ public:
 
 namespace detail {
 
-// Pushes the value of one field and sets it on the event table on top.
-class QorScriptEventFieldPusher {
-public:
-    QorScriptEventFieldPusher(lua_State* lua, QorScriptedUnityObjectManager* manager) : L_(lua), manager_(manager) {}
+void PushEventString(lua_State* lua, const QorEventString& value);
+// Through the Lua entity database: nil or a failure for an entity without a table.
+void PushEventEntity(lua_State* lua, QorEntity entity, bool canBeNull);
+void PushEventEntity(lua_State* lua, std::int32_t hostEntityId, bool canBeNull);
+void PushEventObject(lua_State* lua, QorScriptedUnityObjectManager* manager, const QorEngineObject& object,
+                     const QorEngineObject& parent);
+void PushEventSound(lua_State* lua, const QorSoundEventRef& sound);
+void PushEventSounds(lua_State* lua, const std::vector<QorSoundEventRef>& sounds);
 
-    template <class T>
-    requires(std::is_integral_v<T> || std::is_enum_v<T>) void Integer(const char* key, T value) {
-        if constexpr (std::is_enum_v<T>) {
-            PushInteger(key, static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(value)));
+// Pushes the value of one described field of e, as its marks and its type say.
+template <class Ref, class TEvent>
+void PushEventField(lua_State* lua, QorScriptedUnityObjectManager* manager, const TEvent& e) {
+    constexpr const auto& f = Ref::field;
+    using M = typename std::remove_cvref_t<decltype(f)>::Value;
+    const M& v = e.*(f.member);
+    constexpr QorLuaAs as = f.marks.luaAs;
+    if constexpr (as == QorLuaAs::Entity || as == QorLuaAs::EntityOrNil) {
+        PushEventEntity(lua, v, as == QorLuaAs::EntityOrNil);
+    } else if constexpr (as == QorLuaAs::RegistryValue) {
+        static_assert(std::is_same_v<M, std::int32_t>, "a registry value is held by its int32 reference");
+        QorLuaLib::lua_rawgeti(lua, QorLuaLib::LUA_REGISTRYINDEX, v);
+    } else if constexpr (std::is_same_v<M, QorEngineObject>) {
+        if constexpr (f.marks.luaParent.empty()) {
+            PushEventObject(lua, manager, v, QorEngineObject());
         } else {
-            PushInteger(key, static_cast<std::int64_t>(value));
+            using Level = typename Ref::Level;
+            constexpr const auto& parent = std::get<QorFieldIndex<Level>(f.marks.luaParent)>(QorReflect<Level>::fields);
+            PushEventObject(lua, manager, v, e.*(parent.member));
         }
+    } else if constexpr (std::is_enum_v<M>) {
+        QorLuaLib::lua_pushinteger(lua, static_cast<std::int64_t>(static_cast<std::underlying_type_t<M>>(v)));
+    } else if constexpr (std::is_same_v<M, bool>) {
+        QorLuaLib::lua_pushboolean(lua, v ? 1 : 0);
+    } else if constexpr (std::is_integral_v<M>) {
+        // Signed values widen with their sign, unsigned ones without.
+        QorLuaLib::lua_pushinteger(lua, static_cast<std::int64_t>(v));
+    } else if constexpr (std::is_same_v<M, fix>) {
+        QorLuaLib::lua_pushnumber(lua, v);
+    } else if constexpr (std::is_same_v<M, QorEventString>) {
+        PushEventString(lua, v);
+    } else if constexpr (std::is_same_v<M, FVector3>) {
+        QorLuaLib::qor_lua_pushvector3(lua, v);
+    } else if constexpr (std::is_same_v<M, QorSoundEventRef>) {
+        PushEventSound(lua, v);
+    } else {
+        static_assert(std::is_same_v<M, std::vector<QorSoundEventRef>>, "no script form for this field type");
+        PushEventSounds(lua, v);
     }
-    void Number(const char* key, fix value);
-    void Boolean(const char* key, bool value);
-    void String(const char* key, const QorEventString& value);
-    void Vector3(const char* key, const FVector3& value);
-    // Through the Lua entity database: nil or a failure for an entity without a table.
-    void Entity(const char* key, QorEntity entity, bool canBeNull);
-    void Entity(const char* key, std::int32_t hostEntityId, bool canBeNull);
-    void Object(const char* key, const QorEngineObject& object, const QorEngineObject& parent);
-    void Sound(const char* key, const QorSoundEventRef& sound);
-    void SoundList(const char* key, const std::vector<QorSoundEventRef>& sounds);
-    void RegistryValue(const char* key, std::int32_t reference);
-
-private:
-    void PushInteger(const char* key, std::int64_t value);
-    void PushSound(const QorSoundEventRef& sound);
-
-    lua_State* L_;
-    QorScriptedUnityObjectManager* manager_;
-};
-
-// Counts the fields a record's VisitFields lists, so the table is sized once.
-struct QorScriptEventFieldCounter {
-    int count = 0;
-    template <class... A>
-    void Integer(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void Number(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void Boolean(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void String(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void Vector3(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void Entity(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void Object(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void Sound(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void SoundList(A&&...) {
-        ++count;
-    }
-    template <class... A>
-    void RegistryValue(A&&...) {
-        ++count;
-    }
-};
+}
 
 // Pushes the event table with "__type" and room for fieldCount more keys.
 void QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount);
@@ -118,22 +93,26 @@ void QorUnregisterEventType(lua_State* lua, int typeRef);
 
 }  // namespace detail
 
-// The converter of one event type; the fields come from the record's VisitFields.
+// The converter of one event type; the fields come from the record's description.
 template <QorHybridEvent TEvent>
 class QorScriptEventConverter final : public IQorScriptEventConverter<TEvent> {
 public:
-    void ThreadedRegister(lua_State* lua) override { typeRef_ = detail::QorRegisterEventType(lua, TEvent::kLuaName); }
+    void ThreadedRegister(lua_State* lua) override {
+        typeRef_ = detail::QorRegisterEventType(lua, QorReflect<TEvent>::schemaName.data());
+    }
     void ThreadedUnregister(lua_State* lua) override {
         detail::QorUnregisterEventType(lua, typeRef_);
         typeRef_ = -2;
     }
     void ThreadedPushToStack(lua_State* lua, QorScriptedUnityObjectManager* manager, const TEvent& e) override {
         const QorLuaStackCheck check(lua, 1);
-        detail::QorScriptEventFieldCounter counter;
-        e.VisitFields(counter);
-        detail::QorBeginEventTable(lua, typeRef_, counter.count);
-        detail::QorScriptEventFieldPusher pusher(lua, manager);
-        e.VisitFields(pusher);
+        detail::QorBeginEventTable(lua, typeRef_, QorLuaFieldCount<QorLuaPush, TEvent>);
+        QorForEachFormField<TEvent>([&]<class Ref>(Ref) {
+            if constexpr ((Ref::field.marks.lua & QorLuaPush) != 0) {
+                detail::PushEventField<Ref>(lua, manager, e);
+                QorLuaLib::lua_setfield(lua, -2, QorLuaName(Ref::field));
+            }
+        });
     }
     int typeRef() const { return typeRef_; }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The thirty framework events that reach the scripts. They are raised by several
 // layers (physics, animation, sound, platform services), so their records live
-// here, below all of them. Each record lists the fields its script table carries,
-// in the order they are set, through VisitFields; the converters walk that list.
+// here, below all of them. Each record's QOR_DEF line (at the end) gives the Lua
+// global (its schema name) and the fields its script table carries, in the order
+// they are set, with the marks of those that cross in a form their type does not
+// say (entities, registry values, engine objects under a parent); the converters
+// walk that line.
 //
 // The id of a type is its position in QorHybridEventTypes; it fixes the order of
 // registration, of the end-of-step swap and of delivery into `qor.hybridEvents`.
@@ -15,6 +18,7 @@
 
 #include "ecs/comp_types.h"
 #include "ecs/entity.h"
+#include "foundation/defs/def_describe.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
 #include "platform/engine/object.h"
@@ -37,52 +41,25 @@ struct QorSoundEventRef {
 
 using QorEngineObject = engine::Handle<engine::Object>;
 
-// The field visitor a converter hands to VisitFields: V::Integer(key, value) for
-// integers and enumerations, Number (fix), Boolean, String, Vector3,
-// Entity(key, host entity or its slot id, canBeNull), Object(key, object, parent),
-// Sound, SoundList and RegistryValue(key, reference).
-
-struct MouseDownEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "MouseDownEvent";
-    template <class V>
-    void VisitFields(V&) const {}
-};
+struct MouseDownEvent : IQorHybridEvent {};
 
 // Ids 1 to 3: a pair of entities, both with script tables.
 struct QorContactEventFields : IQorHybridEvent {
     QorEntity entity;
     QorEntity otherEntity;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Entity("entity", entity, false);
-        v.Entity("otherEntity", otherEntity, false);
-    }
 };
-struct QorBeginOverlapEvent : QorContactEventFields {
-    static constexpr const char* kLuaName = "QorBeginOverlapEvent";
-};
-struct QorEndOverlapEvent : QorContactEventFields {
-    static constexpr const char* kLuaName = "QorEndOverlapEvent";
-};
-struct QorOnHitEvent : QorContactEventFields {
-    static constexpr const char* kLuaName = "QorOnHitEvent";
-};
+struct QorBeginOverlapEvent : QorContactEventFields {};
+struct QorEndOverlapEvent : QorContactEventFields {};
+struct QorOnHitEvent : QorContactEventFields {};
 
 enum class VideoPlayerEventType : std::int32_t { None = 0, Open = 1, Finished = 2 };
 
 struct QorVideoPlayerEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorVideoPlayerEvent";
     QorEventString path;
     VideoPlayerEventType eventType = VideoPlayerEventType::None;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.String("path", path);
-        v.Integer("eventType", eventType);
-    }
 };
 
 struct QorPersonaVisualEffectEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorPersonaVisualEffectEvent";
     std::int32_t entityId = 0;
     QorEventString name;
     QorEngineObject personaData;
@@ -93,239 +70,110 @@ struct QorPersonaVisualEffectEvent : IQorHybridEvent {
     FVector3 offset;
     fix lifetime;
     bool follow = false;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Entity("entity", entityId, true);
-        v.String("name", name);
-        v.Object("personaData", personaData, QorEngineObject());
-        v.Object("prefab", prefab, personaData);
-        v.Vector3("position", position);
-        v.Vector3("scale", scale);
-        v.Vector3("offset", offset);
-        v.Number("lifetime", lifetime);
-        v.Boolean("follow", follow);
-    }
 };
 
 struct QorPersonaSoundEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorPersonaSoundEvent";
     std::int32_t entityId = 0;
     QorSoundEventRef sound;
     FVector3 position;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Entity("entity", entityId, true);
-        v.Sound("sound", sound);
-        v.Vector3("position", position);
-    }
 };
 
 struct QorPersonaEventEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorPersonaEventEvent";
     std::int32_t entityId = 0;
     QorEventString name;
     QorEventString value;
     FVector3 position;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Entity("entity", entityId, true);
-        v.String("name", name);
-        v.String("value", value);
-        v.Vector3("position", position);
-    }
 };
 
 struct QorAnimationPlayCompleteEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorAnimationPlayCompleteEvent";
     QorEntity entity;
     bool successful = false;
     QorEventString name;
     // The script's callback, held by the animation command; not released here.
     std::int32_t callbackRef = -2;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Entity("entity", entity, true);
-        v.Boolean("successful", successful);
-        v.String("name", name);
-        v.RegistryValue("callback", callbackRef);
-    }
 };
 
 struct QorAudioCallbackEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorAudioCallbackEvent";
     std::uint32_t callbackId = 0;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("callbackId", callbackId);
-    }
 };
 
 struct QorTorvaneLoginEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorTorvaneLoginEvent";
     std::int32_t error = 0;
     QorEventString openId;
     QorEventString token;
     bool isVerified = false;
     bool isGuest = false;
     QorEventString loginTime;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("error", error);
-        v.String("openId", openId);
-        v.String("token", token);
-        v.Boolean("isGuest", isGuest);
-        v.Boolean("isVerified", isVerified);
-        v.String("loginTime", loginTime);
-    }
 };
 
 // The events that carry only an int32 `error`.
 struct QorErrorEventFields : IQorHybridEvent {
     std::int32_t error = 0;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("error", error);
-    }
 };
-struct QorTorvaneLogoutEvent : QorErrorEventFields {
-    static constexpr const char* kLuaName = "QorTorvaneLogoutEvent";
-};
+struct QorTorvaneLogoutEvent : QorErrorEventFields {};
 
 struct QorTorvanePayEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorTorvanePayEvent";
     std::int32_t error = 0;
     QorEventString orderId;
     QorEventString productId;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("error", error);
-        v.String("orderId", orderId);
-        v.String("productId", productId);
-    }
 };
 
-struct QorTorvaneExitEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorTorvaneExitEvent";
-    template <class V>
-    void VisitFields(V&) const {}
-};
+struct QorTorvaneExitEvent : IQorHybridEvent {};
 
 struct QorTorvaneAntiAddictionStatusEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorTorvaneAntiAddictionStatusEvent";
     std::int32_t operation = 0;
     QorEventString message;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("operation", operation);
-        v.String("message", message);
-    }
 };
 
 struct QorTorvaneCustomerServiceMessageStatusEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorTorvaneCustomerServiceMessageStatusEvent";
     bool hasUnreadMessage = false;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Boolean("hasUnreadMessage", hasUnreadMessage);
-    }
 };
 
-struct QorTorvaneRedeemGiftEvent : QorErrorEventFields {
-    static constexpr const char* kLuaName = "QorTorvaneRedeemGiftEvent";
-};
+struct QorTorvaneRedeemGiftEvent : QorErrorEventFields {};
 
 struct QorHotfixSizeEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorHotfixSizeEvent";
     QorEventString path;
     std::int64_t size = 0;
     std::int32_t error = 0;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("size", size);
-        v.Integer("error", error);
-        v.String("path", path);
-    }
 };
 
-struct QorHotfixPathsEvent : QorErrorEventFields {
-    static constexpr const char* kLuaName = "QorHotfixPathsEvent";
-};
+struct QorHotfixPathsEvent : QorErrorEventFields {};
 
 struct QorHotfixDownloadEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorHotfixDownloadEvent";
     QorEventString path;
     std::int32_t error = 0;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.String("path", path);
-        v.Integer("error", error);
-    }
 };
 
 struct QorHotfixPrograssEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorHotfixPrograssEvent";
     QorEventString path;
     fix value;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Number("value", value);
-        v.String("path", path);
-    }
 };
 
 struct QorAudioCsEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorAudioCsEvent";
     enum class Type : std::int32_t { LoadAa = 1, UnloadAa = 2 };
     Type type = Type::LoadAa;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("type", type);
-    }
 };
 
 struct QorDiskUtlEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorDiskUtlEvent";
     std::int32_t operation = 0;
     std::int64_t size = 0;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("size", size);
-        v.Integer("operation", operation);
-    }
 };
 
 struct OrviskChangeItemEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "OrviskChangeItemEvent";
     QorEventString pageKey;
     QorEventString key;
     QorEventString value;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.String("pageKey", pageKey);
-        v.String("key", key);
-        v.String("value", value);
-    }
 };
 
 struct QorPersonaVoiceEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorPersonaVoiceEvent";
     std::int32_t entityId = 0;
     std::vector<QorSoundEventRef> voice;
     FVector3 position;
     QorEventString voiceLoader;
     std::int32_t voiceId = 0;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Entity("entity", entityId, true);
-        v.SoundList("voice", voice);
-        v.Vector3("position", position);
-        v.String("voiceLoader", voiceLoader);
-        v.Integer("voiceId", voiceId);
-    }
 };
 
 struct QorU8SdkLoginSuccessEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorU8SdkLoginSuccessEvent";
     std::int32_t userId = 0;
     QorEventString sdkUserId;
     QorEventString username;
@@ -333,55 +181,25 @@ struct QorU8SdkLoginSuccessEvent : IQorHybridEvent {
     QorEventString token;
     QorEventString extension;
     QorEventString timestamp;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("userId", userId);
-        v.String("sdkUserId", sdkUserId);
-        v.String("username", username);
-        v.String("sdkUsername", sdkUsername);
-        v.String("token", token);
-        v.String("extension", extension);
-        v.String("timestamp", timestamp);
-    }
 };
 
 struct QorU8SdkLoginFailureEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorU8SdkLoginFailureEvent";
     QorEventString message;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.String("message", message);
-    }
 };
 
-struct QorU8SdkLogoutEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorU8SdkLogoutEvent";
-    template <class V>
-    void VisitFields(V&) const {}
-};
+struct QorU8SdkLogoutEvent : IQorHybridEvent {};
 
 struct QorPayResult {
     enum class Status : std::int32_t { Fail = 0, Success = 1, Cancel = 2 };
 };
 
 struct QorPayEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorPayEvent";
     QorPayResult::Status status = QorPayResult::Status::Fail;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("status", status);
-    }
 };
 
 struct QorRedeemCodeEvent : IQorHybridEvent {
-    static constexpr const char* kLuaName = "QorRedeemCodeEvent";
     std::int32_t code = 0;
     QorEventString message;
-    template <class V>
-    void VisitFields(V& v) const {
-        v.Integer("code", code);
-        v.String("message", message);
-    }
 };
 
 // The registration table of the hybrid event types; position = id.
@@ -419,3 +237,63 @@ void QorForEachHybridEventType(F&& f) {
 }
 
 }  // namespace qor
+
+// Every pushed field is marked: the script form takes a field only when its line says so.
+#define QOR_EVENT_FIELD(member, ...) QOR_FIELD(member, ::qor::mark::luaPush __VA_OPT__(, ) __VA_ARGS__)
+QOR_DEF(qor::MouseDownEvent, "MouseDownEvent", void);
+QOR_DEF(qor::QorContactEventFields, "QorContactEventFields", void, QOR_EVENT_FIELD(entity, qor::mark::luaEntity),
+        QOR_EVENT_FIELD(otherEntity, qor::mark::luaEntity));
+QOR_DEF(qor::QorBeginOverlapEvent, "QorBeginOverlapEvent", qor::QorContactEventFields);
+QOR_DEF(qor::QorEndOverlapEvent, "QorEndOverlapEvent", qor::QorContactEventFields);
+QOR_DEF(qor::QorOnHitEvent, "QorOnHitEvent", qor::QorContactEventFields);
+QOR_DEF(qor::QorVideoPlayerEvent, "QorVideoPlayerEvent", void, QOR_EVENT_FIELD(path), QOR_EVENT_FIELD(eventType));
+QOR_DEF(qor::QorPersonaVisualEffectEvent, "QorPersonaVisualEffectEvent", void,
+        QOR_EVENT_FIELD(entityId, qor::mark::luaEntityOrNil, qor::mark::LuaName{"entity"}), QOR_EVENT_FIELD(name),
+        QOR_EVENT_FIELD(personaData), QOR_EVENT_FIELD(prefab, qor::mark::LuaParent{"personaData"}),
+        QOR_EVENT_FIELD(position), QOR_EVENT_FIELD(scale), QOR_EVENT_FIELD(offset), QOR_EVENT_FIELD(lifetime),
+        QOR_EVENT_FIELD(follow));
+QOR_DEF(qor::QorPersonaSoundEvent, "QorPersonaSoundEvent", void,
+        QOR_EVENT_FIELD(entityId, qor::mark::luaEntityOrNil, qor::mark::LuaName{"entity"}), QOR_EVENT_FIELD(sound),
+        QOR_EVENT_FIELD(position));
+QOR_DEF(qor::QorPersonaEventEvent, "QorPersonaEventEvent", void,
+        QOR_EVENT_FIELD(entityId, qor::mark::luaEntityOrNil, qor::mark::LuaName{"entity"}), QOR_EVENT_FIELD(name),
+        QOR_EVENT_FIELD(value), QOR_EVENT_FIELD(position));
+QOR_DEF(qor::QorAnimationPlayCompleteEvent, "QorAnimationPlayCompleteEvent", void,
+        QOR_EVENT_FIELD(entity, qor::mark::luaEntityOrNil), QOR_EVENT_FIELD(successful), QOR_EVENT_FIELD(name),
+        QOR_EVENT_FIELD(callbackRef, qor::mark::luaRegistryValue, qor::mark::LuaName{"callback"}));
+QOR_DEF(qor::QorAudioCallbackEvent, "QorAudioCallbackEvent", void, QOR_EVENT_FIELD(callbackId));
+QOR_DEF(qor::QorTorvaneLoginEvent, "QorTorvaneLoginEvent", void, QOR_EVENT_FIELD(error), QOR_EVENT_FIELD(openId),
+        QOR_EVENT_FIELD(token), QOR_EVENT_FIELD(isVerified), QOR_EVENT_FIELD(isGuest, qor::mark::Before{"isVerified"}),
+        QOR_EVENT_FIELD(loginTime));
+QOR_DEF(qor::QorErrorEventFields, "QorErrorEventFields", void, QOR_EVENT_FIELD(error));
+QOR_DEF(qor::QorTorvaneLogoutEvent, "QorTorvaneLogoutEvent", qor::QorErrorEventFields);
+QOR_DEF(qor::QorTorvanePayEvent, "QorTorvanePayEvent", void, QOR_EVENT_FIELD(error), QOR_EVENT_FIELD(orderId),
+        QOR_EVENT_FIELD(productId));
+QOR_DEF(qor::QorTorvaneExitEvent, "QorTorvaneExitEvent", void);
+QOR_DEF(qor::QorTorvaneAntiAddictionStatusEvent, "QorTorvaneAntiAddictionStatusEvent", void, QOR_EVENT_FIELD(operation),
+        QOR_EVENT_FIELD(message));
+QOR_DEF(qor::QorTorvaneCustomerServiceMessageStatusEvent, "QorTorvaneCustomerServiceMessageStatusEvent", void,
+        QOR_EVENT_FIELD(hasUnreadMessage));
+QOR_DEF(qor::QorTorvaneRedeemGiftEvent, "QorTorvaneRedeemGiftEvent", qor::QorErrorEventFields);
+QOR_DEF(qor::QorHotfixSizeEvent, "QorHotfixSizeEvent", void, QOR_EVENT_FIELD(path, qor::mark::After{"error"}),
+        QOR_EVENT_FIELD(size), QOR_EVENT_FIELD(error));
+QOR_DEF(qor::QorHotfixPathsEvent, "QorHotfixPathsEvent", qor::QorErrorEventFields);
+QOR_DEF(qor::QorHotfixDownloadEvent, "QorHotfixDownloadEvent", void, QOR_EVENT_FIELD(path), QOR_EVENT_FIELD(error));
+QOR_DEF(qor::QorHotfixPrograssEvent, "QorHotfixPrograssEvent", void, QOR_EVENT_FIELD(path, qor::mark::After{"value"}),
+        QOR_EVENT_FIELD(value));
+QOR_DEF(qor::QorAudioCsEvent, "QorAudioCsEvent", void, QOR_EVENT_FIELD(type));
+QOR_DEF(qor::QorDiskUtlEvent, "QorDiskUtlEvent", void, QOR_EVENT_FIELD(operation, qor::mark::After{"size"}),
+        QOR_EVENT_FIELD(size));
+QOR_DEF(qor::OrviskChangeItemEvent, "OrviskChangeItemEvent", void, QOR_EVENT_FIELD(pageKey), QOR_EVENT_FIELD(key),
+        QOR_EVENT_FIELD(value));
+QOR_DEF(qor::QorPersonaVoiceEvent, "QorPersonaVoiceEvent", void,
+        QOR_EVENT_FIELD(entityId, qor::mark::luaEntityOrNil, qor::mark::LuaName{"entity"}), QOR_EVENT_FIELD(voice),
+        QOR_EVENT_FIELD(position), QOR_EVENT_FIELD(voiceLoader), QOR_EVENT_FIELD(voiceId));
+QOR_DEF(qor::QorU8SdkLoginSuccessEvent, "QorU8SdkLoginSuccessEvent", void, QOR_EVENT_FIELD(userId),
+        QOR_EVENT_FIELD(sdkUserId), QOR_EVENT_FIELD(username), QOR_EVENT_FIELD(sdkUsername), QOR_EVENT_FIELD(token),
+        QOR_EVENT_FIELD(extension), QOR_EVENT_FIELD(timestamp));
+QOR_DEF(qor::QorU8SdkLoginFailureEvent, "QorU8SdkLoginFailureEvent", void, QOR_EVENT_FIELD(message));
+QOR_DEF(qor::QorU8SdkLogoutEvent, "QorU8SdkLogoutEvent", void);
+QOR_DEF(qor::QorPayEvent, "QorPayEvent", void, QOR_EVENT_FIELD(status));
+QOR_DEF(qor::QorRedeemCodeEvent, "QorRedeemCodeEvent", void, QOR_EVENT_FIELD(code), QOR_EVENT_FIELD(message));
+#undef QOR_EVENT_FIELD

@@ -9,6 +9,7 @@
 #include "runtime/script/qor_script_event_bus.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_entity_db.h"
+#include "script/qor_scripted_unity_object_manager.h"
 
 namespace qor {
 namespace {
@@ -79,8 +80,8 @@ protected:
     std::string Convert(const E& e) {
         QorScriptEventConverterLibrary::GetConverter<E>().ThreadedPushToStack(L, nullptr, e);
         L_::lua_setglobal(L, "converted");
-        return Eval("converted.__type == " + std::string(E::kLuaName)) == "true" ? Eval("dump(converted)")
-                                                                                 : "wrong __type";
+        return Eval("converted.__type == " + std::string(QorReflect<E>::schemaName)) == "true" ? Eval("dump(converted)")
+                                                                                               : "wrong __type";
     }
     // The step end and the next script phase's copy.
     void EndStepAndCopy() {
@@ -177,28 +178,6 @@ TEST_F(ScriptEventsTest, ConvertersSetTheCatalogueFields) {
     L_::ReleaseRef(L, nilRef);
 }
 
-// Records the keys a record sets, in order.
-struct KeyRecorder {
-    std::string keys;
-    void Add(const char* key) { keys += keys.empty() ? key : std::string(" ") + key; }
-    template <class T>
-    void Integer(const char* key, T) {
-        Add(key);
-    }
-    void Number(const char* key, fix) { Add(key); }
-    void Boolean(const char* key, bool) { Add(key); }
-    void String(const char* key, const QorEventString&) { Add(key); }
-    void Vector3(const char* key, const FVector3&) { Add(key); }
-    template <class E>
-    void Entity(const char* key, E, bool) {
-        Add(key);
-    }
-    void Object(const char* key, const QorEngineObject&, const QorEngineObject&) { Add(key); }
-    void Sound(const char* key, const QorSoundEventRef&) { Add(key); }
-    void SoundList(const char* key, const std::vector<QorSoundEventRef>&) { Add(key); }
-    void RegistryValue(const char* key, std::int32_t) { Add(key); }
-};
-
 // Every type's fields, in the order they are set (a Lua table cannot show it).
 TEST(ScriptEventCatalogue, FieldsInOrder) {
     const char* const expected[kQorHybridEventCount] = {
@@ -235,12 +214,45 @@ TEST(ScriptEventCatalogue, FieldsInOrder) {
     };
     int checked = 0;
     QorForEachHybridEventType([&]<class T>() {
-        KeyRecorder recorder;
-        T{}.VisitFields(recorder);
-        EXPECT_EQ(recorder.keys, expected[QorHybridEventId<T>]) << T::kLuaName;
+        std::string keys;
+        QorLuaForFields<QorLuaPush, T>(
+            [&](const auto& f) { keys += (keys.empty() ? "" : " ") + std::string(QorLuaName(f)); });
+        EXPECT_EQ(keys, expected[QorHybridEventId<T>]) << QorReflect<T>::schemaName;
         ++checked;
     });
     EXPECT_EQ(checked, kQorHybridEventCount);
+}
+
+// A persona data asset holding one effect template.
+class PersonaAsset final : public engine::Object, public IQorSubobjectContainer {
+public:
+    using Object::Object;
+    std::vector<engine::Handle<engine::Object>> templates;
+    std::vector<engine::Handle<engine::Object>> CollectSubobjects() override { return templates; }
+};
+
+// Catches the template pushed at the top level instead of under the persona data
+// its event names, and an absent object that is not the invalid id.
+TEST_F(ScriptEventsTest, VisualEffectTemplateIsPushedUnderItsPersonaData) {
+    QorScriptedUnityObjectManager registry;
+    auto persona = engine::Handle<PersonaAsset>::Make("persona");
+    auto effect = engine::Handle<engine::Object>::Make("effect");
+    persona->templates = {effect};
+    ASSERT_EQ(registry.AddObject(persona, "g"), 1);
+    QorPersonaVisualEffectEvent e;
+    e.personaData = persona;
+    e.prefab = effect;
+    auto pushed = [&](const QorPersonaVisualEffectEvent& event, const char* key) {
+        QorScriptEventConverterLibrary::GetConverter<QorPersonaVisualEffectEvent>().ThreadedPushToStack(L, &registry,
+                                                                                                        event);
+        L_::lua_getfield(L, -1, key);
+        const QorUnityObjectIdPair pair = L_::qor_lua_tounityobject(L, -1);
+        L_::lua_pop(L, 2);
+        return pair;
+    };
+    EXPECT_EQ(pushed(e, "personaData"), (QorUnityObjectIdPair{1, 0}));
+    EXPECT_EQ(pushed(e, "prefab"), (QorUnityObjectIdPair{2, 1}));
+    EXPECT_EQ(pushed(QorPersonaVisualEffectEvent{}, "prefab"), (QorUnityObjectIdPair{0, 0}));
 }
 
 // An entity without a script table fails the contact events only, and a failed
@@ -268,7 +280,7 @@ TEST_F(ScriptEventsTest, TypeTablesAreTheRegisteredOnes) {
     EXPECT_EQ(Eval("qor.hybridEvents[1].__type == original"), "true");
     int globals = 0;
     QorForEachHybridEventType(
-        [&]<class T>() { globals += Eval(std::string("type(") + T::kLuaName + ")") == "table" ? 1 : 0; });
+        [&]<class T>() { globals += Eval("type(" + std::string(QorReflect<T>::schemaName) + ")") == "table" ? 1 : 0; });
     EXPECT_EQ(globals, kQorHybridEventCount);
 }
 
