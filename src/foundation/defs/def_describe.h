@@ -76,6 +76,18 @@ struct QorFieldMarks {
     std::string_view luaParent;
     // Written in the byte form of a record.
     bool bytes = true;
+    // The byte form where the type alone does not say it: one unsigned byte for
+    // an int32 or enumeration; present only while the field named holds a value;
+    // a selector whose value no such field takes fails the read with this text
+    // (0 takes none and is no failure), and a flagged one is followed by a boolean
+    // telling whether its chosen field, when not zero, follows; the name of a
+    // list's elements in the error of a count too large.
+    bool oneByte = false;
+    std::string_view whenField;
+    std::int32_t whenValue = 0;
+    std::string_view selectorError;
+    bool selectorFlag = false;
+    std::string_view countName;
     // The field's place in the byte and script forms when that differs from
     // declaration order (the definition forms' order): just before or after the
     // field named.
@@ -185,6 +197,30 @@ struct LuaParent {
 };
 // A record field kept in memory only.
 inline constexpr Flag noBytes{&QorFieldMarks::bytes, false};
+inline constexpr Flag oneByte{&QorFieldMarks::oneByte, true};
+struct When {
+    template <class V>
+    requires std::is_integral_v<V> || std::is_enum_v<V>
+    constexpr When(std::string_view f, V v) : field(f), value(static_cast<std::int32_t>(v)) {}
+    std::string_view field;
+    std::int32_t value;
+    constexpr void Apply(QorFieldMarks& m) const {
+        m.whenField = field;
+        m.whenValue = value;
+    }
+};
+struct Selects {
+    std::string_view unknownValueError;
+    bool flagged = false;
+    constexpr void Apply(QorFieldMarks& m) const {
+        m.selectorError = unknownValueError;
+        m.selectorFlag = flagged;
+    }
+};
+struct Elements {
+    std::string_view elements;
+    constexpr void Apply(QorFieldMarks& m) const { m.countName = elements; }
+};
 struct Before {
     std::string_view field;
     constexpr void Apply(QorFieldMarks& m) const { m.placeBefore = field; }

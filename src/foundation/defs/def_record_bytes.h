@@ -1,8 +1,8 @@
 #pragma once
 // The byte form of a described record, walked from its QOR_DEF line: the fields
 // not marked noBytes, in the forms' order (QorFormOrder), each in the fixed form
-// of its type. A record takes Write, Read and its sizes by deriving from
-// QorRecordBytes<Record>:
+// of its type or of its marks (one byte, present by a selector, a counted list). A record takes Write, Read and its
+// sizes by deriving from QorRecordBytes<Record>:
 //
 //   struct QorTapInfo : QorRecordBytes<QorTapInfo> { std::int32_t inputId; FVector2 pressPosition; };
 //   QOR_DEF(qor::QorTapInfo, "QorTapInfo", void, QOR_FIELD(inputId), QOR_FIELD(pressPosition));
@@ -11,9 +11,12 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "foundation/defs/def_describe.h"
+#include "foundation/errors/errors.h"
 #include "foundation/stream/binary_stream.h"
+#include "foundation/stream/bounded_count.h"
 #include "foundation/stream/fix_stream.h"
 #include "foundation/stream/recorded_char.h"
 
@@ -82,24 +85,152 @@ constexpr void QorForEachByteField(Fn&& fn) {
     });
 }
 
-// A described struct inside a record is written field by field.
+namespace detail_bytes {
+
+template <class M>
+struct IsList : std::false_type {};
+template <class E>
+struct IsList<std::vector<E>> : std::true_type {
+    using Element = E;
+};
+
+template <class Ref>
+using FieldValue = typename std::remove_cvref_t<decltype(Ref::field)>::Value;
+
+// The fewest bytes of one field: a list takes its count, a byte-wide value one.
+template <class Ref>
+constexpr std::size_t FieldMinBytes() {
+    using M = FieldValue<Ref>;
+    if constexpr (Ref::field.marks.oneByte) {
+        return 1;
+    } else if constexpr (IsList<M>::value) {
+        return 4;
+    } else {
+        return QorByteForm<M>::minBytes;
+    }
+}
+
+template <class Ref, class Record>
+void WriteField(BinaryWriter& w, const Record& record) {
+    using M = FieldValue<Ref>;
+    const M& v = record.*(Ref::field.member);
+    if constexpr (Ref::field.marks.oneByte) {
+        static_assert(std::is_same_v<M, std::int32_t> || std::is_enum_v<M>, "one byte holds an int32 or enumeration");
+        w.WriteByte(static_cast<std::uint8_t>(v));
+    } else if constexpr (IsList<M>::value) {
+        w.WriteInt32(static_cast<std::int32_t>(v.size()));
+        for (const auto& e : v) QorByteForm<typename IsList<M>::Element>::Write(w, e);
+    } else {
+        QorByteForm<M>::Write(w, v);
+    }
+}
+
+template <class Ref, class Record>
+void ReadField(BinaryReader& r, Record& record) {
+    using M = FieldValue<Ref>;
+    M& v = record.*(Ref::field.member);
+    if constexpr (Ref::field.marks.oneByte) {
+        v = static_cast<M>(r.ReadByte());
+    } else if constexpr (IsList<M>::value) {
+        using E = typename IsList<M>::Element;
+        constexpr std::string_view name =
+            Ref::field.marks.countName.empty() ? Ref::field.name : Ref::field.marks.countName;
+        const std::int32_t n = detail::ReadBoundedCount(r, QorByteForm<E>::minBytes, name.data());
+        v = M(static_cast<std::size_t>(n));
+        for (auto& e : v) QorByteForm<E>::Read(r, e);
+    } else {
+        QorByteForm<M>::Read(r, v);
+    }
+}
+
+// The value of the field named in T's own line, as an int32.
+template <class T, std::size_t I, class Record>
+std::int32_t SelectorValue(const Record& record) {
+    return static_cast<std::int32_t>(record.*(std::get<I>(QorReflect<T>::fields).member));
+}
+
+// Whether a field marked When is chosen by its selector's value.
+template <class Ref, class Record>
+bool Chosen(const Record& record) {
+    using T = typename Ref::Level;
+    constexpr std::size_t s = QorFieldIndex<T>(Ref::field.marks.whenField);
+    return SelectorValue<T, s>(record) == Ref::field.marks.whenValue;
+}
+
+// Calls fn(Ref) for the fields of T's own line that the selector at place S chooses.
+template <class T, std::size_t S, class Fn>
+void ForEachChoice(Fn&& fn) {
+    QorForEachFormField<T>([&]<class Ref>(Ref) {
+        if constexpr (std::is_same_v<typename Ref::Level, T> && !Ref::field.marks.whenField.empty()) {
+            if constexpr (QorFieldIndex<T>(Ref::field.marks.whenField) == S) fn(Ref{});
+        }
+    });
+}
+
+}  // namespace detail_bytes
+
+// A described struct inside a record is written field by field; a field marked
+// When only while its selector chooses it. A flagged selector writes after
+// itself whether its chosen field holds anything but zero, and that field only then.
 template <QorReflected M>
 struct QorByteForm<M> {
     static constexpr std::size_t minBytes = [] {
         std::size_t n = 0;
-        QorForEachByteField<M>(
-            [&](const auto& f) { n += QorByteForm<typename std::remove_cvref_t<decltype(f)>::Value>::minBytes; });
+        QorForEachFormField<M>([&]<class Ref>(Ref) {
+            if constexpr (Ref::field.marks.bytes && Ref::field.marks.whenField.empty())
+                n += detail_bytes::FieldMinBytes<Ref>() + (Ref::field.marks.selectorFlag ? 1 : 0);
+        });
         return n;
     }();
+
     static void Write(BinaryWriter& w, const M& v) {
-        QorForEachByteField<M>([&](const auto& f) {
-            QorByteForm<typename std::remove_cvref_t<decltype(f)>::Value>::Write(w, v.*(f.member));
+        bool open = true;  // what the last flagged selector wrote
+        QorForEachFormField<M>([&]<class Ref>(Ref) {
+            if constexpr (Ref::field.marks.bytes) {
+                if constexpr (!Ref::field.marks.whenField.empty()) {
+                    if (!open || !detail_bytes::Chosen<Ref>(v)) return;
+                }
+                detail_bytes::WriteField<Ref>(w, v);
+                if constexpr (Ref::field.marks.selectorFlag) {
+                    open = false;
+                    detail_bytes::ForEachChoice<typename Ref::Level, QorFieldIndex<typename Ref::Level>(
+                                                                         Ref::field.name)>([&]<class Choice>(Choice) {
+                        using C = detail_bytes::FieldValue<Choice>;
+                        if (detail_bytes::Chosen<Choice>(v) && !(v.*(Choice::field.member) == C{})) open = true;
+                    });
+                    w.WriteBool(open);
+                }
+            }
         });
     }
+
     static void Read(BinaryReader& r, M& v) {
-        QorForEachByteField<M>([&](const auto& f) {
-            QorByteForm<typename std::remove_cvref_t<decltype(f)>::Value>::Read(r, v.*(f.member));
+        bool open = true;
+        QorForEachFormField<M>([&]<class Ref>(Ref) {
+            if constexpr (Ref::field.marks.bytes) {
+                if constexpr (!Ref::field.marks.whenField.empty()) {
+                    if (!open || !detail_bytes::Chosen<Ref>(v)) return;
+                }
+                detail_bytes::ReadField<Ref>(r, v);
+                if constexpr (Ref::field.marks.selectorFlag) open = r.ReadBool();
+                if constexpr (!Ref::field.marks.selectorError.empty()) CheckSelector<Ref>(v, open);
+            }
         });
+    }
+
+private:
+    // A selector's value must choose a field: with a flag, whenever the flag is
+    // set; without one, unless it is 0.
+    template <class Ref>
+    static void CheckSelector(const M& v, bool open) {
+        using T = typename Ref::Level;
+        constexpr std::size_t s = QorFieldIndex<T>(Ref::field.name);
+        const std::int32_t value = detail_bytes::SelectorValue<T, s>(v);
+        if (Ref::field.marks.selectorFlag ? !open : value == 0) return;
+        bool chosen = false;
+        detail_bytes::ForEachChoice<T, s>(
+            [&]<class Choice>(Choice) { chosen = chosen || detail_bytes::Chosen<Choice>(v); });
+        if (!chosen) throw FormatError(std::string(Ref::field.marks.selectorError) + std::to_string(value) + ".");
     }
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/defs/def_record_bytes.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/stream/binary_stream.h"
@@ -19,8 +20,6 @@ struct QorInputActionInfo {
     // The numbers equal the engine's action phases.
     enum class InputActionState : std::int32_t { Disabled = 0, Waiting = 1, Started = 2, Performed = 3, Canceled = 4 };
     enum class ValueType : std::int32_t { None = 0, Fix = 1, Vector2 = 2 };
-    // actionId, state, triggered, valueType, hasValue.
-    static constexpr std::size_t kMinBytes = 5;
 
     std::int32_t actionId = 0;
     InputActionState state = InputActionState::Disabled;
@@ -35,9 +34,13 @@ struct QorInputActionInfo {
     // Sets "path" (from the manager's ids; empty without one), "state",
     // "triggered", "valueType" and, unless None, "value" on the table at the top.
     void PushToStack(lua_State* L, const QorInputManager* paths) const;
+    // From the description: actionId, state and valueType one byte each, and the
+    // value only when it is worth storing.
     void Write(BinaryWriter& w) const;
     // Fills the record from zero; a value of unknown type throws FormatError.
     void Read(BinaryReader& r);
+    // actionId, state, triggered, valueType, hasValue.
+    static constexpr std::size_t MinBytes();
 };
 
 // The device and touch behind an action callback.
@@ -69,9 +72,6 @@ struct QorInputUIEventInfo {
         ClickOnSpace = 15,
     };
     enum class ValueType : std::int32_t { None = 0, Fix = 1, Vector2 = 2, Events = 3 };
-    // Five int32 fields and no value.
-    static constexpr std::size_t kMinBytes = 20;
-
     std::int32_t pointerId = 0;
     QorPointerType pointerType = QorPointerType::None;
     std::int32_t controlId = -1;
@@ -85,9 +85,30 @@ struct QorInputUIEventInfo {
     QorInputUIEventInfo(std::int32_t pointerId, QorPointerType pointerType, std::int32_t controlId, EventType type,
                         ValueType valueType);
 
+    // From the description: five int32 fields, then the value its type names.
     void Write(BinaryWriter& w) const;
     // Throws FormatError for a value type it does not know, or a bad event list.
     void Read(BinaryReader& r);
+    // Five int32 fields and no value.
+    static constexpr std::size_t MinBytes();
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorInputActionInfo, "QorInputActionInfo", void, QOR_FIELD(actionId, qor::mark::oneByte),
+        QOR_FIELD(state, qor::mark::oneByte), QOR_FIELD(triggered),
+        QOR_FIELD(valueType, qor::mark::oneByte,
+                  qor::mark::Selects{"Recorded input action has a value of unknown type ", true}),
+        QOR_FIELD(fixValue, qor::mark::When{"valueType", qor::QorInputActionInfo::ValueType::Fix}),
+        QOR_FIELD(vector2Value, qor::mark::When{"valueType", qor::QorInputActionInfo::ValueType::Vector2}),
+        QOR_FIELD(boolValue, qor::mark::noBytes));
+QOR_DEF(qor::QorInputUIEventInfo, "QorInputUIEventInfo", void, QOR_FIELD(pointerId), QOR_FIELD(pointerType),
+        QOR_FIELD(controlId), QOR_FIELD(type),
+        QOR_FIELD(valueType, qor::mark::Selects{"Recorded UI event has a value of unknown type "}),
+        QOR_FIELD(fixValue, qor::mark::When{"valueType", qor::QorInputUIEventInfo::ValueType::Fix}),
+        QOR_FIELD(vector2Value, qor::mark::When{"valueType", qor::QorInputUIEventInfo::ValueType::Vector2}),
+        QOR_FIELD(eventsValue, qor::mark::When{"valueType", qor::QorInputUIEventInfo::ValueType::Events},
+                  qor::mark::Elements{"recorded interface events"}));
+
+constexpr std::size_t qor::QorInputActionInfo::MinBytes() { return QorByteForm<QorInputActionInfo>::minBytes; }
+constexpr std::size_t qor::QorInputUIEventInfo::MinBytes() { return QorByteForm<QorInputUIEventInfo>::minBytes; }

@@ -13,9 +13,9 @@ void QorInputFrame::Write(BinaryWriter& w) const {
 }
 
 void QorInputFrame::Read(BinaryReader& r) {
-    const std::int32_t n = detail::ReadBoundedCount(r, QorInputActionInfo::kMinBytes, "input action records");
+    const std::int32_t n = detail::ReadBoundedCount(r, QorInputActionInfo::MinBytes(), "input action records");
     for (std::int32_t i = 0; i < n; ++i) inputActionInfos.emplace_back().Read(r);
-    const std::int32_t m = detail::ReadBoundedCount(r, QorInputUIEventInfo::kMinBytes, "UI event records");
+    const std::int32_t m = detail::ReadBoundedCount(r, QorInputUIEventInfo::MinBytes(), "UI event records");
     for (std::int32_t i = 0; i < m; ++i) uiEventInfos.emplace_back().Read(r);
     gesture.Read(r);
 }
