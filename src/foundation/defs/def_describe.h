@@ -88,6 +88,8 @@ struct QorFieldMarks {
     std::string_view selectorError;
     bool selectorFlag = false;
     std::string_view countName;
+    // An element's key: a list of these elements read from bytes holds each key once.
+    bool key = false;
     // The field's place in the byte and script forms when that differs from
     // declaration order (the definition forms' order): just before or after the
     // field named.
@@ -198,6 +200,7 @@ struct LuaParent {
 // A record field kept in memory only.
 inline constexpr Flag noBytes{&QorFieldMarks::bytes, false};
 inline constexpr Flag oneByte{&QorFieldMarks::oneByte, true};
+inline constexpr Flag key{&QorFieldMarks::key, true};
 struct When {
     template <class V>
     requires std::is_integral_v<V> || std::is_enum_v<V>
@@ -358,6 +361,13 @@ template <QorDescribed T, typename Fn>
 constexpr void QorForEachFieldDesc(Fn&& fn) {
     if constexpr (QorDescribed<QorBaseOf<T>>) QorForEachFieldDesc<QorBaseOf<T>>(fn);
     std::apply([&](const auto&... f) { (fn(f), ...); }, QorReflect<T>::fields);
+}
+
+// Copies every described field of from onto to: a clone of the described data
+// of an object whose other state (a name, an engine identity) is its own.
+template <QorDescribed T>
+void QorCopyFields(const T& from, T& to) {
+    QorForEachField<T>(to, [&](const auto& f, auto& value) { value = from.*(f.member); });
 }
 
 template <QorDescribed T>

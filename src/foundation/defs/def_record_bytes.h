@@ -40,6 +40,18 @@ struct QorByteForm<E> {
     static void Read(BinaryReader& r, E& v) { v = static_cast<E>(r.ReadInt32()); }
 };
 template <>
+struct QorByteForm<std::uint8_t> {
+    static constexpr std::size_t minBytes = 1;
+    static void Write(BinaryWriter& w, std::uint8_t v) { w.WriteByte(v); }
+    static void Read(BinaryReader& r, std::uint8_t& v) { v = r.ReadByte(); }
+};
+template <>
+struct QorByteForm<std::uint32_t> {
+    static constexpr std::size_t minBytes = 4;
+    static void Write(BinaryWriter& w, std::uint32_t v) { w.WriteUInt32(v); }
+    static void Read(BinaryReader& r, std::uint32_t& v) { v = r.ReadUInt32(); }
+};
+template <>
 struct QorByteForm<bool> {
     static constexpr std::size_t minBytes = 1;
     static void Write(BinaryWriter& w, bool v) { w.WriteBool(v); }
@@ -119,10 +131,29 @@ void WriteField(BinaryWriter& w, const Record& record) {
         w.WriteByte(static_cast<std::uint8_t>(v));
     } else if constexpr (IsList<M>::value) {
         w.WriteInt32(static_cast<std::int32_t>(v.size()));
-        for (const auto& e : v) QorByteForm<typename IsList<M>::Element>::Write(w, e);
+        if constexpr (std::is_same_v<M, std::vector<std::uint8_t>>) {
+            w.WriteBytes(v);
+        } else {
+            for (const auto& e : v) QorByteForm<typename IsList<M>::Element>::Write(w, e);
+        }
     } else {
         QorByteForm<M>::Write(w, v);
     }
+}
+
+// Elements are keyed by their field marked key: a repeated key is damaged data.
+template <class E>
+void CheckKey(const std::vector<E>& list, std::size_t at) {
+    QorForEachFormField<E>([&]<class Ref>(Ref) {
+        if constexpr (Ref::field.marks.key) {
+            const auto& k = list[at].*(Ref::field.member);
+            for (std::size_t i = 0; i < at; ++i) {
+                if (list[i].*(Ref::field.member) == k) {
+                    throw ArgumentError("An item with the same key has already been added. Key: " + std::to_string(k));
+                }
+            }
+        }
+    });
 }
 
 template <class Ref, class Record>
@@ -136,8 +167,16 @@ void ReadField(BinaryReader& r, Record& record) {
         constexpr std::string_view name =
             Ref::field.marks.countName.empty() ? Ref::field.name : Ref::field.marks.countName;
         const std::int32_t n = detail::ReadBoundedCount(r, QorByteForm<E>::minBytes, name.data());
-        v = M(static_cast<std::size_t>(n));
-        for (auto& e : v) QorByteForm<E>::Read(r, e);
+        if constexpr (std::is_same_v<M, std::vector<std::uint8_t>>) {
+            const auto bytes = r.ReadBytes(static_cast<std::size_t>(n));
+            v.assign(bytes.begin(), bytes.end());
+        } else {
+            v = M(static_cast<std::size_t>(n));
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                QorByteForm<E>::Read(r, v[i]);
+                if constexpr (QorReflected<E>) CheckKey(v, i);
+            }
+        }
     } else {
         QorByteForm<M>::Read(r, v);
     }

@@ -1,6 +1,7 @@
 #include "runtime/loop/qor_build_info.h"
 
 #include <random>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -15,14 +16,34 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string Text(const json& data, const char* key) {
-    auto it = data.find(key);
-    return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
+// One field of the lenient stored form: a value of another kind, or none, gives
+// the default; a list keeps the elements of its kind.
+template <class M>
+M FromJson(const json* v) {
+    M m{};
+    if (v == nullptr) return m;
+    if constexpr (std::is_same_v<M, std::string>) {
+        if (v->is_string()) m = v->get<std::string>();
+    } else if constexpr (std::is_same_v<M, std::int32_t>) {
+        if (v->is_number_integer()) m = v->get<std::int32_t>();
+    } else {
+        static_assert(std::is_same_v<M, std::vector<typename M::value_type>>, "no stored form for this field type");
+        if (!v->is_array()) return m;
+        for (const auto& e : *v) {
+            const bool ofKind =
+                std::is_same_v<typename M::value_type, std::string> ? e.is_string() : e.is_number_integer();
+            if (ofKind) m.push_back(FromJson<typename M::value_type>(&e));
+        }
+    }
+    return m;
 }
 
-std::int32_t Int(const json& data, const char* key) {
-    auto it = data.find(key);
-    return it != data.end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
+template <class T>
+void ReadJsonFields(const json& data, T& record) {
+    QorForEachField<T>(record, [&](const auto& f, auto& value) {
+        const auto it = data.find(f.name);
+        value = FromJson<std::remove_cvref_t<decltype(value)>>(it != data.end() ? &*it : nullptr);
+    });
 }
 
 json Parse(std::span<const std::uint8_t> bytes, const std::string& name) {
@@ -88,51 +109,19 @@ void LoadQueued(const std::string& name, void (*take)(const engine::Handle<engin
 
 }  // namespace
 
-void QorBuildVersion::Read(std::span<const std::uint8_t> bytes) {
-    const json data = Parse(bytes, name());
-    versions.clear();
-    if (auto it = data.find("versions"); it != data.end() && it->is_array()) {
-        for (const auto& n : *it) {
-            if (n.is_number_integer()) versions.push_back(n.get<std::int32_t>());
-        }
-    }
-    videoCount = Int(data, "videoCount");
-    configUrl = Text(data, "configUrl");
-    characterVoiceLoaders.clear();
-    if (auto it = data.find("characterVoiceLoaders"); it != data.end() && it->is_array()) {
-        for (const auto& n : *it) {
-            if (n.is_string()) characterVoiceLoaders.push_back(n.get<std::string>());
-        }
-    }
-    channel = Text(data, "channel");
-}
+void QorBuildVersion::Read(std::span<const std::uint8_t> bytes) { ReadJsonFields(Parse(bytes, name()), *this); }
 
 engine::Handle<QorBuildVersion> QorBuildVersion::Clone() const {
     auto copy = engine::Handle<QorBuildVersion>::Make(name());
-    copy->versions = versions;
-    copy->videoCount = videoCount;
-    copy->configUrl = configUrl;
-    copy->characterVoiceLoaders = characterVoiceLoaders;
-    copy->channel = channel;
+    QorCopyFields(*this, *copy);
     return copy;
 }
 
-void QorBuildInfo::Read(std::span<const std::uint8_t> bytes) {
-    const json data = Parse(bytes, name());
-    guid = Text(data, "guid");
-    svnVersion = Text(data, "svnVersion");
-    videoCount = Int(data, "videoCount");
-    svnUrl = Text(data, "svnUrl");
-    localPath = Text(data, "localPath");
-}
+void QorBuildInfo::Read(std::span<const std::uint8_t> bytes) { ReadJsonFields(Parse(bytes, name()), *this); }
 
 engine::Handle<QorBuildInfo> QorBuildInfo::Clone() const {
     auto copy = engine::Handle<QorBuildInfo>::Make(name());
-    copy->guid = guid;
-    copy->svnVersion = svnVersion;
-    copy->videoCount = videoCount;
-    copy->svnUrl = svnUrl;
-    copy->localPath = localPath;
+    QorCopyFields(*this, *copy);
     return copy;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/defs/def_describe.h"
 #include "platform/engine/resources.h"
 
 namespace qor {
@@ -24,9 +25,11 @@ public:
     std::vector<std::string> characterVoiceLoaders;
     std::string channel;
 
-    // The stored form: a JSON object with the field names; fields that are absent or
-    // of another kind take their defaults. Not a JSON object: StoredFormatError.
+    // The stored form: a JSON object with the described fields' names; fields that
+    // are absent or of another kind take their defaults (a list keeps the elements
+    // of its kind). Not a JSON object: StoredFormatError.
     void Read(std::span<const std::uint8_t> bytes) override;
+    // A new record of the same name with the described fields copied.
     engine::Handle<QorBuildVersion> Clone() const;
 };
 
@@ -48,7 +51,7 @@ public:
         bool haveCopyAssets = false;
     };
 
-    // The stored form, as for QorBuildVersion.
+    // The stored form and the copy, as for QorBuildVersion.
     void Read(std::span<const std::uint8_t> bytes) override;
     engine::Handle<QorBuildInfo> Clone() const;
 };
@@ -93,3 +96,8 @@ public:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorBuildVersion, "QorBuildVersion", void, QOR_FIELD(versions), QOR_FIELD(videoCount), QOR_FIELD(configUrl),
+        QOR_FIELD(characterVoiceLoaders), QOR_FIELD(channel));
+QOR_DEF(qor::QorBuildInfo, "QorBuildInfo", void, QOR_FIELD(guid), QOR_FIELD(svnVersion), QOR_FIELD(videoCount),
+        QOR_FIELD(svnUrl), QOR_FIELD(localPath));

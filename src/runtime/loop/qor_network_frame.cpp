@@ -1,59 +1,12 @@
 #include "runtime/loop/qor_network_frame.h"
 
-#include <set>
-
-#include "foundation/errors/errors.h"
-#include "foundation/stream/bounded_count.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_manager.h"
 
 namespace qor {
 
-void QorNetworkFrame::Write(BinaryWriter& writer) const {
-    writer.WriteInt32(static_cast<std::int32_t>(clients.size()));
-    for (const auto& client : clients) {
-        writer.WriteInt32(client.clientId);
-        writer.WriteInt32(static_cast<std::int32_t>(client.events.size()));
-        for (const auto& e : client.events) {
-            writer.WriteByte(e.type);
-            if (e.type == QorNetworkEvent::kMessageType) {
-                writer.WriteUInt32(e.messageId);
-                writer.WriteInt32(static_cast<std::int32_t>(e.payload.size()));
-                writer.WriteBytes(e.payload);
-            }
-        }
-    }
-}
-
-void QorNetworkFrame::Read(BinaryReader& reader) {
-    clients.clear();
-    const std::int32_t clientCount = detail::ReadBoundedCount(reader, 8, "network clients");
-    clients.reserve(static_cast<std::size_t>(clientCount));
-    std::set<std::int32_t> seen;
-    for (std::int32_t c = 0; c < clientCount; ++c) {
-        QorNetworkClientFrame client;
-        client.clientId = reader.ReadInt32();
-        // Clients are keyed by id: a repeated id is a damaged frame.
-        if (!seen.insert(client.clientId).second) {
-            throw ArgumentError("An item with the same key has already been added. Key: " +
-                                std::to_string(client.clientId));
-        }
-        const std::int32_t eventCount = detail::ReadBoundedCount(reader, 1, "network events");
-        client.events.reserve(static_cast<std::size_t>(eventCount));
-        for (std::int32_t i = 0; i < eventCount; ++i) {
-            QorNetworkEvent e;
-            e.type = reader.ReadByte();
-            if (e.type == QorNetworkEvent::kMessageType) {
-                e.messageId = reader.ReadUInt32();
-                const std::int32_t length = detail::ReadBoundedCount(reader, 1, "network message bytes");
-                auto bytes = reader.ReadBytes(static_cast<std::size_t>(length));
-                e.payload.assign(bytes.begin(), bytes.end());
-            }
-            client.events.push_back(std::move(e));
-        }
-        clients.push_back(std::move(client));
-    }
-}
+static_assert(QorNetworkFrame::MinBytes() == 4);
+static_assert(QorByteForm<QorNetworkClientFrame>::minBytes == 8);
 
 QorLuaTable QorNetworkFrame::Convert(QorLuaManager& manager) const {
     lua_State* L = manager.lua;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/defs/def_record_bytes.h"
 #include "foundation/stream/binary_stream.h"
 #include "script/qor_lua_value.h"
 
@@ -27,18 +28,17 @@ struct QorNetworkClientFrame {
     friend bool operator==(const QorNetworkClientFrame&, const QorNetworkClientFrame&) = default;
 };
 
-class QorNetworkFrame {
+class QorNetworkFrame : public QorRecordBytes<QorNetworkFrame> {
 public:
     // One entry per client id, in the order the clients were created.
     std::vector<QorNetworkClientFrame> clients;
 
     void Reset() { clients.clear(); }
-    // int32 client count; per client its int32 id, int32 event count, then per event
-    // a type byte and, for type 2 only, uint32 message id, int32 length and the bytes.
-    void Write(BinaryWriter& writer) const;
-    // Replaces the content; every count and length is checked against what remains,
-    // and a client id may appear once.
-    void Read(BinaryReader& reader);
+    // Write and Read come from the description: int32 client count; per client its
+    // int32 id, int32 event count, then per event a type byte and, for type 2 only,
+    // uint32 message id, int32 length and the bytes. Read replaces the content;
+    // every count and length is checked against what remains, and a client id may
+    // appear once.
     // The scripts' "network" table: per client id a table whose "events" array holds
     // {type} or, for messages, {type, messageId, data}. A new held table.
     QorLuaTable Convert(QorLuaManager& manager) const;
@@ -47,3 +47,11 @@ public:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorNetworkEvent, "QorNetworkEvent", void, QOR_FIELD(type),
+        QOR_FIELD(messageId, qor::mark::When{"type", qor::QorNetworkEvent::kMessageType}),
+        QOR_FIELD(payload, qor::mark::When{"type", qor::QorNetworkEvent::kMessageType},
+                  qor::mark::Elements{"network message bytes"}));
+QOR_DEF(qor::QorNetworkClientFrame, "QorNetworkClientFrame", void, QOR_FIELD(clientId, qor::mark::key),
+        QOR_FIELD(events, qor::mark::Elements{"network events"}));
+QOR_DEF(qor::QorNetworkFrame, "QorNetworkFrame", void, QOR_FIELD(clients, qor::mark::Elements{"network clients"}));

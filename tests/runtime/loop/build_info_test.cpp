@@ -80,6 +80,39 @@ TEST_F(QorBuildInfoTest, VideoCountIsAtLeastOne) {
     }
 }
 
+// Catches a stored form that fails on a field of another kind, or keeps list
+// elements of another kind, and a clone that misses a field or the name.
+TEST_F(QorBuildInfoTest, StoredFormIsLenientAndClonesCopyEveryField) {
+    const auto v = Version("V", {{"versions", {1, "two", 3, 4.5}},
+                                 {"videoCount", "3"},
+                                 {"configUrl", 7},
+                                 {"characterVoiceLoaders", {"a", 2, "b"}},
+                                 {"channel", "cn"}});
+    EXPECT_EQ(v->versions, (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(v->videoCount, 0);
+    EXPECT_EQ(v->configUrl, "");
+    EXPECT_EQ(v->characterVoiceLoaders, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(v->channel, "cn");
+    v->videoCount = 2;
+    v->configUrl = "http://cfg";
+    const auto copy = v->Clone();
+    EXPECT_EQ(copy->name(), "V");
+    EXPECT_EQ(copy->versions, v->versions);
+    EXPECT_EQ(copy->videoCount, 2);
+    EXPECT_EQ(copy->configUrl, "http://cfg");
+    EXPECT_EQ(copy->characterVoiceLoaders, v->characterVoiceLoaders);
+    EXPECT_EQ(copy->channel, "cn");
+
+    auto info = engine::Handle<QorBuildInfo>::Make("I");
+    const std::string text = R"({"guid": "g", "svnVersion": 12, "videoCount": 4, "svnUrl": "u", "localPath": "/p"})";
+    info->Read(std::vector<std::uint8_t>(text.begin(), text.end()));
+    EXPECT_EQ(info->svnVersion, "");
+    const auto infoCopy = info->Clone();
+    EXPECT_EQ(infoCopy->name(), "I");
+    EXPECT_EQ(infoCopy->guid + infoCopy->svnUrl + infoCopy->localPath, "gu/p");
+    EXPECT_EQ(infoCopy->videoCount, 4);
+}
+
 // Catches a LoadInfo that completes at the call: the identity getters stay empty
 // until the asset library's scheduler has run the queued loads.
 TEST_F(QorBuildInfoTest, LoadInfoCompletesLater) {
