@@ -1,6 +1,7 @@
 // The load manager's step with many handles waiting: one Update over 1,000
 // unfinished handles should cost at most three times a bare loop that adds the
-// step's time to 1,000 fix clocks, the least any such watch must do.
+// step's time to 1,000 fix clocks and tests each against the time-out, the least
+// any such watch must do.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -33,12 +34,21 @@ void UpdateUnfinished(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kHandles);
 }
 
+// Called for a clock past the time-out; never in this run.
+[[gnu::noinline]] void ReportTimeout(int index) { benchmark::DoNotOptimize(index); }
+
+// The least a watch of 1,000 loads must do: one clock per load, each advanced by
+// the step's time and tested against the time-out. A clock past it is reported,
+// so every clock is its own step, as a handle is.
 void AddToClocks(benchmark::State& state) {
     std::array<fix, kHandles> clocks{};
     fix delta = kDelta;
     for (auto _ : state) {
         benchmark::DoNotOptimize(delta);
-        for (fix& clock : clocks) clock += delta;
+        for (int i = 0; i < kHandles; ++i) {
+            clocks[static_cast<std::size_t>(i)] += delta;
+            if (clocks[static_cast<std::size_t>(i)] > QorLoadHandle::MaxLoadTime) ReportTimeout(i);
+        }
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(clocks.data());

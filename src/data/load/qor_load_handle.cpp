@@ -18,12 +18,8 @@ void QorLoadContext::Dispose() {
     assetLoader_->Dispose();
 }
 
-bool QorLoadHandle::CheckLoaded(QorReplay* replay, QorFrameInfo& frame) {
-    currentTime_ += frame.deltaTime;
-    const bool loaded = IsLoaded(replay, frame);
-    if (!loaded && currentTime_ > MaxLoadTime)
-        QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, "Load timeout: " + ToString());
-    return loaded;
+void QorLoadHandle::LogTimeout() const {
+    QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, "Load timeout: " + ToString());
 }
 
 }  // namespace qor

@@ -7,6 +7,7 @@
 #include "foundation/asset_interfaces/asset_loader.h"
 
 #include "foundation/math/fix.h"
+#include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_load_manager_base.h"
 #include "script/qor_scripted_unity_object_manager.h"
 
@@ -14,7 +15,6 @@ struct lua_State;
 
 namespace qor {
 
-class QorFrameInfo;
 class QorReplay;
 
 // What every handle of one run needs: the id counter, the playback flag and the
@@ -62,7 +62,13 @@ public:
     }
     // Adds the step's time, tests the handle and, once past MaxLoadTime, logs the
     // time-out in every step it stays unfinished.
-    bool CheckLoaded(QorReplay* replay, QorFrameInfo& frame);
+    // Inline: the manager runs it for every waiting handle in every step.
+    bool CheckLoaded(QorReplay* replay, QorFrameInfo& frame) {
+        currentTime_ += frame.deltaTime;
+        const bool loaded = IsLoaded(replay, frame);
+        if (!loaded && currentTime_ > MaxLoadTime) LogTimeout();
+        return loaded;
+    }
     // How the frame record sees the handle once it has finished.
     virtual QorLoadedHandleView View() const { return {id_, QorLoadedHandleView::Kind::Other, nullptr, 0, {}}; }
     virtual void CompleteLoadTask(lua_State* L) = 0;
@@ -74,6 +80,8 @@ protected:
     QorLoadContext& context_;
 
 private:
+    void LogTimeout() const;
+
     std::int32_t id_;
     fix currentTime_;
 };

@@ -21,6 +21,7 @@ Error UnknownType(LocalValueItemType type) {
 }  // namespace
 
 void QorLocalValueLoadHandle::DoLoad() {
+    waitsForRecord_ = context_.isPlaybackMode && isLoadRequest();
     if (context_.isPlaybackMode) return;
     switch (type_) {
         case LocalValueItemType::Save: Store().SetString(key_, value_); return;
@@ -31,7 +32,12 @@ void QorLocalValueLoadHandle::DoLoad() {
 }
 
 bool QorLocalValueLoadHandle::IsLoaded(QorReplay*, QorFrameInfo& frame) {
-    if (!context_.isPlaybackMode || !isLoadRequest()) return true;
+    if (!waitsForRecord_) return true;
+    // Most steps list no stored value: no lookup, and no work beyond this test.
+    return !frame.loadedLocalValues.empty() && TakeRecorded(frame);
+}
+
+bool QorLocalValueLoadHandle::TakeRecorded(const QorFrameInfo& frame) {
     const std::string* recorded = frame.loadedLocalValues.Find(id());
     if (recorded == nullptr) return false;
     loadedValue_ = *recorded;

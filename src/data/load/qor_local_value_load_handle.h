@@ -26,7 +26,10 @@ protected:
     bool IsLoaded(QorReplay* replay, QorFrameInfo& frame) override;
 
 private:
+    bool TakeRecorded(const QorFrameInfo& frame);
     LocalValueItemType type_;
+    // A read started in playback: finished once the record answers it.
+    bool waitsForRecord_ = false;
     std::string key_;
     std::string value_;
     std::int32_t futureRef_;

@@ -72,7 +72,8 @@ bool QorWebLoadHandle::MaySendToken(const std::string& uri) {
 }
 
 void QorWebLoadHandle::DoLoad() {
-    if (context_.isPlaybackMode) return;
+    fromRecord_ = context_.isPlaybackMode;
+    if (fromRecord_) return;
     if (verb_ != "GET" && verb_ != "POST" && verb_ != "PUT" && verb_ != "DELETE") {
         throw QorArgumentError("Unrecognized verb: '" + verb_ + "'", "info.verb");
     }
@@ -93,13 +94,15 @@ void QorWebLoadHandle::DoLoad() {
     request_ = std::move(request);
 }
 
+bool QorWebLoadHandle::TakeRecorded(const QorFrameInfo& frame) {
+    const QorWebResponse* recorded = frame.loadedWebRequests.Find(id());
+    if (recorded == nullptr) return false;
+    response_ = *recorded;
+    return true;
+}
+
 bool QorWebLoadHandle::IsLoaded(QorReplay*, QorFrameInfo& frame) {
-    if (context_.isPlaybackMode) {
-        const QorWebResponse* recorded = frame.loadedWebRequests.Find(id());
-        if (recorded == nullptr) return false;
-        response_ = *recorded;
-        return true;
-    }
+    if (fromRecord_) return !frame.loadedWebRequests.empty() && TakeRecorded(frame);
     if (answered_) return true;
     if (!request_ || !request_->isDone()) return false;
     const auto& bytes = request_->bytes();

@@ -32,6 +32,7 @@ protected:
     bool IsLoaded(QorReplay* replay, QorFrameInfo& frame) override;
 
 private:
+    bool TakeRecorded(const QorFrameInfo& frame);
     std::string uri_;
     std::string token_;
     std::string verb_;
@@ -41,6 +42,8 @@ private:
     QorWebResponse response_;
     // Answered without a request (a token refused).
     bool answered_ = false;
+    // Started in playback: the record answers.
+    bool fromRecord_ = false;
 };
 
 }  // namespace qor
