@@ -82,6 +82,7 @@ constexpr QorProgramLine kLines[] = {
     {"IQorGuiManagerFactory", &Own<IQorGuiManagerFactory, QorGuiManagerFactory>},
     {"IQorGuiScriptPhase", &Own<IQorGuiScriptPhase, QorGuiScriptPhase>},
     {"IQorGuiInput", &Own<IQorGuiInput, QorGuiInput>},
+    {"IQorGuiCameraSource", &Own<IQorGuiCameraSource, QorGuiCameraSource>},
     // A run's start: the play mode's input manager and its frame records.
     {"IQorInputManagerFactory", &Own<IQorInputManagerFactory, QorRuntimeInputManagerFactory>},
     {"IQorFrameInputParts", &Own<IQorFrameInputParts, QorInputFrameParts>},

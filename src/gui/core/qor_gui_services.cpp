@@ -1,5 +1,10 @@
 #include "gui/core/qor_gui_services.h"
 
+#include "foundation/log/qor_logger.h"
+#include "gui/core/qor_input_module.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
 #include "runtime/script/qor_scripted_game.h"
 
 namespace qor {
@@ -31,6 +36,29 @@ void QorGuiScriptPhase::Update() {
     QorGuiManager* m = CurrentGuiManager();
     QorScriptedGame* run = QorScriptedGame::current();
     if (m && run && run->scriptThread().lua()) m->Update(run->scriptThread().lua());
+}
+
+std::unique_ptr<IQorInputModule> QorGuiInput::InstantiateInputModule(const std::string& name) {
+    engine::Resources* resources = engine::Resources::current();
+    const auto prefab = resources != nullptr ? resources->Load<engine::GameObject>(name) : nullptr;
+    if (!prefab) {
+        // A game without the template runs without interface input.
+        QorLogger::Warning({"QOR", "InputSystem"}, "Cannot find input module '{0}'.", name);
+        return nullptr;
+    }
+    const auto copy = engine::Instantiate(*prefab);
+    auto module = copy->GetComponent<QorInputModule>();
+    if (!module) {
+        QorLogger::Error({"QOR", "InputSystem"}, "Input module '{0}' has no QorInputModule.", name);
+        engine::DestroyImmediate(copy);
+        return nullptr;
+    }
+    return std::make_unique<QorInputModuleLink>(module);
+}
+
+bool QorGuiCameraSource::GetGuiCamera(engine::Handle<engine::Camera>& camera) {
+    camera = nullptr;
+    return CurrentGuiManager() != nullptr;
 }
 
 void QorGuiInput::ClearAllCachedEventsInControls() {

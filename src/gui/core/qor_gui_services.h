@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/core/qor_gui_manager.h"
+#include "gui/toolkit/event_data.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/loop/qor_game.h"
 #include "runtime/script/qor_script_phase_services.h"
@@ -40,7 +41,16 @@ public:
 
 class QorGuiInput final : public IQorGuiInput {
 public:
+    // A copy of the template object `name` from the engine's resources; null
+    // (logged) when there is none or it carries no QorInputModule.
+    std::unique_ptr<IQorInputModule> InstantiateInputModule(const std::string& name) override;
     void ClearAllCachedEventsInControls() override;
+};
+
+// Pointer events' default camera: the current run's GUI camera.
+class QorGuiCameraSource final : public IQorGuiCameraSource {
+public:
+    bool GetGuiCamera(engine::Handle<engine::Camera>& camera) override;
 };
 
 }  // namespace qor

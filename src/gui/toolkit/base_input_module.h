@@ -35,6 +35,9 @@ public:
     EventSystem* eventSystem() const;
 
 protected:
+    BaseInputModule() = default;
+    // A copy starts without event system or cached records.
+    BaseInputModule(const BaseInputModule& other) : UIBehaviour(other) {}
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -14,6 +14,15 @@ class BaseInputModule;
 
 class EventSystem : public UIBehaviour {
 public:
+    EventSystem() = default;
+    // A copy keeps the settings and starts without modules, selection or focus loss.
+    EventSystem(const EventSystem& other)
+        : UIBehaviour(other),
+          m_FirstSelected(other.m_FirstSelected),
+          m_sendNavigationEvents(other.m_sendNavigationEvents),
+          m_DragThreshold(other.m_DragThreshold) {}
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<EventSystem>(*this); }
+
     // The earliest enabled system, or null; valid while it stays enabled.
     static EventSystem* current();
     // Moves the system to the front of the enabled list.
