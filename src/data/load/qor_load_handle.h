@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "data/defs/def_binary_collection.h"
+#include "data/load/qor_content_delivery.h"
 #include "foundation/asset_interfaces/asset_loader.h"
 
 #include "foundation/math/fix.h"
@@ -30,6 +32,15 @@ public:
 
     // Valid as long as the context.
     QorAssetLoader& assetLoader() { return *assetLoader_; }
+    // The game's definitions; none until set. Valid until set again.
+    const QorDefBinaryCollection* defBinaryCollection() const { return defBinaryCollection_.get(); }
+    void SetDefBinaryCollection(std::shared_ptr<const QorDefBinaryCollection> collection) {
+        defBinaryCollection_ = std::move(collection);
+    }
+    // Where the content handles' results go; the native library unless set.
+    QorContentDelivery& delivery() { return delivery_ != nullptr ? *delivery_ : libraryDelivery_; }
+    // Not owned; null goes back to the native library.
+    void SetDelivery(QorContentDelivery* delivery) { delivery_ = delivery; }
     QorScriptedUnityObjectManager& unityObjectManager() { return unityObjectManager_; }
     // The next load id; the handles draw from the same sequence.
     std::int32_t GetLoadId() { return currentId_++; }
@@ -39,6 +50,9 @@ public:
 
 private:
     std::unique_ptr<QorAssetLoader> assetLoader_;
+    std::shared_ptr<const QorDefBinaryCollection> defBinaryCollection_;
+    QorContentDelivery libraryDelivery_;
+    QorContentDelivery* delivery_ = nullptr;
     QorScriptedUnityObjectManager unityObjectManager_;
     std::int32_t currentId_ = 1;
 };

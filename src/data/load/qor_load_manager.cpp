@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "data/load/qor_conf_load_handle.h"
 #include "data/load/qor_local_value_load_handle.h"
+#include "data/load/qor_unity_object_load_handle.h"
 #include "data/load/qor_web_load_handle.h"
 #include "data/qor_unity_pool_manager.h"
 #include "ecs/world.h"
@@ -56,18 +58,21 @@ std::unique_ptr<QorLoadHandle> QorLoadManager::MakeContentHandle(QorLoadContext&
 
 void QorLoadManager::Add(std::unique_ptr<QorLoadHandle> handle) { pendingLoadHandles_.push_back(std::move(handle)); }
 
-void QorLoadManager::LoadConf(const std::string& name, bool, std::int32_t, std::int32_t, ConfLoadType,
-                              const std::string&) {
-    if (context_) Add(MakeContentHandle(*context_, "[Conf] " + name));
+void QorLoadManager::LoadConf(const std::string& name, bool byGuid, std::int32_t futureRef, std::int32_t priority,
+                              ConfLoadType type, const std::string& stacktrace) {
+    if (context_)
+        Add(std::make_unique<QorConfLoadHandle>(*context_, name, byGuid, futureRef, priority, type, stacktrace));
 }
 
 void QorLoadManager::LoadMap(const std::string& name, std::int32_t, std::int32_t, const std::string&) {
     if (context_) Add(MakeContentHandle(*context_, "[Map] " + name));
 }
 
-void QorLoadManager::LoadUnityObject(const std::string&, const std::string& assetName, std::int32_t, std::int32_t,
-                                     std::int32_t, const std::string&) {
-    if (context_) Add(MakeContentHandle(*context_, "[Asset] " + assetName));
+void QorLoadManager::LoadUnityObject(const std::string& guid, const std::string& assetName, std::int32_t assetType,
+                                     std::int32_t futureRef, std::int32_t priority, const std::string& stacktrace) {
+    if (context_)
+        Add(std::make_unique<QorUnityObjectLoadHandle>(*context_, guid, assetName, assetType, futureRef, priority,
+                                                       stacktrace));
 }
 
 void QorLoadManager::LoadGui(const std::string& name, std::int32_t, std::int32_t, const std::string&) {

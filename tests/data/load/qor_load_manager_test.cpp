@@ -93,7 +93,7 @@ TEST_F(LoadManagerTest, IdsCountAcrossKindsAndFailedStartsAreContained) {
     Step();
     // The failed starts are logged with their messages and dropped; the rest started.
     EXPECT_EQ(CountContaining(log, "Unrecognized verb: 'PATCH'"), 1u);
-    EXPECT_EQ(CountContaining(log, "[Conf] Vexa/a"), 1u);
+    EXPECT_EQ(CountContaining(log, "Error loading conf 'Vexa/a': no definition collection is loaded"), 1u);
     EXPECT_EQ(manager.loadingCount(), 2u);
     auto frame = StepUntilLoaded();
     ASSERT_TRUE(frame);

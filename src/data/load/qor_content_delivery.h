@@ -1,0 +1,38 @@
+#pragma once
+// The native library calls through which the content handles hand their results
+// to the scripts, in one place so that their order can be watched: the default
+// makes the QorLib calls; tests record them instead.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "script/qor_lib.h"
+
+namespace qor {
+
+class QorContentDelivery {
+public:
+    virtual ~QorContentDelivery() = default;
+    virtual void GenerateUnityObjectInfo(lua_State* L, const std::string& guid, const std::string& assetName,
+                                         std::int32_t objectId) {
+        QorLib::qor_generate_unity_object_info(L, guid.c_str(), assetName.c_str(), objectId);
+    }
+    virtual void GenerateConfRef(lua_State* L, const std::string& name) {
+        QorLib::qor_generate_conf_ref(L, name.c_str());
+    }
+    virtual void GenerateConfTable(lua_State* L, const std::string& name, std::span<const std::uint8_t> data) {
+        QorLib::qor_generate_conf_table(L, name.c_str(), data);
+    }
+    virtual void ReleaseConfRef(lua_State* L, const std::string& name) {
+        QorLib::qor_release_conf_ref(L, name.c_str());
+    }
+    virtual void CompleteConfLoad(lua_State* L, const std::string& name, std::int32_t futureRef, ConfLoadType type) {
+        QorLib::qor_complete_conf_load(L, name.c_str(), futureRef, type);
+    }
+    virtual void CompleteUnityObjectLoad(lua_State* L, const std::string& guid, const std::string& assetName,
+                                         std::int32_t objectId, std::int32_t futureRef) {
+        QorLib::qor_complete_unity_object_load(L, guid.c_str(), assetName.c_str(), objectId, futureRef);
+    }
+};
+
+}  // namespace qor

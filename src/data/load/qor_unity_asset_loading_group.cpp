@@ -1,0 +1,38 @@
+#include "data/load/qor_unity_asset_loading_group.h"
+
+#include <algorithm>
+
+#include "data/load/qor_load_handle.h"
+
+namespace qor {
+
+void QorUnityAssetLoadingGroup::Load(QorLoadContext& context, const QorUnityAssetInfo& info, std::int32_t priority) {
+    if (std::any_of(requests_.begin(), requests_.end(), [&](const auto& r) { return r.first == info; })) return;
+    const QorAssetInfo key{info.guid, priority, static_cast<QorUnityAssetType>(info.assetType)};
+    std::shared_ptr<QorAssetRequest> request;
+    if (context.isPlaybackMode) {
+        request = std::make_shared<QorAssetRequest>();
+        request->ForceSetResult(context.assetLoader().Load(key));
+    } else {
+        request = context.assetLoader().LoadAsync(key);
+    }
+    // A type number the loader does not know loads nothing: done, with no object.
+    if (!request) {
+        request = std::make_shared<QorAssetRequest>();
+        request->ForceSetResult(nullptr);
+    }
+    requests_.emplace_back(info, std::move(request));
+}
+
+bool QorUnityAssetLoadingGroup::AllDone() const {
+    return std::all_of(requests_.begin(), requests_.end(), [](const auto& r) { return r.second->isDone(); });
+}
+
+void QorUnityAssetLoadingGroup::Deliver(QorLoadContext& context, lua_State* L) const {
+    for (const auto& [info, request] : requests_) {
+        const std::int32_t id = context.unityObjectManager().AddObject(request->result(), info.guid);
+        context.delivery().GenerateUnityObjectInfo(L, info.guid, info.assetName, id);
+    }
+}
+
+}  // namespace qor

@@ -1,0 +1,41 @@
+#include "data/load/qor_unity_object_load_handle.h"
+
+#include <exception>
+
+#include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
+
+namespace qor {
+
+void QorUnityObjectLoadHandle::DoLoad() {
+    if (assetType_ < 0 || assetType_ > 8) {
+        QorLogger::Log(
+            QorLogType::Error, {"QOR"}, nullptr,
+            "Unknown asset type " + std::to_string(assetType_) + " of unity object '" + assetName_ + "'" + stacktrace_);
+        return;
+    }
+    const QorAssetInfo key{guid_, priority_, static_cast<QorUnityAssetType>(assetType_)};
+    try {
+        if (context_.isPlaybackMode)
+            data_ = context_.assetLoader().Load(key);
+        else
+            request_ = context_.assetLoader().LoadAsync(key);
+    } catch (const std::exception& e) {
+        throw Error("Error loading unity object '" + assetName_ + "': " + e.what() + stacktrace_);
+    }
+}
+
+bool QorUnityObjectLoadHandle::IsLoaded(QorReplay*, QorFrameInfo& frame) {
+    if (context_.isPlaybackMode) return frame.loadedIds.Contains(id());
+    if (!request_) return true;
+    if (!request_->isDone()) return false;
+    data_ = request_->result();
+    return true;
+}
+
+void QorUnityObjectLoadHandle::CompleteLoadTask(lua_State* L) {
+    const std::int32_t objectId = context_.unityObjectManager().AddObject(data_, guid_);
+    context_.delivery().CompleteUnityObjectLoad(L, guid_, assetName_, objectId, futureRef_);
+}
+
+}  // namespace qor

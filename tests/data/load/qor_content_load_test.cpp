@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "asset_loader_fixture.h"
+#include "data/load/qor_content_delivery.h"
+#include "data/load/qor_load_manager.h"
+#include "runtime/loop/qor_frame_info.h"
+
+namespace qor {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Every call a content handle makes into the scripts, as one line each.
+class RecordingDelivery final : public QorContentDelivery {
+public:
+    std::vector<std::string> calls;
+    void GenerateUnityObjectInfo(lua_State*, const std::string& guid, const std::string& name,
+                                 std::int32_t id) override {
+        calls.push_back("info " + guid + " " + name + " " + std::to_string(id));
+    }
+    void GenerateConfRef(lua_State*, const std::string& name) override { calls.push_back("ref " + name); }
+    void GenerateConfTable(lua_State*, const std::string& name, std::span<const std::uint8_t> data) override {
+        calls.push_back("table " + name + " " + std::to_string(data.size()));
+    }
+    void ReleaseConfRef(lua_State*, const std::string& name) override { calls.push_back("release " + name); }
+    void CompleteConfLoad(lua_State*, const std::string& name, std::int32_t futureRef, ConfLoadType) override {
+        calls.push_back("complete " + name + " " + std::to_string(futureRef));
+    }
+    void CompleteUnityObjectLoad(lua_State*, const std::string& guid, const std::string& name, std::int32_t id,
+                                 std::int32_t futureRef) override {
+        calls.push_back("object " + guid + " " + name + " " + std::to_string(id) + " " + std::to_string(futureRef));
+    }
+};
+
+struct Asset {
+    const char* guid;
+    const char* name;
+};
+
+// An entry whose header lists the dependencies and assets (type 8), padded with
+// `extra` data bytes so that contents differ in size.
+QorDefBinaryEntry Entry(const std::string& path, const std::string& guid, const std::vector<std::string>& deps,
+                        const std::vector<Asset>& assets, std::size_t extra = 0) {
+    QorDefFileHeader header;
+    for (const auto& d : deps) header.AddDefDependency(d);
+    for (const Asset& a : assets) header.AddUnityAssetEntry(std::string(a.guid), std::string(a.name), 8);
+    BinaryWriter w;
+    w.WriteInt32(7);
+    header.Write(w);
+    const Bytes data(extra, 1);
+    w.WriteBytes(data.data(), data.size());
+    return QorDefBinaryEntry(path, guid, w.Take());
+}
+
+class ContentLoadTest : public test::AssetLoaderTest {
+protected:
+    void SetUp() override {
+        AssetLoaderTest::SetUp();
+        AddObjects({"X", "Y"});
+        Start();
+    }
+    void TearDown() override {
+        manager.UnloadAll();
+        Settle();
+        AssetLoaderTest::TearDown();
+    }
+    void Use(std::vector<QorDefBinaryEntry> entries) {
+        auto collection = std::make_shared<QorDefBinaryCollection>();
+        collection->entries = std::move(entries);
+        collection->OnAfterDeserialize();
+        manager.context()->SetDefBinaryCollection(collection);
+        manager.context()->SetDelivery(&delivery);
+    }
+    // One step: an engine frame, the manager's update into a record (or the given
+    // record in playback), then the script phase. True when something completed.
+    bool Step(const std::vector<std::int32_t>& listed = {}) {
+        Tick();
+        QorFrameInfo frame;
+        frame.index = ++step;
+        frame.deltaTime = fix::FromRaw(71582792);
+        for (std::int32_t id : listed) frame.loadedIds.Add(id);
+        manager.Update(nullptr, frame);
+        const std::size_t before = delivery.calls.size();
+        manager.ProcessLoadedItems(nullptr);
+        return delivery.calls.size() > before;
+    }
+    int StepsUntilCompleted(int limit = 60) {
+        for (int i = 1; i <= limit; ++i)
+            if (Step()) return i;
+        return -1;
+    }
+    // "table <name> <content size>" for the entry of that GUID or path.
+    std::string Table(const std::string& name) {
+        const QorDefBinaryCollection& c = *manager.context()->defBinaryCollection();
+        const QorDefBinaryEntry* e = c.GetContentEntryByGUID(name);
+        if (e == nullptr) e = c.GetContentEntryByPath(name);
+        return "table " + name + " " + std::to_string(e->content.size());
+    }
+    std::size_t Errors(const std::string& text) const {
+        std::size_t n = 0;
+        for (const auto& e : log_.Entries()) n += e.message.find(text) != std::string::npos ? 1u : 0u;
+        return n;
+    }
+
+    QorLoadManager manager;
+    RecordingDelivery delivery;
+    int step = 0;
+};
+
+// D depends on A and B, A on B; B and A list one GUID under two names, D lists
+// its asset twice. Catches dependencies handed after their dependant, a second
+// request for an identical asset, assets that are not the dependencies' first,
+// or a completion before the assets arrived.
+TEST_F(ContentLoadTest, TheRoadOfOneDefinitionLive) {
+    Use({Entry("Vexa/d", "gD", {"gA", "gB"}, {{"gX", "x"}, {"gX", "x"}}, 3),
+         Entry("Vexa/a", "gA", {"gB"}, {{"gY", "y2"}}, 1), Entry("Vexa/b", "gB", {}, {{"gY", "y"}}, 2)});
+    manager.LoadConf("Vexa/d", false, 7, 0, ConfLoadType::Default, "");
+    EXPECT_FALSE(Step()) << "started in the next update, first tested in the one after";
+    const int steps = StepsUntilCompleted();
+    ASSERT_GT(steps, 1) << "the assets take frames to arrive";
+    EXPECT_EQ(delivery.calls,
+              (std::vector<std::string>{"info gY y 1", "info gY y2 1", "info gX x 2", "ref gB", "ref gA", "ref Vexa/d",
+                                        Table("gB"), Table("gA"), Table("Vexa/d"), "complete Vexa/d 7", "release gB",
+                                        "release gA", "release Vexa/d"}));
+}
+
+// Catches a playback that waits for the device's assets, or completes a handle
+// in another step than its record lists.
+TEST_F(ContentLoadTest, ReplayedDefinitionsCompleteInTheirRecordedStep) {
+    manager.SetPlaybackMode(true);
+    Use({Entry("Vexa/d", "gD", {}, {{"gX", "x"}})});
+    manager.LoadConf("Vexa/d", false, 1, 0, ConfLoadType::Default, "");
+    manager.LoadUnityObject("gY", "y", 8, 2, 0, "");
+    EXPECT_FALSE(Step());
+    EXPECT_EQ(Live("gX").directReferenceCount, 1) << "loaded at the start";
+    EXPECT_EQ(Live("gY").directReferenceCount, 1);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Step());
+    EXPECT_TRUE(Step({2}));
+    EXPECT_EQ(delivery.calls.back(), "object gY y 1 2");
+    EXPECT_TRUE(Step({1}));
+    EXPECT_EQ(delivery.calls.back(), "release Vexa/d");
+}
+
+// Catches a cycle that never ends or hands a table twice, a missing dependency
+// that fails more than its own handle, and unity object starts that fail or
+// hang where they should complete.
+TEST_F(ContentLoadTest, BadInputFailsOnlyItsOwnHandle) {
+    Use({Entry("Vexa/d", "gD", {"gA"}, {}), Entry("Vexa/a", "gA", {"gB"}, {}), Entry("Vexa/b", "gB", {"gA"}, {}),
+         Entry("Vexa/e", "gE", {"gMissing"}, {})});
+    manager.LoadConf("Vexa/d", false, 1, 0, ConfLoadType::Default, "");
+    manager.LoadConf("Vexa/e", false, 2, 0, ConfLoadType::Default, "\ntrace");
+    manager.LoadConf("Vexa/none", false, 3, 0, ConfLoadType::Default, "");
+    manager.LoadUnityObject("gMissingAsset", "m", 8, 4, 0, "");
+    manager.LoadUnityObject("gX", "x", 9, 5, 0, "");
+    Step();
+    EXPECT_EQ(Errors("Cannot find conf dependency: gMissing of Vexa/e\ntrace"), 1u);
+    EXPECT_EQ(Errors("Cannot find conf at path: Vexa/none"), 1u);
+    EXPECT_EQ(Errors("Error loading unity object 'm': Cannot find asset 'gMissingAsset'"), 1u);
+    EXPECT_EQ(Errors("Unknown asset type 9 of unity object 'x'"), 1u);
+    EXPECT_EQ(Errors("Conf dependency cycle: gA -> gB -> gA"), 1u);
+    ASSERT_TRUE(Step());
+    EXPECT_EQ(delivery.calls, (std::vector<std::string>{"object gX x 0 5", "ref gB", "ref gA", "ref Vexa/d",
+                                                        Table("gB"), Table("gA"), Table("Vexa/d"), "complete Vexa/d 1",
+                                                        "release gB", "release gA", "release Vexa/d"}));
+}
+
+// Catches a second id for the same asset, and an engine object completed before it arrived.
+TEST_F(ContentLoadTest, EngineObjectsGetOneIdPerAsset) {
+    Use({});
+    manager.LoadUnityObject("gX", "x", 8, 1, 0, "");
+    manager.LoadUnityObject("gX", "x", 8, 2, 500, "");
+    Step();
+    for (int i = 0; i < 60 && delivery.calls.size() < 2; ++i) Step();
+    std::sort(delivery.calls.begin(), delivery.calls.end());
+    EXPECT_EQ(delivery.calls, (std::vector<std::string>{"object gX x 1 1", "object gX x 1 2"}));
+}
+
+}  // namespace
+}  // namespace qor
