@@ -16,6 +16,9 @@ WebTransfers*& Current() {
     return current;
 }
 
+// The most a body reserves ahead on the length its answer announces.
+constexpr std::size_t kLargestReserve = std::size_t{64} << 20;
+
 CURL* Easy(void* handle) { return static_cast<CURL*>(handle); }
 CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 
@@ -53,6 +56,15 @@ std::size_t WebRequest::OnData(char* data, std::size_t size, std::size_t count, 
     if (n > request.maxBytes_ - request.body_.size()) {
         request.overLimit_ = true;
         return 0;  // stops the transfer
+    }
+    if (request.body_.empty() && request.easy_ != nullptr) {
+        // One allocation for an announced length within the bounds, not a doubling
+        // growth; a length that is a lie costs at most kLargestReserve.
+        curl_off_t announced = -1;
+        curl_easy_getinfo(Easy(request.easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0) {
+            request.body_.reserve(std::min({static_cast<std::size_t>(announced), request.maxBytes_, kLargestReserve}));
+        }
     }
     request.body_.insert(request.body_.end(), data, data + n);
     request.lastData_ = std::chrono::steady_clock::now();
