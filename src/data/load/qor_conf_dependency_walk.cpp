@@ -12,6 +12,7 @@ void QorConfDependencyWalk::Walk(const QorDefBinaryEntry& entry, const Dependenc
     inProgress_.push_back(entry.guid);
     Visit(entry, dependency, asset);
     inProgress_.pop_back();
+    done_.insert(entry.guid);
 }
 
 void QorConfDependencyWalk::Visit(const QorDefBinaryEntry& entry, const DependencyVisit& dependency,
@@ -28,7 +29,11 @@ void QorConfDependencyWalk::Visit(const QorDefBinaryEntry& entry, const Dependen
             continue;
         }
         const QorDefBinaryEntry* found = collection_.GetContentEntryByGUID(guid);
-        if (found == nullptr) throw Error("Cannot find conf dependency: " + guid + " of " + name_ + stacktrace_);
+        if (found == nullptr) {
+            if (!onMissing) throw Error("Cannot find conf dependency: " + guid + " of " + name_ + stacktrace_);
+            onMissing(entry, guid);
+            continue;
+        }
         inProgress_.push_back(guid);
         Visit(*found, dependency, asset);
         inProgress_.pop_back();

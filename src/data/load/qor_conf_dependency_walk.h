@@ -21,10 +21,17 @@ public:
     QorConfDependencyWalk(const QorDefBinaryCollection& collection, std::string name, std::string stacktrace)
         : collection_(collection), name_(std::move(name)), stacktrace_(std::move(stacktrace)) {}
 
+    // Instead of the failure: called for a dependency GUID the collection lacks,
+    // with the entry that lists it; the walk goes on without it.
+    std::function<void(const QorDefBinaryEntry& from, const std::string& guid)> onMissing;
+
     // Calls `dependency` for each dependency after its own, then `asset` for the
-    // entry's engine assets (so a dependency's assets come first). Fails with
-    // "Cannot find conf dependency: <guid> of <name><stacktrace>" for a missing GUID.
+    // entry's engine assets (so a dependency's assets come first); the entry then
+    // counts as handed. Fails with "Cannot find conf dependency: <guid> of
+    // <name><stacktrace>" for a missing GUID unless onMissing is set. Later walks
+    // of the same object skip what earlier ones handed.
     void Walk(const QorDefBinaryEntry& entry, const DependencyVisit& dependency, const AssetVisit& asset);
+    bool handed(const std::string& guid) const { return done_.contains(guid); }
 
 private:
     void Visit(const QorDefBinaryEntry& entry, const DependencyVisit& dependency, const AssetVisit& asset);

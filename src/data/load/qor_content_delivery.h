@@ -29,6 +29,9 @@ public:
     virtual void CompleteConfLoad(lua_State* L, const std::string& name, std::int32_t futureRef, ConfLoadType type) {
         QorLib::qor_complete_conf_load(L, name.c_str(), futureRef, type);
     }
+    virtual void CompleteConfPreload(lua_State* L, const std::string& guid, const std::string& key) {
+        QorLib::qor_complete_conf_preload(L, guid.c_str(), key.c_str());
+    }
     virtual void CompleteUnityObjectLoad(lua_State* L, const std::string& guid, const std::string& assetName,
                                          std::int32_t objectId, std::int32_t futureRef) {
         QorLib::qor_complete_unity_object_load(L, guid.c_str(), assetName.c_str(), objectId, futureRef);

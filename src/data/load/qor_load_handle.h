@@ -37,6 +37,13 @@ public:
     void SetDefBinaryCollection(std::shared_ptr<const QorDefBinaryCollection> collection) {
         defBinaryCollection_ = std::move(collection);
     }
+    // The definitions to preload at the script start-up; none until set, and
+    // none again once the preloader has run. Valid until set or released.
+    const QorPreloadConfCollection* preloadConfCollection() const { return preloadConfCollection_.get(); }
+    void SetPreloadConfCollection(std::shared_ptr<const QorPreloadConfCollection> collection) {
+        preloadConfCollection_ = std::move(collection);
+    }
+    void ReleasePreloadCollection() { preloadConfCollection_.reset(); }
     // Where the content handles' results go; the native library unless set.
     QorContentDelivery& delivery() { return delivery_ != nullptr ? *delivery_ : libraryDelivery_; }
     // Not owned; null goes back to the native library.
@@ -51,6 +58,7 @@ public:
 private:
     std::unique_ptr<QorAssetLoader> assetLoader_;
     std::shared_ptr<const QorDefBinaryCollection> defBinaryCollection_;
+    std::shared_ptr<const QorPreloadConfCollection> preloadConfCollection_;
     QorContentDelivery libraryDelivery_;
     QorContentDelivery* delivery_ = nullptr;
     QorScriptedUnityObjectManager unityObjectManager_;

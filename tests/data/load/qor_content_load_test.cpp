@@ -8,6 +8,7 @@
 #include "asset_loader_fixture.h"
 #include "data/load/qor_content_delivery.h"
 #include "data/load/qor_load_manager.h"
+#include "data/load/qor_script_preloader.h"
 #include "runtime/loop/qor_frame_info.h"
 
 namespace qor {
@@ -30,6 +31,9 @@ public:
     void ReleaseConfRef(lua_State*, const std::string& name) override { calls.push_back("release " + name); }
     void CompleteConfLoad(lua_State*, const std::string& name, std::int32_t futureRef, ConfLoadType) override {
         calls.push_back("complete " + name + " " + std::to_string(futureRef));
+    }
+    void CompleteConfPreload(lua_State*, const std::string& guid, const std::string& key) override {
+        calls.push_back("preload " + guid + " " + key);
     }
     void CompleteUnityObjectLoad(lua_State*, const std::string& guid, const std::string& name, std::int32_t id,
                                  std::int32_t futureRef) override {
@@ -178,6 +182,42 @@ TEST_F(ContentLoadTest, EngineObjectsGetOneIdPerAsset) {
     for (int i = 0; i < 60 && delivery.calls.size() < 2; ++i) Step();
     std::sort(delivery.calls.begin(), delivery.calls.end());
     EXPECT_EQ(delivery.calls, (std::vector<std::string>{"object gX x 1 1", "object gX x 1 2"}));
+}
+
+// P1 depends on A, P2 on A and B, and C (listed after them) is a dependency of
+// nothing. Catches refs for dependencies, a table handed twice or before its
+// dependencies, keys with the game prefix, and a list kept after the preload.
+TEST_F(ContentLoadTest, PreloadHandsEveryDefinitionOnceAfterItsDependencies) {
+    Use({Entry("Vexa/p1", "gP1", {"gA"}, {}), Entry("Vexa/p2", "gP2", {"gA", "gB"}, {}), Entry("Vexa/a", "gA", {}, {}),
+         Entry("Vexa/b", "gB", {"gGone"}, {})});
+    auto preloads = std::make_shared<QorPreloadConfCollection>();
+    preloads->entries = {{"Vexa/p1", "gP1"}, {"Other/x", "gX"}, {"Vexa/sub/p2", "gP2"}, {"Vexa/a", "gA"}};
+    QorLoadContext& context = *manager.context();
+    context.SetPreloadConfCollection(preloads);
+    QorScriptPreloader::Load(nullptr, context, "Vexa");
+    EXPECT_EQ(delivery.calls,
+              (std::vector<std::string>{"ref gP1", "ref gP2", "ref gA", Table("gA"), Table("gP1"), Table("gB"),
+                                        Table("gP2"), "preload gP1 p1", "preload gP2 sub/p2", "preload gA a"}));
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Warning, "Vexa/b, can't find gGone"), 1u);
+    EXPECT_EQ(context.preloadConfCollection(), nullptr);
+
+    // An empty list calls nothing and is dropped all the same.
+    delivery.calls.clear();
+    context.SetPreloadConfCollection(std::make_shared<QorPreloadConfCollection>());
+    QorScriptPreloader::Load(nullptr, context, "Vexa");
+    EXPECT_TRUE(delivery.calls.empty());
+    EXPECT_EQ(context.preloadConfCollection(), nullptr);
+
+    // A listed GUID the collection lacks fails the preload.
+    auto missing = std::make_shared<QorPreloadConfCollection>();
+    missing->entries = {{"Vexa/q", "gQ"}};
+    context.SetPreloadConfCollection(missing);
+    try {
+        QorScriptPreloader::Load(nullptr, context, "Vexa");
+        ADD_FAILURE() << "a missing preload entry was passed over";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "PreloadConf can not find in ddbcollection.\nguid: gQ");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The definitions that must be in the script state before the game's scripts
+// run, handed in one pass at the script start-up: refs for the listed entries,
+// the tables of every entry after its dependencies (each once), then one
+// completion per listed entry under its key. The refs are never released.
+#include <string>
+
+#include "data/load/qor_load_handle.h"
+#include "runtime/script/qor_script_phase_services.h"
+
+namespace qor {
+
+class QorScriptPreloader {
+public:
+    // Preloads `gameName`'s entries of the context's preload list and drops the
+    // list. A listed GUID the collection lacks fails with "PreloadConf can not
+    // find in ddbcollection.\nguid: <guid>"; a missing dependency is a warning.
+    static void Load(lua_State* L, QorLoadContext& context, const std::string& gameName);
+};
+
+// The definitions service of the script phase over the current run's load context.
+class QorScriptDefinitions final : public IQorScriptDefinitions {
+public:
+    std::optional<std::vector<std::uint8_t>> ScriptCompDefinitions() override;
+    void Preload(lua_State* L) override;
+};
+
+}  // namespace qor
