@@ -379,6 +379,9 @@ void ZubDownloader::NextState() {
         return;
     }
     if (currentState_ != ZubDownloaderState::Decompressing) return;
+    // Every file is installed: the raw downloads are of no further use, and a
+    // kill after the version file can no longer leave them behind.
+    ClearRawDownloads();
     try {
         InstallVersion();
     } catch (const std::exception& e) {
@@ -406,21 +409,22 @@ void ZubDownloader::InstallVersion() {
     installed.WriteToFile(ZubPathHelper::GetDownloadedAssetPath("version.json"));
 }
 
-void ZubDownloader::ClearUnnecessaryFiles() {
-    currentState_ = ZubDownloaderState::ClearingUnnecessaryFiles;
-    std::vector<ZubOperationPtr> clears;
-    for (const auto& item : file_->deleteItems) {
-        clears.push_back(std::make_shared<ZubClearFileOperation>(item.name, item.type, true));
-    }
+void ZubDownloader::ClearRawDownloads() {
     for (const auto& item : file_->items) {
         // Where both folders are one, the raw download is the installed bundle.
         if (item.type == ZubDownloadItemType::Bundle &&
             ZubDownloadFileOperation::GetUnprocessedPath(item.name, item.type) !=
                 ZubDownloadFileOperation::GetProcessedPath(item.name, item.type)) {
-            clears.push_back(std::make_shared<ZubClearFileOperation>(item.name, item.type, false));
+            ZubRunGuarded(*std::make_shared<ZubClearFileOperation>(item.name, item.type, false));
         }
     }
-    for (const auto& clear : clears) ZubRunGuarded(*clear);
+}
+
+void ZubDownloader::ClearUnnecessaryFiles() {
+    currentState_ = ZubDownloaderState::ClearingUnnecessaryFiles;
+    for (const auto& item : file_->deleteItems) {
+        ZubRunGuarded(*std::make_shared<ZubClearFileOperation>(item.name, item.type, true));
+    }
 }
 
 }  // namespace qor

@@ -8,6 +8,8 @@
 // then "version.json" are written last, and old-only files are deleted after
 // them, so a kill at any point leaves the previous content whole and the saved
 // list resumes the update at the next check (a cut file is fetched again whole).
+// The raw downloads go before the catalogue; a kill between "version.json" and
+// the deletes of old-only files leaves those files behind, unused.
 //
 // Each failed attempt raises `error` and retries the same item after a delay
 // that starts at 1 s and doubles up to 60 s (host-loop time).
@@ -128,6 +130,8 @@ private:
     void OnFileDone(bool downloaded);
     void OnAttemptFailed(const std::string& message, bool stepBack);
     void InstallVersion();
+    void ClearRawDownloads();
+    // The old-only files, once the new version is in effect.
     void ClearUnnecessaryFiles();
     void SaveList();
 

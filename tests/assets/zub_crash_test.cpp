@@ -135,7 +135,7 @@ protected:
 
     // Resumes here and compares with the uninterrupted update. Files beyond its
     // are allowed only after a kill that came once the new version was in effect:
-    // old-only files and raw downloads whose deletion the kill cut off.
+    // old-only files whose deletion the kill cut off.
     void ExpectResumed(const std::string& when, const std::set<std::string>& fetched, bool installed) {
         server_.ClearLog();
         ASSERT_TRUE(UpdateToTheEnd()) << when;
@@ -150,7 +150,7 @@ protected:
         for (const auto& [path, bytes] : files) {
             if (after_.count(path) != 0) continue;
             const std::string name = std::filesystem::path(path).filename().string();
-            const bool orphan = path.starts_with("Bundles/") ? IsOld(name, bytes) : IsNew(name, bytes);
+            const bool orphan = path.starts_with("Bundles/") && IsOld(name, bytes);
             EXPECT_TRUE(installed && orphan) << when << ": left " << path;
         }
     }

@@ -32,6 +32,9 @@ TEST_F(ZubDownloaderTest, UpdateInstallsTheNewVersion) {
         EXPECT_EQ(ReadBytes(downloads() / name), ReadBytes(ServedBundle(name))) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(downloads() / "gone.bundle"));
+    // The raw downloads (in the data folder itself here) are gone once installed.
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "data/b.bundle"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "data/new.bundle"));
     EXPECT_EQ(server_.count(BundleUrlPath("a.bundle")), 0);
     EXPECT_EQ(server_.count(BundleUrlPath("b.bundle")), 1);
     const auto version = ZubVersionInfo::ReadFromBytes(ReadBytes(downloads() / "version.json"));
