@@ -6,6 +6,7 @@
 
 #include "animation/qor_skeleton_render_util.h"
 #include "animation/qor_unity_mesh_util.h"
+#include "platform/engine/canvas.h"
 #include "platform/engine/engine_log.h"
 #include "render_fixture.h"
 
@@ -154,6 +155,52 @@ TEST(SkeletonMesh, PartsAABAGiveThreeSubMeshesOnTheEngineMesh) {
     EXPECT_TRUE(mesh->indexBuffer().empty());
     EXPECT_TRUE(mesh->subMeshes().empty());
     EXPECT_TRUE(renderer->sharedMaterials().empty());
+}
+
+// Catches a material of the interface shader replaced, a copy made at every
+// frame (the copies were never freed), the copy drawn with another shader, and
+// copies outliving the render data.
+TEST(SkeletonMesh, ACanvasCopiesOtherMaterialsOnceWithTheGameplayShader) {
+    RenderFixtureData f;
+    f.materialA->shaderName = "Vexa/Skeleton/UI";
+    f.materialB->shaderName = "Vexa/Skeleton/Default";
+    f.materialA->mainTexture = engine::Handle<engine::Texture2D>::Make("atlas");
+    f.AddSlot(0, f.Square(f.regionA));
+    f.AddSlot(0, f.Square(f.regionB));
+    const QorSkeleton pose = f.Pose();
+    QorRenderData rd;
+    QorSkeletonRenderUtil::Initialize(rd, pose.data.get());
+    auto mesh = engine::Handle<engine::Mesh>::Make("ui");
+    engine::CanvasRenderer canvas;
+    engine::Handle<engine::Material> firstCopy;
+    for (int frame = 0; frame < 3; ++frame) {
+        QorSkeletonRenderUtil::Draw(pose, rd, 1);
+        QorUnityMeshUtil::ApplyMesh(rd, *mesh, canvas);
+        ASSERT_EQ(canvas.materialCount(), 2);
+        EXPECT_TRUE(canvas.GetMaterial(0) == f.materialA);
+        const engine::Handle<engine::Material> copy = canvas.GetMaterial(1);
+        ASSERT_TRUE(copy);
+        EXPECT_FALSE(copy == f.materialB);
+        EXPECT_EQ(copy->shaderName, "Vexa/Skeleton/UIGameplay");
+        if (frame == 0) firstCopy = copy;
+        EXPECT_TRUE(copy == firstCopy);
+    }
+    EXPECT_EQ(rd.guiMaterialCopies.size(), 1u);
+    EXPECT_EQ(f.materialB->shaderName, "Vexa/Skeleton/Default");
+    EXPECT_TRUE(canvas.texture() == f.materialA->mainTexture);
+    EXPECT_EQ(canvas.mesh().vertexBufferCount(), 8);
+    EXPECT_EQ(canvas.mesh().subMeshes().size(), 2u);
+
+    const auto substitute = engine::Handle<engine::Material>::Make("grey");
+    const auto texture = engine::Handle<engine::Texture2D>::Make("photo");
+    QorUnityMeshUtil::ApplyMeshByOtherMaterial(rd, *mesh, canvas, substitute, texture);
+    EXPECT_EQ(canvas.materialCount(), 1);
+    EXPECT_TRUE(canvas.GetMaterial(0) == substitute);
+    EXPECT_TRUE(canvas.texture() == texture);
+
+    QorSkeletonRenderUtil::Destroy(rd);
+    EXPECT_FALSE(firstCopy);
+    EXPECT_TRUE(rd.vertices.empty());
 }
 
 // Catches a pose that needs more room than the data's maxima writing past the

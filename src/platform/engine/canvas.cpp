@@ -127,6 +127,7 @@ void CanvasRenderer::SetMesh(const Mesh& mesh) {
     mesh_.tangents.assign(mesh.tangents.begin(), mesh.tangents.end());
     mesh_.triangles.assign(mesh.triangles.begin(), mesh.triangles.end());
     mesh_.bounds = mesh.bounds;
+    mesh_.CopyRawBuffers(mesh);
     ++meshUpdates_;
 }
 

@@ -15,6 +15,20 @@ Color Material::GetColor(const std::string& property) const {
     return it == colors_.end() ? Color{} : it->second;
 }
 
+Handle<Shader> Shader::Find(const std::string& name) {
+    static std::map<std::string, Handle<Shader>, std::less<>> shaders;
+    if (name.empty()) return nullptr;
+    Handle<Shader>& shader = shaders[name];
+    if (!shader) shader = Handle<Shader>::Make(name);
+    return shader;
+}
+
+Handle<Material> Material::CopyWithShader(const Material& source, const Shader& shader) {
+    Handle<Material> copy(std::make_shared<Material>(source));
+    copy->shaderName = shader.name();
+    return copy;
+}
+
 Handle<Material> Material::WithShader(const std::string& shader) {
     Handle<Material> material = Handle<Material>::Make(shader);
     material->shaderName = shader;
@@ -91,6 +105,16 @@ const std::byte* Mesh::VertexAt(int index, std::size_t size) const {
     if (index < 0 || index >= vertexCount_ || static_cast<int>(size) != stride_)
         throw EngineArgumentError("Mesh " + name() + ": no vertex " + std::to_string(index));
     return vertexBytes_.data() + static_cast<std::size_t>(index) * size;
+}
+
+void Mesh::CopyRawBuffers(const Mesh& from) {
+    vertexCount_ = from.vertexCount_;
+    stride_ = from.stride_;
+    layout_.assign(from.layout_.begin(), from.layout_.end());
+    vertexBytes_.assign(from.vertexBytes_.begin(), from.vertexBytes_.end());
+    indexFormat_ = from.indexFormat_;
+    indices_.assign(from.indices_.begin(), from.indices_.end());
+    subMeshes_.assign(from.subMeshes_.begin(), from.subMeshes_.end());
 }
 
 void Mesh::SetIndexBufferParams(int count, IndexFormat format) {

@@ -59,6 +59,9 @@ public:
     // Empties the buffers, the layout, the sub-meshes and the plain arrays above.
     void Clear();
 
+    // Takes the raw buffers, layout and sub-meshes of `from`, keeping this capacity.
+    void CopyRawBuffers(const Mesh& from);
+
     int vertexBufferCount() const { return vertexCount_; }
     int vertexStride() const { return stride_; }
     const std::vector<VertexAttributeDescriptor>& vertexLayout() const { return layout_; }
@@ -91,11 +94,21 @@ private:
 
 class Texture2D;
 
+// A shader known by name. Headless every name is built in: Find gives the one
+// shader of that name, made on first use (none for the empty name). Main thread.
+class Shader final : public Object {
+public:
+    using Object::Object;
+    static Handle<Shader> Find(const std::string& name);
+};
+
 class Material final : public Object {
 public:
     using Object::Object;
     // A material of the named shader (the name is also the material's).
     static Handle<Material> WithShader(const std::string& shader);
+    // A new material with the source's name and properties, drawn by `shader`.
+    static Handle<Material> CopyWithShader(const Material& source, const Shader& shader);
     std::string shaderName;
     int renderQueue = 2000;
     Handle<Texture2D> mainTexture;
