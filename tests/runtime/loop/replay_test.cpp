@@ -161,6 +161,41 @@ TEST_F(QorReplayTest, DamagedWebAnswerLengthsNameTheFile) {
     }
 }
 
+// A typed interface event whose command name runs past the end, or whose
+// character is not UTF-8, must fail the load naming the file: none of its
+// frame is executed.
+TEST_F(QorReplayTest, DamagedInterfaceEventsNameTheFile) {
+    const auto bytes = SampleReplayBytes(1);
+    const std::string marker = "Copy";
+    const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
+    ASSERT_NE(at, bytes.end());
+    const auto lengthAt = static_cast<std::size_t>(at - bytes.begin() - 1);
+    ASSERT_EQ(bytes[lengthAt], 4);
+    // The character follows the name, the modifiers and the key code.
+    const std::size_t characterAt = lengthAt + 1 + 4 + 4 + 4;
+    ASSERT_EQ(bytes[characterAt], 'c');
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint8_t value;
+    };
+    const Case cases[] = {{"name length past the end", lengthAt, 0x7F}, {"bad UTF-8 character", characterAt, 0xFF}};
+    const auto file = dir_.path() / "typed.dgr";
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> damaged = bytes;
+        damaged[c.at] = c.value;
+        WriteFile(file, damaged);
+        QorReplay replay(&factory_);
+        try {
+            replay.Load(file.string());
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_TRUE(replay.frames.empty()) << c.what;
+        }
+    }
+}
+
 // Counts beyond the file's size must be refused before any allocation.
 TEST_F(QorReplayTest, AbsurdCountsAreRejected) {
     struct Case {
