@@ -5,6 +5,7 @@
 #include "gui/toolkit/base_input_module.h"
 #include "gui/toolkit/base_raycaster.h"
 #include "gui/toolkit/execute_events.h"
+#include "gui/toolkit/stable_insertion_sort.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/render_objects.h"
@@ -83,7 +84,7 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
         if (module == nullptr || !module->IsActive()) continue;
         module->Raycast(eventData, raycastResults);
     }
-    std::stable_sort(raycastResults.begin(), raycastResults.end(), &EventSystem::RaycastComparer);
+    StableInsertionSort(raycastResults, &EventSystem::RaycastComparer);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

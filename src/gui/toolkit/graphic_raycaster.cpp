@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/toolkit/stable_insertion_sort.h"
 #include "platform/engine/camera_util.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -36,7 +37,7 @@ void CollectGraphics(const engine::Camera* eventCamera, engine::Vector2 pointerP
         }
         if (g->Raycast(pointerPosition, eventCamera)) sorted.push_back(g);
     }
-    std::stable_sort(sorted.begin(), sorted.end(), [](Graphic* a, Graphic* b) { return a->depth() > b->depth(); });
+    StableInsertionSort(sorted, [](Graphic* a, Graphic* b) { return a->depth() > b->depth(); });
     results.insert(results.end(), sorted.begin(), sorted.end());
 }
 

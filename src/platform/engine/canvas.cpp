@@ -14,7 +14,7 @@ namespace {
 struct CanvasState : FrameListener {
     std::vector<Canvas*> enabled;
     std::vector<Canvas*> roots;  // reused by every update
-    CallbackList<> willRender;
+    Canvas::Listeners willRender;
     void FrameEnd() override { Canvas::ForceUpdateCanvases(); }
 };
 
@@ -24,18 +24,19 @@ CanvasState& State() {
 }
 
 Canvas* EnabledCanvasOn(const GameObject& go) {
-    for (const auto& c : go.GetComponents<Canvas>()) {
-        if (c->isActiveAndEnabled()) return c.get();
-    }
-    return nullptr;
+    Canvas* found = nullptr;
+    go.ForEachComponent<Canvas>([&found](Canvas& c, const auto&) {
+        if (found == nullptr && c.isActiveAndEnabled()) found = &c;
+    });
+    return found;
 }
 
 void NumberRenderers(Transform& t, int& depth) {
     if (!t.gameObject().activeInHierarchy()) return;
-    for (const auto& r : t.gameObject().GetComponents<CanvasRenderer>()) {
-        r->absoluteDepth = depth++;
-        r->hasMoved = false;
-    }
+    t.gameObject().ForEachComponent<CanvasRenderer>([&depth](CanvasRenderer& r, const auto&) {
+        r.absoluteDepth = depth++;
+        r.hasMoved = false;
+    });
     for (Transform* child : t.children()) NumberRenderers(*child, depth);
 }
 
@@ -63,7 +64,33 @@ int Canvas::renderOrder() const {
 
 int Canvas::sortingLayerValue() const { return SortingLayers::GetLayerValueFromID(sortingLayerID); }
 
-CallbackList<>& Canvas::willRenderCanvases() { return State().willRender; }
+Canvas::Listeners& Canvas::willRenderCanvases() { return State().willRender; }
+
+int Canvas::Listeners::Add(std::function<void()> f) {
+    entries_.emplace_back(next_, std::move(f));
+    return next_++;
+}
+
+void Canvas::Listeners::Remove(int token) {
+    for (auto& e : entries_) {
+        if (e.first == token) e.second = nullptr;  // blanked: a walk may be under way
+    }
+    if (!invoking_) std::erase_if(entries_, [](const auto& e) { return !e.second; });
+}
+
+void Canvas::Listeners::Invoke() {
+    invoking_ = true;
+    // By index: a listener may add others, which take part at once. Each is
+    // called through a copy, as adding may move the list (small callables are
+    // copied without allocating).
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].second) continue;
+        const std::function<void()> f = entries_[i].second;
+        f();
+    }
+    invoking_ = false;
+    std::erase_if(entries_, [](const auto& e) { return !e.second; });
+}
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return State().enabled; }
 

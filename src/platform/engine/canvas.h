@@ -4,11 +4,11 @@
 // Once per host frame (after the late updates) the canvases announce that they
 // are about to render, then every root canvas numbers its renderers' depths in
 // hierarchy order.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine/callback_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/math_types.h"
@@ -47,8 +47,22 @@ public:
     // The layer's place in the sorting layers.
     int sortingLayerValue() const;
 
+    // Listeners of the notification, called in the order added without copying
+    // the list (the notification runs every frame).
+    class Listeners {
+    public:
+        int Add(std::function<void()> f);
+        void Remove(int token);
+        std::size_t size() const { return entries_.size(); }
+        void Invoke();
+
+    private:
+        std::vector<std::pair<int, std::function<void()>>> entries_;
+        int next_ = 1;
+        bool invoking_ = false;
+    };
     // Raised once per host frame before the canvases render.
-    static CallbackList<>& willRenderCanvases();
+    static Listeners& willRenderCanvases();
     // The notification and the depth numbering, as the host does each frame.
     static void ForceUpdateCanvases();
     // Enabled canvases in the order they were enabled; valid until one is enabled or disabled.

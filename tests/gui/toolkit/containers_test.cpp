@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,45 @@ TEST(IndexedSetTest, UniqueAddsSortAndRefusedInsert) {
     } catch (const NotSupportedError& e) {
         EXPECT_STREQ(e.what(),
                      "Random Insertion is semantically invalid, since this structure does not guarantee ordering.");
+    }
+}
+
+// Catches a probe run broken by removals: membership and indexes must match a
+// plain list through thousands of adds and removes of aligned pointers.
+TEST(IndexedSetTest, MatchesAPlainListUnderChurn) {
+    std::vector<long long> storage(512);
+    IndexedSet<long long*> set;
+    std::vector<long long*> model;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        long long* p = &storage[next() % storage.size()];
+        if (next() % 3 == 0) {
+            const auto it = std::find(model.begin(), model.end(), p);
+            const bool present = it != model.end();
+            if (present) {
+                const auto i = static_cast<std::size_t>(it - model.begin());
+                model[i] = model.back();
+                model.pop_back();
+            }
+            ASSERT_EQ(set.Remove(p), present);
+        } else {
+            const bool absent = std::find(model.begin(), model.end(), p) == model.end();
+            if (absent) model.push_back(p);
+            ASSERT_EQ(set.AddUnique(p), absent);
+        }
+    }
+    ASSERT_EQ(set.Count(), static_cast<int>(model.size()));
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        EXPECT_EQ(set[static_cast<int>(i)], model[i]);
+        EXPECT_EQ(set.IndexOf(model[i]), static_cast<int>(i));
+    }
+    for (long long& v : storage) {
+        const bool inModel = std::find(model.begin(), model.end(), &v) != model.end();
+        EXPECT_EQ(set.Contains(&v), inModel);
     }
 }
 
