@@ -7,6 +7,7 @@
 #include "platform/engine/input_system.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_manager.h"
+#include "runtime/input/qor_input_ui_action_info.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_manager.h"
 
@@ -163,6 +164,41 @@ TEST(InputLuaConvertTest, ConvertGivesAHeldTable) {
     EXPECT_EQ(QorLuaLib::lua_tointeger(L, -1), 2);
     QorLuaLib::lua_pop(L, 1);
     input.Dispose();
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches the vector written or pushed for a record without a Vector2 value,
+// and a path that does not survive its byte form.
+TEST_F(InputLuaTest, UiActionRecordForms) {
+    QorInputUIActionInfo point("UI/Point", 7, QorInputUIActionInfo::ActionType::Point,
+                               QorInputUIActionInfo::InputActionState::Performed,
+                               QorInputUIActionInfo::ValueType::Vector2);
+    point.vector2Value = V(1.5f, -2);
+    QorInputUIActionInfo click("UI/Click", 7, QorInputUIActionInfo::ActionType::Click,
+                               QorInputUIActionInfo::InputActionState::Canceled, QorInputUIActionInfo::ValueType::None);
+    EXPECT_EQ(Dump([&] { point.PushToStack(L); }),
+              "{path=UI/Point,pointerId=7,state=2,type=1,value=(1.5,-2.0),valueType=1}");
+    EXPECT_EQ(Dump([&] { click.PushToStack(L); }), "{path=UI/Click,pointerId=7,state=1,type=2,valueType=0}");
+    for (const QorInputUIActionInfo* r : {&point, &click}) {
+        BinaryWriter w;
+        r->Write(w);
+        const auto bytes = w.Take();
+        const bool vector = r->valueType == QorInputUIActionInfo::ValueType::Vector2;
+        EXPECT_EQ(bytes.size(), 1 + r->path.size() + 16 + (vector ? 16u : 0u));
+        BinaryReader reader(bytes);
+        QorInputUIActionInfo back;
+        back.Read(reader);
+        EXPECT_TRUE(reader.AtEnd());
+        EXPECT_EQ(back.path, r->path);
+        EXPECT_EQ(back.type, r->type);
+        EXPECT_EQ(back.state, r->state);
+        EXPECT_EQ(back.vector2Value, r->vector2Value);
+    }
 }
 
 }  // namespace
