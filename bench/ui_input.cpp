@@ -15,6 +15,7 @@
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_input_module.h"
+#include "gui/toolkit/event_handlers.h"
 #include "gui/toolkit/event_system.h"
 #include "gui/toolkit/graphic.h"
 #include "gui/toolkit/graphic_raycaster.h"

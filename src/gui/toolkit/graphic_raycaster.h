@@ -35,6 +35,16 @@ private:
     std::vector<Graphic*> m_RaycastResults;
 };
 
+// Pointer positions across displays. The headless engine has one display, so a
+// position is always on display 0.
+namespace MultipleDisplayUtilities {
+// False when the press was recorded on another display than the pointer's.
+inline bool GetRelativeMousePositionForDrag(const PointerEventData& eventData, engine::Vector2& position) {
+    position = eventData.position;
+    return eventData.pointerPressRaycast.displayIndex == 0;
+}
+}  // namespace MultipleDisplayUtilities
+
 // The engine's physics queries the raycasters could use; the headless engine
 // provides none, so every entry is empty.
 struct ReflectionMethodsCache {

@@ -18,7 +18,13 @@ Vector2 Size(const Rect& r) { return {r.width, r.height}; }
 const RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
     if (parent == nullptr) return nullptr;
-    return parent->gameObject().GetComponent<RectTransform>().get();
+    // Raycasts ask this of every element: the lookup is kept until the parent
+    // changes or its rectangle transform goes.
+    if (parent != cachedParent_ || !cachedParentRect_) {
+        cachedParent_ = parent;
+        cachedParentRect_ = parent->gameObject().GetComponent<RectTransform>();
+    }
+    return cachedParentRect_.get();
 }
 
 Rect RectTransform::rect() const {

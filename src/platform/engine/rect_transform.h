@@ -40,11 +40,14 @@ public:
     void GetLocalCorners(Vector3 corners[4]) const;
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
-    // The parent's rectangle transform, or null.
+    // The parent's rectangle transform, or null; looked up again when the parent changes.
     const RectTransform* parentRect() const;
 
 private:
     Vector2 AnchorReference() const;
+
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Handle<RectTransform> cachedParentRect_;
 };
 
 // The screen-point queries of interface rectangles. A null camera is the
