@@ -192,6 +192,25 @@ TEST_F(ZubDownloaderTest, InitializeRemovesStaleTemporaryFiles) {
     EXPECT_EQ(ReadText(downloads() / "a.bundle"), "whole");
 }
 
+// Catches shipped resources left out of the first-run copy or put in the
+// download folder instead of the resource folder the media are bound to.
+TEST_F(ZubDownloaderTest, FirstRunCopiesResourcesToTheResourceFolder) {
+    test::WriteText(dir_.path() / "shipped/Text/notes.txt", "notes");
+    Pack(shipped(), "1.0.0", {{"a.bundle", "A"}}, false);
+    Flatten(shipped());
+    ZubSettings::instance().baseBundleVersion = "p1";
+    auto& manager = ZubUpdateManager::instance();
+    manager.Initialize();
+    const auto copy = manager.CopySteamingAssets();
+    ZubRunGuarded(*copy);
+    ASSERT_TRUE(RunUntil([&] { return copy->finished(); }));
+    ASSERT_TRUE(copy->isCompleted()) << copy->errorMessage();
+    EXPECT_EQ(copy->progress(), std::make_pair(2, 2));
+    EXPECT_EQ(ReadText(dir_.path() / "data/Resources/Text/notes.txt"), "notes");
+    EXPECT_FALSE(std::filesystem::exists(downloads() / "Text/notes.txt"));
+    EXPECT_EQ(ReadBytes(downloads() / "a.bundle"), ReadBytes(shipped() / "a.bundle"));
+}
+
 // Catches a copy that misses files, is not recorded, is due again for the same
 // package, leaves an older update's version in force, or records a failed copy.
 TEST_F(ZubDownloaderTest, FirstRunCopiesTheShippedContentOncePerPackage) {
