@@ -1,5 +1,6 @@
 #include "animation/qor_persona_util.h"
 
+#include "animation/model/qor_deferred_output.h"
 #include "ecs/world.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_events.h"
@@ -12,6 +13,12 @@ QorSoundEventRef SoundRef(const engine::Handle<engine::SoundEvent>& sound) {
     QorSoundEventRef ref;
     if (sound) ref.name = sound->name();
     return ref;
+}
+
+// Raised at once, or kept for the hand-on when the step runs on a worker thread.
+template <class TEvent>
+void Raise(const TEvent& e) {
+    QorRaiseOrDefer([e] { QorEventExtensions_Generated::Trigger(e); });
 }
 
 }  // namespace
@@ -63,14 +70,14 @@ void QorPersonaUtil::TriggerEvent(std::int32_t entityId, QorPersonaData& persona
         e.offset = offset;
         e.lifetime = effect.lifetime;
         e.follow = effect.followPosition;
-        QorEventExtensions_Generated::Trigger(e);
+        Raise(e);
     }
     for (const auto& sound : key.soundEffects) {
         QorPersonaSoundEvent e;
         e.entityId = entityId;
         e.sound = SoundRef(sound);
         e.position = transform.position;
-        QorEventExtensions_Generated::Trigger(e);
+        Raise(e);
     }
     if (key.voiceId > 0) {
         QorPersonaVoiceEvent e;
@@ -79,7 +86,7 @@ void QorPersonaUtil::TriggerEvent(std::int32_t entityId, QorPersonaData& persona
         e.position = transform.position;
         e.voiceLoader = key.voiceLoader;
         e.voiceId = key.voiceId;
-        QorEventExtensions_Generated::Trigger(e);
+        Raise(e);
     }
     for (const QorPersonaTimeline::Event& named : key.events) {
         QorPersonaEventEvent e;
@@ -88,7 +95,7 @@ void QorPersonaUtil::TriggerEvent(std::int32_t entityId, QorPersonaData& persona
         e.value = named.value;
         e.position =
             transform.position + FVector3::Scale(named.offset, named.followScale ? transform.scale : FVector3::one);
-        QorEventExtensions_Generated::Trigger(e);
+        Raise(e);
     }
 }
 

@@ -1,12 +1,18 @@
 #include "animation/qor_player_systems.h"
 
+#include <exception>
+#include <vector>
+
 #include "animation/model/qor_animator_logger.h"
+#include "animation/model/qor_deferred_output.h"
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/qor_persona_util.h"
 #include "ecs/world.h"
 #include "foundation/log/qor_profiler.h"
 #include "foundation/util/qor_service.h"
+#include "platform/engine/thread_pool.h"
 #include "runtime/loop/qor_frame_info.h"
+#include "runtime/loop/qor_settings.h"
 
 namespace qor {
 
@@ -90,12 +96,59 @@ void QorPlayerUpdateSystem::UpdatePlayer(QorEntity entity, float deltaTime) {
     QorPlayerUtil::Update(entity.id, persona, transform, player, runtime, skeleton, deltaTime);
 }
 
+namespace {
+
+// The reusable task list of the worker mode: the players of this update in store
+// order, and what each one's step reported.
+struct WorkerTasks {
+    std::vector<QorEntity> entities;
+    std::vector<QorDeferredOutput> outputs;
+};
+
+WorkerTasks& Tasks() {
+    static WorkerTasks tasks;
+    return tasks;
+}
+
+// Each player on the pool, its output kept; after the join the outputs go out in
+// store order and then the first failure in store order is raised, so the run
+// reports what the sequential loop reports (players after a failed one have run).
+void UpdateOnWorkers(QorCompCollection<QorPlayerComp>& players, float deltaTime) {
+    WorkerTasks& tasks = Tasks();
+    tasks.entities.clear();
+    for (const int index : players) tasks.entities.push_back(players.Item(index).entity);
+    const std::size_t count = tasks.entities.size();
+    if (tasks.outputs.size() < count) tasks.outputs.resize(count);
+    std::exception_ptr failure;
+    try {
+        engine::ThreadPool::Shared().Run(count, [&tasks, deltaTime](std::size_t i) {
+            const QorDeferredOutput::Scope capture(tasks.outputs[i]);
+            QorPlayerUpdateSystem::UpdatePlayer(tasks.entities[i], deltaTime);
+        });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::size_t next = 0;
+    try {
+        for (; next < count; ++next) tasks.outputs[next].HandOn();
+    } catch (...) {
+        for (++next; next < count; ++next) tasks.outputs[next].Clear();
+        throw;
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
 void QorPlayerUpdateSystem::Update(QorFrameInfo* frame) {
     const Sample sample("UpdatePlayers");
     const auto deltaTime = static_cast<float>(frame->deltaTime);
-    // Players run one after another in store order; the worker mode would give the
-    // same result and is not built yet.
     auto& players = GetComps<QorPlayerComp>();
+    const QorSettings* settings = QorSettings::instance();
+    if (settings && settings->animatorMultithreading) {
+        UpdateOnWorkers(players, deltaTime);
+        return;
+    }
     for (const int index : players) UpdatePlayer(players.Item(index).entity, deltaTime);
 }
 

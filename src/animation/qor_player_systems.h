@@ -35,6 +35,9 @@ public:
 
 class QorPlayerUpdateSystem final : public QorUpdateSystem {
 public:
+    // Steps every player in store order. With the settings' animatorMultithreading on,
+    // the steps run on the platform's thread pool and their events and log lines go
+    // out after the join in store order, so the result is the same.
     void Update(QorFrameInfo* frame) override;
     static void UpdatePlayer(QorEntity entity, float deltaTime);
 };

@@ -9,6 +9,7 @@
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/qor_persona_util.h"
 #include "animation/qor_player_systems.h"
+#include "event_recorder.h"
 #include "platform/engine/engine_log.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_events.h"
@@ -25,22 +26,6 @@ K Key(double time) {
     K k;
     k.time = Sec(time);
     return k;
-}
-
-template <class TEvent, class Fn>
-class Recorder final : public QorEventSystem<TEvent> {
-public:
-    Recorder(std::vector<std::string>& log, Fn fn) : log_(log), fn_(fn) {}
-    void OnEvent(const TEvent& e) override { log_.push_back(fn_(e)); }
-
-private:
-    std::vector<std::string>& log_;
-    Fn fn_;
-};
-
-template <class TEvent, class Fn>
-void Record(std::vector<std::string>& log, Fn fn) {
-    QorEventBus<TEvent>::instance().AddSystem(std::make_unique<Recorder<TEvent, Fn>>(log, fn));
 }
 
 std::string Num(fix f) {
