@@ -103,8 +103,29 @@ static_assert(QorCompTypeIndex<QorGraphComp> == 49);
 
 // Host-only components, not mirrored to the scripts. They hold their type index
 // here; their fields come with the systems that use them.
+
+// One entity's copy of its graph's state. `initialized` is false while the graph
+// is missing or failed to initialise; such a runtime does nothing.
 struct QorGraphRuntimeComp {
-    void Reset() {}
+    std::shared_ptr<QorGraph> graph;
+    std::vector<std::string> commands;
+    std::vector<animator::QorParameterInfo> parameters;
+    std::vector<animator::QorSMInfo> stateMachines;
+    std::vector<animator::QorBTInfo> blendTrees;
+    std::vector<animator::QorGraphTrack> graphTracks;
+    animator::QorAnimGraphSearchNode seachTree;
+    bool initialized = false;
+
+    void Reset() {
+        graph = nullptr;
+        commands = {};
+        parameters.clear();
+        stateMachines.clear();
+        blendTrees.clear();
+        graphTracks.clear();
+        seachTree.Reset();
+        initialized = false;
+    }
 };
 static_assert(QorCompTypeIndex<QorGraphRuntimeComp> == 50);
 

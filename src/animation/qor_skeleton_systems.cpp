@@ -2,6 +2,7 @@
 
 #include "animation/model/qor_animator_logger.h"
 #include "animation/model/qor_skeleton_util.h"
+#include "animation/qor_graph_systems.h"
 #include "animation/qor_persona_util.h"
 #include "animation/qor_player_systems.h"
 #include "animation/qor_skeleton_render_systems.h"
@@ -43,7 +44,12 @@ void AddAnimationSystems(QorSystemTable& table) {
         .Add<QorPlayerUpdateSystem>()
         .Add<QorSkeletonRenderInitializeSystem>()
         .Add<QorSkeletonRenderDestroySystem>()
-        .Add<QorSkeletonRenderSystem>();
+        .Add<QorSkeletonRenderSystem>()
+        .Add<QorGraphInitializeSystem>()
+        .Add<QorGraphRuntimeInitializeSystem>()
+        .Add<QorGraphDestroySystem>()
+        .Add<QorGraphRuntimeDestroySystem>()
+        .Add<QorGraphUpdateSystem>();
 }
 
 }  // namespace qor

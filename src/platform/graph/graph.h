@@ -167,10 +167,12 @@ private:
     void Link(Connection& c, Node& source, Node& target);
 };
 
-// A graph whose nodes and connections have the kinds' own base types.
-template <typename TNode, typename TConnection>
-class GraphOf : public Graph {
+// A graph whose nodes and connections have the kinds' own base types; TBase is
+// Graph or a class derived from it that adds a family's own operations.
+template <typename TNode, typename TConnection, typename TBase = Graph>
+class GraphOf : public TBase {
 public:
+    using TBase::TBase;
     std::vector<std::shared_ptr<TNode>> nodes;
     std::vector<std::shared_ptr<TConnection>> connections;
 
