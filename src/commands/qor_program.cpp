@@ -4,6 +4,7 @@
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_script_commands.h"
 #include "data/load/qor_load_manager.h"
+#include "data/load/qor_map_manager.h"
 #include "data/load/qor_script_preloader.h"
 #include "data/qor_unity_pool_manager.h"
 #include "ecs/system_table.h"
@@ -46,7 +47,6 @@ void Own(QorProgram& program) {
 // Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
 // IQorFileSettings, IQorProfiler, IQorAnalytics (development tools, platform
 // services); IQorNetwork, IQorSoundEvents, IQorPayFactory (platform services);
-// IQorMapManagerFactory,
 // IQorHigherAssetTypes (definitions and loading, animation); IQorProtoLoader
 // (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
 // IQorImmediateGui, IQorLocalTime (the host engine's own).
@@ -94,6 +94,7 @@ constexpr QorProgramLine kLines[] = {
     {"IQorLoadManagerFactory", &Own<IQorLoadManagerFactory, QorLoadManagerFactory>},
     {"IQorAssetLoaderSource", &Own<IQorAssetLoaderSource, QorRunAssetLoaderSource>},
     {"IQorScriptDefinitions", &Own<IQorScriptDefinitions, QorScriptDefinitions>},
+    {"IQorMapManagerFactory", &Own<IQorMapManagerFactory, QorMapManagerFactory>},
     {"IQorSpriteLoaderFactory", &Own<IQorSpriteLoaderFactory, QorSpriteLoaderFactory>},
     {"IQorAnimationPlayerEvents", &Own<IQorAnimationPlayerEvents, QorAnimationPlayerUtil>},
     // The script side: chunks, the crash replay, component mirroring, commands.

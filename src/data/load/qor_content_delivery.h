@@ -29,6 +29,13 @@ public:
     virtual void CompleteConfLoad(lua_State* L, const std::string& name, std::int32_t futureRef, ConfLoadType type) {
         QorLib::qor_complete_conf_load(L, name.c_str(), futureRef, type);
     }
+    virtual void CreateMap(lua_State* L, const std::string& name, std::span<const std::uint8_t> data,
+                           const std::string& parentName) {
+        QorLib::qor_create_map(L, name.c_str(), data, parentName.c_str());
+    }
+    virtual void CompleteMapLoad(lua_State* L, const std::string& name, std::int32_t futureRef) {
+        QorLib::qor_complete_map_load(L, name.c_str(), futureRef);
+    }
     virtual void CompleteConfPreload(lua_State* L, const std::string& guid, const std::string& key) {
         QorLib::qor_complete_conf_preload(L, guid.c_str(), key.c_str());
     }

@@ -17,6 +17,7 @@ struct lua_State;
 
 namespace qor {
 
+class QorMapManager;
 class QorReplay;
 
 // What every handle of one run needs: the id counter, the playback flag and the
@@ -44,6 +45,14 @@ public:
         preloadConfCollection_ = std::move(collection);
     }
     void ReleasePreloadCollection() { preloadConfCollection_.reset(); }
+    // The map tree the map handles fill: the one set, else the current game run's
+    // (none without a run). Not owned.
+    QorMapManager* mapManager() const;
+    void SetMapManager(QorMapManager* maps) { mapManager_ = maps; }
+    // The running game's name, the prefix of its definition paths: the one set,
+    // else the launcher's.
+    std::string gameName() const;
+    void SetGameName(std::string name) { gameName_ = std::move(name); }
     // Where the content handles' results go; the native library unless set.
     QorContentDelivery& delivery() { return delivery_ != nullptr ? *delivery_ : libraryDelivery_; }
     // Not owned; null goes back to the native library.
@@ -60,6 +69,8 @@ private:
     std::shared_ptr<const QorDefBinaryCollection> defBinaryCollection_;
     std::shared_ptr<const QorPreloadConfCollection> preloadConfCollection_;
     QorContentDelivery libraryDelivery_;
+    std::string gameName_;
+    QorMapManager* mapManager_ = nullptr;
     QorContentDelivery* delivery_ = nullptr;
     QorScriptedUnityObjectManager unityObjectManager_;
     std::int32_t currentId_ = 1;

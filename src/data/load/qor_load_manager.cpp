@@ -4,6 +4,7 @@
 
 #include "data/load/qor_conf_load_handle.h"
 #include "data/load/qor_local_value_load_handle.h"
+#include "data/load/qor_map_load_handle.h"
 #include "data/load/qor_unity_object_load_handle.h"
 #include "data/load/qor_web_load_handle.h"
 #include "data/qor_unity_pool_manager.h"
@@ -64,8 +65,9 @@ void QorLoadManager::LoadConf(const std::string& name, bool byGuid, std::int32_t
         Add(std::make_unique<QorConfLoadHandle>(*context_, name, byGuid, futureRef, priority, type, stacktrace));
 }
 
-void QorLoadManager::LoadMap(const std::string& name, std::int32_t, std::int32_t, const std::string&) {
-    if (context_) Add(MakeContentHandle(*context_, "[Map] " + name));
+void QorLoadManager::LoadMap(const std::string& name, std::int32_t futureRef, std::int32_t priority,
+                             const std::string& stacktrace) {
+    if (context_) Add(std::make_unique<QorMapLoadHandle>(*context_, name, futureRef, priority, stacktrace));
 }
 
 void QorLoadManager::LoadUnityObject(const std::string& guid, const std::string& assetName, std::int32_t assetType,

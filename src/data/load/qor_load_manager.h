@@ -57,8 +57,8 @@ public:
     std::size_t loadingCount() const { return loadingHandles_.size(); }
 
 protected:
-    // The handle of a map or GUI window request; `text` is its ToString. Until
-    // those kinds load, such a handle fails its start.
+    // The handle of a GUI window request; `text` is its ToString. Until windows
+    // load, such a handle fails its start.
     virtual std::unique_ptr<QorLoadHandle> MakeContentHandle(QorLoadContext& context, std::string text);
 
 private:

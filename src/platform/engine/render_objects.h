@@ -183,11 +183,19 @@ public:
     int targetDisplay = 0;
 };
 
+// Whether a camera asks for a texture itself or as the pipeline's settings say.
+enum class CameraOverrideOption : int { Off = 0, On = 1, UsePipelineSettings = 2 };
+
 // The render pipeline's extra data on a camera.
 class CameraRenderData final : public Component {
 public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<CameraRenderData>(*this); }
     bool renderPostProcessing = false;
+    // Which of the pipeline's renderers draws the camera; recorded only.
+    int rendererIndex = 0;
+    bool renderShadows = true;
+    CameraOverrideOption requiresDepthOption = CameraOverrideOption::UsePipelineSettings;
+    CameraOverrideOption requiresColorOption = CameraOverrideOption::UsePipelineSettings;
 };
 
 class Skybox final : public Component {

@@ -8,6 +8,7 @@
 #include "asset_loader_fixture.h"
 #include "data/load/qor_content_delivery.h"
 #include "data/load/qor_load_manager.h"
+#include "data/load/qor_map_manager.h"
 #include "data/load/qor_script_preloader.h"
 #include "runtime/loop/qor_frame_info.h"
 
@@ -32,6 +33,13 @@ public:
     void CompleteConfLoad(lua_State*, const std::string& name, std::int32_t futureRef, ConfLoadType) override {
         calls.push_back("complete " + name + " " + std::to_string(futureRef));
     }
+    void CreateMap(lua_State*, const std::string& name, std::span<const std::uint8_t>,
+                   const std::string& parent) override {
+        calls.push_back("create " + name + " under " + parent);
+    }
+    void CompleteMapLoad(lua_State*, const std::string& name, std::int32_t futureRef) override {
+        calls.push_back("map " + name + " " + std::to_string(futureRef));
+    }
     void CompleteConfPreload(lua_State*, const std::string& guid, const std::string& key) override {
         calls.push_back("preload " + guid + " " + key);
     }
@@ -49,8 +57,10 @@ struct Asset {
 // An entry whose header lists the dependencies and assets (type 8), padded with
 // `extra` data bytes so that contents differ in size.
 QorDefBinaryEntry Entry(const std::string& path, const std::string& guid, const std::vector<std::string>& deps,
-                        const std::vector<Asset>& assets, std::size_t extra = 0) {
+                        const std::vector<Asset>& assets, std::size_t extra = 0,
+                        const std::vector<QorSubMapInfo>& subMaps = {}) {
     QorDefFileHeader header;
+    for (const auto& m : subMaps) header.AddSubMapInfo(m);
     for (const auto& d : deps) header.AddDefDependency(d);
     for (const Asset& a : assets) header.AddUnityAssetEntry(std::string(a.guid), std::string(a.name), 8);
     BinaryWriter w;
@@ -66,6 +76,9 @@ protected:
     void SetUp() override {
         AssetLoaderTest::SetUp();
         AddObjects({"X", "Y"});
+        AddBundle("Scenes");
+        AddAsset("SceneX", "Assets/SceneX.unity", "gSX", "Scenes");
+        AddAsset("SceneY", "Assets/SceneY.unity", "gSY", "Scenes");
         Start();
     }
     void TearDown() override {
@@ -182,6 +195,52 @@ TEST_F(ContentLoadTest, EngineObjectsGetOneIdPerAsset) {
     for (int i = 0; i < 60 && delivery.calls.size() < 2; ++i) Step();
     std::sort(delivery.calls.begin(), delivery.calls.end());
     EXPECT_EQ(delivery.calls, (std::vector<std::string>{"object gX x 1 1", "object gX x 1 2"}));
+}
+
+// Map M (needing definition C and asset X) has sub-map S with scene SceneX, and
+// scene SceneY. Catches a completion before the scenes arrived, maps named with
+// the game prefix, a native map learned after its sub-map, a scene filed under
+// the wrong map, and a map's own entry handed as a definition.
+TEST_F(ContentLoadTest, AMapJoinsTheTreeWithItsSubMapsAndScenes) {
+    using T = QorSubMapType;
+    Use({Entry("Vexa/levels/m", "gM", {"gC"}, {{"gX", "x"}}, 0,
+               {{T::QorMap, "s", "gS"}, {T::UnityScene, "SceneY", "gSY"}}),
+         Entry("Vexa/levels/s", "gS", {}, {}, 0, {{T::UnityScene, "SceneX", "gSX"}, {T::QorMap, "m", "gM"}}),
+         Entry("Vexa/c", "gC", {}, {}), Entry("Vexa/broken", "gB", {}, {}, 0, {{T::QorMap, "gone", "gGone"}})});
+    QorMapManager maps;
+    std::vector<std::string> unloaded;
+    maps.unloadScene = [&](const std::string& name) {
+        unloaded.push_back(name);
+        manager.UnloadUnityScene(name);
+    };
+    manager.context()->SetMapManager(&maps);
+    manager.context()->SetGameName("Vexa");
+    manager.LoadMap("Vexa/levels/m", 9, 0, "");
+    manager.LoadMap("Vexa/broken", 10, 0, "");
+    manager.LoadMap("Vexa/none", 11, 0, "");
+    EXPECT_FALSE(Step());
+    EXPECT_EQ(Errors("Cannot find conf dependency: gGone of Vexa/broken"), 1u);
+    EXPECT_EQ(Errors("Cannot find map at path: Vexa/none"), 1u);
+    EXPECT_EQ(Errors("Sub-map cycle: gM -> gS -> gM"), 1u);
+    ASSERT_GT(StepsUntilCompleted(), 1);
+    EXPECT_EQ(delivery.calls,
+              (std::vector<std::string>{"info gX x 1", "ref gC", Table("gC"), "create levels/m under Root",
+                                        "create levels/s under levels/m", "map levels/m 9", "release gC"}));
+    QorMap* m = maps.FindMap("levels/m");
+    QorMap* s = maps.FindMap("levels/s");
+    ASSERT_TRUE(m && s);
+    EXPECT_EQ(m->parent, maps.root.get());
+    EXPECT_EQ(s->parent, m);
+    EXPECT_EQ(m->unityScenes, std::vector<std::string>{"SceneY"});
+    EXPECT_EQ(s->unityScenes, std::vector<std::string>{"SceneX"});
+    EXPECT_TRUE(system_->GetSceneByName("gSX").isLoaded);
+
+    maps.Unload("levels/m");
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"SceneY", "SceneX"})) << "the map's own scenes first";
+    EXPECT_TRUE(maps.root->subMaps.empty());
+    Settle();
+    EXPECT_FALSE(system_->GetSceneByName("gSX").IsValid());
+    EXPECT_FALSE(system_->GetSceneByName("gSY").IsValid());
 }
 
 // P1 depends on A, P2 on A and B, and C (listed after them) is a dependency of
