@@ -195,5 +195,5 @@ int main(int argc, char** argv) {
     return qor::bench::RunWithRatios(
         argc, argv,
         {{"player step per bone", "BM_PlayerStep", "BM_PlainBaseline", 1.5},
-         {"workers / one by one", "BM_PlayerSystem/1/real_time", "BM_PlayerSystem/0/real_time"}});
+         {"worker speed-up", "BM_PlayerSystem/0/real_time", "BM_PlayerSystem/1/real_time"}});
 }
