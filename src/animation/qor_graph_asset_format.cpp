@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "animation/model/qor_asset_json.h"
+#include "animation/model/qor_asset_json_internal.h"
 #include "animation/qor_anim_graph.h"
 #include "animation/qor_blend_tree.h"
 #include "animation/qor_state_machine.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "animation/model/qor_asset_json.h"
+#include "animation/model/qor_asset_json_internal.h"
 #include "animation/model/qor_persona_data.h"
 #include "animation/model/qor_skeleton_data.h"
 #include "foundation/errors/errors.h"
