@@ -15,39 +15,49 @@ std::size_t U(std::int32_t i) { return static_cast<std::size_t>(i); }
 // 16-bit indices reach vertex 65535 at most.
 constexpr std::size_t kMaxIndexedVertices = 65536;
 
-// What a slot draws this frame: the attachment whose geometry is used (a linked
-// mesh resolved to its mesh) and its counts. Arrays shorter than the vertex
-// count (only hand-built data; the reader refuses them) draw nothing.
-struct SlotGeometry {
-    const QorAttachmentData* attachment = nullptr;
-    std::int32_t vertexCount = 0;
-    std::int32_t indexCount = 0;
-};
+using Kind = QorRenderSlotGeometry::Kind;
 
 template <typename A>
 bool Covers(const A& a, std::size_t n) {
     return a.colors.size() >= n && a.uvs.size() == n;
 }
 
-SlotGeometry Geometry(const QorSkeleton& skeleton, const QorSlot& slot) {
-    const QorAttachmentData* a = slot.attachment;
-    if (a == nullptr || !skeleton.bones[U(slot.data->boneIndex)].active) return {};
+template <typename A>
+QorRenderSlotGeometry Made(const QorAttachmentData* source, const A& a, Kind kind) {
+    return {source, &a, kind, static_cast<std::int32_t>(a.uvs.size()), static_cast<std::int32_t>(a.triangles.size())};
+}
+
+// What an attachment draws: a linked mesh draws its mesh. Arrays shorter than the
+// vertex count (only hand-built data; the reader refuses them) draw nothing.
+QorRenderSlotGeometry Resolve(const QorAttachmentData* source) {
+    const QorAttachmentData* a = source;
     if (const auto* linked = dynamic_cast<const QorLinkedMeshAttachmentData*>(a)) a = linked->meshAttachmentData.get();
     if (const auto* region = dynamic_cast<const QorRegionAttachmentData*>(a)) {
-        const std::size_t n = region->uvs.size();
-        if (!Covers(*region, n) || region->vertices.size() < n) return {};
-        return {a, static_cast<std::int32_t>(n), static_cast<std::int32_t>(region->triangles.size())};
+        if (Covers(*region, region->uvs.size()) && region->vertices.size() >= region->uvs.size())
+            return Made(source, *region, Kind::Region);
+    } else if (const auto* u = dynamic_cast<const QorUnweightedMeshAttachmentData*>(a)) {
+        if (Covers(*u, u->uvs.size()) && u->vertices.size() >= u->uvs.size())
+            return Made(source, *u, Kind::UnweightedMesh);
+    } else if (const auto* w = dynamic_cast<const QorWeightedMeshAttachmentData*>(a)) {
+        if (Covers(*w, w->uvs.size()) && w->affections.size() >= w->uvs.size())
+            return Made(source, *w, Kind::WeightedMesh);
     }
-    if (const auto* mesh = dynamic_cast<const QorMeshAttachmentData*>(a)) {
-        const std::size_t n = mesh->uvs.size();
-        if (!Covers(*mesh, n)) return {};
-        if (const auto* u = dynamic_cast<const QorUnweightedMeshAttachmentData*>(mesh); u && u->vertices.size() < n)
-            return {};
-        if (const auto* w = dynamic_cast<const QorWeightedMeshAttachmentData*>(mesh); w && w->affections.size() < n)
-            return {};
-        return {a, static_cast<std::int32_t>(n), static_cast<std::int32_t>(mesh->triangles.size())};
+    return {source, nullptr, Kind::None, 0, 0};
+}
+
+// The slot's geometry this frame; with render data it is worked out once per
+// attachment the slot shows.
+QorRenderSlotGeometry Geometry(const QorSkeleton& skeleton, const QorSlot& slot, QorRenderData* rd = nullptr) {
+    if (slot.attachment == nullptr || !skeleton.bones[U(slot.data->boneIndex)].active) return {};
+    const auto index = static_cast<std::size_t>(&slot - skeleton.slots.data());
+    if (rd == nullptr || index >= skeleton.slots.size()) return Resolve(slot.attachment);
+    if (rd->geometryData != skeleton.data || rd->slotGeometry.size() != skeleton.slots.size()) {
+        rd->geometryData = skeleton.data;
+        rd->slotGeometry.assign(skeleton.slots.size(), {});
     }
-    return {};
+    QorRenderSlotGeometry& g = rd->slotGeometry[index];
+    if (g.source != slot.attachment) g = Resolve(slot.attachment);
+    return g;
 }
 
 // The slot at draw-order position i, or null for an index the pose lacks.
@@ -65,22 +75,34 @@ std::int32_t SumOverDrawOrder(const QorSkeleton& skeleton, F count) {
 }
 
 // Premultiplied: additive slots keep their colour and draw with alpha 0.
-float4 VertexColor(const QorSlot& slot, const float4& c) {
-    const float4& s = slot.multiplyColor;
+float4 VertexColor(const float4& s, bool additive, const float4& c) {
     const float alpha = c.w * s.w;
-    const bool additive = slot.data->blendMode == QorBlendMode::Additive;
     return {c.x * s.x * alpha, c.y * s.y * alpha, c.z * s.z * alpha, additive ? 0.0f : alpha};
 }
 
-float3 Scaled(float3 v, float scale) { return {v.x * scale, v.y * scale, v.z * scale}; }
+bool Additive(const QorSlot& slot) { return slot.data->blendMode == QorBlendMode::Additive; }
+
+// A bone's world matrix held in locals: the vertex stores (floats) could
+// otherwise alias the bone and make every vertex reload it.
+struct BoneMatrix {
+    explicit BoneMatrix(const QorBone& bone)
+        : a(bone.a), b(bone.b), c(bone.c), d(bone.d), x(bone.worldX), y(bone.worldY) {}
+    float a, b, c, d, x, y;
+};
+
+// QorBoneUtil::TransformVertex, scaled, written here so the per-vertex loops inline it.
+float3 Place(const BoneMatrix& m, const float3& v, float scale) {
+    return {(m.x + v.x * m.a + v.y * m.b) * scale, (m.y + v.x * m.c + v.y * m.d) * scale, 0};
+}
 
 void AddPart(QorRenderData& rd, const QorAtlasRegion* region, const std::vector<std::int32_t>& triangles,
              std::int32_t vertexCount) {
     const auto base = static_cast<std::uint32_t>(rd.currentVertexIndex);
-    std::uint16_t* out = rd.indices.data() + rd.currentIndexCount;
-    for (std::size_t i = 0; i < triangles.size(); ++i)
-        out[i] = static_cast<std::uint16_t>(base + static_cast<std::uint32_t>(triangles[i]));
-    const auto indexCount = static_cast<std::int32_t>(triangles.size());
+    std::uint16_t* __restrict out = rd.indices.data() + rd.currentIndexCount;
+    const std::int32_t* __restrict in = triangles.data();
+    const std::size_t n = triangles.size();
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint16_t>(base + static_cast<std::uint32_t>(in[i]));
+    const auto indexCount = static_cast<std::int32_t>(n);
     rd.parts.push_back({region, vertexCount, indexCount});
     rd.currentVertexIndex += vertexCount;
     rd.currentIndexCount += indexCount;
@@ -89,6 +111,8 @@ void AddPart(QorRenderData& rd, const QorAtlasRegion* region, const std::vector<
 }  // namespace
 
 void QorSkeletonRenderUtil::Initialize(QorRenderData& renderData, const QorSkeletonData* data) {
+    renderData.slotGeometry.clear();
+    renderData.geometryData = nullptr;
     renderData.vertices.assign(data ? U(std::max(data->maxVertexCount, 0)) : 0, QorVertex{});
     renderData.indices.assign(data ? U(std::max(data->maxTriangleCount, 0)) : 0, 0);
 }
@@ -106,6 +130,8 @@ void QorSkeletonRenderUtil::Reset(QorSkeletonRenderComp& comp, const QorSkeleton
 void QorSkeletonRenderUtil::Destroy(QorRenderData& renderData) {
     renderData.vertices = {};
     renderData.indices = {};
+    renderData.slotGeometry = {};
+    renderData.geometryData = nullptr;
     for (auto& [source, copy] : renderData.guiMaterialCopies) engine::Destroy(copy);
     renderData.guiMaterialCopies.clear();
 }
@@ -126,7 +152,7 @@ void QorSkeletonRenderUtil::PrepareMesh(const QorSkeleton& skeleton, QorRenderDa
     for (std::size_t i = 0; i < skeleton.drawOrder.size(); ++i) {
         const QorSlot* slot = DrawnSlot(skeleton, i);
         if (slot == nullptr) continue;
-        const SlotGeometry g = Geometry(skeleton, *slot);
+        const QorRenderSlotGeometry g = Geometry(skeleton, *slot, &rd);
         if (vertices + U(g.vertexCount) > vertexRoom || indices + U(g.indexCount) > indexRoom) {
             fitting = i;
             if (!rd.overflowLogged) {
@@ -176,40 +202,55 @@ std::int32_t QorSkeletonRenderUtil::CalculateSlotIndexCount(const QorSkeleton& s
 
 void QorSkeletonRenderUtil::FillSlotMesh(const QorSkeleton& skeleton, const QorSlot& slot, QorRenderData& renderData,
                                          float scale) {
-    const SlotGeometry g = Geometry(skeleton, slot);
+    const QorRenderSlotGeometry g = Geometry(skeleton, slot, &renderData);
     if (g.attachment == nullptr) return;
     if (U(renderData.currentVertexIndex + g.vertexCount) > std::min(renderData.vertices.size(), kMaxIndexedVertices) ||
         U(renderData.currentIndexCount + g.indexCount) > renderData.indices.size())
         return;
-    if (const auto* region = dynamic_cast<const QorRegionAttachmentData*>(g.attachment)) {
-        FillRegionMesh(skeleton, slot, *region, renderData, scale);
-    } else if (const auto* u = dynamic_cast<const QorUnweightedMeshAttachmentData*>(g.attachment)) {
-        FillUnweightedMesh(skeleton, slot, *u, u->vertices, renderData, scale);
-    } else if (const auto* w = dynamic_cast<const QorWeightedMeshAttachmentData*>(g.attachment)) {
-        FillWeightedMesh(skeleton, slot, *w, renderData, scale);
+    switch (g.kind) {
+        case Kind::Region:
+            FillRegionMesh(skeleton, slot, static_cast<const QorRegionAttachmentData&>(*g.attachment), renderData,
+                           scale);
+            break;
+        case Kind::UnweightedMesh: {
+            const auto& u = static_cast<const QorUnweightedMeshAttachmentData&>(*g.attachment);
+            FillUnweightedMesh(skeleton, slot, u, u.vertices, renderData, scale);
+            break;
+        }
+        case Kind::WeightedMesh:
+            FillWeightedMesh(skeleton, slot, static_cast<const QorWeightedMeshAttachmentData&>(*g.attachment),
+                             renderData, scale);
+            break;
+        case Kind::None: break;
     }
 }
 
 void QorSkeletonRenderUtil::FillRegionMesh(const QorSkeleton& skeleton, const QorSlot& slot,
                                            const QorRegionAttachmentData& a, QorRenderData& rd, float scale) {
-    const QorBone& bone = skeleton.bones[U(slot.data->boneIndex)];
+    const BoneMatrix bone(skeleton.bones[U(slot.data->boneIndex)]);
     const std::size_t n = a.uvs.size();
-    QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
-    for (std::size_t j = 0; j < n; ++j) {
-        out[j] = {Scaled(QorBoneUtil::TransformVertex(bone, a.vertices[j]), scale), a.uvs[j],
-                  VertexColor(slot, a.colors[j])};
-    }
+    // The attachment's arrays never overlap the vertex buffer.
+    QorVertex* __restrict out = rd.vertices.data() + rd.currentVertexIndex;
+    const bool additive = Additive(slot);
+    const float4 tint = slot.multiplyColor;
+    const float3* __restrict vertices = a.vertices.data();
+    const float2* __restrict uvs = a.uvs.data();
+    const float4* __restrict colors = a.colors.data();
+    for (std::size_t j = 0; j < n; ++j)
+        out[j] = {Place(bone, vertices[j], scale), uvs[j], VertexColor(tint, additive, colors[j])};
     AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
 }
 
 void QorSkeletonRenderUtil::FillUnweightedMesh(const QorSkeleton& skeleton, const QorSlot& slot,
                                                const QorMeshAttachmentData& a, const std::vector<float3>& vertices,
                                                QorRenderData& rd, float scale) {
-    const QorBone& bone = skeleton.bones[U(slot.data->boneIndex)];
+    const BoneMatrix bone(skeleton.bones[U(slot.data->boneIndex)]);
     const std::size_t n = a.uvs.size();
     // A deform list of another attachment may be shorter; its missing entries are zero.
     const std::size_t deformed = std::min(slot.deform.size(), n);
     QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
+    const bool additive = Additive(slot);
+    const float4 tint = slot.multiplyColor;
     for (std::size_t j = 0; j < n; ++j) {
         float3 v = vertices[j];
         if (j < deformed) {
@@ -217,7 +258,7 @@ void QorSkeletonRenderUtil::FillUnweightedMesh(const QorSkeleton& skeleton, cons
             v.y += slot.deform[j].y;
             v.z += slot.deform[j].z;
         }
-        out[j] = {Scaled(QorBoneUtil::TransformVertex(bone, v), scale), a.uvs[j], VertexColor(slot, a.colors[j])};
+        out[j] = {Place(bone, v, scale), a.uvs[j], VertexColor(tint, additive, a.colors[j])};
     }
     AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
 }
@@ -226,6 +267,7 @@ void QorSkeletonRenderUtil::FillWeightedMesh(const QorSkeleton& skeleton, const 
                                              const QorWeightedMeshAttachmentData& a, QorRenderData& rd, float scale) {
     const std::size_t n = a.uvs.size();
     QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
+    const bool additive = Additive(slot);
     std::size_t k = 0;
     for (std::size_t j = 0; j < n; ++j) {
         float3 world;
@@ -238,12 +280,14 @@ void QorSkeletonRenderUtil::FillWeightedMesh(const QorSkeleton& skeleton, const 
             }
             ++k;
             if (ba.boneIndex < 0 || U(ba.boneIndex) >= skeleton.bones.size()) continue;
-            const float3 t = QorBoneUtil::TransformVertex(skeleton.bones[U(ba.boneIndex)], v);
+            const float3 t = Place(BoneMatrix(skeleton.bones[U(ba.boneIndex)]), v, 1.0f);
             world.x += t.x * ba.weight;
             world.y += t.y * ba.weight;
             world.z += t.z * ba.weight;
         }
-        out[j] = {Scaled(world, scale), a.uvs[j], VertexColor(slot, a.colors[j])};
+        out[j] = {{world.x * scale, world.y * scale, world.z * scale},
+                  a.uvs[j],
+                  VertexColor(slot.multiplyColor, additive, a.colors[j])};
     }
     AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
 }

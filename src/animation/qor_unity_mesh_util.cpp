@@ -6,8 +6,9 @@ namespace qor {
 
 namespace {
 
-engine::Handle<engine::Material> MaterialOf(const QorRenderPart& part) {
-    return part.region != nullptr ? part.region->material : engine::Handle<engine::Material>();
+const engine::Handle<engine::Material>& MaterialOf(const QorRenderPart& part) {
+    static const engine::Handle<engine::Material> none;
+    return part.region != nullptr ? part.region->material : none;
 }
 
 void CloseRun(QorRenderData& rd, int start, int count, const engine::Handle<engine::Material>& material) {
@@ -25,18 +26,19 @@ void QorUnityMeshUtil::BuildMesh(QorRenderData& rd) {
     if (rd.parts.empty()) return;
     int start = 0;
     int count = 0;
-    engine::Handle<engine::Material> current = MaterialOf(rd.parts.front());
+    // References, not copies: a run of one material costs no reference counting.
+    const engine::Handle<engine::Material>* current = &MaterialOf(rd.parts.front());
     for (const QorRenderPart& part : rd.parts) {
-        engine::Handle<engine::Material> material = MaterialOf(part);
-        if (!(material == current)) {
-            CloseRun(rd, start, count, current);
+        const engine::Handle<engine::Material>& material = MaterialOf(part);
+        if (!(material == *current)) {
+            CloseRun(rd, start, count, *current);
             start += count;
             count = 0;
-            current = std::move(material);
+            current = &material;
         }
         count += part.indexCount;
     }
-    CloseRun(rd, start, count, current);
+    CloseRun(rd, start, count, *current);
 }
 
 void QorUnityMeshUtil::SubmitMesh(const QorRenderData& rd, engine::Mesh& mesh) {

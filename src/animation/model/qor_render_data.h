@@ -29,6 +29,19 @@ struct QorRenderPart {
     std::int32_t indexCount = 0;
 };
 
+class QorAttachmentData;
+
+// What one slot's attachment draws, worked out once per attachment it shows: the
+// attachment whose geometry is drawn (a linked mesh's mesh), its kind and counts.
+struct QorRenderSlotGeometry {
+    enum class Kind : std::uint8_t { None, Region, UnweightedMesh, WeightedMesh };
+    const QorAttachmentData* source = nullptr;  // the slot's attachment it was made for
+    const QorAttachmentData* attachment = nullptr;
+    Kind kind = Kind::None;
+    std::int32_t vertexCount = 0;
+    std::int32_t indexCount = 0;
+};
+
 struct QorRenderData {
     std::vector<QorVertex> vertices;
     std::vector<std::uint16_t> indices;
@@ -39,6 +52,10 @@ struct QorRenderData {
     std::int32_t currentIndexCount = 0;
     std::vector<engine::Handle<engine::Material>> materials;
     std::vector<engine::SubMeshDescriptor> submeshes;
+    // One per slot of `geometryData`, whose life it shares so the attachments it
+    // points at stay the ones it was made for.
+    std::vector<QorRenderSlotGeometry> slotGeometry;
+    std::shared_ptr<const void> geometryData;
     // Draw-order entries that fit the buffers this frame; later ones are skipped.
     std::int32_t drawnSlotCount = 0;
     bool overflowLogged = false;
