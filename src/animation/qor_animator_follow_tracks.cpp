@@ -1,0 +1,167 @@
+#include "animation/qor_animator_follow_tracks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/engine_log.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/render_objects.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
+
+namespace qor {
+
+namespace {
+
+constexpr float kDeg2Rad = 0.017453292f;
+constexpr float kRad2Deg = 57.29578f;
+
+engine::Quaternion AxisAngle(float degrees, float x, float y, float z) {
+    const float half = degrees * kDeg2Rad * 0.5f;
+    const float s = std::sin(half);
+    return {x * s, y * s, z * s, std::cos(half)};
+}
+
+// The engine's Euler convention: degrees, about z first, then x, then y.
+engine::Quaternion FromEuler(float x, float y, float z) {
+    return engine::Multiply(engine::Multiply(AxisAngle(y, 0, 1, 0), AxisAngle(x, 1, 0, 0)), AxisAngle(z, 0, 0, 1));
+}
+
+float Wrap360(float degrees) {
+    const float d = std::fmod(degrees, 360.0f);
+    const float w = d < 0.0f ? d + 360.0f : d;
+    return w >= 360.0f ? 0.0f : w;
+}
+
+// The angles of a rotation in that convention, each in [0, 360); a zero
+// quaternion (no socket) gives (0, 0, 0).
+engine::Vector3 EulerAngles(const engine::Quaternion& q) {
+    const float sinX = std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
+    const float x = std::asin(sinX);
+    const float y = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+    const float z = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+    return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
+}
+
+// The first enabled camera on an active object tagged "MainCamera", or none.
+engine::Handle<engine::Camera> MainCamera() {
+    const engine::Scene* scene = engine::Scene::active();
+    if (scene == nullptr) return nullptr;
+    for (const engine::Handle<engine::GameObject>& go : scene->objects()) {
+        if (!go->activeInHierarchy() || !go->CompareTag("MainCamera")) continue;
+        for (const engine::Handle<engine::Camera>& camera : go->GetComponents<engine::Camera>())
+            if (camera->enabled) return camera;
+    }
+    return nullptr;
+}
+
+engine::Vector3 Add(const engine::Vector3& a, const engine::Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+engine::Vector3 Sub(const engine::Vector3& a, const engine::Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+// The socket's rotation with the camera's, by adding their Euler angles.
+engine::Quaternion Turned(const engine::Quaternion& socket, const engine::Quaternion& camera) {
+    const engine::Vector3 a = EulerAngles(socket);
+    const engine::Vector3 b = EulerAngles(camera);
+    return FromEuler(a.x + b.x, a.y + b.y, a.z + b.z);
+}
+
+void Place(engine::Transform& target, const QorAnimatorActor::SocketData& data, const engine::Vector3& position,
+           const engine::Quaternion& camera, bool followScale) {
+    target.SetPosition(position);
+    target.SetRotation(Turned(data.quaternion, camera));
+    if (followScale) target.SetLocalScale(data.scale);
+}
+
+// The clip's asset as a T when the track is bound to an actor; the asset then
+// gets the actor's skeleton data.
+template <class T>
+void ShareSkeletonData(const engine::PlayableDirector& director, const engine::TrackAsset& track,
+                       const engine::TimelineClip& clip) {
+    const auto actor = director.GetGenericBinding(track).As<QorAnimatorActor>();
+    if (auto asset = clip.asset.As<T>(); asset && actor) asset->skeletonData = actor->skeletonData;
+}
+
+}  // namespace
+
+engine::Quaternion QorMainCameraRotation() {
+    const engine::Handle<engine::Camera> camera = MainCamera();
+    if (!camera) return {};
+    const engine::Vector3 e = EulerAngles(camera->transform().rotation());
+    return FromEuler(e.x, e.y, e.z);
+}
+
+void QorAnimatorFollowEffectBehaviour::OnBehaviourPlay(const engine::Playable& playable) {
+    if (!effectTemplate) return;
+    const engine::Handle<engine::GameObject> spawned = engine::Instantiate(*effectTemplate);
+    effectObject_ = spawned->GetComponent<QorUnityVisualEffectObject>();
+    if (!effectObject_) {
+        // Nothing would follow or end it: the copy goes at once.
+        engine::LogError("The effect template " + effectTemplate->name() + " has no QorUnityVisualEffectObject",
+                         effectTemplate.get());
+        engine::DestroyImmediate(spawned);
+        return;
+    }
+    effectObject_->Play();
+    time_ = playable.time();
+}
+
+void QorAnimatorFollowEffectBehaviour::OnBehaviourPause(const engine::Playable&) { DestroyEffect(); }
+
+void QorAnimatorFollowEffectBehaviour::DestroyEffect() {
+    if (effectObject_) engine::DestroyImmediate(effectObject_->gameObject().handle());
+    effectObject_ = nullptr;
+}
+
+void QorAnimatorFollowEffectBehaviour::ProcessFrame(const engine::Playable& playable, engine::Object* playerData) {
+    const auto* actor = dynamic_cast<const QorAnimatorActor*>(playerData);
+    if (!effectObject_ || actor == nullptr) return;
+    effectObject_->SetParticleObjectLifetime(playable.time() - time_);
+    const QorAnimatorActor::SocketData data = actor->GetSocketData(socketName);
+    const engine::Quaternion camera = QorMainCameraRotation();
+    Place(effectObject_->transform(), data, Add(engine::Rotate(camera, data.position), offset), camera, followScale);
+}
+
+std::shared_ptr<engine::PlayableBehaviour> QorAnimatorFollowEffectClip::CreatePlayable(const engine::PlayableDirector&,
+                                                                                       engine::GameObject&) {
+    auto b = std::make_shared<QorAnimatorFollowEffectBehaviour>();
+    b->socketName = socketName;
+    b->offset = offset;
+    b->followScale = followScale;
+    b->effectTemplate = effectTemplate;
+    return b;
+}
+
+void QorAnimatorFollowSocketBehaviour::ProcessFrame(const engine::Playable&, engine::Object* playerData) {
+    const auto* actor = dynamic_cast<const QorAnimatorActor*>(playerData);
+    if (!followObject || actor == nullptr) return;
+    const QorAnimatorActor::SocketData data = actor->GetSocketData(socketName);
+    const engine::Quaternion camera = QorMainCameraRotation();
+    const engine::Vector3 v = Add(engine::Rotate(camera, data.position), offset);
+    Place(followObject->transform(), data, reversePosition ? Sub(data.rootPosition, v) : Add(data.rootPosition, v),
+          camera, followScale);
+}
+
+std::shared_ptr<engine::PlayableBehaviour> QorAnimatorFollowSocketClip::CreatePlayable(
+    const engine::PlayableDirector& director, engine::GameObject&) {
+    auto b = std::make_shared<QorAnimatorFollowSocketBehaviour>();
+    b->socketName = socketName;
+    b->offset = offset;
+    b->followScale = followScale;
+    b->reversePosition = reversePosition;
+    b->followObject = sourceObject.Resolve(director);
+    return b;
+}
+
+std::shared_ptr<engine::PlayableBehaviour> QorAnimatorFollowEffectTrack::CreatePlayable(
+    const engine::PlayableDirector& director, engine::GameObject& owner, const engine::TimelineClip& clip) {
+    ShareSkeletonData<QorAnimatorFollowEffectClip>(director, *this, clip);
+    return TrackAsset::CreatePlayable(director, owner, clip);
+}
+
+std::shared_ptr<engine::PlayableBehaviour> QorAnimatorFollowSocketTrack::CreatePlayable(
+    const engine::PlayableDirector& director, engine::GameObject& owner, const engine::TimelineClip& clip) {
+    ShareSkeletonData<QorAnimatorFollowSocketClip>(director, *this, clip);
+    return TrackAsset::CreatePlayable(director, owner, clip);
+}
+
+}  // namespace qor
