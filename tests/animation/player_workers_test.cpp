@@ -167,6 +167,13 @@ protected:
         const auto hero = MakeSkeleton();
         auto shortWalk = MakeSkeleton();
         shortWalk->animations[0].duration = fix::FromRaw(3006477107);  // 0.7 s
+        // The arm keeps its mesh and gets a second deform key, so steps between the keys
+        // blend into the deform scratch.
+        for (auto& key : shortWalk->animations[0].attachmentTimelines[0].frames) key.attachmentIndex = 1;
+        auto& deform = shortWalk->animations[0].deformTimelines[0].frames;
+        deform.push_back(deform[0]);
+        deform.back().time = fix::Half;
+        deform.back().deform = {{-1, 0, 0}, {0, 2, 0}, {1, 1, 0}};
         const auto chain = Chain();
         const auto persona = MakePersona();
         const auto chainPersona = ChainPersona(chain->animations[0].duration);
