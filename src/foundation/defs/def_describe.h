@@ -57,6 +57,7 @@ struct QorPropertyCheckMark {
 
 // What the marks of one field say.
 struct QorFieldMarks {
+    QorFieldAccess access = QorFieldAccess::Public;
     bool serialized = true;
     QorDeveloperMode developerMode = QorDeveloperMode::Designer;
     bool checkOptional = false;
@@ -138,6 +139,12 @@ struct TagRule {
     }
 };
 inline constexpr TagRule tag{};
+// A private member (its type befriends QorReflect<T>), for the reflection utility's filters.
+struct Access {
+    QorFieldAccess access;
+    constexpr void Apply(QorFieldMarks& m) const { m.access = access; }
+};
+inline constexpr Access nonPublic{QorFieldAccess::NonPublic};
 // A field of the struct that is not definition data: walked by the reset only.
 inline constexpr Flag unserialized{&QorFieldMarks::serialized, false};
 
@@ -305,6 +312,7 @@ struct QorDescribedField {
     template <typename... Marks>
     constexpr QorDescribedField(std::string_view n, M C::*m, Marks... ms) : name(n), member(m) {
         (ms.Apply(marks), ...);
+        access = marks.access;
     }
     using Class = C;
     using Value = M;

@@ -1,17 +1,11 @@
 #pragma once
 // Explicit type descriptions in place of runtime reflection. A type takes part
-// by specialising QorReflect:
-//
-//   template <> struct qor::QorReflect<Foo> {
-//       using Base = Bar;                                   // optional
-//       using Interfaces = std::tuple<IQorSomething>;       // optional, listed order
-//       static constexpr std::string_view name = "Foo";
-//       static constexpr auto fields = std::make_tuple(
-//           QorField("a", &Foo::a), QorField("secret", &Foo::secret, QorFieldAccess::NonPublic));
-//   };
-//
-// Private members need `friend struct qor::QorReflect<Foo>;`. Fields are listed in
-// declaration order; that order is the one every walk uses.
+// through its one description, the QOR_DEF line of foundation/defs/def_describe.h,
+// which specialises QorReflect with the type's name, base and fields (each with a
+// name, a member pointer and an access); an optional `Interfaces` tuple lists the
+// interfaces in order. Private members need `friend struct qor::QorReflect<Foo>;`
+// and the nonPublic mark. Fields are listed in declaration order; that order is
+// the one every walk here uses.
 #include <cstdint>
 #include <string_view>
 #include <tuple>
@@ -47,15 +41,6 @@ constexpr QorBindingFlags operator|(QorBindingFlags a, QorBindingFlags b) {
 constexpr bool HasFlag(QorBindingFlags set, QorBindingFlags flag) {
     return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) != 0;
 }
-
-template <typename C, typename M>
-struct QorField {
-    constexpr QorField(std::string_view n, M C::*m, QorFieldAccess a = QorFieldAccess::Public)
-        : name(n), member(m), access(a) {}
-    std::string_view name;
-    M C::*member;
-    QorFieldAccess access;
-};
 
 struct QorTypeInfo;
 
