@@ -76,21 +76,6 @@ QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L, Q
     return comp;
 }
 
-void QorLuaCompConverter_QorVisualEffectComp::PushFields(lua_State* L, const QorVisualEffectComp& comp,
-                                                         QorScriptedUnityObjectManager* manager, int) {
-    QorLuaForFields<QorLuaPush, QorVisualEffectComp>([&](const auto& f) {
-        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(f)>::Value, QorGameObjectRef>) {
-            if (f.member == &QorVisualEffectComp::prefab) {
-                // The registry resolves the template as a child of the persona data.
-                detail::PushObject(L, manager, detail::ObjectOf(comp.prefab), detail::ObjectOf(comp.personaData));
-                QorLuaLib::lua_setfield(L, -2, QorLuaName(f));
-                return;
-            }
-        }
-        QorLuaPushField(L, f, comp, manager);
-    });
-}
-
 QorTextMeshComp QorLuaCompConverter_QorTextMeshComp::ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager*) {
     auto restore = QorLuaStackCheck::Restoring(L);
     QorTextMeshComp comp{};

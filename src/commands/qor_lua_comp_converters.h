@@ -109,11 +109,6 @@ class QorLuaCompConverter_QorVisualEffectComp final
 public:
     static constexpr int readOnly = 0;
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-
-protected:
-    // The prefab is pushed as a child of the persona data.
-    void PushFields(lua_State* L, const QorVisualEffectComp& comp, QorScriptedUnityObjectManager* manager,
-                    int keys) override;
 };
 
 class QorLuaCompConverter_QorTextMeshComp final

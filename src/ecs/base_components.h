@@ -487,7 +487,7 @@ QOR_DEF(qor::QorUnityAnimatorRuntimeComp, "QorUnityAnimatorRuntimeComp", void,
 QOR_DEF(qor::QorUnityCameraComp, "QorUnityCameraComp", void, QOR_FIELD(camera, qor::mark::unserialized),
         QOR_FIELD(cameraType, qor::mark::unserialized));
 QOR_DEF(qor::QorVisualEffectComp, "QorVisualEffectComp", void,
-        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaAll),
+        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::LuaParent{"personaData"}),
         QOR_FIELD(autoPlay, qor::mark::designerArtist, qor::mark::luaAll),
         QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaAll),
         QOR_FIELD(lifetime, qor::mark::designerArtist, qor::mark::luaAll),

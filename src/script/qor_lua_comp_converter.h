@@ -208,15 +208,20 @@ protected:
     // Writes the pushed fields of comp into the comp table on top; with keys (the
     // stack index of the first pushed field's key), by raw sets under those keys.
     virtual void PushFields(lua_State* L, const T& comp, QorScriptedUnityObjectManager* manager, int keys) {
-        if (keys == 0) {
-            QorLuaForFields<QorLuaPush, T>([&](const auto& f) { QorLuaPushField(L, f, comp, manager); });
-            return;
-        }
         int key = keys;
-        QorLuaForFields<QorLuaPush, T>([&](const auto& f) {
-            QorLuaLib::lua_pushvalue(L, key++);
-            QorLuaFieldTraits<std::remove_cvref_t<decltype(comp.*(f.member))>>::Push(L, comp.*(f.member), manager);
-            QorLuaLib::lua_rawset(L, -3);
+        QorForEachFormField<T>([&]<class Ref>(Ref) {
+            if constexpr ((Ref::field.marks.lua & QorLuaPush) != 0) {
+                if (keys != 0) {
+                    QorLuaLib::lua_pushvalue(L, key++);
+                    QorLuaPushValue<Ref>(L, comp, manager);
+                    QorLuaLib::lua_rawset(L, -3);
+                } else if constexpr (Ref::field.marks.luaParent.empty()) {
+                    QorLuaPushField(L, Ref::field, comp, manager);
+                } else {
+                    QorLuaPushValue<Ref>(L, comp, manager);
+                    QorLuaLib::lua_setfield(L, -2, QorLuaName(Ref::field));
+                }
+            }
         });
     }
     void ReadFields(lua_State* L, T& comp, QorScriptedUnityObjectManager* manager) {

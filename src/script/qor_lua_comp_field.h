@@ -312,6 +312,19 @@ void QorLuaPushField(lua_State* L, const QorDescribedField<T, M>& f, const T& co
     }
 }
 
+// Pushes the value of one pushed field: an engine object marked LuaParent as
+// registered under the object of the field it names.
+template <class Ref, class T>
+void QorLuaPushValue(lua_State* L, const T& comp, QorScriptedUnityObjectManager* manager) {
+    const auto& v = comp.*(Ref::field.member);
+    if constexpr (!Ref::field.marks.luaParent.empty()) {
+        detail::PushObject(L, manager, detail::ObjectOf(v),
+                           detail::ObjectOf(comp.*(QorLuaParentRef<Ref>::field.member)));
+    } else {
+        QorLuaFieldTraits<std::remove_cvref_t<decltype(v)>>::Push(L, v, manager);
+    }
+}
+
 template <class T, class M>
 void QorLuaReadField(lua_State* L, const QorDescribedField<T, M>& f, T& comp, QorScriptedUnityObjectManager* manager) {
     QorLuaLib::lua_getfield(L, -1, QorLuaName(f));

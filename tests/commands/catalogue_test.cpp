@@ -96,8 +96,7 @@ TEST_F(CatalogueTest, RegistrationMatchesCatalogue) {
 // The push and read columns of every catalogue row, as the comp types' descriptions
 // give them to the converters (Lua names, in the script form's order). The
 // overrides add what the descriptions cannot say: QorSkeletonComp builds
-// "sockets", QorVisualEffectComp pushes "prefab" under its persona data,
-// QorTextMeshComp reads "text" and "parameters" when dirty, QorBehaviourTreeDebugComp
+// "sockets", QorTextMeshComp reads "text" and "parameters" when dirty, QorBehaviourTreeDebugComp
 // reads "nodes", and QorPlayerComp writes "resetCurrentTime" back.
 template <class... Cs>
 std::vector<std::string> DescribedColumns(QorTypeList<Cs...>*) {

@@ -449,6 +449,11 @@ constexpr std::size_t QorFieldIndex(std::string_view name) {
     return at;
 }
 
+// The field whose object a field marked LuaParent is registered under.
+template <class Ref>
+using QorLuaParentRef =
+    QorFieldRef<typename Ref::Level, QorFieldIndex<typename Ref::Level>(Ref::field.marks.luaParent)>;
+
 // The names of an enumeration used by definitions (QorDefEnumAttribute), for
 // the file form: QOR_DEF_ENUM(qor::Mode, QOR_ENUM_VALUE(Tap), QOR_ENUM_VALUE(Release));
 template <typename E>

@@ -61,9 +61,7 @@ void PushEventField(lua_State* lua, QorScriptedUnityObjectManager* manager, cons
         if constexpr (f.marks.luaParent.empty()) {
             PushEventObject(lua, manager, v, QorEngineObject());
         } else {
-            using Level = typename Ref::Level;
-            constexpr const auto& parent = std::get<QorFieldIndex<Level>(f.marks.luaParent)>(QorReflect<Level>::fields);
-            PushEventObject(lua, manager, v, e.*(parent.member));
+            PushEventObject(lua, manager, v, e.*(QorLuaParentRef<Ref>::field.member));
         }
     } else if constexpr (std::is_enum_v<M>) {
         QorLuaLib::lua_pushinteger(lua, static_cast<std::int64_t>(static_cast<std::underlying_type_t<M>>(v)));
