@@ -28,6 +28,7 @@ struct QorByteForm;
 
 template <>
 struct QorByteForm<std::int32_t> {
+    static constexpr bool fixedSize = true;
     static constexpr std::size_t minBytes = 4;
     static void Write(BinaryWriter& w, std::int32_t v) { w.WriteInt32(v); }
     static void Read(BinaryReader& r, std::int32_t& v) { v = r.ReadInt32(); }
@@ -35,30 +36,35 @@ struct QorByteForm<std::int32_t> {
 template <class E>
 requires std::is_enum_v<E> && std::is_same_v<std::underlying_type_t<E>, std::int32_t>
 struct QorByteForm<E> {
+    static constexpr bool fixedSize = true;
     static constexpr std::size_t minBytes = 4;
     static void Write(BinaryWriter& w, E v) { w.WriteInt32(static_cast<std::int32_t>(v)); }
     static void Read(BinaryReader& r, E& v) { v = static_cast<E>(r.ReadInt32()); }
 };
 template <>
 struct QorByteForm<std::uint8_t> {
+    static constexpr bool fixedSize = true;
     static constexpr std::size_t minBytes = 1;
     static void Write(BinaryWriter& w, std::uint8_t v) { w.WriteByte(v); }
     static void Read(BinaryReader& r, std::uint8_t& v) { v = r.ReadByte(); }
 };
 template <>
 struct QorByteForm<std::uint32_t> {
+    static constexpr bool fixedSize = true;
     static constexpr std::size_t minBytes = 4;
     static void Write(BinaryWriter& w, std::uint32_t v) { w.WriteUInt32(v); }
     static void Read(BinaryReader& r, std::uint32_t& v) { v = r.ReadUInt32(); }
 };
 template <>
 struct QorByteForm<bool> {
+    static constexpr bool fixedSize = true;
     static constexpr std::size_t minBytes = 1;
     static void Write(BinaryWriter& w, bool v) { w.WriteBool(v); }
     static void Read(BinaryReader& r, bool& v) { v = r.ReadBool(); }
 };
 template <>
 struct QorByteForm<std::string> {
+    static constexpr bool fixedSize = false;
     static constexpr std::size_t minBytes = 1;  // the length of the empty text
     static void Write(BinaryWriter& w, const std::string& v) { w.WriteString(v); }
     static void Read(BinaryReader& r, std::string& v) { v = r.ReadString(); }
@@ -66,6 +72,7 @@ struct QorByteForm<std::string> {
 // A typed character: one UTF-8 character of 1 to 3 bytes.
 template <>
 struct QorByteForm<char16_t> {
+    static constexpr bool fixedSize = false;
     static constexpr std::size_t minBytes = 1;
     static void Write(BinaryWriter& w, char16_t v) { WriteRecordedChar(w, v); }
     static void Read(BinaryReader& r, char16_t& v) { v = ReadRecordedChar(r); }
@@ -74,6 +81,7 @@ struct QorByteForm<char16_t> {
 template <class M>
 requires requires(BinaryWriter& w, const M& m) { FixedMathExtension::Write(w, m); }
 struct QorByteForm<M> {
+    static constexpr bool fixedSize = true;
     static constexpr std::size_t minBytes = sizeof(M);
     static void Write(BinaryWriter& w, const M& v) { FixedMathExtension::Write(w, v); }
     static void Read(BinaryReader& r, M& v) {
@@ -213,6 +221,22 @@ void ForEachChoice(Fn&& fn) {
 // itself whether its chosen field holds anything but zero, and that field only then.
 template <QorReflected M>
 struct QorByteForm<M> {
+    // Every field always present in a size of its own: minBytes is the record's size.
+    static constexpr bool fixedSize = [] {
+        bool fixed = true;
+        QorForEachFormField<M>([&]<class Ref>(Ref) {
+            if constexpr (Ref::field.marks.bytes) {
+                using V = detail_bytes::FieldValue<Ref>;
+                if constexpr (detail_bytes::IsList<V>::value) {
+                    fixed = false;
+                } else if constexpr (!Ref::field.marks.oneByte) {
+                    fixed = fixed && QorByteForm<V>::fixedSize;
+                }
+                if (!Ref::field.marks.whenField.empty() || Ref::field.marks.selectorFlag) fixed = false;
+            }
+        });
+        return fixed;
+    }();
     static constexpr std::size_t minBytes = [] {
         std::size_t n = 0;
         QorForEachFormField<M>([&]<class Ref>(Ref) {
@@ -279,12 +303,19 @@ template <QorReflected Record>
 void QorWriteRecord(BinaryWriter& w, const Record& record) {
     QorByteForm<Record>::Write(w, record);
 }
-// All fields are read before any is stored, so a short read changes nothing.
+// A short read changes nothing: a record of fixed size is checked against what
+// remains first (and then cannot fail), any other is read into a copy.
 template <QorReflected Record>
 void QorReadRecord(BinaryReader& r, Record& record) {
-    Record read = record;
-    QorByteForm<Record>::Read(r, read);
-    record = std::move(read);
+    using Form = QorByteForm<Record>;
+    if constexpr (Form::fixedSize) {
+        if (r.Remaining() < Form::minBytes) r.Skip(Form::minBytes);  // fails as the short read would
+        Form::Read(r, record);
+    } else {
+        Record read = record;
+        Form::Read(r, read);
+        record = std::move(read);
+    }
 }
 
 // Write, Read and the size of a record's byte form.

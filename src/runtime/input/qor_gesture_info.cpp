@@ -6,6 +6,11 @@
 
 namespace qor {
 
+// Fixed sizes: a replay reads them in place, checked against what remains first.
+static_assert(QorByteForm<QorTapInfo>::fixedSize && QorByteForm<QorSwipeInfo>::fixedSize &&
+              QorByteForm<QorPointerInfo>::fixedSize && QorByteForm<QorPinchInfo>::fixedSize &&
+              QorByteForm<QorPanInfo>::fixedSize);
+
 using FixedMathExtension::ToFVector2;
 using FixedMathExtension::ToVector2;
 

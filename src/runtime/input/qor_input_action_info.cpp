@@ -13,6 +13,8 @@ bool QorInputActionInfo::HasValue() const {
 
 static_assert(QorInputActionInfo::MinBytes() == 5);
 static_assert(QorInputUIEventInfo::MinBytes() == 20);
+// Their values come and go, so a short read goes through a copy.
+static_assert(!QorByteForm<QorInputActionInfo>::fixedSize && !QorByteForm<QorInputUIEventInfo>::fixedSize);
 
 void QorInputActionInfo::Write(BinaryWriter& w) const { QorWriteRecord(w, *this); }
 
