@@ -7,6 +7,7 @@
 #include "gui/toolkit/event_system.h"
 #include "gui/toolkit/event_trigger.h"
 #include "gui/toolkit/execute_events.h"
+#include "gui/toolkit/physics_raycaster.h"
 #include "platform/engine/engine_log.h"
 #include "toolkit_fixture.h"
 
@@ -256,6 +257,35 @@ TEST_F(EventLayerTest, EventCamerasFallBackToTheGuiCamera) {
     EXPECT_EQ(data.lastPress, nullptr);
     data.SetPointerPress(p2);
     EXPECT_EQ(data.lastPress, p1);
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+class PhysicsRaycasterTest : public test::ToolkitTest {};
+
+// Catches a mask that ignores the camera's culling, or a camera not taken from the object.
+TEST_F(PhysicsRaycasterTest, CameraAndMaskFollowTheEngineRules) {
+    auto go = Object("cam");
+    auto ray = go->AddComponent<PhysicsRaycaster>();
+    EXPECT_EQ(ray->eventCamera(), nullptr);
+    EXPECT_EQ(ray->finalEventMask(), PhysicsRaycaster::kNoEventMaskSet);
+    auto cam = go->AddComponent<engine::Camera>();
+    cam->cullingMask = 0b1011;
+    ray->SetEventMask(0b0110);
+    EXPECT_EQ(ray->eventCamera(), cam.get());
+    EXPECT_EQ(ray->finalEventMask(), 0b0010);
+    auto other = Object("other")->AddComponent<engine::Camera>();
+    ray->SetEventCamera(other);
+    EXPECT_EQ(ray->eventCamera(), other.get());
+    auto es = Object("es")->AddComponent<EventSystem>();
+    PointerEventData data(es.get());
+    std::vector<RaycastResult> results;
+    es->RaycastAll(data, results);
+    EXPECT_TRUE(results.empty());
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// Raycasters against the engine's 3-D and 2-D colliders, seen through a camera
+// on their object. The headless engine has no engine physics (the game's own
+// fixed-point physics is not the engine's), so they find nothing; their
+// camera and mask follow the engine's rules.
+#include <vector>
+
+#include "gui/toolkit/base_raycaster.h"
+#include "platform/engine/render_objects.h"
+
+namespace qor {
+
+class PhysicsRaycaster : public BaseRaycaster {
+public:
+    static constexpr int kNoEventMaskSet = -1;
+
+    // The camera set, or the one on the raycaster's object; null without one.
+    const engine::Camera* eventCamera() const override;
+    int eventMask() const { return m_EventMask; }
+    void SetEventMask(int mask) { m_EventMask = mask; }
+    // The camera's culling mask AND the event mask; -1 without a camera.
+    int finalEventMask() const;
+    // 0: every hit; otherwise at most that many.
+    int maxRayIntersections() const { return m_MaxRayIntersections; }
+    void SetMaxRayIntersections(int n) { m_MaxRayIntersections = n; }
+    void SetEventCamera(const engine::Handle<engine::Camera>& camera) { m_EventCamera = camera; }
+
+    void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
+
+private:
+    engine::Handle<engine::Camera> m_EventCamera;
+    int m_EventMask = kNoEventMaskSet;
+    int m_MaxRayIntersections = 0;
+};
+
+class Physics2DRaycaster : public PhysicsRaycaster {
+public:
+    void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
+};
+
+}  // namespace qor
