@@ -15,8 +15,6 @@ public:
     // Active in the hierarchy and enabled.
     virtual bool IsActive() const { return isActiveAndEnabled(); }
     virtual void OnRectTransformDimensionsChange() {}
-    virtual void OnBeforeTransformParentChanged() {}
-    virtual void OnTransformParentChanged() {}
     virtual void OnDidApplyAnimationProperties() {}
     virtual void OnCanvasGroupChanged() {}
     virtual void OnCanvasHierarchyChanged() {}

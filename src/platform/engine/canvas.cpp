@@ -102,12 +102,16 @@ void Canvas::ForceUpdateCanvases() {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) s.roots.push_back(c);
     }
     // Overlay canvases draw last, by sorting order; the rest keep their order.
-    std::stable_sort(s.roots.begin(), s.roots.end(), [](const Canvas* a, const Canvas* b) {
+    // An insertion sort: stable without the buffer std::stable_sort takes.
+    const auto before = [](const Canvas* a, const Canvas* b) {
         const bool ao = a->renderMode == RenderMode::ScreenSpaceOverlay;
         const bool bo = b->renderMode == RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return bo;
         return ao && a->sortingOrder < b->sortingOrder;
-    });
+    };
+    for (std::size_t i = 1; i < s.roots.size(); ++i) {
+        for (std::size_t j = i; j > 0 && before(s.roots[j], s.roots[j - 1]); --j) std::swap(s.roots[j], s.roots[j - 1]);
+    }
     int order = 0;
     for (Canvas* root : s.roots) {
         root->renderOrder_ = order++;

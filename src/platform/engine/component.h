@@ -66,6 +66,11 @@ public:
     // Enabled and on an object active in the scene.
     bool isActiveAndEnabled() const { return live_; }
 
+    // Called on the behaviours of an object and of its children around a change
+    // of the object's parent (Transform::SetParent).
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged() {}
+
 protected:
     Behaviour() = default;
     // A copy starts its lifecycle afresh.

@@ -29,6 +29,25 @@ Vector3 Rotate(const Quaternion& q, const Vector3& v) {
 }
 
 namespace {
+// The behaviours of the subtree, gathered first: a callback may change the tree.
+void NotifySubtree(Transform& root, void (Behaviour::*hook)()) {
+    std::vector<Handle<Behaviour>> behaviours;
+    std::vector<Transform*> pending{&root};
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        for (auto& b : t->gameObject().GetComponents<Behaviour>()) behaviours.push_back(std::move(b));
+        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) pending.push_back(*it);
+    }
+    for (const auto& b : behaviours) {
+        if (!b) continue;
+        try {
+            ((*b).*hook)();
+        } catch (const std::exception& e) {
+            LogError(e.what(), b.get());
+        }
+    }
+}
 Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 }  // namespace
@@ -96,6 +115,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             throw EngineError("The object " + self.name() + " cannot take a parent in another scene.");
         }
     }
+    NotifySubtree(*this, &Behaviour::OnBeforeTransformParentChanged);
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
@@ -109,6 +129,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)};
     }
     self.scene().RefreshActive(self);
+    NotifySubtree(*this, &Behaviour::OnTransformParentChanged);
 }
 
 }  // namespace qor::engine

@@ -152,6 +152,19 @@ TEST_F(GraphicTest, RebuildFailuresStayWithTheirElement) {
     EXPECT_FALSE(CanvasUpdateRegistry::instance().graphicQueue().Contains(other.get()));
 }
 
+// Catches a graphic that stays registered with its old canvas after a move.
+TEST_F(GraphicTest, MovingToAnotherCanvasMovesTheRegistration) {
+    auto g = At("g", 100, 100);
+    auto other = Object("other");
+    auto otherCanvas = other->AddComponent<engine::Canvas>();
+    EXPECT_EQ(GraphicRegistry::GetGraphicsForCanvas(canvas.get()).Count(), 1);
+    g->transform().SetParent(&other->transform(), false);
+    EXPECT_EQ(GraphicRegistry::GetGraphicsForCanvas(canvas.get()).Count(), 0);
+    EXPECT_TRUE(GraphicRegistry::GetGraphicsForCanvas(otherCanvas.get()).Contains(g.get()));
+    EXPECT_EQ(g->canvas(), otherCanvas.get());
+    EXPECT_TRUE(g->verticesDirty());
+}
+
 // Catches a fade that changes the graphic's own colour or never reaches its target.
 TEST_F(GraphicTest, CrossFadeTintsTheRendererOnly) {
     auto g = At("g", 100, 100);
