@@ -22,6 +22,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/web_request.h"
 #include "presentation/game/vexa_scripted_unity_manager.h"
@@ -280,6 +281,8 @@ int Main(const Options& given) {
     // The scripts' web requests.
     engine::WebTransfers transfers(loop);
     engine::Scene scene("Game", &loop);
+    // The scene's own objects, such as the interface cameras the GUI looks up by tag.
+    if (auto start = content.resources().Load<engine::GameObject>("GameScene")) engine::Instantiate(*start, nullptr);
     // Every engine frame is one step.
     loop.time().SetVSyncCount(1);
 

@@ -2,6 +2,11 @@
 // Content laid out in a folder, as the headless program runs it:
 //   Resources/<name>.asset  the engine's resources by name (settings, build version,
 //                           localisation and input settings)
+//   Resources/<name>.prefab.json  engine object templates (object_template.h): the
+//                           GUI's six root canvases ("<game>_MainCanvas", ...) and
+//                           "GameScene", whose children the program puts in its
+//                           scene at start (the cameras tagged "UICamera" and
+//                           "WorldUICamera")
 //   Resources/<name>.inputactions  the input action assets of the engine's input
 //                           system (the game's actions, the gesture actions), as
 //                           JSON: {"maps": [{"name", "actions": [{"name", "type":

@@ -10,6 +10,8 @@
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
+#include "gui/controls/qor_gui_control_templates.h"
+#include "gui/controls/qor_gui_pane.h"
 #include "gui/core/qor_gui_services.h"
 #include "physics/qor_physics_systems.h"
 #include "platform/engine/input_system.h"
@@ -84,6 +86,13 @@ constexpr QorProgramLine kLines[] = {
     {"IQorGuiScriptPhase", &Own<IQorGuiScriptPhase, QorGuiScriptPhase>},
     {"IQorGuiInput", &Own<IQorGuiInput, QorGuiInput>},
     {"IQorGuiCameraSource", &Own<IQorGuiCameraSource, QorGuiCameraSource>},
+    {"IQorGuiPaneFactory", &Own<IQorGuiPaneFactory, QorGuiPaneFactory>},
+    // The control kinds the content's object templates name (the canvases' own).
+    {"engine::ObjectTemplates",
+     [](QorProgram& p) {
+         RegisterGuiControlTemplates();
+         p.AtEnd([] { UnregisterGuiControlTemplates(); });
+     }},
     // A run's start: the play mode's input manager and its frame records.
     {"IQorInputManagerFactory", &Own<IQorInputManagerFactory, QorRuntimeInputManagerFactory>},
     {"IQorFrameInputParts", &Own<IQorFrameInputParts, QorInputFrameParts>},

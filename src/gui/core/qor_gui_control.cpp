@@ -250,7 +250,7 @@ void QorGuiControl::ThreadedInitialize(lua_State* L) {
             Lua::lua_pop(L, 1);
             continue;
         }
-        QorGuiControl* child = manager_ && *id <= INT32_MAX ? manager_->GetControl(static_cast<int>(*id)) : nullptr;
+        QorGuiControl* child = manager_ && *id <= INT32_MAX ? manager_->FindControl(static_cast<int>(*id)) : nullptr;
         if (!child) {
             Lua::lua_pop(L, 1);
             continue;

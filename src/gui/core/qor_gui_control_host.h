@@ -16,7 +16,7 @@ public:
     // False when the id is taken: the control then stays without an id.
     virtual bool RegisterControl(int controlId, QorGuiControl& control) = 0;
     virtual void UnregisterControl(int controlId, QorGuiControl& control) = 0;
-    virtual QorGuiControl* GetControl(int controlId) const = 0;
+    virtual QorGuiControl* FindControl(int controlId) const = 0;
     virtual void AddDirtyControlId(int controlId) = 0;
     virtual void AddGuiEvents(int controlId, QorGuiControlEvents events) = 0;
     virtual void AddSendEvents(int controlId, QorGuiControlEvents events) = 0;

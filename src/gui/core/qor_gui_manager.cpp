@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "foundation/asset_interfaces/asset_loader.h"
+#include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
+#include "gui/core/qor_gui_pane_factory.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
+#include "runtime/script/qor_script_thread.h"
 #include "script/qor_lua_lib.h"
+#include "script/qor_lua_manager.h"
 
 namespace qor {
 
@@ -23,30 +29,151 @@ void ReleaseOf(engine::Transform& t, std::vector<int>& refs) {
     for (engine::Transform* child : t.children()) ReleaseOf(*child, refs);
 }
 
-template <class List>
-auto FindId(List& list, int id) {
-    return std::find_if(list.begin(), list.end(), [id](const auto& e) { return e.first == id; });
+// The first control in the object's hierarchy of the kind, inactive objects included.
+template <class T>
+engine::Handle<T> FindInHierarchy(engine::Transform& t) {
+    if (auto found = t.gameObject().GetComponent<T>()) return found;
+    for (engine::Transform* child : t.children())
+        if (auto found = FindInHierarchy<T>(*child)) return found;
+    return nullptr;
 }
+
+// Creation order of the canvases, with their resource suffixes.
+constexpr const char* kCanvasSuffixes[] = {"_MainCanvas", "_WorldSpaceCanvas", "_WorldCanvas",
+                                           "_TipCanvas",  "_InputCanvas",      "_BlockCanvas"};
 
 }  // namespace
 
-bool QorGuiManager::OrderedIds::Add(int id) {
-    if (!set_.insert(id).second) return false;
-    order_.push_back(id);
-    return true;
+template <class V>
+V* QorGuiManager::OrderedMap<V>::Find(int id) {
+    auto it = at_.find(id);
+    return it == at_.end() ? nullptr : &order_[it->second].second;
 }
 
-void QorGuiManager::OrderedIds::Remove(int id) {
-    if (set_.erase(id) == 0) return;
-    order_.erase(std::find(order_.begin(), order_.end(), id));
+template <class V>
+V& QorGuiManager::OrderedMap<V>::Get(int id, bool* made) {
+    auto [it, added] = at_.try_emplace(id, order_.size());
+    if (made) *made = added;
+    if (added) order_.emplace_back(id, V{});
+    return order_[it->second].second;
 }
 
-void QorGuiManager::OrderedIds::Clear() {
+template <class V>
+void QorGuiManager::OrderedMap<V>::Remove(int id) {
+    auto it = at_.find(id);
+    if (it == at_.end()) return;
+    order_[it->second].second = V{};
+    at_.erase(it);
+}
+
+template <class V>
+std::pair<int, V>* QorGuiManager::OrderedMap<V>::At(std::size_t slot) {
+    auto& entry = order_[slot];
+    auto it = at_.find(entry.first);
+    return it != at_.end() && it->second == slot ? &entry : nullptr;
+}
+
+template <class V>
+void QorGuiManager::OrderedMap<V>::Clear() {
     order_.clear();
-    set_.clear();
+    at_.clear();
 }
 
-QorGuiManager::QorGuiManager(std::string gameName) : gameName_(std::move(gameName)) {}
+QorGuiManager::QorGuiManager(std::string gameName) : gameName_(std::move(gameName)) {
+    CreateCanvases();
+    FindCameras();
+}
+
+void QorGuiManager::CreateCanvases() {
+    static_assert(std::size(kCanvasSuffixes) == kCanvasSlots);
+    engine::Resources* resources = engine::Resources::current();
+    for (int slot = 0; slot < kCanvasSlots; ++slot) {
+        const std::string name = gameName_ + kCanvasSuffixes[slot];
+        auto source = resources ? resources->Load<engine::GameObject>(name) : nullptr;
+        if (!source) {
+            QorLogger::Error(Tags(), "Can not find canvas resource '" + name + "'");
+            continue;
+        }
+        auto object = engine::Instantiate(*source, nullptr);
+        canvases_[slot] = object->GetComponent<engine::Canvas>();
+        if (!canvases_[slot]) {
+            QorLogger::Error(Tags(), "Canvas resource(" + name + ") has no canvas component");
+            engine::Destroy(object);
+        }
+    }
+    if (!canvases_[kMain]) return;
+    if (auto found = FindInHierarchy<QorGuiImageMotionControlBase>(canvases_[kMain]->transform()))
+        SetImageMotionControl(found.get());
+    else
+        QorLogger::Error(Tags(), "Can not find QorGuiImageMotionControl in main canvas(" +
+                                     canvases_[kMain]->gameObject().name() + ")");
+}
+
+void QorGuiManager::FindCameras() {
+    engine::Scene* scene = engine::Scene::active();
+    auto ui = scene ? scene->FindWithTag(UICameraTag) : nullptr;
+    if (!ui) {
+        QorLogger::Error(Tags(), "Can not find gameobject with tag 'UICamera'");
+        return;
+    }
+    camera_ = ui->GetComponent<engine::Camera>();
+    if (!camera_) {
+        QorLogger::Error(Tags(), "UI camera gameobject(" + ui->name() + ") has no camera component");
+        return;
+    }
+    if (auto world = scene->FindWithTag(WorldUICameraTag)) {
+        worldCamera_ = world->GetComponent<engine::Camera>();
+        if (!worldCamera_)
+            QorLogger::Error(Tags(), "World UI camera gameobject(" + world->name() + ") has no camera component");
+    } else {
+        QorLogger::Error(Tags(), "Can not find gameobject with tag 'WorldUICamera'");
+    }
+    for (int slot = 0; slot < kCanvasSlots; ++slot)
+        if (canvases_[slot]) canvases_[slot]->worldCamera = slot == kWorld ? worldCamera_ : camera_;
+}
+
+void QorGuiManager::SetImageMotionControl(QorGuiImageMotionControlBase* control) {
+    imageMotionControl_ = control ? engine::Handle<QorGuiImageMotionControlBase>::Of(*control) : nullptr;
+    if (control) control->guiManager = this;
+}
+
+engine::Canvas* QorGuiManager::GetRootCanvas(RootCanvasType type) const {
+    switch (type) {
+        case RootCanvasType::Tip: return canvases_[kTip].get();
+        case RootCanvasType::WorldSpace: return canvases_[kWorldSpace].get();
+        case RootCanvasType::World: return canvases_[kWorld].get();
+        case RootCanvasType::Input: return canvases_[kInput].get();
+        case RootCanvasType::None: return nullptr;
+        case RootCanvasType::Main: break;
+    }
+    return canvases_[kMain].get();
+}
+
+bool QorGuiManager::ThreadedDoGuiLuaFile(const std::string& path) {
+    QorLuaManager* lua = scriptThread_ ? scriptThread_->luaManager() : nullptr;
+    return lua != nullptr && !lua->disposed() && lua->DoFile(path);
+}
+
+QorGuiControl* QorGuiManager::GetControl(int index) const {
+    return index >= 0 && index < controlCount() ? controls_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void QorGuiManager::RemoveControl(QorGuiControl& control) {
+    auto it =
+        std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.shared().get() == &control; });
+    if (it != controls_.end()) controls_.erase(it);
+}
+
+QorGuiControl* QorGuiManager::GetTopControl() const {
+    engine::Canvas* main = mainCanvas();
+    if (!main) return nullptr;
+    const auto& children = main->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto control = (*it)->gameObject().GetComponent<QorGuiControl>();
+        if (control && control->IsActive()) return control.get();
+    }
+    return nullptr;
+}
 
 int QorGuiManager::RegisterPrefab(QorGuiControl& prefab) {
     if (auto it = prefabToIds_.find(&prefab); it != prefabToIds_.end()) {
@@ -93,8 +220,8 @@ bool QorGuiManager::RegisterControl(int controlId, QorGuiControl& control) {
 void QorGuiManager::UnregisterControl(int controlId) {
     if (controlInstances_.erase(controlId) == 0)
         QorLogger::Warning(Tags(), "Unregister control but controlId({0}) not exist in cached controls.", controlId);
-    Drop(cachedGuiEvents_, controlId);
-    Drop(cachedSendEvents_, controlId);
+    cachedGuiEvents_.Remove(controlId);
+    cachedSendEvents_.Remove(controlId);
     delayPopLuaDataControlIds_.Remove(controlId);
     dirtyControlIds_.Remove(controlId);
 }
@@ -115,8 +242,7 @@ QorGuiControl* QorGuiManager::CreateControl(int prototypeId, int controlId, int 
         needReleaseLuaRefs_.push_back(luaRef);
         return nullptr;
     }
-    auto object = engine::Instantiate(prefab->second.prefab->gameObject());
-    if (parent) object->transform().SetParent(parent, false);
+    auto object = engine::Instantiate(prefab->second.prefab->gameObject(), parent);
     auto control = object->GetComponent<QorGuiControl>();
     if (!control) {
         QorLogger::Error(Tags(), "Create control failed: PrototypeId({0}) has no control", prototypeId);
@@ -129,6 +255,63 @@ QorGuiControl* QorGuiManager::CreateControl(int prototypeId, int controlId, int 
     control->Initialize(controlId);
     createControlCompleteRequests_.push_back(control.get());
     return control.get();
+}
+
+QorGuiControl* QorGuiManager::CreateRootControl(int prototypeId, int controlId, int luaRef, RootCanvasType type) {
+    engine::Canvas* canvas = GetRootCanvas(type);
+    return CreateControl(prototypeId, controlId, luaRef, canvas ? &canvas->transform() : nullptr);
+}
+
+void QorGuiManager::LoadGuiPrefab(const std::string& guid, int controlId, int luaRef) {
+    auto stored = loadGuiPrefabs_.find(guid);
+    if (stored == loadGuiPrefabs_.end()) {
+        engine::Handle<engine::Object> loaded;
+        try {
+            loaded = QorAssetLoader::current().Load({guid, 0, QorUnityAssetType::GameObject});
+        } catch (const InvalidOperationError& e) {
+            // No loader is no answer about the GUID: nothing is cached.
+            QorLogger::Error(Tags(), "Load gui prefab failed: " + std::string(e.what()));
+            needReleaseLuaRefs_.push_back(luaRef);
+            return;
+        }
+        stored = loadGuiPrefabs_.emplace(guid, std::move(loaded)).first;
+    }
+    auto source = stored->second.As<engine::GameObject>();
+    if (!source) {
+        QorLogger::Error(Tags(), "Load gui prefab failed: Prefab with guid(" + guid + ") not exist");
+        needReleaseLuaRefs_.push_back(luaRef);
+        return;
+    }
+    auto object = engine::Instantiate(*source, nullptr);
+    QorGuiControl* pane = QorService<IQorGuiPaneFactory>::use().AddPane(*object);
+    if (!pane) {
+        QorLogger::Error(Tags(), "Load gui prefab failed: No pane control for guid(" + guid + ")");
+        needReleaseLuaRefs_.push_back(luaRef);
+        engine::Destroy(object);
+        return;
+    }
+    pane->SetManager(this);
+    pane->SetLuaRef(luaRef);
+    pane->Initialize(controlId);
+    createControlCompleteRequests_.push_back(pane);
+}
+
+void QorGuiManager::UnLoadGuiPrefab(const std::string& guid) {
+    auto stored = loadGuiPrefabs_.find(guid);
+    if (stored == loadGuiPrefabs_.end()) return;
+    const engine::Handle<engine::Object> object = stored->second;
+    loadGuiPrefabs_.erase(stored);
+    if (!object) return;
+    try {
+        QorAssetLoader::current().Unload(object);
+    } catch (const InvalidOperationError& e) {
+        QorLogger::Error(Tags(), "Unload gui prefab failed: " + std::string(e.what()));
+    }
+}
+
+void QorGuiManager::OnAssetUnload(const engine::Handle<engine::Object>& object) {
+    if (auto go = object.As<engine::GameObject>())
+        if (auto control = go->GetComponent<QorGuiControl>()) control->OnUnload(nullptr);
 }
 
 void QorGuiManager::DestroyControl(int controlId) {
@@ -151,19 +334,36 @@ int QorGuiManager::ThreadedRegisterControl(lua_State* L, QorGuiControl& prefab, 
 }
 
 void QorGuiManager::Dispose() {
+    // A root control destroyed earlier is skipped.
+    for (const auto& control : controls_)
+        if (control) engine::Destroy(control->gameObject().handle());
+    controls_.clear();
+    for (int slot : {kMain, kTip, kWorldSpace, kWorld, kBlock, kInput}) {
+        if (canvases_[slot]) engine::Destroy(canvases_[slot]->gameObject().handle());
+        canvases_[slot] = nullptr;
+    }
+    if (imageMotionControl_) imageMotionControl_->guiManager = nullptr;
+    imageMotionControl_ = nullptr;
+    camera_ = worldCamera_ = nullptr;
     // The references are not released: the Lua state is closed before the manager.
     needReleaseLuaRefs_.clear();
     createControlCompleteRequests_.clear();
-    cachedLuaDatas_.clear();
-    cachedCSharpDatas_.clear();
+    cachedLuaDatas_.Clear();
+    cachedCSharpDatas_.Clear();
     dirtyControlIds_.Clear();
-    cachedGuiEvents_.clear();
-    cachedSendEvents_.clear();
+    cachedGuiEvents_.Clear();
+    cachedSendEvents_.Clear();
     controlInstances_.clear();
     prefabToIds_.clear();
     idToPrefabs_.clear();
     delayPopLuaDataControlIds_.Clear();
     currentPrefabId_ = 0;
+}
+
+std::string QorGuiManager::ShowQorGuiManagerDebugStatus() {
+    const auto* manager =
+        QorGame::instance ? dynamic_cast<const QorGuiManager*>(QorGame::instance->guiManager()) : nullptr;
+    return manager ? manager->DebugStatus() : std::string();
 }
 
 std::string QorGuiManager::DebugStatus() const {
@@ -184,24 +384,31 @@ void QorGuiManager::ThreadedCompleteControlDestroy(lua_State* L) {
 }
 
 void QorGuiManager::ThreadedPushGuiDataToLua(lua_State* L) {
-    for (auto& [id, record] : cachedCSharpDatas_) {
-        if (QorGuiControl* control = GetControlById(id))
-            control->ThreadedPushToLua(L, *record);
+    for (std::size_t slot = 0; slot < cachedCSharpDatas_.slots(); ++slot) {
+        auto* entry = cachedCSharpDatas_.At(slot);
+        if (!entry) continue;
+        if (QorGuiControl* control = GetControlById(entry->first))
+            control->ThreadedPushToLua(L, *entry->second);
         else
-            QorLogger::Error(Tags(), "ThreadedPushGuiDataToLua error: Invalid id({0})", id);
+            QorLogger::Error(Tags(), "ThreadedPushGuiDataToLua error: Invalid id({0})", entry->first);
     }
-    cachedCSharpDatas_.clear();
+    cachedCSharpDatas_.Clear();
 }
 
 void QorGuiManager::PushEvents(lua_State* L, const char* field, EventLists& lists, bool deliver) {
     const int top = Lua::lua_gettop(L);
     Lua::lua_getglobal(L, "qor");
     const bool ok = Lua::lua_type(L, -1) == Lua::LUA_TTABLE && Lua::lua_getfield(L, -1, field) == Lua::LUA_TTABLE;
-    if (!ok && deliver && std::any_of(lists.begin(), lists.end(), [](const auto& e) { return !e.second.empty(); }))
-        QorLogger::Error(Tags(), "qor.{0} is no table: events dropped", field);
+    bool any = false;
+    for (std::size_t slot = 0; slot < lists.slots() && !any; ++slot)
+        any = lists.At(slot) != nullptr && !lists.At(slot)->second.empty();
+    if (!ok && deliver && any) QorLogger::Error(Tags(), "qor.{0} is no table: events dropped", field);
     const int events = Lua::lua_gettop(L);
-    for (auto& [id, list] : lists) {
-        if (list.empty()) continue;
+    for (std::size_t slot = 0; slot < lists.slots(); ++slot) {
+        auto* entry = lists.At(slot);
+        if (!entry || entry->second.empty()) continue;
+        const int id = entry->first;
+        auto& list = entry->second;
         if (ok && deliver) {
             Lua::lua_pushinteger(L, id);
             if (Lua::lua_rawget(L, events) != Lua::LUA_TTABLE) {
@@ -220,8 +427,8 @@ void QorGuiManager::PushEvents(lua_State* L, const char* field, EventLists& list
             Lua::lua_rawset(L, events);
             Lua::lua_settop(L, events);
         }
-        list.clear();
     }
+    lists.Clear();
     Lua::lua_settop(L, top);
 }
 
@@ -248,7 +455,7 @@ void QorGuiManager::ThreadedPopGuiDataFromLua(lua_State* L) {
             } else if (QorGuiControl* control = GetControlById(static_cast<int>(key))) {
                 ThreadedPopControlDataFromLua(L, *control);
             } else {
-                delayPopLuaDataControlIds_.Add(static_cast<int>(key));
+                delayPopLuaDataControlIds_.Get(static_cast<int>(key));
             }
             Lua::lua_settop(L, dirty + 1);
             Lua::lua_pushvalue(L, -1);
@@ -265,14 +472,16 @@ void QorGuiManager::ThreadedPopControlDataFromLua(lua_State* L, QorGuiControl& c
     QorGuiControlData& record = control.ThreadedPopFromLua(L);
     Lua::lua_settop(L, top);
     record.controlId = control.controlId();
-    if (FindId(cachedLuaDatas_, record.controlId) != cachedLuaDatas_.end()) {
+    bool made = false;
+    QorGuiControlData*& cached = cachedLuaDatas_.Get(record.controlId, &made);
+    if (!made) {
         QorLogger::Error(Tags(),
                          "ThreadedPopControlDataFromLua error: Control with id({0}) has been already processed this "
                          "frame",
                          record.controlId);
         return;
     }
-    cachedLuaDatas_.emplace_back(record.controlId, &record);
+    cached = &record;
 }
 
 void QorGuiManager::Update(lua_State* L) {
@@ -281,7 +490,10 @@ void QorGuiManager::Update(lua_State* L) {
         createControlCompleteRequests_[i]->ThreadedInitialize(L);
     createControlCompleteRequests_.clear();
 
-    for (int id : delayPopLuaDataControlIds_.ids()) {
+    for (std::size_t slot = 0; slot < delayPopLuaDataControlIds_.slots(); ++slot) {
+        const auto* entry = delayPopLuaDataControlIds_.At(slot);
+        if (!entry) continue;
+        const int id = entry->first;
         if (QorGuiControl* control = GetControlById(id))
             ThreadedPopControlDataFromLua(L, *control);
         else
@@ -289,48 +501,50 @@ void QorGuiManager::Update(lua_State* L) {
     }
     delayPopLuaDataControlIds_.Clear();
 
-    for (auto& [id, record] : cachedLuaDatas_) {
-        if (QorGuiControl* control = GetControlById(id))
-            control->SetLuaData(*record);
+    for (std::size_t slot = 0; slot < cachedLuaDatas_.slots(); ++slot) {
+        auto* entry = cachedLuaDatas_.At(slot);
+        if (!entry) continue;
+        if (QorGuiControl* control = GetControlById(entry->first))
+            control->SetLuaData(*entry->second);
         else
-            QorLogger::Error(Tags(), "UpdateControlsFromLuaData error: Invalid control id({0})", id);
+            QorLogger::Error(Tags(), "UpdateControlsFromLuaData error: Invalid control id({0})", entry->first);
     }
-    cachedLuaDatas_.clear();
+    cachedLuaDatas_.Clear();
 
     // An id marked while collecting is collected in the same walk.
-    for (std::size_t i = 0; i < dirtyControlIds_.ids().size(); ++i) {
-        const int id = dirtyControlIds_.ids()[i];
+    for (std::size_t slot = 0; slot < dirtyControlIds_.slots(); ++slot) {
+        const auto* entry = dirtyControlIds_.At(slot);
+        if (!entry) continue;
+        const int id = entry->first;
         QorGuiControl* control = GetControlById(id);
         if (!control) {
             QorLogger::Error(Tags(), "GetCSharpDatas error: Invalid id({0})", id);
             continue;
         }
         QorGuiControlData& record = control->GetCsharpData();
-        if (FindId(cachedCSharpDatas_, id) != cachedCSharpDatas_.end()) {
+        bool made = false;
+        QorGuiControlData*& cached = cachedCSharpDatas_.Get(id, &made);
+        if (!made) {
             QorLogger::Error(Tags(), "GetCSharpDatas error: Control({0}) with id({1}) has been already processed",
                              control->gameObject().name(), id);
             continue;
         }
-        cachedCSharpDatas_.emplace_back(id, &record);
+        cached = &record;
     }
     dirtyControlIds_.Clear();
 }
 
 void QorGuiManager::ClearAllCachedEventsInControls() {
-    for (int id : dirtyControlIds_.ids())
-        if (QorGuiControl* control = GetControlById(id)) control->ClearCachedEvents();
+    for (std::size_t slot = 0; slot < dirtyControlIds_.slots(); ++slot)
+        if (const auto* entry = dirtyControlIds_.At(slot))
+            if (QorGuiControl* control = GetControlById(entry->first)) control->ClearCachedEvents();
 }
 
-void QorGuiManager::AddDirtyControlId(int controlId) { dirtyControlIds_.Add(controlId); }
+void QorGuiManager::AddDirtyControlId(int controlId) { dirtyControlIds_.Get(controlId); }
 
 void QorGuiManager::Append(EventLists& lists, int controlId, QorGuiControlEvents events) {
-    auto it = FindId(lists, controlId);
-    if (it == lists.end()) it = lists.insert(lists.end(), {controlId, {}});
-    for (auto& e : events) it->second.push_back(std::move(e));
-}
-
-void QorGuiManager::Drop(EventLists& lists, int controlId) {
-    if (auto it = FindId(lists, controlId); it != lists.end()) lists.erase(it);
+    QorGuiControlEvents& list = lists.Get(controlId);
+    for (auto& e : events) list.push_back(std::move(e));
 }
 
 void QorGuiManager::AddGuiEvents(int controlId, QorGuiControlEvents events) {

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_control_host.h"
+#include "gui/core/qor_gui_image_motion_control_base.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/render_objects.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {
@@ -20,15 +22,50 @@ namespace qor {
 namespace engine {
 class Transform;
 }
+class QorScriptThread;
 
 class QorGuiManager final : public QorRunPart, public IQorGuiControlHost {
 public:
+    static constexpr const char* UICameraTag = "UICamera";
+    static constexpr const char* WorldUICameraTag = "WorldUICamera";
+    // Any value not listed is the main canvas.
+    enum class RootCanvasType : int { Main = 0, Tip = 1, WorldSpace = 2, World = 3, Input = 4, None = 99 };
+
+    // Makes the six root canvases from the engine's resources (game name +
+    // "_MainCanvas" and the others) in the active scene and gives them the cameras
+    // tagged "UICamera" and "WorldUICamera". What is missing is logged and stays none.
     explicit QorGuiManager(std::string gameName);
     ~QorGuiManager() override = default;
     QorGuiManager(const QorGuiManager&) = delete;
     QorGuiManager& operator=(const QorGuiManager&) = delete;
 
     const std::string& gameName() const { return gameName_; }
+
+    // Root canvases and cameras: valid until Dispose (or the scene ends); null when missing.
+    engine::Camera* camera() const { return camera_.get(); }
+    engine::Camera* worldCamera() const { return worldCamera_.get(); }
+    engine::Canvas* mainCanvas() const { return canvases_[kMain].get(); }
+    engine::Canvas* blockCanvas() const { return canvases_[kBlock].get(); }
+    engine::Canvas* GetRootCanvas(RootCanvasType type) const;
+    QorGuiImageMotionControlBase* imageMotionControl() const { return imageMotionControl_.get(); }
+    void SetImageMotionControl(QorGuiImageMotionControlBase* control);
+
+    // The run's script side; the "Threaded" calls that run Lua files go through it.
+    void SetScriptThread(QorScriptThread* thread) { scriptThread_ = thread; }
+    QorScriptThread* scriptThread() const { return scriptThread_; }
+    // Runs a Lua file of the program (never a script's path) through the script
+    // thread's Lua manager; false when there is none or the file fails (logged).
+    bool ThreadedDoGuiLuaFile(const std::string& path);
+
+    // Root controls, in the order they were added; a destroyed one stays counted
+    // and reads as null.
+    int controlCount() const { return static_cast<int>(controls_.size()); }
+    QorGuiControl* GetControl(int index) const;
+    void AddControl(QorGuiControl& control) { controls_.push_back(engine::Handle<QorGuiControl>::Of(control)); }
+    void RemoveControl(QorGuiControl& control);
+    // The last child of the main canvas, searched from the last down, that carries
+    // an active and enabled control; null when none.
+    QorGuiControl* GetTopControl() const;
     // Whether the input mode has the interface bit; gui events are dropped without it.
     void SetInterfaceModeQuery(std::function<bool()> query) { inInterfaceMode_ = std::move(query); }
 
@@ -47,12 +84,26 @@ public:
     // Makes an instance of a prototype numbered from controlId; none (logged) on failure,
     // and the script's table reference is then released in the next script phase.
     QorGuiControl* CreateControl(int prototypeId, int controlId, int luaRef, engine::Transform* parent = nullptr);
+    // CreateControl under the root canvas of the type (None, or a missing canvas: at
+    // the top of the scene).
+    QorGuiControl* CreateRootControl(int prototypeId, int controlId, int luaRef, RootCanvasType type);
     void DestroyControl(int controlId);
+    // An instance of the template with the GUID, loaded through the run's asset
+    // loader once and kept (a GUID that loads nothing stays cached as none), given
+    // a pane control numbered from controlId; logged when there is nothing to make.
+    void LoadGuiPrefab(const std::string& guid, int controlId, int luaRef);
+    // Unloads a template of LoadGuiPrefab and forgets its GUID; nothing for others.
+    void UnLoadGuiPrefab(const std::string& guid);
+    std::size_t loadedGuiPrefabCount() const { return loadGuiPrefabs_.size(); }
+    // A control template whose asset is unloaded gives up its prototype count.
+    void OnAssetUnload(const engine::Handle<engine::Object>& object);
     // Builds the table of a loaded template and returns its registry reference.
     int ThreadedRegisterControl(lua_State* L, QorGuiControl& prefab, const QorGuiControlRegisterData& data,
                                 QorUnityObjectId objectId);
     void Dispose() override;
     std::string DebugStatus() const;
+    // The current run's status text, for the console; empty without a run.
+    static std::string ShowQorGuiManagerDebugStatus();
 
     // Script phase, in this order; then after the scripts ran, the pop.
     void ThreadedCompleteControlDestroy(lua_State* L);
@@ -67,7 +118,7 @@ public:
     // IQorGuiControlHost
     bool RegisterControl(int controlId, QorGuiControl& control) override;
     void UnregisterControl(int controlId, QorGuiControl&) override { UnregisterControl(controlId); }
-    QorGuiControl* GetControl(int controlId) const override { return GetControlById(controlId); }
+    QorGuiControl* FindControl(int controlId) const override { return GetControlById(controlId); }
     void AddDirtyControlId(int controlId) override;
     void AddGuiEvents(int controlId, QorGuiControlEvents events) override;
     void AddSendEvents(int controlId, QorGuiControlEvents events) override;
@@ -75,32 +126,49 @@ public:
     void UnregisterPrototype(QorGuiControl& control) override { UnregisterPrefab(control); }
 
 private:
-    // Ids in first-insertion order, so no walk depends on hash order.
-    class OrderedIds {
+    enum CanvasSlot { kMain, kWorldSpace, kWorld, kTip, kInput, kBlock, kCanvasSlots };
+
+    // Values by id in first-insertion order, so no walk depends on hash order; a
+    // removed id leaves a hole that walks skip. Lookups are hashed.
+    template <class V>
+    class OrderedMap {
     public:
-        bool Add(int id);
+        // Null when the id is not in.
+        V* Find(int id);
+        // The entry of the id, made at the end when it is not in yet.
+        V& Get(int id, bool* made = nullptr);
+        bool Contains(int id) const { return at_.count(id) != 0; }
         void Remove(int id);
-        bool Contains(int id) const { return set_.count(id) != 0; }
-        const std::vector<int>& ids() const { return order_; }
+        std::size_t slots() const { return order_.size(); }
+        // The live entry at a slot, or null for a hole; slots stay put while entries are added.
+        std::pair<int, V>* At(std::size_t slot);
         void Clear();
 
     private:
-        std::vector<int> order_;
-        std::unordered_set<int> set_;
+        std::vector<std::pair<int, V>> order_;
+        std::unordered_map<int, std::size_t> at_;
     };
+    struct Empty {};
+    using OrderedIds = OrderedMap<Empty>;
     struct RegisteredPrefab {
         int refCount = 0;
         QorGuiControl* prefab = nullptr;
     };
-    using Records = std::vector<std::pair<int, QorGuiControlData*>>;
-    using EventLists = std::vector<std::pair<int, QorGuiControlEvents>>;
+    using Records = OrderedMap<QorGuiControlData*>;
+    using EventLists = OrderedMap<QorGuiControlEvents>;
 
+    void CreateCanvases();
+    void FindCameras();
     void ThreadedPopControlDataFromLua(lua_State* L, QorGuiControl& control);
     void PushEvents(lua_State* L, const char* field, EventLists& lists, bool deliver);
     static void Append(EventLists& lists, int controlId, QorGuiControlEvents events);
-    static void Drop(EventLists& lists, int controlId);
 
     std::string gameName_;
+    QorScriptThread* scriptThread_ = nullptr;
+    engine::Handle<engine::Camera> camera_, worldCamera_;
+    engine::Handle<QorGuiImageMotionControlBase> imageMotionControl_;
+    engine::Handle<engine::Canvas> canvases_[kCanvasSlots];
+    std::vector<engine::Handle<QorGuiControl>> controls_;
     std::function<bool()> inInterfaceMode_;
     std::vector<QorGuiControl*> createControlCompleteRequests_;
     std::vector<int> needReleaseLuaRefs_;
@@ -111,6 +179,7 @@ private:
     std::unordered_map<const QorGuiControl*, int> prefabToIds_;
     std::map<int, RegisteredPrefab> idToPrefabs_;
     int currentPrefabId_ = 0;
+    std::map<std::string, engine::Handle<engine::Object>, std::less<>> loadGuiPrefabs_;
 };
 
 }  // namespace qor

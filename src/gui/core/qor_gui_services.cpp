@@ -14,7 +14,11 @@ QorGuiManager* CurrentGuiManager() {
 }
 
 void QorGuiScriptPhase::CompleteDestroy(lua_State* L) {
-    if (QorGuiManager* m = CurrentGuiManager()) m->ThreadedCompleteControlDestroy(L);
+    if (QorGuiManager* m = CurrentGuiManager()) {
+        // The first GUI step of every script phase: the run's script thread exists by now.
+        if (QorScriptedGame* run = QorScriptedGame::current()) m->SetScriptThread(&run->scriptThread());
+        m->ThreadedCompleteControlDestroy(L);
+    }
 }
 
 void QorGuiScriptPhase::PushData(lua_State* L) {

@@ -91,7 +91,7 @@ public:
 
 private:
     friend class Scene;
-    friend Handle<GameObject> Instantiate(const GameObject& original);
+    friend Handle<GameObject> InstantiateIn(Scene& scene, const GameObject& original, Transform* parent);
     void Attach(const std::shared_ptr<Component>& component);
     void DestroyComponent(Component& component);
 

@@ -13,8 +13,9 @@ struct Copied {
     Handle<GameObject> copy;
 };
 
-void CopyTree(const GameObject& original, Transform* parent, ObjectRemap& remap, std::vector<Copied>& copies) {
-    Handle<GameObject> copy = original.scene().CreateObject(original.name());
+void CopyTree(Scene& scene, const GameObject& original, Transform* parent, ObjectRemap& remap,
+              std::vector<Copied>& copies) {
+    Handle<GameObject> copy = scene.CreateObject(original.name());
     if (parent == nullptr) {
         // Inactive while it is built: no callback sees a half-made copy.
         copy->SetActive(false);
@@ -32,17 +33,17 @@ void CopyTree(const GameObject& original, Transform* parent, ObjectRemap& remap,
     remap.Add(original.transform(), Handle<Transform>::Of(copy->transform()).shared());
     copies.push_back({&original, copy});
     for (const Transform* child : original.transform().children()) {
-        CopyTree(child->gameObject(), &t, remap, copies);
+        CopyTree(scene, child->gameObject(), &t, remap, copies);
     }
 }
 
 }  // namespace
 
-Handle<GameObject> Instantiate(const GameObject& original) {
+Handle<GameObject> InstantiateIn(Scene& scene, const GameObject& original, Transform* parent) {
     if (original.destroyed()) throw MissingObjectError("The object " + original.name() + " has been destroyed.");
     ObjectRemap remap;
     std::vector<Copied> copies;
-    CopyTree(original, nullptr, remap, copies);
+    CopyTree(scene, original, nullptr, remap, copies);
     // Components are copied first and attached after every one is remapped.
     std::vector<std::pair<GameObject*, std::shared_ptr<Component>>> attach;
     for (const Copied& c : copies) {
@@ -57,8 +58,20 @@ Handle<GameObject> Instantiate(const GameObject& original) {
     for (auto& [go, clone] : attach) go->Attach(clone);
     Handle<GameObject> root = copies.front().copy;
     root->SetName(original.name() + "(Clone)");
+    // Parented while still inactive, so its callbacks see it in place.
+    if (parent != nullptr) root->transform().SetParent(parent, false);
     root->SetActive(original.activeSelf());
     return root;
+}
+
+Handle<GameObject> Instantiate(const GameObject& original) {
+    return InstantiateIn(original.scene(), original, nullptr);
+}
+
+Handle<GameObject> Instantiate(const GameObject& original, Transform* parent) {
+    if (parent != nullptr) return InstantiateIn(parent->gameObject().scene(), original, parent);
+    Scene* active = Scene::active();
+    return InstantiateIn(active != nullptr ? *active : original.scene(), original, nullptr);
 }
 
 }  // namespace qor::engine

@@ -10,5 +10,11 @@ namespace qor::engine {
 // The copy is a root named "<name>(Clone)" with the original's local position,
 // rotation, scale and own activity. Component kinds without Clone are left out.
 Handle<GameObject> Instantiate(const GameObject& original);
+// The same copy made in the parent's scene and placed under it, keeping its local
+// placement; with no parent a root of the active scene (the original's when no
+// scene is active). So templates stored apart reach the scene that shows them.
+Handle<GameObject> Instantiate(const GameObject& original, Transform* parent);
+// The copy made in `scene`, under `parent` (which must be in that scene) or a root.
+Handle<GameObject> InstantiateIn(Scene& scene, const GameObject& original, Transform* parent);
 
 }  // namespace qor::engine

@@ -4,6 +4,9 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/engine/object_template.h"
+#include "platform/engine/scene.h"
+
 namespace qor::engine {
 namespace {
 Resources* currentResources = nullptr;
@@ -18,6 +21,14 @@ bool IsPlainName(std::string_view name) {
         if (part == ".." || part == ".") return false;
     }
     return true;
+}
+
+// Throws StoredFormatError when the file cannot be read.
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw StoredFormatError("Cannot read " + file.string() + ".");
+    return bytes;
 }
 }  // namespace
 
@@ -46,15 +57,35 @@ Handle<Object> MemoryResources::LoadObject(std::string_view name, const DataFact
     return it == objects_.end() ? Handle<Object>() : it->second;
 }
 
+FileResources::FileResources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+FileResources::~FileResources() = default;
+
+Handle<Object> FileResources::LoadTemplate(std::string_view name) {
+    const auto file = folder_ / (std::string(name) + ObjectTemplates::kExtension);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > ObjectTemplates::kMaxBytes) throw StoredFormatError(file.string() + ": too large or unreadable");
+    if (!templates_) templates_ = std::make_unique<Scene>(Scene::Storage{}, "Resources");
+    Handle<Object> h;
+    try {
+        h = ObjectTemplates::Read(*templates_, ReadBytes(file), std::string(name));
+    } catch (const StoredFormatError& e) {
+        throw StoredFormatError(file.string() + ": " + e.what());
+    }
+    loaded_[std::string(name)] = h;
+    return h;
+}
+
 Handle<Object> FileResources::LoadObject(std::string_view name, const DataFactory& make) {
     if (auto it = loaded_.find(name); it != loaded_.end() && it->second) return it->second;
-    if (!make || !IsPlainName(name)) return nullptr;
+    if (!IsPlainName(name)) return nullptr;
+    if (!make) return LoadTemplate(name);
     const auto file = folder_ / (std::string(name) + kExtension);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw StoredFormatError("Cannot read " + file.string() + ".");
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
     std::shared_ptr<DataAsset> asset = make();
     asset->SetName(std::string(name));
     try {

@@ -63,21 +63,29 @@ private:
     std::map<std::string, Handle<Object>, std::less<>> objects_;
 };
 
-// Data assets stored as "<folder>/<name>.asset", read once and then kept.
+class Scene;
+
+// Data assets stored as "<folder>/<name>.asset" and engine object templates as
+// "<folder>/<name>.prefab.json" (object_template.h), read once and then kept. The
+// templates live in a storage scene of their own; instantiate them into a shown one.
 class FileResources final : public Resources {
 public:
     static constexpr const char* kExtension = ".asset";
-    explicit FileResources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit FileResources(std::filesystem::path folder);
+    ~FileResources() override;
 
     // None for a missing file, a name that is not a plain relative path inside the
-    // folder, or a type that is not a data asset. Damaged bytes throw
-    // StoredFormatError naming the file.
+    // folder, or a type that is neither a data asset nor an engine object. Damaged
+    // bytes throw StoredFormatError naming the file.
     Handle<Object> LoadObject(std::string_view name, const DataFactory& make) override;
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    Handle<Object> LoadTemplate(std::string_view name);
+
     std::filesystem::path folder_;
     std::map<std::string, Handle<Object>, std::less<>> loaded_;
+    std::unique_ptr<Scene> templates_;
 };
 
 }  // namespace qor::engine

@@ -26,6 +26,8 @@ Scene::Scene(std::string name, HostLoop* loop) : name_(std::move(name)), loop_(l
     if (loop_ != nullptr) loop_->AddListener(this);
 }
 
+Scene::Scene(Storage, std::string name) : name_(std::move(name)), loop_(nullptr) {}
+
 Scene::~Scene() {
     if (loop_ != nullptr) loop_->RemoveListener(this);
     // Roots last to first; each takes its children along. A callback may make
@@ -66,6 +68,13 @@ std::vector<Handle<GameObject>> Scene::objects() const {
 Handle<GameObject> Scene::Find(std::string_view name) const {
     for (const auto& go : objects_) {
         if (!go->destroyed() && go->activeInHierarchy() && go->name() == name) return Handle<GameObject>(go);
+    }
+    return nullptr;
+}
+
+Handle<GameObject> Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& go : objects_) {
+        if (!go->destroyed() && go->activeInHierarchy() && go->tag() == tag) return Handle<GameObject>(go);
     }
     return nullptr;
 }

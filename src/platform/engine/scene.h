@@ -22,6 +22,10 @@ public:
     // With a loop the scene joins its frames until the scene is destroyed (the
     // loop must outlive the scene). The newest scene becomes active().
     explicit Scene(std::string name = "Scene", HostLoop* loop = nullptr);
+    // A scene that only stores templates (content read from files): never active,
+    // on no loop.
+    struct Storage {};
+    Scene(Storage, std::string name);
     // Destroys every object, with their behaviours' callbacks.
     ~Scene() override;
     Scene(const Scene&) = delete;
@@ -40,6 +44,8 @@ public:
     std::vector<Handle<GameObject>> objects() const;
     // The first object (creation order) active in the scene with the name, or none.
     Handle<GameObject> Find(std::string_view name) const;
+    // The first object (creation order) active in the scene with the tag, or none.
+    Handle<GameObject> FindWithTag(std::string_view tag) const;
 
     // At the end of the current frame (FrameEnd): an engine object with its
     // children, a component, or an asset. Already destroyed objects are ignored.

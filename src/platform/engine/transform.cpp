@@ -97,6 +97,24 @@ Transform* Transform::Find(const std::string& name) const {
     return nullptr;
 }
 
+int Transform::GetSiblingIndex() const {
+    if (parent_ == nullptr) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_ != nullptr) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
         if (t == &other) return true;

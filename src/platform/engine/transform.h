@@ -44,6 +44,13 @@ public:
     Transform* Find(const std::string& name) const;
     bool IsChildOf(const Transform& other) const;
 
+    // The place among the parent's children, 0 first (0 at the root). A new index
+    // is clamped to the children's range; roots keep the scene's creation order.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
 private:
     friend class Scene;
     Vector3 localPosition_;

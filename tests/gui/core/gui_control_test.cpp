@@ -34,7 +34,7 @@ struct Event final : IQorGuiControlEvent {
 struct Host final : IQorGuiControlHost {
     bool RegisterControl(int id, QorGuiControl& c) override { return controls.emplace(id, &c).second; }
     void UnregisterControl(int id, QorGuiControl&) override { controls.erase(id); }
-    QorGuiControl* GetControl(int id) const override {
+    QorGuiControl* FindControl(int id) const override {
         auto it = controls.find(id);
         return it == controls.end() ? nullptr : it->second;
     }
@@ -149,7 +149,7 @@ TEST_F(GuiControlTest, DuplicateIdLeavesTheHolderAlone) {
     second.AddGuiEvent(std::make_shared<Event>(QorGuiControlEventType::Click, "x"));
     EXPECT_TRUE(host.dirty.empty());
     second.Uninitialize();
-    EXPECT_EQ(host.GetControl(10), &first);
+    EXPECT_EQ(host.FindControl(10), &first);
 }
 
 TEST_F(GuiControlTest, ThreadedInitializeBindsChildrenByControlId) {
