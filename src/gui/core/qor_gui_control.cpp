@@ -102,6 +102,25 @@ void QorGuiControl::AddSendEvent(std::shared_ptr<IQorGuiControlEvent> event) {
     SetDataDirty();
 }
 
+std::vector<QorGuiControl*> QorGuiControl::GetDetachedChildControls() const {
+    std::vector<QorGuiControl*> detached;
+    // Depth first, children in order, as the recursive walk would list them.
+    std::vector<std::pair<const QorGuiControl*, std::size_t>> stack{{this, 0}};
+    while (!stack.empty()) {
+        auto& [parent, next] = stack.back();
+        if (next == parent->controls_.size()) {
+            stack.pop_back();
+            continue;
+        }
+        QorGuiControl* child = parent->controls_[next++];
+        if (child->transform().IsChildOf(parent->transform()))
+            stack.emplace_back(child, 0);
+        else
+            detached.push_back(child);
+    }
+    return detached;
+}
+
 void QorGuiControl::OnClickSpace() { AddGuiEvent(std::make_shared<QorGuiControlClickSpaceEvent>()); }
 
 void QorGuiControl::SendGuiLinkEvent(const std::string& link) {

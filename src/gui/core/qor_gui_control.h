@@ -57,6 +57,10 @@ public:
     // Clears the control's parent even when it is no child of this one.
     virtual void RemoveControl(QorGuiControl& control);
     virtual QorGuiControl* GetControl(int index) const;
+    // The logical descendants whose objects lie outside their logical parent's
+    // object tree; those inside are walked through, not listed. Valid while the
+    // listed controls live.
+    std::vector<QorGuiControl*> GetDetachedChildControls() const;
 
     virtual std::string luaMetaTableName() const { return "QorGuiControl"; }
     virtual QorGuiControlData& csharpData() { return csharpData_; }

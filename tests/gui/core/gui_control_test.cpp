@@ -255,6 +255,31 @@ TEST_F(GuiControlTest, TreeOperations) {
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Get control failed: invalid index(1)"), 1u);
 }
 
+// Catches detached children missed behind an attached one, attached ones listed,
+// or a detached child's own children listed.
+TEST_F(GuiControlTest, DetachedChildrenAreThoseOutsideTheirParentsObjects) {
+    TestControl& root = Make("Root");
+    TestControl& inside = Make("Inside");
+    TestControl& away = Make("Away");
+    TestControl& deep = Make("Deep");
+    TestControl& underDeep = Make("UnderDeep");
+    TestControl& loose = Make("Loose");
+    inside.transform().SetParent(&root.transform());
+    away.transform().SetParent(&inside.transform());
+    deep.transform().SetParent(&scene.CreateObject("Elsewhere")->transform());
+    underDeep.transform().SetParent(&deep.transform());
+    root.AddControl(inside);
+    root.AddControl(loose);
+    inside.AddControl(deep);
+    inside.AddControl(away);
+    deep.AddControl(underDeep);
+    const auto detached = root.GetDetachedChildControls();
+    ASSERT_EQ(detached.size(), 2u);
+    EXPECT_EQ(detached[0], &deep);
+    EXPECT_EQ(detached[1], &loose);
+    EXPECT_TRUE(away.GetDetachedChildControls().empty());
+}
+
 TEST(GuiAnimationInfo, ValidityAndEquality) {
     EXPECT_TRUE((QorGuiAnimationInfo{"a", QorGuiAnimationType::Tween, fix(0)}.valid()));
     EXPECT_FALSE((QorGuiAnimationInfo{"", QorGuiAnimationType::Tween, fix(1)}.valid()));
