@@ -5,6 +5,7 @@
 #include "foundation/log/qor_logger.h"
 #include "foundation/util/format.h"
 #include "gui/core/qor_gui_control_events.h"
+#include "gui/core/qor_gui_template_parts.h"
 #include "platform/engine/engine_log.h"
 #include "script/qor_lua_lib.h"
 
@@ -133,7 +134,25 @@ void QorGuiControl::AddNameEvent(const std::string& name) {
     AddSendEvent(std::make_shared<QorGuiControlNameEvent>(name));
 }
 
+namespace {
+
+// Components of the kind on active objects of the tree, parents before children.
+template <class T>
+void CollectActive(engine::Transform& t, std::vector<T*>& out) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    for (const auto& c : t.gameObject().GetComponents<T>()) out.push_back(c.get());
+    for (engine::Transform* child : t.children()) CollectActive(*child, out);
+}
+
+}  // namespace
+
 void QorGuiControl::OnLoaded(QorGuiControl*) {
+    std::vector<QorGuiGroupBase*> groups;
+    CollectActive(transform(), groups);
+    for (QorGuiGroupBase* group : groups) group->Register();
+    std::vector<QorGuiSafeAreaPanelBase*> panels;
+    CollectActive(transform(), panels);
+    if (!panels.empty()) panels.front()->Register();
     if (manager_) manager_->RegisterPrototype(*this);
 }
 

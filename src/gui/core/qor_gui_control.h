@@ -68,6 +68,8 @@ public:
 
     virtual void OnTerminated() {}
     virtual void OnClickSpace();
+    // A loaded template registers its groups and its first safe-area panel (those on
+    // active objects), then itself as a prototype.
     virtual void OnLoaded(QorGuiControl* parent);
     virtual void OnUnload(QorGuiControl* parent);
     // A second event of a type before collection replaces the first in its place.
