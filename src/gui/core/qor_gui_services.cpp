@@ -50,7 +50,8 @@ std::unique_ptr<IQorInputModule> QorGuiInput::InstantiateInputModule(const std::
         QorLogger::Warning({"QOR", "InputSystem"}, "Cannot find input module '{0}'.", name);
         return nullptr;
     }
-    const auto copy = engine::Instantiate(*prefab);
+    // In the shown scene: templates read from files are stored apart.
+    const auto copy = engine::Instantiate(*prefab, nullptr);
     auto module = copy->GetComponent<QorInputModule>();
     if (!module) {
         QorLogger::Error({"QOR", "InputSystem"}, "Input module '{0}' has no QorInputModule.", name);
@@ -61,8 +62,10 @@ std::unique_ptr<IQorInputModule> QorGuiInput::InstantiateInputModule(const std::
 }
 
 bool QorGuiCameraSource::GetGuiCamera(engine::Handle<engine::Camera>& camera) {
-    camera = nullptr;
-    return CurrentGuiManager() != nullptr;
+    QorGuiManager* m = CurrentGuiManager();
+    engine::Camera* ui = m != nullptr ? m->camera() : nullptr;
+    camera = ui != nullptr ? engine::Handle<engine::Camera>::Of(*ui) : nullptr;
+    return m != nullptr;
 }
 
 void QorGuiInput::ClearAllCachedEventsInControls() {
