@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::uint32_t kNone = UINT32_MAX;
 
+// Libraries in creation order; the last is the instance. Main thread only.
+std::vector<QorTween*>& Libraries() {
+    static std::vector<QorTween*> libraries;
+    return libraries;
+}
+
 // Per-type arithmetic of the value tweens; ints round to the nearest value.
 float Offset(float start, float change, float f) { return start + change * f; }
 int Offset(int start, int change, float f) { return start + static_cast<int>(std::lround(change * f)); }
@@ -242,9 +248,12 @@ QorTween::QorTween(TweenCapacity capacity, std::uint64_t seed) : random_(seed) {
     nodes_.reserve(total);
     free_.reserve(total);
     pendingFree_.reserve(total);
+    Libraries().push_back(this);
 }
 
-QorTween::~QorTween() = default;
+QorTween::~QorTween() { std::erase(Libraries(), this); }
+
+QorTween* QorTween::instance() { return Libraries().empty() ? nullptr : Libraries().back(); }
 
 TweenHandle QorTween::Add(std::unique_ptr<Body> body, float duration, bool sequence) {
     std::uint32_t index;
@@ -520,6 +529,11 @@ void QorTween::Free(std::uint32_t index) {
 }
 
 bool QorTween::IsAlive(TweenHandle h) const { return Find(h) != nullptr; }
+
+bool QorTween::IsSequence(TweenHandle h) const {
+    const Node* n = Find(h);
+    return n != nullptr && n->sequence;
+}
 
 bool QorTween::IsComplete(TweenHandle h) const {
     const Node* n = Find(h);

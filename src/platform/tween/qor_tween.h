@@ -52,6 +52,7 @@ struct TweenCapacity {
 
 class QorTween {
 public:
+    // The newest library becomes instance() until it ends.
     explicit QorTween(TweenCapacity capacity = {}, std::uint64_t seed = 1);
     ~QorTween();
     QorTween(const QorTween&) = delete;
@@ -117,7 +118,11 @@ public:
     void Kill(TweenHandle h);
     void KillAll();
 
+    // The newest library that still exists, or null; valid until it ends.
+    static QorTween* instance();
+
     bool IsAlive(TweenHandle h) const;
+    bool IsSequence(TweenHandle h) const;
     bool IsComplete(TweenHandle h) const;
     // One loop, without the delay; a sequence's steps and intervals summed.
     float Duration(TweenHandle h) const;
