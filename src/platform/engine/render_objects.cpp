@@ -96,6 +96,7 @@ void Mesh::WriteVertices(const void* data, std::size_t dataCount, std::size_t si
     if (!Inside(dataStart, count, dataCount) || !Inside(meshStart, count, static_cast<std::size_t>(vertexCount_)))
         throw EngineArgumentError("Mesh " + name() + ": vertex range " + Range(meshStart, count) +
                                   " outside the buffer");
+    if (count == 0) return;  // an empty buffer's data() may be null
     std::memcpy(vertexBytes_.data() + static_cast<std::size_t>(meshStart) * size,
                 static_cast<const std::byte*>(data) + static_cast<std::size_t>(dataStart) * size,
                 static_cast<std::size_t>(count) * size);
