@@ -19,7 +19,9 @@ std::vector<QorTween*>& Libraries() {
 
 // Per-type arithmetic of the value tweens; ints round to the nearest value.
 float Offset(float start, float change, float f) { return start + change * f; }
-int Offset(int start, int change, float f) { return start + static_cast<int>(std::lround(change * f)); }
+int Offset(int start, int change, float f) {
+    return start + static_cast<int>(std::lround(static_cast<float>(change) * f));
+}
 Vector2 Offset(Vector2 s, Vector2 c, float f) { return {s.x + c.x * f, s.y + c.y * f}; }
 Vector3 Offset(Vector3 s, Vector3 c, float f) { return {s.x + c.x * f, s.y + c.y * f, s.z + c.z * f}; }
 Vector4 Offset(Vector4 s, Vector4 c, float f) { return {s.x + c.x * f, s.y + c.y * f, s.z + c.z * f, s.w + c.w * f}; }

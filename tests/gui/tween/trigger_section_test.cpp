@@ -52,7 +52,7 @@ TEST_F(TriggerTest, SequenceTriggerCascadesOverDirectChildren) {
     manager->PlayAnimation("Show", 0.0f, false);
     Frames(8, 0.0625);  // 0.5 s
     const float started[] = {0.2f, 0.3f, -1.0f, 0.4f, 0.5f, 0.6f};
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const float expected = started[i] < 0.0f || started[i] > 0.5f ? 0.0f : (0.5f - started[i]) / 0.5f * 10.0f;
         EXPECT_NEAR(children[i]->transform().localPosition().x, expected, 1e-3f);
