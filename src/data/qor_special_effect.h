@@ -1,11 +1,9 @@
 #pragma once
-// QorSpecialEffect: an effect template played together with a sound, the one field
-// through which an ability, a form or a surface names what to show and play on a hit
-// or a step. It lives inside the record that holds it, not as a definition of its own;
-// both references start empty.
+// What to show and what to hear, kept together so callers pass one value.
+// Stored inline in its owner; an unset reference means "none".
 //
-// The effect template carries the sound service's audio component, so this type is
-// complete only where that component is declared, like the effect archetype itself.
+// Templated on the archetype so this header needs no audio component: the
+// concrete alias is usable only where that component is declared.
 #include <string_view>
 #include <tuple>
 
@@ -30,8 +28,7 @@ inline constexpr bool QorDefInlineTypeAttribute<QorSpecialEffectT<T>> = true;
 
 }  // namespace qor
 
-// The describe line of a template, written out: the visual for designers and
-// artists, the sound for designers and audio, optional for the definition check.
+// Written out because QOR_DEF takes no template.
 template <class T>
 struct qor::QorReflect<qor::QorSpecialEffectT<T>> {
     using Self = qor::QorSpecialEffectT<T>;
