@@ -26,6 +26,7 @@
 #include "assets/zub_update_manager.h"
 #include "assets/zub_version_info.h"
 #include "bench_ratios.h"
+#include "bench_update_world.h"
 #include "platform/engine/asset_bundle_file.h"
 #include "platform/engine/asset_system.h"
 #include "platform/engine/clock.h"
@@ -45,15 +46,8 @@ namespace fs = std::filesystem;
 constexpr int kFiles = 200;
 constexpr std::size_t kTotalBytes = std::size_t{256} << 20;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using bench::ReadText;
+using bench::WriteBytes;
 
 struct World {
     test::TempDir dir;
@@ -76,18 +70,7 @@ struct World {
         engine::ShippedFiles::SetRoot(dir.path() / "shipped");
         system = std::make_unique<engine::AssetSystem>(*loop);
         transfers = std::make_unique<engine::WebTransfers>(*loop);
-        auto zub = std::make_shared<ZubSettings>();
-        zub->localAssetPath = "Bundles";
-        zub->localDownloadPath = "Bundles";
-        zub->localUnprocessedAssetPath = "Raw";
-        zub->localNetworkRemoteConfigUrl = server.url("/lan.json");
-        zub->remoteConfigUrl = server.url("/config.json");
-        ZubSettings::SetInstance(zub);
-        const fs::path golden = fs::path(QOR_BENCH_GOLDEN);
-        auto qor = std::make_unique<QorSettings>();
-        qor->trustedServerPublicKeys = {ReadText(golden / "test_key_a.pub.pem")};
-        QorSettings::SetInstance(std::move(qor));
-        const std::string key = ReadText(golden / "test_key_a.pem");
+        const std::string key = bench::InstallUpdateSettings(server, true);
 
         const fs::path shipped = dir.path() / "shipped/Bundles";
         ZubAssetInfoFile().WriteToFile(shipped / ZubAssetInfoFile::GetFilename("1.0.0"));

@@ -16,6 +16,7 @@
 #include "assets/zub_update_manager.h"
 #include "assets/zub_version_info.h"
 #include "bench_ratios.h"
+#include "bench_update_world.h"
 #include "platform/engine/asset_system.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine_log.h"
@@ -33,15 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr int kEntries = 20000;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using bench::ReadText;
+using bench::WriteBytes;
 
 // 20,000 bundles; the remote version changes every fourth and renames every tenth.
 ZubAssetInfoFile Catalogue(bool remote) {
@@ -74,17 +68,7 @@ struct World {
         engine::ShippedFiles::SetRoot(dir.path() / "shipped");
         system = std::make_unique<engine::AssetSystem>(*loop);
         transfers = std::make_unique<engine::WebTransfers>(*loop);
-        auto zub = std::make_shared<ZubSettings>();
-        zub->localAssetPath = "Bundles";
-        zub->localDownloadPath = "Bundles";
-        zub->localNetworkRemoteConfigUrl = server.url("/lan.json");
-        zub->remoteConfigUrl = server.url("/config.json");
-        ZubSettings::SetInstance(zub);
-        const fs::path golden = fs::path(QOR_BENCH_GOLDEN);
-        auto qor = std::make_unique<QorSettings>();
-        qor->trustedServerPublicKeys = {ReadText(golden / "test_key_a.pub.pem")};
-        QorSettings::SetInstance(std::move(qor));
-        const std::string key = ReadText(golden / "test_key_a.pem");
+        const std::string key = bench::InstallUpdateSettings(server, false);
 
         const fs::path shipped = dir.path() / "shipped/Bundles";
         Catalogue(false).WriteToFile(shipped / ZubAssetInfoFile::GetFilename("1.0.0"));
