@@ -17,6 +17,7 @@
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
 #include "presentation/systems/qor_animation_player_util.h"
+#include "presentation/systems/qor_presentation_systems.h"
 #include "presentation/systems/qor_sprite_loader.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_manager.h"
@@ -38,6 +39,7 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
     auto table = std::make_unique<QorSystemTable>();
     AddPhysicsSystems(*table);
     AddAnimationSystems(*table);
+    AddPresentationSystems(*table);
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/engine_log.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/sprite_atlas.h"
 
 namespace qor::engine {
 
@@ -107,6 +108,7 @@ std::shared_ptr<Object> AssetBundle::Make(const AssetBundleEntry& e, DataMaker m
         case AssetType::Texture: return std::make_shared<Texture2D>(e.name);
         case AssetType::Material: return std::make_shared<Material>(e.name);
         case AssetType::Mesh: return std::make_shared<Mesh>(e.name);
+        case AssetType::SpriteAtlas: return SpriteAtlas::FromNames(e.name, e.payload).shared();
         case AssetType::DataAsset:
             if (make != nullptr) {
                 std::shared_ptr<DataAsset> data = make();

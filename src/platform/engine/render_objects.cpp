@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
+
 namespace qor::engine {
 
 float Material::GetFloat(const std::string& property) const {
@@ -48,6 +51,26 @@ void Mesh::RecalculateBounds() {
     }
     bounds.center = {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, (lo.z + hi.z) * 0.5f};
     bounds.extents = {(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f, (hi.z - lo.z) * 0.5f};
+}
+
+int Camera::targetPixelWidth() const {
+    if (targetTexture) return targetTexture->width;
+    return pixelWidth > 0 ? pixelWidth : Screen::width();
+}
+int Camera::targetPixelHeight() const {
+    if (targetTexture) return targetTexture->height;
+    return pixelHeight > 0 ? pixelHeight : Screen::height();
+}
+
+Handle<Camera> Camera::main() {
+    const Scene* scene = Scene::active();
+    if (scene == nullptr) return nullptr;
+    for (const Handle<GameObject>& go : scene->FindGameObjectsWithTag("MainCamera")) {
+        for (const Handle<Camera>& camera : go->GetComponents<Camera>()) {
+            if (camera->enabled) return camera;
+        }
+    }
+    return nullptr;
 }
 
 void MeshRenderer::SetSharedMaterials(std::span<const Handle<Material>> materials) {

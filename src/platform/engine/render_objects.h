@@ -16,6 +16,7 @@
 #include "platform/engine/math_types.h"
 #include "platform/engine/mesh_layout.h"
 #include "platform/engine/object.h"
+#include "platform/engine/shader_globals.h"
 
 namespace qor::engine {
 
@@ -96,7 +97,7 @@ class Texture2D;
 
 // A shader known by name. Headless every name is built in: Find gives the one
 // shader of that name, made on first use (none for the empty name). Main thread.
-class Shader final : public Object {
+class Shader final : public Object, public ShaderGlobals {
 public:
     using Object::Object;
     static Handle<Shader> Find(const std::string& name);
@@ -138,6 +139,14 @@ public:
     int height = 0;
 };
 
+// A texture the engine renders into.
+class RenderTexture final : public Object {
+public:
+    using Object::Object;
+    int width = 0;
+    int height = 0;
+};
+
 class Sprite final : public Object {
 public:
     using Object::Object;
@@ -145,6 +154,12 @@ public:
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    // The sprite's own mesh: 2D vertices in local units, 16-bit triangle indices
+    // and texture coordinates, and its local bounds.
+    std::vector<Vector2> vertices;
+    std::vector<std::uint16_t> triangles;
+    std::vector<Vector2> uv;
+    Bounds bounds;
 };
 
 class Font final : public Object {
@@ -181,6 +196,15 @@ public:
     int pixelWidth = 0;
     int pixelHeight = 0;
     int targetDisplay = 0;
+    // Renders into this texture instead of the screen when set.
+    Handle<RenderTexture> targetTexture;
+    // The size rendered at: the target texture's, else pixelWidth/pixelHeight when
+    // set, else the screen's (screen.h).
+    int targetPixelWidth() const;
+    int targetPixelHeight() const;
+    // The first enabled camera on an active object tagged "MainCamera" in the
+    // active scene, or none.
+    static Handle<Camera> main();
 };
 
 // Whether a camera asks for a texture itself or as the pipeline's settings say.

@@ -79,6 +79,14 @@ Handle<GameObject> Scene::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+std::vector<Handle<GameObject>> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<Handle<GameObject>> out;
+    for (const auto& go : objects_) {
+        if (!go->destroyed() && go->activeInHierarchy() && go->tag() == tag) out.emplace_back(go);
+    }
+    return out;
+}
+
 template <typename F>
 void Scene::Call(Behaviour& b, F&& f) {
     try {

@@ -44,8 +44,10 @@ public:
     std::vector<Handle<GameObject>> objects() const;
     // The first object (creation order) active in the scene with the name, or none.
     Handle<GameObject> Find(std::string_view name) const;
-    // The first object (creation order) active in the scene with the tag, or none.
+    // The first object (creation order) active in the scene with the tag, or none;
+    // and every such object.
     Handle<GameObject> FindWithTag(std::string_view tag) const;
+    std::vector<Handle<GameObject>> FindGameObjectsWithTag(std::string_view tag) const;
 
     // At the end of the current frame (FrameEnd): an engine object with its
     // children, a component, or an asset. Already destroyed objects are ignored.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "assets/zub_library_fixture.h"
 #include "assets/zub_loader.h"
 
@@ -45,6 +48,157 @@ TEST_F(SpriteLoaderTest, SpritesComeFromTheLibrary) {
     loader.Unload(again);
     Tick(30);
     EXPECT_TRUE(Live("gIcon").Released());
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+class SpriteAtlasLoaderTest : public test::ZubLibraryTest {
+protected:
+    void SetUp() override {
+        ZubLibraryTest::SetUp();
+        ZubLoader::Reset();
+        AddBundle("Sprites");
+        Stored("QorSpriteAtlasCollection", "gCollection", engine::AssetType::DataAsset, Bytes(R"({"entries": [
+            {"spriteGuid": "gCoin", "spriteName": "coin", "spriteIndex": 0, "atlasGuid": "gIcons", "atlasName": "Icons"},
+            {"spriteGuid": "gGem", "spriteName": "gem", "spriteIndex": 1, "atlasGuid": "gIcons", "atlasName": "Icons"},
+            {"spriteGuid": "gCoin", "spriteName": "gem", "atlasGuid": "gIcons"},
+            {"spriteGuid": "gLost", "spriteName": "lost", "atlasGuid": "gIcons"}]})"));
+        Stored("Icons", "gIcons", engine::AssetType::SpriteAtlas, Bytes("coin\ngem\n"));
+        AddAsset("Single", "Assets/single.png", "gSingle", "Sprites", {}, /*isSprite=*/true);
+    }
+    void TearDown() override {
+        ZubLoader::Reset();
+        ZubLibraryTest::TearDown();
+    }
+    void Stored(const std::string& name, const std::string& guid, engine::AssetType type,
+                std::vector<std::uint8_t> payload) {
+        AddAsset(name, "Assets/" + name + ".asset", guid, "Sprites");
+        entries_["Sprites"].back().type = type;
+        entries_["Sprites"].back().payload = std::move(payload);
+    }
+    void Start() {
+        Build();
+        ZubLoader::InitializeFrom(info_);
+        loader.Initialize();
+    }
+    int AtlasCount() const {
+        auto it = loader.atlasReferences().find("gIcons");
+        return it == loader.atlasReferences().end() ? 0 : it->second.refCount;
+    }
+    std::size_t Errors(const std::string& text) const {
+        std::size_t n = 0;
+        for (const auto& e : log_.Entries()) {
+            if (e.severity == engine::LogSeverity::Error && e.message.find(text) != std::string::npos) ++n;
+        }
+        return n;
+    }
+    ZubAssetInfo& Live(const std::string& guid) { return *ZubAssetLibrary::instance()->GetAssetInfoByGuid(guid); }
+
+    QorSpriteLoader loader;
+};
+
+// Catches an atlas loaded per sprite, released while a sprite is still held, or
+// never released; and a duplicate GUID that replaces the first entry.
+TEST_F(SpriteAtlasLoaderTest, AtlasLivesAsLongAsItsSprites) {
+    Start();
+    EXPECT_EQ(Errors("Found exist sprite guid(gCoin)."), 1u);
+    ASSERT_TRUE(loader.IsContainsInSpriteAtlas("gCoin"));
+    EXPECT_EQ(loader.collection()->GetEntry("gCoin")->spriteName, "coin");
+    const auto coin = loader.Load("gCoin");
+    const auto gem = loader.Load("gGem");
+    ASSERT_TRUE(coin.As<engine::Sprite>());
+    EXPECT_EQ(coin->name(), "coin");
+    EXPECT_EQ(gem->name(), "gem");
+    EXPECT_EQ(Logged(engine::LogSeverity::Info, "Load atlas: Icons"), 1u);
+    EXPECT_EQ(AtlasCount(), 2);
+    loader.Unload(coin);
+    EXPECT_EQ(AtlasCount(), 1);
+    EXPECT_EQ(Logged(engine::LogSeverity::Info, "Release atlas: Icons"), 0u);
+    loader.Unload(gem);
+    EXPECT_EQ(Logged(engine::LogSeverity::Info, "Release atlas: Icons"), 1u);
+    EXPECT_TRUE(loader.atlasReferences().empty());
+    Tick(30);
+    EXPECT_TRUE(Live("gIcons").Released());
+}
+
+// Catches a sprite object counted once however often it is taken, and an atlas
+// count lowered by every release instead of once, by the last: the count rises
+// per acquisition and falls per sprite object, so the atlas stays held.
+TEST_F(SpriteAtlasLoaderTest, OneSpriteTakenTwiceCountsTwice) {
+    Start();
+    const auto first = loader.Load("gCoin");
+    const auto second = loader.Load("gCoin");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(loader.SpriteReferenceCount(first), 2);
+    EXPECT_EQ(AtlasCount(), 2);
+    loader.Unload(first);
+    EXPECT_EQ(loader.SpriteReferenceCount(first), 1);
+    EXPECT_EQ(AtlasCount(), 2);
+    loader.Unload(second);
+    EXPECT_EQ(loader.SpriteReferenceCount(first), 0);
+    EXPECT_EQ(AtlasCount(), 1);
+}
+
+// Catches a listed sprite's request left undone or raising its event, a single
+// asset that skips the library, and a sprite the atlas lacks that is counted.
+TEST_F(SpriteAtlasLoaderTest, AsyncSingleAndMissingSprites) {
+    Start();
+    auto listed = loader.LoadAsync("gGem");
+    ASSERT_TRUE(listed->isDone());
+    EXPECT_EQ(listed->result()->name(), "gem");
+    auto single = loader.LoadAsync("gSingle");
+    EXPECT_FALSE(single->isDone());
+    int raised = 0;
+    single->AddComplete([&](QorAssetRequest&, const engine::Handle<engine::Object>&) { ++raised; });
+    Tick(30);
+    ASSERT_TRUE(single->isDone());
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(loader.IsSpriteContainsInReferences(single->result()));
+    loader.Unload(single->result());
+    Tick(30);
+    EXPECT_TRUE(Live("gSingle").Released());
+    const auto lost = loader.Load("gLost");
+    EXPECT_FALSE(lost.shared());
+    EXPECT_EQ(Errors("has no sprite 'lost'"), 1u);
+    EXPECT_EQ(AtlasCount(), 1);  // the gem only
+    EXPECT_THROW(loader.AquireSprite("gNone"), Error);
+    auto none = loader.LoadAsync("gNone");
+    EXPECT_TRUE(none->isDone());
+    EXPECT_FALSE(none->result().shared());
+    EXPECT_EQ(Errors("Sprite gNone cannot be loaded"), 1u);
+}
+
+// Catches a damaged or mistyped collection that throws out of Initialize or is
+// half used: one clear error, then every sprite is a single asset.
+TEST_F(SpriteAtlasLoaderTest, DamagedCollectionsLeaveTheSingleAssetPath) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"entries": [{"spriteGuid": "gCoin", "atla)", "not a JSON document"},
+        {R"({"entries": [{"spriteGuid": 7}]})", "entries[0].spriteGuid is not a text"},
+        {R"({"entries": [{"spriteIndex": "one"}]})", "entries[0].spriteIndex is not an integer"},
+        {R"({"list": []})", "no \"entries\" list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        entries_["Sprites"][0].payload = Bytes(c.json);
+        log_.Clear();
+        Start();
+        EXPECT_EQ(Errors(c.error), 1u);
+        EXPECT_FALSE(loader.collection());
+        EXPECT_FALSE(loader.IsContainsInSpriteAtlas("gCoin"));
+        EXPECT_TRUE(loader.Load("gSingle").As<engine::Sprite>());
+        loader.Dispose();
+        ZubLoader::Reset();
+    }
 }
 
 }  // namespace

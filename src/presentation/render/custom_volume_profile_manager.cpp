@@ -1,0 +1,19 @@
+#include "presentation/render/custom_volume_profile_manager.h"
+
+#include "platform/engine/game_object.h"
+
+namespace qor {
+
+CustomVolumeProfileManager* CustomVolumeProfileManager::instance = nullptr;
+
+void CustomVolumeProfileManager::OnCreated() {
+    instance = this;
+    volume_ = gameObject().AddComponent<engine::Volume>();
+    volume_->sharedProfile = profile;
+}
+
+void CustomVolumeProfileManager::OnDestroyed() {
+    if (instance == this) instance = nullptr;
+}
+
+}  // namespace qor
