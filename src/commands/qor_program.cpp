@@ -53,7 +53,8 @@ void Own(QorProgram& program) {
 // services); IQorNetwork, IQorSoundEvents, IQorPayFactory (platform services);
 // IQorHigherAssetTypes (definitions and loading, animation); IQorProtoLoader
 // (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
-// IQorImmediateGui, IQorLocalTime (the host engine's own).
+// IQorImmediateGui, IQorLocalTime (the host engine's own); IQorChannelSdk (the channel
+// platform SDK).
 constexpr QorProgramLine kLines[] = {
     // Process start: the content, then the engine's load-time hooks (host event
     // handlers, input binding composites).

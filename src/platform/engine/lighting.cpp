@@ -1,0 +1,38 @@
+#include "platform/engine/lighting.h"
+
+#include <cmath>
+
+#include "platform/engine/scene.h"
+
+namespace qor::engine {
+
+namespace {
+Color& Ambient() {
+    static Color color{0.212f, 0.227f, 0.259f, 1.0f};
+    return color;
+}
+}  // namespace
+
+Color RenderSettings::ambientSkyColor() { return Ambient(); }
+void RenderSettings::SetAmbientSkyColor(const Color& color) { Ambient() = color; }
+
+Light* FindMainLight() {
+    const Scene* scene = Scene::active();
+    if (scene == nullptr) return nullptr;
+    Light* best = nullptr;
+    for (const Handle<GameObject>& go : scene->objects()) {
+        if (!go->activeInHierarchy()) continue;
+        for (const Handle<Light>& light : go->GetComponents<Light>()) {
+            if (!light->enabled || light->type != LightType::Directional) continue;
+            if (best == nullptr || light->intensity > best->intensity) best = light.get();
+        }
+    }
+    return best;
+}
+
+float GammaToLinearSpace(float value) {
+    if (value <= 0.04045f) return value / 12.92f;
+    return std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
+
+}  // namespace qor::engine
