@@ -11,7 +11,8 @@ constexpr const char* kShaderTime = "_QorTime";
 // Children before the node, depth first.
 void SetSpeedBelow(engine::Transform& t, float speed) {
     for (engine::Transform* child : t.children()) SetSpeedBelow(*child, speed);
-    for (const auto& ps : t.gameObject().GetComponents<engine::ParticleSystem>()) ps->simulationSpeed = speed;
+    t.gameObject().ForEachComponent<engine::ParticleSystem>(
+        [speed](engine::ParticleSystem& ps, const auto&) { ps.simulationSpeed = speed; });
 }
 
 }  // namespace
