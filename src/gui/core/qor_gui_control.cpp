@@ -46,15 +46,17 @@ QorGuiControl::QorGuiControl(const QorGuiControl& other)
       searchId(other.searchId),
       indexNumber(other.indexNumber),
       active(other.active),
+      onShowSoundEvents(other.onShowSoundEvents),
+      onHideSoundEvents(other.onHideSoundEvents),
       customSoundEvents(other.customSoundEvents),
       onShowAnimation(other.onShowAnimation),
       onHideAnimation(other.onHideAnimation),
       onEnterAnimation(other.onEnterAnimation),
       onExitAnimation(other.onExitAnimation),
       commonAnimations(other.commonAnimations),
-      hintEnabled(other.hintEnabled),
-      showHint(other.showHint),
-      manager_(other.manager_) {}
+      hint(other.hint),
+      manager_(other.manager_),
+      showHint_(other.showHint_) {}
 
 std::string QorGuiControl::ObjectName() const { return gameObject().name(); }
 
@@ -182,22 +184,7 @@ void QorGuiControl::ThreadedRegister(lua_State* L, QorUnityObjectId objectId, in
     Lua::lua_newtable(L);
     Lua::lua_setfield(L, -2, "controls");
 
-    const std::pair<const char*, const QorGuiAnimationInfo*> named[] = {{"onShowAnimation", &onShowAnimation},
-                                                                        {"onHideAnimation", &onHideAnimation},
-                                                                        {"onEnterAnimation", &onEnterAnimation},
-                                                                        {"onExitAnimation", &onExitAnimation}};
-    for (const auto& [key, info] : named) {
-        if (!info->valid()) continue;
-        info->PushToStack(L);
-        Lua::lua_setfield(L, -2, key);
-    }
-    Lua::lua_createtable(L, static_cast<int>(commonAnimations.size()), 0);
-    int index = 1;
-    for (const auto& info : commonAnimations) {
-        info.PushToStack(L);
-        Lua::lua_rawseti(L, -2, index++);
-    }
-    Lua::lua_setfield(L, -2, "commonAnimations");
+    PublishAnimations(L);
     Lua::lua_newtable(L);
     for (const auto& sound : customSoundEvents) {
         Lua::lua_createtable(L, 0, 2);
@@ -319,10 +306,11 @@ QorGuiControlData& QorGuiControl::ThreadedPopFromLua(lua_State* L) {
     QorGuiControlData& data = luaData();
     const auto id = ReadControlId(L, -1, ObjectName());
     data.controlId = id && *id >= INT32_MIN && *id <= INT32_MAX ? static_cast<int>(*id) : InvalidControlId;
-    if (hintEnabled) {
+    if (hint.show) {
         Lua::lua_getfield(L, -1, "hintActive");
-        showHint = Lua::lua_toboolean(L, -1) != 0;
+        const bool value = Lua::lua_toboolean(L, -1) != 0;
         Lua::lua_pop(L, 1);
+        SetShowHint(value);
     }
     return data;
 }

@@ -2,14 +2,20 @@
 // The base of every control the scripts create, feed and listen to. The program
 // half is this behaviour; the script half is the control table, held as a
 // registry reference and met once per step through the GUI manager.
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/qor_audio_event.h"
 #include "gui/core/qor_gui_control_data.h"
 #include "gui/core/qor_gui_control_event.h"
 #include "gui/core/qor_gui_control_host.h"
 #include "gui/toolkit/ui_behaviour.h"
+#include "platform/engine/math_types.h"
+#include "platform/engine/render_objects.h"
+#include "platform/engine/routine.h"
 #include "script/qor_unity_object_id.h"
 
 namespace qor {
@@ -25,17 +31,36 @@ public:
         int eventId = 0;
     };
 
+    enum class HintType : int { Image = 0, ExistingObject = 1, Template = 2 };
+    struct Hint {
+        bool show = false;
+        HintType type = HintType::Image;
+        engine::Handle<engine::Sprite> image;
+        engine::Handle<engine::GameObject> existingObject;
+        engine::Handle<engine::GameObject> templateObject;
+        bool overrideTransform = false;
+        engine::Vector2 anchorMin{0.5f, 0.5f};
+        engine::Vector2 anchorMax{0.5f, 0.5f};
+        engine::Vector2 sizeDelta{100.0f, 100.0f};
+        engine::Vector2 pivot{0.5f, 0.5f};
+        engine::Vector2 anchoredPosition;
+        bool nativeSize = true;
+    };
+
+    // Told (observer, hidden control) once, when the observed control hides.
+    using HideObserverAction = std::function<void(QorGuiControl& observer, QorGuiControl& hidden)>;
+
     ~QorGuiControl() override = default;
 
     // Designer fields.
     std::string searchId;
     int indexNumber = 0;
     bool active = true;
+    std::vector<QorAudioEvent> onShowSoundEvents, onHideSoundEvents;
     std::vector<CustomSoundEvent> customSoundEvents;
     QorGuiAnimationInfo onShowAnimation, onHideAnimation, onEnterAnimation, onExitAnimation;
     std::vector<QorGuiAnimationInfo> commonAnimations;
-    bool hintEnabled = false;  // the hint marker is in use
-    bool showHint = false;
+    Hint hint;
 
     int controlId() const { return controlId_; }
     int luaRef() const { return luaRef_; }
@@ -100,14 +125,56 @@ public:
     // Pushes the control table; false (logged, nothing pushed) when there is none.
     bool PushTable(lua_State* L) const;
 
+    // Visibility. A hide with an animation of positive length keeps the object
+    // (and `active`) on for that long of engine time, then hides.
+    virtual void Show(bool immediately);
+    void ShowImmediately();
+    virtual void Hide(bool immediately);
+    // Tells and forgets the hide observers, deactivates, drops queued events.
+    virtual void HideImmediately();
+    bool isHiding() const { return isHiding_; }
+    bool isHideWaiting() const { return isHideWaiting_; }
+
+    // Named animations: the four explicit ones and the common list, by name.
+    virtual QorGuiAnimationInfo PlayAnimation(const std::string& name);
+    QorGuiAnimationInfo GetAnimationInfo(const std::string& name);
+    fix GetAnimationDuration(const std::string& name);
+
+    // The animator on the control's object, while it is active in the hierarchy.
+    virtual void ResetAnimatorTrigger(const std::string& name);
+    virtual void SetAnimatorTrigger(const std::string& name);
+    virtual void SetAnimatorFloatParameter(const std::string& name, fix value);
+    virtual void SetAnimatorBooleanParameter(const std::string& name, bool value);
+    virtual void SetAnimatorIntegerParameter(const std::string& name, int value);
+
+    static void PostSoundEvents(const std::vector<QorAudioEvent>& events);
+    static void PostSoundEventByName(const std::string& eventName);
+
+    bool showHint() const { return showHint_; }
+    void SetShowHint(bool value);
+    virtual void GenerateHint();
+    engine::GameObject* hintObject() const { return hintObject_.get(); }
+
+    // Throws ArgumentNullError when either is missing; a second registration of
+    // an observer is ignored with a warning.
+    virtual void AddHideObserver(QorGuiControl* observer, HideObserverAction action);
+    virtual void RemoveHideObserver(QorGuiControl& observer);
+
 protected:
     QorGuiControl() = default;
     // A copy keeps the designer fields and starts without id, table, tree or events.
     QorGuiControl(const QorGuiControl& other);
     std::string ObjectName() const;
+    // Every hint starts hidden.
+    void OnCreated() override;
 
 private:
     static void Queue(QorGuiControlEvents& queue, std::shared_ptr<IQorGuiControlEvent> event);
+    void InitializeAnimations();
+    void HideAfterWait(float seconds);
+    void ShowHintMarker(bool show);
+    static void ApplyHintRect(const Hint& hint, engine::GameObject& object, bool size);
+    void PublishAnimations(lua_State* L);
 
     QorGuiControlData csharpData_, luaData_;
     IQorGuiControlHost* manager_ = nullptr;
@@ -118,6 +185,16 @@ private:
     int luaRef_ = -1;
     Status status_ = Status::None;
     bool initialized_ = false;
+
+    std::map<std::string, QorGuiAnimationInfo> runtimeAnimations_;
+    bool animationInitialized_ = false;
+    bool isHiding_ = false;
+    bool isHideWaiting_ = false;
+    engine::Routines::Id hideRoutine_ = 0;
+    bool showHint_ = false;
+    engine::Handle<engine::GameObject> hintObject_;
+    // Observer control id to its action; ordered, so they are told in id order.
+    std::map<int, HideObserverAction> observers_;
 };
 
 }  // namespace qor

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 
@@ -34,6 +35,18 @@ public:
     // Whether a trigger is set and not yet consumed.
     bool GetTrigger(const std::string& name) const;
 
+    // Starts the state of the name at a normalised time; layer -1 lets the
+    // controller choose. Headless, a play is only recorded.
+    struct StatePlay {
+        std::string stateName;
+        int layer = -1;
+        float normalizedTime = 0.0f;
+    };
+    void Play(const std::string& stateName, int layer = -1, float normalizedTime = 0.0f) {
+        played_.push_back({stateName, layer, normalizedTime});
+    }
+    const std::vector<StatePlay>& playedStates() const { return played_; }
+
 private:
     struct Parameter {
         AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
@@ -45,6 +58,7 @@ private:
     const Parameter* Find(const std::string& name, AnimatorControllerParameterType type) const;
 
     std::map<std::string, Parameter> parameters_;
+    std::vector<StatePlay> played_;
 };
 
 }  // namespace qor::engine

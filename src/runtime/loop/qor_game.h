@@ -51,6 +51,9 @@ public:
     virtual ~IQorSoundEvents() = default;
     // Posts a sound event for a sound object id.
     virtual void PostEvent(const std::string&, std::uint32_t) {}
+    // Posts a sound event reference by its id, on the global sound object or on
+    // an engine object (its instance id).
+    virtual void PostEventById(std::uint32_t, std::int64_t) {}
 };
 
 class QorGame {

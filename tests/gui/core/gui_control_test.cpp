@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "control_host_fake.h"
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_control_events.h"
+#include "gui/tween/move_section.h"
+#include "gui/tween/qor_tween_manager.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/scene.h"
 #include "script/lua_fixture.h"
@@ -28,26 +31,6 @@ struct Event final : IQorGuiControlEvent {
     void ThreadedPushToLua(lua_State* L) const override { Lua::lua_pushstring(L, value); }
     QorGuiControlEventType t;
     std::string value;
-};
-
-// The manager's side as far as a control sees it.
-struct Host final : IQorGuiControlHost {
-    bool RegisterControl(int id, QorGuiControl& c) override { return controls.emplace(id, &c).second; }
-    void UnregisterControl(int id, QorGuiControl&) override { controls.erase(id); }
-    QorGuiControl* FindControl(int id) const override {
-        auto it = controls.find(id);
-        return it == controls.end() ? nullptr : it->second;
-    }
-    void AddDirtyControlId(int id) override { dirty.push_back(id); }
-    void AddGuiEvents(int id, QorGuiControlEvents e) override { gui[id] = std::move(e); }
-    void AddSendEvents(int id, QorGuiControlEvents e) override { send[id] = std::move(e); }
-    void RegisterPrototype(QorGuiControl&) override { ++prototypes; }
-    void UnregisterPrototype(QorGuiControl&) override { --prototypes; }
-
-    std::map<int, QorGuiControl*> controls;
-    std::vector<int> dirty;
-    std::map<int, QorGuiControlEvents> gui, send;
-    int prototypes = 0;
 };
 
 class GuiControlTest : public testing::LuaTest {
@@ -74,14 +57,14 @@ protected:
     }
 
     engine::Scene scene{"Gui"};
-    Host host;
+    FakeControlHost host;
     engine::LogCapture log;
 };
 
 TEST_F(GuiControlTest, RegisterBuildsTheControlTable) {
     Run("QorGuiControl = {kind = 'base'}");
     TestControl& c = Make("Window");
-    c.onShowAnimation = {"Open", QorGuiAnimationType::Tween, fix(0.5f)};
+    c.onShowAnimation = {"Open", QorGuiAnimationType::Animator, fix(0.5f)};
     c.onHideAnimation = {"", QorGuiAnimationType::Animator, fix(1)};  // no name: not written
     c.commonAnimations = {{"Shake", QorGuiAnimationType::Animator, fix(0)}};
     c.customSoundEvents = {{"tap", "ui_tap", 7}};
@@ -92,12 +75,65 @@ TEST_F(GuiControlTest, RegisterBuildsTheControlTable) {
     EXPECT_EQ(Eval("t.name .. t.prototypeId .. tostring(t.active) .. tostring(t.hintActive)"), "Window3truefalse");
     EXPECT_EQ(Eval("getmetatable(t).kind"), "base");
     EXPECT_EQ(Eval("type(t.objectId)"), "userdata");
-    EXPECT_EQ(Eval("t.onShowAnimation.name .. t.onShowAnimation.type .. t.onShowAnimation.duration"), "Open10.5");
+    EXPECT_EQ(Eval("t.onShowAnimation.name .. t.onShowAnimation.type .. t.onShowAnimation.duration"), "Open00.5");
     EXPECT_EQ(Eval("t.onHideAnimation"), "nil");
-    EXPECT_EQ(Eval("t.commonAnimations[1].name .. #t.controls .. t.customSoundEvents.tap.name .. "
+    EXPECT_EQ(Eval("t.commonAnimations[2].name .. #t.controls .. t.customSoundEvents.tap.name .. "
                    "t.customSoundEvents.tap.id"),
               "Shake0ui_tap7");
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+}
+
+// Catches a common list with repeated names, explicit ones missing from it, and
+// a tween's designer duration published in place of its real one.
+TEST_F(GuiControlTest, RegisterPublishesEachAnimationNameOnce) {
+    struct Case {
+        const char* what;
+        std::vector<QorGuiAnimationInfo> explicitFour;
+        std::vector<QorGuiAnimationInfo> common;
+        const char* list;  // "name:duration" of each item
+    };
+    const QorGuiAnimationInfo none;
+    const Case cases[] = {
+        {"repeated common names",
+         {none, none, none, none},
+         {{"Pop", QorGuiAnimationType::Animator, fix(1)}, {"Pop", QorGuiAnimationType::Animator, fix(2)}},
+         "Pop:1.0 "},
+        {"explicit first, then the rest",
+         {{"In", QorGuiAnimationType::Tween, fix(9)},
+          {"Out", QorGuiAnimationType::Animator, fix(2)},
+          none,
+          {"In", QorGuiAnimationType::Animator, fix(3)}},
+         {{"Out", QorGuiAnimationType::Animator, fix(0.5f)},
+          {"", QorGuiAnimationType::Animator, fix(1)},
+          {"Bad", QorGuiAnimationType::Animator, fix(-1)},
+          {"Wave", QorGuiAnimationType::Animator, fix(1)}},
+         "In:0.25 Out:0.5 Wave:1.0 "},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TestControl& c = Make("Window");
+        c.onShowAnimation = k.explicitFour[0];
+        c.onHideAnimation = k.explicitFour[1];
+        c.onEnterAnimation = k.explicitFour[2];
+        c.onExitAnimation = k.explicitFour[3];
+        c.commonAnimations = k.common;
+        auto manager = c.gameObject().AddComponent<QorTweenManager>();
+        Animation& in = manager->animations.emplace_back();
+        in.name = "In";
+        auto move = std::make_unique<Move>();
+        move->duration = 0.25f;
+        in.sections.push_back(std::move(move));
+        QorGuiControlRegisterData data;
+        data.name = "Window";
+        c.ThreadedRegister(L, QorUnityObjectId(), -1, data);
+        Lua::lua_setglobal(L, "t");
+        EXPECT_EQ(Eval("(function() local s = '' for _, a in ipairs(t.commonAnimations) do "
+                       "s = s .. a.name .. ':' .. a.duration .. ' ' end return s end)()"),
+                  k.list);
+    }
+    EXPECT_EQ(Eval("t.onShowAnimation.duration .. ' ' .. t.onExitAnimation.duration"),
+              "0.25 0.25");  // the exit entry resolves by name to the show one
+    EXPECT_EQ(Eval("t.onEnterAnimation"), "nil");
 }
 
 TEST_F(GuiControlTest, MissingMetatableLogsOnceAndLeavesTheTableBare) {
@@ -200,11 +236,11 @@ TEST_F(GuiControlTest, PushLogsAnIdMismatchAndGoesOn) {
 
 TEST_F(GuiControlTest, PopReadsIdAndHint) {
     TestControl& c = Make("Window");
-    c.hintEnabled = true;
+    c.hint.show = true;
     Push("{controlId = 4, hintActive = true}");
     c.ThreadedPopFromLua(L);
     EXPECT_EQ(c.luaData().controlId, 4);
-    EXPECT_TRUE(c.showHint);
+    EXPECT_TRUE(c.showHint());
     Lua::lua_pop(L, 1);
 
     // A table whose reads raise: logged errors, no id, the stack as it was.
