@@ -90,6 +90,7 @@ constexpr QorProgramLine kLines[] = {
     {"IQorGuiInput", &Own<IQorGuiInput, QorGuiInput>},
     {"IQorGuiCameraSource", &Own<IQorGuiCameraSource, QorGuiCameraSource>},
     {"IQorGuiPaneFactory", &Own<IQorGuiPaneFactory, QorGuiPaneFactory>},
+    {"IQorGuiWindowLoading", &Own<IQorGuiWindowLoading, QorGuiWindowLoading>},
     // The control kinds the content's object templates name (the canvases' own).
     {"engine::ObjectTemplates",
      [](QorProgram& p) {

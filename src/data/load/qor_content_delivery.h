@@ -7,6 +7,7 @@
 #include <string>
 
 #include "script/qor_lib.h"
+#include "script/qor_lua_lib.h"
 
 namespace qor {
 
@@ -43,6 +44,10 @@ public:
                                          std::int32_t objectId, std::int32_t futureRef) {
         QorLib::qor_complete_unity_object_load(L, guid.c_str(), assetName.c_str(), objectId, futureRef);
     }
+    virtual void CompleteGuiLoad(lua_State* L, int resultRef, std::int32_t futureRef) {
+        QorLib::qor_complete_gui_load(L, resultRef, futureRef);
+    }
+    virtual void ReleaseRef(lua_State* L, int ref) { QorLuaLib::ReleaseRef(L, ref); }
 };
 
 }  // namespace qor

@@ -6,6 +6,7 @@
 
 #include "data/defs/def_binary_collection.h"
 #include "data/load/qor_content_delivery.h"
+#include "data/load/qor_gui_collection.h"
 #include "foundation/asset_interfaces/asset_loader.h"
 
 #include "foundation/math/fix.h"
@@ -29,6 +30,11 @@ public:
     explicit QorLoadContext(std::unique_ptr<QorAssetLoader> assetLoader);
     ~QorLoadContext();
 
+    // Takes the definition collection, the preload list and the GUI collection
+    // from the asset library by name, each shared past the loaded asset's release;
+    // one the library lacks stays none.
+    void Initialize();
+
     bool isPlaybackMode = false;
 
     // Valid as long as the context.
@@ -45,6 +51,11 @@ public:
         preloadConfCollection_ = std::move(collection);
     }
     void ReleasePreloadCollection() { preloadConfCollection_.reset(); }
+    // The GUI windows by path; none until set. Valid until set again.
+    const QorGuiCollection* guiCollection() const { return guiCollection_.get(); }
+    void SetGuiCollection(std::shared_ptr<const QorGuiCollection> collection) {
+        guiCollection_ = std::move(collection);
+    }
     // The map tree the map handles fill: the one set, else the current game run's
     // (none without a run). Not owned.
     QorMapManager* mapManager() const;
@@ -68,6 +79,7 @@ private:
     std::unique_ptr<QorAssetLoader> assetLoader_;
     std::shared_ptr<const QorDefBinaryCollection> defBinaryCollection_;
     std::shared_ptr<const QorPreloadConfCollection> preloadConfCollection_;
+    std::shared_ptr<const QorGuiCollection> guiCollection_;
     QorContentDelivery libraryDelivery_;
     std::string gameName_;
     QorMapManager* mapManager_ = nullptr;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/load/qor_conf_load_handle.h"
+#include "data/load/qor_gui_load_handle.h"
 #include "data/load/qor_local_value_load_handle.h"
 #include "data/load/qor_map_load_handle.h"
 #include "data/load/qor_unity_object_load_handle.h"
@@ -18,21 +19,6 @@
 namespace qor {
 
 namespace {
-
-class QorUnavailableContentHandle final : public QorLoadHandle {
-public:
-    QorUnavailableContentHandle(QorLoadContext& context, std::string text)
-        : QorLoadHandle(context), text_(std::move(text)) {}
-    std::string ToString() const override { return text_; }
-    void CompleteLoadTask(lua_State*) override {}
-
-protected:
-    void DoLoad() override { throw Error("No content loader for " + text_); }
-    bool IsLoaded(QorReplay*, QorFrameInfo&) override { return false; }
-
-private:
-    std::string text_;
-};
 
 void LogQor(const std::string& message) { QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, message); }
 
@@ -53,8 +39,8 @@ void QorLoadManager::SetPlaybackMode(bool playback) {
     if (context_) context_->isPlaybackMode = playback;
 }
 
-std::unique_ptr<QorLoadHandle> QorLoadManager::MakeContentHandle(QorLoadContext& context, std::string text) {
-    return std::make_unique<QorUnavailableContentHandle>(context, std::move(text));
+QorLoadManager::QorLoadManager(std::unique_ptr<QorLoadContext> context) : context_(std::move(context)) {
+    context_->Initialize();
 }
 
 void QorLoadManager::Add(std::unique_ptr<QorLoadHandle> handle) { pendingLoadHandles_.push_back(std::move(handle)); }
@@ -77,8 +63,9 @@ void QorLoadManager::LoadUnityObject(const std::string& guid, const std::string&
                                                        stacktrace));
 }
 
-void QorLoadManager::LoadGui(const std::string& name, std::int32_t, std::int32_t, const std::string&) {
-    if (context_) Add(MakeContentHandle(*context_, "[Gui] " + name));
+void QorLoadManager::LoadGui(const std::string& name, std::int32_t futureRef, std::int32_t priority,
+                             const std::string& stacktrace) {
+    if (context_) Add(std::make_unique<QorGuiLoadHandle>(*context_, name, futureRef, priority, stacktrace));
 }
 
 void QorLoadManager::LoadWebRequest(const std::string& uri, const std::string& token, const std::string& verb,

@@ -16,7 +16,9 @@ namespace qor {
 
 class QorLoadManager : public QorLoadManagerBase, public IQorScriptLoadManager {
 public:
-    QorLoadManager() : context_(std::make_unique<QorLoadContext>()) {}
+    // With a context on the run's asset loader, or the one given; either is initialised.
+    QorLoadManager() : QorLoadManager(std::make_unique<QorLoadContext>()) {}
+    explicit QorLoadManager(std::unique_ptr<QorLoadContext> context);
     ~QorLoadManager() override;
 
     // None after UnloadAll.
@@ -55,11 +57,6 @@ public:
     const std::vector<std::unique_ptr<QorLoadHandle>>& loadedHandles() const { return loadedHandles_; }
     std::size_t pendingCount() const { return pendingLoadHandles_.size(); }
     std::size_t loadingCount() const { return loadingHandles_.size(); }
-
-protected:
-    // The handle of a GUI window request; `text` is its ToString. Until windows
-    // load, such a handle fails its start.
-    virtual std::unique_ptr<QorLoadHandle> MakeContentHandle(QorLoadContext& context, std::string text);
 
 private:
     void Add(std::unique_ptr<QorLoadHandle> handle);

@@ -6,8 +6,8 @@
 
 namespace qor {
 
-void QorUnityAssetLoadingGroup::Load(QorLoadContext& context, const QorUnityAssetInfo& info, std::int32_t priority) {
-    if (std::any_of(requests_.begin(), requests_.end(), [&](const auto& r) { return r.first == info; })) return;
+std::shared_ptr<QorAssetRequest> QorRequestUnityAsset(QorLoadContext& context, const QorUnityAssetInfo& info,
+                                                      std::int32_t priority) {
     const QorAssetInfo key{info.guid, priority, static_cast<QorUnityAssetType>(info.assetType)};
     std::shared_ptr<QorAssetRequest> request;
     if (context.isPlaybackMode) {
@@ -16,12 +16,16 @@ void QorUnityAssetLoadingGroup::Load(QorLoadContext& context, const QorUnityAsse
     } else {
         request = context.assetLoader().LoadAsync(key);
     }
-    // A type number the loader does not know loads nothing: done, with no object.
     if (!request) {
         request = std::make_shared<QorAssetRequest>();
         request->ForceSetResult(nullptr);
     }
-    requests_.emplace_back(info, std::move(request));
+    return request;
+}
+
+void QorUnityAssetLoadingGroup::Load(QorLoadContext& context, const QorUnityAssetInfo& info, std::int32_t priority) {
+    if (std::any_of(requests_.begin(), requests_.end(), [&](const auto& r) { return r.first == info; })) return;
+    requests_.emplace_back(info, QorRequestUnityAsset(context, info, priority));
 }
 
 bool QorUnityAssetLoadingGroup::AllDone() const {

@@ -15,6 +15,12 @@ namespace qor {
 
 class QorLoadContext;
 
+// One asset of a content handle under {guid, priority, type}: loaded at once into a
+// done request in playback, else the asset loader's request. A type number the
+// loader does not know gives a done request with no object.
+std::shared_ptr<QorAssetRequest> QorRequestUnityAsset(QorLoadContext& context, const QorUnityAssetInfo& info,
+                                                      std::int32_t priority);
+
 class QorUnityAssetLoadingGroup {
 public:
     // Asks for the asset under {guid, priority, type} unless an equal one was asked for.

@@ -9,6 +9,37 @@
 
 namespace qor {
 
+namespace {
+
+constexpr int kNoRef = -2;  // LUA_NOREF
+
+class QorLoadedGuiWindow final : public IQorGuiWindowControl {
+public:
+    explicit QorLoadedGuiWindow(engine::Handle<QorGuiControl> control) : control_(std::move(control)) {}
+    void OnLoaded() override {
+        if (control_) control_->OnLoaded(nullptr);
+    }
+    void GetRegisterData() override {
+        if (control_) registerData_ = control_->GetRegisterData();
+    }
+    int ThreadedRegisterControl(lua_State* L, QorUnityObjectId objectId) override {
+        QorGuiManager* manager = CurrentGuiManager();
+        if (manager == nullptr || !control_ || !registerData_) {
+            // The future then resolves with nil.
+            QorLogger::Error({"QOR", "Gui"}, "Cannot register gui window {0}: no GUI manager or no control",
+                             objectId.ToString());
+            return kNoRef;
+        }
+        return manager->ThreadedRegisterControl(L, *control_, *registerData_, objectId);
+    }
+
+private:
+    engine::Handle<QorGuiControl> control_;
+    std::shared_ptr<QorGuiControlRegisterData> registerData_;
+};
+
+}  // namespace
+
 QorGuiManager* CurrentGuiManager() {
     return QorGame::instance ? dynamic_cast<QorGuiManager*>(QorGame::instance->guiManager()) : nullptr;
 }
@@ -70,6 +101,15 @@ bool QorGuiCameraSource::GetGuiCamera(engine::Handle<engine::Camera>& camera) {
 
 void QorGuiInput::ClearAllCachedEventsInControls() {
     if (QorGuiManager* m = CurrentGuiManager()) m->ClearAllCachedEventsInControls();
+}
+
+std::unique_ptr<IQorGuiWindowControl> QorGuiWindowLoading::ControlOf(
+    const engine::Handle<engine::Object>& windowTemplate) {
+    const auto object = windowTemplate.As<engine::GameObject>();
+    auto control = object ? object->GetComponent<QorGuiControl>() : nullptr;
+    if (!control) return nullptr;
+    if (control->manager() == nullptr) control->SetManager(CurrentGuiManager());
+    return std::make_unique<QorLoadedGuiWindow>(std::move(control));
 }
 
 }  // namespace qor

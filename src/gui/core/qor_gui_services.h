@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/load/qor_gui_window_loading.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/toolkit/event_data.h"
 #include "runtime/input/qor_input_manager.h"
@@ -51,6 +52,13 @@ public:
 class QorGuiCameraSource final : public IQorGuiCameraSource {
 public:
     bool GetGuiCamera(engine::Handle<engine::Camera>& camera) override;
+};
+
+// The GUI window handle's view of a loaded template: its control, given the
+// current run's GUI manager when it has none, registered through that manager.
+class QorGuiWindowLoading final : public IQorGuiWindowLoading {
+public:
+    std::unique_ptr<IQorGuiWindowControl> ControlOf(const engine::Handle<engine::Object>& windowTemplate) override;
 };
 
 }  // namespace qor

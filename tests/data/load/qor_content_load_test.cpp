@@ -6,48 +6,17 @@
 #include <vector>
 
 #include "asset_loader_fixture.h"
-#include "data/load/qor_content_delivery.h"
 #include "data/load/qor_load_manager.h"
 #include "data/load/qor_map_manager.h"
 #include "data/load/qor_script_preloader.h"
+#include "recording_delivery.h"
 #include "runtime/loop/qor_frame_info.h"
 
 namespace qor {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// Every call a content handle makes into the scripts, as one line each.
-class RecordingDelivery final : public QorContentDelivery {
-public:
-    std::vector<std::string> calls;
-    void GenerateUnityObjectInfo(lua_State*, const std::string& guid, const std::string& name,
-                                 std::int32_t id) override {
-        calls.push_back("info " + guid + " " + name + " " + std::to_string(id));
-    }
-    void GenerateConfRef(lua_State*, const std::string& name) override { calls.push_back("ref " + name); }
-    void GenerateConfTable(lua_State*, const std::string& name, std::span<const std::uint8_t> data) override {
-        calls.push_back("table " + name + " " + std::to_string(data.size()));
-    }
-    void ReleaseConfRef(lua_State*, const std::string& name) override { calls.push_back("release " + name); }
-    void CompleteConfLoad(lua_State*, const std::string& name, std::int32_t futureRef, ConfLoadType) override {
-        calls.push_back("complete " + name + " " + std::to_string(futureRef));
-    }
-    void CreateMap(lua_State*, const std::string& name, std::span<const std::uint8_t>,
-                   const std::string& parent) override {
-        calls.push_back("create " + name + " under " + parent);
-    }
-    void CompleteMapLoad(lua_State*, const std::string& name, std::int32_t futureRef) override {
-        calls.push_back("map " + name + " " + std::to_string(futureRef));
-    }
-    void CompleteConfPreload(lua_State*, const std::string& guid, const std::string& key) override {
-        calls.push_back("preload " + guid + " " + key);
-    }
-    void CompleteUnityObjectLoad(lua_State*, const std::string& guid, const std::string& name, std::int32_t id,
-                                 std::int32_t futureRef) override {
-        calls.push_back("object " + guid + " " + name + " " + std::to_string(id) + " " + std::to_string(futureRef));
-    }
-};
+using test::RecordingDelivery;
 
 struct Asset {
     const char* guid;
