@@ -13,6 +13,7 @@
 #include "gui/core/qor_gui_control_event.h"
 #include "gui/core/qor_gui_control_host.h"
 #include "gui/toolkit/ui_behaviour.h"
+#include "gui/tween/tween_targets.h"
 #include "platform/engine/math_types.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/routine.h"
@@ -20,7 +21,7 @@
 
 namespace qor {
 
-class QorGuiControl : public UIBehaviour {
+class QorGuiControl : public UIBehaviour, public IQorTweenNameEvents {
 public:
     static constexpr int InvalidControlId = -1;
     enum class Status : int { None = 0, NewCreated = 1, Updating = 2, Destroyed = 3 };
@@ -103,7 +104,7 @@ public:
     void ClearCachedEvents() { cachedEvents_.clear(); }
     // A link event with the raw link and no scheme or path.
     void SendGuiLinkEvent(const std::string& link);
-    void AddNameEvent(const std::string& name);
+    void AddNameEvent(const std::string& name) override;
 
     // Script side: every read goes through the facade's protected, type-checked calls.
     // Leaves the new control table on top of the stack.

@@ -16,6 +16,17 @@ void Section::Kill() {
     if (tween::QorTween* lib = Tweens(); lib != nullptr && !tween_.empty()) lib->Kill(tween_);
 }
 
+void Section::RewindAndKill() {
+    if (tween::QorTween* lib = Tweens(); lib != nullptr && !tween_.empty()) {
+        try {
+            lib->Rewind(tween_, true);
+        } catch (const std::exception&) {
+        }
+        lib->Kill(tween_);
+    }
+    tween_ = {};
+}
+
 void Section::Modify(tween::TweenHandle h) {
     if (tween::QorTween* lib = Tweens()) {
         lib->SetDelay(h, totalDelay());

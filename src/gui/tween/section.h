@@ -39,6 +39,9 @@ public:
 protected:
     // The library the sections make their tweens in; null before one exists.
     static tween::QorTween* Tweens() { return tween::QorTween::instance(); }
+    // Rewinds the tween with its delay and kills it, swallowing what its setters
+    // raise, then forgets it.
+    void RewindAndKill();
 
     tween::TweenHandle tween_;
     engine::Handle<engine::GameObject> tweenOwner_;
