@@ -1,16 +1,15 @@
 #include "animation/qor_animator_actor.h"
 
-#include "animation/model/qor_float_math.h"
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/model/qor_timeline_util.h"
 #include "platform/engine/engine_log.h"
+#include "platform/engine/euler.h"
 #include "platform/engine/game_object.h"
 
 namespace qor {
 
 namespace {
 constexpr float kRad2Deg = 57.29578f;
-constexpr float kDeg2Rad = 0.017453292f;
 }  // namespace
 
 void QorAnimatorActor::SetEmptyAnimation() {
@@ -45,8 +44,7 @@ QorAnimatorActor::SocketData QorAnimatorActor::GetSocketData(std::string_view na
         if (bone.data->name != name) continue;
         out.rootPosition = transform().position();
         out.position = {bone.worldX, bone.worldY, 0};
-        const float half = bone.worldRotation() * kRad2Deg * kDeg2Rad * 0.5f;
-        out.quaternion = {0, 0, QorSin(half), QorCos(half)};
+        out.quaternion = engine::Euler(0, 0, bone.worldRotation() * kRad2Deg);
         const float2 scale = bone.worldScale();
         out.scale = {scale.x, scale.y, scale.x};
         return out;

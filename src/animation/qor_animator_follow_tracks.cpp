@@ -1,9 +1,7 @@
 #include "animation/qor_animator_follow_tracks.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/engine/engine_log.h"
+#include "platform/engine/euler.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/scene.h"
@@ -13,56 +11,14 @@ namespace qor {
 
 namespace {
 
-constexpr float kDeg2Rad = 0.017453292f;
-constexpr float kRad2Deg = 57.29578f;
-
-engine::Quaternion AxisAngle(float degrees, float x, float y, float z) {
-    const float half = degrees * kDeg2Rad * 0.5f;
-    const float s = std::sin(half);
-    return {x * s, y * s, z * s, std::cos(half)};
-}
-
-// The engine's Euler convention: degrees, about z first, then x, then y.
-engine::Quaternion FromEuler(float x, float y, float z) {
-    return engine::Multiply(engine::Multiply(AxisAngle(y, 0, 1, 0), AxisAngle(x, 1, 0, 0)), AxisAngle(z, 0, 0, 1));
-}
-
-float Wrap360(float degrees) {
-    const float d = std::fmod(degrees, 360.0f);
-    const float w = d < 0.0f ? d + 360.0f : d;
-    return w >= 360.0f ? 0.0f : w;
-}
-
-// The angles of a rotation in that convention, each in [0, 360); a zero
-// quaternion (no socket) gives (0, 0, 0).
-engine::Vector3 EulerAngles(const engine::Quaternion& q) {
-    const float sinX = std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
-    const float x = std::asin(sinX);
-    const float y = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
-    const float z = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
-    return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
-}
-
-// The first enabled camera on an active object tagged "MainCamera", or none.
-engine::Handle<engine::Camera> MainCamera() {
-    const engine::Scene* scene = engine::Scene::active();
-    if (scene == nullptr) return nullptr;
-    for (const engine::Handle<engine::GameObject>& go : scene->objects()) {
-        if (!go->activeInHierarchy() || !go->CompareTag("MainCamera")) continue;
-        for (const engine::Handle<engine::Camera>& camera : go->GetComponents<engine::Camera>())
-            if (camera->enabled) return camera;
-    }
-    return nullptr;
-}
-
 engine::Vector3 Add(const engine::Vector3& a, const engine::Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 engine::Vector3 Sub(const engine::Vector3& a, const engine::Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 // The socket's rotation with the camera's, by adding their Euler angles.
 engine::Quaternion Turned(const engine::Quaternion& socket, const engine::Quaternion& camera) {
-    const engine::Vector3 a = EulerAngles(socket);
-    const engine::Vector3 b = EulerAngles(camera);
-    return FromEuler(a.x + b.x, a.y + b.y, a.z + b.z);
+    const engine::Vector3 a = engine::EulerAngles(socket);
+    const engine::Vector3 b = engine::EulerAngles(camera);
+    return engine::Euler(a.x + b.x, a.y + b.y, a.z + b.z);
 }
 
 void Place(engine::Transform& target, const QorAnimatorActor::SocketData& data, const engine::Vector3& position,
@@ -84,10 +40,10 @@ void ShareSkeletonData(const engine::PlayableDirector& director, const engine::T
 }  // namespace
 
 engine::Quaternion QorMainCameraRotation() {
-    const engine::Handle<engine::Camera> camera = MainCamera();
+    const engine::Handle<engine::Camera> camera = engine::Camera::main();
     if (!camera) return {};
-    const engine::Vector3 e = EulerAngles(camera->transform().rotation());
-    return FromEuler(e.x, e.y, e.z);
+    const engine::Vector3 e = engine::EulerAngles(camera->transform().rotation());
+    return engine::Euler(e.x, e.y, e.z);
 }
 
 void QorAnimatorFollowEffectBehaviour::OnBehaviourPlay(const engine::Playable& playable) {

@@ -54,7 +54,7 @@ const engine::Camera* GraphicRaycaster::eventCamera() const {
     if (c->renderMode == engine::RenderMode::ScreenSpaceOverlay) return nullptr;
     if (c->renderMode == engine::RenderMode::ScreenSpaceCamera && !c->worldCamera) return nullptr;
     if (c->worldCamera) return c->worldCamera.get();
-    return engine::MainCamera().get();
+    return engine::Camera::main().get();
 }
 
 int GraphicRaycaster::sortOrderPriority() const {

@@ -87,14 +87,4 @@ Vector3 WorldToViewportPoint(const Camera& camera, const Vector3& world) {
     return ScreenToViewportPoint(camera, WorldToScreenPoint(camera, world));
 }
 
-Handle<Camera> MainCamera() {
-    Scene* scene = Scene::active();
-    if (scene == nullptr) return nullptr;
-    for (const auto& go : scene->objects()) {
-        if (!go->activeInHierarchy() || !go->CompareTag("MainCamera")) continue;
-        if (auto camera = go->GetComponent<Camera>(); camera && camera->enabled) return camera;
-    }
-    return nullptr;
-}
-
 }  // namespace qor::engine

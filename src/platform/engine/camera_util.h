@@ -1,6 +1,6 @@
 #pragma once
-// Screen, viewport and world conversions of a camera, and the scene's main
-// camera. A camera looks along its transform's forward (+z); its pixel size is
+// Screen, viewport and world conversions of a camera (the main camera is
+// Camera::main). A camera looks along its transform's forward (+z); its pixel size is
 // its own or, when 0, the host loop's screen.
 #include "platform/engine/math_types.h"
 #include "platform/engine/object.h"
@@ -29,8 +29,6 @@ Ray ScreenPointToRay(const Camera& camera, Vector2 screenPoint);
 Vector3 WorldToScreenPoint(const Camera& camera, const Vector3& world);
 Vector3 ScreenToViewportPoint(const Camera& camera, const Vector3& screen);
 Vector3 WorldToViewportPoint(const Camera& camera, const Vector3& world);
-// The first enabled camera of the active scene on an active object tagged "MainCamera", or none.
-Handle<Camera> MainCamera();
 
 float Dot(const Vector3& a, const Vector3& b);
 Vector3 Sub(const Vector3& a, const Vector3& b);

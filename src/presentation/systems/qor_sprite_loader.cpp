@@ -124,7 +124,10 @@ engine::Handle<engine::Sprite> QorSpriteLoader::AquireSprite(const std::string& 
     auto held = atlasReferences_.find(entry->atlasGuid);
     if (held != atlasReferences_.end()) {
         sprite = held->second.atlas ? held->second.atlas->GetSprite(entry->spriteName) : nullptr;
-        if (sprite) ++held->second.refCount;
+        // The atlas counts sprite objects, not acquisitions: a release lowers it
+        // only when the sprite's own count ends, so a sprite taken twice would
+        // otherwise keep its atlas loaded for good.
+        if (sprite && !IsSpriteContainsInReferences(sprite)) ++held->second.refCount;
     } else {
         engine::Handle<engine::SpriteAtlas> atlas = ZubLoader::Load<engine::SpriteAtlas>(entry->atlasGuid);
         if (!atlas) {

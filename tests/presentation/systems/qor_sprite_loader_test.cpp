@@ -127,22 +127,26 @@ TEST_F(SpriteAtlasLoaderTest, AtlasLivesAsLongAsItsSprites) {
     EXPECT_TRUE(Live("gIcons").Released());
 }
 
-// Catches a sprite object counted once however often it is taken, and an atlas
-// count lowered by every release instead of once, by the last: the count rises
-// per acquisition and falls per sprite object, so the atlas stays held.
-TEST_F(SpriteAtlasLoaderTest, OneSpriteTakenTwiceCountsTwice) {
+// Catches a sprite object counted once however often it is taken, an atlas
+// released while that sprite is still held, and an atlas kept for good after the
+// sprite's last release (the atlas counts sprite objects, not acquisitions).
+TEST_F(SpriteAtlasLoaderTest, OneSpriteTakenTwiceHoldsTheAtlasUntilItsLastRelease) {
     Start();
     const auto first = loader.Load("gCoin");
     const auto second = loader.Load("gCoin");
     EXPECT_EQ(first, second);
     EXPECT_EQ(loader.SpriteReferenceCount(first), 2);
-    EXPECT_EQ(AtlasCount(), 2);
+    EXPECT_EQ(AtlasCount(), 1);
     loader.Unload(first);
     EXPECT_EQ(loader.SpriteReferenceCount(first), 1);
-    EXPECT_EQ(AtlasCount(), 2);
+    EXPECT_EQ(AtlasCount(), 1);
+    EXPECT_EQ(Logged(engine::LogSeverity::Info, "Release atlas: Icons"), 0u);
     loader.Unload(second);
     EXPECT_EQ(loader.SpriteReferenceCount(first), 0);
-    EXPECT_EQ(AtlasCount(), 1);
+    EXPECT_TRUE(loader.atlasReferences().empty());
+    EXPECT_EQ(Logged(engine::LogSeverity::Info, "Release atlas: Icons"), 1u);
+    Tick(30);
+    EXPECT_TRUE(Live("gIcons").Released());
 }
 
 // Catches a listed sprite's request left undone or raising its event, a single
