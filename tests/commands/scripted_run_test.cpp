@@ -9,12 +9,18 @@
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_lua_comp_mirroring.h"
 #include "commands/qor_script_commands.h"
+#include "data/qor_animation_player_object.h"
+#include "data/qor_unity_pool_manager.h"
 #include "ecs/ecs.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "physics/qor_physics_comps.h"
 #include "physics/qor_physics_systems.h"
+#include "platform/engine/animation.h"
 #include "platform/engine/engine_log.h"
+#include "platform/engine/scene.h"
+#include "presentation/systems/qor_animation_player_util.h"
+#include "presentation/systems/qor_presentation_systems.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"
 #include "runtime/loop/qor_settings.h"
@@ -304,6 +310,88 @@ TEST_F(ScriptedRunTest, PhysicsEventsReachALuaHandler) {
     game->Dispose();
     game.reset();
     engine::Resources::SetCurrent(previousResources);
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// A one-clip player template: "open", `length` seconds, played once.
+engine::Handle<engine::GameObject> ClipPlayerTemplate(engine::Scene& scene, float length) {
+    engine::Handle<engine::GameObject> go = scene.CreateObject("door player");
+    go->SetActive(false);
+    auto clip = engine::Handle<engine::AnimationClip>::Make("open");
+    clip->length = length;
+    clip->wrapMode = engine::WrapMode::Once;
+    auto animation = go->AddComponent<engine::Animation>();
+    animation->AddClip(clip, "open");
+    animation->clip = clip;
+    go->AddComponent<QorAnimationPlayerObject>();
+    go->SetActive(true);
+    return go;
+}
+
+// Catches a completion that never reaches the script's handler, or reaches it
+// without the script entity, the flag, the clip name or the callback handed to the
+// play; and asset commands issued by a script that fail or touch the scene.
+TEST_F(ScriptedRunTest, AnimationCompletionReachesALuaHandler) {
+    engine::Scene scene{"Game"};
+    QorUnityPoolManagerFactory pools;
+    QorService<IQorUnityPoolManagerFactory>::Scope poolsInstalled{&pools};
+    QorAnimationPlayerUtil util;
+    QorService<IQorAnimationPlayerEvents>::Scope eventsInstalled{&util};
+    systems = QorSystemTable();
+    AddPresentationSystems(systems);
+    const engine::Handle<engine::GameObject> prefab = ClipPlayerTemplate(scene, 0.05f);
+    Start(R"lua(
+        Vexa.seen = {}
+        Vexa.callback = function() end
+        qor.on(QorAnimationPlayCompleteEvent, function(e)
+            Vexa.seen[#Vexa.seen + 1] = e.entity.name .. " " .. tostring(e.successful) .. " " .. e.name .. " " ..
+                tostring(e.callback == Vexa.callback)
+        end)
+        qor.game = { update = function(frame)
+            local changed = qor.hybridComps
+            for k in pairs(changed) do changed[k] = nil end
+            if frame.index == 1 then
+                local door = {id = 5, name = "door", __comps = {}}
+                local proto = qlua.getCompType("QorAnimationPlayerComp")
+                local c = qlua.newComp(proto)
+                c.timescale = 1
+                c.entity = door
+                door.__comps[proto] = c
+                qor.addCommand({type = "addComp", entity = door, comp = c})
+                qor.addCommand({type = "aaInstantiate", path = "Assets/Prefabs/Door.prefab"})
+                qor.addCommand({type = "aaDestroy", path = "Assets/Prefabs/Door.prefab"})
+            end
+        end }
+    )lua");
+    const std::size_t objects = scene.objects().size();
+    Step();
+    EXPECT_EQ(scene.objects().size(), objects) << "the asset commands changed the scene";
+    QorEntity door;
+    ASSERT_TRUE(QorLuaEntityDatabase::TryGetEntity(5, door));
+    QorAnimationPlayerRuntimeComp runtime = QorSystem::CreateComp<QorAnimationPlayerRuntimeComp>();
+    runtime.prefab = prefab;
+    door.AddComp<QorAnimationPlayerRuntimeComp>(runtime);
+    ASSERT_TRUE(door.GetComp<QorAnimationPlayerRuntimeComp>().animationPlayerObject);
+
+    // The play as the script's animation command makes it, with its callback's reference.
+    lua_State* L = game->scriptThread().lua();
+    QorLuaLib::luaL_dostring(L, "return Vexa.callback");
+    const int callbackRef = QorLuaLib::CreateRef(L);
+    QorAnimationPlayerUtil::Play(door, "open", callbackRef, 1.0f);
+    for (int step = 0; step < 6; ++step) Step();
+    EXPECT_EQ(Eval("table.concat(Vexa.seen, ',')"), "door true open true");
+    for (const auto& e : log.Entries()) {
+        // This run has no settings asset; nothing else may fail.
+        if (e.severity == engine::LogSeverity::Error && e.message.find("'QorSettings'") == std::string::npos)
+            ADD_FAILURE() << e.message;
+    }
+    game->Dispose();
+    game.reset();
 }
 
 }  // namespace
