@@ -60,6 +60,10 @@ end
 
 function game.update(frame)
   step = frame.index
+  if step == 1 or step == 9 then
+    local screen = frame.device.screen
+    qlua.log("screen " .. step .. " " .. tostring(screen.width) .. "x" .. tostring(screen.height))
+  end
   if step == 2 then
     web("get", "GET", "")
     qlua.saveLocalValue("saved", "new")
@@ -125,9 +129,12 @@ protected:
         std::vector<std::string> answers;  // the fixture's "answer ..." lines, in order
         std::string replay;                // the saved replay of a live run
         bool done = false;
+        std::vector<std::string> screens;  // the fixture's "screen ..." lines
+        std::string engineScreen;          // the engine's screen size at the end
     };
-    // A live run until the fixture has every answer, or the playback of `replay`.
-    Outcome Run(const std::string& replay = {}) {
+    // A live run until the fixture has every answer, or the playback of `replay`,
+    // on a device of the given screen.
+    Outcome Run(const std::string& replay = {}, int screenWidth = 1280, int screenHeight = 720) {
         Outcome outcome;
         engine::LogCapture log;
         {
@@ -141,6 +148,8 @@ protected:
             engine::WebTransfers transfers(loop);
             engine::Scene scene("Game", &loop);
             loop.time().SetVSyncCount(1);
+            loop.device().screenWidth = screenWidth;
+            loop.device().screenHeight = screenHeight;
             VexaScriptedUnityManager driver;
             if (!replay.empty()) {
                 driver.playModeType = QorPlayModeType::Playback;
@@ -162,6 +171,8 @@ protected:
                 if (replay.empty() && server.received().size() == 3) ++after;
             }
             if (replay.empty() && playMode() != nullptr) outcome.replay = playMode()->SaveReplay("Run");
+            outcome.engineScreen =
+                std::to_string(loop.device().screenWidth) + "x" + std::to_string(loop.device().screenHeight);
             driver.Destroy();
             loop.RemoveListener(&folder.library());
         }
@@ -170,6 +181,7 @@ protected:
             const std::string line = e.message.substr(0, e.message.find('\n'));
             outcome.done |= line == "answers done";
             if (line.starts_with("answer ")) outcome.answers.push_back(line);
+            if (line.starts_with("screen ")) outcome.screens.push_back(line);
         }
         return outcome;
     }
@@ -214,6 +226,18 @@ TEST_F(RecordReplayTest, PlaybackAnswersFromTheRecordStepForStep) {
     EXPECT_EQ(played.answers, live.answers);
     EXPECT_TRUE(server.requests().empty()) << "the playback sent a request";
     EXPECT_EQ(ReadAll(preferencesFile()), before) << "the playback wrote a preference";
+}
+
+// Catches a playback on another device that shows the scripts and the engine
+// the device's screen instead of the recorded one.
+TEST_F(RecordReplayTest, PlaybackOnAnotherScreenKeepsTheRecordedSize) {
+    WritePreferences("before");
+    const Outcome live = Run({}, 1280, 720);
+    ASSERT_FALSE(live.replay.empty());
+    EXPECT_EQ(live.screens, (std::vector<std::string>{"screen 1 1280.0x720.0", "screen 9 1280.0x720.0"}));
+    const Outcome played = Run(live.replay, 800, 600);
+    EXPECT_EQ(played.screens, live.screens);
+    EXPECT_EQ(played.engineScreen, "1280x720");
 }
 
 }  // namespace
