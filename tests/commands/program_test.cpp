@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "../animation/render_fixture.h"
+#include "animation/qor_skeleton_render_systems.h"
 #include "commands/qor_content_folder.h"
+#include "data/qor_unity_render_object.h"
+#include "ecs/ecs.h"
 #include "ecs/game_services.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/debug_draw_recorder.h"
@@ -143,6 +147,33 @@ TEST_F(ProgramTest, TheWholeProgramIsWired) {
     EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 0u);
     EXPECT_EQ(QorService<IQorGameRun>::get(), nullptr);
     EXPECT_EQ(QorService<IQorAssetLibrary>::get(), nullptr);
+}
+
+// Catches a build whose systems leave skeletons without a render object: the
+// program's entity objects carry one, and the skeleton's mesh reaches its filter.
+TEST_F(ProgramTest, TheProgramsSystemsDrawSkeletons) {
+    QorProgram program(content.content());
+    VexaScriptedUnityManager driver;
+    driver.Awake();
+    Frame();
+    QorWorld* world = QorWorld::instance();
+    ASSERT_NE(world, nullptr);
+    test::RenderFixtureData fixture;
+    fixture.AddSlot(0, fixture.Square(fixture.regionA));
+    QorSkeletonComp comp = QorSystem::CreateComp<QorSkeletonComp>();
+    comp.skeletonData = fixture.data;
+    const QorEntity hero = world->CreateEntity("hero");
+    hero.AddComp<QorSkeletonComp>(comp);
+    Frame();
+    ASSERT_TRUE(hero.HasComp<QorRenderObjectComp>());
+    const QorUnityRenderObject* object = hero.GetComp<QorRenderObjectComp>().renderObject.get();
+    ASSERT_NE(object, nullptr);
+    const engine::Handle<engine::Mesh>& mesh = hero.GetComp<QorSkeletonRenderComp>().mesh;
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(object->meshFilter->sharedMesh == mesh);
+    EXPECT_EQ(mesh->vertexBufferCount(), 4);
+    for (const auto& e : log.Entries()) EXPECT_EQ(e.message.find("hero"), std::string::npos) << e.message;
+    driver.Destroy();
 }
 
 }  // namespace
