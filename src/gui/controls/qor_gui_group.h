@@ -19,6 +19,7 @@ public:
     }
 
     std::vector<QorGuiControlReference> controlReferences;
+    const std::vector<QorGuiControlReference>& references() const override { return controlReferences; }
     // The sibling index remembered by bring-to-top.
     int indexNumber = 0;
     bool registered() const { return registered_; }

@@ -7,6 +7,10 @@
 
 namespace qor {
 
+namespace engine {
+class Transform;
+}
+
 class QorGuiControl;
 using QorGuiControlEvents = std::vector<std::shared_ptr<IQorGuiControlEvent>>;
 
@@ -22,6 +26,10 @@ public:
     virtual void AddSendEvents(int controlId, QorGuiControlEvents events) = 0;
     virtual void RegisterPrototype(QorGuiControl& control) = 0;
     virtual void UnregisterPrototype(QorGuiControl& control) = 0;
+    // The prototype id of a registered template; -1 (logged) for others.
+    virtual int GetPrototypeId(const QorGuiControl&) const { return -1; }
+    // Where controls taken out of a container go; null when there is no main canvas.
+    virtual engine::Transform* mainCanvasTransform() const { return nullptr; }
 };
 
 }  // namespace qor

@@ -226,6 +226,10 @@ void QorGuiManager::UnregisterControl(int controlId) {
     dirtyControlIds_.Remove(controlId);
 }
 
+engine::Transform* QorGuiManager::mainCanvasTransform() const {
+    return mainCanvas() ? &mainCanvas()->transform() : nullptr;
+}
+
 QorGuiControl* QorGuiManager::GetControlById(int controlId) const {
     auto it = controlInstances_.find(controlId);
     return it == controlInstances_.end() ? nullptr : it->second;

@@ -124,6 +124,8 @@ public:
     void AddSendEvents(int controlId, QorGuiControlEvents events) override;
     void RegisterPrototype(QorGuiControl& control) override { RegisterPrefab(control); }
     void UnregisterPrototype(QorGuiControl& control) override { UnregisterPrefab(control); }
+    int GetPrototypeId(const QorGuiControl& control) const override { return GetPrefabId(control); }
+    engine::Transform* mainCanvasTransform() const override;
 
 private:
     enum CanvasSlot { kMain, kWorldSpace, kWorld, kTip, kInput, kBlock, kCanvasSlots };

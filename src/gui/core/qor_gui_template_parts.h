@@ -4,6 +4,7 @@
 // and the safe-area panel. The parts themselves live with the other controls;
 // the composites answer through the two host interfaces.
 #include <string>
+#include <vector>
 
 #include "gui/core/qor_gui_control.h"
 #include "gui/toolkit/ui_behaviour.h"
@@ -21,6 +22,8 @@ class QorGuiGroupBase : public UIBehaviour {
 public:
     // Once per group; later calls do nothing.
     virtual void Register() = 0;
+    // The named controls the group hands to its host; valid while the group lives.
+    virtual const std::vector<QorGuiControlReference>& references() const = 0;
 
 protected:
     QorGuiGroupBase() = default;
