@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/load/qor_collection_asset.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
@@ -72,6 +73,12 @@ std::shared_ptr<engine::InputActionAsset> ReadInputActions(const std::filesystem
 
 }  // namespace
 
+template <class C>
+void QorContentFolder::AddCollection(engine::FileResources& assets, const std::string& guid) {
+    const std::string name(C::Name);
+    if (auto collection = assets.Load<QorCollectionAsset<C>>(name)) library_.Add(guid, name, collection);
+}
+
 QorContentFolder::QorContentFolder(const std::filesystem::path& folder, engine::InputSystem* input)
     : resources_(folder / "Resources"), scripts_(folder) {
     if (input != nullptr) {
@@ -91,9 +98,12 @@ QorContentFolder::QorContentFolder(const std::filesystem::path& folder, engine::
     if (auto info = resources_.Load<QorBuildInfo>(QorBuildInfo::configName)) {
         library_.Add("qor-build-info", QorBuildInfo::configName, info);
     }
+    engine::FileResources assets(folder / "Assets");
+    AddCollection<QorDefBinaryCollection>(assets, "qor-def-binary-collection");
+    AddCollection<QorPreloadConfCollection>(assets, "qor-preload-conf-collection");
+    AddCollection<QorGuiCollection>(assets, "qor-gui-collection");
     auto settings = resources_.Load<QorLocalizationSettings>(QorLocalizationSettings::AssetName);
     if (!settings) return;
-    engine::FileResources assets(folder / "Assets");
     for (const std::string& guid : settings->languageAddresses()) {
         if (auto language = assets.Load<QorLanguage>(guid)) library_.Add(guid, guid, language);
     }

@@ -15,10 +15,15 @@
 //                           "path"}]}]}]}]}
 //   Assets/<guid>.asset     the asset library's languages and string tables, by the
 //                           GUIDs the localisation settings name
+//   Assets/QorDefBinaryCollection.asset, Assets/QorPreloadConfCollection.asset
+//                           the definitions and the preload list, as `qor defs pack`
+//                           writes them (the list under this name)
+//   Assets/QorGuiCollection.asset  the GUI windows by path (data/load/qor_gui_collection.h)
 //   LuaScripts/...          the script chunks
 // The asset library also serves the build records "QorAssetsVersion" and
 // "QorBuildInfo" of Resources, and an empty "QorBuildDefineCollection".
 #include <filesystem>
+#include <string>
 
 #include "commands/qor_program.h"
 #include "foundation/asset_interfaces/asset_library.h"
@@ -43,6 +48,10 @@ public:
     QorMemoryAssetLibrary& library() { return library_; }
 
 private:
+    // The collection stored under its name, when there is one, by that name and `guid`.
+    template <class C>
+    void AddCollection(engine::FileResources& assets, const std::string& guid);
+
     engine::FileResources resources_;
     QorLuaScriptFolderSource scripts_;
     QorMemoryAssetLibrary library_;

@@ -1,8 +1,10 @@
 #include "data/load/qor_unity_asset_loading_group.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "data/load/qor_load_handle.h"
+#include "foundation/log/qor_logger.h"
 
 namespace qor {
 
@@ -12,7 +14,15 @@ std::shared_ptr<QorAssetRequest> QorRequestUnityAsset(QorLoadContext& context, c
     std::shared_ptr<QorAssetRequest> request;
     if (context.isPlaybackMode) {
         request = std::make_shared<QorAssetRequest>();
-        request->ForceSetResult(context.assetLoader().Load(key));
+        engine::Handle<engine::Object> loaded;
+        // The record decides when the handle finishes: a load that fails here (it
+        // may have failed softly live) must not drop the handle.
+        try {
+            loaded = context.assetLoader().Load(key);
+        } catch (const std::exception& e) {
+            QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, "Cannot load asset '" + info.guid + "': " + e.what());
+        }
+        request->ForceSetResult(loaded);
     } else {
         request = context.assetLoader().LoadAsync(key);
     }

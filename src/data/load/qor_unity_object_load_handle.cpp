@@ -21,7 +21,11 @@ void QorUnityObjectLoadHandle::DoLoad() {
         else
             request_ = context_.assetLoader().LoadAsync(key);
     } catch (const std::exception& e) {
-        throw Error("Error loading unity object '" + assetName_ + "': " + e.what() + stacktrace_);
+        const std::string message = "Error loading unity object '" + assetName_ + "': " + e.what() + stacktrace_;
+        if (!context_.isPlaybackMode) throw Error(message);
+        // In playback the record decides: the handle stays and completes with id 0
+        // in the step its record lists (the live load may have failed softly).
+        QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, message);
     }
 }
 

@@ -115,21 +115,30 @@ TEST_F(ContentLoadTest, TheRoadOfOneDefinitionLive) {
                                         "release gA", "release Vexa/d"}));
 }
 
-// Catches a playback that waits for the device's assets, or completes a handle
-// in another step than its record lists.
+// Catches a playback that waits for the device's assets, completes a handle in
+// another step than its record lists, or drops a recorded handle whose asset
+// fails to load here (live it may have failed softly and still completed).
 TEST_F(ContentLoadTest, ReplayedDefinitionsCompleteInTheirRecordedStep) {
     manager.SetPlaybackMode(true);
-    Use({Entry("Vexa/d", "gD", {}, {{"gX", "x"}})});
+    Use({Entry("Vexa/d", "gD", {}, {{"gX", "x"}}), Entry("Vexa/e", "gE", {}, {{"gGone", "gone"}})});
     manager.LoadConf("Vexa/d", false, 1, 0, ConfLoadType::Default, "");
     manager.LoadUnityObject("gY", "y", 8, 2, 0, "");
+    manager.LoadConf("Vexa/e", false, 3, 0, ConfLoadType::Default, "");
+    manager.LoadUnityObject("gGone", "gone", 8, 4, 0, "");
     EXPECT_FALSE(Step());
     EXPECT_EQ(Live("gX").directReferenceCount, 1) << "loaded at the start";
     EXPECT_EQ(Live("gY").directReferenceCount, 1);
+    EXPECT_EQ(Errors("Cannot load asset 'gGone'"), 1u);
+    EXPECT_EQ(Errors("Error loading unity object 'gone'"), 1u);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Step());
     EXPECT_TRUE(Step({2}));
     EXPECT_EQ(delivery.calls.back(), "object gY y 1 2");
     EXPECT_TRUE(Step({1}));
     EXPECT_EQ(delivery.calls.back(), "release Vexa/d");
+    delivery.calls.clear();
+    EXPECT_TRUE(Step({3, 4}));
+    EXPECT_EQ(delivery.calls, (std::vector<std::string>{"object gGone gone 0 4", "info gGone gone 0", "ref Vexa/e",
+                                                        Table("Vexa/e"), "complete Vexa/e 3", "release Vexa/e"}));
 }
 
 // Catches a cycle that never ends or hands a table twice, a missing dependency
