@@ -9,6 +9,8 @@ import subprocess
 import sys
 import tempfile
 
+from input_run import run  # the summary of a qor run, or the test ends with its output
+
 QOR, SAMPLES, STORE = sys.argv[1], sys.argv[2], sys.argv[3]
 LINE = re.compile(r"<QOR,Lua>(conf .*)$")
 REQUEST = """
@@ -22,13 +24,6 @@ function game.update(frame)
   end
 end
 """
-
-
-def run(args):
-    done = subprocess.run(args, capture_output=True, text=True, timeout=100)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(args)} exited {done.returncode}:\n{done.stdout}\n{done.stderr}")
-    return dict(line.split(": ", 1) for line in done.stdout.splitlines() if ": " in line)
 
 
 def completions(log_file):
