@@ -6,11 +6,13 @@
 #include <string>
 
 #include "data/load/qor_load_handle.h"
+#include "data/load/qor_preload_type_check.h"
 #include "runtime/script/qor_script_phase_services.h"
 
 namespace qor {
 
-class QorScriptPreloader {
+// The authoring check of preloadable types is its base.
+class QorScriptPreloader : public QorPreloadTypeCheck {
 public:
     // Preloads `gameName`'s entries of the context's preload list and drops the
     // list. A listed GUID the collection lacks fails with "PreloadConf can not
