@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/load/qor_map_file.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/scene.h"
 
 namespace qor {
@@ -106,6 +108,29 @@ TEST(MapManagerWithoutCameras, NothingToSwitch) {
     maps.AddMap(std::make_shared<QorMap>("M"));
     maps.Unload("M");
     EXPECT_TRUE(maps.root->subMaps.empty());
+}
+
+// Catches an engine scene entry or a map without its file counted as a sub-map,
+// and a copied map object that loses its mark.
+TEST(MapAuthoringRecords, SubMapsAreValidOnlyAsMapsWithTheirFile) {
+    auto file = engine::Handle<QorMapFile>::Make("Level");
+    const struct {
+        QorSubMapType type;
+        engine::Handle<QorMapFile> file;
+        bool valid;
+    } cases[] = {{QorSubMapType::QorMap, file, true},
+                 {QorSubMapType::QorMap, nullptr, false},
+                 {QorSubMapType::UnityScene, file, false}};
+    for (const auto& c : cases) EXPECT_EQ((QorSubMapMetadata{c.type, c.file}.isValid()), c.valid);
+
+    const std::uint8_t nav[] = {1, 2, 3};
+    file->mapData.SetNavData(nav);
+    EXPECT_EQ(file->mapData.navData.navMeshData, (std::vector<std::uint8_t>{1, 2, 3}));
+
+    engine::Scene scene{"Level"};
+    auto object = scene.CreateObject("Rock");
+    object->AddComponent<QorMapTag>()->mapFile = file;
+    EXPECT_EQ(engine::Instantiate(*object, nullptr)->GetComponent<QorMapTag>()->mapFile, file);
 }
 
 }  // namespace
