@@ -13,6 +13,7 @@
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/core/qor_gui_services.h"
+#include "gui/tween/qor_engine_tweens.h"
 #include "physics/qor_physics_systems.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
@@ -90,6 +91,8 @@ constexpr QorProgramLine kLines[] = {
     {"IQorGuiInput", &Own<IQorGuiInput, QorGuiInput>},
     {"IQorGuiCameraSource", &Own<IQorGuiCameraSource, QorGuiCameraSource>},
     {"IQorGuiPaneFactory", &Own<IQorGuiPaneFactory, QorGuiPaneFactory>},
+    // The interface's named animations, on engine time once per frame of the driver's loop.
+    {"IQorEngineTweens", &Own<IQorEngineTweens, QorEngineTweens>},
     {"IQorGuiWindowLoading", &Own<IQorGuiWindowLoading, QorGuiWindowLoading>},
     // The control kinds the content's object templates name (the canvases' own).
     {"engine::ObjectTemplates",

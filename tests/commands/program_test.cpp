@@ -19,6 +19,7 @@
 #include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/scene.h"
+#include "platform/tween/qor_tween.h"
 #include "presentation/game/vexa_scripted_unity_manager.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_input_system_gesture_collector.h"
@@ -174,6 +175,24 @@ TEST_F(ProgramTest, TheProgramsSystemsDrawSkeletons) {
     EXPECT_EQ(mesh->vertexBufferCount(), 4);
     for (const auto& e : log.Entries()) EXPECT_EQ(e.message.find("hero"), std::string::npos) << e.message;
     driver.Destroy();
+}
+
+// Catches tweens that the program never advances, advances twice a frame, or
+// keeps advancing once its driver has ended.
+TEST_F(ProgramTest, TweensAdvanceOncePerFrameWhileTheDriverRuns) {
+    QorProgram program(content.content());
+    tween::QorTween* tweens = tween::QorTween::instance();
+    ASSERT_NE(tweens, nullptr);
+    float value = 0.0f;
+    const tween::TweenHandle t = tweens->To([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f);
+    tweens->SetEase(t, 1);
+    VexaScriptedUnityManager driver;
+    driver.Awake();
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    driver.Destroy();
+    Frame();
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
 }
 
 }  // namespace

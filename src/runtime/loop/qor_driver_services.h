@@ -11,6 +11,9 @@
 
 namespace qor {
 
+namespace engine {
+class HostLoop;
+}
 class QorLuaManager;
 class QorScriptThread;
 
@@ -64,6 +67,18 @@ public:
     virtual void UnloadUnusedAssets() {}
     // A full collection of the heap.
     virtual void CollectGarbage() {}
+};
+
+// The interface's animations on engine time (the tween library): advanced once
+// per frame of the loop the driver runs on, outside the simulation step.
+class IQorEngineTweens {
+public:
+    static constexpr const char* kServiceName = "IQorEngineTweens";
+
+    virtual ~IQorEngineTweens() = default;
+    // The loop outlives the matching Stop.
+    virtual void Start(engine::HostLoop&) {}
+    virtual void Stop() {}
 };
 
 // The host engine's immediate-mode interface.

@@ -34,6 +34,7 @@ void QorUnityManager::Awake() {
             QorDataFolder::SetPersistentDataPath(loop_->persistentDataPath().string());
         loop_->time().SetTargetFrameRate(kTargetFrameRate);
         loop_->AddListener(this);
+        QorService<IQorEngineTweens>::use().Start(*loop_);
     }
     persistentDataPath_ = QorDataFolder::persistentDataPath();
     instance = this;
@@ -109,6 +110,7 @@ void QorUnityManager::Destroy() {
         launcher_.reset();
     }
     if (instance == this) instance = nullptr;
+    QorService<IQorEngineTweens>::use().Stop();
     QorDebugDraw::Close();
     QorService<IQorConsole>::use().Close();
     // The thread stops without draining its queue: let it write the run's last lines first.
