@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "bench_allocations.h"
 #include "bench_ratios.h"
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_manager.h"
@@ -23,18 +24,6 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace qor {
 namespace {
@@ -134,14 +123,14 @@ Grid& TheGrid() {
 void BM_RecordedTap(benchmark::State& state) {
     Grid& g = TheGrid();
     for (int i = 0; i < 2000; ++i) g.Tap(i % 1000);  // warm: every pool and list at size
-    const long long before = g_allocations.load();
+    const long long before = bench::g_allocations.load();
     int i = 0;
     for (auto _ : state) {
         g.Tap(i);
         i = (i + 37) % 1000;
     }
     state.counters["allocs"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
     if (g.buttons[0]->clicks == 0) state.SkipWithError("no click reached the handler");
 }
 
@@ -174,13 +163,13 @@ void BM_CanvasUpdate(benchmark::State& state) {
         for (Box* b : g.boxes) b->SetVerticesDirty();
         engine::Canvas::ForceUpdateCanvases();
     }
-    const long long before = g_allocations.load();
+    const long long before = bench::g_allocations.load();
     for (auto _ : state) {
         for (Box* b : g.boxes) b->SetVerticesDirty();
         engine::Canvas::ForceUpdateCanvases();
     }
     state.counters["allocs"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
 // The same quads written into buffers that keep their size.

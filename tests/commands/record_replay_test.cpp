@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "commands/qor_content_folder.h"
-#include "commands/qor_program.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/input_system.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/scene.h"
 #include "platform/engine/web_request.h"
-#include "presentation/game/vexa_scripted_unity_manager.h"
-#include "runtime/loop/qor_build_info.h"
-#include "runtime/loop/qor_data_folder.h"
-#include "runtime/loop/qor_game_launcher.h"
-#include "runtime/loop/qor_play_mode.h"
-#include "runtime/loop/qor_replay.h"
-#include "runtime/loop/qor_settings.h"
+#include "program_run_fixture.h"
 #include "testsupport/loopback_server.h"
-#include "testsupport/temp_dir.h"
 
 namespace qor {
 namespace {
@@ -90,31 +78,16 @@ std::string ReadAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The sample content with the fixture as the game's main script, run by the
-// whole program as the qor program runs it: one engine frame per step, web
-// transfers finishing between frames.
-class RecordReplayTest : public ::testing::Test {
+// One engine frame per step, web transfers finishing between frames.
+class RecordReplayTest : public test::ProgramRunTest {
 protected:
     void SetUp() override {
-        QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
-        QorBuildInfoUtility::ResetForTests();
-        fs::copy(fs::path(QOR_SOURCE_DIR) / "samples", content(), fs::copy_options::recursive);
-        std::ofstream(content() / "LuaScripts/Vexa/main.lua") << "BASE = \"" << server.url("") << "\"\n"
-                                                              << kFixtureScript;
+        ProgramRunTest::SetUp();
+        WriteMainScript("BASE = \"" + server.url("") + "\"\n" + kFixtureScript);
         server.Serve("/get", "fetched");
         server.Serve("/post", "posted");
         server.Serve("/delete", "ignored");
-        fs::create_directories(data());
-        QorDataFolder::SetPersistentDataPath(data().string());
     }
-    void TearDown() override {
-        QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
-        QorBuildInfoUtility::ResetForTests();
-    }
-    fs::path content() const { return dir.path() / "content"; }
-    fs::path data() const { return dir.path() / "data"; }
     fs::path preferencesFile() const { return data() / "preferences.qpf"; }
 
     void WritePreferences(const std::string& oldValue) {
@@ -125,7 +98,7 @@ protected:
         ASSERT_TRUE(preferences.Save());
     }
 
-    struct Outcome {
+    struct Answers {
         std::vector<std::string> answers;  // the fixture's "answer ..." lines, in order
         std::string replay;                // the saved replay of a live run
         bool done = false;
@@ -134,59 +107,37 @@ protected:
     };
     // A live run until the fixture has every answer, or the playback of `replay`,
     // on a device of the given screen.
-    Outcome Run(const std::string& replay = {}, int screenWidth = 1280, int screenHeight = 720) {
-        Outcome outcome;
-        engine::LogCapture log;
-        {
-            engine::InputSystem input;
-            QorContentFolder folder(content(), &input);
-            QorProgram program(folder.content());
-            engine::ManualClock clock;
-            engine::HostLoop loop(clock);
-            EXPECT_TRUE(loop.SetPersistentDataPath(data()));
-            loop.AddListener(&folder.library());
-            engine::WebTransfers transfers(loop);
-            engine::Scene scene("Game", &loop);
-            loop.time().SetVSyncCount(1);
+    Answers Run(const std::string& replay = {}, int screenWidth = 1280, int screenHeight = 720) {
+        Answers answers;
+        engine::WebTransfers* web = nullptr;
+        int after = 0;
+        Hooks hooks;
+        hooks.attach = [&](engine::HostLoop& loop) {
             loop.device().screenWidth = screenWidth;
             loop.device().screenHeight = screenHeight;
-            VexaScriptedUnityManager driver;
-            if (!replay.empty()) {
-                driver.playModeType = QorPlayModeType::Playback;
-                driver.replayFilename = replay;
-            }
-            driver.Awake();
-            auto playMode = [&]() -> QorPlayMode* {
-                return driver.launcher() != nullptr ? driver.launcher()->playMode() : nullptr;
-            };
-            // Live: until the server has had the three requests, then long enough
-            // for their answers to arrive (the log is read once the run is over).
-            int after = 0;
-            for (int frame = 0; frame < 3000 && after < 120; ++frame) {
-                transfers.Wait(std::chrono::milliseconds(2));
-                clock.Advance(1.0 / 60.0);
-                loop.Tick();
-                QorPlayMode* mode = playMode();
-                if (mode == nullptr || (!replay.empty() && mode->replayFinished())) break;
-                if (replay.empty() && server.received().size() == 3) ++after;
-            }
-            if (replay.empty() && playMode() != nullptr) outcome.replay = playMode()->SaveReplay("Run");
-            outcome.engineScreen =
-                std::to_string(loop.device().screenWidth) + "x" + std::to_string(loop.device().screenHeight);
-            driver.Destroy();
-            loop.RemoveListener(&folder.library());
+            auto transfers = std::make_shared<engine::WebTransfers>(loop);
+            web = transfers.get();
+            return std::shared_ptr<void>(transfers);
+        };
+        hooks.beforeFrame = [&web] { web->Wait(std::chrono::milliseconds(2)); };
+        // Live: until the server has had the three requests, then long enough
+        // for their answers to arrive (the log is read once the run is over).
+        hooks.afterFrame = [&](const Frame& f) {
+            answers.engineScreen =
+                std::to_string(f.loop.device().screenWidth) + "x" + std::to_string(f.loop.device().screenHeight);
+            if (replay.empty() && server.received().size() == 3) ++after;
+            return after < 120;
+        };
+        const Outcome outcome = ProgramRunTest::Run(replay, 3000, "", hooks);
+        answers.replay = outcome.replay;
+        for (const std::string& line : outcome.lines) {
+            answers.done |= line == "answers done";
+            if (line.starts_with("answer ")) answers.answers.push_back(line);
+            if (line.starts_with("screen ")) answers.screens.push_back(line);
         }
-        for (const engine::LogEntry& e : log.Entries()) {
-            // Script log lines carry their traceback after the first line.
-            const std::string line = e.message.substr(0, e.message.find('\n'));
-            outcome.done |= line == "answers done";
-            if (line.starts_with("answer ")) outcome.answers.push_back(line);
-            if (line.starts_with("screen ")) outcome.screens.push_back(line);
-        }
-        return outcome;
+        return answers;
     }
 
-    test::TempDir dir;
     test::LoopbackServer server;
 };
 
@@ -195,7 +146,7 @@ protected:
 // other steps than they were live.
 TEST_F(RecordReplayTest, PlaybackAnswersFromTheRecordStepForStep) {
     WritePreferences("before");
-    const Outcome live = Run();
+    const Answers live = Run();
     ASSERT_TRUE(live.done) << "the live run did not get every answer: " << testing::PrintToString(live.answers);
     ASSERT_FALSE(live.replay.empty());
     ASSERT_EQ(live.answers.size(), 6u);
@@ -222,7 +173,7 @@ TEST_F(RecordReplayTest, PlaybackAnswersFromTheRecordStepForStep) {
     WritePreferences("changed");
     const std::string before = ReadAll(preferencesFile());
 
-    const Outcome played = Run(live.replay);
+    const Answers played = Run(live.replay);
     EXPECT_EQ(played.answers, live.answers);
     EXPECT_TRUE(server.requests().empty()) << "the playback sent a request";
     EXPECT_EQ(ReadAll(preferencesFile()), before) << "the playback wrote a preference";
@@ -232,10 +183,10 @@ TEST_F(RecordReplayTest, PlaybackAnswersFromTheRecordStepForStep) {
 // the device's screen instead of the recorded one.
 TEST_F(RecordReplayTest, PlaybackOnAnotherScreenKeepsTheRecordedSize) {
     WritePreferences("before");
-    const Outcome live = Run({}, 1280, 720);
+    const Answers live = Run({}, 1280, 720);
     ASSERT_FALSE(live.replay.empty());
     EXPECT_EQ(live.screens, (std::vector<std::string>{"screen 1 1280.0x720.0", "screen 9 1280.0x720.0"}));
-    const Outcome played = Run(live.replay, 800, 600);
+    const Answers played = Run(live.replay, 800, 600);
     EXPECT_EQ(played.screens, live.screens);
     EXPECT_EQ(played.engineScreen, "1280x720");
 }
