@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "gui/toolkit/clipping.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/game_object.h"
@@ -106,7 +107,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     m_LayoutRebuildQueue.Clear();
     m_PerformingLayoutUpdate = false;
 
-    // Clipping (the clipper registry) joins here once masks exist.
+    ClipperRegistry::instance().Cull();
     m_PerformingGraphicUpdate = true;
     for (int i = static_cast<int>(CanvasUpdate::PreRender); i < static_cast<int>(CanvasUpdate::MaxUpdateValue); ++i) {
         RebuildAll(m_GraphicRebuildQueue, static_cast<CanvasUpdate>(i));

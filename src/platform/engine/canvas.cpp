@@ -136,7 +136,18 @@ void Canvas::OnDisabled() {
 }
 
 Handle<Material> Canvas::GetDefaultCanvasMaterial() {
-    static const Handle<Material> material = Material::WithShader("UI/Default");
+    // The interface shader's stencil properties, at the values that draw unmasked.
+    static const Handle<Material> material = [] {
+        Handle<Material> m = Material::WithShader("UI/Default");
+        m->SetInt("_Stencil", 0);
+        m->SetInt("_StencilOp", 0);
+        m->SetInt("_StencilComp", 8);
+        m->SetInt("_StencilReadMask", 255);
+        m->SetInt("_StencilWriteMask", 255);
+        m->SetInt("_ColorMask", 15);
+        m->SetInt("_UseUIAlphaClip", 0);
+        return m;
+    }();
     return material;
 }
 
@@ -171,6 +182,18 @@ void CanvasRenderer::SetMaterial(const Handle<Material>& material, int index) {
 Handle<Material> CanvasRenderer::GetMaterial(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= materials_.size()) return nullptr;
     return materials_[static_cast<std::size_t>(index)];
+}
+
+void CanvasRenderer::SetPopMaterial(const Handle<Material>& material, int index) {
+    if (index < 0) return;
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= popMaterials_.size()) popMaterials_.resize(i + 1);
+    popMaterials_[i] = material;
+}
+
+Handle<Material> CanvasRenderer::GetPopMaterial(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= popMaterials_.size()) return nullptr;
+    return popMaterials_[static_cast<std::size_t>(index)];
 }
 
 void CanvasRenderer::Clear() {

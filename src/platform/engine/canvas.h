@@ -110,6 +110,14 @@ public:
     Handle<Material> GetMaterial(int index = 0) const;
     void SetTexture(const Handle<Texture2D>& texture) { texture_ = texture; }
     const Handle<Texture2D>& texture() const { return texture_; }
+    void SetAlphaTexture(const Handle<Texture2D>& texture) { alphaTexture_ = texture; }
+    const Handle<Texture2D>& alphaTexture() const { return alphaTexture_; }
+    // A stencil mask's undo: drawn after the element's children.
+    bool hasPopInstruction = false;
+    int popMaterialCount() const { return static_cast<int>(popMaterials_.size()); }
+    void SetPopMaterialCount(int count) { popMaterials_.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }
+    void SetPopMaterial(const Handle<Material>& material, int index);
+    Handle<Material> GetPopMaterial(int index) const;
     // Drops the mesh, materials and texture.
     void Clear();
 
@@ -118,6 +126,8 @@ private:
     int meshUpdates_ = 0;
     std::vector<Handle<Material>> materials_;
     Handle<Texture2D> texture_;
+    Handle<Texture2D> alphaTexture_;
+    std::vector<Handle<Material>> popMaterials_;
     bool rectClipping_ = false;
     Rect clipRect_;
 };

@@ -13,6 +13,11 @@ float Material::GetFloat(const std::string& property) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
+int Material::GetInt(const std::string& property) const {
+    auto it = ints_.find(property);
+    return it == ints_.end() ? 0 : it->second;
+}
+
 Color Material::GetColor(const std::string& property) const {
     auto it = colors_.find(property);
     return it == colors_.end() ? Color{} : it->second;

@@ -121,15 +121,28 @@ public:
     float GetFloat(const std::string& property) const;
     void SetColor(const std::string& property, const Color& value) { colors_[property] = value; }
     Color GetColor(const std::string& property) const;
+    void SetInt(const std::string& property, int value) { ints_[property] = value; }
+    // 0 when never set.
+    int GetInt(const std::string& property) const;
     bool HasProperty(const std::string& property) const {
-        return floats_.contains(property) || colors_.contains(property);
+        return floats_.contains(property) || colors_.contains(property) || ints_.contains(property);
     }
+    void EnableKeyword(const std::string& keyword) { keywords_[keyword] = true; }
+    void DisableKeyword(const std::string& keyword) { keywords_[keyword] = false; }
+    bool IsKeywordEnabled(const std::string& keyword) const {
+        auto it = keywords_.find(keyword);
+        return it != keywords_.end() && it->second;
+    }
+    // Hidden from the editor and never written to a scene; recorded only.
+    bool hideAndDontSave = false;
     const std::map<std::string, float>& floats() const { return floats_; }
     const std::map<std::string, Color>& colors() const { return colors_; }
 
 private:
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
+    std::map<std::string, int> ints_;
+    std::map<std::string, bool> keywords_;
 };
 
 class Texture2D final : public Object {
