@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "gui/toolkit/layout_rebuilder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 
@@ -84,7 +85,7 @@ void Graphic::SetAllDirty() {
 
 void Graphic::SetLayoutDirty() {
     if (!IsActive()) return;
-    // The layout rebuilder joins here once layout groups exist.
+    LayoutRebuilder::MarkLayoutForRebuild(&rectTransform());
     Invoke(m_OnDirtyLayoutCallback);
 }
 
@@ -318,6 +319,7 @@ void Graphic::OnDisabled() {
     GraphicRegistry::UnregisterGraphicForCanvas(m_Canvas.shared().get(), this);
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
     if (m_CanvasRenderer) m_CanvasRenderer->Clear();
+    LayoutRebuilder::MarkLayoutForRebuild(&rectTransform());
     UIBehaviour::OnDisabled();
 }
 
@@ -331,6 +333,7 @@ void Graphic::OnRectTransformDimensionsChange() {
 
 void Graphic::OnBeforeTransformParentChanged() {
     GraphicRegistry::UnregisterGraphicForCanvas(m_Canvas.shared().get(), this);
+    LayoutRebuilder::MarkLayoutForRebuild(&rectTransform());
 }
 
 void Graphic::OnTransformParentChanged() {

@@ -1,0 +1,385 @@
+#include "gui/toolkit/layout_group.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "gui/toolkit/canvas_update_registry.h"
+#include "gui/toolkit/layout_rebuilder.h"
+#include "gui/toolkit/layout_utility.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
+
+namespace qor {
+
+namespace {
+
+using engine::DrivenTransformProperties;
+
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// Below the low end gives the low end, else above the high end the high end:
+// the low end wins only when the value is below it.
+int ClampCount(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+engine::Vector2 SizeOf(const engine::RectTransform& rect) {
+    const engine::Rect r = rect.rect();
+    return {r.width, r.height};
+}
+
+template <typename T>
+bool HasComponent(const engine::GameObject& go) {
+    bool found = false;
+    go.ForEachComponent<T>([&found](T&, const auto&) { found = true; });
+    return found;
+}
+
+}  // namespace
+
+engine::RectTransform& LayoutGroup::rectTransform() const {
+    if (!m_Rect) m_Rect = gameObject().GetOrAddComponent<engine::RectTransform>();
+    return *m_Rect;
+}
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    m_RectChildren.clear();
+    const auto& children = rectTransform().transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const engine::GameObject& child = children[i]->gameObject();
+        auto rect = child.GetComponent<engine::RectTransform>();
+        if (!rect || !child.activeInHierarchy()) continue;
+        bool hasIgnorer = false;
+        bool takesPart = false;
+        child.ForEachComponent<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, const auto&) {
+            hasIgnorer = true;
+            takesPart = takesPart || !ignorer.ignoreLayout();
+        });
+        if (!hasIgnorer || takesPart) m_RectChildren.push_back(std::move(rect));
+    }
+    m_Tracker.Clear();
+}
+
+float LayoutGroup::GetTotalMinSize(int axis) const { return AxisOf(m_TotalMinSize, axis); }
+float LayoutGroup::GetTotalPreferredSize(int axis) const { return AxisOf(m_TotalPreferredSize, axis); }
+float LayoutGroup::GetTotalFlexibleSize(int axis) const { return AxisOf(m_TotalFlexibleSize, axis); }
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    const int a = static_cast<int>(m_ChildAlignment);
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    const float requiredSpace =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    const float availableSpace = AxisOf(SizeOf(rectTransform()), axis);
+    const float surplus = availableSpace - requiredSpace;
+    return static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
+    AxisOf(m_TotalMinSize, axis) = totalMin;
+    AxisOf(m_TotalPreferredSize, axis) = totalPreferred;
+    AxisOf(m_TotalFlexibleSize, axis) = totalFlexible;
+}
+
+void LayoutGroup::SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos, float scaleFactor) {
+    m_Tracker.Add(this, rect,
+                  DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
+                                                                  : DrivenTransformProperties::AnchoredPositionY));
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {0.0f, 1.0f};
+    engine::Vector2 anchored = rect.anchoredPosition;
+    const engine::Vector2 size = rect.sizeDelta;
+    AxisOf(anchored, axis) =
+        axis == 0 ? pos + size.x * rect.pivot.x * scaleFactor : -pos - size.y * (1.0f - rect.pivot.y) * scaleFactor;
+    rect.SetAnchoredPosition(anchored);
+}
+
+void LayoutGroup::SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos, float size,
+                                             float scaleFactor) {
+    m_Tracker.Add(
+        this, rect,
+        DrivenTransformProperties::Anchors |
+            (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
+                       : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {0.0f, 1.0f};
+    AxisOf(rect.sizeDelta, axis) = size;
+    engine::Vector2 anchored = rect.anchoredPosition;
+    AxisOf(anchored, axis) =
+        axis == 0 ? pos + size * rect.pivot.x * scaleFactor : -pos - size * (1.0f - rect.pivot.y) * scaleFactor;
+    rect.SetAnchoredPosition(anchored);
+}
+
+void LayoutGroup::SetDirty() {
+    if (!IsActive()) return;
+    if (!CanvasUpdateRegistry::IsRebuildingLayout()) {
+        LayoutRebuilder::MarkLayoutForRebuild(&rectTransform());
+        return;
+    }
+    // Marks during the rebuild itself would be lost with its queue.
+    engine::Routines::instance().Start(*this, [this, waited = false]() mutable {
+        if (!waited) {
+            waited = true;
+            return engine::RoutineWait::NextFrame();
+        }
+        LayoutRebuilder::MarkLayoutForRebuild(&rectTransform());
+        return engine::RoutineWait::Done();
+    });
+}
+
+bool LayoutGroup::IsRootGroup() const {
+    const engine::Transform* parent = transform().parent();
+    return parent == nullptr || !HasComponent<ILayoutGroup>(parent->gameObject());
+}
+
+void LayoutGroup::OnRectTransformDimensionsChange() {
+    if (IsRootGroup()) SetDirty();
+}
+
+void LayoutGroup::OnEnabled() {
+    UIBehaviour::OnEnabled();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
+    SetDirty();
+}
+
+void LayoutGroup::OnDisabled() {
+    m_Tracker.Clear();
+    LayoutRebuilder::MarkLayoutForRebuild(&rectTransform());
+    UIBehaviour::OnDisabled();
+}
+
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
+    engine::RectTransform& child, int axis, bool controlSize, bool childForceExpand) const {
+    ChildSizes c;
+    if (!controlSize) {
+        c.min = AxisOf(SizeOf(child), axis);
+        c.preferred = c.min;
+    } else {
+        c.min = LayoutUtility::GetMinSize(&child, axis);
+        c.preferred = LayoutUtility::GetPreferredSize(&child, axis);
+        c.flexible = LayoutUtility::GetFlexibleSize(&child, axis);
+    }
+    if (childForceExpand) c.flexible = std::max(c.flexible, 1.0f);
+    return c;
+}
+
+void HorizontalOrVerticalLayoutGroup::PlaceChild(engine::RectTransform& child, int axis, float pos, float space,
+                                                 bool controlSize, float alignmentOnAxis, float scaleFactor) {
+    if (controlSize) {
+        SetChildAlongAxisWithScale(child, axis, pos, space, scaleFactor);
+    } else {
+        // Kept at its own size, aligned within the space.
+        const float offsetInCell = (space - AxisOf(SizeOf(child), axis)) * alignmentOnAxis;
+        SetChildAlongAxisWithScale(child, axis, pos + offsetInCell, scaleFactor);
+    }
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+    const float combinedPadding = static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    const bool controlSize = axis == 0 ? m_ChildControlWidth : m_ChildControlHeight;
+    const bool useScale = axis == 0 ? m_ChildScaleWidth : m_ChildScaleHeight;
+    const bool childForceExpandSize = axis == 0 ? m_ChildForceExpandWidth : m_ChildForceExpandHeight;
+    float totalMin = combinedPadding;
+    float totalPreferred = combinedPadding;
+    float totalFlexible = 0.0f;
+    const bool alongOtherAxis = isVertical != (axis == 1);
+    for (const auto& handle : m_RectChildren) {
+        engine::RectTransform& child = *handle;
+        const ChildSizes c = GetChildSizes(child, axis, controlSize, childForceExpandSize);
+        float min = c.min;
+        float preferred = c.preferred;
+        float flexible = c.flexible;
+        if (useScale) {
+            const float scale = AxisOf(child.transform().localScale(), axis);
+            min *= scale;
+            preferred *= scale;
+            flexible *= scale;
+        }
+        if (alongOtherAxis) {
+            totalMin = std::max(min + combinedPadding, totalMin);
+            totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
+            totalFlexible = std::max(flexible, totalFlexible);
+        } else {
+            totalMin += min + m_Spacing;
+            totalPreferred += preferred + m_Spacing;
+            totalFlexible += flexible;
+        }
+    }
+    if (!alongOtherAxis && !m_RectChildren.empty()) {
+        totalMin -= m_Spacing;
+        totalPreferred -= m_Spacing;
+    }
+    totalPreferred = std::max(totalMin, totalPreferred);
+    SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+    const float size = AxisOf(SizeOf(rectTransform()), axis);
+    const bool controlSize = axis == 0 ? m_ChildControlWidth : m_ChildControlHeight;
+    const bool useScale = axis == 0 ? m_ChildScaleWidth : m_ChildScaleHeight;
+    const bool childForceExpandSize = axis == 0 ? m_ChildForceExpandWidth : m_ChildForceExpandHeight;
+    const float alignmentOnAxis = GetAlignmentOnAxis(axis);
+    const bool alongOtherAxis = isVertical != (axis == 1);
+    const float combinedPadding = static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    const int count = static_cast<int>(m_RectChildren.size());
+    const auto childAt = [&](int k) -> engine::RectTransform& {
+        return *m_RectChildren[static_cast<std::size_t>(m_ReverseArrangement ? count - 1 - k : k)];
+    };
+
+    if (alongOtherAxis) {
+        const float innerSize = size - combinedPadding;
+        for (int k = 0; k < count; ++k) {
+            engine::RectTransform& child = childAt(k);
+            const ChildSizes c = GetChildSizes(child, axis, controlSize, childForceExpandSize);
+            const float scaleFactor = useScale ? AxisOf(child.transform().localScale(), axis) : 1.0f;
+            const float upper = c.flexible > 0.0f ? size : c.preferred;
+            const float requiredSpace = std::max(c.min, std::min(innerSize, upper));
+            const float startOffset = GetStartOffset(axis, requiredSpace * scaleFactor);
+            PlaceChild(child, axis, startOffset, requiredSpace, controlSize, alignmentOnAxis, scaleFactor);
+        }
+        return;
+    }
+
+    float pos = static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top);
+    float itemFlexibleMultiplier = 0.0f;
+    const float surplusSpace = size - GetTotalPreferredSize(axis);
+    if (surplusSpace > 0.0f) {
+        if (GetTotalFlexibleSize(axis) == 0.0f) {
+            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - combinedPadding);
+        } else if (GetTotalFlexibleSize(axis) > 0.0f) {
+            itemFlexibleMultiplier = surplusSpace / GetTotalFlexibleSize(axis);
+        }
+    }
+    float minMaxLerp = 0.0f;
+    if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
+        minMaxLerp = Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+    }
+    for (int k = 0; k < count; ++k) {
+        engine::RectTransform& child = childAt(k);
+        const ChildSizes c = GetChildSizes(child, axis, controlSize, childForceExpandSize);
+        const float scaleFactor = useScale ? AxisOf(child.transform().localScale(), axis) : 1.0f;
+        const float childSize = c.min + (c.preferred - c.min) * minMaxLerp + c.flexible * itemFlexibleMultiplier;
+        PlaceChild(child, axis, pos, childSize, controlSize, alignmentOnAxis, scaleFactor);
+        pos += childSize * scaleFactor + m_Spacing;
+    }
+}
+
+void GridLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    const int n = static_cast<int>(m_RectChildren.size());
+    int minColumns = 0;
+    int preferredColumns = 0;
+    if (m_Constraint == Constraint::FixedColumnCount) {
+        minColumns = preferredColumns = m_ConstraintCount;
+    } else if (m_Constraint == Constraint::FixedRowCount) {
+        minColumns = preferredColumns =
+            static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(m_ConstraintCount) - 0.001f));
+    } else {
+        minColumns = 1;
+        preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    }
+    const float pad = static_cast<float>(m_Padding.horizontal());
+    SetLayoutInputForAxis(pad + (m_CellSize.x + m_Spacing.x) * static_cast<float>(minColumns) - m_Spacing.x,
+                          pad + (m_CellSize.x + m_Spacing.x) * static_cast<float>(preferredColumns) - m_Spacing.x,
+                          -1.0f, 0);
+}
+
+void GridLayoutGroup::CalculateLayoutInputVertical() {
+    const int n = static_cast<int>(m_RectChildren.size());
+    int minRows = 0;
+    if (m_Constraint == Constraint::FixedColumnCount) {
+        minRows = static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(m_ConstraintCount) - 0.001f));
+    } else if (m_Constraint == Constraint::FixedRowCount) {
+        minRows = m_ConstraintCount;
+    } else {
+        const float width = rectTransform().rect().width;
+        const int cellCountX = std::max(
+            1, static_cast<int>(std::floor((width - static_cast<float>(m_Padding.horizontal()) + m_Spacing.x + 0.001f) /
+                                           (m_CellSize.x + m_Spacing.x))));
+        minRows = static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellCountX)));
+    }
+    const float minSpace = static_cast<float>(m_Padding.vertical()) +
+                           (m_CellSize.y + m_Spacing.y) * static_cast<float>(minRows) - m_Spacing.y;
+    SetLayoutInputForAxis(minSpace, minSpace, -1.0f, 1);
+}
+
+void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
+void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+
+void GridLayoutGroup::SetCellsAlongAxis(int axis) {
+    const int n = static_cast<int>(m_RectChildren.size());
+    if (axis == 0) {
+        // Sizes only: positions wait for the vertical pass, which knows both axes.
+        for (const auto& handle : m_RectChildren) {
+            engine::RectTransform& rect = *handle;
+            m_Tracker.Add(this, rect,
+                          DrivenTransformProperties::Anchors | DrivenTransformProperties::AnchoredPosition |
+                              DrivenTransformProperties::SizeDelta);
+            rect.anchorMin = {0.0f, 1.0f};
+            rect.anchorMax = {0.0f, 1.0f};
+            rect.sizeDelta = m_CellSize;
+        }
+        return;
+    }
+    const engine::Rect own = rectTransform().rect();
+    const auto cellsThatFit = [](float space, float padding, float cell, float gap) {
+        if (cell + gap <= 0.0f) return INT_MAX;
+        const double fit = std::floor((space - padding + gap + 0.001f) / (cell + gap));
+        return std::max(1, fit >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(fit));
+    };
+    const auto cellsFor = [n](int perLine) { return n > perLine ? n / perLine + (n % perLine > 0 ? 1 : 0) : 1; };
+    int cellCountX = 1;
+    int cellCountY = 1;
+    if (m_Constraint == Constraint::FixedColumnCount) {
+        cellCountX = m_ConstraintCount;
+        cellCountY = cellsFor(cellCountX);
+    } else if (m_Constraint == Constraint::FixedRowCount) {
+        cellCountY = m_ConstraintCount;
+        cellCountX = cellsFor(cellCountY);
+    } else {
+        cellCountX = cellsThatFit(own.width, static_cast<float>(m_Padding.horizontal()), m_CellSize.x, m_Spacing.x);
+        cellCountY = cellsThatFit(own.height, static_cast<float>(m_Padding.vertical()), m_CellSize.y, m_Spacing.y);
+    }
+    const int cornerX = static_cast<int>(m_StartCorner) % 2;
+    const int cornerY = static_cast<int>(m_StartCorner) / 2;
+    int cellsPerMainAxis = 0;
+    int actualCellCountX = 0;
+    int actualCellCountY = 0;
+    const auto linesFor = [n](int perLine) {
+        return static_cast<int>(std::ceil(static_cast<double>(n) / static_cast<double>(perLine)));
+    };
+    if (m_StartAxis == Axis::Horizontal) {
+        cellsPerMainAxis = cellCountX;
+        actualCellCountX = ClampCount(cellCountX, 1, n);
+        actualCellCountY = ClampCount(cellCountY, 1, linesFor(cellsPerMainAxis));
+    } else {
+        cellsPerMainAxis = cellCountY;
+        actualCellCountY = ClampCount(cellCountY, 1, n);
+        actualCellCountX = ClampCount(cellCountX, 1, linesFor(cellsPerMainAxis));
+    }
+    const float requiredX =
+        static_cast<float>(actualCellCountX) * m_CellSize.x + static_cast<float>(actualCellCountX - 1) * m_Spacing.x;
+    const float requiredY =
+        static_cast<float>(actualCellCountY) * m_CellSize.y + static_cast<float>(actualCellCountY - 1) * m_Spacing.y;
+    const float startX = GetStartOffset(0, requiredX);
+    const float startY = GetStartOffset(1, requiredY);
+    for (int i = 0; i < n; ++i) {
+        int positionX = 0;
+        int positionY = 0;
+        if (m_StartAxis == Axis::Horizontal) {
+            positionX = i % cellsPerMainAxis;
+            positionY = i / cellsPerMainAxis;
+        } else {
+            positionX = i / cellsPerMainAxis;
+            positionY = i % cellsPerMainAxis;
+        }
+        if (cornerX == 1) positionX = actualCellCountX - 1 - positionX;
+        if (cornerY == 1) positionY = actualCellCountY - 1 - positionY;
+        engine::RectTransform& rect = *m_RectChildren[static_cast<std::size_t>(i)];
+        SetChildAlongAxis(rect, 0, startX + (m_CellSize.x + m_Spacing.x) * static_cast<float>(positionX), m_CellSize.x);
+        SetChildAlongAxis(rect, 1, startY + (m_CellSize.y + m_Spacing.y) * static_cast<float>(positionY), m_CellSize.y);
+    }
+}
+
+}  // namespace qor

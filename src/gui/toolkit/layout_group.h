@@ -1,0 +1,190 @@
+#pragma once
+// Layout groups arrange the children of their element: in a row, in a column,
+// or in a grid of cells. Children that ignore layout or are inactive are left
+// alone; the group drives the anchors, positions and sizes it sets.
+#include <vector>
+
+#include "gui/toolkit/font_data.h"
+#include "gui/toolkit/layout_interfaces.h"
+#include "gui/toolkit/ui_behaviour.h"
+#include "platform/engine/driven_properties.h"
+
+namespace qor {
+
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
+};
+
+class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
+public:
+    const RectOffset& padding() const { return m_Padding; }
+    void SetPadding(const RectOffset& value) { SetProperty(m_Padding, value); }
+    TextAnchor childAlignment() const { return m_ChildAlignment; }
+    void SetChildAlignment(TextAnchor value) { SetProperty(m_ChildAlignment, value); }
+
+    void CalculateLayoutInputHorizontal() override;
+    float minWidth() override { return m_TotalMinSize.x; }
+    float preferredWidth() override { return m_TotalPreferredSize.x; }
+    float flexibleWidth() override { return m_TotalFlexibleSize.x; }
+    float minHeight() override { return m_TotalMinSize.y; }
+    float preferredHeight() override { return m_TotalPreferredSize.y; }
+    float flexibleHeight() override { return m_TotalFlexibleSize.y; }
+    int layoutPriority() override { return 0; }
+
+    const std::vector<engine::Handle<engine::RectTransform>>& rectChildren() const { return m_RectChildren; }
+    const engine::DrivenRectTransformTracker& tracker() const { return m_Tracker; }
+
+    void OnRectTransformDimensionsChange() override;
+    void OnDidApplyAnimationProperties() override { SetDirty(); }
+    virtual void OnTransformChildrenChanged() { SetDirty(); }
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    engine::RectTransform& rectTransform() const;
+    float GetTotalMinSize(int axis) const;
+    float GetTotalPreferredSize(int axis) const;
+    float GetTotalFlexibleSize(int axis) const;
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    float GetAlignmentOnAxis(int axis) const;
+    void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
+    void SetChildAlongAxis(engine::RectTransform& rect, int axis, float pos) {
+        SetChildAlongAxisWithScale(rect, axis, pos, 1.0f);
+    }
+    void SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos, float scaleFactor);
+    void SetChildAlongAxis(engine::RectTransform& rect, int axis, float pos, float size) {
+        SetChildAlongAxisWithScale(rect, axis, pos, size, 1.0f);
+    }
+    void SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos, float size, float scaleFactor);
+    // Marks the group's rectangle; during a layout rebuild, one frame later.
+    void SetDirty();
+
+    template <typename T>
+    void SetProperty(T& current, const T& value) {
+        if (current == value) return;
+        current = value;
+        SetDirty();
+    }
+
+    RectOffset m_Padding;
+    TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
+    engine::DrivenRectTransformTracker m_Tracker;
+    engine::Vector2 m_TotalMinSize;
+    engine::Vector2 m_TotalPreferredSize;
+    engine::Vector2 m_TotalFlexibleSize;
+    std::vector<engine::Handle<engine::RectTransform>> m_RectChildren;
+
+private:
+    bool IsRootGroup() const;
+    mutable engine::Handle<engine::RectTransform> m_Rect;
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing() const { return m_Spacing; }
+    void SetSpacing(float value) { SetProperty(m_Spacing, value); }
+    bool childForceExpandWidth() const { return m_ChildForceExpandWidth; }
+    void SetChildForceExpandWidth(bool value) { SetProperty(m_ChildForceExpandWidth, value); }
+    bool childForceExpandHeight() const { return m_ChildForceExpandHeight; }
+    void SetChildForceExpandHeight(bool value) { SetProperty(m_ChildForceExpandHeight, value); }
+    bool childControlWidth() const { return m_ChildControlWidth; }
+    void SetChildControlWidth(bool value) { SetProperty(m_ChildControlWidth, value); }
+    bool childControlHeight() const { return m_ChildControlHeight; }
+    void SetChildControlHeight(bool value) { SetProperty(m_ChildControlHeight, value); }
+    bool childScaleWidth() const { return m_ChildScaleWidth; }
+    void SetChildScaleWidth(bool value) { SetProperty(m_ChildScaleWidth, value); }
+    bool childScaleHeight() const { return m_ChildScaleHeight; }
+    void SetChildScaleHeight(bool value) { SetProperty(m_ChildScaleHeight, value); }
+    bool reverseArrangement() const { return m_ReverseArrangement; }
+    void SetReverseArrangement(bool value) { SetProperty(m_ReverseArrangement, value); }
+
+protected:
+    void CalcAlongAxis(int axis, bool isVertical);
+    void SetChildrenAlongAxis(int axis, bool isVertical);
+
+private:
+    struct ChildSizes {
+        float min = 0.0f;
+        float preferred = 0.0f;
+        float flexible = 0.0f;
+    };
+    ChildSizes GetChildSizes(engine::RectTransform& child, int axis, bool controlSize, bool childForceExpand) const;
+    void PlaceChild(engine::RectTransform& child, int axis, float pos, float space, bool controlSize,
+                    float alignmentOnAxis, float scaleFactor);
+
+    float m_Spacing = 0.0f;
+    bool m_ChildForceExpandWidth = true;
+    bool m_ChildForceExpandHeight = true;
+    bool m_ChildControlWidth = true;
+    bool m_ChildControlHeight = true;
+    bool m_ChildScaleWidth = false;
+    bool m_ChildScaleHeight = false;
+    bool m_ReverseArrangement = false;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalcAlongAxis(0, false);
+    }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalcAlongAxis(0, true);
+    }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+};
+
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+
+    Corner startCorner() const { return m_StartCorner; }
+    void SetStartCorner(Corner value) { SetProperty(m_StartCorner, value); }
+    Axis startAxis() const { return m_StartAxis; }
+    void SetStartAxis(Axis value) { SetProperty(m_StartAxis, value); }
+    engine::Vector2 cellSize() const { return m_CellSize; }
+    void SetCellSize(engine::Vector2 value) { SetProperty(m_CellSize, value); }
+    engine::Vector2 spacing() const { return m_Spacing; }
+    void SetSpacing(engine::Vector2 value) { SetProperty(m_Spacing, value); }
+    Constraint constraint() const { return m_Constraint; }
+    void SetConstraint(Constraint value) { SetProperty(m_Constraint, value); }
+    int constraintCount() const { return m_ConstraintCount; }
+    // At least 1.
+    void SetConstraintCount(int value) { SetProperty(m_ConstraintCount, value < 1 ? 1 : value); }
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
+private:
+    void SetCellsAlongAxis(int axis);
+
+    Corner m_StartCorner = Corner::UpperLeft;
+    Axis m_StartAxis = Axis::Horizontal;
+    engine::Vector2 m_CellSize{100.0f, 100.0f};
+    engine::Vector2 m_Spacing;
+    Constraint m_Constraint = Constraint::Flexible;
+    int m_ConstraintCount = 2;
+};
+
+}  // namespace qor

@@ -1,0 +1,145 @@
+#include "gui/toolkit/layout_rebuilder.h"
+
+#include <unordered_set>
+
+#include "gui/toolkit/object_pool.h"
+#include "platform/engine/game_object.h"
+
+namespace qor {
+
+namespace {
+
+ObjectPool<LayoutRebuilder>& Pool() {
+    static ObjectPool<LayoutRebuilder> s_Rebuilders(nullptr, [](LayoutRebuilder& r) { r.Clear(); });
+    return s_Rebuilders;
+}
+
+// Root object ids with a rebuilder in the layout queue. Ids are never reused,
+// so two roots never share an entry.
+std::unordered_set<std::int64_t>& QueuedRoots() {
+    static std::unordered_set<std::int64_t> roots;
+    return roots;
+}
+
+bool IsActiveBehaviour(const std::shared_ptr<engine::Component>& c) {
+    auto* b = dynamic_cast<const engine::Behaviour*>(c.get());
+    return b == nullptr || b->isActiveAndEnabled();
+}
+
+template <typename T>
+bool HasActive(const engine::GameObject& go) {
+    bool found = false;
+    go.ForEachComponent<T>([&found](T&, const auto& c) { found = found || IsActiveBehaviour(c); });
+    return found;
+}
+
+template <typename T>
+bool HasAny(const engine::GameObject& go) {
+    bool found = false;
+    go.ForEachComponent<T>([&found](T&, const auto&) { found = true; });
+    return found;
+}
+
+using ElementAction = void (ILayoutElement::*)();
+using ControllerAction = void (ILayoutController::*)();
+
+void PerformLayoutCalculation(engine::RectTransform& rect, ElementAction action) {
+    const engine::GameObject& go = rect.gameObject();
+    if (!HasActive<ILayoutElement>(go) && !HasAny<ILayoutGroup>(go)) return;
+    const auto& children = rect.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (auto child = children[i]->gameObject().GetComponent<engine::RectTransform>()) {
+            PerformLayoutCalculation(*child, action);
+        }
+    }
+    go.ForEachComponent<ILayoutElement>([action](ILayoutElement& e, const auto& c) {
+        if (IsActiveBehaviour(c)) (e.*action)();
+    });
+}
+
+void PerformLayoutControl(engine::RectTransform& rect, ControllerAction action) {
+    const engine::GameObject& go = rect.gameObject();
+    if (!HasActive<ILayoutController>(go)) return;
+    go.ForEachComponent<ILayoutSelfController>([action](ILayoutSelfController& e, const auto& c) {
+        if (IsActiveBehaviour(c)) (e.*action)();
+    });
+    go.ForEachComponent<ILayoutController>([action, &rect](ILayoutController& e, const auto& c) {
+        if (!IsActiveBehaviour(c) || dynamic_cast<ILayoutSelfController*>(&e) != nullptr) return;
+        if (auto* scroll = dynamic_cast<IScrollRectLayout*>(&e);
+            scroll != nullptr && scroll->layoutContent() == &rect) {
+            return;
+        }
+        (e.*action)();
+    });
+    const auto& children = rect.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (auto child = children[i]->gameObject().GetComponent<engine::RectTransform>()) {
+            PerformLayoutControl(*child, action);
+        }
+    }
+}
+
+bool ValidLayoutGroup(const engine::RectTransform& parent) { return HasActive<ILayoutGroup>(parent.gameObject()); }
+
+}  // namespace
+
+void LayoutRebuilder::Initialize(engine::RectTransform& controller) {
+    m_ToRebuild = engine::Handle<engine::RectTransform>::Of(controller);
+    m_CachedRootId = controller.gameObject().instanceId();
+}
+
+void LayoutRebuilder::Clear() {
+    m_ToRebuild = nullptr;
+    m_CachedRootId = 0;
+    queued_ = false;
+}
+
+std::string LayoutRebuilder::ElementName() const {
+    return "(Layout Rebuilder for) " + (m_ToRebuild ? m_ToRebuild->gameObject().name() : std::string("null"));
+}
+
+int LayoutRebuilder::queuedCount() { return static_cast<int>(QueuedRoots().size()); }
+
+void LayoutRebuilder::Rebuild(CanvasUpdate executing) {
+    if (executing != CanvasUpdate::Layout || !m_ToRebuild) return;
+    engine::RectTransform& root = *m_ToRebuild;
+    PerformLayoutCalculation(root, &ILayoutElement::CalculateLayoutInputHorizontal);
+    PerformLayoutControl(root, &ILayoutController::SetLayoutHorizontal);
+    PerformLayoutCalculation(root, &ILayoutElement::CalculateLayoutInputVertical);
+    PerformLayoutControl(root, &ILayoutController::SetLayoutVertical);
+}
+
+void LayoutRebuilder::LayoutComplete() {
+    if (queued_) QueuedRoots().erase(m_CachedRootId);
+    Pool().Release(this);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform& layoutRoot) {
+    LayoutRebuilder* rebuilder = Pool().Get();
+    rebuilder->Initialize(layoutRoot);
+    rebuilder->Rebuild(CanvasUpdate::Layout);
+    Pool().Release(rebuilder);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(engine::RectTransform* rect) {
+    if (rect == nullptr || rect->destroyed()) return;
+    engine::RectTransform* layoutRoot = rect;
+    for (engine::Transform* parent = rect->transform().parent(); parent != nullptr; parent = parent->parent()) {
+        auto parentRect = parent->gameObject().GetComponent<engine::RectTransform>();
+        if (!parentRect || !ValidLayoutGroup(*parentRect)) break;
+        layoutRoot = parentRect.get();
+    }
+    if (layoutRoot == rect && !HasActive<ILayoutController>(rect->gameObject())) return;
+    const std::int64_t id = layoutRoot->gameObject().instanceId();
+    if (QueuedRoots().contains(id)) return;
+    LayoutRebuilder* rebuilder = Pool().Get();
+    rebuilder->Initialize(*layoutRoot);
+    if (!CanvasUpdateRegistry::TryRegisterCanvasElementForLayoutRebuild(rebuilder)) {
+        Pool().Release(rebuilder);
+        return;
+    }
+    rebuilder->queued_ = true;
+    QueuedRoots().insert(id);
+}
+
+}  // namespace qor

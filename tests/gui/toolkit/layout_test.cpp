@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "foundation/errors/errors.h"
+#include "gui/toolkit/layout_element.h"
+#include "gui/toolkit/layout_group.h"
+#include "gui/toolkit/layout_rebuilder.h"
+#include "gui/toolkit/layout_utility.h"
+#include "toolkit_fixture.h"
+
+namespace qor {
+namespace {
+
+class LayoutTest : public test::ToolkitTest {
+protected:
+    engine::Handle<engine::GameObject> root = Object("canvas");
+    engine::Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
+
+    LayoutTest() { Rect(root).sizeDelta = {1000, 1000}; }
+
+    static engine::RectTransform& Rect(const engine::Handle<engine::GameObject>& go) {
+        return *go->GetComponent<engine::RectTransform>();
+    }
+    engine::Handle<engine::GameObject> Sized(const std::string& name, const engine::Handle<engine::GameObject>& parent,
+                                             float w, float h) {
+        auto go = Object(name, parent);
+        Rect(go).sizeDelta = {w, h};
+        return go;
+    }
+    // A child whose layout element prefers w x h (-1 leaves a size unset).
+    engine::Handle<LayoutElement> Element(const engine::Handle<engine::GameObject>& parent, float w, float h,
+                                          const std::string& name = "e") {
+        auto e = Object(name, parent)->AddComponent<LayoutElement>();
+        e->SetPreferredWidth(w);
+        e->SetPreferredHeight(h);
+        return e;
+    }
+    // The child's rectangle in its parent's space: x, y of the lower-left corner, width, height.
+    static engine::Rect Placed(const engine::Component& c) {
+        const auto rect = c.gameObject().GetComponent<engine::RectTransform>();
+        const engine::Rect r = rect->rect();
+        const engine::Vector3 p = c.transform().localPosition();
+        return {p.x + r.xMin, p.y + r.yMin, r.width, r.height};
+    }
+};
+
+// Catches an unset (-1) size taking part, the larger-value rule at equal
+// priority, and a lower priority winning with a larger value.
+TEST_F(LayoutTest, LayoutPropertiesFollowPriorityThenSize) {
+    auto go = Object("x", root);
+    auto a = go->AddComponent<LayoutElement>();
+    auto b = go->AddComponent<LayoutElement>();
+    a->SetPreferredWidth(30);
+    b->SetPreferredWidth(-1);
+    const engine::RectTransform* rect = &Rect(go);
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(rect), 30);
+    b->SetPreferredWidth(50);
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(rect), 50);
+    a->SetLayoutPriority(2);
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(rect), 30);
+    // Preferred is never below min; flexible defaults to 0; a disabled element counts for nothing.
+    a->SetMinWidth(80);
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(rect), 80);
+    EXPECT_EQ(LayoutUtility::GetFlexibleWidth(rect), 0);
+    a->SetEnabled(false);
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(rect), 50);
+    EXPECT_EQ(LayoutUtility::GetLayoutProperty(nullptr, &ILayoutElement::minWidth, 7), 0);
+    EXPECT_THROW((void)AxisOf(engine::Vector2{}, 2), OutOfRangeError);
+}
+
+// Catches spacing counted once per child instead of between children, and
+// children placed from the wrong edge.
+TEST_F(LayoutTest, VerticalGroupStacksChildrenWithSpacing) {
+    auto groupObject = Sized("group", root, 100, 200);
+    auto group = groupObject->AddComponent<VerticalLayoutGroup>();
+    group->SetSpacing(5);
+    group->SetChildForceExpandHeight(false);
+    std::vector<engine::Handle<LayoutElement>> children;
+    for (int i = 0; i < 3; ++i) children.push_back(Element(groupObject, 20, 10));
+    auto ignored = Element(groupObject, 20, 10);
+    ignored->SetIgnoreLayout(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(group->preferredHeight(), 40);
+    EXPECT_EQ(group->minHeight(), 10);  // the spacing alone
+    EXPECT_EQ(group->rectChildren().size(), 3u);
+    // The group spans -50..50 x -100..100; children are full width (force expand) from the top.
+    EXPECT_EQ(Placed(*children[0]), (engine::Rect{-50, 90, 100, 10}));
+    EXPECT_EQ(Placed(*children[2]), (engine::Rect{-50, 60, 100, 10}));
+
+    group->SetReverseArrangement(true);
+    group->SetPadding({0, 0, 7, 0});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(Placed(*children[2]), (engine::Rect{-50, 83, 100, 10}));
+    EXPECT_EQ(group->preferredHeight(), 47);
+}
+
+// Catches surplus space ignored by the alignment, and flexible shares not
+// following their weights.
+TEST_F(LayoutTest, HorizontalGroupSharesSurplusByAlignmentOrFlexibleWeight) {
+    auto groupObject = Sized("group", root, 300, 50);
+    auto group = groupObject->AddComponent<HorizontalLayoutGroup>();
+    group->SetChildForceExpandWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildAlignment(TextAnchor::MiddleRight);
+    auto a = Element(groupObject, 40, -1);
+    auto b = Element(groupObject, 60, -1);
+    Rect(b->gameObject().handle()).sizeDelta = {0, 20};
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    // 100 of 300 used, aligned right: from x = 200 - 150.
+    EXPECT_EQ(Placed(*a).xMin, 50);
+    EXPECT_EQ(Placed(*b).xMin, 90);
+    // Height not controlled: the 20 high child keeps its size, centred in the 50 high row.
+    EXPECT_EQ(Placed(*b).yMin, -10);
+    EXPECT_EQ(Placed(*b).height, 20);
+
+    a->SetFlexibleWidth(1);
+    b->SetFlexibleWidth(3);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(Placed(*a), (engine::Rect{-150, Placed(*a).yMin, 90, Placed(*a).height}));
+    EXPECT_EQ(Placed(*b).xMin, -60);
+    EXPECT_EQ(Placed(*b).width, 210);
+}
+
+// Catches the row count, corner mirroring and the constraint minimum.
+TEST_F(LayoutTest, GridPlacesCellsFromItsStartCorner) {
+    auto groupObject = Sized("grid", root, 400, 400);
+    auto grid = groupObject->AddComponent<GridLayoutGroup>();
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 10});
+    std::vector<engine::Handle<engine::GameObject>> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(Object("c" + std::to_string(i), groupObject));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(grid->preferredHeight(), 3 * 60 - 10);
+    EXPECT_EQ(grid->preferredWidth(), 3 * 110 - 10);
+    EXPECT_EQ(Placed(cells[0]->transform()), (engine::Rect{-200, 150, 100, 50}));
+    EXPECT_EQ(Placed(cells[4]->transform()), (engine::Rect{-90, 90, 100, 50}));
+
+    grid->SetStartCorner(GridLayoutGroup::Corner::LowerRight);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    // Bottom-right cell of the 3 x 3 block in the upper-left of the grid.
+    EXPECT_EQ(Placed(cells[0]->transform()), (engine::Rect{20, 30, 100, 50}));
+
+    grid->SetConstraintCount(0);
+    EXPECT_EQ(grid->constraintCount(), 1);
+    grid->SetConstraint(GridLayoutGroup::Constraint::Flexible);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(grid->preferredHeight(), 3 * 60 - 10);  // 3 cells of 110 fit in 400
+}
+
+// Catches a root queued once per mark, roots of different objects merged,
+// and a layout not applied in the frame a group is enabled.
+TEST_F(LayoutTest, MarksQueueTheOutermostRootOnce) {
+    auto outer = Sized("outer", root, 200, 200);
+    outer->AddComponent<VerticalLayoutGroup>();
+    auto inner = Sized("inner", outer, 100, 100);
+    inner->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+    auto leaf = Element(inner, 10, 10);
+    auto other = Sized("other", root, 200, 200);
+    other->AddComponent<HorizontalLayoutGroup>();
+    Frame();
+    ASSERT_EQ(LayoutRebuilder::queuedCount(), 0);
+    const auto& queue = CanvasUpdateRegistry::instance().layoutQueue();
+    leaf->SetPreferredHeight(20);
+    leaf->SetPreferredHeight(30);
+    LayoutRebuilder::MarkLayoutForRebuild(&Rect(inner));
+    ASSERT_EQ(queue.Count(), 1);
+    EXPECT_EQ(static_cast<LayoutRebuilder*>(queue[0])->root(), &Rect(outer));
+    LayoutRebuilder::MarkLayoutForRebuild(&Rect(other));
+    EXPECT_EQ(queue.Count(), 2);
+    EXPECT_EQ(LayoutRebuilder::queuedCount(), 2);
+    // A plain element outside any group queues nothing.
+    LayoutRebuilder::MarkLayoutForRebuild(&Rect(Object("plain", root)));
+    EXPECT_EQ(queue.Count(), 2);
+    Frame();
+    EXPECT_EQ(queue.Count(), 0);
+    EXPECT_EQ(LayoutRebuilder::queuedCount(), 0);
+    EXPECT_EQ(Placed(*leaf).height, 30);
+
+    // Enabling lays the children out at once.
+    auto late = Sized("late", root, 100, 100);
+    auto child = Element(late, 10, 10);
+    auto group = late->AddComponent<VerticalLayoutGroup>();
+    EXPECT_EQ(Placed(*child), (engine::Rect{-50, -50, 100, 100}));
+    EXPECT_EQ(group->tracker().entries().size(), 2u);  // one per axis
+}
+
+// A scroll view that records its layout passes.
+class CountingScrollView : public UIBehaviour, public ILayoutGroup, public IScrollRectLayout {
+public:
+    engine::Handle<engine::RectTransform> content;
+    int passes = 0;
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override { ++passes; }
+    const engine::RectTransform* layoutContent() const override { return content.get(); }
+};
+
+// Catches a scroll view laid out while the rectangle being laid out is its own content.
+TEST_F(LayoutTest, ScrollViewSkipsItsOwnContent) {
+    auto view = Sized("view", root, 100, 100);
+    auto scroll = view->AddComponent<CountingScrollView>();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(view));
+    EXPECT_EQ(scroll->passes, 2);
+    scroll->content = view->GetComponent<engine::RectTransform>();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(view));
+    EXPECT_EQ(scroll->passes, 2);
+}
+
+}  // namespace
+}  // namespace qor
