@@ -2,6 +2,7 @@
 
 #include "foundation/engine_math/fconvert.h"
 #include "gui/core/qor_gui_control.h"
+#include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_gui_services.h"
 #include "gui/toolkit/event_system.h"
 #include "gui/toolkit/execute_events.h"
@@ -48,10 +49,7 @@ QorInputModule::QorInputModule() { pointerStates_.reserve(PointerStateCount); }
 
 // A copy is a fresh module with the template's settings.
 QorInputModule::QorInputModule(const QorInputModule& other)
-    : BaseInputModule(other),
-      pointActionPath(other.pointActionPath),
-      clickActionPath(other.clickActionPath),
-      topControl_(other.topControl_) {
+    : BaseInputModule(other), pointActionPath(other.pointActionPath), clickActionPath(other.clickActionPath) {
     pointerStates_.reserve(PointerStateCount);
 }
 
@@ -287,7 +285,9 @@ bool QorInputModule::ProcessButtonRelease(QorPointerState& state, const GameObje
 
 bool QorInputModule::CheckShouldSendClickSpace(QorPointerState& state, const GameObjectRef& currentObject) {
     if (ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentObject)) return false;
-    QorGuiControl* top = topControl_ ? topControl_() : nullptr;
+    // The topmost active control under the main canvas takes the click on space.
+    QorGuiManager* manager = guiManager();
+    QorGuiControl* top = manager != nullptr ? manager->GetTopControl() : nullptr;
     if (top == nullptr) return false;
     AddEvent(state, top->gameObject().handle(), EventType::ClickOnSpace, state.eventData->position);
     return true;

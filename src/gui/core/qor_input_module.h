@@ -8,7 +8,6 @@
 // Live, OnPoint and OnClick change the pointer state at once (position,
 // button, raycasts, press and drag bookkeeping) so later callbacks of the same
 // step see them; executing the records repeats those changes.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,9 +59,6 @@ public:
     // current run's. The manager must outlive its setting.
     void SetGuiManager(QorGuiManager* manager) { manager_ = manager; }
     QorGuiManager* guiManager() const;
-    // The topmost active control under the main canvas, which a release over
-    // nothing clickable reports as a click on space; none without a query.
-    void SetTopControlQuery(std::function<QorGuiControl*()> query) { topControl_ = std::move(query); }
 
 protected:
     void OnCreated() override;
@@ -90,7 +86,6 @@ private:
     std::vector<std::unique_ptr<QorPointerState>> pointerStates_;
     std::vector<QorEventInfo> tempEventInfos_;
     QorGuiManager* manager_ = nullptr;
-    std::function<QorGuiControl*()> topControl_;
 };
 
 // The input manager's view of a module copy; Destroy ends the copy's object.

@@ -1,6 +1,7 @@
 #include "gui/toolkit/base_input_module.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "gui/toolkit/event_system.h"
 #include "gui/toolkit/execute_events.h"
@@ -9,6 +10,20 @@
 namespace qor {
 
 EventSystem* BaseInputModule::eventSystem() const { return m_EventSystem.get(); }
+
+BaseInput& BaseInputModule::input() const {
+    if (m_InputOverride) return *m_InputOverride;
+    if (m_DefaultInput) return *m_DefaultInput;
+    // A subclass of BaseInput on the object is someone's override, not the default.
+    for (const auto& candidate : gameObject().GetComponents<BaseInput>()) {
+        if (typeid(*candidate) == typeid(BaseInput)) {
+            m_DefaultInput = candidate;
+            return *m_DefaultInput;
+        }
+    }
+    m_DefaultInput = gameObject().AddComponent<BaseInput>();
+    return *m_DefaultInput;
+}
 
 void BaseInputModule::OnEnabled() {
     UIBehaviour::OnEnabled();

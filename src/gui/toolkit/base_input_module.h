@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/toolkit/base_input.h"
 #include "gui/toolkit/event_data.h"
 #include "gui/toolkit/event_system.h"
 #include "gui/toolkit/ui_behaviour.h"
@@ -34,6 +35,13 @@ public:
     // The event system on the module's object; null before it is enabled.
     EventSystem* eventSystem() const;
 
+    // The override when one is set; otherwise the object's own BaseInput of
+    // exactly that class, added to the object when it has none. Valid while
+    // that component lives.
+    BaseInput& input() const;
+    const engine::Handle<BaseInput>& inputOverride() const { return m_InputOverride; }
+    void SetInputOverride(engine::Handle<BaseInput> value) { m_InputOverride = std::move(value); }
+
 protected:
     BaseInputModule() = default;
     // A copy starts without event system or cached records.
@@ -47,6 +55,8 @@ private:
     std::unique_ptr<AxisEventData> m_AxisEventData;
     engine::Handle<EventSystem> m_EventSystem;
     std::unique_ptr<BaseEventData> m_BaseEventData;
+    engine::Handle<BaseInput> m_InputOverride;
+    mutable engine::Handle<BaseInput> m_DefaultInput;
 };
 
 }  // namespace qor

@@ -96,6 +96,11 @@ void EventSystem::UpdateModules() {
     gameObject().ForEachComponent<BaseInputModule>([this](BaseInputModule& m, const auto&) {
         if (m.IsActive()) m_SystemInputModules.push_back(&m);
     });
+    // A module that left (disabled or destroyed) must not stay current and be processed.
+    if (m_CurrentInputModule != nullptr && std::find(m_SystemInputModules.begin(), m_SystemInputModules.end(),
+                                                     m_CurrentInputModule) == m_SystemInputModules.end()) {
+        ChangeEventModule(nullptr);
+    }
 }
 
 void EventSystem::OnEnabled() {

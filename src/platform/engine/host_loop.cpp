@@ -53,6 +53,7 @@ void HostLoop::Tick() {
     RunPhase([](FrameListener& l) { l.FrameLateUpdate(); });
     RunPhase([](FrameListener& l) { l.FrameEnd(); });
     keyboard_.EndFrame();
+    legacyInput_.EndFrame();
     if (compact_) {
         std::erase(listeners_, nullptr);
         compact_ = false;

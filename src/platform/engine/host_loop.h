@@ -8,6 +8,7 @@
 #include "platform/engine/device_info.h"
 #include "platform/engine/frame_time.h"
 #include "platform/engine/keyboard.h"
+#include "platform/engine/legacy_input.h"
 #include "platform/engine/preferences.h"
 
 namespace qor::engine {
@@ -37,7 +38,7 @@ public:
     static HostLoop* instance();
 
     // One engine frame: times, then every listener's update, late update and
-    // frame end, then the key edges of the frame are cleared.
+    // frame end, then the key, button and scroll edges of the frame are cleared.
     void Tick();
 
     // The listener is not owned and must be removed before it dies. Adding or
@@ -50,6 +51,8 @@ public:
     const FrameTime& time() const { return time_; }
     Keyboard& keyboard() { return keyboard_; }
     const Keyboard& keyboard() const { return keyboard_; }
+    LegacyInput& legacyInput() { return legacyInput_; }
+    const LegacyInput& legacyInput() const { return legacyInput_; }
     DeviceInfo& device() { return device_; }
     const DeviceInfo& device() const { return device_; }
     Preferences& preferences() { return preferences_; }
@@ -67,6 +70,7 @@ private:
     const Clock& clock_;
     FrameTime time_;
     Keyboard keyboard_;
+    LegacyInput legacyInput_;
     DeviceInfo device_;
     Preferences preferences_;
     std::filesystem::path dataPath_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qor_service.h"
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_gui_services.h"
@@ -78,12 +79,27 @@ private:
     Calls* calls_;
 };
 
+// The GUI manager's main canvas template, installed while the world lives.
+struct MainCanvasResources {
+    engine::Scene templates{engine::Scene::Storage{}, "Templates"};
+    engine::MemoryResources resources;
+    engine::Resources* previous;
+    MainCanvasResources() : previous(engine::Resources::SetCurrent(&resources)) {
+        auto main = templates.CreateObject("Vexa_MainCanvas");
+        main->AddComponent<engine::RectTransform>();
+        main->AddComponent<engine::Canvas>();
+        resources.Add("Vexa_MainCanvas", main);
+    }
+    ~MainCanvasResources() { engine::Resources::SetCurrent(previous); }
+};
+
 // One interface: a canvas with controls, an event system with the module.
 struct World {
     engine::ManualClock clock;
     engine::HostLoop loop{clock};
-    QorGuiManager manager{"Vexa"};
     engine::Scene scene{"UI", &loop};
+    MainCanvasResources content;
+    QorGuiManager manager{"Vexa"};
     Calls calls;
     engine::Handle<engine::GameObject> canvas;
     engine::Handle<QorInputModule> module;
@@ -273,10 +289,12 @@ TEST_F(InputModuleTest, PointerStatesAreReusedGrownAndEmptied) {
 }
 
 // Catches a release over nothing clickable that is lost instead of reaching
-// the topmost control as a click on space.
+// the GUI manager's topmost control as a click on space.
 TEST_F(InputModuleTest, ReleaseOverNothingClickableClicksOnSpace) {
+    ASSERT_NE(w.manager.mainCanvas(), nullptr);
     auto* top = w.Add<TapControl>("window", 20, 900, 900);
-    w.module->SetTopControlQuery([top] { return static_cast<QorGuiControl*>(top); });
+    w.Add<TapControl>("under", 21, 900, 900)->transform().SetParent(&w.manager.mainCanvas()->transform(), false);
+    top->transform().SetParent(&w.manager.mainCanvas()->transform(), false);
     w.module->OnPoint(PointAt(700, 700), kMouse);
     w.module->OnClick(Press(true), kMouse);
     w.Step();
@@ -393,6 +411,37 @@ TEST(InputModuleTemplateTest, TheManagerGetsACopyOfTheTemplate) {
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
     EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 1u);
     engine::Resources::SetCurrent(previous);
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches pointer data without a raycast module that gets no camera, or one
+// other than the current run's GUI camera, and a camera kept after the run ends.
+TEST(GuiCameraSourceTest, DefaultCameraIsTheRunsGuiCamera) {
+    engine::LogCapture log;
+    engine::ManualClock clock;
+    engine::HostLoop loop{clock};
+    engine::Scene scene{"Game", &loop};
+    auto tagged = scene.CreateObject("UICameraObject");
+    tagged->SetTag(QorGuiManager::UICameraTag);
+    auto camera = tagged->AddComponent<engine::Camera>();
+    QorGuiManagerFactory factory;
+    QorGuiCameraSource source;
+    QorService<IQorGuiManagerFactory>::Scope installedFactory(&factory);
+    QorService<IQorGuiCameraSource>::Scope installedSource(&source);
+    PointerEventData data(nullptr);
+    {
+        QorGame game("Vexa");
+        EXPECT_EQ(PointerEventData::defaultUICamera(), camera.get());
+        EXPECT_EQ(data.enterEventCamera(), camera.get());
+        EXPECT_EQ(data.pressEventCamera(), camera.get());
+        game.Dispose();
+    }
+    EXPECT_EQ(PointerEventData::defaultUICamera(), nullptr);
 }
 
 }  // namespace

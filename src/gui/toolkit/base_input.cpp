@@ -1,0 +1,12 @@
+#include "gui/toolkit/base_input.h"
+
+#include "platform/engine/host_loop.h"
+
+namespace qor {
+
+engine::LegacyInput* BaseInput::legacy() {
+    engine::HostLoop* loop = engine::HostLoop::instance();
+    return loop != nullptr ? &loop->legacyInput() : nullptr;
+}
+
+}  // namespace qor
