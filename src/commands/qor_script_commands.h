@@ -7,7 +7,7 @@
 
 namespace qor {
 
-// "addComp", "removeComp", then "aaInstantiate" and "aaDestroy".
+// "addComp", "removeComp", "aaInstantiate", "aaDestroy", then "mainCameraRenderer".
 std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands();
 
 }  // namespace qor

@@ -211,6 +211,8 @@ public:
     int targetDisplay = 0;
     // Renders into this texture instead of the screen when set.
     Handle<RenderTexture> targetTexture;
+    // Game unless an editor or reflection camera (render_pipeline.h's CameraType bits).
+    int cameraType = 1;
     // The size rendered at: the target texture's, else pixelWidth/pixelHeight when
     // set, else the screen's (screen.h).
     int targetPixelWidth() const;

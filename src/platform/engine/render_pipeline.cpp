@@ -26,6 +26,87 @@ void CommandBuffer::DisableShaderKeyword(const std::string& keyword) {
     commands_.emplace_back([keyword] { Shader::DisableKeyword(keyword); });
 }
 
+const char* ClearFlagName(ClearFlag flag) {
+    switch (flag) {
+        case ClearFlag::None: return "None";
+        case ClearFlag::Color: return "Color";
+        case ClearFlag::Depth: return "Depth";
+        case ClearFlag::Stencil: return "Stencil";
+        case ClearFlag::All: return "All";
+    }
+    return "Mixed";
+}
+
+namespace {
+
+std::string NameOf(const RTHandlePtr& handle) { return handle ? handle->name : std::string("none"); }
+
+std::string ColorText(const Color& c) {
+    auto f = [](float v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return s;
+    };
+    return "(" + f(c.r) + ", " + f(c.g) + ", " + f(c.b) + ", " + f(c.a) + ")";
+}
+
+}  // namespace
+
+// Headless, only the render log sees these commands: while it is off nothing is
+// recorded, so a frame allocates nothing for them.
+void CommandBuffer::ClearRenderTarget(ClearFlag flags, const Color& color) {
+    if (!RenderLog::enabled()) return;
+    commands_.emplace_back(
+        [line = std::string("clear ") + ClearFlagName(flags) + " " + ColorText(color)] { RenderLog::Add(line); });
+}
+void CommandBuffer::SetRenderTarget(const RTHandlePtr& color, const RTHandlePtr& depth) {
+    if (!RenderLog::enabled()) return;
+    std::string line = "target " + NameOf(color);
+    if (depth) line += " + " + depth->name;
+    commands_.emplace_back([line] { RenderLog::Add(line); });
+}
+void CommandBuffer::Blit(const RTHandlePtr& source, const RTHandlePtr& destination, FilterMode filter,
+                         const std::string& material, int pass) {
+    if (!RenderLog::enabled()) return;
+    std::string line = "blit " + NameOf(source) + " -> " + NameOf(destination) +
+                       (filter == FilterMode::Point ? " point" : " bilinear");
+    if (!material.empty()) line += " material " + material + " pass " + std::to_string(pass);
+    commands_.emplace_back([line] { RenderLog::Add(line); });
+}
+void CommandBuffer::SetGlobalTexture(const std::string& id, const RTHandlePtr& handle) {
+    commands_.emplace_back([id, handle] { GlobalTextures::Set(id, handle); });
+}
+void CommandBuffer::BeginSample(const std::string& sample) {
+    if (!RenderLog::enabled()) return;
+    commands_.emplace_back([line = "begin " + sample] { RenderLog::Add(line); });
+}
+void CommandBuffer::EndSample(const std::string& sample) {
+    if (!RenderLog::enabled()) return;
+    commands_.emplace_back([line = "end " + sample] { RenderLog::Add(line); });
+}
+void CommandBuffer::DrawRenderers(const DrawRenderersSettings& settings) {
+    if (!RenderLog::enabled()) return;
+    std::string line = std::string("draw ") + (settings.queue == RenderQueueType::Opaque ? "opaque" : "transparent") +
+                       " layers " + std::to_string(settings.layerMask) + " passes ";
+    for (std::size_t i = 0; i < settings.shaderPassNames.size(); ++i)
+        line += (i == 0 ? "" : ",") + settings.shaderPassNames[i];
+    if (!settings.overrideMaterial.empty())
+        line +=
+            " override " + settings.overrideMaterial + " pass " + std::to_string(settings.overrideMaterialPassIndex);
+    if (settings.perObjectData == PerObjectData::None) line += " no per-object data";
+    commands_.emplace_back([line] { RenderLog::Add(line); });
+}
+void CommandBuffer::DrawSkybox(const std::string& cameraName) {
+    if (!RenderLog::enabled()) return;
+    commands_.emplace_back([line = "skybox " + cameraName] { RenderLog::Add(line); });
+}
+
+RenderPipelineSettings& RenderPipelineSettings::current() {
+    static RenderPipelineSettings settings;
+    return settings;
+}
+
 namespace {
 struct Pool {
     std::vector<std::unique_ptr<CommandBuffer>> idle;
@@ -75,10 +156,22 @@ void RenderPipeline::AddFeature(std::shared_ptr<ScriptableRendererFeature> featu
 void RenderPipeline::RenderCamera(Camera& camera) {
     RenderingData data;
     data.camera = &camera;
+    data.cameraType = static_cast<CameraType>(camera.cameraType);
+    data.cameraTargetDescriptor.width = camera.targetPixelWidth();
+    data.cameraTargetDescriptor.height = camera.targetPixelHeight();
+    data.cameraTargetDescriptor.depthBufferBits = 32;
+    data.cameraColorTarget = RTHandles::CameraTarget();
     data.mainLight = FindMainLight();
     renderer_.passes_.clear();
     for (const auto& feature : features_) {
         if (feature->isActive) feature->AddRenderPasses(renderer_, data);
+    }
+    for (ScriptableRenderPass* pass : renderer_.passes_) {
+        pass->ConfigureTarget(data.cameraColorTarget);
+        pass->ConfigureClear(ClearFlag::None, Color{0.0f, 0.0f, 0.0f, 0.0f});
+    }
+    for (const auto& feature : features_) {
+        if (feature->isActive) feature->SetupRenderPasses(renderer_, data);
     }
     std::stable_sort(renderer_.passes_.begin(), renderer_.passes_.end(),
                      [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) {
@@ -87,6 +180,8 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     CommandBuffer* setup = CommandBufferPool::Get("Camera Setup");
     for (ScriptableRenderPass* pass : renderer_.passes_) {
         pass->OnCameraSetup(*setup, data);
+        setup->SetRenderTarget(pass->colorTarget_, pass->depthTarget_);
+        if (pass->clearFlag_ != ClearFlag::None) setup->ClearRenderTarget(pass->clearFlag_, pass->clearColor_);
         context_.ExecuteCommandBuffer(*setup);
         setup->Clear();
         pass->Execute(context_, data);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/math_types.h"
+#include "platform/engine/render_targets.h"
 #include "platform/engine/shader_globals.h"
 
 namespace qor::engine {
@@ -35,7 +36,27 @@ enum class RenderPassEvent : int {
     AfterRendering = 1000,
 };
 
-// A list of commands, run in order when executed.
+// Which parts of a target a clear touches (the engine's bits).
+enum class ClearFlag : int { None = 0, Color = 1, Depth = 2, Stencil = 4, All = 7 };
+const char* ClearFlagName(ClearFlag flag);
+
+enum class RenderQueueType : int { Opaque = 0, Transparent = 1 };
+enum class PerObjectData : int { None = 0, Default = 1 };
+
+// What a draw of the camera's culled renderers selects and how it draws them.
+struct DrawRenderersSettings {
+    std::vector<std::string> shaderPassNames;
+    RenderQueueType queue = RenderQueueType::Opaque;
+    int layerMask = -1;
+    std::string overrideMaterial;  // "" for none
+    int overrideMaterialPassIndex = 0;
+    PerObjectData perObjectData = PerObjectData::Default;
+    bool depthOverride = false;
+    bool stencilOverride = false;
+};
+
+// A list of commands, run in order when executed. Render commands append their
+// line to the render log when they run.
 class CommandBuffer {
 public:
     std::string name;
@@ -46,6 +67,22 @@ public:
     void SetGlobalMatrix(const std::string& id, const Matrix4x4& value);
     void EnableShaderKeyword(const std::string& keyword);
     void DisableShaderKeyword(const std::string& keyword);
+    // "clear <flags> (r, g, b, a)"
+    void ClearRenderTarget(ClearFlag flags, const Color& color);
+    // "target <colour>[ + <depth>]"
+    void SetRenderTarget(const RTHandlePtr& color, const RTHandlePtr& depth = nullptr);
+    // "blit <source> -> <destination> <point|bilinear>[ material <name> pass <n>]"
+    void Blit(const RTHandlePtr& source, const RTHandlePtr& destination, FilterMode filter = FilterMode::Point,
+              const std::string& material = {}, int pass = 0);
+    // "global texture <name> = <handle>"
+    void SetGlobalTexture(const std::string& name, const RTHandlePtr& handle);
+    // "begin <name>" / "end <name>"
+    void BeginSample(const std::string& name);
+    void EndSample(const std::string& name);
+    // "draw <queue> layers <mask> passes <a,b>[ override <material>][ no per-object data]"
+    void DrawRenderers(const DrawRenderersSettings& settings);
+    // "skybox <camera>"
+    void DrawSkybox(const std::string& cameraName);
     void Clear() { commands_.clear(); }
     std::size_t commandCount() const { return commands_.size(); }
 
@@ -70,8 +107,28 @@ public:
     void ExecuteCommandBuffer(const CommandBuffer& buffer) const;
 };
 
+// The kinds of camera the pipeline renders (the engine's bits).
+enum class CameraType : int { Game = 1, SceneView = 2, Preview = 4, VR = 8, Reflection = 16 };
+
+// The pipeline asset's settings that features read.
+struct RenderPipelineSettings {
+    // The scale code of the scene's colour textures (1 full, 2 half; see DownSample).
+    int opaqueDownsampling = 2;
+    bool supportsCameraDepthTexture = true;
+    bool supportsCameraOpaqueTexture = true;
+    float renderScale = 1.0f;
+    // The renderers configured, by index.
+    int rendererCount = 5;
+    // The pipeline's current settings; valid for the process.
+    static RenderPipelineSettings& current();
+};
+
 struct RenderingData {
     Camera* camera = nullptr;
+    CameraType cameraType = CameraType::Game;
+    // The camera's target: its pixel size, default colour format, 32-bit depth.
+    RenderTextureDescriptor cameraTargetDescriptor;
+    RTHandlePtr cameraColorTarget;
     // The main light, or null.
     Light* mainLight = nullptr;
 };
@@ -80,9 +137,29 @@ class ScriptableRenderPass {
 public:
     virtual ~ScriptableRenderPass() = default;
     RenderPassEvent renderPassEvent = RenderPassEvent::AfterRenderingOpaques;
+    // Where the pass draws and what it clears first, applied before it runs;
+    // reset to the camera's target and no clear for every camera.
+    void ConfigureTarget(const RTHandlePtr& color, const RTHandlePtr& depth = nullptr) {
+        colorTarget_ = color;
+        depthTarget_ = depth;
+    }
+    void ConfigureClear(ClearFlag flag, const Color& color) {
+        clearFlag_ = flag;
+        clearColor_ = color;
+    }
+    const RTHandlePtr& colorTarget() const { return colorTarget_; }
+    const RTHandlePtr& depthTarget() const { return depthTarget_; }
+    ClearFlag clearFlag() const { return clearFlag_; }
     virtual void OnCameraSetup(CommandBuffer&, const RenderingData&) {}
     virtual void Execute(ScriptableRenderContext& context, RenderingData& renderingData) = 0;
     virtual void OnCameraCleanup(CommandBuffer&) {}
+
+private:
+    friend class RenderPipeline;
+    RTHandlePtr colorTarget_;
+    RTHandlePtr depthTarget_;
+    ClearFlag clearFlag_ = ClearFlag::None;
+    Color clearColor_{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class ScriptableRenderer {
@@ -102,6 +179,8 @@ public:
     bool isActive = true;
     virtual void Create() = 0;
     virtual void AddRenderPasses(ScriptableRenderer& renderer, RenderingData& renderingData) = 0;
+    // After every feature enqueued its passes, before any runs (all cameras).
+    virtual void SetupRenderPasses(ScriptableRenderer&, const RenderingData&) {}
     virtual void Dispose() {}
 };
 
@@ -114,7 +193,8 @@ public:
 
     // Creates the feature and keeps it for every camera.
     void AddFeature(std::shared_ptr<ScriptableRendererFeature> feature);
-    // One camera's render: active features asked for passes, then the passes run.
+    // One camera's render: active features asked for passes and set them up,
+    // then the passes run.
     void RenderCamera(Camera& camera);
     const std::vector<std::shared_ptr<ScriptableRendererFeature>>& features() const { return features_; }
 

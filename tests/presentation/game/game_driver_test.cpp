@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "data/load/qor_map_manager.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/render_objects.h"
+#include "platform/engine/render_pipeline.h"
+#include "platform/engine/scene.h"
+#include "presentation/game/main_camera_renderer_command.h"
 #include "presentation/game/qor_asset_instantiate_commands.h"
 #include "presentation/game/vexa_scripted_unity_manager.h"
 #include "script/lua_fixture.h"
@@ -58,6 +65,106 @@ TEST_F(QorAssetInstantiateCommandsTest, CreatorsReadThePathAndRunsDoNothing) {
             command->Run(L);
             EXPECT_EQ(QorLuaLib::lua_gettop(L), before);
             QorLuaLib::lua_pop(L, 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+class MainCameraRendererTest : public testing::LuaTest {
+protected:
+    void SetUp() override {
+        LuaTest::SetUp();
+        engine::RenderPipelineSettings::current() = {};
+    }
+    engine::Handle<engine::CameraRenderData> MainCamera() {
+        auto go = scene.CreateObject("MainCamera");
+        go->SetTag("MainCamera");
+        go->AddComponent<engine::Camera>();
+        return go->AddComponent<engine::CameraRenderData>();
+    }
+    // Creates the command from the table and runs it, as the command list does.
+    void Issue(const std::string& table) {
+        Push(table);
+        ScriptCommandCreator_MainCameraRenderer creator;
+        QorScriptCommand<>* command = creator.ThreadedCreateCommand(L, nullptr);
+        QorLuaLib::lua_pop(L, 1);
+        ASSERT_NE(command, nullptr);
+        command->Run(L);
+    }
+    struct State {
+        int renderer;
+        bool shadows;
+        bool post;
+        bool stopped;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    static State Of(const engine::CameraRenderData& data) {
+        return {data.rendererIndex, data.renderShadows, data.renderPostProcessing,
+                QorMapManager::isStopMainCameraRender};
+    }
+
+    engine::Scene scene{"Game"};
+    engine::LogCapture log;
+};
+
+// Catches the no-map renderer undone by the next map load, another renderer
+// that the map manager may no longer switch, and the texture requests left on.
+TEST_F(MainCameraRendererTest, RendererFourHoldsThroughMapLoadsAndOthersFollowTheMaps) {
+    const auto data = MainCamera();
+    QorMapManager maps;
+    maps.unloadScene = [](const std::string&) {};
+    Issue("{type = 'mainCameraRenderer', rendererId = 4}");
+    maps.AddMap(std::make_shared<QorMap>("City"));
+    EXPECT_EQ(Of(*data), (State{4, false, false, true}));
+    EXPECT_EQ(data->requiresDepthOption, engine::CameraOverrideOption::Off);
+    EXPECT_EQ(data->requiresColorOption, engine::CameraOverrideOption::Off);
+
+    Issue("{type = 'mainCameraRenderer', rendererId = 0}");
+    EXPECT_EQ(Of(*data), (State{0, true, true, false}));
+    EXPECT_EQ(data->requiresDepthOption, engine::CameraOverrideOption::UsePipelineSettings);
+    maps.Unload("City");
+    EXPECT_EQ(Of(*data), (State{4, false, false, false})) << "the map manager's state for no map";
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+}
+
+// Catches an unknown renderer, an unreadable id or a missing main camera that
+// changes the camera or the map manager's switch instead of one clear error.
+TEST_F(MainCameraRendererTest, BadInputChangesNothing) {
+    struct Case {
+        const char* table;
+        bool withCamera;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{rendererId = 99}", true, "no renderer has the id 99"},
+        {"{rendererId = 'four'}", true, "rendererId is missing or not a number"},
+        {"{}", true, "rendererId is missing or not a number"},
+        {"{rendererId = 4}", false, "there is no main camera"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        engine::Scene own{"Own"};
+        engine::Handle<engine::CameraRenderData> data;
+        if (c.withCamera) {
+            auto go = own.CreateObject("MainCamera");
+            go->SetTag("MainCamera");
+            go->AddComponent<engine::Camera>();
+            data = go->AddComponent<engine::CameraRenderData>();
+            data->rendererIndex = 2;
+        }
+        QorMapManager::isStopMainCameraRender = false;
+        log.Clear();
+        Issue(c.table);
+        ASSERT_EQ(log.Count(engine::LogSeverity::Error), 1u);
+        EXPECT_NE(log.Entries().back().message.find(c.error), std::string::npos) << log.Entries().back().message;
+        EXPECT_FALSE(QorMapManager::isStopMainCameraRender);
+        if (data) {
+            EXPECT_EQ(Of(*data), (State{2, true, false, false}));
         }
     }
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The game's down-sampling choices: codes (not divisors) and their scales.
+namespace qor {
+
+enum class DownSample : int {
+    None = 1,
+    Half = 2,
+    Quarter = 4,
+    EightyPercent = 5,
+    SeventyPercent = 7,
+    SixtyPercent = 8,
+    FortyPercent = 10,
+    TwentyPercent = 20,
+    TenPercent = 40,
+};
+
+struct DownSampleUtil {
+    // The scale of a code; OutOfRangeError naming "sample" for any other value.
+    static float GetPercent(DownSample sample);
+    // The scaled length, truncated toward zero.
+    static int GetLength(int length, DownSample sample);
+};
+
+}  // namespace qor

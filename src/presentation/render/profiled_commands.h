@@ -1,0 +1,23 @@
+#pragma once
+// The passes' common shape: a pooled command list, a profiling scope around what
+// `body` records, executed and returned to the pool.
+#include <string>
+
+#include "platform/engine/render_pipeline.h"
+
+namespace qor {
+
+template <class F>
+void RunProfiled(engine::ScriptableRenderContext& context, const std::string& listName, const std::string& sample,
+                 F&& body) {
+    engine::CommandBuffer* cmd = engine::CommandBufferPool::Get(listName);
+    cmd->BeginSample(sample);
+    body(*cmd);
+    context.ExecuteCommandBuffer(*cmd);
+    cmd->Clear();
+    cmd->EndSample(sample);
+    context.ExecuteCommandBuffer(*cmd);
+    engine::CommandBufferPool::Release(cmd);
+}
+
+}  // namespace qor
