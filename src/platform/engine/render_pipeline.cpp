@@ -7,8 +7,29 @@
 
 namespace qor::engine {
 
+namespace {
+
+std::string NameOf(const RTHandlePtr& handle) { return handle ? handle->name : std::string("none"); }
+
+// Shortest plain form: 1.5, 0, 0.25.
+std::string FloatText(float v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+std::string ColorText(const Color& c) {
+    return "(" + FloatText(c.r) + ", " + FloatText(c.g) + ", " + FloatText(c.b) + ", " + FloatText(c.a) + ")";
+}
+
+}  // namespace
+
 void CommandBuffer::SetGlobalFloat(const std::string& id, float value) {
-    commands_.emplace_back([id, value] { Shader::SetGlobalFloat(id, value); });
+    commands_.emplace_back([id, value] {
+        Shader::SetGlobalFloat(id, value);
+        if (RenderLog::enabled()) RenderLog::Add("global float " + id + " = " + FloatText(value));
+    });
 }
 void CommandBuffer::SetGlobalVector(const std::string& id, const Vector4& value) {
     commands_.emplace_back([id, value] { Shader::SetGlobalVector(id, value); });
@@ -36,22 +57,6 @@ const char* ClearFlagName(ClearFlag flag) {
     }
     return "Mixed";
 }
-
-namespace {
-
-std::string NameOf(const RTHandlePtr& handle) { return handle ? handle->name : std::string("none"); }
-
-std::string ColorText(const Color& c) {
-    auto f = [](float v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        return s;
-    };
-    return "(" + f(c.r) + ", " + f(c.g) + ", " + f(c.b) + ", " + f(c.a) + ")";
-}
-
-}  // namespace
 
 // Headless, only the render log sees these commands: while it is off nothing is
 // recorded, so a frame allocates nothing for them.
