@@ -7,7 +7,9 @@
 #include "data/qor_custom_text_mesh.h"
 #include "foundation/util/qor_service.h"
 #include "gui/toolkit/graphic.h"
+#include "gui/toolkit/mask.h"
 #include "gui/tween/colour_sections.h"
+#include "gui/tween/mask_sections.h"
 #include "gui/tween/move_section.h"
 #include "gui/tween/signal_sections.h"
 #include "gui/tween/transform_sections.h"
@@ -374,6 +376,35 @@ TEST_F(SectionKindsTest, PunchesAndShakesComeBack) {
     EXPECT_TRUE(moved);
     Frames(3, 0.1);
     ExpectNear(Rect().anchoredPosition, {4, 4});
+}
+
+// Catches softness rounded instead of truncated toward zero, and padding steps
+// that wait for the delay with "from" (the mask kinds jump).
+TEST_F(SectionKindsTest, MaskPaddingAndSoftness) {
+    auto mask = go->AddComponent<RectMask2D>();
+    RectMaskSoftness& soft = Add<RectMaskSoftness>();
+    soft.to = {2.9f, 3.9f};
+    Play();
+    Frames(5, 0.25);
+    EXPECT_EQ(mask->softness(), (Vector2{2, 3}));
+    soft.to = {-2.9f, 2.9f};  // the mask stores a negative softness as 0
+    Play();
+    Frames(5, 0.25);
+    EXPECT_EQ(mask->softness(), (Vector2{0, 2}));
+    manager->Stop();
+    EXPECT_EQ(mask->softness(), (Vector2{0, 0}));
+
+    Restart();
+    RectMask& padding = Add<RectMask>();
+    padding.sequence = padding.from = true;
+    padding.delay = 0.5f;
+    padding.sequenceData = {{{1.0f, kLinear}, {4, 4, 4, 4}}};
+    Play();
+    EXPECT_EQ(mask->padding(), (engine::Vector4{4, 4, 4, 4}));
+    Frames(4, 0.25);
+    EXPECT_NEAR(mask->padding().x, 2.0f, 1e-3f);
+    manager->Stop();
+    EXPECT_EQ(mask->padding(), (engine::Vector4{}));
 }
 
 // Catches one section lacking its component stopping the others.
