@@ -45,14 +45,16 @@ struct Reader {
 
 bool ReadValue(lua_State* L, Reader& r, int depth);
 
-bool ReadString(Reader& r, std::string& out) {
+// The string's bytes stay in the buffer: valid as long as the content.
+bool ReadString(Reader& r, const char*& text, size_t& length) {
     uint32_t n = 0;
     if (!r.U32(n)) return false;
     if (n > r.left) {
         r.error = "a string runs past the end of the content";
         return false;
     }
-    out.assign(reinterpret_cast<const char*>(r.p), n);
+    text = reinterpret_cast<const char*>(r.p);
+    length = n;
     r.p += n;
     r.left -= n;
     return true;
@@ -106,15 +108,17 @@ bool ReadValue(lua_State* L, Reader& r, int depth) {
         }
         case 's':
         case 'r': {
-            std::string s;
-            if (!ReadString(r, s)) return false;
+            const char* text = nullptr;
+            size_t length = 0;
+            if (!ReadString(r, text, length)) return false;
             if (tag == 's') {
-                lua_pushlstring(L, s.data(), s.size());
+                lua_pushlstring(L, text, length);
                 return true;
             }
             // A reference to another definition, whose table is already generated.
+            const std::string name(text, length);
             PushRegistryTable(L, kConfsKey);
-            if (lua_getfield(L, -1, s.c_str()) != LUA_TTABLE || lua_getfield(L, -1, "table") == LUA_TNIL) {
+            if (lua_getfield(L, -1, name.c_str()) != LUA_TTABLE || lua_getfield(L, -1, "table") == LUA_TNIL) {
                 r.error = "a referenced definition has no table";
                 return false;
             }
