@@ -17,15 +17,18 @@ namespace {
 
 std::string NameOf(const QorGuiControl* control) { return control ? control->gameObject().name() : std::string(); }
 
-// The table at `index` read as a control id; nullopt (logged) when it is no integer.
-std::optional<std::int64_t> ReadControlId(lua_State* L, int index, const std::string& owner) {
+// The table at `index` read as a control id; nullopt (logged, naming the control
+// `owner()` names) when it is no integer. The name is only made for the message:
+// ids are read for every control pushed or popped in every step.
+template <class Owner>
+std::optional<std::int64_t> ReadControlId(lua_State* L, int index, Owner&& owner) {
     Lua::lua_getfield(L, index, "controlId");
     int isnum = 0;
     const std::int64_t id = Lua::lua_tointegerx(L, -1, &isnum);
     const int type = Lua::lua_type(L, -1);
     Lua::lua_pop(L, 1);
     if (!isnum || type != Lua::LUA_TNUMBER) {
-        QorLogger::Error({"QOR", "Gui"}, "Control '{0}' has a \"controlId\" of type {1}", owner,
+        QorLogger::Error({"QOR", "Gui"}, "Control '{0}' has a \"controlId\" of type {1}", owner(),
                          Lua::lua_typename(L, type));
         return std::nullopt;
     }
@@ -265,7 +268,7 @@ void QorGuiControl::ThreadedInitialize(lua_State* L) {
         }
         const int entry = Lua::lua_gettop(L);
         const std::string name = ReadName(L, entry);
-        const auto id = ReadControlId(L, entry, name);
+        const auto id = ReadControlId(L, entry, [&] { return name; });
         if (!id) {
             Lua::lua_pop(L, 1);
             continue;
@@ -292,11 +295,12 @@ void QorGuiControl::ThreadedInitialize(lua_State* L) {
 
 void QorGuiControl::ThreadedPushToLua(lua_State* L, QorGuiControlData& data) {
     if (PushTable(L)) {
-        const std::string name = ReadName(L, -1);
-        const auto id = ReadControlId(L, -1, name);
+        const int table = Lua::lua_gettop(L);
+        const auto id = ReadControlId(L, table, [&] { return ReadName(L, table); });
         if (id && *id != controlId_)
-            engine::LogError(
-                Format("ControlId mismatch when pushing data to lua. {0}: {1} => {2}", name, controlId_, *id), this);
+            engine::LogError(Format("ControlId mismatch when pushing data to lua. {0}: {1} => {2}", ReadName(L, table),
+                                    controlId_, *id),
+                             this);
         Lua::lua_pop(L, 1);
     }
     data.ClearPerFrameData();
@@ -304,7 +308,7 @@ void QorGuiControl::ThreadedPushToLua(lua_State* L, QorGuiControlData& data) {
 
 QorGuiControlData& QorGuiControl::ThreadedPopFromLua(lua_State* L) {
     QorGuiControlData& data = luaData();
-    const auto id = ReadControlId(L, -1, ObjectName());
+    const auto id = ReadControlId(L, -1, [&] { return ObjectName(); });
     data.controlId = id && *id >= INT32_MIN && *id <= INT32_MAX ? static_cast<int>(*id) : InvalidControlId;
     if (hint.show) {
         Lua::lua_getfield(L, -1, "hintActive");
