@@ -109,12 +109,8 @@ public:
 
     // T's current store, made (capacity 4) on first use. Main thread only.
     static QorCompCollection& instance() {
-        if (current_ == nullptr) {
-            auto store = std::make_unique<QorCompCollection>(PrivateTag{}, DefaultCapacity);
-            QorCompCollection* raw = store.get();
-            QorCompCollectionManager::AddCollection(std::move(store), typeIndex);
-            current_ = raw;
-        }
+        if (current_ == nullptr) [[unlikely]]
+            return MakeInstance();
         return *current_;
     }
     // T's current store or null; never creates one (safe from worker threads).
@@ -192,7 +188,8 @@ public:
     void Remove(int index) override {
         CheckIndex(index);
         QorSystemManager* manager = QorSystemManager::instance();
-        if (manager == nullptr) throw InvalidOperationError("No system manager is current.");
+        if (manager == nullptr) [[unlikely]]
+            ThrowNoSystemManager();
         const int position = orderPos_[static_cast<std::size_t>(index)];
         QOR_ASSERT(position >= 0, "Remove of a component entry that is not live");
         // Freeing a free entry again would list it twice and hand it out twice.
@@ -286,17 +283,20 @@ public:
 
     // Range-for over live entry indices with the same semantics as Enumerator. The
     // iterator is a walk in progress registered with the store: it is neither copied
-    // nor moved, and lives for the loop.
+    // nor moved, and lives for the loop. Its registered record is kept apart from it
+    // (taken from a free list of records), so the iterator itself never escapes and
+    // its position stays in registers through the loop.
     struct Sentinel {};
     class Iterator {
     public:
-        explicit Iterator(const QorCompCollection& store) : store_(&store), walk_{&store} {
-            store.Attach(walk_);
+        explicit Iterator(const QorCompCollection& store) : store_(&store), walk_(TakeWalkRecord()) {
+            *walk_ = Walk{&store};
+            store.Attach(*walk_);
             found_ = Next();
         }
-        ~Iterator() {
-            if (walk_.store != nullptr) walk_.store->Detach(walk_);
-        }
+        // The record is handed over by value: the iterator's address never leaves the
+        // loop, so the compiler keeps its position in registers.
+        ~Iterator() { CloseWalk(walk_); }
         Iterator(const Iterator&) = delete;
         Iterator& operator=(const Iterator&) = delete;
 
@@ -320,39 +320,69 @@ public:
         bool operator==(Sentinel s) const { return !(*this != s); }
 
     private:
-        // Advance on the walk's own copies of position and skip, kept out of the
-        // registered record so the scan does not wait on its own stores; the record
-        // gets them after each step, and gives them back only when the store moved it.
+        // Scans on the iterator's own copy of its position; the record gets it after
+        // each step. A walk the store has moved (or that still has entries to pass
+        // over) takes the store's full step once, then scans plainly again.
         bool Next() {
-            if (walk_.moved) [[unlikely]] {
-                if (walk_.store == nullptr) return false;
-                walk_.moved = false;
-                position_ = walk_.position;
-                skip_ = walk_.skip;
+            if (walk_->moved) [[unlikely]] {
+                const Step step = NextMoved(*walk_);
+                position_ = step.position;
+                current_ = step.current;
+                return step.found;
             }
             const std::size_t n = store_->order_.size();
             const int* order = store_->order_.data();
-            bool found = false;
-            while (position_ < n) {
-                const int index = order[position_++];
-                if (index < 0) continue;
-                if (skip_ != 0) [[unlikely]] {
-                    --skip_;
+            std::size_t position = position_;
+            while (position < n) {
+                const int index = order[position++];
+                if (index < 0) [[unlikely]] {
                     continue;
                 }
                 current_ = index;
-                found = true;
-                break;
+                position_ = position;
+                walk_->position = position;
+                return true;
             }
-            walk_.position = position_;
-            walk_.skip = skip_;
-            return found;
+            position_ = position;
+            walk_->position = position;
+            return false;
+        }
+        struct Step {
+            bool found;
+            int current;
+            std::size_t position;
+        };
+        [[gnu::noinline]] static Step NextMoved(Walk& walk) {
+            if (walk.store == nullptr) return {false, 0, walk.position};
+            walk.moved = false;
+            int current = 0;
+            const bool found = walk.store->Advance(walk, current);
+            // Entries still to pass over: the next step must take the full path too.
+            if (walk.skip != 0) walk.moved = true;
+            return {found, current, walk.position};
+        }
+
+        // Records outlive any store (a loop's body may clear and free its store), so
+        // they are kept for the process; as many exist as walks were ever nested.
+        static std::vector<Walk*>& FreeWalkRecords() {
+            static auto* const records = new std::vector<Walk*>();  // never freed
+            return *records;
+        }
+        static void CloseWalk(Walk* record) {
+            if (record->store != nullptr) record->store->Detach(*record);
+            FreeWalkRecords().push_back(record);
+        }
+        static Walk* TakeWalkRecord() {
+            std::vector<Walk*>& records = FreeWalkRecords();
+            if (records.empty()) return new Walk{};  // kept for the process, on the free list
+            Walk* walk = records.back();
+            records.pop_back();
+            return walk;
         }
 
         const QorCompCollection* store_;
-        Walk walk_;
+        Walk* walk_;
         std::size_t position_ = 0;
-        std::size_t skip_ = 0;
         int current_ = 0;
         bool found_ = false;
     };
@@ -384,6 +414,16 @@ public:
     };
 
 private:
+    [[gnu::noinline]] static QorCompCollection& MakeInstance() {
+        auto store = std::make_unique<QorCompCollection>(PrivateTag{}, DefaultCapacity);
+        QorCompCollection* raw = store.get();
+        QorCompCollectionManager::AddCollection(std::move(store), typeIndex);
+        current_ = raw;
+        return *raw;
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNoSystemManager() {
+        throw InvalidOperationError("No system manager is current.");
+    }
     void CheckIndex(int index) const {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(capacity_)) [[unlikely]] {
             ThrowOutOfRange(index);
@@ -443,13 +483,16 @@ private:
         order_[static_cast<std::size_t>(position)] = -1;
         orderPos_[static_cast<std::size_t>(index)] = -1;
         ++dead_;
-        for (Walk* walk : walks_) {
-            if (static_cast<std::size_t>(position) < walk->position) {
-                ++walk->skip;
-                walk->moved = true;
+        if (!walks_.empty()) [[unlikely]] {
+            for (Walk* walk : walks_) {
+                if (static_cast<std::size_t>(position) < walk->position) {
+                    ++walk->skip;
+                    walk->moved = true;
+                }
             }
         }
-        if (dead_ >= kMinMarksToCompact && dead_ * 2 >= order_.size()) Compact();
+        if (dead_ >= kMinMarksToCompact && dead_ * 2 >= order_.size()) [[unlikely]]
+            Compact();
     }
 
     // Removes the marks in order; every walk then stands before the same live entry.
@@ -499,9 +542,8 @@ private:
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
         QOR_ASSERT(pins_ == 0, "a component store grew while a reference into it was held");
 #endif
-        std::vector<QorCompEntry<T>> entries(static_cast<std::size_t>(grown));
-        std::move(entries_.begin(), entries_.end(), entries.begin());
-        entries_.swap(entries);
+        // One pass over the new array: the old entries move, only the tail is zeroed.
+        entries_.resize(static_cast<std::size_t>(grown));
         orderPos_.resize(static_cast<std::size_t>(grown), -1);
         capacity_ = grown;
         ++version_;

@@ -21,8 +21,6 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
     if (block == &FreshBlock()) {
         // The first slot handed out in this block: its storage is made now.
         auto made = std::make_unique<Block>();
-        made->indices = std::make_unique_for_overwrite<std::int32_t[]>(
-            static_cast<std::size_t>(QorCompCollectionManager::typeCount) * kBlockSlots);
         block = made.get();
         ownedBlocks_.push_back(std::move(made));
     }
@@ -121,6 +119,16 @@ std::string QorEntityCollection::NameForMessage(QorEntity entity) const {
 
 void QorEntityCollection::ThrowMissingComp(std::string_view typeName, QorEntity entity) const {
     throw ArgumentError("Cannot find comp '" + std::string(typeName) + "' on entity '" + NameForMessage(entity) + "'");
+}
+
+void QorEntityCollection::ThrowHasNone(std::string_view typeName, QorEntity entity) const {
+    throw OutOfRangeError("Cannot remove comp '" + std::string(typeName) + "' from entity '" + NameForMessage(entity) +
+                          "': it has none.");
+}
+
+void QorEntityCollection::ThrowAlreadyHas(std::string_view typeName, QorEntity entity) const {
+    throw InvalidOperationError("Entity '" + NameForMessage(entity) + "' already has comp '" + std::string(typeName) +
+                                "'.");
 }
 
 void QorEntityCollection::ThrowNoSystemManager() { throw InvalidOperationError("No system manager is current."); }

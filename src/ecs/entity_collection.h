@@ -132,10 +132,8 @@ public:
     void RemoveComp(QorEntity entity) {
         // Blocks never move, so the record stays valid whatever the callback creates.
         Slot& slot = CheckedSlot(entity);
-        if ((slot.comps & Bit<T>()) == 0) {
-            throw OutOfRangeError("Cannot remove comp '" + std::string(QorCompTypeName<T>) + "' from entity '" +
-                                  NameForMessage(entity) + "': it has none.");
-        }
+        if ((slot.comps & Bit<T>()) == 0) [[unlikely]]
+            ThrowHasNone(QorCompTypeName<T>, entity);
         const int recorded = IndexAt(entity.id, QorCompTypeIndex<T>);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         if (store.OwnerAt(recorded) == entity) store.Remove(recorded);
@@ -158,9 +156,11 @@ private:
     struct Block {
         std::array<Slot, kBlockSlots> slots{};
         std::array<std::optional<std::string>, kBlockSlots> names{};
-        // Column per type, entry per slot: [ti * kBlockSlots + slot]. Written before
-        // its bit is set and read only while the bit is set, so never initialised.
-        std::unique_ptr<std::int32_t[]> indices;
+        // Column per type, entry per slot, made when a slot of the block first records
+        // that type: a table that uses few of the types keeps few columns. Written
+        // before its bit is set and read only while the bit is set, so never
+        // initialised.
+        std::array<std::unique_ptr<std::int32_t[]>, QorNativeCompTypeCount> indices{};
     };
 
     template <class T>
@@ -180,7 +180,7 @@ private:
     }
     std::int32_t& IndexAt(int id, int typeIndex) const {
         const auto at = static_cast<std::size_t>(id);
-        return blocks_[at / kBlockSlots]->indices[static_cast<std::size_t>(typeIndex) * kBlockSlots + at % kBlockSlots];
+        return blocks_[at / kBlockSlots]->indices[static_cast<std::size_t>(typeIndex)][at % kBlockSlots];
     }
     std::optional<std::string>& NameAt(int id) const {
         const auto at = static_cast<std::size_t>(id);
@@ -206,7 +206,9 @@ private:
     void EnsureCapacity(int expectedCapacity);
     void DestroyEntity(int index);
     std::string NameForMessage(QorEntity entity) const;
-    [[noreturn]] void ThrowMissingComp(std::string_view typeName, QorEntity entity) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void ThrowMissingComp(std::string_view typeName, QorEntity entity) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void ThrowHasNone(std::string_view typeName, QorEntity entity) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void ThrowAlreadyHas(std::string_view typeName, QorEntity entity) const;
     static void RequireSystemManager() {
         if (QorSystemManager::instance() == nullptr) [[unlikely]]
             ThrowNoSystemManager();
@@ -220,17 +222,19 @@ private:
     }
     template <class T>
     void Record(Slot& slot, int id, int index) {
-        IndexAt(id, QorCompTypeIndex<T>) = index;
+        const auto at = static_cast<std::size_t>(id);
+        std::unique_ptr<std::int32_t[]>& column = blocks_[at / kBlockSlots]->indices[QorCompTypeIndex<T>];
+        if (column == nullptr) [[unlikely]]
+            column = std::make_unique_for_overwrite<std::int32_t[]>(kBlockSlots);
+        column[at % kBlockSlots] = index;
         slot.comps |= Bit<T>();
     }
 
     template <class T>
     Slot& PrepareAdd(QorEntity entity) {
         Slot& slot = CheckedSlot(entity);
-        if ((slot.comps & Bit<T>()) != 0) {
-            throw InvalidOperationError("Entity '" + NameForMessage(entity) + "' already has comp '" +
-                                        std::string(QorCompTypeName<T>) + "'.");
-        }
+        if ((slot.comps & Bit<T>()) != 0) [[unlikely]]
+            ThrowAlreadyHas(QorCompTypeName<T>, entity);
         RequireSystemManager();
         return slot;
     }

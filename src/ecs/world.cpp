@@ -13,10 +13,7 @@ QorWorld::~QorWorld() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-QorWorld& QorWorld::current() {
-    if (instance_ == nullptr) throw InvalidOperationError("No world is current.");
-    return *instance_;
-}
+void QorWorld::ThrowNoWorld() { throw InvalidOperationError("No world is current."); }
 
 void QorWorld::Initialize() {
     if (unityPoolManager_) unityPoolManager_->Initialize();

@@ -29,8 +29,13 @@ public:
 
     // The current world or null; read only, so worker tasks may call it.
     static QorWorld* instance() { return instance_; }
-    // The current world; fails when there is none.
-    static QorWorld& current();
+    // The current world; fails when there is none. Inline: every handle operation
+    // begins with it.
+    static QorWorld& current() {
+        if (instance_ == nullptr) [[unlikely]]
+            ThrowNoWorld();
+        return *instance_;
+    }
 
     // Initializes the engine object pools.
     void Initialize();
@@ -47,6 +52,8 @@ public:
     IQorUnityPoolManager* unityPoolManager() const { return unityPoolManager_.get(); }
 
 private:
+    [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNoWorld();
+
     static inline QorWorld* instance_ = nullptr;
 
     QorEntity singleton_ = QorEntity::Empty;

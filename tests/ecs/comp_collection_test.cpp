@@ -220,6 +220,24 @@ TEST_F(CompCollectionTest, EnumeratorLentAcrossClearOutlivesItsStore) {
     }
 }
 
+// Catches a range-for walk that reads its store after its body cleared it and the
+// next use freed it: the loop ends at the next step (the sanitizer build reports any
+// read of the freed store), and later walks use the new store.
+TEST_F(CompCollectionTest, RangeForEndsWhenItsBodyClearsTheStore) {
+    Store& store = Store::instance();
+    for (int i = 0; i < 3; ++i) store.Add(E(i));
+    std::vector<int> visited;
+    for (int index : store) {
+        visited.push_back(index);
+        QorCompCollectionManager::Clear();
+        Store::instance().Add(E(9));  // takes the registry slot and frees the cleared store
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0}));
+    std::vector<int> owners;
+    for (int index : Store::instance()) owners.push_back(Store::instance().Item(index).entity.id);
+    EXPECT_EQ(owners, (std::vector<int>{9}));
+}
+
 // Catches a walk that keeps the old array or capacity after the store grew under it.
 TEST_F(CompCollectionTest, WalkGoesOnAfterTheStoreGrows) {
     Store& store = Store::instance();
