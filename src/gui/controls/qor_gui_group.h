@@ -4,11 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "gui/core/qor_gui_index_changeable.h"
 #include "gui/core/qor_gui_template_parts.h"
 
 namespace qor {
 
-class QorGuiGroup final : public QorGuiGroupBase {
+class QorGuiGroup final : public QorGuiGroupBase, public IQorGuiIndexChangeable {
 public:
     QorGuiGroup() = default;
     QorGuiGroup(const QorGuiGroup& other)
@@ -22,6 +23,8 @@ public:
     const std::vector<QorGuiControlReference>& references() const override { return controlReferences; }
     // The sibling index remembered by bring-to-top.
     int indexNumber = 0;
+    int GetIndexNumber() const override { return indexNumber; }
+    void SetIndexNumber(int value) override { indexNumber = value; }
     bool registered() const { return registered_; }
 
     // Hands the group to the first custom control above its object; with none it

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "foundation/log/qor_logger.h"
-#include "foundation/util/qor_service.h"
 #include "gui/core/qor_gui_button_group.h"
 #include "gui/core/qor_gui_control_events.h"
 #include "gui/toolkit/event_system.h"
 #include "platform/engine/engine_log.h"
-#include "runtime/loop/qor_game.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -32,12 +30,6 @@ void QorGuiButton::SetGroup(QorGuiButtonGroup* group) {
     group_ = group ? engine::Handle<QorGuiButtonGroup>::Of(*group) : nullptr;
 }
 
-void QorGuiButton::PostSounds(const std::vector<QorAudioEvent>& sounds) {
-    for (const auto& sound : sounds)
-        if (!sound.eventName.empty())
-            QorService<IQorSoundEvents>::use().PostEvent(sound.eventName, QorGame::kGlobalSoundObject);
-}
-
 void QorGuiButton::SetSelected(bool selected) {
     BaseEventData data(EventSystem::current());
     if (selected) {
@@ -53,7 +45,7 @@ void QorGuiButton::Press(BaseEventData& eventData) {
     EventSystem* system = EventSystem::current();
     if (navigation().m_Mode != Navigation::Mode::None && system)
         system->SetSelectedGameObject(gameObject().handle(), eventData);
-    PostSounds(onClickSoundEvents);
+    PostSoundEvents(onClickSoundEvents);
     AddGuiEvent(std::make_shared<QorGuiControlClickEvent>());
     // A handler may change the list; the click runs the ones present when it began.
     const ButtonClickedEvent handlers = onClick_;
@@ -86,7 +78,7 @@ void QorGuiButton::OnPointerDown(PointerEventData&) {
     // Any button counts, and pressing does not select.
     isPointerDown = true;
     EvaluateAndTransitionToSelectionState();
-    PostSounds(onPointerDownSoundEvents);
+    PostSoundEvents(onPointerDownSoundEvents);
     AddGuiEvent(std::make_shared<QorGuiControlPointerDownEvent>());
 }
 
@@ -99,7 +91,7 @@ void QorGuiButton::OnPointerUp(PointerEventData& eventData) {
         isPointerDown = false;
         EvaluateAndTransitionToSelectionState();
     }
-    PostSounds(onPointerUpSoundEvents);
+    PostSoundEvents(onPointerUpSoundEvents);
     AddGuiEvent(std::make_shared<QorGuiControlPointerUpEvent>());
 }
 

@@ -33,7 +33,7 @@ public:
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<QorGuiButton>(*this); }
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
-    // Designer: posted by name on the global sound object.
+    // Designer fields.
     std::vector<QorAudioEvent> onPointerDownSoundEvents, onClickSoundEvents, onPointerUpSoundEvents;
 
     ButtonClickedEvent& onClick() { return onClick_; }
@@ -69,8 +69,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    static void PostSounds(const std::vector<QorAudioEvent>& sounds);
-
     ButtonClickedEvent onClick_;
     Data csharpData_, luaData_;
     engine::Handle<QorGuiButtonGroup> group_;

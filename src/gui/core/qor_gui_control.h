@@ -12,6 +12,7 @@
 #include "gui/core/qor_gui_control_data.h"
 #include "gui/core/qor_gui_control_event.h"
 #include "gui/core/qor_gui_control_host.h"
+#include "gui/core/qor_gui_index_changeable.h"
 #include "gui/toolkit/ui_behaviour.h"
 #include "gui/tween/tween_targets.h"
 #include "platform/engine/math_types.h"
@@ -21,7 +22,7 @@
 
 namespace qor {
 
-class QorGuiControl : public UIBehaviour, public IQorTweenNameEvents {
+class QorGuiControl : public UIBehaviour, public IQorTweenNameEvents, public IQorGuiIndexChangeable {
 public:
     static constexpr int InvalidControlId = -1;
     enum class Status : int { None = 0, NewCreated = 1, Updating = 2, Destroyed = 3 };
@@ -56,6 +57,8 @@ public:
     // Designer fields.
     std::string searchId;
     int indexNumber = 0;
+    int GetIndexNumber() const override { return indexNumber; }
+    void SetIndexNumber(int value) override { indexNumber = value; }
     bool active = true;
     std::vector<QorAudioEvent> onShowSoundEvents, onHideSoundEvents;
     std::vector<CustomSoundEvent> customSoundEvents;

@@ -13,6 +13,7 @@
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_control_host.h"
 #include "gui/core/qor_gui_image_motion_control_base.h"
+#include "gui/core/qor_gui_manager_records.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/render_objects.h"
 #include "runtime/loop/qor_game.h"
@@ -115,6 +116,60 @@ public:
     void Update(lua_State* L);
     void ClearAllCachedEventsInControls();
 
+    // Operations for script commands (qor_gui_manager_operations.cpp). Controls are
+    // looked up by id; a missing one is reported as each operation says.
+    void ShowControl(int controlId, bool immediately);
+    void HideControl(int controlId, bool immediately);
+    // A control that is no window is shown (hidden) instead, with an error.
+    void WindowEnter(int controlId);
+    void WindowExit(int controlId);
+    // The control and each ancestor below a stop canvas (main, tip, world space,
+    // world) become the last sibling, their previous indices kept.
+    void BringToTop(QorGuiControl& control);
+    void BringToPreviousIndex(QorGuiControl& control);
+    void BringControlToTop(int controlId);
+    void BringControlToPreviousIndex(int controlId);
+    void SetControlParent(int controlId, int parentControlId);
+    // Lists the control again when it is listed already.
+    void AddRootControl(int controlId, RootCanvasType type);
+    void RemoveRootControl(int controlId);
+    void AddControlToControl(int controlId, int addedControlId);
+    void RemoveControlFromControl(int controlId, int removedControlId);
+    void PlayAnimationOnControl(int controlId, const std::string& name);
+    void SetAnimatorTriggerOnControl(int controlId, const std::string& trigger);
+    void ResetAnimatorTriggerOnControl(int controlId, const std::string& trigger);
+    void SetAnimatorFloatParameterOnControl(int controlId, const std::string& name, fix value);
+    void SetAnimatorIntegerParameterOnControl(int controlId, const std::string& name, int value);
+    void SetAnimatorBooleanParameterOnControl(int controlId, const std::string& name, bool value);
+    void AddButtonToGroup(int groupControlId, int buttonControlId);
+    void ClearButtonGroup(int groupControlId);
+    void SetSelectedButtonInGroup(int groupControlId, int buttonControlId);
+    void SetSelectedButtonInGroupByIndex(int groupControlId, int index);
+    void SetButtonUnselectInGroup(int groupControlId);
+    // Lifts the control into the container under the highlight parent, leaving a
+    // placeholder in its place; hiding any logical ancestor undoes it.
+    void SetControlHighlight(int controlId, int highlightParentControlId,
+                             const std::vector<int>& highlightTipControlIds, int highlightContainerId, bool createTips,
+                             bool unmask, int unmaskParentControlId);
+    void UnsetControlHighlight(int controlId);
+    void RevertChildControlHighlight(QorGuiControl& control, QorGuiControl& parentControl);
+    bool IsHighlighted(int controlId) const { return highlightInfos_.contains(controlId); }
+    // The highlight of the id, or null; valid until it is undone.
+    const QorGuiHighlightInfo* highlightInfo(int controlId) const;
+    void SetTargetHint(int controlId, int hintControlId, fix xScale, fix yScale);
+    void SetControlTransform(int controlId, const QorGuiPositionChange& position, const QorGuiRotationChange& rotation,
+                             const QorGuiScaleChange& scale, const QorGuiSizeChange& size);
+    void SetGraphicMaterialParameter(int controlId, const std::string& property, const FColor& value);
+    void SetGraphicMaterialParameter(int controlId, const std::string& property, fix value);
+    void SetGraphicMaterialParameter(int controlId, const std::string& property,
+                                     const engine::Handle<engine::Texture2D>& value);
+    void SetUIBlock(bool value);
+    static void CopyRectTransform(const engine::RectTransform& source, engine::RectTransform& target);
+    // The gyro container, disabled while a highlight stands; valid while registered.
+    void RegisterFloatingContainer(engine::Behaviour& container);
+    void UnRegisterFloatingContainer(engine::Behaviour& container);
+    engine::Behaviour* floatingContainer() const { return floatingContainer_.get(); }
+
     // IQorGuiControlHost
     bool RegisterControl(int controlId, QorGuiControl& control) override;
     void UnregisterControl(int controlId, QorGuiControl&) override { UnregisterControl(controlId); }
@@ -182,6 +237,13 @@ private:
     std::map<int, RegisteredPrefab> idToPrefabs_;
     int currentPrefabId_ = 0;
     std::map<std::string, engine::Handle<engine::Object>, std::less<>> loadGuiPrefabs_;
+    std::map<int, QorGuiHighlightInfo> highlightInfos_;
+    engine::Handle<engine::Behaviour> floatingContainer_;
+
+    void WalkToStopCanvas(QorGuiControl& control, bool toTop);
+    bool IsStopCanvas(const engine::Transform* t) const;
+    template <class F>
+    void WithGraphic(int controlId, F&& set);
 };
 
 }  // namespace qor

@@ -137,12 +137,19 @@ public:
     bool hideAndDontSave = false;
     const std::map<std::string, float>& floats() const { return floats_; }
     const std::map<std::string, Color>& colors() const { return colors_; }
+    void SetTexture(const std::string& property, const Handle<Texture2D>& value) { textures_[property] = value; }
+    // None when never set.
+    Handle<Texture2D> GetTexture(const std::string& property) const {
+        auto it = textures_.find(property);
+        return it == textures_.end() ? Handle<Texture2D>() : it->second;
+    }
 
 private:
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
     std::map<std::string, int> ints_;
     std::map<std::string, bool> keywords_;
+    std::map<std::string, Handle<Texture2D>> textures_;
 };
 
 class Texture2D final : public Object {

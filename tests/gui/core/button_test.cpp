@@ -21,14 +21,19 @@ namespace {
 using Lua = QorLuaLib;
 using State = Selectable::SelectionState;
 
+// Sounds are posted by id; the ids stand for these names.
 struct Sounds final : IQorSoundEvents {
-    void PostEvent(const std::string& name, std::uint32_t) override { posted.push_back(name); }
+    void PostEventById(std::uint32_t id, std::int64_t) override {
+        static const char* names[] = {"none", "down", "up", "click"};
+        posted.push_back(id < 4 ? names[id] : "?");
+    }
     std::vector<std::string> posted;
 };
 
-QorAudioEvent Sound(const std::string& name) {
+QorAudioEvent Sound(const std::string& name, std::uint32_t id) {
     QorAudioEvent e;
     e.eventName = name;
+    e.eventId = id;
     return e;
 }
 
@@ -48,9 +53,9 @@ protected:
         auto b = scene.CreateObject(name)->AddComponent<Button>();
         b->SetManager(&host);
         b->Initialize(nextId);
-        b->onPointerDownSoundEvents = {Sound("down")};
-        b->onPointerUpSoundEvents = {Sound("up")};
-        b->onClickSoundEvents = {Sound("click"), Sound("")};
+        b->onPointerDownSoundEvents = {Sound("down", 1)};
+        b->onPointerUpSoundEvents = {Sound("up", 2)};
+        b->onClickSoundEvents = {Sound("click", 3), Sound("", 0)};
         return *b;
     }
     // The event types the control handed over, in order.
@@ -90,7 +95,7 @@ TEST_F(ButtonTest, ClicksAndPointerEvents) {
     auto left = Pointer(PointerEventData::InputButton::Left);
     b.OnPointerClick(left);
     EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
-    EXPECT_EQ(sounds.posted, (std::vector<std::string>{"click"})) << "a blank sound posts nothing";
+    EXPECT_EQ(sounds.posted, (std::vector<std::string>{"click"})) << "an event id of 0 posts nothing";
     EXPECT_EQ(Events(b), (std::vector<E>{E::Click}));
     EXPECT_EQ(handled, 1);
 
