@@ -12,6 +12,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_pane.h"
+#include "gui/controls/unmask.h"
 #include "gui/core/qor_gui_services.h"
 #include "gui/tween/qor_engine_tweens.h"
 #include "physics/qor_physics_systems.h"
@@ -91,6 +92,7 @@ constexpr QorProgramLine kLines[] = {
     {"IQorGuiInput", &Own<IQorGuiInput, QorGuiInput>},
     {"IQorGuiCameraSource", &Own<IQorGuiCameraSource, QorGuiCameraSource>},
     {"IQorGuiPaneFactory", &Own<IQorGuiPaneFactory, QorGuiPaneFactory>},
+    {"IQorGuiUnmaskFactory", &Own<IQorGuiUnmaskFactory, QorGuiUnmaskFactory>},
     // The interface's named animations, on engine time once per frame of the driver's loop.
     {"IQorEngineTweens", &Own<IQorEngineTweens, QorEngineTweens>},
     {"IQorGuiWindowLoading", &Own<IQorGuiWindowLoading, QorGuiWindowLoading>},

@@ -1,6 +1,7 @@
 #include "gui/core/qor_gui_container.h"
 
 #include "foundation/log/qor_logger.h"
+#include "gui/toolkit/layout_rebuilder.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -21,8 +22,10 @@ void QorGuiContainer::ExecuteCustomCommand(const CustomCommand& command) {
     if (command.type == CustomCommand::CommandType::RefreshLayout) ForceRefreshLayout();
 }
 
-// The toolkit has no layout controllers yet, so there is nothing to rebuild.
-void QorGuiContainer::ForceRefreshLayout() {}
+void QorGuiContainer::ForceRefreshLayout() {
+    if (!rectTransform_) rectTransform_ = gameObject().GetComponent<engine::RectTransform>();
+    if (rectTransform_) LayoutRebuilder::ForceRebuildLayoutImmediate(*rectTransform_);
+}
 
 void QorGuiContainer::ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int prototypeId,
                                        const QorGuiControlRegisterData& data) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/core/qor_gui_control.h"
+#include "platform/engine/rect_transform.h"
 
 namespace qor {
 
@@ -41,6 +42,8 @@ public:
 
 private:
     std::vector<CustomCommand> commands_;
+    // Looked up once, on the first rebuild.
+    engine::Handle<engine::RectTransform> rectTransform_;
 };
 
 }  // namespace qor

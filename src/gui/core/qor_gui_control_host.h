@@ -28,6 +28,8 @@ public:
     virtual void UnregisterPrototype(QorGuiControl& control) = 0;
     // The prototype id of a registered template; -1 (logged) for others.
     virtual int GetPrototypeId(const QorGuiControl&) const { return -1; }
+    // Moves the control and its ancestors below the stop canvas to the top of their siblings.
+    virtual void BringToTop(QorGuiControl&) {}
     // Where controls taken out of a container go; null when there is no main canvas.
     virtual engine::Transform* mainCanvasTransform() const { return nullptr; }
 };

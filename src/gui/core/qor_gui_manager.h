@@ -125,7 +125,7 @@ public:
     void WindowExit(int controlId);
     // The control and each ancestor below a stop canvas (main, tip, world space,
     // world) become the last sibling, their previous indices kept.
-    void BringToTop(QorGuiControl& control);
+    void BringToTop(QorGuiControl& control) override;
     void BringToPreviousIndex(QorGuiControl& control);
     void BringControlToTop(int controlId);
     void BringControlToPreviousIndex(int controlId);

@@ -22,6 +22,7 @@ using Root = QorGuiManager::RootCanvasType;
 using Severity = engine::LogSeverity;
 
 class Box final : public Graphic {};
+class Floating final : public engine::Behaviour {};
 
 class GuiManagerOperationsTest : public ::testing::Test {
 protected:
@@ -122,8 +123,11 @@ TEST_F(GuiManagerOperationsTest, HighlightAndItsUndoing) {
     QorGuiPane& overlay = Make("Overlay", 3, &main());
     QorGuiPane& container = Make("Container", 4, nullptr);
     QorGuiPane& tip = Make("Tip", 5, nullptr);
+    auto floating = game.CreateObject("Floating")->AddComponent<Floating>();
+    manager->RegisterFloatingContainer(*floating);
 
-    manager->SetControlHighlight(2, 3, {5}, 4, true, false, 0);
+    manager->SetControlHighlight(2, 3, {5}, 4, true, true, 3);
+    EXPECT_FALSE(floating->enabled()) << "the floating container rests while a highlight stands";
     EXPECT_EQ(item.transform().parent(), &container.transform());
     EXPECT_EQ(container.transform().parent(), &overlay.transform());
     EXPECT_EQ(tip.transform().parent(), &item.transform());
@@ -133,6 +137,9 @@ TEST_F(GuiManagerOperationsTest, HighlightAndItsUndoing) {
     EXPECT_EQ(info->placeholder->transform().parent(), &page.transform());
     EXPECT_EQ(info->placeholder->transform().GetSiblingIndex(), 1);
     const auto placeholder = info->placeholder;
+    ASSERT_TRUE(info->unmask);
+    EXPECT_EQ(info->unmask->transform().parent(), &overlay.transform());
+    const auto hole = info->unmask;
 
     manager->SetControlHighlight(2, 3, {}, 4, false, false, 0);
     EXPECT_EQ(Count(Severity::Error, "Add HighlightInfo failed: control(Item) add multiple times."), 1u);
@@ -142,6 +149,8 @@ TEST_F(GuiManagerOperationsTest, HighlightAndItsUndoing) {
     EXPECT_EQ(item.transform().parent(), &page.transform());
     EXPECT_EQ(item.transform().GetSiblingIndex(), 1);
     EXPECT_FALSE(placeholder);
+    EXPECT_FALSE(hole);
+    EXPECT_TRUE(floating->enabled());
     manager->UnsetControlHighlight(2);
     EXPECT_EQ(Count(Severity::Warning, "Remove HighlightInfo failed: control(Item) remove multiple times."), 1u);
 

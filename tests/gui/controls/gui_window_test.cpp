@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/util/qor_service.h"
+#include "gui/controls/qor_gui_pane.h"
+#include "gui/controls/qor_gui_window.h"
+#include "gui/controls/unmask.h"
+#include "gui/core/qor_gui_manager.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/engine_log.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "runtime/loop/qor_game.h"
+
+namespace qor {
+namespace {
+
+struct Sounds final : IQorSoundEvents {
+    void PostEventById(std::uint32_t id, std::int64_t) override { posted.push_back(id); }
+    std::vector<std::uint32_t> posted;
+};
+
+QorAudioEvent Sound(std::uint32_t id) {
+    QorAudioEvent e;
+    e.eventId = id;
+    return e;
+}
+
+class GuiWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = engine::Resources::SetCurrent(&resources);
+        auto canvas = templates.CreateObject("Vexa_MainCanvas");
+        canvas->AddComponent<engine::Canvas>();
+        resources.Add("Vexa_MainCanvas", canvas);
+        manager = std::make_unique<QorGuiManager>("Vexa");
+        auto object = game.CreateObject("Shop");
+        object->transform().SetParent(&manager->mainCanvas()->transform(), false);
+        game.CreateObject("Later")->transform().SetParent(&manager->mainCanvas()->transform(), false);
+        window = object->AddComponent<QorGuiWindow>().get();
+        window->luaTableName = "ShopWindow";
+        window->onShowSoundEvents = {Sound(1)};
+        window->onHideSoundEvents = {Sound(2)};
+        window->SetManager(manager.get());
+        int id = 1;
+        window->Initialize(id);
+        log.Clear();  // the canvases and cameras this scene lacks
+    }
+    void TearDown() override {
+        manager->Dispose();
+        engine::Resources::SetCurrent(previous_);
+    }
+    bool OnTop() const {
+        const engine::Transform& t = window->transform();
+        return t.GetSiblingIndex() == static_cast<int>(t.parent()->childCount()) - 1;
+    }
+
+    Sounds sounds;
+    QorService<IQorSoundEvents>::Scope installed{&sounds};
+    engine::LogCapture log;
+    engine::Scene templates{engine::Scene::Storage{}, "Templates"};
+    engine::Scene game{"Game"};
+    engine::MemoryResources resources;
+    std::unique_ptr<QorGuiManager> manager;
+    QorGuiWindow* window = nullptr;
+
+private:
+    engine::Resources* previous_ = nullptr;
+};
+
+// Catches an enter that does not show or sound again, an enter of an open window
+// that does more than bring it forward, and an exit of a closed window.
+TEST_F(GuiWindowTest, EnterAndExit) {
+    window->gameObject().SetActive(false);
+    manager->WindowEnter(1);
+    EXPECT_TRUE(window->gameObject().activeSelf());
+    EXPECT_TRUE(OnTop());
+    EXPECT_EQ(sounds.posted, (std::vector<std::uint32_t>{1, 1})) << "shown, then the show sounds once more";
+
+    sounds.posted.clear();
+    window->transform().SetSiblingIndex(0);
+    manager->WindowEnter(1);
+    EXPECT_TRUE(OnTop());
+    EXPECT_TRUE(sounds.posted.empty());
+
+    manager->WindowExit(1);
+    EXPECT_FALSE(window->gameObject().activeSelf());
+    EXPECT_EQ(sounds.posted, (std::vector<std::uint32_t>{2}));
+    manager->WindowExit(1);
+    EXPECT_EQ(sounds.posted.size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+
+    EXPECT_EQ(window->GetRegisterData()->name, "ShopWindow") << "the scripts know it by its metatable name";
+}
+
+// Catches an unmask that keeps no hole rectangle.
+TEST_F(GuiWindowTest, UnmaskFitsTheHighlightedRectangle) {
+    auto object = game.CreateObject("Hole");
+    auto target = game.CreateObject("Target")->AddComponent<engine::RectTransform>();
+    QorGuiUnmaskFactory().AddUnmask(*object, *target);
+    auto unmask = object->GetComponent<Unmask>();
+    ASSERT_TRUE(unmask);
+    EXPECT_EQ(unmask->fitTarget.get(), target.get());
+}
+
+}  // namespace
+}  // namespace qor
