@@ -19,6 +19,19 @@ public:
     virtual int layoutPriority() = 0;
 };
 
+// A layout element that only reports preferred sizes: no minimum, no flexible
+// share, priority 0, nothing to calculate.
+class PreferredSizeLayoutElement : public ILayoutElement {
+public:
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() override { return 0.0f; }
+    float flexibleWidth() override { return -1.0f; }
+    float minHeight() override { return 0.0f; }
+    float flexibleHeight() override { return -1.0f; }
+    int layoutPriority() override { return 0; }
+};
+
 class ILayoutController {
 public:
     virtual ~ILayoutController() = default;

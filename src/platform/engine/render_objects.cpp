@@ -1,6 +1,7 @@
 #include "platform/engine/render_objects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/scene.h"
@@ -11,6 +12,32 @@ namespace qor::engine {
 float Material::GetFloat(const std::string& property) const {
     auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (!isReadable) {
+        throw EngineError("Texture '" + name() + "' is not readable, its pixels cannot be accessed by the program.");
+    }
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        throw EngineError("Texture '" + name() + "' has no pixels of its size.");
+    }
+    const auto at = [this](int x, int y) -> const Color& {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    };
+    // Texel centres sit at half steps; non-finite coordinates sample the first texel.
+    const float fx = std::isfinite(u) ? std::clamp(u, 0.0f, 1.0f) * static_cast<float>(width) - 0.5f : 0.0f;
+    const float fy = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) * static_cast<float>(height) - 0.5f : 0.0f;
+    const int x0 = static_cast<int>(std::floor(fx));
+    const int y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0);
+    const float ty = fy - static_cast<float>(y0);
+    const auto mix = [](const Color& a, const Color& b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    };
+    return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
 }
 
 int Material::GetInt(const std::string& property) const {

@@ -16,6 +16,7 @@
 #include "platform/engine/math_types.h"
 #include "platform/engine/mesh_layout.h"
 #include "platform/engine/object.h"
+#include "platform/engine/render_targets.h"
 #include "platform/engine/shader_globals.h"
 
 namespace qor::engine {
@@ -157,6 +158,18 @@ public:
     using Object::Object;
     int width = 0;
     int height = 0;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    // Pixels readable by the program: `pixels` holds width x height colours, row by row from the bottom.
+    bool isReadable = false;
+    std::vector<Color> pixels;
+    // One texel in UV units; zero for an empty texture.
+    Vector2 texelSize() const {
+        return {width > 0 ? 1.0f / static_cast<float>(width) : 0.0f,
+                height > 0 ? 1.0f / static_cast<float>(height) : 0.0f};
+    }
+    // Bilinear sample at (u, v), clamped to the edges. Throws EngineError when
+    // the texture is not readable or its pixels do not match its size.
+    Color GetPixelBilinear(float u, float v) const;
 };
 
 // A texture the engine renders into.
@@ -180,6 +193,19 @@ public:
     std::vector<std::uint16_t> triangles;
     std::vector<Vector2> uv;
     Bounds bounds;
+    // Left, bottom, right, top, in pixels: the nine-slice border and the transparent margins.
+    Vector4 border;
+    Vector4 padding;
+    // Packed into an atlas (its texture then holds other sprites too).
+    bool packed = false;
+    // The alpha channel kept in a texture of its own, or none.
+    Handle<Texture2D> associatedAlphaSplitTexture;
+    // Where the sprite lies in its texture: `rect` unless set.
+    Rect textureRect() const { return textureRect_.width > 0 || textureRect_.height > 0 ? textureRect_ : rect; }
+    void SetTextureRect(const Rect& r) { textureRect_ = r; }
+
+private:
+    Rect textureRect_;
 };
 
 class Font final : public Object {
@@ -187,6 +213,10 @@ public:
     using Object::Object;
     int fontSize = 16;
     int lineHeight = 16;
+    // A dynamic font renders glyphs at any size; a fixed one only at fontSize.
+    bool dynamic = true;
+    // Draws the glyphs; its main texture is the glyph texture.
+    Handle<Material> material;
 };
 
 // A font asset of the rich-text package.

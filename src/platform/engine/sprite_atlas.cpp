@@ -22,4 +22,12 @@ Handle<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     return nullptr;
 }
 
+bool SpriteAtlas::CanBindTo(const Sprite* sprite) const {
+    if (sprite == nullptr) return false;
+    for (const Handle<Sprite>& s : sprites_) {
+        if (s.get() == sprite) return true;
+    }
+    return false;
+}
+
 }  // namespace qor::engine

@@ -22,6 +22,8 @@ public:
     // The packed sprite of that name, or none.
     Handle<Sprite> GetSprite(std::string_view name) const;
     std::size_t spriteCount() const { return sprites_.size(); }
+    // Whether the sprite is one of this atlas's.
+    bool CanBindTo(const Sprite* sprite) const;
 
 private:
     std::vector<Handle<Sprite>> sprites_;
