@@ -6,21 +6,13 @@
 
 #include "platform/engine/object.h"
 #include "platform/engine/render_objects.h"
+#include "platform/engine/text_generator.h"
 
 namespace qor {
 
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+// The engine's text layout numbers its anchors the same way.
+using TextAnchor = engine::TextAnchor;
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
