@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/localization/in_memory_localization.h"
 #include "platform/engine/engine_log.h"
 
 namespace qor {
@@ -16,22 +17,13 @@ const QorLanguageIdentifier kJa{"ja", "Japanese"};
 
 // Settings with two languages, each with a string table and an asset table, in
 // memory; asset lookups through a run's loader.
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public ::testing::Test, protected test::InMemoryLocalization {
 protected:
     void SetUp() override {
-        previousResources_ = engine::Resources::SetCurrent(&resources);
-
-        settings = Handle<QorLocalizationSettings>::Make();
         settings->defaultLanguage_ = kEn;
         settings->languageAddresses_ = {"lang-en", "lang-ja"};
         settings->tableRefereneces_ = {{"str-en", kEn}, {"asset-en", kEn}, {"str-ja", kJa}, {"asset-ja", kJa}};
-        resources.Add(QorLocalizationSettings::AssetName, settings);
-
-        for (const auto& id : {kEn, kJa}) {
-            auto lang = Handle<QorLanguage>::Make();
-            lang->languageId = id;
-            library.Add("lang-" + *id.code, "Language " + *id.code, lang);
-        }
+        for (const auto& id : {kEn, kJa}) AddLanguage(id);
         AddStrings("str-en", kEn, {{"greeting", "Hello"}, {"fmt", "{0} and {1}"}});
         AddStrings("str-ja", kJa, {{"greeting", "こんにちは"}});
         AddAssets("asset-en", kEn, {{"icon", "sprite-en"}, {"model", "mesh-en"}});
@@ -48,23 +40,6 @@ protected:
         for (int t : beginTokens) QorLocalizationManager::languageChangeBegin().Remove(t);
         for (int t : endTokens) QorLocalizationManager::languageChangeEnd().Remove(t);
         for (int t : completeTokens) QorLocalizationManager::initializeComplete().Remove(t);
-        engine::Resources::SetCurrent(previousResources_);
-    }
-    void AddStrings(const std::string& guid, const QorLanguageIdentifier& id,
-                    std::vector<std::pair<std::string, std::string>> rows) {
-        auto t = Handle<QorStringTable>::Make();
-        t->languageId = id;
-        for (auto& [k, v] : rows) t->AddRow(k, v);
-        t->OnAfterDeserialize();
-        library.Add(guid, guid, t);
-    }
-    void AddAssets(const std::string& guid, const QorLanguageIdentifier& id,
-                   std::vector<std::pair<std::string, std::string>> rows) {
-        auto t = Handle<QorAssetTable>::Make();
-        t->languageId = id;
-        for (auto& [k, v] : rows) t->AddRow(k, v);
-        t->OnAfterDeserialize();
-        library.Add(guid, guid, t);
     }
     // Records the events as "begin:en", "end:ja", "complete".
     void Record(std::function<void(const char*, const QorLanguageIdentifier&)> also = nullptr) {
@@ -94,24 +69,10 @@ protected:
     }
     static QorLocalizationKeyRef Key(const char* k) { return QorLocalizationKeyRef{std::string(k)}; }
 
-    engine::MemoryResources resources;
-    QorMemoryAssetLibrary library;
-    QorMemoryAssetLoader loader;
-    struct Source final : IQorAssetLoaderSource {
-        explicit Source(QorAssetLoader& l) : loader(l) {}
-        QorAssetLoader* currentLoader() override { return &loader; }
-        QorAssetLoader& loader;
-    } source{loader};
-    QorService<IQorAssetLoaderSource>::Scope sourceInstalled{&source};
-    Handle<QorLocalizationSettings> settings;
     Handle<engine::Sprite> spriteEn = Handle<engine::Sprite>::Make("en");
     Handle<engine::Sprite> spriteJa = Handle<engine::Sprite>::Make("ja");
     std::vector<std::string> events;
     std::vector<int> beginTokens, endTokens, completeTokens;
-
-private:
-    engine::Resources* previousResources_ = nullptr;
-    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
 };
 
 // Initialize raises begin then complete, never end; a switch raises begin before

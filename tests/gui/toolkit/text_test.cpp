@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/asset_interfaces/asset_library.h"
-#include "foundation/asset_interfaces/asset_loader.h"
-#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/in_memory_localization.h"
 #include "gui/toolkit/text.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/font_events.h"
-#include "platform/engine/resources.h"
 #include "toolkit_fixture.h"
 
 namespace qor {
@@ -21,24 +18,17 @@ const QorLanguageIdentifier kJa{"ja", "Japanese"};
 QorLocalizationKeyRef Key(const char* k) { return QorLocalizationKeyRef{std::string(k)}; }
 
 // Two languages of strings in memory, and texts on a canvas.
-class TextTest : public test::ToolkitTest {
+class TextTest : public test::ToolkitTest, protected test::InMemoryLocalization {
 protected:
     engine::Handle<engine::GameObject> root = Object("canvas");
     engine::Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
     Handle<engine::Font> font = Handle<engine::Font>::Make("font");
 
     TextTest() {
-        previousResources_ = engine::Resources::SetCurrent(&resources);
-        auto settings = Handle<QorLocalizationSettings>::Make();
         settings->defaultLanguage_ = kEn;
         settings->languageAddresses_ = {"lang-en", "lang-ja"};
         settings->tableRefereneces_ = {{"str-en", kEn}, {"str-ja", kJa}};
-        resources.Add(QorLocalizationSettings::AssetName, settings);
-        for (const auto& id : {kEn, kJa}) {
-            auto lang = Handle<QorLanguage>::Make();
-            lang->languageId = id;
-            library.Add("lang-" + *id.code, "Language " + *id.code, lang);
-        }
+        for (const auto& id : {kEn, kJa}) AddLanguage(id);
         AddStrings("str-en", kEn,
                    {{"hello", "Hello"},
                     {"two",
@@ -47,18 +37,6 @@ protected:
                     {"one", "only {1}"},
                     {"bad", "{0} {5}"}});
         AddStrings("str-ja", kJa, {{"hello", "Konnichiwa"}});
-    }
-    ~TextTest() override {
-        QorLocalizationManager::Uninitialize();
-        engine::Resources::SetCurrent(previousResources_);
-    }
-    void AddStrings(const std::string& guid, const QorLanguageIdentifier& id,
-                    std::vector<std::pair<std::string, std::string>> rows) {
-        auto t = Handle<QorStringTable>::Make();
-        t->languageId = id;
-        for (auto& [k, v] : rows) t->AddRow(k, v);
-        t->OnAfterDeserialize();
-        library.Add(guid, guid, t);
     }
     // A text made from a template: designer values set before it is first active.
     Handle<Text> Make(const std::string& name, bool localized = false, const char* key = nullptr,
@@ -76,20 +54,6 @@ protected:
         Frame();
         return t.gameObject().GetComponent<engine::CanvasRenderer>()->mesh();
     }
-
-    engine::MemoryResources resources;
-    QorMemoryAssetLibrary library;
-    QorMemoryAssetLoader loader;
-    struct Source final : IQorAssetLoaderSource {
-        explicit Source(QorAssetLoader& l) : loader(l) {}
-        QorAssetLoader* currentLoader() override { return &loader; }
-        QorAssetLoader& loader;
-    } source{loader};
-    QorService<IQorAssetLoaderSource>::Scope sourceInstalled{&source};
-
-private:
-    engine::Resources* previousResources_ = nullptr;
-    QorService<IQorAssetLibrary>::Scope libraryInstalled{&library};
 };
 
 // Catches full-width placeholders left unfilled, a count that skips a missing
