@@ -56,7 +56,7 @@ bool QorAnimatorActor::EnsureInitialized() {
     if (!skeletonData) return false;
     if (skeleton_.data) return true;
     mesh_.Initialize(gameObject(), *skeletonData);
-    transform_.Reset();
+    QorReset(transform_);
     QorSkeletonUtil::Initialize(skeleton_, skeletonData.shared());
     tracks_[0].Reset();
     tracks_[1].Reset();

@@ -19,8 +19,8 @@ bool QorPlayerComponent::EnsureInitialized() {
     if (skeleton_.data) return true;
     if (!skeletonData) return false;
     mesh_.Initialize(gameObject(), *skeletonData);
-    transform_.Reset();
-    player_.Reset();
+    QorReset(transform_);
+    QorReset(player_);
     runtime_.Reset();
     player_.animationName = animationName;
     player_.loop = loop;

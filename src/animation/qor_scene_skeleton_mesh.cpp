@@ -13,7 +13,7 @@ void QorSceneSkeletonMesh::Initialize(engine::GameObject& object, const QorSkele
     mesh_->MarkDynamic();
     if (auto filter = object.GetComponent<engine::MeshFilter>()) filter->sharedMesh = mesh_;
     renderer_ = object.GetComponent<engine::MeshRenderer>();
-    render_.Reset();
+    QorReset(render_);
     QorSkeletonRenderUtil::Initialize(render_, &data);
 }
 

@@ -44,18 +44,6 @@ struct QorSkeletonComp {
     std::shared_ptr<FloatParameters> floatParameters;
     std::shared_ptr<ColorParameters> colorParameters;
     std::shared_ptr<Sockets> sockets;
-
-    void Reset() {
-        skeletonData = nullptr;
-        personaData = nullptr;
-        offset = FVector3::zero;
-        sortingLayer = QorSortingLayer{0};
-        orderInLayer = 0;
-        visible = true;
-        floatParameters = std::make_shared<FloatParameters>();
-        colorParameters = std::make_shared<ColorParameters>();
-        sockets = std::make_shared<Sockets>();
-    }
 };
 static_assert(QorCompTypeIndex<QorSkeletonComp> == 54);
 
@@ -67,15 +55,6 @@ struct QorPlayerComp {
     bool paused;
     fix currentPauseTime;
     bool resetCurrentTime;
-
-    void Reset() {
-        animationName.clear();
-        loop = false;
-        timeScale = fix::One;
-        paused = false;
-        currentPauseTime = fix::Zero;
-        resetCurrentTime = false;
-    }
 };
 static_assert(QorCompTypeIndex<QorPlayerComp> == 52);
 
@@ -89,15 +68,6 @@ struct QorGraphComp {
     bool paused;
     fix currentPauseTime;
     FVector2 rootMotion;
-
-    void Reset() {
-        graph = nullptr;
-        timeScale = fix::One;
-        parameters = std::make_shared<Parameters>();
-        paused = false;
-        currentPauseTime = fix::Zero;
-        rootMotion = FVector2::zero;
-    }
 };
 static_assert(QorCompTypeIndex<QorGraphComp> == 49);
 
@@ -115,17 +85,6 @@ struct QorGraphRuntimeComp {
     std::vector<animator::QorGraphTrack> graphTracks;
     animator::QorAnimGraphSearchNode seachTree;
     bool initialized = false;
-
-    void Reset() {
-        graph = nullptr;
-        commands = {};
-        parameters.clear();
-        stateMachines.clear();
-        blendTrees.clear();
-        graphTracks.clear();
-        seachTree.Reset();
-        initialized = false;
-    }
 };
 static_assert(QorCompTypeIndex<QorGraphRuntimeComp> == 50);
 
@@ -133,11 +92,6 @@ static_assert(QorCompTypeIndex<QorGraphRuntimeComp> == 50);
 struct QorPersonaRuntimeComp {
     std::shared_ptr<QorPersonaData> personaData;
     std::vector<const QorPersonaTimeline*> timelines;  // valid while personaData lives
-
-    void Reset() {
-        personaData = nullptr;
-        timelines = {};
-    }
 };
 static_assert(QorCompTypeIndex<QorPersonaRuntimeComp> == 51);
 
@@ -160,37 +114,56 @@ struct QorSkeletonRenderComp {
     engine::Handle<engine::Mesh> mesh;
     // A comp whose entity has no live render object is skipped, logged once.
     bool missingRenderObjectLogged;
-
-    void Reset() {
-        renderData.Reset();
-        mesh = nullptr;
-        missingRenderObjectLogged = false;
-    }
 };
 static_assert(QorCompTypeIndex<QorSkeletonRenderComp> == 55);
 
 // The entity's pose; empty (no data) when its skeleton comp has none.
 struct QorSkeletonRuntimeComp {
     QorSkeleton skeleton;
-    void Reset() { skeleton = QorSkeleton{}; }
 };
 static_assert(QorCompTypeIndex<QorSkeletonRuntimeComp> == 56);
 
 }  // namespace qor
 
-// The fields of the mirrored records and their script form.
-QOR_DEF(qor::QorSkeletonComp, "QorSkeletonComp", void, QOR_FIELD(skeletonData, qor::mark::luaWrite),
-        QOR_FIELD(personaData, qor::mark::luaWrite),
-        QOR_FIELD(offset, qor::mark::luaWrite, qor::mark::After{"sockets"}),
-        QOR_FIELD(renderLayer, qor::mark::luaWrite), QOR_FIELD(sortingLayer, qor::mark::luaWrite),
-        QOR_FIELD(orderInLayer, qor::mark::luaWrite), QOR_FIELD(visible, qor::mark::luaWrite),
-        QOR_FIELD(floatParameters, qor::mark::luaWrite), QOR_FIELD(colorParameters, qor::mark::luaWrite),
-        QOR_FIELD(sockets, qor::mark::luaSchema));
-QOR_DEF(qor::QorPlayerComp, "QorPlayerComp", void, QOR_FIELD(animationName, qor::mark::luaWrite),
-        QOR_FIELD(loop, qor::mark::luaWrite), QOR_FIELD(timeScale, qor::mark::luaWrite),
-        QOR_FIELD(paused, qor::mark::luaWrite), QOR_FIELD(currentPauseTime, qor::mark::luaWrite),
-        QOR_FIELD(resetCurrentTime, qor::mark::luaWrite, qor::mark::Before{"currentPauseTime"}));
-QOR_DEF(qor::QorGraphComp, "QorGraphComp", void, QOR_FIELD(graph, qor::mark::luaWrite),
-        QOR_FIELD(timeScale, qor::mark::luaWrite), QOR_FIELD(parameters, qor::mark::luaWrite),
-        QOR_FIELD(paused, qor::mark::luaWrite), QOR_FIELD(currentPauseTime, qor::mark::luaWrite),
-        QOR_FIELD(rootMotion));
+// The fields of each record, their Reset defaults and, for mirrored ones, the script
+// form. A field without a Reset mark keeps its value across Reset.
+QOR_DEF(qor::QorSkeletonComp, "QorSkeletonComp", void,
+        QOR_FIELD(skeletonData, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(personaData, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(offset, qor::mark::luaWrite, qor::mark::After{"sockets"}, qor::mark::resetZero),
+        QOR_FIELD(renderLayer, qor::mark::luaWrite), QOR_FIELD(sortingLayer, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(orderInLayer, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(visible, qor::mark::luaWrite, qor::mark::Reset{true}),
+        QOR_FIELD(floatParameters, qor::mark::luaWrite, qor::mark::resetNew),
+        QOR_FIELD(colorParameters, qor::mark::luaWrite, qor::mark::resetNew),
+        QOR_FIELD(sockets, qor::mark::luaSchema, qor::mark::resetNew));
+QOR_DEF(qor::QorPlayerComp, "QorPlayerComp", void, QOR_FIELD(animationName, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(loop, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(timeScale, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}),
+        QOR_FIELD(paused, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(currentPauseTime, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(resetCurrentTime, qor::mark::luaWrite, qor::mark::Before{"currentPauseTime"}, qor::mark::resetZero));
+QOR_DEF(qor::QorGraphComp, "QorGraphComp", void, QOR_FIELD(graph, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(timeScale, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}),
+        QOR_FIELD(parameters, qor::mark::luaWrite, qor::mark::resetNew),
+        QOR_FIELD(paused, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(currentPauseTime, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(rootMotion, qor::mark::resetZero));
+QOR_DEF(qor::QorGraphRuntimeComp, "QorGraphRuntimeComp", void,
+        QOR_FIELD(graph, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(commands, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(parameters, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(stateMachines, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(blendTrees, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(graphTracks, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(seachTree, qor::mark::unserialized, qor::mark::resetNested),
+        QOR_FIELD(initialized, qor::mark::unserialized, qor::mark::resetZero));
+QOR_DEF(qor::QorPersonaRuntimeComp, "QorPersonaRuntimeComp", void,
+        QOR_FIELD(personaData, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(timelines, qor::mark::unserialized, qor::mark::resetZero));
+QOR_DEF(qor::QorSkeletonRenderComp, "QorSkeletonRenderComp", void,
+        QOR_FIELD(renderData, qor::mark::unserialized, qor::mark::resetNested),
+        QOR_FIELD(mesh, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(missingRenderObjectLogged, qor::mark::unserialized, qor::mark::resetZero));
+QOR_DEF(qor::QorSkeletonRuntimeComp, "QorSkeletonRuntimeComp", void,
+        QOR_FIELD(skeleton, qor::mark::unserialized, qor::mark::resetZero));

@@ -69,7 +69,7 @@ void QorLuaCompConverter_QorSkeletonComp::PushFields(lua_State* L, const QorSkel
 QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) {
     auto restore = QorLuaStackCheck::Restoring(L);
     QorPlayerComp comp{};
-    comp.Reset();
+    QorReset(comp);
     ReadFields(L, comp, manager);
     QorLuaLib::lua_pushboolean(L, 0);
     QorLuaLib::lua_setfield(L, -2, "resetCurrentTime");
@@ -79,7 +79,7 @@ QorPlayerComp QorLuaCompConverter_QorPlayerComp::ReadCompFromLua(lua_State* L, Q
 QorTextMeshComp QorLuaCompConverter_QorTextMeshComp::ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager*) {
     auto restore = QorLuaStackCheck::Restoring(L);
     QorTextMeshComp comp{};
-    comp.Reset();
+    QorReset(comp);
     QorLuaLib::lua_getfield(L, -1, "isDirty");
     comp.isDirty = QorLuaLib::lua_toboolean(L, -1) != 0;
     QorLuaLib::lua_pop(L, 1);
@@ -104,7 +104,7 @@ QorBehaviourTreeDebugComp QorLuaCompConverter_QorBehaviourTreeDebugComp::ReadCom
     lua_State* L, QorScriptedUnityObjectManager* manager) {
     auto restore = QorLuaStackCheck::Restoring(L);
     QorBehaviourTreeDebugComp comp{};
-    comp.Reset();
+    QorReset(comp);
     ReadFields(L, comp, manager);
     auto statuses = std::make_shared<std::vector<QorBehaviourTreeDebugComp::Status>>();
     if (QorLuaLib::lua_getfield(L, -1, "nodes") == QorLuaLib::LUA_TTABLE) {

@@ -1,6 +1,6 @@
 #pragma once
 // The framework's base components (type indices 21 to 43). Each is a plain value
-// record with a Reset that sets the defaults of the fields it names; fields Reset
+// record whose Reset sets the defaults its description names; fields Reset
 // does not name keep whatever the record holds (see ecs/comp_kinds.h for the
 // conventions every component follows). The QOR_DEF lines at the end describe each
 // record's fields once: authoring roles and, for mirrored ones, the script form. Lists and maps are shared containers:
@@ -91,22 +91,12 @@ struct QorAnimationPlayerComp {
     fix timescale;
     bool playAutomatically;
     std::string animationName;
-
-    void Reset() {
-        prefab = nullptr;
-        timescale = fix::One;
-    }
 };
 static_assert(QorCompTypeIndex<QorAnimationPlayerComp> == 21);
 
 struct QorAnimationPlayerRuntimeComp {
     QorGameObjectRef prefab;
     engine::Handle<QorAnimationPlayerObject> animationPlayerObject;
-
-    void Reset() {
-        prefab = nullptr;
-        animationPlayerObject = nullptr;
-    }
 };
 static_assert(QorCompTypeIndex<QorAnimationPlayerRuntimeComp> == 22);
 
@@ -116,11 +106,6 @@ struct QorBehaviourTreeDebugComp {
 
     std::shared_ptr<std::vector<Status>> nodeStatusList;
     std::string fileGuid;
-
-    void Reset() {
-        nodeStatusList = std::make_shared<std::vector<Status>>();
-        fileGuid.clear();
-    }
 };
 static_assert(QorCompTypeIndex<QorBehaviourTreeDebugComp> == 23);
 template <>
@@ -132,13 +117,6 @@ struct QorBuildInfoComp {
     std::string buildVersion;
     std::string assetVersion;
     std::string channel;
-
-    void Reset() {
-        svn.clear();
-        buildVersion = "NULL";
-        assetVersion = "NULL";
-        channel = "NULL";
-    }
 };
 static_assert(QorCompTypeIndex<QorBuildInfoComp> == 24);
 
@@ -158,19 +136,6 @@ struct QorCameraComp {
     QorCameraType cameraType;
     bool isCustomSkybox;
     engine::Handle<engine::Material> skyboxMaterial;
-
-    void Reset() {
-        orthographic = false;
-        fieldOfView = fix(60);
-        // The double 0.3 truncated: raw 1288490188.
-        clipping = FVector2(fix(0.3), fix(6000));
-        clearFlags = QorCameraClearFlags::SolidColor;
-        pixelWidth = fix::Zero;
-        pixelHeight = fix::Zero;
-        cameraType = QorCameraType::Main;
-        isCustomSkybox = false;
-        skyboxMaterial = nullptr;
-    }
     // Writes the settings onto the engine camera of `go`.
     void Sync(engine::GameObject& go);
 };
@@ -180,11 +145,6 @@ struct QorGlobalTimeScaleComp {
     static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
     fix timeScale;
     fix time;
-
-    void Reset() {
-        timeScale = fix::One;
-        time = fix::Zero;
-    }
 };
 static_assert(QorCompTypeIndex<QorGlobalTimeScaleComp> == 26);
 
@@ -192,16 +152,12 @@ static_assert(QorCompTypeIndex<QorGlobalTimeScaleComp> == 26);
 struct QorLayerMaskOverrideComp {
     static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
     std::int32_t layer;
-
-    void Reset() {}
 };
 static_assert(QorCompTypeIndex<QorLayerMaskOverrideComp> == 27);
 
 // The layer to restore when the override ends.
 struct QorLayerMaskOverrideRuntimeComp {
     std::int32_t oldLayer;
-
-    void Reset() {}
 };
 static_assert(QorCompTypeIndex<QorLayerMaskOverrideRuntimeComp> == 28);
 
@@ -219,16 +175,6 @@ struct QorRenderMeshComp {
     std::int32_t orderInLayer;
     std::shared_ptr<FloatParameters> floatParameters;
     std::shared_ptr<ColorParameters> colorParameters;
-
-    void Reset() {
-        visible = true;
-        mesh = nullptr;
-        material = nullptr;
-        sortingLayer = QorSortingLayer{0};
-        orderInLayer = 0;
-        floatParameters = std::make_shared<FloatParameters>();
-        colorParameters = std::make_shared<ColorParameters>();
-    }
     // Writes layer, mesh, material and sorting onto `go` (visibility and the
     // parameter maps are not applied).
     void Sync(engine::GameObject& go);
@@ -238,11 +184,6 @@ static_assert(QorCompTypeIndex<QorRenderMeshComp> == 29);
 struct QorRenderObjectComp {
     engine::Handle<QorUnityRenderObject> renderObject;
     FVector3 offset;
-
-    void Reset() {
-        renderObject = nullptr;
-        offset = FVector3::zero;
-    }
 };
 static_assert(QorCompTypeIndex<QorRenderObjectComp> == 30);
 
@@ -253,8 +194,6 @@ struct QorScreenComp {
     static constexpr bool scriptRegistered = false;
     std::int32_t width;
     std::int32_t height;
-
-    void Reset() {}
 };
 static_assert(QorCompTypeIndex<QorScreenComp> == 31);
 
@@ -265,12 +204,6 @@ struct QorSpriteComp {
     engine::Handle<engine::Sprite> sprite;
     FColor color;
     std::int32_t sortingOrder;
-
-    void Reset() {
-        sprite = nullptr;
-        color = FColor::white;
-        sortingOrder = 0;
-    }
     // Writes sprite, colour and sorting order onto the sprite renderer of `go`.
     void Sync(engine::GameObject& go);
 };
@@ -280,11 +213,6 @@ static_assert(QorCompTypeIndex<QorSpriteComp> == 32);
 struct QorSpriteRenderComp {
     engine::Handle<engine::Mesh> mesh;
     engine::Handle<engine::Material> material;
-
-    void Reset() {
-        mesh = nullptr;
-        material = nullptr;
-    }
 };
 static_assert(QorCompTypeIndex<QorSpriteRenderComp> == 33);
 
@@ -293,19 +221,11 @@ struct QorTextMeshComp {
     bool isDirty;
     std::string text;
     std::shared_ptr<std::vector<std::string>> parameters;
-
-    void Reset() {
-        isDirty = false;
-        text.clear();
-        parameters = std::make_shared<std::vector<std::string>>();
-    }
 };
 static_assert(QorCompTypeIndex<QorTextMeshComp> == 34);
 
 struct QorTextMeshRuntimeComp {
     engine::Handle<QorUnityTextMesh> textMesh;
-
-    void Reset() { textMesh = nullptr; }
 };
 static_assert(QorCompTypeIndex<QorTextMeshRuntimeComp> == 35);
 
@@ -314,11 +234,6 @@ struct QorTimeScaleComp {
     static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
     fix timeScale;
     fix time;
-
-    void Reset() {
-        timeScale = fix::One;
-        time = fix::Zero;
-    }
 };
 static_assert(QorCompTypeIndex<QorTimeScaleComp> == 36);
 
@@ -329,12 +244,6 @@ struct QorTransformComp {
     FVector3 position;
     FQuaternion rotation;
     FVector3 scale;
-
-    void Reset() {
-        position = FVector3::zero;
-        rotation = FQuaternion::identity;
-        scale = FVector3::one;
-    }
     // Reads the other way: takes the local transform of `go`; nothing is written to it.
     void Sync(engine::GameObject& go);
 };
@@ -344,22 +253,12 @@ struct QorUnityAnimatorComp {
     static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
     QorGameObjectRef prefab;
     fix timeScale;
-
-    void Reset() {
-        prefab = nullptr;
-        timeScale = fix::One;
-    }
 };
 static_assert(QorCompTypeIndex<QorUnityAnimatorComp> == 38);
 
 struct QorUnityAnimatorRuntimeComp {
     QorGameObjectRef prefab;
     engine::Handle<QorUnityAnimatorObject> animatorObject;
-
-    void Reset() {
-        prefab = nullptr;
-        animatorObject = nullptr;
-    }
 };
 static_assert(QorCompTypeIndex<QorUnityAnimatorRuntimeComp> == 39);
 
@@ -367,11 +266,6 @@ static_assert(QorCompTypeIndex<QorUnityAnimatorRuntimeComp> == 39);
 struct QorUnityCameraComp {
     engine::Handle<engine::Camera> camera;
     QorCameraType cameraType;
-
-    void Reset() {
-        camera = nullptr;
-        cameraType = QorCameraType::Main;
-    }
 };
 static_assert(QorCompTypeIndex<QorUnityCameraComp> == 40);
 
@@ -384,26 +278,12 @@ struct QorVisualEffectComp {
     bool affectByTimeScale;
     QorVisualEffectCommand command;
     std::shared_ptr<QorPersonaData> personaData;
-
-    void Reset() {
-        prefab = nullptr;
-        autoPlay = true;
-        timeScale = fix::One;
-        affectByTimeScale = true;
-        command = QorVisualEffectCommand::None;
-        personaData = nullptr;
-    }
 };
 static_assert(QorCompTypeIndex<QorVisualEffectComp> == 41);
 
 struct QorVisualEffectRuntimeComp {
     QorGameObjectRef prefab;
     engine::Handle<QorUnityVisualEffectObject> visualEffectObject;
-
-    void Reset() {
-        prefab = nullptr;
-        visualEffectObject = nullptr;
-    }
 };
 static_assert(QorCompTypeIndex<QorVisualEffectRuntimeComp> == 42);
 
@@ -411,8 +291,6 @@ static_assert(QorCompTypeIndex<QorVisualEffectRuntimeComp> == 42);
 struct QorColorAdjustmentsComp {
     static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
     fix saturation;
-
-    void Reset() {}
 };
 static_assert(QorCompTypeIndex<QorColorAdjustmentsComp> == 43);
 
@@ -422,79 +300,101 @@ QorTransformComp& QorEntityTransform(QorEntity entity);
 
 }  // namespace qor
 
-// The fields of each record: definition roles and the script form of the mirrored ones.
+// The fields of each record: definition roles, Reset defaults and, for mirrored ones,
+// the script form. A field without a Reset mark keeps its value across Reset.
 QOR_DEF(qor::AnimationInfo, "AnimationInfo", void, QOR_FIELD(name), QOR_FIELD(duration),
         QOR_FIELD(audio, qor::mark::designerAudio, qor::mark::optional));
-QOR_DEF(qor::QorAnimationPlayerComp, "QorAnimationPlayerComp", void, QOR_FIELD(prefab, qor::mark::luaAll),
-        QOR_FIELD(timescale, qor::mark::hidden, qor::mark::luaAll), QOR_FIELD(playAutomatically, qor::mark::luaAll),
+QOR_DEF(qor::QorAnimationPlayerComp, "QorAnimationPlayerComp", void,
+        QOR_FIELD(prefab, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(timescale, qor::mark::hidden, qor::mark::luaAll, qor::mark::Reset{qor::fix::One}),
+        QOR_FIELD(playAutomatically, qor::mark::luaAll),
         QOR_FIELD(animationName, qor::mark::luaAll, qor::mark::luaNoText));
 QOR_DEF(qor::QorAnimationPlayerRuntimeComp, "QorAnimationPlayerRuntimeComp", void,
-        QOR_FIELD(prefab, qor::mark::unserialized), QOR_FIELD(animationPlayerObject, qor::mark::unserialized));
-QOR_DEF(qor::QorBehaviourTreeDebugComp, "QorBehaviourTreeDebugComp", void, QOR_FIELD(nodeStatusList),
-        QOR_FIELD(fileGuid, qor::mark::luaWrite));
+        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(animationPlayerObject, qor::mark::unserialized, qor::mark::resetZero));
+QOR_DEF(qor::QorBehaviourTreeDebugComp, "QorBehaviourTreeDebugComp", void,
+        QOR_FIELD(nodeStatusList, qor::mark::resetNew), QOR_FIELD(fileGuid, qor::mark::luaWrite, qor::mark::resetZero));
 QOR_DEF(qor::QorBuildInfoComp, "QorBuildInfoComp", void,
-        QOR_FIELD(svn, qor::mark::hidden, qor::mark::luaShow, qor::mark::After{"assetVersion"}),
-        QOR_FIELD(buildVersion, qor::mark::hidden, qor::mark::luaShow),
-        QOR_FIELD(assetVersion, qor::mark::hidden, qor::mark::luaShow),
-        QOR_FIELD(channel, qor::mark::hidden, qor::mark::luaShow));
+        QOR_FIELD(svn, qor::mark::hidden, qor::mark::luaShow, qor::mark::After{"assetVersion"}, qor::mark::resetZero),
+        QOR_FIELD(buildVersion, qor::mark::hidden, qor::mark::luaShow, qor::mark::Reset{"NULL"}),
+        QOR_FIELD(assetVersion, qor::mark::hidden, qor::mark::luaShow, qor::mark::Reset{"NULL"}),
+        QOR_FIELD(channel, qor::mark::hidden, qor::mark::luaShow, qor::mark::Reset{"NULL"}));
+// The near clip is the double 0.3 truncated: raw 1288490188.
 QOR_DEF(qor::QorCameraComp, "QorCameraComp", void,
-        QOR_FIELD(orthographic, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(fieldOfView, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(clipping, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(clearFlags, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::After{"cameraType"}),
-        QOR_FIELD(pixelWidth, qor::mark::hidden, qor::mark::luaShow),
-        QOR_FIELD(pixelHeight, qor::mark::hidden, qor::mark::luaShow),
-        QOR_FIELD(cameraType, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(isCustomSkybox, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(skyboxMaterial, qor::mark::designerArtist, qor::mark::luaWrite));
+        QOR_FIELD(orthographic, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(fieldOfView, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::Reset{qor::fix(60)}),
+        QOR_FIELD(clipping, qor::mark::designerArtist, qor::mark::luaWrite,
+                  qor::mark::Reset{qor::FVector2(qor::fix(0.3), qor::fix(6000))}),
+        QOR_FIELD(clearFlags, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::After{"cameraType"},
+                  qor::mark::Reset{qor::QorCameraClearFlags::SolidColor}),
+        QOR_FIELD(pixelWidth, qor::mark::hidden, qor::mark::luaShow, qor::mark::resetZero),
+        QOR_FIELD(pixelHeight, qor::mark::hidden, qor::mark::luaShow, qor::mark::resetZero),
+        QOR_FIELD(cameraType, qor::mark::designerArtist, qor::mark::luaWrite,
+                  qor::mark::Reset{qor::QorCameraType::Main}),
+        QOR_FIELD(isCustomSkybox, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(skyboxMaterial, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero));
 QOR_DEF(qor::QorGlobalTimeScaleComp, "QorGlobalTimeScaleComp", void,
-        QOR_FIELD(timeScale, qor::mark::unserialized, qor::mark::luaWrite),
-        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite));
+        QOR_FIELD(timeScale, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}),
+        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::resetZero));
 QOR_DEF(qor::QorLayerMaskOverrideComp, "QorLayerMaskOverrideComp", void, QOR_FIELD(layer, qor::mark::luaWrite));
 QOR_DEF(qor::QorLayerMaskOverrideRuntimeComp, "QorLayerMaskOverrideRuntimeComp", void,
         QOR_FIELD(oldLayer, qor::mark::unserialized));
 QOR_DEF(qor::QorRenderMeshComp, "QorRenderMeshComp", void,
-        QOR_FIELD(visible, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(mesh, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(material, qor::mark::designerArtist, qor::mark::luaWrite),
+        QOR_FIELD(visible, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::Reset{true}),
+        QOR_FIELD(mesh, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(material, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
         QOR_FIELD(renderLayer, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(sortingLayer, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(orderInLayer, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(floatParameters, qor::mark::hidden, qor::mark::luaWrite),
-        QOR_FIELD(colorParameters, qor::mark::hidden, qor::mark::luaWrite));
-QOR_DEF(qor::QorRenderObjectComp, "QorRenderObjectComp", void, QOR_FIELD(renderObject, qor::mark::unserialized),
-        QOR_FIELD(offset, qor::mark::unserialized));
+        QOR_FIELD(sortingLayer, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(orderInLayer, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(floatParameters, qor::mark::hidden, qor::mark::luaWrite, qor::mark::resetNew),
+        QOR_FIELD(colorParameters, qor::mark::hidden, qor::mark::luaWrite, qor::mark::resetNew));
+QOR_DEF(qor::QorRenderObjectComp, "QorRenderObjectComp", void,
+        QOR_FIELD(renderObject, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(offset, qor::mark::unserialized, qor::mark::resetZero));
 QOR_DEF(qor::QorScreenComp, "QorScreenComp", void, QOR_FIELD(width, qor::mark::all, qor::mark::luaShow),
         QOR_FIELD(height, qor::mark::all, qor::mark::luaShow));
-QOR_DEF(qor::QorSpriteComp, "QorSpriteComp", void, QOR_FIELD(sprite, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(color, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(sortingOrder, qor::mark::designerArtist, qor::mark::luaWrite));
-QOR_DEF(qor::QorSpriteRenderComp, "QorSpriteRenderComp", void, QOR_FIELD(mesh, qor::mark::unserialized),
-        QOR_FIELD(material, qor::mark::unserialized));
-QOR_DEF(qor::QorTextMeshComp, "QorTextMeshComp", void, QOR_FIELD(isDirty, qor::mark::hidden, qor::mark::luaWrite),
-        QOR_FIELD(text, qor::mark::hidden), QOR_FIELD(parameters, qor::mark::hidden));
-QOR_DEF(qor::QorTextMeshRuntimeComp, "QorTextMeshRuntimeComp", void, QOR_FIELD(textMesh, qor::mark::unserialized));
+QOR_DEF(qor::QorSpriteComp, "QorSpriteComp", void,
+        QOR_FIELD(sprite, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(color, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::Reset{qor::FColor::white}),
+        QOR_FIELD(sortingOrder, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero));
+QOR_DEF(qor::QorSpriteRenderComp, "QorSpriteRenderComp", void,
+        QOR_FIELD(mesh, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(material, qor::mark::unserialized, qor::mark::resetZero));
+QOR_DEF(qor::QorTextMeshComp, "QorTextMeshComp", void,
+        QOR_FIELD(isDirty, qor::mark::hidden, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(text, qor::mark::hidden, qor::mark::resetZero),
+        QOR_FIELD(parameters, qor::mark::hidden, qor::mark::resetNew));
+QOR_DEF(qor::QorTextMeshRuntimeComp, "QorTextMeshRuntimeComp", void,
+        QOR_FIELD(textMesh, qor::mark::unserialized, qor::mark::resetZero));
 QOR_DEF(qor::QorTimeScaleComp, "QorTimeScaleComp", void,
-        QOR_FIELD(timeScale, qor::mark::unserialized, qor::mark::luaWrite),
-        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite));
-QOR_DEF(qor::QorTransformComp, "QorTransformComp", void, QOR_FIELD(position, qor::mark::all, qor::mark::luaAll),
-        QOR_FIELD(rotation, qor::mark::all, qor::mark::luaAll), QOR_FIELD(scale, qor::mark::all, qor::mark::luaAll));
+        QOR_FIELD(timeScale, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}),
+        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::resetZero));
+QOR_DEF(qor::QorTransformComp, "QorTransformComp", void,
+        QOR_FIELD(position, qor::mark::all, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(rotation, qor::mark::all, qor::mark::luaAll, qor::mark::Reset{qor::FQuaternion::identity}),
+        QOR_FIELD(scale, qor::mark::all, qor::mark::luaAll, qor::mark::Reset{qor::FVector3::one}));
 QOR_DEF(qor::QorUnityAnimatorComp, "QorUnityAnimatorComp", void,
-        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaWrite));
+        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}));
 QOR_DEF(qor::QorUnityAnimatorRuntimeComp, "QorUnityAnimatorRuntimeComp", void,
-        QOR_FIELD(prefab, qor::mark::unserialized), QOR_FIELD(animatorObject, qor::mark::unserialized));
-QOR_DEF(qor::QorUnityCameraComp, "QorUnityCameraComp", void, QOR_FIELD(camera, qor::mark::unserialized),
-        QOR_FIELD(cameraType, qor::mark::unserialized));
+        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(animatorObject, qor::mark::unserialized, qor::mark::resetZero));
+QOR_DEF(qor::QorUnityCameraComp, "QorUnityCameraComp", void,
+        QOR_FIELD(camera, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(cameraType, qor::mark::unserialized, qor::mark::Reset{qor::QorCameraType::Main}));
 QOR_DEF(qor::QorVisualEffectComp, "QorVisualEffectComp", void,
-        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::LuaParent{"personaData"}),
-        QOR_FIELD(autoPlay, qor::mark::designerArtist, qor::mark::luaAll),
-        QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaAll),
+        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::LuaParent{"personaData"},
+                  qor::mark::resetZero),
+        QOR_FIELD(autoPlay, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::Reset{true}),
+        QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::Reset{qor::fix::One}),
         QOR_FIELD(lifetime, qor::mark::designerArtist, qor::mark::luaAll),
-        QOR_FIELD(affectByTimeScale, qor::mark::designerArtist, qor::mark::luaAll),
-        QOR_FIELD(command, qor::mark::hidden, qor::mark::luaPushRead),
-        QOR_FIELD(personaData, qor::mark::hidden, qor::mark::luaPushRead, qor::mark::Before{"prefab"}));
-QOR_DEF(qor::QorVisualEffectRuntimeComp, "QorVisualEffectRuntimeComp", void, QOR_FIELD(prefab, qor::mark::unserialized),
-        QOR_FIELD(visualEffectObject, qor::mark::unserialized));
+        QOR_FIELD(affectByTimeScale, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::Reset{true}),
+        QOR_FIELD(command, qor::mark::hidden, qor::mark::luaPushRead,
+                  qor::mark::Reset{qor::QorVisualEffectCommand::None}),
+        QOR_FIELD(personaData, qor::mark::hidden, qor::mark::luaPushRead, qor::mark::Before{"prefab"},
+                  qor::mark::resetZero));
+QOR_DEF(qor::QorVisualEffectRuntimeComp, "QorVisualEffectRuntimeComp", void,
+        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(visualEffectObject, qor::mark::unserialized, qor::mark::resetZero));
 QOR_DEF(qor::QorColorAdjustmentsComp, "QorColorAdjustmentsComp", void,
         QOR_FIELD(saturation, qor::mark::unserialized, qor::mark::luaWrite));

@@ -166,7 +166,7 @@ public:
     // Takes an entry for `entity` and resets its component; returns the entry index.
     int Add(QorEntity entity) {
         const int index = TakeEntry(entity);
-        entries_[static_cast<std::size_t>(index)].comp.Reset();
+        QorReset(entries_[static_cast<std::size_t>(index)].comp);
         return index;
     }
     // Takes an entry for `entity` holding a copy of `copy` (no reset).
@@ -203,7 +203,7 @@ public:
             Pin pin(*this, true);
             manager->OnCompDestroyed<T>(owner, entry.comp);
         }
-        entries_[static_cast<std::size_t>(index)].comp.Reset();
+        QorReset(entries_[static_cast<std::size_t>(index)].comp);
     }
 
     // A cleared store is dropped and only ever cleared again, so it gives its memory

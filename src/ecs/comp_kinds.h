@@ -5,14 +5,17 @@
 //   struct QorFooComp {
 //       static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
 //       fix speed;
-//       void Reset() { speed = fix::One(); }
 //   };
+//   QOR_DEF(qor::QorFooComp, "QorFooComp", void, QOR_FIELD(speed, qor::mark::Reset{fix::One}));
 //
 // A type without `compKind` is a plain native component. Components declare no
-// member initialisers, so T{} is the all-zero value the stores start from; Reset sets
+// member initialisers, so T{} is the all-zero value the stores start from; Reset
+// (QorReset: the Reset marks of the description, or a Reset of the type's own) sets
 // the defaults of the fields it names and leaves the others alone.
 #include <concepts>
 #include <type_traits>
+
+#include "foundation/defs/def_describe.h"
 
 namespace qor {
 
@@ -39,11 +42,9 @@ constexpr QorCompKind CompKindOf() {
 template <class T>
 inline constexpr QorCompKind QorCompKindOf = detail::CompKindOf<T>();
 
-// IQorResettable: one operation, Reset().
+// IQorResettable: one operation, Reset (QorReset).
 template <class T>
-concept IQorResettable = requires(T& t) {
-    t.Reset();
-};
+concept IQorResettable = QorResettable<T>;
 
 // Every component type.
 template <class T>

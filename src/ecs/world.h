@@ -101,7 +101,7 @@ void QorEntity::ResetComp() const {
 template <class TComp>
 TComp QorSystem::CreateComp() {
     TComp comp{};
-    comp.Reset();
+    QorReset(comp);
     return comp;
 }
 

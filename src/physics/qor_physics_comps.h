@@ -38,19 +38,6 @@ struct QorColliderComp {
     FColor color;
 
     bool isPoint() const { return colliderType == QorColliderType::Point; }
-
-    void Reset() {
-        colliderType = QorColliderType::Box;
-        layer = QorPhysicsLayer{1};
-        isTrigger = false;
-        isStatic = false;
-        generateOverlapEvents = true;
-        center = FVector3::zero;
-        size = FVector3::one;
-        skinWidth = fix::EN6;
-        outlineColor = FColor::green;
-        color = FColor::clear;
-    }
 };
 static_assert(QorCompTypeIndex<QorColliderComp> == 15);
 
@@ -67,16 +54,6 @@ struct QorRigidbodyComp {
     FVector3 accumulateVelocity;
     // The movement of the body's last simulated step, after stops.
     FVector3 frameMovement;
-
-    void Reset() {
-        simulate = true;
-        velocity = FVector3::zero;
-        gravityScale = fix::One;
-        pausing = false;
-        pauseTimer = fix::Zero;
-        accumulateVelocity = FVector3::zero;
-        frameMovement = FVector3::zero;
-    }
 };
 static_assert(QorCompTypeIndex<QorRigidbodyComp> == 18);
 
@@ -90,14 +67,6 @@ struct QorPhysicsBodyComp {
     bool isPoint;
     // The frozen bounds of a static box collider.
     FBoundingBox cachedBounds;
-
-    void Reset() {
-        collisionMask = {};
-        lastFramePos = FVector3::zero;
-        lastFrameSimulate = false;
-        isPoint = false;
-        cachedBounds = {};
-    }
 };
 static_assert(QorCompTypeIndex<QorPhysicsBodyComp> == 16);
 
@@ -110,20 +79,34 @@ struct QorPhysicsWorldComp {
     QorCollisionInfoSet thisFrameHitInfos;
     QorCollisionInfoSet lastFrameHitInfos;
     QorBVHTree tree;
-
-    void Reset() {}
 };
 static_assert(QorCompTypeIndex<QorPhysicsWorldComp> == 17);
 
 }  // namespace qor
 
-// The fields of the mirrored records and their script form.
-QOR_DEF(qor::QorColliderComp, "QorColliderComp", void, QOR_FIELD(colliderType, qor::mark::luaWrite),
-        QOR_FIELD(layer, qor::mark::luaWrite), QOR_FIELD(isTrigger, qor::mark::luaWrite), QOR_FIELD(isStatic),
-        QOR_FIELD(generateOverlapEvents, qor::mark::luaWrite), QOR_FIELD(center, qor::mark::luaWrite),
-        QOR_FIELD(size, qor::mark::luaWrite), QOR_FIELD(skinWidth, qor::mark::luaWrite),
-        QOR_FIELD(outlineColor, qor::mark::luaWrite), QOR_FIELD(color, qor::mark::luaWrite));
-QOR_DEF(qor::QorRigidbodyComp, "QorRigidbodyComp", void, QOR_FIELD(simulate, qor::mark::luaAll),
-        QOR_FIELD(velocity, qor::mark::luaAll), QOR_FIELD(gravityScale, qor::mark::luaAll),
-        QOR_FIELD(pausing, qor::mark::luaAll), QOR_FIELD(pauseTimer, qor::mark::luaAll),
-        QOR_FIELD(accumulateVelocity, qor::mark::luaAll), QOR_FIELD(frameMovement));
+// The fields of each record, their Reset defaults and, for mirrored ones, the script
+// form. A field without a Reset mark keeps its value across Reset.
+QOR_DEF(qor::QorColliderComp, "QorColliderComp", void,
+        QOR_FIELD(colliderType, qor::mark::luaWrite, qor::mark::Reset{qor::QorColliderType::Box}),
+        QOR_FIELD(layer, qor::mark::luaWrite, qor::mark::Reset{qor::QorPhysicsLayer{1}}),
+        QOR_FIELD(isTrigger, qor::mark::luaWrite, qor::mark::resetZero), QOR_FIELD(isStatic, qor::mark::resetZero),
+        QOR_FIELD(generateOverlapEvents, qor::mark::luaWrite, qor::mark::Reset{true}),
+        QOR_FIELD(center, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(size, qor::mark::luaWrite, qor::mark::Reset{qor::FVector3::one}),
+        QOR_FIELD(skinWidth, qor::mark::luaWrite, qor::mark::Reset{qor::fix::EN6}),
+        QOR_FIELD(outlineColor, qor::mark::luaWrite, qor::mark::Reset{qor::FColor::green}),
+        QOR_FIELD(color, qor::mark::luaWrite, qor::mark::Reset{qor::FColor::clear}));
+QOR_DEF(qor::QorRigidbodyComp, "QorRigidbodyComp", void, QOR_FIELD(simulate, qor::mark::luaAll, qor::mark::Reset{true}),
+        QOR_FIELD(velocity, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(gravityScale, qor::mark::luaAll, qor::mark::Reset{qor::fix::One}),
+        QOR_FIELD(pausing, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(pauseTimer, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(accumulateVelocity, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(frameMovement, qor::mark::resetZero));
+QOR_DEF(qor::QorPhysicsBodyComp, "QorPhysicsBodyComp", void,
+        QOR_FIELD(collisionMask, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(lastFramePos, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(lastFrameSimulate, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(isPoint, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(cachedBounds, qor::mark::unserialized, qor::mark::resetZero));
+QOR_DEF(qor::QorPhysicsWorldComp, "QorPhysicsWorldComp", void);

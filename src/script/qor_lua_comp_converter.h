@@ -161,7 +161,7 @@ public:
 
     void ThreadedRegister(lua_State* L) override {
         T defaults{};
-        defaults.Reset();
+        QorReset(defaults);
         QorLib::qor_begin_register_comp(L);
         QorLuaForFields<QorLuaRegister, T>([&](const auto& f) { QorLuaRegisterField(L, f, defaults); });
         compTypeLuaRef_ = QorLib::qor_end_register_comp(L, this->typeIndex(), typeName_.c_str(), Derived::readOnly);
@@ -199,7 +199,7 @@ public:
     T ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) override {
         auto restore = QorLuaStackCheck::Restoring(L);
         T comp{};
-        comp.Reset();
+        QorReset(comp);
         ReadFields(L, comp, manager);
         return comp;
     }

@@ -293,8 +293,8 @@ constexpr const char* QorLuaName(const F& f) {
 
 // Pushes the value of a pushed field and stores it in the table on top. Native
 // values go through the library's set-field entries, one call each.
-template <class T, class M>
-void QorLuaPushField(lua_State* L, const QorDescribedField<T, M>& f, const T& comp,
+template <class T, class M, class R>
+void QorLuaPushField(lua_State* L, const QorDescribedField<T, M, R>& f, const T& comp,
                      QorScriptedUnityObjectManager* manager) {
     const M& v = comp.*(f.member);
     const char* name = QorLuaName(f);
@@ -325,15 +325,16 @@ void QorLuaPushValue(lua_State* L, const T& comp, QorScriptedUnityObjectManager*
     }
 }
 
-template <class T, class M>
-void QorLuaReadField(lua_State* L, const QorDescribedField<T, M>& f, T& comp, QorScriptedUnityObjectManager* manager) {
+template <class T, class M, class R>
+void QorLuaReadField(lua_State* L, const QorDescribedField<T, M, R>& f, T& comp,
+                     QorScriptedUnityObjectManager* manager) {
     QorLuaLib::lua_getfield(L, -1, QorLuaName(f));
     QorLuaFieldTraits<M>::Read(L, comp.*(f.member), manager);
     QorLuaLib::lua_pop(L, 1);
 }
 
-template <class T, class M>
-void QorLuaRegisterField(lua_State* L, const QorDescribedField<T, M>& f, const T& defaults) {
+template <class T, class M, class R>
+void QorLuaRegisterField(lua_State* L, const QorDescribedField<T, M, R>& f, const T& defaults) {
     QorLuaFieldTraits<M>::Register(L, QorLuaName(f), defaults.*(f.member), f.marks.lua);
 }
 

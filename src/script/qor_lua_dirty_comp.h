@@ -21,7 +21,7 @@ struct QorLuaDirtyComp {
 
     static QorLuaDirtyComp CreateEmpty() {
         QorLuaDirtyComp dirty;
-        dirty.comp.Reset();
+        QorReset(dirty.comp);
         return dirty;
     }
 };

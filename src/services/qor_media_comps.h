@@ -16,16 +16,12 @@ enum class ScaleMode : std::int32_t { Crop = 0, Fit = 1 };
 struct QorAudioListenerComp {
     static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
     bool isDefaultListener;
-
-    void Reset() { isDefaultListener = true; }
 };
 static_assert(QorCompTypeIndex<QorAudioListenerComp> == 44);
 
 // Marks an entity whose engine object plays sound.
 struct QorAudioObjComp {
     static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
-
-    void Reset() {}
 };
 static_assert(QorCompTypeIndex<QorAudioObjComp> == 46);
 
@@ -37,12 +33,6 @@ struct QorVideoChannelComp {
     fix alpha;
     fix playingTime;
     std::int32_t direction;
-
-    void Reset() {
-        id = -1;
-        alpha = fix::Zero;
-        direction = 1;
-    }
 };
 static_assert(QorCompTypeIndex<QorVideoChannelComp> == 13);
 
@@ -55,52 +45,44 @@ struct QorHotfixDownloadComp {
     fix prograss;
     bool isCompleted;
     bool downloading;
-
-    void Reset() {
-        path.clear();
-        guid.clear();
-        prograss = fix::Zero;
-        isCompleted = false;
-    }
 };
 static_assert(QorCompTypeIndex<QorHotfixDownloadComp> == 20);
 
 // Host-only components, not mirrored to the scripts. They hold their type index
 // here; their fields come with the systems that use them.
-struct QorVideoPlayerComp {
-    void Reset() {}
-};
+struct QorVideoPlayerComp {};
 static_assert(QorCompTypeIndex<QorVideoPlayerComp> == 14);
 
-struct QorHotfixDownloadCenterComp {
-    void Reset() {}
-};
+struct QorHotfixDownloadCenterComp {};
 static_assert(QorCompTypeIndex<QorHotfixDownloadCenterComp> == 19);
 
-struct QorAudioLoaderComp {
-    void Reset() {}
-};
+struct QorAudioLoaderComp {};
 static_assert(QorCompTypeIndex<QorAudioLoaderComp> == 45);
 
-struct QorAudioSystemComp {
-    void Reset() {}
-};
+struct QorAudioSystemComp {};
 static_assert(QorCompTypeIndex<QorAudioSystemComp> == 47);
 
-struct QorAudioVoiceAssetComp {
-    void Reset() {}
-};
+struct QorAudioVoiceAssetComp {};
 static_assert(QorCompTypeIndex<QorAudioVoiceAssetComp> == 48);
 
 }  // namespace qor
 
-// The fields of the mirrored records and their script form.
-QOR_DEF(qor::QorAudioListenerComp, "QorAudioListenerComp", void, QOR_FIELD(isDefaultListener, qor::mark::luaShow));
+// The fields of each record, their Reset defaults and, for mirrored ones, the script
+// form. A field without a Reset mark keeps its value across Reset.
+QOR_DEF(qor::QorAudioListenerComp, "QorAudioListenerComp", void,
+        QOR_FIELD(isDefaultListener, qor::mark::luaShow, qor::mark::Reset{true}));
 QOR_DEF(qor::QorAudioObjComp, "QorAudioObjComp", void);
-QOR_DEF(qor::QorVideoChannelComp, "QorVideoChannelComp", void, QOR_FIELD(id, qor::mark::luaAll),
+QOR_DEF(qor::QorVideoChannelComp, "QorVideoChannelComp", void, QOR_FIELD(id, qor::mark::luaAll, qor::mark::Reset{-1}),
         QOR_FIELD(scaleMode, qor::mark::luaAll), QOR_FIELD(duration, qor::mark::luaAll),
-        QOR_FIELD(alpha, qor::mark::luaAll), QOR_FIELD(playingTime, qor::mark::luaAll),
-        QOR_FIELD(direction, qor::mark::luaAll));
-QOR_DEF(qor::QorHotfixDownloadComp, "QorHotfixDownloadComp", void, QOR_FIELD(path, qor::mark::luaWrite),
-        QOR_FIELD(guid, qor::mark::luaWrite), QOR_FIELD(prograss, qor::mark::luaShow),
-        QOR_FIELD(isCompleted, qor::mark::luaShow), QOR_FIELD(downloading, qor::mark::luaAll));
+        QOR_FIELD(alpha, qor::mark::luaAll, qor::mark::resetZero), QOR_FIELD(playingTime, qor::mark::luaAll),
+        QOR_FIELD(direction, qor::mark::luaAll, qor::mark::Reset{1}));
+QOR_DEF(qor::QorHotfixDownloadComp, "QorHotfixDownloadComp", void,
+        QOR_FIELD(path, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(guid, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(prograss, qor::mark::luaShow, qor::mark::resetZero),
+        QOR_FIELD(isCompleted, qor::mark::luaShow, qor::mark::resetZero), QOR_FIELD(downloading, qor::mark::luaAll));
+QOR_DEF(qor::QorVideoPlayerComp, "QorVideoPlayerComp", void);
+QOR_DEF(qor::QorHotfixDownloadCenterComp, "QorHotfixDownloadCenterComp", void);
+QOR_DEF(qor::QorAudioLoaderComp, "QorAudioLoaderComp", void);
+QOR_DEF(qor::QorAudioSystemComp, "QorAudioSystemComp", void);
+QOR_DEF(qor::QorAudioVoiceAssetComp, "QorAudioVoiceAssetComp", void);

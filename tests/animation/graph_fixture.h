@@ -66,8 +66,8 @@ protected:
             }
             persona->animations.push_back(a);
         }
-        graphComp.Reset();
-        transform.Reset();
+        QorReset(graphComp);
+        QorReset(transform);
         Record<QorPersonaEventEvent>(events, [](const QorPersonaEventEvent& e) { return e.name.value_or(""); });
     }
     void TearDown() override { QorEventBus<QorPersonaEventEvent>::instance().RemoveSystems(); }
@@ -130,7 +130,7 @@ protected:
     }
 
     void Init(std::shared_ptr<QorGraph> g) {
-        runtime.Reset();
+        QorReset(runtime);
         runtime.graph = std::move(g);
         runtime.graph->InitializeParameters(runtime);
         runtime.graph->InitializeComp(runtime, *data, path);

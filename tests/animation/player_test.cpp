@@ -60,11 +60,11 @@ protected:
         QorAnimationData walk("walk");
         walk.duration = fix::One;
         data->animations = {walk};
-        player.Reset();
+        QorReset(player);
         player.animationName = "walk";
         player.loop = true;
         runtime.Reset();
-        transform.Reset();
+        QorReset(transform);
         Record<QorPersonaEventEvent>(events, [](const QorPersonaEventEvent& e) {
             return "event " + e.name.value_or("") + " " + Vec(e.position);
         });

@@ -111,7 +111,7 @@ TEST(QorSkeletonComp, ResetKeepsTheRenderLayer) {
     QorSkeletonComp comp;
     comp.renderLayer = QorRenderLayer{3};
     comp.orderInLayer = 4;
-    comp.Reset();
+    QorReset(comp);
     EXPECT_EQ(comp.renderLayer.layer, 3);
     EXPECT_EQ(comp.orderInLayer, 0);
     EXPECT_TRUE(comp.visible);

@@ -116,8 +116,8 @@ TEST(ArchetypeSyncHelperTest, AddsEngineComponentsAndSyncsEachFrame) {
     EXPECT_TRUE(helper->compEntries().empty());
 
     auto archetype = std::make_shared<QorRenderMeshArchetype>();
-    archetype->transform.Reset();
-    archetype->renderMesh.Reset();
+    QorReset(archetype->transform);
+    QorReset(archetype->renderMesh);
     archetype->renderMesh.mesh = Handle<engine::Mesh>::Make("quad");
     archetype->renderMesh.orderInLayer = 5;
     auto file = Handle<QorArchetypeFile>::Make();
@@ -162,14 +162,14 @@ TEST(ArchetypeSyncHelperTest, ArchetypeOfAnotherClassIsRefused) {
     auto helper = go->AddComponent<QorArchetypeSyncHelper>();
     auto file = Handle<QorArchetypeFile>::Make();
     auto mesh = std::make_shared<QorRenderMeshArchetype>();
-    mesh->transform.Reset();
-    mesh->renderMesh.Reset();
+    QorReset(mesh->transform);
+    QorReset(mesh->renderMesh);
     file->archetype = mesh;
     helper->Initialize(file);
 
     auto player = std::make_shared<QorAnimationPlayerArchetype>();
-    player->transform.Reset();
-    player->player.Reset();
+    QorReset(player->transform);
+    QorReset(player->player);
     player->player.animationName = "idle";
     file->archetype = player;
     go->transform().SetLocalPosition({1, 2, 3});
@@ -194,7 +194,7 @@ TEST(ArchetypeSyncHelperTest, EntriesFollowTheFieldTable) {
     auto helper = go->AddComponent<QorArchetypeSyncHelper>();
     auto file = Handle<QorArchetypeFile>::Make();
     auto archetype = std::make_shared<QorCameraArchetypeT<TestAudioComp>>();
-    archetype->camera.Reset();
+    QorReset(archetype->camera);
     file->archetype = archetype;
     helper->Initialize(file);
     ASSERT_EQ(helper->compEntries().size(), 3u);

@@ -35,7 +35,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              c.timescale = junk;
              c.playAutomatically = true;
              c.animationName = "walk";
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_EQ(c.timescale, fix::One);
              EXPECT_TRUE(c.playAutomatically);
@@ -45,7 +45,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
          [&] {
              QorAnimationPlayerRuntimeComp c{};
              c.prefab = prefab;
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_EQ(c.animationPlayerObject.shared(), nullptr);
          }},
@@ -56,7 +56,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              c.nodeStatusList = std::make_shared<std::vector<QorBehaviourTreeDebugComp::Status>>(
                  1, QorBehaviourTreeDebugComp::Status::Running);
              const auto before = c.nodeStatusList;
-             c.Reset();
+             QorReset(c);
              ASSERT_NE(c.nodeStatusList, nullptr);
              EXPECT_NE(c.nodeStatusList, before);  // a new list, the old one untouched
              EXPECT_TRUE(c.nodeStatusList->empty());
@@ -67,7 +67,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
          [&] {
              QorBuildInfoComp c{};
              c.svn = "r1";
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.svn, "");
              EXPECT_EQ(c.buildVersion, "NULL");
              EXPECT_EQ(c.assetVersion, "NULL");
@@ -82,7 +82,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              c.isCustomSkybox = true;
              c.skyboxMaterial = Handle<engine::Material>::Make("sky");
              c.cameraType = QorCameraType::UI;
-             c.Reset();
+             QorReset(c);
              EXPECT_FALSE(c.orthographic);
              EXPECT_EQ(c.fieldOfView, fix(60));
              EXPECT_EQ(c.clipping.x.RawValue(), 1288490188);
@@ -97,20 +97,20 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorGlobalTimeScaleComp",
          [&] {
              QorGlobalTimeScaleComp c{junk, junk};
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.timeScale, fix::One);
              EXPECT_EQ(c.time, fix::Zero);
          }},
         {"QorLayerMaskOverrideComp",
          [&] {
              QorLayerMaskOverrideComp c{5};
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.layer, 5);
          }},
         {"QorLayerMaskOverrideRuntimeComp",
          [&] {
              QorLayerMaskOverrideRuntimeComp c{6};
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.oldLayer, 6);
          }},
         {"QorRenderMeshComp",
@@ -126,7 +126,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              (*c.floatParameters)["_Alpha"] = junk;
              c.colorParameters = std::make_shared<QorRenderMeshComp::ColorParameters>();
              (*c.colorParameters)["_Tint"] = FColor::white;
-             c.Reset();
+             QorReset(c);
              EXPECT_TRUE(c.visible);
              EXPECT_EQ(c.mesh, nullptr);
              EXPECT_EQ(c.material, nullptr);
@@ -142,14 +142,14 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
          [&] {
              QorRenderObjectComp c{};
              c.offset = FVector3(1, 2, 3);
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.renderObject.shared(), nullptr);
              EXPECT_EQ(c.offset, FVector3::zero);
          }},
         {"QorScreenComp",
          [&] {
              QorScreenComp c{1920, 1080};
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.width, 1920);
              EXPECT_EQ(c.height, 1080);
          }},
@@ -158,7 +158,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorSpriteComp c{};
              c.sprite = Handle<engine::Sprite>::Make("s");
              c.sortingOrder = 8;
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.sprite, nullptr);
              EXPECT_EQ(c.color, FColor::white);
              EXPECT_EQ(c.sortingOrder, 0);
@@ -168,7 +168,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorSpriteRenderComp c{};
              c.mesh = Handle<engine::Mesh>::Make("m");
              c.material = Handle<engine::Material>::Make("mat");
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.mesh, nullptr);
              EXPECT_EQ(c.material, nullptr);
          }},
@@ -179,7 +179,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              c.text = "t";
              c.parameters = std::make_shared<std::vector<std::string>>(1, "p");
              const auto before = c.parameters;
-             c.Reset();
+             QorReset(c);
              EXPECT_FALSE(c.isDirty);
              EXPECT_EQ(c.text, "");
              ASSERT_NE(c.parameters, nullptr);
@@ -189,20 +189,20 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
         {"QorTextMeshRuntimeComp",
          [&] {
              QorTextMeshRuntimeComp c{};
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.textMesh.shared(), nullptr);
          }},
         {"QorTimeScaleComp",
          [&] {
              QorTimeScaleComp c{junk, junk};
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.timeScale, fix::One);
              EXPECT_EQ(c.time, fix::Zero);
          }},
         {"QorTransformComp",
          [&] {
              QorTransformComp c{FVector3(1, 2, 3), FQuaternion(1, 0, 0, 0), FVector3(4, 4, 4)};
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.position, FVector3::zero);
              EXPECT_EQ(c.rotation, FQuaternion(0, 0, 0, 1));
              EXPECT_EQ(c.scale, FVector3(1, 1, 1));
@@ -212,7 +212,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorUnityAnimatorComp c{};
              c.prefab = prefab;
              c.timeScale = junk;
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_EQ(c.timeScale, fix::One);
          }},
@@ -220,7 +220,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
          [&] {
              QorUnityAnimatorRuntimeComp c{};
              c.prefab = prefab;
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_EQ(c.animatorObject.shared(), nullptr);
          }},
@@ -229,7 +229,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              QorUnityCameraComp c{};
              c.camera = camera;
              c.cameraType = QorCameraType::WorldUI;
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.camera, nullptr);
              EXPECT_EQ(c.cameraType, QorCameraType::Main);
          }},
@@ -242,7 +242,7 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
              c.lifetime = junk;
              c.affectByTimeScale = false;
              c.command = QorVisualEffectCommand::Hide;
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_TRUE(c.autoPlay);
              EXPECT_EQ(c.timeScale, fix::One);
@@ -255,14 +255,14 @@ TEST(BaseComponentsTest, ResetDefaultsOfEveryBaseComponent) {
          [&] {
              QorVisualEffectRuntimeComp c{};
              c.prefab = prefab;
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.prefab, nullptr);
              EXPECT_EQ(c.visualEffectObject.shared(), nullptr);
          }},
         {"QorColorAdjustmentsComp",
          [&] {
              QorColorAdjustmentsComp c{junk};
-             c.Reset();
+             QorReset(c);
              EXPECT_EQ(c.saturation, junk);
          }},
     };
@@ -364,7 +364,7 @@ TEST(BaseComponentsSyncTest, SyncOntoEngineObjects) {
     go->transform().SetLocalScale({2, 2, 2});
 
     QorTransformComp t{};
-    t.Reset();
+    QorReset(t);
     t.Sync(*go);
     EXPECT_EQ(t.position, FVector3(1, 2, 3));  // local, not world
     EXPECT_EQ(t.scale, FVector3(2, 2, 2));
@@ -381,7 +381,7 @@ TEST(BaseComponentsSyncTest, SyncOntoEngineObjects) {
     auto cam = go->AddComponent<engine::Camera>();
     auto sky = go->AddComponent<engine::Skybox>();
     QorCameraComp c{};
-    c.Reset();
+    QorReset(c);
     c.clearFlags = QorCameraClearFlags::Depth;
     c.isCustomSkybox = true;
     c.skyboxMaterial = Handle<engine::Material>::Make("sky");
@@ -405,7 +405,7 @@ TEST(BaseComponentsSyncTest, SyncOntoEngineObjects) {
     auto filter = go->AddComponent<engine::MeshFilter>();
     auto renderer = go->AddComponent<engine::MeshRenderer>();
     QorRenderMeshComp m{};
-    m.Reset();
+    QorReset(m);
     m.mesh = Handle<engine::Mesh>::Make("quad");
     m.material = Handle<engine::Material>::Make("lit");
     m.renderLayer = QorRenderLayer{8};
@@ -422,7 +422,7 @@ TEST(BaseComponentsSyncTest, SyncOntoEngineObjects) {
 
     auto sr = go->AddComponent<engine::SpriteRenderer>();
     QorSpriteComp s{};
-    s.Reset();
+    QorReset(s);
     s.sprite = Handle<engine::Sprite>::Make("icon");
     s.color = FColor(fix::Half, fix::One, fix::Zero, fix::One);
     s.sortingOrder = 4;

@@ -14,6 +14,7 @@
 // reset and every other field walk read the same table.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -241,6 +242,62 @@ struct After {
 };
 }  // namespace mark
 
+// What Reset gives a field: the value a mark states, zero (also false, none, the
+// empty text), a new empty container, or the member's own reset. A field without
+// one of these marks keeps its value across Reset.
+namespace mark {
+struct ResetMark {};
+template <class V>
+struct Reset : ResetMark {
+    constexpr Reset() = default;
+    constexpr explicit Reset(V v) : value(v) {}
+    V value{};
+    template <class M>
+    void Assign(M& m) const {
+        m = static_cast<M>(value);
+    }
+};
+template <class V>
+Reset(V) -> Reset<std::decay_t<V>>;
+struct ResetZero : ResetMark {
+    template <class M>
+    void Assign(M& m) const {
+        m = M{};
+    }
+};
+struct ResetNew : ResetMark {
+    template <class M>
+    void Assign(M& m) const {
+        m = std::make_shared<typename M::element_type>();
+    }
+};
+struct ResetNested : ResetMark {
+    template <class M>
+    void Assign(M& m) const;
+};
+inline constexpr ResetZero resetZero{};
+inline constexpr ResetNew resetNew{};
+inline constexpr ResetNested resetNested{};
+// No Reset mark: the field keeps its value.
+struct Keep : ResetMark {
+    template <class M>
+    void Assign(M&) const {}
+};
+}  // namespace mark
+
+namespace detail_reset {
+template <class... Marks>
+constexpr std::size_t ResetMarkCount = (std::size_t{0} + ... + (std::is_base_of_v<mark::ResetMark, Marks> ? 1 : 0));
+template <class... Marks>
+struct ResetOf {
+    using type = mark::Keep;
+};
+template <class First, class... Rest>
+struct ResetOf<First, Rest...> {
+    using type = std::conditional_t<std::is_base_of_v<mark::ResetMark, First>, First, typename ResetOf<Rest...>::type>;
+};
+}  // namespace detail_reset
+
 // What the marks of one type say. Only preload and the ordered initialisation
 // pass to subclasses; the rest count only on the type that carries them.
 struct QorTypeMarks {
@@ -306,12 +363,13 @@ private:
     }
 };
 
-// One described field: name, member and marks.
-template <typename C, typename M>
+// One described field: name, member, marks and what Reset gives it.
+template <typename C, typename M, typename R = mark::Keep>
 struct QorDescribedField {
     template <typename... Marks>
     constexpr QorDescribedField(std::string_view n, M C::*m, Marks... ms) : name(n), member(m) {
-        (ms.Apply(marks), ...);
+        static_assert(detail_reset::ResetMarkCount<Marks...> <= 1, "a field takes at most one Reset mark");
+        (Take(ms), ...);
         access = marks.access;
     }
     using Class = C;
@@ -320,7 +378,20 @@ struct QorDescribedField {
     M C::*member;
     QorFieldAccess access = QorFieldAccess::Public;
     QorFieldMarks marks;
+    R reset{};
+
+private:
+    template <typename K>
+    constexpr void Take(const K& k) {
+        if constexpr (std::is_base_of_v<mark::ResetMark, K>)
+            reset = k;
+        else
+            k.Apply(marks);
+    }
 };
+template <typename C, typename M, typename... Marks>
+QorDescribedField(std::string_view, M C::*, Marks...)
+    -> QorDescribedField<C, M, typename detail_reset::ResetOf<Marks...>::type>;
 
 // A kind of member that a described type holds while it runs but that is no
 // definition data (a graph's ports, say): every walk but the reset skips it.
@@ -376,6 +447,34 @@ constexpr void QorForEachFieldDesc(Fn&& fn) {
 template <QorDescribed T>
 void QorCopyFields(const T& from, T& to) {
     QorForEachField<T>(to, [&](const auto& f, auto& value) { value = from.*(f.member); });
+}
+
+// Reset from the description: every field marked with a Reset value takes it;
+// the others keep theirs.
+template <QorDescribed T>
+void QorResetFields(T& obj) {
+    QorForEachField<T>(obj, [](const auto& f, auto& value) { f.reset.Assign(value); });
+}
+
+// A type that can be reset: by its own Reset, or by its description's.
+template <class T>
+concept QorResettable = requires(T& t) {
+    t.Reset();
+}
+|| QorDescribed<T>;
+
+// Resets obj: its own Reset when it has one, else the Reset marks of its description.
+template <QorResettable T>
+void QorReset(T& obj) {
+    if constexpr (requires { obj.Reset(); })
+        obj.Reset();
+    else
+        QorResetFields<T>(obj);
+}
+
+template <class M>
+void mark::ResetNested::Assign(M& m) const {
+    QorReset(m);
 }
 
 template <QorDescribed T>
