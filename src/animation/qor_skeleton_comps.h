@@ -128,42 +128,43 @@ static_assert(QorCompTypeIndex<QorSkeletonRuntimeComp> == 56);
 // The fields of each record, their Reset defaults and, for mirrored ones, the script
 // form. A field without a Reset mark keeps its value across Reset.
 QOR_DEF(qor::QorSkeletonComp, "QorSkeletonComp", void,
-        QOR_FIELD(skeletonData, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(personaData, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(offset, qor::mark::luaWrite, qor::mark::After{"sockets"}, qor::mark::resetZero),
-        QOR_FIELD(renderLayer, qor::mark::luaWrite), QOR_FIELD(sortingLayer, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(orderInLayer, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(skeletonData, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(personaData, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(offset, qor::mark::luaWrite, qor::mark::After{"sockets"}, qor::mark::resetFresh),
+        QOR_FIELD(renderLayer, qor::mark::luaWrite),
+        QOR_FIELD(sortingLayer, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(orderInLayer, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(visible, qor::mark::luaWrite, qor::mark::Reset{true}),
         QOR_FIELD(floatParameters, qor::mark::luaWrite, qor::mark::resetNew),
         QOR_FIELD(colorParameters, qor::mark::luaWrite, qor::mark::resetNew),
         QOR_FIELD(sockets, qor::mark::luaSchema, qor::mark::resetNew));
-QOR_DEF(qor::QorPlayerComp, "QorPlayerComp", void, QOR_FIELD(animationName, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(loop, qor::mark::luaWrite, qor::mark::resetZero),
+QOR_DEF(qor::QorPlayerComp, "QorPlayerComp", void, QOR_FIELD(animationName, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(loop, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(timeScale, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}),
-        QOR_FIELD(paused, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(currentPauseTime, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(resetCurrentTime, qor::mark::luaWrite, qor::mark::Before{"currentPauseTime"}, qor::mark::resetZero));
-QOR_DEF(qor::QorGraphComp, "QorGraphComp", void, QOR_FIELD(graph, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(paused, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(currentPauseTime, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(resetCurrentTime, qor::mark::luaWrite, qor::mark::Before{"currentPauseTime"}, qor::mark::resetFresh));
+QOR_DEF(qor::QorGraphComp, "QorGraphComp", void, QOR_FIELD(graph, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(timeScale, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}),
         QOR_FIELD(parameters, qor::mark::luaWrite, qor::mark::resetNew),
-        QOR_FIELD(paused, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(currentPauseTime, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(rootMotion, qor::mark::resetZero));
+        QOR_FIELD(paused, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(currentPauseTime, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(rootMotion, qor::mark::resetFresh));
 QOR_DEF(qor::QorGraphRuntimeComp, "QorGraphRuntimeComp", void,
-        QOR_FIELD(graph, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(commands, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(parameters, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(stateMachines, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(blendTrees, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(graphTracks, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(graph, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(commands, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(parameters, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(stateMachines, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(blendTrees, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(graphTracks, qor::mark::unserialized, qor::mark::resetFresh),
         QOR_FIELD(seachTree, qor::mark::unserialized, qor::mark::resetNested),
-        QOR_FIELD(initialized, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(initialized, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorPersonaRuntimeComp, "QorPersonaRuntimeComp", void,
-        QOR_FIELD(personaData, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(timelines, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(personaData, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(timelines, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorSkeletonRenderComp, "QorSkeletonRenderComp", void,
         QOR_FIELD(renderData, qor::mark::unserialized, qor::mark::resetNested),
-        QOR_FIELD(mesh, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(missingRenderObjectLogged, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(mesh, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(missingRenderObjectLogged, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorSkeletonRuntimeComp, "QorSkeletonRuntimeComp", void,
-        QOR_FIELD(skeleton, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(skeleton, qor::mark::unserialized, qor::mark::resetFresh));

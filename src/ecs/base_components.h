@@ -305,86 +305,87 @@ QorTransformComp& QorEntityTransform(QorEntity entity);
 QOR_DEF(qor::AnimationInfo, "AnimationInfo", void, QOR_FIELD(name), QOR_FIELD(duration),
         QOR_FIELD(audio, qor::mark::designerAudio, qor::mark::optional));
 QOR_DEF(qor::QorAnimationPlayerComp, "QorAnimationPlayerComp", void,
-        QOR_FIELD(prefab, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(prefab, qor::mark::luaAll, qor::mark::resetFresh),
         QOR_FIELD(timescale, qor::mark::hidden, qor::mark::luaAll, qor::mark::Reset{qor::fix::One}),
         QOR_FIELD(playAutomatically, qor::mark::luaAll),
         QOR_FIELD(animationName, qor::mark::luaAll, qor::mark::luaNoText));
 QOR_DEF(qor::QorAnimationPlayerRuntimeComp, "QorAnimationPlayerRuntimeComp", void,
-        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(animationPlayerObject, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(animationPlayerObject, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorBehaviourTreeDebugComp, "QorBehaviourTreeDebugComp", void,
-        QOR_FIELD(nodeStatusList, qor::mark::resetNew), QOR_FIELD(fileGuid, qor::mark::luaWrite, qor::mark::resetZero));
+        QOR_FIELD(nodeStatusList, qor::mark::resetNew),
+        QOR_FIELD(fileGuid, qor::mark::luaWrite, qor::mark::resetFresh));
 QOR_DEF(qor::QorBuildInfoComp, "QorBuildInfoComp", void,
-        QOR_FIELD(svn, qor::mark::hidden, qor::mark::luaShow, qor::mark::After{"assetVersion"}, qor::mark::resetZero),
+        QOR_FIELD(svn, qor::mark::hidden, qor::mark::luaShow, qor::mark::After{"assetVersion"}, qor::mark::resetFresh),
         QOR_FIELD(buildVersion, qor::mark::hidden, qor::mark::luaShow, qor::mark::Reset{"NULL"}),
         QOR_FIELD(assetVersion, qor::mark::hidden, qor::mark::luaShow, qor::mark::Reset{"NULL"}),
         QOR_FIELD(channel, qor::mark::hidden, qor::mark::luaShow, qor::mark::Reset{"NULL"}));
 // The near clip is the double 0.3 truncated: raw 1288490188.
 QOR_DEF(qor::QorCameraComp, "QorCameraComp", void,
-        QOR_FIELD(orthographic, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(orthographic, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(fieldOfView, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::Reset{qor::fix(60)}),
         QOR_FIELD(clipping, qor::mark::designerArtist, qor::mark::luaWrite,
                   qor::mark::Reset{qor::FVector2(qor::fix(0.3), qor::fix(6000))}),
         QOR_FIELD(clearFlags, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::After{"cameraType"},
                   qor::mark::Reset{qor::QorCameraClearFlags::SolidColor}),
-        QOR_FIELD(pixelWidth, qor::mark::hidden, qor::mark::luaShow, qor::mark::resetZero),
-        QOR_FIELD(pixelHeight, qor::mark::hidden, qor::mark::luaShow, qor::mark::resetZero),
+        QOR_FIELD(pixelWidth, qor::mark::hidden, qor::mark::luaShow, qor::mark::resetFresh),
+        QOR_FIELD(pixelHeight, qor::mark::hidden, qor::mark::luaShow, qor::mark::resetFresh),
         QOR_FIELD(cameraType, qor::mark::designerArtist, qor::mark::luaWrite,
                   qor::mark::Reset{qor::QorCameraType::Main}),
-        QOR_FIELD(isCustomSkybox, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(skyboxMaterial, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero));
+        QOR_FIELD(isCustomSkybox, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(skyboxMaterial, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh));
 QOR_DEF(qor::QorGlobalTimeScaleComp, "QorGlobalTimeScaleComp", void,
         QOR_FIELD(timeScale, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}),
-        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::resetZero));
+        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::resetFresh));
 QOR_DEF(qor::QorLayerMaskOverrideComp, "QorLayerMaskOverrideComp", void, QOR_FIELD(layer, qor::mark::luaWrite));
 QOR_DEF(qor::QorLayerMaskOverrideRuntimeComp, "QorLayerMaskOverrideRuntimeComp", void,
         QOR_FIELD(oldLayer, qor::mark::unserialized));
 QOR_DEF(qor::QorRenderMeshComp, "QorRenderMeshComp", void,
         QOR_FIELD(visible, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::Reset{true}),
-        QOR_FIELD(mesh, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(material, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(mesh, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(material, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(renderLayer, qor::mark::designerArtist, qor::mark::luaWrite),
-        QOR_FIELD(sortingLayer, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(orderInLayer, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(sortingLayer, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(orderInLayer, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(floatParameters, qor::mark::hidden, qor::mark::luaWrite, qor::mark::resetNew),
         QOR_FIELD(colorParameters, qor::mark::hidden, qor::mark::luaWrite, qor::mark::resetNew));
 QOR_DEF(qor::QorRenderObjectComp, "QorRenderObjectComp", void,
-        QOR_FIELD(renderObject, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(offset, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(renderObject, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(offset, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorScreenComp, "QorScreenComp", void, QOR_FIELD(width, qor::mark::all, qor::mark::luaShow),
         QOR_FIELD(height, qor::mark::all, qor::mark::luaShow));
 QOR_DEF(qor::QorSpriteComp, "QorSpriteComp", void,
-        QOR_FIELD(sprite, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(sprite, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(color, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::Reset{qor::FColor::white}),
-        QOR_FIELD(sortingOrder, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero));
+        QOR_FIELD(sortingOrder, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh));
 QOR_DEF(qor::QorSpriteRenderComp, "QorSpriteRenderComp", void,
-        QOR_FIELD(mesh, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(material, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(mesh, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(material, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorTextMeshComp, "QorTextMeshComp", void,
-        QOR_FIELD(isDirty, qor::mark::hidden, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(text, qor::mark::hidden, qor::mark::resetZero),
+        QOR_FIELD(isDirty, qor::mark::hidden, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(text, qor::mark::hidden, qor::mark::resetFresh),
         QOR_FIELD(parameters, qor::mark::hidden, qor::mark::resetNew));
 QOR_DEF(qor::QorTextMeshRuntimeComp, "QorTextMeshRuntimeComp", void,
-        QOR_FIELD(textMesh, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(textMesh, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorTimeScaleComp, "QorTimeScaleComp", void,
         QOR_FIELD(timeScale, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}),
-        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::resetZero));
+        QOR_FIELD(time, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::resetFresh));
 QOR_DEF(qor::QorTransformComp, "QorTransformComp", void,
-        QOR_FIELD(position, qor::mark::all, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(position, qor::mark::all, qor::mark::luaAll, qor::mark::resetFresh),
         QOR_FIELD(rotation, qor::mark::all, qor::mark::luaAll, qor::mark::Reset{qor::FQuaternion::identity}),
         QOR_FIELD(scale, qor::mark::all, qor::mark::luaAll, qor::mark::Reset{qor::FVector3::one}));
 QOR_DEF(qor::QorUnityAnimatorComp, "QorUnityAnimatorComp", void,
-        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaWrite, qor::mark::Reset{qor::fix::One}));
 QOR_DEF(qor::QorUnityAnimatorRuntimeComp, "QorUnityAnimatorRuntimeComp", void,
-        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(animatorObject, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(animatorObject, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorUnityCameraComp, "QorUnityCameraComp", void,
-        QOR_FIELD(camera, qor::mark::unserialized, qor::mark::resetZero),
+        QOR_FIELD(camera, qor::mark::unserialized, qor::mark::resetFresh),
         QOR_FIELD(cameraType, qor::mark::unserialized, qor::mark::Reset{qor::QorCameraType::Main}));
 QOR_DEF(qor::QorVisualEffectComp, "QorVisualEffectComp", void,
         QOR_FIELD(prefab, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::LuaParent{"personaData"},
-                  qor::mark::resetZero),
+                  qor::mark::resetFresh),
         QOR_FIELD(autoPlay, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::Reset{true}),
         QOR_FIELD(timeScale, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::Reset{qor::fix::One}),
         QOR_FIELD(lifetime, qor::mark::designerArtist, qor::mark::luaAll),
@@ -392,9 +393,9 @@ QOR_DEF(qor::QorVisualEffectComp, "QorVisualEffectComp", void,
         QOR_FIELD(command, qor::mark::hidden, qor::mark::luaPushRead,
                   qor::mark::Reset{qor::QorVisualEffectCommand::None}),
         QOR_FIELD(personaData, qor::mark::hidden, qor::mark::luaPushRead, qor::mark::Before{"prefab"},
-                  qor::mark::resetZero));
+                  qor::mark::resetFresh));
 QOR_DEF(qor::QorVisualEffectRuntimeComp, "QorVisualEffectRuntimeComp", void,
-        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(visualEffectObject, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(visualEffectObject, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorColorAdjustmentsComp, "QorColorAdjustmentsComp", void,
         QOR_FIELD(saturation, qor::mark::unserialized, qor::mark::luaWrite));

@@ -89,24 +89,24 @@ static_assert(QorCompTypeIndex<QorPhysicsWorldComp> == 17);
 QOR_DEF(qor::QorColliderComp, "QorColliderComp", void,
         QOR_FIELD(colliderType, qor::mark::luaWrite, qor::mark::Reset{qor::QorColliderType::Box}),
         QOR_FIELD(layer, qor::mark::luaWrite, qor::mark::Reset{qor::QorPhysicsLayer{1}}),
-        QOR_FIELD(isTrigger, qor::mark::luaWrite, qor::mark::resetZero), QOR_FIELD(isStatic, qor::mark::resetZero),
+        QOR_FIELD(isTrigger, qor::mark::luaWrite, qor::mark::resetFresh), QOR_FIELD(isStatic, qor::mark::resetFresh),
         QOR_FIELD(generateOverlapEvents, qor::mark::luaWrite, qor::mark::Reset{true}),
-        QOR_FIELD(center, qor::mark::luaWrite, qor::mark::resetZero),
+        QOR_FIELD(center, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(size, qor::mark::luaWrite, qor::mark::Reset{qor::FVector3::one}),
         QOR_FIELD(skinWidth, qor::mark::luaWrite, qor::mark::Reset{qor::fix::EN6}),
         QOR_FIELD(outlineColor, qor::mark::luaWrite, qor::mark::Reset{qor::FColor::green}),
         QOR_FIELD(color, qor::mark::luaWrite, qor::mark::Reset{qor::FColor::clear}));
 QOR_DEF(qor::QorRigidbodyComp, "QorRigidbodyComp", void, QOR_FIELD(simulate, qor::mark::luaAll, qor::mark::Reset{true}),
-        QOR_FIELD(velocity, qor::mark::luaAll, qor::mark::resetZero),
+        QOR_FIELD(velocity, qor::mark::luaAll, qor::mark::resetFresh),
         QOR_FIELD(gravityScale, qor::mark::luaAll, qor::mark::Reset{qor::fix::One}),
-        QOR_FIELD(pausing, qor::mark::luaAll, qor::mark::resetZero),
-        QOR_FIELD(pauseTimer, qor::mark::luaAll, qor::mark::resetZero),
-        QOR_FIELD(accumulateVelocity, qor::mark::luaAll, qor::mark::resetZero),
-        QOR_FIELD(frameMovement, qor::mark::resetZero));
+        QOR_FIELD(pausing, qor::mark::luaAll, qor::mark::resetFresh),
+        QOR_FIELD(pauseTimer, qor::mark::luaAll, qor::mark::resetFresh),
+        QOR_FIELD(accumulateVelocity, qor::mark::luaAll, qor::mark::resetFresh),
+        QOR_FIELD(frameMovement, qor::mark::resetFresh));
 QOR_DEF(qor::QorPhysicsBodyComp, "QorPhysicsBodyComp", void,
-        QOR_FIELD(collisionMask, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(lastFramePos, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(lastFrameSimulate, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(isPoint, qor::mark::unserialized, qor::mark::resetZero),
-        QOR_FIELD(cachedBounds, qor::mark::unserialized, qor::mark::resetZero));
+        QOR_FIELD(collisionMask, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(lastFramePos, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(lastFrameSimulate, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(isPoint, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(cachedBounds, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::QorPhysicsWorldComp, "QorPhysicsWorldComp", void);

@@ -48,18 +48,16 @@ namespace detail {
 
 // Integer-valued host fields: ints, enums and the one-int layer records.
 template <class M>
-concept LuaIntLike = std::is_same_v<M, std::int32_t> || std::is_enum_v<M> || requires(M m) {
+concept LuaIntLike = (std::is_integral_v<M> && !std::is_same_v<M, bool>) || std::is_enum_v<M> || requires(M m) {
     m.layer;
-} || requires(M m) {
-    m.id;
-} || requires(M m) {
-    m.value;
-};
+}
+|| requires(M m) { m.id; }
+|| requires(M m) { m.value; };
 
 template <class M>
 constexpr std::int64_t ToLuaInt(const M& m) {
-    if constexpr (std::is_same_v<M, std::int32_t>)
-        return m;
+    if constexpr (std::is_integral_v<M>)
+        return static_cast<std::int64_t>(m);
     else if constexpr (std::is_enum_v<M>)
         return static_cast<std::int64_t>(m);
     else if constexpr (requires { m.layer; })
@@ -72,8 +70,8 @@ constexpr std::int64_t ToLuaInt(const M& m) {
 template <class M>
 constexpr void FromLuaInt(M& m, std::int64_t v) {
     const auto i = static_cast<std::int32_t>(v);
-    if constexpr (std::is_same_v<M, std::int32_t>)
-        m = i;
+    if constexpr (std::is_integral_v<M>)
+        m = static_cast<M>(v);
     else if constexpr (std::is_enum_v<M>)
         m = static_cast<M>(i);
     else if constexpr (requires { m.layer; })

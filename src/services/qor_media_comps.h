@@ -74,13 +74,13 @@ QOR_DEF(qor::QorAudioListenerComp, "QorAudioListenerComp", void,
 QOR_DEF(qor::QorAudioObjComp, "QorAudioObjComp", void);
 QOR_DEF(qor::QorVideoChannelComp, "QorVideoChannelComp", void, QOR_FIELD(id, qor::mark::luaAll, qor::mark::Reset{-1}),
         QOR_FIELD(scaleMode, qor::mark::luaAll), QOR_FIELD(duration, qor::mark::luaAll),
-        QOR_FIELD(alpha, qor::mark::luaAll, qor::mark::resetZero), QOR_FIELD(playingTime, qor::mark::luaAll),
+        QOR_FIELD(alpha, qor::mark::luaAll, qor::mark::resetFresh), QOR_FIELD(playingTime, qor::mark::luaAll),
         QOR_FIELD(direction, qor::mark::luaAll, qor::mark::Reset{1}));
 QOR_DEF(qor::QorHotfixDownloadComp, "QorHotfixDownloadComp", void,
-        QOR_FIELD(path, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(guid, qor::mark::luaWrite, qor::mark::resetZero),
-        QOR_FIELD(prograss, qor::mark::luaShow, qor::mark::resetZero),
-        QOR_FIELD(isCompleted, qor::mark::luaShow, qor::mark::resetZero), QOR_FIELD(downloading, qor::mark::luaAll));
+        QOR_FIELD(path, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(guid, qor::mark::luaWrite, qor::mark::resetFresh),
+        QOR_FIELD(prograss, qor::mark::luaShow, qor::mark::resetFresh),
+        QOR_FIELD(isCompleted, qor::mark::luaShow, qor::mark::resetFresh), QOR_FIELD(downloading, qor::mark::luaAll));
 QOR_DEF(qor::QorVideoPlayerComp, "QorVideoPlayerComp", void);
 QOR_DEF(qor::QorHotfixDownloadCenterComp, "QorHotfixDownloadCenterComp", void);
 QOR_DEF(qor::QorAudioLoaderComp, "QorAudioLoaderComp", void);

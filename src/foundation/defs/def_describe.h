@@ -242,9 +242,10 @@ struct After {
 };
 }  // namespace mark
 
-// What Reset gives a field: the value a mark states, zero (also false, none, the
-// empty text), a new empty container, or the member's own reset. A field without
-// one of these marks keeps its value across Reset.
+// What Reset gives a field: the value a mark states; a fresh value of its type
+// (zero, false, none, the empty text or container, or what its constructor sets);
+// a new shared object, always or only while the field holds none; or the member's
+// own reset. A field without one of these marks keeps its value across Reset.
 namespace mark {
 struct ResetMark {};
 template <class V>
@@ -259,7 +260,7 @@ struct Reset : ResetMark {
 };
 template <class V>
 Reset(V) -> Reset<std::decay_t<V>>;
-struct ResetZero : ResetMark {
+struct ResetFresh : ResetMark {
     template <class M>
     void Assign(M& m) const {
         m = M{};
@@ -271,12 +272,19 @@ struct ResetNew : ResetMark {
         m = std::make_shared<typename M::element_type>();
     }
 };
+struct ResetNewIfNone : ResetMark {
+    template <class M>
+    void Assign(M& m) const {
+        if (!m) m = std::make_shared<typename M::element_type>();
+    }
+};
 struct ResetNested : ResetMark {
     template <class M>
     void Assign(M& m) const;
 };
-inline constexpr ResetZero resetZero{};
+inline constexpr ResetFresh resetFresh{};
 inline constexpr ResetNew resetNew{};
+inline constexpr ResetNewIfNone resetNewIfNone{};
 inline constexpr ResetNested resetNested{};
 // No Reset mark: the field keeps its value.
 struct Keep : ResetMark {
@@ -474,7 +482,7 @@ void QorReset(T& obj) {
 
 template <class M>
 void mark::ResetNested::Assign(M& m) const {
-    QorReset(m);
+    ::qor::QorReset(m);
 }
 
 template <QorDescribed T>
@@ -546,6 +554,20 @@ constexpr std::size_t QorFieldIndex(std::string_view name) {
                QorReflect<T>::fields);
     if (!found) throw "no field of that name";
     return at;
+}
+
+// Whether a field is in the byte and script forms of record: always, unless it is
+// marked When and the field it names holds another value.
+template <class Ref, class Record>
+constexpr bool QorFieldChosen(const Record& record) {
+    if constexpr (Ref::field.marks.whenField.empty()) {
+        return true;
+    } else {
+        using T = typename Ref::Level;
+        constexpr std::size_t s = QorFieldIndex<T>(Ref::field.marks.whenField);
+        return static_cast<std::int32_t>(record.*(std::get<s>(QorReflect<T>::fields).member)) ==
+               Ref::field.marks.whenValue;
+    }
 }
 
 // The field whose object a field marked LuaParent is registered under.

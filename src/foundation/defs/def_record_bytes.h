@@ -196,14 +196,6 @@ std::int32_t SelectorValue(const Record& record) {
     return static_cast<std::int32_t>(record.*(std::get<I>(QorReflect<T>::fields).member));
 }
 
-// Whether a field marked When is chosen by its selector's value.
-template <class Ref, class Record>
-bool Chosen(const Record& record) {
-    using T = typename Ref::Level;
-    constexpr std::size_t s = QorFieldIndex<T>(Ref::field.marks.whenField);
-    return SelectorValue<T, s>(record) == Ref::field.marks.whenValue;
-}
-
 // Calls fn(Ref) for the fields of T's own line that the selector at place S chooses.
 template <class T, std::size_t S, class Fn>
 void ForEachChoice(Fn&& fn) {
@@ -251,7 +243,7 @@ struct QorByteForm<M> {
         QorForEachFormField<M>([&]<class Ref>(Ref) {
             if constexpr (Ref::field.marks.bytes) {
                 if constexpr (!Ref::field.marks.whenField.empty()) {
-                    if (!open || !detail_bytes::Chosen<Ref>(v)) return;
+                    if (!open || !QorFieldChosen<Ref>(v)) return;
                 }
                 detail_bytes::WriteField<Ref>(w, v);
                 if constexpr (Ref::field.marks.selectorFlag) {
@@ -259,7 +251,7 @@ struct QorByteForm<M> {
                     detail_bytes::ForEachChoice<typename Ref::Level, QorFieldIndex<typename Ref::Level>(
                                                                          Ref::field.name)>([&]<class Choice>(Choice) {
                         using C = detail_bytes::FieldValue<Choice>;
-                        if (detail_bytes::Chosen<Choice>(v) && !(v.*(Choice::field.member) == C{})) open = true;
+                        if (QorFieldChosen<Choice>(v) && !(v.*(Choice::field.member) == C{})) open = true;
                     });
                     w.WriteBool(open);
                 }
@@ -272,7 +264,7 @@ struct QorByteForm<M> {
         QorForEachFormField<M>([&]<class Ref>(Ref) {
             if constexpr (Ref::field.marks.bytes) {
                 if constexpr (!Ref::field.marks.whenField.empty()) {
-                    if (!open || !detail_bytes::Chosen<Ref>(v)) return;
+                    if (!open || !QorFieldChosen<Ref>(v)) return;
                 }
                 detail_bytes::ReadField<Ref>(r, v);
                 if constexpr (Ref::field.marks.selectorFlag) open = r.ReadBool();
@@ -291,8 +283,7 @@ private:
         const std::int32_t value = detail_bytes::SelectorValue<T, s>(v);
         if (Ref::field.marks.selectorFlag ? !open : value == 0) return;
         bool chosen = false;
-        detail_bytes::ForEachChoice<T, s>(
-            [&]<class Choice>(Choice) { chosen = chosen || detail_bytes::Chosen<Choice>(v); });
+        detail_bytes::ForEachChoice<T, s>([&]<class Choice>(Choice) { chosen = chosen || QorFieldChosen<Choice>(v); });
         if (!chosen) throw FormatError(std::string(Ref::field.marks.selectorError) + std::to_string(value) + ".");
     }
 };

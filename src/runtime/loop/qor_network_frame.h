@@ -39,8 +39,9 @@ public:
     // uint32 message id, int32 length and the bytes. Read replaces the content;
     // every count and length is checked against what remains, and a client id may
     // appear once.
-    // The scripts' "network" table: per client id a table whose "events" array holds
-    // {type} or, for messages, {type, messageId, data}. A new held table.
+    // The scripts' "network" table, from the description: per client id a table
+    // whose "events" array holds {type} or, for messages, {type, messageId, data}.
+    // A new held table.
     QorLuaTable Convert(QorLuaManager& manager) const;
 
     friend bool operator==(const QorNetworkFrame&, const QorNetworkFrame&) = default;
@@ -48,10 +49,11 @@ public:
 
 }  // namespace qor
 
-QOR_DEF(qor::QorNetworkEvent, "QorNetworkEvent", void, QOR_FIELD(type),
-        QOR_FIELD(messageId, qor::mark::When{"type", qor::QorNetworkEvent::kMessageType}),
-        QOR_FIELD(payload, qor::mark::When{"type", qor::QorNetworkEvent::kMessageType},
+QOR_DEF(qor::QorNetworkEvent, "QorNetworkEvent", void, QOR_FIELD(type, qor::mark::luaPush),
+        QOR_FIELD(messageId, qor::mark::luaPush, qor::mark::When{"type", qor::QorNetworkEvent::kMessageType}),
+        QOR_FIELD(payload, qor::mark::luaPush, qor::mark::LuaName{"data"},
+                  qor::mark::When{"type", qor::QorNetworkEvent::kMessageType},
                   qor::mark::Elements{"network message bytes"}));
 QOR_DEF(qor::QorNetworkClientFrame, "QorNetworkClientFrame", void, QOR_FIELD(clientId, qor::mark::key),
-        QOR_FIELD(events, qor::mark::Elements{"network events"}));
+        QOR_FIELD(events, qor::mark::luaPush, qor::mark::Elements{"network events"}));
 QOR_DEF(qor::QorNetworkFrame, "QorNetworkFrame", void, QOR_FIELD(clients, qor::mark::Elements{"network clients"}));
