@@ -179,9 +179,10 @@ public:
 
 // A reference to an archetype by the asset id of its definition. A soft reference
 // is not preloaded with the referring definition; in the program both behave alike.
+// The target type may be only declared: the reference holds its GUID and never
+// needs the type itself.
 template <class T, bool Soft>
 struct QorArchetypeRefBase {
-    static_assert(std::is_base_of_v<QorArchetype, T>);
     static constexpr std::string_view NullValue = "Null";
 
     // Absent in a record that was never set.

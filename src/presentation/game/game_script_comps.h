@@ -1,0 +1,47 @@
+#pragma once
+// The game's 136 script components, in one list.
+#include "ecs/comp_types.h"
+#include "presentation/game/bullet_comps.h"
+#include "presentation/game/camera_comps.h"
+#include "presentation/game/device_comps.h"
+#include "presentation/game/level_comps.h"
+#include "presentation/game/map_comps.h"
+#include "presentation/game/marker_comps.h"
+#include "presentation/game/warning_comps.h"
+#include "presentation/game/zavuv_bay_comps.h"
+#include "presentation/game/zavuv_comps.h"
+
+namespace qor {
+
+using GameScriptCompTypes = QorTypeList<
+    BulletComp, StraightFlyingBulletComp, ExplosiveBulletComp, PenetratingExplosiveBulletComp,
+    DelayPenetratingExplosiveBulletComp, SimulatedProjectileBulletComp, BlockableBulletComp, BounceBulletComp,
+    ChargeParticleBulletComp, NightSlaveBulletComp, TimeBombComp, TraceMissileComp, LazerBeamComp,
+    BulletInteractObjectComp, BulletPointComp, ExcavatorBulletAreaComp, ExcavatorBulletLineComp, ShockWaveComp,
+    OrbitalNightSlaveComp, BeaconGrenadeComp, GravitationMachineMineComp, GravitationDeviceComp, FalculaComp,
+    FalculaAttachableObjectComp, ElectromagneticForceComp, ImpactForceComp, InfluentialFieldComp, EPClaymoreComp,
+    ExplosiveSmokeComp, DecoyMissileSmokeComp, EffectAnimationInfoComp, RoundHammerIISupplyBoxComp, ArmorServiceKitComp,
+    ShepherdShieldComp, CuirassierShieldComp, ArcLightShieldComp, VadiDroneComp, SummonCreatureComp,
+    ScatterShotWingmanComp, AimShotWingmanComp, LazerFountainWingmanComp, ProLazerFountainWingmanComp,
+    SpinningLazerWingmanComp, BoxCameraBoundsComp, CameraMovePathComp, CameraAbilityComp, CameraAbilityFollowComp,
+    CameraAbilityRotateComp, CameraAbilitySlideComp, CameraFixViewControlComp, CameraFollowComp, CameraPathComp,
+    CameraPathMoveAbilityComp, CameraReferenceComp, CameraShakeComp, CameraSlideComp, CameraTargetComp,
+    VirtualCameraComp, VirtualCameraAbilityComp, EarlyWarningComp, AreaEarlyWarningComp, CircleEarlyWarningComp,
+    SectorCircleWarningComp, LineEarlyWarningComp, EarlyWarningCollectionComp, LineIndicatorComp,
+    TowerDefenseLineIndicatorComp, ZavuvComp, ZavuvAutoShieldComp, ZavuvBreakfallComp, ZavuvHUDComp, ZavuvShieldComp,
+    ZavuvSpiritStrengthComp, ZavuvClusterComp, ZavuvDodgeComp, ZavuvFormComp, ZavuvIndicatorComp, ZavuvJetEffectComp,
+    ZavuvShadowComp, ChaseTargetComp, CombatTextComp, UIClickEffectComp, SegmentedAnimationPlayerComp,
+    StageShadowSettingsComp, EnvironmentComp, DoorComp, GiantDoorComp, ElectricArcComp, InteractiveComp,
+    OccupationPointComp, ChargeInteractiveTriggerComp, InteractiveZavuvTriggerComp, InteractiveTriggerComp,
+    TowerDefenseEndTriggerComp, LevelTargetComp, LevelTokenComp, ChallengeHeadshotComp, ChallengePointComp,
+    DevelopmentBuildingComp, BreakableObjectComp, NeutralExplosiveComp, SpikeFloorComp, TornadoComp, TornadoAreaComp,
+    MapNavigationPathComp, MapPathPointComp, MobSpawnPointComp, MobSpawnRangeComp, MotherShipJetEffectComp,
+    MotherShipPushAreaComp, MotherShipPushAreaCreatorComp, ZavuvBayCameraBoundsComp, ZavuvBayComp,
+    ZavuvBayInstrumentComp, ZavuvBayRoomComp, AlliancePlayArmBuildingComp, AlliancePlayMapAppendageComp,
+    AlliancePlayMapBlockComp, ChallengeLineComp, EnemyMotherShipPointComp, EnemyPlayerZavuvSpawnComp, MainCameraComp,
+    MapMarkPointComp, MapNavigationPointComp, ZavuvBayZavuvComp, ZavuvBayPilotComp, ZavuvSpawnComp, ZavuvStunComp,
+    MobDeleteInteractiveTriggerComp, MobSpawnLocationComp, MotherShipPushTriggerComp, NeutralUnitComp,
+    PlayerControlComp, SwitchingDoorComp, TargetPointComp, TwoLeggedZavuvFormComp>;
+static_assert(GameScriptCompTypes::size == 136);
+
+}  // namespace qor
