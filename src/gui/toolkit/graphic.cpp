@@ -183,6 +183,23 @@ void Graphic::UpdateGeometry() {
     }
 }
 
+template <typename M>
+void Graphic::ModifyMesh(M& mesh) {
+    // Finding the modifiers casts every component to the interface; the list is
+    // kept until a component anywhere comes or goes.
+    if (m_MeshModifiersVersion != engine::Object::componentsVersion()) {
+        m_MeshModifiers.clear();
+        gameObject().ForEachComponent<IMeshModifier>(
+            [this](IMeshModifier& m, const std::shared_ptr<engine::Component>& c) {
+                m_MeshModifiers.emplace_back(c, &m);
+            });
+        m_MeshModifiersVersion = engine::Object::componentsVersion();
+    }
+    for (const auto& [component, modifier] : m_MeshModifiers) {
+        if (!component->destroyed()) modifier->ModifyMesh(mesh);
+    }
+}
+
 void Graphic::DoMeshGeneration() {
     VertexHelper& vh = s_VertexHelper();
     const engine::Rect r = rectTransform().rect();
@@ -191,7 +208,7 @@ void Graphic::DoMeshGeneration() {
     } else {
         vh.Clear();
     }
-    gameObject().ForEachComponent<IMeshModifier>([&vh](IMeshModifier& m, const auto&) { m.ModifyMesh(vh); });
+    ModifyMesh(vh);
     engine::Mesh& mesh = workerMesh();
     vh.FillMesh(mesh);
     canvasRenderer().SetMesh(mesh);
@@ -205,7 +222,7 @@ void Graphic::DoLegacyMeshGeneration() {
     } else {
         mesh.Clear();
     }
-    gameObject().ForEachComponent<IMeshModifier>([&mesh](IMeshModifier& m, const auto&) { m.ModifyMesh(mesh); });
+    ModifyMesh(mesh);
     canvasRenderer().SetMesh(mesh);
 }
 

@@ -4,8 +4,10 @@
 // material dirty only on a real change; the marks queue the graphic for the
 // next canvas update, which rebuilds its mesh through one shared vertex helper
 // and one shared worker mesh.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "gui/toolkit/canvas_update_registry.h"
@@ -13,6 +15,7 @@
 #include "gui/toolkit/ui_behaviour.h"
 #include "gui/toolkit/vertex_helper.h"
 #include "platform/engine/canvas.h"
+#include "platform/engine/rect_hit_cache.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/render_objects.h"
 
@@ -100,6 +103,11 @@ public:
 
     // Whether the point hits this graphic, asking the raycast filters above it.
     virtual bool Raycast(engine::Vector2 sp, const engine::Camera* eventCamera);
+    // The raycaster's rectangle test (RectangleContainsScreenPoint with the
+    // padding), with what it reads of the transform chain kept between calls.
+    bool RectangleContainsScreenPoint(engine::Vector2 sp, const engine::Camera* eventCamera) {
+        return m_RaycastRect.Contains(rectTransform(), sp, eventCamera, raycastPadding());
+    }
 
     virtual void CrossFadeColor(const engine::Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {
         CrossFadeColor(targetColor, duration, ignoreTimeScale, useAlpha, true);
@@ -153,6 +161,12 @@ private:
     void DoMeshGeneration();
     void DoLegacyMeshGeneration();
 
+    engine::RectHitCache m_RaycastRect;
+    // The object's mesh modifiers, kept while no component came or went.
+    std::vector<std::pair<std::shared_ptr<engine::Component>, IMeshModifier*>> m_MeshModifiers;
+    std::uint64_t m_MeshModifiersVersion = ~std::uint64_t{0};
+    template <typename M>
+    void ModifyMesh(M& mesh);
     engine::Handle<engine::RectTransform> m_RectTransform;
     engine::Handle<engine::CanvasRenderer> m_CanvasRenderer;
     engine::Handle<engine::Canvas> m_Canvas;

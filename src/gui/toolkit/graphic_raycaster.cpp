@@ -26,11 +26,7 @@ void CollectGraphics(const engine::Camera* eventCamera, engine::Vector2 pointerP
     for (int i = 0; i < foundGraphics.Count(); ++i) {
         Graphic* g = foundGraphics[i];
         if (!g->raycastTarget() || g->canvasRenderer().cull || g->depth() == -1) continue;
-        const engine::Vector4& p = g->raycastPadding();
-        if (!engine::RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), pointerPosition,
-                                                                        eventCamera, p)) {
-            continue;
-        }
+        if (!g->RectangleContainsScreenPoint(pointerPosition, eventCamera)) continue;
         if (eventCamera != nullptr &&
             engine::WorldToScreenPoint(*eventCamera, g->transform().position()).z > eventCamera->farClipPlane) {
             continue;

@@ -14,10 +14,8 @@ public:
 
     // Active in the hierarchy and enabled.
     virtual bool IsActive() const { return isActiveAndEnabled(); }
-    virtual void OnRectTransformDimensionsChange() {}
     virtual void OnDidApplyAnimationProperties() {}
     virtual void OnCanvasGroupChanged() {}
-    virtual void OnCanvasHierarchyChanged() {}
     // The engine object no longer exists.
     virtual bool IsDestroyed() const { return destroyed(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/engine_log.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/transform.h"
@@ -14,6 +15,8 @@ namespace {
 struct CanvasState : FrameListener {
     std::vector<Canvas*> enabled;
     std::vector<Canvas*> roots;  // reused by every update
+    std::vector<Handle<GameObject>> resized;
+    std::vector<std::shared_ptr<Component>> behaviours;
     Canvas::Listeners willRender;
     void FrameEnd() override { Canvas::ForceUpdateCanvases(); }
 };
@@ -33,11 +36,52 @@ Canvas* EnabledCanvasOn(const GameObject& go) {
 
 void NumberRenderers(Transform& t, int& depth) {
     if (!t.gameObject().activeInHierarchy()) return;
-    t.gameObject().ForEachComponent<CanvasRenderer>([&depth](CanvasRenderer& r, const auto&) {
+    t.gameObject().ForEachComponentOfType<CanvasRenderer>([&depth](CanvasRenderer& r, const auto&) {
         r.absoluteDepth = depth++;
         r.hasMoved = false;
     });
     for (Transform* child : t.children()) NumberRenderers(*child, depth);
+}
+
+// The active objects whose rectangle changed size since the last frame.
+void CollectResized(Transform& t, std::vector<Handle<GameObject>>& out) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    bool resized = false;
+    t.gameObject().ForEachComponentOfType<RectTransform>(
+        [&resized](RectTransform& r, const auto&) { resized = r.CheckSizeChanged() || resized; });
+    if (resized) out.push_back(t.gameObject().handle());
+    for (Transform* child : t.children()) CollectResized(*child, out);
+}
+
+void CollectRoots(std::vector<Canvas*>& enabled, std::vector<Canvas*>& roots) {
+    roots.clear();
+    for (Canvas* c : enabled) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    }
+}
+
+// Dimension changes go out before the canvases' update, so what they mark is
+// rebuilt in the same frame. Collected first: a callback may change the tree.
+void SendDimensionChanges(CanvasState& s) {
+    CollectRoots(s.enabled, s.roots);
+    s.resized.clear();
+    for (Canvas* root : s.roots) CollectResized(root->transform(), s.resized);
+    for (const Handle<GameObject>& go : s.resized) {
+        if (!go) continue;
+        s.behaviours.clear();
+        go->ForEachComponent<Behaviour>(
+            [&s](Behaviour&, const std::shared_ptr<Component>& c) { s.behaviours.push_back(c); });
+        for (const std::shared_ptr<Component>& c : s.behaviours) {
+            if (c->destroyed()) continue;
+            try {
+                static_cast<Behaviour&>(*c).OnRectTransformDimensionsChange();
+            } catch (const std::exception& e) {
+                LogError(e.what(), c.get());
+            }
+        }
+    }
+    s.resized.clear();
+    s.behaviours.clear();
 }
 
 }  // namespace
@@ -96,11 +140,9 @@ const std::vector<Canvas*>& Canvas::enabledCanvases() { return State().enabled; 
 
 void Canvas::ForceUpdateCanvases() {
     CanvasState& s = State();
+    SendDimensionChanges(s);
     s.willRender.Invoke();
-    s.roots.clear();
-    for (Canvas* c : s.enabled) {
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) s.roots.push_back(c);
-    }
+    CollectRoots(s.enabled, s.roots);
     // Overlay canvases draw last, by sorting order; the rest keep their order.
     // An insertion sort: stable without the buffer std::stable_sort takes.
     const auto before = [](const Canvas* a, const Canvas* b) {
@@ -125,6 +167,7 @@ void Canvas::OnEnabled() {
     s.enabled.push_back(this);
     // Adding is idempotent; a loop made after the last canvas went joins here.
     if (HostLoop* loop = HostLoop::instance()) loop->AddListener(&s);
+    NotifySubtree(transform(), &Behaviour::OnCanvasHierarchyChanged);
 }
 
 void Canvas::OnDisabled() {
@@ -133,6 +176,7 @@ void Canvas::OnDisabled() {
     if (s.enabled.empty()) {
         if (HostLoop* loop = HostLoop::instance()) loop->RemoveListener(&s);
     }
+    NotifySubtree(transform(), &Behaviour::OnCanvasHierarchyChanged);
 }
 
 Handle<Material> Canvas::GetDefaultCanvasMaterial() {

@@ -1,9 +1,10 @@
 #pragma once
 // The host's interface drawing, headless: canvases, the canvas renderers that
 // record what each element would draw, canvas groups and raycast filters.
-// Once per host frame (after the late updates) the canvases announce that they
-// are about to render, then every root canvas numbers its renderers' depths in
-// hierarchy order.
+// Once per host frame (after the late updates) the objects under root canvases
+// whose rectangle changed size are told, the canvases announce that they are
+// about to render, then every root canvas numbers its renderers' depths in
+// hierarchy order. Enabling or disabling a canvas tells the behaviours under it.
 #include <functional>
 #include <memory>
 #include <string>

@@ -70,6 +70,11 @@ public:
     // of the object's parent (Transform::SetParent).
     virtual void OnBeforeTransformParentChanged() {}
     virtual void OnTransformParentChanged() {}
+    // Called on the behaviours under a canvas that was enabled or disabled.
+    virtual void OnCanvasHierarchyChanged() {}
+    // Called on an interface object's behaviours, before its canvas renders,
+    // when the size of its rectangle changed since the last check.
+    virtual void OnRectTransformDimensionsChange() {}
 
 protected:
     Behaviour() = default;

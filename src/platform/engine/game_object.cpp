@@ -28,6 +28,7 @@ void GameObject::Attach(const std::shared_ptr<Component>& component) {
     if (destroyed()) throw MissingObjectError("The object " + name() + " has been destroyed.");
     component->owner_ = this;
     components_.push_back(component);
+    ComponentsChanged();
     if (auto b = std::dynamic_pointer_cast<Behaviour>(component)) scene_->Register(b);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -64,6 +65,16 @@ public:
         for (const auto& c : components_) {
             if (c->destroyed()) continue;
             if (T* t = dynamic_cast<T*>(c.get())) f(*t, c);
+        }
+    }
+    // ForEachComponent for a final type: its exact type is checked, which costs
+    // far less than a cast on every component of every object of a walk.
+    template <typename T, typename F>
+    requires std::is_final_v<T>
+    void ForEachComponentOfType(F&& f) const {
+        for (const auto& c : components_) {
+            if (c->destroyed()) continue;
+            if (typeid(*c) == typeid(T)) f(static_cast<T&>(*c), c);
         }
     }
     template <typename T, typename... Args>

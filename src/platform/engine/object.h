@@ -26,16 +26,25 @@ public:
     bool destroyed() const { return destroyed_; }
 
     bool IsAlive() const override { return !destroyed_; }
+
+    // Counts every object's end and every component attached, anywhere: a
+    // lookup over an object's components may be kept while it stays the same.
+    static std::uint64_t componentsVersion() { return componentsVersion_; }
     std::string LogContextName() const override { return name_; }
 
 protected:
     // A copy, for Instantiate: the same name, a new id, alive.
     Object(const Object& other);
+    static void ComponentsChanged() { ++componentsVersion_; }
 
 private:
     // Only the scene ends objects, so teardown callbacks always run (scene.h).
     friend class Scene;
-    void MarkDestroyed() { destroyed_ = true; }
+    void MarkDestroyed() {
+        destroyed_ = true;
+        ++componentsVersion_;
+    }
+    inline static std::uint64_t componentsVersion_ = 0;
 
     std::string name_;
     std::int64_t id_;

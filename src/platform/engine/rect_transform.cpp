@@ -27,6 +27,14 @@ const RectTransform* RectTransform::parentRect() const {
     return cachedParentRect_.get();
 }
 
+bool RectTransform::CheckSizeChanged() {
+    const Vector2 size = Size(rect());
+    const bool changed = sizeChecked_ && !(size == checkedSize_);
+    checkedSize_ = size;
+    sizeChecked_ = true;
+    return changed;
+}
+
 Rect RectTransform::rect() const {
     const RectTransform* parent = parentRect();
     const Vector2 ps = parent != nullptr ? Size(parent->rect()) : Vector2{};

@@ -43,9 +43,15 @@ public:
     // The parent's rectangle transform, or null; looked up again when the parent changes.
     const RectTransform* parentRect() const;
 
+    // True when the size differs from the one the previous call saw (false on the
+    // first). The canvases ask once per frame, so a size written in any way notifies.
+    bool CheckSizeChanged();
+
 private:
     Vector2 AnchorReference() const;
 
+    Vector2 checkedSize_;
+    bool sizeChecked_ = false;
     mutable const Transform* cachedParent_ = nullptr;
     mutable Handle<RectTransform> cachedParentRect_;
 };

@@ -28,8 +28,6 @@ Vector3 Rotate(const Quaternion& q, const Vector3& v) {
             v.z + q.w * tz + (q.x * ty - q.y * tx)};
 }
 
-namespace {
-// The behaviours of the subtree, gathered first: a callback may change the tree.
 void NotifySubtree(Transform& root, void (Behaviour::*hook)()) {
     std::vector<Handle<Behaviour>> behaviours;
     std::vector<Transform*> pending{&root};
@@ -48,6 +46,8 @@ void NotifySubtree(Transform& root, void (Behaviour::*hook)()) {
         }
     }
 }
+
+namespace {
 Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 }  // namespace
@@ -71,6 +71,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    ++changeVersion_;
 }
 
 Quaternion Transform::rotation() const {
@@ -79,6 +80,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ != nullptr ? Multiply(Inverse(parent_->rotation()), world) : world;
+    ++changeVersion_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -139,6 +141,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     if (parent_ != nullptr) std::erase(parent_->children_, this);
     parent_ = parent;
+    ++changeVersion_;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -2,6 +2,7 @@
 // Position, rotation and scale of an engine object relative to its parent, and
 // the parent/children tree. World values are derived through the parents.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -12,11 +13,23 @@ namespace qor::engine {
 class Transform final : public Component {
 public:
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    void SetLocalPosition(const Vector3& v) {
+        localPosition_ = v;
+        ++changeVersion_;
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        ++changeVersion_;
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& v) { localScale_ = v; }
+    void SetLocalScale(const Vector3& v) {
+        localScale_ = v;
+        ++changeVersion_;
+    }
+    // Counts every change of any transform's placement or parent, so values
+    // derived through the parents may be kept while it stays the same.
+    static std::uint64_t changeVersion() { return changeVersion_; }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -58,7 +71,12 @@ private:
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    inline static std::uint64_t changeVersion_ = 0;
 };
+
+// Calls the hook on every behaviour of the subtree, root first, gathered before
+// the first call (a callback may change the tree); an exception is logged.
+void NotifySubtree(Transform& root, void (Behaviour::*hook)());
 
 // Rotation helpers the transform uses (single precision, as the engine).
 Quaternion Multiply(const Quaternion& a, const Quaternion& b);

@@ -165,6 +165,85 @@ TEST_F(GraphicTest, MovingToAnotherCanvasMovesTheRegistration) {
     EXPECT_TRUE(g->verticesDirty());
 }
 
+// Catches a graphic that stays registered with a nested canvas after it is
+// disabled (never told of the change) or does not return when it is enabled again.
+TEST_F(GraphicTest, CanvasChangesAboveMoveTheRegistration) {
+    auto panel = Object("panel", root);
+    auto nested = panel->AddComponent<engine::Canvas>();
+    auto go = Object("g", panel);
+    auto g = go->AddComponent<Box>();
+    EXPECT_TRUE(GraphicRegistry::GetGraphicsForCanvas(nested.get()).Contains(g.get()));
+    nested->SetEnabled(false);
+    EXPECT_EQ(g->canvas(), canvas.get());
+    EXPECT_TRUE(GraphicRegistry::GetGraphicsForCanvas(canvas.get()).Contains(g.get()));
+    EXPECT_FALSE(GraphicRegistry::GetGraphicsForCanvas(nested.get()).Contains(g.get()));
+    nested->SetEnabled(true);
+    EXPECT_EQ(g->canvas(), nested.get());
+    EXPECT_FALSE(GraphicRegistry::GetGraphicsForCanvas(canvas.get()).Contains(g.get()));
+}
+
+// Catches a size written straight into the fields that never rebuilds the mesh.
+TEST_F(GraphicTest, ResizedRectangleRebuildsTheMesh) {
+    auto g = At("g", 100, 100);
+    Frame();
+    const int updates = g->canvasRenderer().meshUpdates();
+    Frame();
+    EXPECT_EQ(g->canvasRenderer().meshUpdates(), updates);
+    g->rectTransform().sizeDelta = {30, 20};
+    Frame();
+    EXPECT_EQ(g->canvasRenderer().meshUpdates(), updates + 1);
+    EXPECT_EQ(g->canvasRenderer().mesh().vertices[2], (engine::Vector3{15, 10, 0}));
+}
+
+// Catches the kept rectangle test answering otherwise than the full test after
+// a move, a size written into the fields, a new parent or in a chain too deep to keep.
+TEST_F(GraphicTest, KeptRectangleTestAgreesWithTheFullTest) {
+    auto parent = Object("parent", root);
+    parent->transform().SetLocalPosition({300, 200, 0});
+    parent->transform().SetLocalRotation({0, 0, 0.38268343f, 0.92387953f});
+    parent->transform().SetLocalScale({2, 0.5f, 1});
+    auto g = At("g", 40, -20);
+    g->transform().SetParent(&parent->transform(), false);
+    g->SetRaycastPadding({-5, 3, 0, -8});
+    auto camera = scene.CreateObject("cam")->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 540;
+    camera->pixelWidth = 1920;
+    camera->pixelHeight = 1080;
+    camera->transform().SetLocalPosition({960, 540, -10});
+    auto deep = Object("deep0", root);
+    for (int i = 1; i < 10; ++i) deep = Object("deep" + std::to_string(i), deep);
+    auto far = deep->AddComponent<Box>();
+    far->transform().SetLocalPosition({200, 150, 0});
+    const auto agree = [&](const char* when) {
+        for (Graphic* graphic : {static_cast<Graphic*>(g.get()), static_cast<Graphic*>(far.get())}) {
+            for (const engine::Camera* cam :
+                 {static_cast<const engine::Camera*>(nullptr), static_cast<const engine::Camera*>(camera.get())}) {
+                int inside = 0;
+                for (float x = 150; x <= 500; x += 7) {
+                    for (float y = 50; y <= 350; y += 7) {
+                        const bool full = engine::RectTransformUtility::RectangleContainsScreenPoint(
+                            graphic->rectTransform(), {x, y}, cam, graphic->raycastPadding());
+                        ASSERT_EQ(graphic->RectangleContainsScreenPoint({x, y}, cam), full)
+                            << when << " at " << x << ", " << y;
+                        inside += full ? 1 : 0;
+                    }
+                }
+                EXPECT_GT(inside, 0) << when;
+            }
+        }
+    };
+    agree("first");
+    agree("kept");
+    parent->transform().SetLocalPosition({280, 230, 0});
+    agree("parent moved");
+    parent->GetComponent<engine::RectTransform>()->sizeDelta = {300, 80};
+    g->rectTransform().anchorMax = {1, 0.5f};
+    agree("fields written");
+    g->transform().SetParent(&root->transform(), true);
+    agree("reparented");
+}
+
 // Catches a fade that changes the graphic's own colour or never reaches its target.
 TEST_F(GraphicTest, CrossFadeTintsTheRendererOnly) {
     auto g = At("g", 100, 100);

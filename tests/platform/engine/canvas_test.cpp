@@ -120,6 +120,51 @@ TEST_F(CanvasTest, FrameNotifiesThenNumbersRenderersInHierarchyOrder) {
     EXPECT_EQ(&nested->rootCanvas(), canvas.get());
 }
 
+class NoticeRecorder : public Behaviour {
+public:
+    int resized = 0;
+    int hierarchy = 0;
+    void OnRectTransformDimensionsChange() override { ++resized; }
+    void OnCanvasHierarchyChanged() override { ++hierarchy; }
+};
+
+// Catches a size change written into the fields that nobody hears of, a child
+// told although its size did not change, and a canvas change that does not
+// reach the behaviours under it (or reaches those beside it).
+TEST_F(CanvasTest, SizeAndCanvasChangesReachTheBehaviours) {
+    auto root = Child(nullptr, "canvas");
+    root->AddComponent<Canvas>();
+    auto stretch = Child(root, "stretch");
+    auto fixed = Child(root, "fixed");
+    auto inner = Child(fixed, "inner");
+    stretch->GetComponent<RectTransform>()->anchorMin = {0, 0};
+    stretch->GetComponent<RectTransform>()->anchorMax = {1, 1};
+    auto s = stretch->AddComponent<NoticeRecorder>();
+    auto f = fixed->AddComponent<NoticeRecorder>();
+    auto in = inner->AddComponent<NoticeRecorder>();
+    auto rootNotices = root->AddComponent<NoticeRecorder>();
+    loop.Tick();
+    EXPECT_EQ(s->resized + f->resized + in->resized + rootNotices->resized, 0);
+    root->GetComponent<RectTransform>()->sizeDelta = {300, 200};
+    loop.Tick();
+    EXPECT_EQ(rootNotices->resized, 1);
+    EXPECT_EQ(s->resized, 1);
+    EXPECT_EQ(f->resized, 0);
+    fixed->GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 10);
+    loop.Tick();
+    loop.Tick();
+    EXPECT_EQ(f->resized, 1);
+    EXPECT_EQ(s->resized, 1);
+
+    auto nested = fixed->AddComponent<Canvas>();
+    EXPECT_EQ(f->hierarchy, 1);
+    EXPECT_EQ(in->hierarchy, 1);
+    EXPECT_EQ(s->hierarchy, 0);
+    nested->SetEnabled(false);
+    EXPECT_EQ(in->hierarchy, 2);
+    EXPECT_EQ(s->hierarchy, 0);
+}
+
 // Catches a renderer that keeps the caller's mesh by reference or forgets a slot.
 TEST_F(CanvasTest, RendererRecordsACopyOfTheMesh) {
     auto go = Child(nullptr, "e");

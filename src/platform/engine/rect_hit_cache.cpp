@@ -1,0 +1,87 @@
+#include "platform/engine/rect_hit_cache.h"
+
+#include <cmath>
+
+#include "platform/engine/camera_util.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/transform.h"
+
+namespace qor::engine {
+
+namespace {
+float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+}  // namespace
+
+bool RectHitCache::Fresh(const RectTransform& rect) const {
+    if (owner_ != &rect || transformsVersion_ != Transform::changeVersion() ||
+        componentsVersion_ != Object::componentsVersion()) {
+        return false;
+    }
+    int i = 0;
+    for (const RectTransform* r = &rect; r != nullptr; r = r->parentRect(), ++i) {
+        if (i >= fieldCount_ || !(fields_[i] == Fields{r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta})) {
+            return false;
+        }
+    }
+    return i == fieldCount_;
+}
+
+bool RectHitCache::Rebuild(const RectTransform& rect) {
+    owner_ = nullptr;
+    fieldCount_ = 0;
+    for (const RectTransform* r = &rect; r != nullptr; r = r->parentRect()) {
+        if (fieldCount_ == kMaxDepth) return false;
+        fields_[fieldCount_++] = {r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta};
+    }
+    levelCount_ = 0;
+    for (const Transform* t = &rect.transform(); t != nullptr; t = t->parent()) {
+        if (levelCount_ == kMaxDepth) return false;
+        ++levelCount_;
+    }
+    int i = levelCount_;
+    for (const Transform* t = &rect.transform(); t != nullptr; t = t->parent()) {
+        Level& level = levels_[--i];
+        level.position = t->localPosition();
+        level.inverseRotation = Inverse(t->localRotation());
+        level.scale = t->localScale();
+        level.plain = t->localRotation() == Quaternion{} && t->localScale() == Vector3{1.0f, 1.0f, 1.0f};
+    }
+    const Transform& t = rect.transform();
+    normal_ = Rotate(t.rotation(), {0.0f, 0.0f, -1.0f});
+    position_ = t.position();
+    rect_ = rect.rect();
+    owner_ = &rect;
+    transformsVersion_ = Transform::changeVersion();
+    componentsVersion_ = Object::componentsVersion();
+    return true;
+}
+
+bool RectHitCache::Contains(const RectTransform& rect, Vector2 screenPoint, const Camera* camera, Vector4 offset) {
+    if (!Fresh(rect) && !Rebuild(rect)) {
+        return RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera, offset);
+    }
+    // The steps of the uncached test, on the kept values.
+    const Ray ray = camera != nullptr ? ScreenPointToRay(*camera, screenPoint)
+                                      : Ray{{screenPoint.x, screenPoint.y, -100.0f}, {0.0f, 0.0f, 1.0f}};
+    const float denom = Dot(ray.direction, normal_);
+    if (std::fabs(denom) < 1e-6f) return false;
+    const float distance = Dot(Sub(position_, ray.origin), normal_) / denom;
+    if (distance < 0.0f) return false;
+    Vector3 p = ray.GetPoint(distance);
+    for (int i = 0; i < levelCount_; ++i) {
+        const Level& level = levels_[i];
+        const Vector3 d{p.x - level.position.x, p.y - level.position.y, p.z - level.position.z};
+        if (level.plain) {
+            // Rotating by the identity and dividing by 1 change no value (at most a zero's sign).
+            p = d;
+        } else {
+            const Vector3 r = Rotate(level.inverseRotation, d);
+            p = {SafeDivide(r.x, level.scale.x), SafeDivide(r.y, level.scale.y), SafeDivide(r.z, level.scale.z)};
+        }
+    }
+    const Rect& r = rect_;
+    return p.x >= r.xMin + offset.x && p.x <= r.xMin + r.width - offset.z && p.y >= r.yMin + offset.y &&
+           p.y <= r.yMin + r.height - offset.w;
+}
+
+}  // namespace qor::engine

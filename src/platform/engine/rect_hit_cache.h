@@ -1,0 +1,52 @@
+#pragma once
+// RectTransformUtility::RectangleContainsScreenPoint for one rectangle that is
+// tested often (every raycast tests every graphic). What the test reads of the
+// transform chain and of the rectangle is kept while no transform anywhere
+// changed, no component came or went, and the rectangle fields up the chain
+// are as they were; its answers are those of the uncached test.
+#include <array>
+#include <cstdint>
+
+#include "platform/engine/math_types.h"
+
+namespace qor::engine {
+
+class Camera;
+class RectTransform;
+
+class RectHitCache {
+public:
+    bool Contains(const RectTransform& rect, Vector2 screenPoint, const Camera* camera, Vector4 offset = {});
+
+private:
+    // Chains deeper than this are tested uncached.
+    static constexpr int kMaxDepth = 8;
+    struct Fields {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+        friend bool operator==(const Fields&, const Fields&) = default;
+    };
+    // One transform of the chain, for the world-to-local step; plain ones
+    // (no rotation, unit scale) only subtract.
+    struct Level {
+        Vector3 position;
+        Quaternion inverseRotation;
+        Vector3 scale;
+        bool plain = false;
+    };
+    bool Fresh(const RectTransform& rect) const;
+    // False when the chain is too deep to keep.
+    bool Rebuild(const RectTransform& rect);
+
+    const RectTransform* owner_ = nullptr;
+    std::uint64_t transformsVersion_ = 0;
+    std::uint64_t componentsVersion_ = 0;
+    std::array<Fields, kMaxDepth> fields_{};
+    int fieldCount_ = 0;
+    std::array<Level, kMaxDepth> levels_{};  // the root first
+    int levelCount_ = 0;
+    Vector3 position_;
+    Vector3 normal_;
+    Rect rect_;
+};
+
+}  // namespace qor::engine
