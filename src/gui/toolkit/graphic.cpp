@@ -195,8 +195,9 @@ void Graphic::ModifyMesh(M& mesh) {
             });
         m_MeshModifiersVersion = engine::Object::componentsVersion();
     }
-    for (const auto& [component, modifier] : m_MeshModifiers) {
-        if (!component->destroyed()) modifier->ModifyMesh(mesh);
+    for (const auto& [weak, modifier] : m_MeshModifiers) {
+        const std::shared_ptr<engine::Component> component = weak.lock();
+        if (component && !component->destroyed()) modifier->ModifyMesh(mesh);
     }
 }
 

@@ -163,7 +163,8 @@ private:
 
     engine::RectHitCache m_RaycastRect;
     // The object's mesh modifiers, kept while no component came or went.
-    std::vector<std::pair<std::shared_ptr<engine::Component>, IMeshModifier*>> m_MeshModifiers;
+    // Weak: a modifier holding a handle to this graphic must not keep both alive.
+    std::vector<std::pair<std::weak_ptr<engine::Component>, IMeshModifier*>> m_MeshModifiers;
     std::uint64_t m_MeshModifiersVersion = ~std::uint64_t{0};
     template <typename M>
     void ModifyMesh(M& mesh);
