@@ -128,6 +128,7 @@ void QorGuiButton::OnDeselect(BaseEventData& eventData) {
 
 void QorGuiButton::OnDestroyed() {
     if (QorGuiButtonGroup* g = group()) g->OnButtonDestroyed(*this);
+    group_ = nullptr;
     Selectable::OnDestroyed();
 }
 

@@ -30,6 +30,14 @@ void QorGuiButtonGroup::OnEnabled() {
     if (QorGuiButton* current = currentSelected()) CommandSelect(*current);
 }
 
+void QorGuiButtonGroup::OnDestroyed() {
+    for (const auto& button : buttons)
+        if (button && button->group() == this) button->SetGroup(nullptr);
+    buttons.clear();
+    currentSelected_ = nullptr;
+    QorGuiControl::OnDestroyed();
+}
+
 QorGuiButton* QorGuiButtonGroup::GetButton(int controlId) const {
     for (const auto& button : buttons)
         if (button && button->controlId() == controlId) return button.get();

@@ -41,6 +41,8 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    // Members and group hold each other; the one destroyed first lets go of the other.
+    void OnDestroyed() override;
 
 private:
     void DeselectCurrent();
