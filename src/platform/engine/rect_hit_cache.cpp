@@ -17,7 +17,7 @@ bool RectHitCache::Fresh(const RectTransform& rect) const {
         componentsVersion_ != Object::componentsVersion()) {
         return false;
     }
-    int i = 0;
+    std::size_t i = 0;
     for (const RectTransform* r = &rect; r != nullptr; r = r->parentRect(), ++i) {
         if (i >= fieldCount_ || !(fields_[i] == Fields{r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta})) {
             return false;
@@ -38,7 +38,7 @@ bool RectHitCache::Rebuild(const RectTransform& rect) {
         if (levelCount_ == kMaxDepth) return false;
         ++levelCount_;
     }
-    int i = levelCount_;
+    std::size_t i = levelCount_;
     for (const Transform* t = &rect.transform(); t != nullptr; t = t->parent()) {
         Level& level = levels_[--i];
         level.position = t->localPosition();
@@ -68,7 +68,7 @@ bool RectHitCache::Contains(const RectTransform& rect, Vector2 screenPoint, cons
     const float distance = Dot(Sub(position_, ray.origin), normal_) / denom;
     if (distance < 0.0f) return false;
     Vector3 p = ray.GetPoint(distance);
-    for (int i = 0; i < levelCount_; ++i) {
+    for (std::size_t i = 0; i < levelCount_; ++i) {
         const Level& level = levels_[i];
         const Vector3 d{p.x - level.position.x, p.y - level.position.y, p.z - level.position.z};
         if (level.plain) {

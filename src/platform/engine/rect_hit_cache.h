@@ -5,6 +5,7 @@
 // changed, no component came or went, and the rectangle fields up the chain
 // are as they were; its answers are those of the uncached test.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/engine/math_types.h"
@@ -20,7 +21,7 @@ public:
 
 private:
     // Chains deeper than this are tested uncached.
-    static constexpr int kMaxDepth = 8;
+    static constexpr std::size_t kMaxDepth = 8;
     struct Fields {
         Vector2 anchorMin, anchorMax, pivot, sizeDelta;
         friend bool operator==(const Fields&, const Fields&) = default;
@@ -41,9 +42,9 @@ private:
     std::uint64_t transformsVersion_ = 0;
     std::uint64_t componentsVersion_ = 0;
     std::array<Fields, kMaxDepth> fields_{};
-    int fieldCount_ = 0;
+    std::size_t fieldCount_ = 0;
     std::array<Level, kMaxDepth> levels_{};  // the root first
-    int levelCount_ = 0;
+    std::size_t levelCount_ = 0;
     Vector3 position_;
     Vector3 normal_;
     Rect rect_;
