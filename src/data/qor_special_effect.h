@@ -1,9 +1,6 @@
 #pragma once
-// What to show and what to hear, kept together so callers pass one value.
-// Stored inline in its owner; an unset reference means "none".
-//
-// Templated on the archetype so this header needs no audio component: the
-// concrete alias is usable only where that component is declared.
+// A template on the archetype only so that this header needs no audio
+// component; use the alias where that component is declared.
 #include <string_view>
 #include <tuple>
 
