@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_ratios.h"
+#include "gui/core/number_control.h"
 #include "gui/core/qor_gui_control_events.h"
 #include "gui/core/qor_gui_manager.h"
 #include "platform/engine/engine_log.h"
@@ -39,36 +40,7 @@ private:
     engine::LogSink* previous_;
 };
 
-class NumberControl final : public QorGuiControl {
-public:
-    struct Data : QorGuiControlData {
-        lua_Integer value = 0;
-    };
-    NumberControl() = default;
-    NumberControl(const NumberControl& other) : QorGuiControl(other) {}
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<NumberControl>(*this); }
-    QorGuiControlData& csharpData() override { return out; }
-    QorGuiControlData& luaData() override { return in; }
-    void ThreadedPushToLua(lua_State* L, QorGuiControlData& data) override {
-        QorGuiControl::ThreadedPushToLua(L, data);
-        if (!PushTable(L)) return;
-        Lua::lua_pushinteger(L, static_cast<Data&>(data).value);
-        Lua::lua_setfield(L, -2, "shown");
-        Lua::lua_settop(L, -2);
-    }
-    QorGuiControlData& ThreadedPopFromLua(lua_State* L) override {
-        Lua::lua_getfield(L, -1, "value");
-        in.value = Lua::lua_tointegerx(L, -1, nullptr);
-        Lua::lua_settop(L, -2);
-        return QorGuiControl::ThreadedPopFromLua(L);
-    }
-    void SetLuaData(QorGuiControlData& data) override {
-        applied = static_cast<Data&>(data).value;
-        QorGuiControl::SetLuaData(data);
-    }
-    Data out, in;
-    lua_Integer applied = 0;
-};
+using qor::testing::NumberControl;
 
 // A manager with `count` initialised controls numbered from 1, each with its table.
 class Rig {

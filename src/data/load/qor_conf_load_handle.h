@@ -14,17 +14,13 @@
 
 namespace qor {
 
-class QorConfLoadHandle final : public QorLoadHandle {
+class QorConfLoadHandle final : public QorNamedLoadHandle {
 public:
     QorConfLoadHandle(QorLoadContext& context, std::string name, bool loadByGuid, std::int32_t futureRef,
                       std::int32_t priority, ConfLoadType type, std::string stacktrace)
-        : QorLoadHandle(context),
-          name_(std::move(name)),
+        : QorNamedLoadHandle(context, std::move(name), futureRef, priority, std::move(stacktrace)),
           loadByGuid_(loadByGuid),
-          futureRef_(futureRef),
-          priority_(priority),
-          type_(type),
-          stacktrace_(std::move(stacktrace)) {}
+          type_(type) {}
 
     std::string ToString() const override { return "[Conf] " + name_; }
     QorLoadedHandleView View() const override { return {id(), QorLoadedHandleView::Kind::Other, nullptr, 0, {}}; }
@@ -37,12 +33,8 @@ protected:
     bool IsLoaded(QorReplay* replay, QorFrameInfo& frame) override;
 
 private:
-    std::string name_;
     bool loadByGuid_;
-    std::int32_t futureRef_;
-    std::int32_t priority_;
     ConfLoadType type_;
-    std::string stacktrace_;
     std::vector<std::uint8_t> data_;
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> dependencyGroup_;
     QorUnityAssetLoadingGroup unityAssetLoadingGroup_;

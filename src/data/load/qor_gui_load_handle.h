@@ -13,15 +13,11 @@
 
 namespace qor {
 
-class QorGuiLoadHandle final : public QorLoadHandle {
+class QorGuiLoadHandle final : public QorNamedLoadHandle {
 public:
     QorGuiLoadHandle(QorLoadContext& context, std::string name, std::int32_t futureRef, std::int32_t priority,
                      std::string stacktrace)
-        : QorLoadHandle(context),
-          name_(std::move(name)),
-          futureRef_(futureRef),
-          priority_(priority),
-          stacktrace_(std::move(stacktrace)) {}
+        : QorNamedLoadHandle(context, std::move(name), futureRef, priority, std::move(stacktrace)) {}
 
     std::string ToString() const override { return "[Gui] " + name_; }
     // The template's info, its table registered, the future resolved, the table's
@@ -34,10 +30,6 @@ protected:
     bool IsLoaded(QorReplay* replay, QorFrameInfo& frame) override;
 
 private:
-    std::string name_;
-    std::int32_t futureRef_;
-    std::int32_t priority_;
-    std::string stacktrace_;
     QorUnityObjectId objectId_;
     std::unique_ptr<IQorGuiWindowControl> loadedControl_;
     QorUnityAssetInfo loadingInfo_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/defs/def_binary_collection.h"
 #include "data/load/qor_content_delivery.h"
@@ -129,6 +130,24 @@ private:
 
     std::int32_t id_;
     fix currentTime_;
+};
+
+// A script's request for something it names: the name, the future that receives
+// the answer, the asset priority and where in the scripts it was made.
+class QorNamedLoadHandle : public QorLoadHandle {
+protected:
+    QorNamedLoadHandle(QorLoadContext& context, std::string name, std::int32_t futureRef, std::int32_t priority,
+                       std::string stacktrace)
+        : QorLoadHandle(context),
+          name_(std::move(name)),
+          futureRef_(futureRef),
+          priority_(priority),
+          stacktrace_(std::move(stacktrace)) {}
+
+    std::string name_;
+    std::int32_t futureRef_;
+    std::int32_t priority_;
+    std::string stacktrace_;
 };
 
 }  // namespace qor

@@ -32,15 +32,11 @@ struct QorMapLoadingRequest {
     bool isDone() const;
 };
 
-class QorMapLoadHandle final : public QorLoadHandle {
+class QorMapLoadHandle final : public QorNamedLoadHandle {
 public:
     QorMapLoadHandle(QorLoadContext& context, std::string name, std::int32_t futureRef, std::int32_t priority,
                      std::string stacktrace)
-        : QorLoadHandle(context),
-          name_(std::move(name)),
-          futureRef_(futureRef),
-          priority_(priority),
-          stacktrace_(std::move(stacktrace)) {}
+        : QorNamedLoadHandle(context, std::move(name), futureRef, priority, std::move(stacktrace)) {}
 
     std::string ToString() const override { return "[Map] " + name_; }
     void CompleteLoadTask(lua_State* L) override;
@@ -58,10 +54,6 @@ private:
                         QorMap& parentMap);
     std::string MapName(const std::string& path) const;
 
-    std::string name_;
-    std::int32_t futureRef_;
-    std::int32_t priority_;
-    std::string stacktrace_;
     QorMapLoadingRequest request_;
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> confDependencyGroup_;
     QorUnityAssetLoadingGroup unityAssetLoadingGroup_;

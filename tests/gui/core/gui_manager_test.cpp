@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/core/number_control.h"
 #include "gui/core/qor_gui_control_events.h"
 #include "gui/core/qor_gui_manager.h"
 #include "platform/engine/engine_log.h"
@@ -15,41 +16,7 @@ namespace {
 
 using Lua = QorLuaLib;
 
-// One number each way and one event kind, the least control the exchange needs.
-class NumberControl : public QorGuiControl {
-public:
-    struct Data : QorGuiControlData {
-        int value = 0;
-    };
-    NumberControl() = default;
-    NumberControl(const NumberControl& other) : QorGuiControl(other) {}
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<NumberControl>(*this); }
-
-    QorGuiControlData& csharpData() override { return out; }
-    QorGuiControlData& luaData() override { return in; }
-    void ThreadedPushToLua(lua_State* L, QorGuiControlData& data) override {
-        QorGuiControl::ThreadedPushToLua(L, data);
-        if (!PushTable(L)) return;
-        Lua::lua_pushinteger(L, static_cast<Data&>(data).value);
-        Lua::lua_setfield(L, -2, "shown");
-        Lua::lua_pop(L, 1);
-    }
-    QorGuiControlData& ThreadedPopFromLua(lua_State* L) override {
-        Lua::lua_getfield(L, -1, "value");
-        in.value = static_cast<int>(Lua::lua_tointeger(L, -1));
-        Lua::lua_pop(L, 1);
-        return QorGuiControl::ThreadedPopFromLua(L);
-    }
-    void SetLuaData(QorGuiControlData& data) override {
-        applied = static_cast<Data&>(data).value;
-        ++applies;
-        QorGuiControl::SetLuaData(data);
-    }
-
-    Data out, in;
-    int applied = 0;
-    int applies = 0;
-};
+using testing::NumberControl;
 
 struct Named final : IQorGuiControlEvent {
     Named(QorGuiControlEventType kind, std::string n) : t(kind), name(std::move(n)) {}
