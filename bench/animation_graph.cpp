@@ -4,30 +4,16 @@
 // warm, are counted by this binary's operator new.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/qor_blend_tree.h"
 #include "animation/qor_skeleton_comps.h"
 #include "animation/qor_state_machine.h"
+#include "bench_allocations.h"
 #include "bench_ratios.h"
 #include "ecs/base_components.h"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -106,14 +92,14 @@ void BM_GraphUpdate(benchmark::State& state) {
     const auto data = Skeleton();
     const auto graph = Graph();
     QorGraphComp graphComp;
-    graphComp.Reset();
+    QorReset(graphComp);
     (*graphComp.parameters)["x"] = fix::Half / fix(2);
     QorTransformComp transform;
-    transform.Reset();
+    QorReset(transform);
     std::vector<Entity> entities(kEntities);
     QorGraphPath path;
     for (Entity& e : entities) {
-        e.runtime.Reset();
+        QorReset(e.runtime);
         e.runtime.graph = graph;
         graph->InitializeParameters(e.runtime);
         graph->InitializeComp(e.runtime, *data, path);
@@ -127,15 +113,15 @@ void BM_GraphUpdate(benchmark::State& state) {
         }
     };
     for (int i = 0; i < 3; ++i) update();  // warm
-    const std::uint64_t before = allocations.load();
+    const long long before = qor::bench::g_allocations.load();
     std::uint64_t updates = 0;
     for (auto _ : state) {
         update();
         updates += kEntities;
         benchmark::DoNotOptimize(entities.back().skeleton.bones.back().a);
     }
-    state.counters["allocs/update"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(updates == 0 ? 1 : updates);
+    state.counters["allocs/update"] = static_cast<double>(qor::bench::g_allocations.load() - before) /
+                                      static_cast<double>(updates == 0 ? 1 : updates);
     state.SetItemsProcessed(state.iterations() * kEntities);
 }
 

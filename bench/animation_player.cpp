@@ -69,9 +69,9 @@ std::shared_ptr<QorSkeletonData> Skeleton() {
 void BM_PlayerStep(benchmark::State& state) {
     const auto data = Skeleton();
     QorTransformComp transform;
-    transform.Reset();
+    QorReset(transform);
     QorPlayerComp player;
-    player.Reset();
+    QorReset(player);
     player.animationName = "wave";
     player.loop = true;
     std::vector<QorPlayerRuntimeComp> runtimes(kPlayers);

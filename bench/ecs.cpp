@@ -73,12 +73,12 @@ private:
 
 CompA DefaultA() {
     CompA c{};
-    c.Reset();
+    QorReset(c);
     return c;
 }
 CompB DefaultB() {
     CompB c{};
-    c.Reset();
+    QorReset(c);
     return c;
 }
 

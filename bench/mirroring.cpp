@@ -86,15 +86,15 @@ struct Scene {
             const QorEntity e = QorLuaEntityDatabase::CreateOrGetEntity(L, i, ref, std::string("e"));
             entities.push_back(e);
             QorTransformComp t{};
-            t.Reset();
+            QorReset(t);
             t.position = FVector3(fix(i), fix(1), fix(2));
             e.AssignComp(t);
             QorRigidbodyComp r{};
-            r.Reset();
+            QorReset(r);
             r.velocity = FVector3(fix(0), fix(i), fix(0));
             e.AssignComp(r);
             FollowEntityComp f{};
-            f.Reset();
+            QorReset(f);
             f.targetId = i;
             e.AssignComp(f);
         }

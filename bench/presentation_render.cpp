@@ -4,12 +4,10 @@
 // same engine fields: at most 1.5x, and no heap allocation per step once warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench_allocations.h"
 #include "bench_ratios.h"
 #include "data/qor_animation_player_object.h"
 #include "data/qor_unity_pool_manager.h"
@@ -20,18 +18,6 @@
 #include "platform/engine/particle_system.h"
 #include "platform/engine/scene.h"
 #include "presentation/systems/qor_presentation_systems.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -100,13 +86,13 @@ struct RenderRun {
 
 void CountAllocations(benchmark::State& state, long long before, std::int64_t steps) {
     state.counters["allocs_per_step"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(steps > 0 ? steps : 1);
+        static_cast<double>(qor::bench::g_allocations.load() - before) / static_cast<double>(steps > 0 ? steps : 1);
 }
 
 void RenderPhase(benchmark::State& state) {
     RenderRun r;
     r.manager->Render();  // warm
-    const long long before = gAllocations.load();
+    const long long before = qor::bench::g_allocations.load();
     for (auto _ : state) r.manager->Render();
     CountAllocations(state, before, state.iterations());
     state.SetItemsProcessed(state.iterations() * kEntities);
@@ -153,7 +139,7 @@ void DirectWrites(benchmark::State& state) {
         }
     };
     write();
-    const long long before = gAllocations.load();
+    const long long before = qor::bench::g_allocations.load();
     for (auto _ : state) write();
     CountAllocations(state, before, state.iterations());
     state.SetItemsProcessed(state.iterations() * kEntities);

@@ -4,30 +4,14 @@
 // "allocs" counter is the heap allocations per frame once warm (target 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/qor_skeleton_render_util.h"
 #include "animation/qor_unity_mesh_util.h"
+#include "bench_allocations.h"
 #include "bench_ratios.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -91,13 +75,13 @@ void BM_FillAndBuild(benchmark::State& state) {
         }
     };
     frame();  // the first frame sizes the lists
-    const long before = gAllocations.load();
+    const long long before = qor::bench::g_allocations.load();
     for (auto _ : state) {
         frame();
         benchmark::DoNotOptimize(meshes.back().vertices.back().position.x);
     }
-    state.counters["allocs"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(std::max<long>(state.iterations(), 1));
+    state.counters["allocs"] = static_cast<double>(qor::bench::g_allocations.load() - before) /
+                               static_cast<double>(std::max<long long>(static_cast<long long>(state.iterations()), 1));
     state.SetItemsProcessed(state.iterations() * kPoses * kSlots);
 }
 
