@@ -27,6 +27,7 @@
 #include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_debug_draw.h"
 #include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_sound_recorder.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_scripted_game.h"
 #include "script/qor_lua_comp_converter_library.h"
@@ -52,7 +53,7 @@ void Own(QorProgram& program) {
 
 // Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
 // IQorFileSettings, IQorProfiler, IQorAnalytics (development tools, platform
-// services); IQorNetwork, IQorSoundEvents, IQorPayFactory (platform services);
+// services); IQorNetwork, IQorPayFactory (platform services);
 // IQorHigherAssetTypes (definitions and loading, animation); IQorProtoLoader
 // (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
 // IQorImmediateGui, IQorLocalTime (the host engine's own); IQorChannelSdk (the channel
@@ -66,6 +67,8 @@ constexpr QorProgramLine kLines[] = {
          p.AtEnd([previous] { engine::Resources::SetCurrent(previous); });
      }},
     {"IQorAssetLibrary", [](QorProgram& p) { p.Use<IQorAssetLibrary>(p.content().assets); }},
+    // Sounds are recorded, never played: nothing of a run or a replay leaves the program.
+    {"IQorSoundEvents", &Own<IQorSoundEvents, QorSoundRecorder>},
     // Runs initialise localisation; its tables go with the program's content.
     {"QorLocalizationManager", [](QorProgram& p) { p.AtEnd([] { QorLocalizationManager::Uninitialize(); }); }},
     {"QorEventHelper",

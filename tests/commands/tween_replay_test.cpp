@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_manager.h"
@@ -9,6 +10,7 @@
 #include "gui/tween/qor_tween_manager.h"
 #include "gui/tween/signal_sections.h"
 #include "program_run_fixture.h"
+#include "runtime/loop/qor_sound_recorder.h"
 
 namespace qor {
 namespace {
@@ -53,6 +55,53 @@ protected:
         return ProgramRunTest::Run(replay, 90, "event ", hooks);
     }
 
+    // At frame 10 a hidden dialog is shown: its show sound posts on the global
+    // sound object at once, and its show animation's sound on the dialog after
+    // 0.3 s. Each post reads "<frame> <event id> <global|dialog|other>".
+    struct Sounds {
+        std::vector<std::string> posts;
+        std::string replay;  // of a live run
+    };
+    Sounds RunSounds(const std::string& replay = {}) {
+        Sounds sounds;
+        std::int64_t dialog = 0;
+        std::uint64_t seen = 0;
+        Hooks hooks;
+        hooks.afterFrame = [&](const Frame& f) {
+            auto* recorder = dynamic_cast<QorSoundRecorder*>(QorService<IQorSoundEvents>::get());
+            EXPECT_NE(recorder, nullptr) << "the program records its sounds";
+            if (recorder == nullptr) return false;
+            if (f.index == 10) dialog = ShowSoundingDialog(f.scene);
+            for (; seen < recorder->postCount(); ++seen) {
+                const QorSoundRecorder::Post& post =
+                    recorder->posts()[recorder->posts().size() - (recorder->postCount() - seen)];
+                const char* where = post.soundObject == QorGame::kGlobalSoundObject ? "global"
+                                    : post.soundObject == dialog                    ? "dialog"
+                                                                                    : "other";
+                sounds.posts.push_back(std::to_string(f.index) + " " + std::to_string(post.eventId) + " " + where);
+            }
+            return true;
+        };
+        sounds.replay = ProgramRunTest::Run(replay, 60, "sound ", hooks).replay;
+        return sounds;
+    }
+    static std::int64_t ShowSoundingDialog(engine::Scene& scene) {
+        QorGuiManager* gui = CurrentGuiManager();
+        EXPECT_NE(gui, nullptr);
+        if (gui == nullptr) return 0;
+        auto manager = MakeDialog(scene, *gui);
+        auto audio = std::make_unique<Audio>();
+        audio->delay = 0.3f;
+        audio->audio = {"dialog_open", 9, "bank"};
+        manager->animations.front().sections.push_back(std::move(audio));
+        auto dialog = manager->gameObject().GetComponent<Dialog>();
+        dialog->onShowSoundEvents = {{"tap", 7, "bank"}};
+        dialog->onShowAnimation = {"Show", QorGuiAnimationType::Tween, fix(0)};
+        manager->gameObject().SetActive(false);
+        dialog->Show(false);
+        return manager->gameObject().instanceId();
+    }
+
     // The dialog's tween manager.
     static engine::Handle<QorTweenManager> MakeDialog(engine::Scene& scene, QorGuiManager& gui) {
         auto object = scene.CreateObject("Dialog");
@@ -80,6 +129,16 @@ TEST_F(TweenReplayTest, ANameEventFromATweenArrivesInTheSameStepInTheReplay) {
     ASSERT_EQ(live.lines.size(), 1u);
     const Outcome played = Run(live.replay);
     EXPECT_EQ(played.lines, live.lines);
+}
+
+// Catches control sounds that the program does not record, or that a replay
+// posts in other steps than the run (or not at all).
+TEST_F(TweenReplayTest, ControlSoundsAreRecordedInTheSameStepsInTheReplay) {
+    const Sounds live = RunSounds();
+    // 0.3 s of 1/60 s host frames after frame 10.
+    EXPECT_EQ(live.posts, (std::vector<std::string>{"10 7 global", "28 9 dialog"}));
+    ASSERT_FALSE(live.replay.empty());
+    EXPECT_EQ(RunSounds(live.replay).posts, live.posts);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "gui/core/qor_gui_control.h"
+#include "gui/toolkit/image.h"
 #include "gui/tween/qor_tween_manager.h"
 #include "gui/tween/sound_post.h"
 #include "platform/engine/animator.h"
@@ -244,8 +245,11 @@ void QorGuiControl::GenerateHint() {
         case HintType::Image: {
             hintObject_ = gameObject().scene().CreateObject("Hint");
             hintObject_->transform().SetParent(&transform(), false);
-            hintObject_->AddComponent<engine::RectTransform>();
+            hintObject_->GetOrAddComponent<engine::RectTransform>();
+            auto image = hintObject_->AddComponent<Image>();
+            image->SetSprite(hint.image);
             if (hint.overrideTransform) ApplyHintRect(hint, *hintObject_, !hint.nativeSize);
+            if (!hint.overrideTransform || hint.nativeSize) image->SetNativeSize();
             return;
         }
     }

@@ -5,6 +5,8 @@
 
 #include "data/qor_custom_text_mesh.h"
 #include "gui/toolkit/graphic.h"
+#include "gui/toolkit/image.h"
+#include "gui/toolkit/text.h"
 #include "gui/tween/step_sequence.h"
 #include "gui/tween/tween_targets.h"
 #include "platform/engine/canvas.h"
@@ -20,7 +22,7 @@ using ColorProperty = steps::Property<EColor>;
 
 // The components whose colour or alpha a section drives. A canvas group has
 // only an alpha: it reads as white with that alpha and takes only the alpha.
-enum class Tint { CustomTextMesh, CanvasGroup, InterfaceTextMesh, WorldTextMesh, Skeleton };
+enum class Tint { CustomTextMesh, CanvasGroup, Image, Text, InterfaceTextMesh, WorldTextMesh, Skeleton };
 
 template <class C>
 std::optional<ColorProperty> FieldColor(const engine::GameObject& o) {
@@ -29,6 +31,16 @@ std::optional<ColorProperty> FieldColor(const engine::GameObject& o) {
     return ColorProperty{[h] { return h ? h->color : EColor{}; },
                          [h](const EColor& c) {
                              if (C* p = h.get()) p->color = c;
+                         }};
+}
+
+template <class G>
+std::optional<ColorProperty> GraphicColor(const engine::GameObject& o) {
+    auto h = o.GetComponent<G>();
+    if (!h) return std::nullopt;
+    return ColorProperty{[h] { return h ? h->color() : EColor{}; },
+                         [h](const EColor& c) {
+                             if (G* p = h.get()) p->SetColor(c);
                          }};
 }
 
@@ -52,6 +64,8 @@ std::optional<ColorProperty> TintOf(const engine::GameObject& o, Tint kind) {
                                      if (engine::CanvasGroup* p = h.get()) p->alpha = c.a;
                                  }};
         }
+        case Tint::Image: return GraphicColor<Image>(o);
+        case Tint::Text: return GraphicColor<Text>(o);
         case Tint::InterfaceTextMesh: return FieldColor<engine::InterfaceText3D>(o);
         case Tint::WorldTextMesh: return FieldColor<engine::Text3D>(o);
         case Tint::Skeleton: {
@@ -90,11 +104,13 @@ steps::Property<float> AlphaProperty(const ColorProperty& p) {
     return {[p] { return AlphaOf(p); }, [p](const float& a) { SetAlpha(p, a); }};
 }
 
-constexpr std::initializer_list<Tint> kColorOrder{Tint::Skeleton};
-constexpr std::initializer_list<Tint> kFadeOrder{Tint::CustomTextMesh, Tint::CanvasGroup, Tint::InterfaceTextMesh,
-                                                 Tint::WorldTextMesh, Tint::Skeleton};
-constexpr std::initializer_list<Tint> kFlashOrder{Tint::CanvasGroup, Tint::InterfaceTextMesh, Tint::Skeleton};
-constexpr std::initializer_list<Tint> kTextOrder{Tint::InterfaceTextMesh};
+constexpr std::initializer_list<Tint> kColorOrder{Tint::Image, Tint::Skeleton};
+constexpr std::initializer_list<Tint> kFadeOrder{Tint::CustomTextMesh, Tint::CanvasGroup,       Tint::Image,
+                                                 Tint::Text,           Tint::InterfaceTextMesh, Tint::WorldTextMesh,
+                                                 Tint::Skeleton};
+constexpr std::initializer_list<Tint> kFlashOrder{Tint::CanvasGroup, Tint::Image, Tint::Text, Tint::InterfaceTextMesh,
+                                                  Tint::Skeleton};
+constexpr std::initializer_list<Tint> kTextOrder{Tint::Text, Tint::InterfaceTextMesh};
 
 }  // namespace
 
@@ -156,8 +172,41 @@ void Fade::Stop() {
 
 namespace {
 
+engine::Handle<Image> FilledImage(const engine::GameObject* o) {
+    if (o == nullptr) return nullptr;
+    auto image = o->GetComponent<Image>();
+    return image && image->type() == Image::Type::Filled ? image : nullptr;
+}
+
+}  // namespace
+
+tween::TweenHandle FillMount::Generate(engine::GameObject& owner) {
+    auto image = FilledImage(&owner);
+    tween::QorTween* lib = Tweens();
+    if (!image || lib == nullptr) return {};
+    initialValue_ = image->fillAmount();
+    return lib->To([image] { return image ? image->fillAmount() : 0.0f; },
+                   [image](const float& v) {
+                       if (Image* p = image.get()) p->SetFillAmount(v);
+                   },
+                   to, duration);
+}
+
+void FillMount::Stop() {
+    StopTween();
+    if (auto image = FilledImage(GetTweenOwner())) image->SetFillAmount(initialValue_);
+}
+
+namespace {
+
 std::optional<steps::Property<std::string>> TextOf(const engine::GameObject* o) {
     if (o == nullptr) return std::nullopt;
+    if (auto t = o->GetComponent<Text>()) {
+        return steps::Property<std::string>{[t] { return t ? t->text() : std::string(); },
+                                            [t](const std::string& text) {
+                                                if (Text* p = t.get()) p->SetText(text);
+                                            }};
+    }
     auto h = o->GetComponent<engine::InterfaceText3D>();
     if (!h) return std::nullopt;
     return steps::Property<std::string>{[h] { return h ? h->text : std::string(); },
@@ -271,7 +320,7 @@ void Flash::Stop() {
         SetAlpha(*group, initialAlpha_);
         return;
     }
-    for (Tint kind : {Tint::InterfaceTextMesh, Tint::Skeleton}) {
+    for (Tint kind : {Tint::Image, Tint::Text, Tint::InterfaceTextMesh, Tint::Skeleton}) {
         if (const auto p = TintOf(*object, kind)) SetAlpha(*p, initialAlpha_);
     }
 }

@@ -9,6 +9,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/util/qor_service.h"
 #include "gui/core/qor_gui_control.h"
+#include "gui/toolkit/image.h"
 #include "gui/tween/move_section.h"
 #include "gui/tween/qor_tween_manager.h"
 #include "platform/engine/animator.h"
@@ -312,6 +313,45 @@ TEST_F(ControlVisibilityTest, HintMarkersOfTheThreeKinds) {
     ASSERT_NE(image.hintObject(), nullptr);
     EXPECT_EQ(image.hintObject()->name(), "Hint");
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+}
+
+// Catches an image hint without its picture, or one whose size ignores the
+// native size or the designer's size.
+TEST_F(ControlVisibilityTest, ImageHintsShowTheirPictureAtTheChosenSize) {
+    auto picture = engine::Handle<engine::Sprite>::Make("dot");
+    picture->texture = engine::Handle<engine::Texture2D>::Make("dot");
+    picture->rect = {0, 0, 24, 16};
+    struct Case {
+        bool overrideTransform;
+        bool nativeSize;
+        engine::Vector2 size;
+    };
+    const Case cases[] = {
+        {false, true, {24, 16}},
+        {false, false, {24, 16}},  // without the override the picture's size always holds
+        {true, true, {24, 16}},
+        {true, false, {30, 40}},
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "override " << c.overrideTransform << " native " << c.nativeSize);
+        TestControl& control = Make("Control", id++);
+        control.hint.show = true;
+        control.hint.image = picture;
+        control.hint.overrideTransform = c.overrideTransform;
+        control.hint.nativeSize = c.nativeSize;
+        control.hint.sizeDelta = {30, 40};
+        control.hint.anchoredPosition = {5, 6};
+        control.SetShowHint(true);
+        ASSERT_NE(control.hintObject(), nullptr);
+        auto image = control.hintObject()->GetComponent<Image>();
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->sprite(), picture);
+        auto rect = control.hintObject()->GetComponent<engine::RectTransform>();
+        EXPECT_EQ(rect->sizeDelta.x, c.size.x);
+        EXPECT_EQ(rect->sizeDelta.y, c.size.y);
+        EXPECT_EQ(rect->anchoredPosition.x, c.overrideTransform ? 5.0f : 0.0f);
+    }
 }
 
 // Catches a hint that starts visible on a control made from a template.

@@ -7,7 +7,9 @@
 #include "data/qor_custom_text_mesh.h"
 #include "foundation/util/qor_service.h"
 #include "gui/toolkit/graphic.h"
+#include "gui/toolkit/image.h"
 #include "gui/toolkit/mask.h"
+#include "gui/toolkit/text.h"
 #include "gui/tween/colour_sections.h"
 #include "gui/tween/mask_sections.h"
 #include "gui/tween/move_section.h"
@@ -405,6 +407,95 @@ TEST_F(SectionKindsTest, MaskPaddingAndSoftness) {
     EXPECT_NEAR(mask->padding().x, 2.0f, 1e-3f);
     manager->Stop();
     EXPECT_EQ(mask->padding(), (engine::Vector4{}));
+}
+
+// Catches an image or a text passed over in a lookup: the section would then
+// drive a later component of its order.
+TEST_F(SectionKindsTest, ImagesAndTextsComeFirstInTheirLookups) {
+    auto image = go->AddComponent<Image>();
+    auto skeleton = go->AddComponent<Skeleton>();
+    auto text = go->AddComponent<Text>();
+    auto mesh = go->AddComponent<engine::InterfaceText3D>();
+    text->SetText("Hello");
+    mesh->text = "mesh";
+    Add<Color>().to = {0, 0, 0, 1};
+    Add<DoTextColor>().to = {0, 0, 0, 0};
+    Add<DoText>();
+    Play();
+    Frames(2, 0.25);
+    ExpectNear(image->color(), {0.5f, 0.5f, 0.5f, 1});
+    ExpectNear(skeleton->color, {1, 1, 1, 1});
+    ExpectNear(text->color(), {0.5f, 0.5f, 0.5f, 0.5f});
+    ExpectNear(mesh->color, {1, 1, 1, 1});
+    EXPECT_EQ(text->text(), "He");
+    EXPECT_EQ(mesh->text, "mesh");
+    manager->Stop();
+    ExpectNear(image->color(), {1, 1, 1, 1});
+    ExpectNear(text->color(), {1, 1, 1, 1});
+    EXPECT_EQ(text->text(), "Hello");
+
+    // A fade takes a canvas group before the image, the image before the
+    // text, and the text when alone.
+    Restart();
+    Add<Fade>().to = 0.0f;
+    auto group = go->AddComponent<engine::CanvasGroup>();
+    Play();
+    Frames(2, 0.25);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(image->color().a, 1.0f);
+    manager->Stop();
+    go->RemoveComponent<engine::CanvasGroup>();
+    Play();
+    Frames(2, 0.25);
+    EXPECT_NEAR(image->color().a, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(text->color().a, 1.0f);
+    manager->Stop();
+    go->RemoveComponent<Image>();
+    Play();
+    Frames(2, 0.25);
+    EXPECT_NEAR(text->color().a, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(mesh->color.a, 1.0f);
+}
+
+// Catches a flash of an image whose start is scaled or whose run is not, and
+// a stop that gives the alpha back to the first component only.
+TEST_F(SectionKindsTest, FlashOnAnImageAndItsRestoreToEveryTint) {
+    auto image = go->AddComponent<Image>();
+    auto text = go->AddComponent<Text>();
+    image->SetColor({1, 0, 0, 0.5f});
+    text->SetColor({1, 1, 1, 0.3f});
+    Flash& flash = Add<Flash>();
+    flash.curve = engine::AnimationCurve::Linear(0, 1, 1, 0);
+    Play();
+    ExpectNear(image->color(), {1, 0, 0, 1});
+    Frames(1, 0.5);
+    EXPECT_NEAR(image->color().a, 0.5f * 0.25f, 1e-3f);  // out-quadratic t of 0.75
+    Frames(2, 0.5);
+    EXPECT_NEAR(image->color().a, 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(text->color().a, 0.3f);
+    manager->Stop();
+    ExpectNear(image->color(), {1, 0, 0, 0.5f});
+    EXPECT_FLOAT_EQ(text->color().a, 0.5f);  // as designed: every tint gets the flashed alpha back
+}
+
+// Catches a fill tweened on an image of another type, or a stop that leaves
+// the tweened fill.
+TEST_F(SectionKindsTest, FillMountOnlyOnFilledImages) {
+    auto image = go->AddComponent<Image>();
+    image->SetType(Image::Type::Filled);
+    image->SetFillAmount(0.8f);
+    FillMount& fill = Add<FillMount>();
+    Play();
+    Frames(2, 0.25);
+    EXPECT_NEAR(image->fillAmount(), 0.4f, 1e-3f);
+    manager->Stop();
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.8f);
+
+    image->SetType(Image::Type::Simple);
+    Play();
+    EXPECT_TRUE(fill.GetTween().empty());
+    Frames(2, 0.25);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.8f);
 }
 
 // Catches one section lacking its component stopping the others.
