@@ -41,6 +41,19 @@ const IndexedSet<Graphic*>& GraphicRegistry::GetGraphicsForCanvas(const engine::
 
 Graphic::Graphic() { m_ColorTweenRunner.Init(this); }
 
+Graphic::Graphic(const Graphic& other)
+    : UIBehaviour(other),
+      ICanvasElement(other),
+      m_Material(other.m_Material),
+      m_Color(other.m_Color),
+      m_SkipLayoutUpdate(other.m_SkipLayoutUpdate),
+      m_SkipMaterialUpdate(other.m_SkipMaterialUpdate),
+      m_RaycastTarget(other.m_RaycastTarget),
+      m_RaycastPadding(other.m_RaycastPadding),
+      useLegacyMeshGeneration_(other.useLegacyMeshGeneration_) {
+    m_ColorTweenRunner.Init(this);
+}
+
 VertexHelper& Graphic::s_VertexHelper() {
     // Never destroyed: its streams belong to the list pools, which may go first at exit.
     static VertexHelper* helper = new VertexHelper();

@@ -127,6 +127,10 @@ public:
     void OnCanvasHierarchyChanged() override;
 
 protected:
+    // A copy (for the graphics' Clone) keeps the designer fields and starts
+    // without canvas, listeners, modifiers or a running fade.
+    Graphic(const Graphic& other);
+
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;

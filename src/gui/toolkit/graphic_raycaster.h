@@ -15,6 +15,14 @@ public:
     enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
     static constexpr int kNoEventMaskSet = -1;
 
+    GraphicRaycaster() = default;
+    // The settings; the copy finds its own canvas.
+    GraphicRaycaster(const GraphicRaycaster& other)
+        : BaseRaycaster(other),
+          m_IgnoreReversedGraphics(other.m_IgnoreReversedGraphics),
+          m_BlockingObjects(other.m_BlockingObjects) {}
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<GraphicRaycaster>(*this); }
+
     void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
     const engine::Camera* eventCamera() const override;
     int sortOrderPriority() const override;

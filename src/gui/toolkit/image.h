@@ -23,6 +23,13 @@ public:
     static constexpr int kMaxTiles = 16250;
 
     Image() { SetUseLegacyMeshGeneration(false); }
+    Image(const Image& other) = default;
+    // The designer fields; the copy is tracked only once it is enabled itself.
+    std::shared_ptr<engine::Component> Clone() const override {
+        auto copy = std::make_shared<Image>(*this);
+        copy->m_Tracked = false;
+        return copy;
+    }
 
     const engine::Handle<engine::Sprite>& sprite() const { return m_Sprite; }
     void SetSprite(const engine::Handle<engine::Sprite>& value);

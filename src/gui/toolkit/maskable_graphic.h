@@ -15,6 +15,13 @@ public:
     using CullStateChanged = std::function<void(bool)>;
 
     MaskableGraphic() = default;
+    MaskableGraphic(const MaskableGraphic& other)
+        : Graphic(other),
+          IClippable(other),
+          IMaskable(other),
+          IMaterialModifier(other),
+          m_Maskable(other.m_Maskable),
+          m_IsMaskingGraphic(other.m_IsMaskingGraphic) {}
 
     bool maskable() const { return m_Maskable; }
     void SetMaskable(bool value);

@@ -3,6 +3,7 @@
 // on their object. The headless engine has no engine physics (the game's own
 // fixed-point physics is not the engine's), so they find nothing; their
 // camera and mask follow the engine's rules.
+#include <memory>
 #include <vector>
 
 #include "gui/toolkit/base_raycaster.h"
@@ -13,6 +14,7 @@ namespace qor {
 class PhysicsRaycaster : public BaseRaycaster {
 public:
     static constexpr int kNoEventMaskSet = -1;
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<PhysicsRaycaster>(*this); }
 
     // The camera set, or the one on the raycaster's object; null without one.
     const engine::Camera* eventCamera() const override;
@@ -35,6 +37,7 @@ private:
 
 class Physics2DRaycaster : public PhysicsRaycaster {
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<Physics2DRaycaster>(*this); }
     void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
 };
 

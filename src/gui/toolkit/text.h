@@ -42,6 +42,19 @@ public:
 class Text : public MaskableGraphic, public PreferredSizeLayoutElement, public ITrackedText, public IQorGuiText {
 public:
     Text() { SetUseLegacyMeshGeneration(false); }
+    // The designer fields and the text; the copy builds its own caches and subscriptions.
+    Text(const Text& other)
+        : MaskableGraphic(other),
+          PreferredSizeLayoutElement(other),
+          ITrackedText(other),
+          IQorGuiText(other),
+          m_FontData(other.m_FontData),
+          m_Text(other.m_Text),
+          localized_(other.localized_),
+          textKey_(other.textKey_),
+          fontKey_(other.fontKey_),
+          paramArray_(other.paramArray_) {}
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<Text>(*this); }
     ~Text() override;
 
     // Designer values of a template, set before the object is first active.
