@@ -1,5 +1,6 @@
 #include "commands/qor_script_commands.h"
 
+#include "commands/qor_gui_commands.h"
 #include "commands/qor_lua_comp_mirroring.h"
 #include "presentation/game/main_camera_renderer_command.h"
 #include "presentation/game/qor_asset_instantiate_commands.h"
@@ -30,6 +31,7 @@ std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands() {
         {"removeComp", [] { return std::make_unique<QorScriptCommandCreator_RemoveComp>(); }},
     });
     for (QorScriptCommandCreatorEntry& entry : QorAssetInstantiateCommands()) list->Add(std::move(entry));
+    for (QorScriptCommandCreatorEntry& entry : QorGuiControlCommands()) list->Add(std::move(entry));
     list->Add({"mainCameraRenderer", [] { return std::make_unique<ScriptCommandCreator_MainCameraRenderer>(); }});
     return list;
 }
