@@ -11,6 +11,7 @@
 #include "data/defs/def_framework_types.h"
 #include "data/defs/def_store.h"
 #include "data/graphs/graph_def_types.h"
+#include "presentation/game/game_archetypes.h"
 
 namespace qor::app {
 namespace {
@@ -80,6 +81,7 @@ int RunDefsCommand(int argc, char** argv) {
         QorRegisterFrameworkDefTypes(registry);
         QorRegisterAnimationDefTypes(registry);
         QorRegisterGraphDefTypes(registry);
+        QorRegisterGameArchetypes(registry);
         const QorDefStore store = QorLoadDefStore(argv[3], registry);
         return verb == "check" ? Check(store) : Pack(store, argv[4]);
     } catch (const std::exception& e) {

@@ -135,3 +135,6 @@ using QorUnityAnimatorArchetype = QorUnityAnimatorArchetypeT<QorAudioObjComp>;
 using QorVisualEffectArchetype = QorVisualEffectArchetypeT<QorAudioObjComp>;
 
 }  // namespace qor
+
+QOR_DEF(qor::QorRenderMeshArchetype, "QorRenderMeshArchetype", qor::QorArchetype, QOR_FIELD(transform),
+        QOR_FIELD(renderMesh));

@@ -3,6 +3,7 @@
 // component helpers.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -27,8 +28,9 @@ struct IsPointerLike<std::unique_ptr<T, D>> : std::true_type {};
 class QorUtility {
 public:
     // Resets, in place, every registered non-scalar field (base-most class first,
-    // declaration order), then calls the object's own Reset when it has one, so
-    // members are reset before their owner. Scalars, texts and enumerations are
+    // declaration order), then resets the object itself: its own Reset when it has
+    // one, else the Reset marks of its description, so members are reset before
+    // their owner. Scalars, texts and enumerations are
     // left as they are; elements of arrays and lists are not visited. An object
     // reached again through a pointer while its reset is running is skipped, so
     // a cycle cannot recurse without end.
@@ -62,7 +64,22 @@ private:
         if constexpr (QorReflected<T>) {
             QorVisitFieldsBaseFirst<T>(obj, [&](const QorFieldInfo&, auto& field) { ResetField(field, active); });
         }
-        if constexpr (requires { obj.Reset(); }) obj.Reset();
+        if constexpr (requires { obj.Reset(); }) {
+            obj.Reset();
+        } else if constexpr (QorReflected<T>) {
+            ResetMarks<T>(obj);
+        }
+    }
+
+    // What each described field's Reset mark gives it, base-most class first.
+    template <typename T, typename Obj>
+    static void ResetMarks(Obj& obj) {
+        if constexpr (QorReflected<QorBaseOf<T>>) ResetMarks<QorBaseOf<T>>(obj);
+        std::apply([&](const auto&... f) { (AssignReset(f, obj.*(f.member)), ...); }, QorReflect<T>::fields);
+    }
+    template <typename F, typename V>
+    static void AssignReset(const F& field, V& value) {
+        if constexpr (requires { field.reset.Assign(value); }) field.reset.Assign(value);
     }
 
     template <typename F>

@@ -155,7 +155,8 @@ struct TimeBombComp : QorScriptComp {
     QorArchetypeRef<QorVisualEffectArchetype> tailEffect;
 };
 
-struct TraceMissileComp : QorScriptComp {
+// Checkable: lifetime, explosiveLifetime and health no less than 0.
+struct TraceMissileComp : QorScriptComp, IQorCheckable {
     struct Drop {
         bool isDrop;
         fix initialVelocity;
@@ -220,6 +221,8 @@ struct TraceMissileComp : QorScriptComp {
     bool rotateDeathEffect;
     QorAudioEvent audio;
     QorArchetypeRef<QorVisualEffectArchetype> lockEffectArchetype;
+
+    void Check() override;
 };
 
 struct LazerBeamComp : QorScriptComp {

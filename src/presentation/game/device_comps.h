@@ -19,8 +19,9 @@ struct BeaconGrenadeComp : QorScriptComp {
     QorAudioEvent explosiveAudio;
 };
 
-struct GravitationMachineMineComp : QorScriptComp {
-    struct ExplosionSettings {
+// Checkable: lifetime no less than 0, then the explosion settings' duration.
+struct GravitationMachineMineComp : QorScriptComp, IQorCheckable {
+    struct ExplosionSettings : IQorCheckable {
         QorArchetypeRef<QorVisualEffectArchetype> archetype;
         fix duration;
         fix frequency;
@@ -30,6 +31,8 @@ struct GravitationMachineMineComp : QorScriptComp {
         FVector3 pullOffset;
         QorAudioEvent startAudio;
         bool canTriggerExplode;
+
+        void Check() override;
     };
 
     fix lifetime;
@@ -41,6 +44,8 @@ struct GravitationMachineMineComp : QorScriptComp {
     QorAudioEvent stopAudio;
     GravitationMachineMineComp::ExplosionSettings explositionSettings;
     QorSingletonRecordRef<ControlEffectRecord> controlEffect;
+
+    void Check() override;
 };
 
 struct GravitationDeviceComp : QorScriptComp {

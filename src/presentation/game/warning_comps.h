@@ -42,8 +42,11 @@ struct EarlyWarningCollectionComp : QorScriptComp {
     std::map<std::string, QorArchetypeRef<EarlyWarningArchetype>> archetypes;
 };
 
-struct LineIndicatorComp : QorScriptComp {
+// Checkable: height no less than 0.
+struct LineIndicatorComp : QorScriptComp, IQorCheckable {
     fix height;
+
+    void Check() override;
 };
 
 struct TowerDefenseLineIndicatorComp : QorScriptComp {

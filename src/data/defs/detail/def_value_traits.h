@@ -5,7 +5,7 @@
 //
 // The packed data after the entry header is one tagged value tree (little-endian):
 //   'z' nil | 'T' true | 'F' false | 'i' int64 | 'n' int64 raw fix
-//   's' u32 length + UTF-8 | 'v' u8 kind (1 vector2, 2 vector3, 4 colour) + raw int64s
+//   's' u32 length + UTF-8 | 'v' u8 kind (1 vector2, 2 vector3, 3 quaternion, 4 colour) + raw int64s
 //   't' u32 count + count (key, value) pairs
 // A definition or block is a table keyed by field name; a list is a table keyed
 // 1..n; a map a table of its keys; a reference by GUID its GUID string; a record
@@ -25,9 +25,11 @@
 #include "foundation/errors/errors.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
+#include "foundation/math/fquaternion.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "foundation/stream/binary_stream.h"
+#include "platform/engine/object.h"
 
 namespace qor {
 
@@ -102,6 +104,18 @@ struct QorDefValueTrait<std::int32_t> {
         const auto x = j.get<std::int64_t>();
         if (x < INT32_MIN || x > INT32_MAX) QorJsonTypeError(w, "a 32-bit integer");
         v = static_cast<std::int32_t>(x);
+    }
+};
+
+template <>
+struct QorDefValueTrait<std::uint32_t> {
+    static void Pack(QorDefPacker& p, std::uint32_t v) { p.Int(v); }
+    static nlohmann::json ToJson(std::uint32_t v) { return v; }
+    static void FromJson(const nlohmann::json& j, std::uint32_t& v, const std::string& w) {
+        if (!j.is_number_integer()) QorJsonTypeError(w, "an integer");
+        const auto x = j.get<std::int64_t>();
+        if (x < 0 || x > static_cast<std::int64_t>(UINT32_MAX)) QorJsonTypeError(w, "an unsigned 32-bit integer");
+        v = static_cast<std::uint32_t>(x);
     }
 };
 
@@ -199,6 +213,106 @@ struct QorDefValueTrait<FColor> {
     static nlohmann::json ToJson(const FColor& v) { return defs_detail::RawArray({v.r, v.g, v.b, v.a}); }
     static void FromJson(const nlohmann::json& j, FColor& v, const std::string& w) {
         defs_detail::ReadRaw(j, {&v.r, &v.g, &v.b, &v.a}, w);
+    }
+};
+
+template <>
+struct QorDefValueTrait<FQuaternion> {
+    static void Pack(QorDefPacker& p, const FQuaternion& v) { defs_detail::PackRaw(p, 3, {v.x, v.y, v.z, v.w}); }
+    static nlohmann::json ToJson(const FQuaternion& v) { return defs_detail::RawArray({v.x, v.y, v.z, v.w}); }
+    static void FromJson(const nlohmann::json& j, FQuaternion& v, const std::string& w) {
+        defs_detail::ReadRaw(j, {&v.x, &v.y, &v.z, &v.w}, w);
+    }
+};
+
+// A text that is never absent.
+template <>
+struct QorDefValueTrait<std::string> {
+    static void Pack(QorDefPacker& p, const std::string& v) { p.Str(v); }
+    static nlohmann::json ToJson(const std::string& v) { return v; }
+    static void FromJson(const nlohmann::json& j, std::string& v, const std::string& w) {
+        if (!j.is_string()) QorJsonTypeError(w, "a string");
+        v = j.get<std::string>();
+    }
+};
+
+// The one-number records of components (render, sorting and physics layers): their number.
+template <typename V>
+concept QorOneIntRecord = !QorDescribed<V> && sizeof(V) == sizeof(std::int32_t) && requires(V & v) {
+    requires std::is_same_v<decltype(v.layer), std::int32_t> || std::is_same_v<decltype(v.id), std::int32_t> ||
+        std::is_same_v<decltype(v.value), std::int32_t>;
+};
+namespace defs_detail {
+template <typename V>
+std::int32_t& OneInt(V& v) {
+    if constexpr (requires { v.layer; })
+        return v.layer;
+    else if constexpr (requires { v.id; })
+        return v.id;
+    else
+        return v.value;
+}
+}  // namespace defs_detail
+template <QorOneIntRecord V>
+struct QorDefValueTrait<V> {
+    static void Pack(QorDefPacker& p, const V& v) { p.Int(defs_detail::OneInt(const_cast<V&>(v))); }
+    static nlohmann::json ToJson(const V& v) { return defs_detail::OneInt(const_cast<V&>(v)); }
+    static void FromJson(const nlohmann::json& j, V& v, const std::string& w) {
+        QorValueFromJson(j, defs_detail::OneInt(v), w);
+    }
+};
+
+// A live engine object held by a component: no definition data, so only its
+// absence is stored; one that is set cannot be written.
+namespace defs_detail {
+[[noreturn]] inline void EngineObjectNotStored() {
+    throw InvalidOperationError("An engine object held by a component cannot be stored in a definition.");
+}
+template <typename R>
+struct EngineObjectTrait {
+    static void Pack(QorDefPacker& p, const R& r) {
+        if (r) EngineObjectNotStored();
+        p.Nil();
+    }
+    static nlohmann::json ToJson(const R& r) {
+        if (r) EngineObjectNotStored();
+        return nullptr;
+    }
+    static void FromJson(const nlohmann::json& j, R& r, const std::string& w) {
+        if (!j.is_null()) QorJsonTypeError(w, "null (engine objects are not stored)");
+        r = R();
+    }
+};
+}  // namespace defs_detail
+template <typename X>
+struct QorDefValueTrait<engine::Handle<X>> : defs_detail::EngineObjectTrait<engine::Handle<X>> {};
+
+// A shared value of a kind the walks know (null when absent), else an engine object.
+template <typename X>
+requires(!QorDescribed<X>) struct QorDefValueTrait<std::shared_ptr<X>> {
+    static void Pack(QorDefPacker& p, const std::shared_ptr<X>& v) {
+        if constexpr (QorDefValue<X>)
+            v ? QorPackValue(p, *v) : p.Nil();
+        else
+            defs_detail::EngineObjectTrait<std::shared_ptr<X>>::Pack(p, v);
+    }
+    static nlohmann::json ToJson(const std::shared_ptr<X>& v) {
+        if constexpr (QorDefValue<X>)
+            return v ? QorValueToJson(*v) : nlohmann::json(nullptr);
+        else
+            return defs_detail::EngineObjectTrait<std::shared_ptr<X>>::ToJson(v);
+    }
+    static void FromJson(const nlohmann::json& j, std::shared_ptr<X>& v, const std::string& w) {
+        if constexpr (QorDefValue<X>) {
+            if (j.is_null()) {
+                v.reset();
+                return;
+            }
+            v = std::make_shared<X>();
+            QorValueFromJson(j, *v, w);
+        } else {
+            defs_detail::EngineObjectTrait<std::shared_ptr<X>>::FromJson(j, v, w);
+        }
     }
 };
 
