@@ -1,7 +1,7 @@
 """Runs `qor run` on the sample content with an input file, checks that the sample
 script saw the file's actions and tap in the frames it gave them (its log lines
-"input <frame>: ..."), and that `qor replay` of that run logs the same, frame by
-frame."""
+"input <frame>: ...", the touch also as the interface's click action), and that
+`qor replay` of that run logs the same, frame by frame."""
 import os
 import re
 import subprocess
@@ -39,11 +39,14 @@ def main():
         recorded = inputs(live["log file"])
         expected = {
             10: "Player/Fire=1.0", 11: "Player/Fire=1.0", 12: "Player/Fire=1.0",
-            16: "Player/Jump=1.0", 32: "tap (200.0,300.0)",
+            16: "Player/Jump=1.0", 30: "UI/Click=1.0", 32: "tap (200.0,300.0)",
         }
         for frame, part in expected.items():
             if part not in recorded.get(frame, ""):
                 sys.exit(f"frame {frame} lacks '{part}': {recorded.get(frame)}\nall: {recorded}")
+        with open(live["log file"], encoding="utf-8") as f:
+            if "Cannot find input module" in f.read():
+                sys.exit("the run found no interface input module in the sample content")
         quiet = [f for f in range(FRAMES) if f not in recorded]
         if not set(range(0, 10)) <= set(quiet) or 20 not in quiet:
             sys.exit(f"input logged in frames the file left quiet: {sorted(recorded)}")

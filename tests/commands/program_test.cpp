@@ -13,6 +13,7 @@
 #include "data/qor_unity_render_object.h"
 #include "ecs/ecs.h"
 #include "ecs/game_services.h"
+#include "gui/core/qor_input_module.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/debug_draw_recorder.h"
 #include "platform/engine/engine_log.h"
@@ -148,6 +149,41 @@ TEST_F(ProgramTest, TheWholeProgramIsWired) {
     EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 0u);
     EXPECT_EQ(QorService<IQorGameRun>::get(), nullptr);
     EXPECT_EQ(QorService<IQorAssetLibrary>::get(), nullptr);
+}
+
+// Catches sample content whose interface input module is missing, lacks its
+// event system or names actions the sample's asset lacks: a touch presses the
+// module's touch pointer, and the step after the release frees it.
+TEST_F(ProgramTest, TheSampleInterfaceInputModuleTakesTouches) {
+    QorProgram program(content.content());
+    VexaScriptedUnityManager driver;
+    driver.Awake();
+    Frame();
+    const auto* manager = dynamic_cast<const QorInputManager*>(driver.launcher()->playMode()->inputManager());
+    ASSERT_NE(manager, nullptr);
+    const auto* link = dynamic_cast<const QorInputModuleLink*>(manager->inputModule());
+    ASSERT_NE(link, nullptr) << "the run has no interface input module";
+    QorInputModule* module = link->module();
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(module->eventSystem(), nullptr);
+    EXPECT_GE(manager->GetActionId(module->pointActionPath), 0);
+    EXPECT_GE(manager->GetActionId(module->clickActionPath), 0);
+
+    constexpr int kTouchId = 5;
+    input.QueueTouch(screen, 0, kTouchId, {200, 300}, true, 0.5);
+    input.Update();
+    Frame();
+    QorPointerState& touch = module->GetPointerState(screen.id() + kTouchId, QorPointerType::Touch);
+    EXPECT_TRUE(touch.leftButton.isPressed());
+    EXPECT_EQ(touch.eventData->position, (engine::Vector2{200, 300}));
+    input.QueueTouch(screen, 0, kTouchId, {200, 300}, false, 0.6);
+    input.Update();
+    Frame();
+    EXPECT_FALSE(touch.active) << "a released touch frees its pointer state";
+    for (const auto& e : log.Entries()) {
+        EXPECT_EQ(e.message.find("input module"), std::string::npos) << e.message;
+    }
+    driver.Destroy();
 }
 
 // Catches a build whose systems leave skeletons without a render object: the

@@ -26,7 +26,10 @@ local function describeInput(frame)
   end
   for i = 1, last do
     local action = actions[i]
-    if action and action.triggered then
+    -- The interface's pointer actions keep their last value, so they are
+    -- triggered every step after the first touch: only their changes are logged.
+    local held = action and action.state == 1 and action.path:sub(1, 3) == "UI/"
+    if action and action.triggered and not held then
       parts[#parts + 1] = action.path .. "=" .. text(action.value)
     end
   end

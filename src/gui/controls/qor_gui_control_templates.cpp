@@ -2,6 +2,9 @@
 
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
+#include "gui/core/qor_input_module.h"
+#include "gui/toolkit/event_system.h"
+#include "gui/toolkit/graphic_raycaster.h"
 #include "platform/engine/object_template.h"
 
 namespace qor {
@@ -16,7 +19,8 @@ void ReadControl(QorGuiControl& control, const engine::TemplateFields& f) {
     control.indexNumber = f.Int("indexNumber", control.indexNumber);
 }
 
-constexpr const char* kKinds[] = {"QorGuiImageMotionControl", "QorGuiPane"};
+constexpr const char* kKinds[] = {"QorGuiImageMotionControl", "QorGuiPane", "EventSystem", "QorInputModule",
+                                  "GraphicRaycaster"};
 
 }  // namespace
 
@@ -26,6 +30,22 @@ void RegisterGuiControlTemplates() {
     });
     ObjectTemplates::RegisterComponent(kKinds[1], [](engine::GameObject& go, const engine::TemplateFields& f) {
         ReadControl(*go.AddComponent<QorGuiPane>(), f);
+    });
+    // The interface input module's object: its event system comes first, as the
+    // module takes the system of its object when it is made.
+    ObjectTemplates::RegisterComponent(kKinds[2], [](engine::GameObject& go, const engine::TemplateFields& f) {
+        auto system = go.AddComponent<EventSystem>();
+        system->SetPixelDragThreshold(f.Int("dragThreshold", system->pixelDragThreshold()));
+        system->SetSendNavigationEvents(f.Bool("sendNavigationEvents", system->sendNavigationEvents()));
+    });
+    ObjectTemplates::RegisterComponent(kKinds[3], [](engine::GameObject& go, const engine::TemplateFields& f) {
+        auto module = go.AddComponent<QorInputModule>();
+        module->pointActionPath = f.String("pointActionPath", module->pointActionPath);
+        module->clickActionPath = f.String("clickActionPath", module->clickActionPath);
+    });
+    ObjectTemplates::RegisterComponent(kKinds[4], [](engine::GameObject& go, const engine::TemplateFields& f) {
+        auto raycaster = go.AddComponent<GraphicRaycaster>();
+        raycaster->SetIgnoreReversedGraphics(f.Bool("ignoreReversedGraphics", raycaster->ignoreReversedGraphics()));
     });
 }
 
