@@ -12,6 +12,7 @@
 #include "data/defs/def_store.h"
 #include "data/graphs/graph_def_types.h"
 #include "presentation/game/game_archetypes.h"
+#include "presentation/game/script_comp_definitions.h"
 
 namespace qor::app {
 namespace {
@@ -59,6 +60,7 @@ std::string PreloadPath(const std::string& out) {
 
 int Pack(const QorDefStore& store, const std::string& out) {
     QorDefExport result = QorExportDefStore(store);
+    result.collection.scriptCompDefinitionContent = QorScriptCompDefinitionContent();
     for (const auto& u : store.unreadable) result.errors.push_back(u.message);
     const std::string preloadPath = PreloadPath(out);
     if (!WriteFile(out, result.collection.Save()) || !WriteFile(preloadPath, result.preload.Save())) return 1;

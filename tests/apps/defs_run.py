@@ -1,7 +1,8 @@
 """`qor run` on the sample content with the golden definition store packed into
 its Assets folder and a script that asks for one definition: the request
 completes with the definition's table, and `qor replay` of that run completes it
-in the same step."""
+in the same step. The packed collection also brings the game's script components,
+which the script finds registered with their defaults."""
 import os
 import re
 import shutil
@@ -12,12 +13,14 @@ import tempfile
 from input_run import run  # the summary of a qor run, or the test ends with its output
 
 QOR, SAMPLES, STORE = sys.argv[1], sys.argv[2], sys.argv[3]
-LINE = re.compile(r"<QOR,Lua>(conf .*)$")
+LINE = re.compile(r"<QOR,Lua>((?:conf|schema) .*)$")
 REQUEST = """
 local update = game.update
 function game.update(frame)
   update(frame)
   if Vexa.steps == 2 then
+    qlua.log("schema " .. tostring(qlua.getCompType("TraceMissileComp") ~= nil) .. " "
+             .. qlua.newComp("InteractiveZavuvTriggerComp").zavuvType)
     qlua.loadConf("Abyss/Entry1"):onComplete(function(t)
       qlua.log("conf " .. Vexa.steps .. " " .. type(t) .. " " .. tostring(t and t.id))
     end)
@@ -49,8 +52,8 @@ def main():
         recorded = completions(live["log file"])
         # Asked for in the script phase of step 2, started in step 3, finished and
         # completed in step 4, before that step's update counts it.
-        if recorded != ["conf 3 table e1"]:
-            sys.exit(f"the definition did not complete once with its table: {recorded}")
+        if recorded != ["schema true 1", "conf 3 table e1"]:
+            sys.exit(f"the script components or the definition did not arrive: {recorded}")
         run([QOR, "replay", live["replay"], "--content", content, "--data", played_data])
         played = completions(os.path.join(played_data, "QorLog.log"))
         if played != recorded:

@@ -364,6 +364,35 @@ TEST_F(QorLibTest, ScriptComponentsFromPackedContent) {
     EXPECT_EQ(LuaCallbacks::errors.size(), 1u);
 }
 
+// Catches nested tables shared between components, their defaults lost, and a
+// description nested past the limit crashing instead of failing.
+TEST_F(QorLibTest, ScriptComponentNestedTables) {
+    Content c;
+    c.Table(1).Int(1).Table(2);
+    c.Str("name").Str("AreaComp");
+    c.Str("fields").Table(1);
+    c.Int(1).Table(3).Str("name").Str("shape").Str("kind").Str("table").Str("value").Table(2);
+    c.Int(1).Table(3).Str("name").Str("radius").Str("kind").Str("int").Str("value").Int(5);
+    c.Int(2).Table(3).Str("name").Str("inner").Str("kind").Str("table").Str("value").Table(1);
+    c.Int(1).Table(2).Str("name").Str("points").Str("kind").Str("list");
+    QorLib::qor_register_script_comps(L, c.bytes);
+    ASSERT_TRUE(LuaCallbacks::errors.empty()) << LuaCallbacks::errors[0];
+    Run("a = qlua.newComp('AreaComp') b = qlua.newComp('AreaComp') a.shape.radius = 7 a.shape.inner.points[1] = 1");
+    EXPECT_EQ(Eval("b.shape.radius .. #b.shape.inner.points .. a.shape.radius .. #a.shape.inner.points"), "5071");
+    EXPECT_EQ(Eval("qlua.getCompType('AreaComp').shape"), "nil");
+
+    // Seventeen nested tables: refused with an error, the run goes on.
+    Content deep;
+    deep.Table(1).Int(1).Table(2).Str("name").Str("DeepComp").Str("fields");
+    for (int i = 0; i < 17; ++i)
+        deep.Table(1).Int(1).Table(3).Str("name").Str("t").Str("kind").Str("table").Str("value");
+    deep.Table(0);
+    QorLib::qor_register_script_comps(L, deep.bytes);
+    ASSERT_EQ(LuaCallbacks::errors.size(), 1u);
+    EXPECT_NE(LuaCallbacks::errors[0].find("nests too deeply"), std::string::npos) << LuaCallbacks::errors[0];
+    EXPECT_EQ(Eval("qlua.getCompType('DeepComp')"), "nil");
+}
+
 // Native values round-trip bit for bit and cannot be changed by scripts.
 TEST_F(QorLibTest, NativeValuesRoundTripAndAreImmutable) {
     const FVector2 v2(fix::FromRaw(-1), fix::FromRaw(INT64_MAX));

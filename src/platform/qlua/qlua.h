@@ -259,8 +259,9 @@ qor_unity_object_id_pair qor_lua_tounityobject(lua_State* L, int index);
  * QOR_VALUE_COLOR) + raw int64 fields, 't' u32 count + count (key, value) pairs.
  * Script components decode to a list of { name = s, fields = { { name = s,
  * kind = s, value = v }, ... } } with kind "bool", "int", "fix", "string",
- * "vector2", "vector3", "quaternion", "color", "unityObject", "list" or
- * "dictionary". */
+ * "vector2", "vector3", "quaternion", "color", "unityObject", "list",
+ * "dictionary" or "table" (a nested table whose value is the list of its own
+ * field descriptions; each new component gets its own copy). */
 typedef struct qor_content_decoder {
     int (*decode_conf)(lua_State* L, const uint8_t* data, size_t size, const char** error);
     int (*decode_map)(lua_State* L, const uint8_t* data, size_t size, const char** error);

@@ -21,7 +21,42 @@ void PushDefault(lua_State* L, const FieldDesc& f) {
         case FieldKind::String: lua_pushstring(L, f.s.c_str()); break;
         case FieldKind::UnityObject: qor_lua_pushunityobject(L, static_cast<int32_t>(f.i), 0); break;
         case FieldKind::List:
-        case FieldKind::Dictionary: lua_pushnil(L); break;
+        case FieldKind::Dictionary:
+        case FieldKind::Table: lua_pushnil(L); break;
+    }
+}
+
+// A nested table's defaults: its values, a fresh table for each list, dictionary
+// and nested table. Depth is bounded by the description (read at most kMaxNesting deep).
+void PushTableDefault(lua_State* L, const std::vector<FieldDesc>& fields) {
+    luaL_checkstack(L, 3, "a component table nests too deeply");
+    lua_createtable(L, 0, static_cast<int>(fields.size()));
+    for (const FieldDesc& f : fields) {
+        if (f.kind == FieldKind::Table)
+            PushTableDefault(L, f.nested);
+        else if (f.kind == FieldKind::List || f.kind == FieldKind::Dictionary)
+            lua_newtable(L);
+        else
+            PushDefault(L, f);
+        lua_setfield(L, -2, f.name.c_str());
+    }
+}
+
+// A copy of the table at index whose table values are copied too (the defaults
+// of PushTableDefault hold no cycles).
+void PushDeepCopy(lua_State* L, int index) {
+    luaL_checkstack(L, 4, "a component table nests too deeply");
+    index = lua_absindex(L, index);
+    lua_newtable(L);
+    lua_pushnil(L);
+    while (lua_next(L, index)) {
+        lua_pushvalue(L, -2);
+        if (lua_type(L, -2) == LUA_TTABLE)
+            PushDeepCopy(L, -2);
+        else
+            lua_pushvalue(L, -2);
+        lua_rawset(L, -5);
+        lua_pop(L, 1);
     }
 }
 
@@ -52,8 +87,18 @@ int BuildPrototype(lua_State* L, EndArgs* a) {
     lua_newtable(L);
     lua_newtable(L);
     lua_newtable(L);
-    const int names = record + 1, lists = record + 2, maps = record + 3;
+    lua_newtable(L);
+    const int names = record + 1, lists = record + 2, maps = record + 3, tables = record + 4;
     for (const FieldDesc& f : fields) {
+        if (f.kind == FieldKind::Table) {
+            lua_createtable(L, 0, 2);
+            lua_pushstring(L, f.name.c_str());
+            lua_setfield(L, -2, "name");
+            PushTableDefault(L, f.nested);
+            lua_setfield(L, -2, "proto");
+            lua_rawseti(L, tables, static_cast<lua_Integer>(lua_rawlen(L, tables) + 1));
+            continue;
+        }
         if (f.kind == FieldKind::List || f.kind == FieldKind::Dictionary) {
             lua_pushstring(L, f.name.c_str());
             lua_rawseti(L, f.kind == FieldKind::List ? lists : maps,
@@ -65,6 +110,7 @@ int BuildPrototype(lua_State* L, EndArgs* a) {
         lua_pushstring(L, f.name.c_str());
         lua_rawseti(L, names, static_cast<lua_Integer>(lua_rawlen(L, names) + 1));
     }
+    lua_setfield(L, record, "tables");
     lua_setfield(L, record, "maps");
     lua_setfield(L, record, "lists");
     lua_setfield(L, record, "fields");
@@ -103,10 +149,16 @@ constexpr KindName kKinds[] = {
     {"unityObject", FieldKind::UnityObject, 0},
     {"list", FieldKind::List, 0},
     {"dictionary", FieldKind::Dictionary, 0},
+    {"table", FieldKind::Table, 0},
 };
 
-// Reads (and pops) the decoded field description on top into the open description.
-void ReadFieldDesc(lua_State* L, const char* comp) {
+// Nested tables deeper than this are refused.
+constexpr int kMaxNesting = 16;
+
+// Reads (and pops) the decoded field description on top into `out`; a nested
+// table's value is the list of its fields' descriptions.
+void ReadFieldDesc(lua_State* L, const char* comp, std::vector<FieldDesc>& out, int depth) {
+    luaL_checkstack(L, 5, "a component description nests too deeply");
     if (lua_type(L, -1) != LUA_TTABLE) luaL_error(L, "component '%s': a field is no table", comp);
     lua_getfield(L, -1, "name");
     lua_getfield(L, -2, "kind");
@@ -130,6 +182,16 @@ void ReadFieldDesc(lua_State* L, const char* comp) {
         case FieldKind::String: f.s = lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : ""; break;
         case FieldKind::List:
         case FieldKind::Dictionary: break;
+        case FieldKind::Table:
+            if (depth >= kMaxNesting) luaL_error(L, "component '%s': field '%s' nests too deeply", comp, name);
+            if (lua_type(L, -1) == LUA_TTABLE) {
+                const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, -1));
+                for (lua_Integer j = 1; j <= n; ++j) {
+                    lua_rawgeti(L, -1, j);
+                    ReadFieldDesc(L, comp, f.nested, depth + 1);
+                }
+            }
+            break;
         default:
             if (NativeValueKind(L, -1) == k->valueKind)
                 std::memcpy(f.raw, lua_touserdata(L, -1),
@@ -138,7 +200,7 @@ void ReadFieldDesc(lua_State* L, const char* comp) {
                                                                                                       : 4));
             break;
     }
-    Ctx().fields.push_back(f);
+    out.push_back(std::move(f));
     lua_pop(L, 4);
 }
 
@@ -219,6 +281,20 @@ int NewComp(lua_State* L) {
         }
         lua_pop(L, 1);
     }
+    // Each nested table is the component's own copy of its defaults.
+    if (lua_getfield(L, record, "tables") == LUA_TTABLE) {
+        const lua_Integer m = static_cast<lua_Integer>(lua_rawlen(L, -1));
+        for (lua_Integer i = 1; i <= m; ++i) {
+            lua_rawgeti(L, -1, i);
+            lua_getfield(L, -1, "name");
+            lua_getfield(L, -2, "proto");
+            PushDeepCopy(L, -1);
+            lua_remove(L, -2);
+            lua_rawset(L, comp);
+            lua_pop(L, 1);
+        }
+    }
+    lua_pop(L, 1);
     lua_pushvalue(L, proto);
     lua_setfield(L, comp, "__prototype");
     return 1;
@@ -296,7 +372,7 @@ int RegisterScriptComps(lua_State* L) {
             const lua_Integer m = static_cast<lua_Integer>(lua_rawlen(L, -1));
             for (lua_Integer j = 1; j <= m; ++j) {
                 lua_rawgeti(L, -1, j);
-                ReadFieldDesc(L, name.c_str());
+                ReadFieldDesc(L, name.c_str(), Ctx().fields, 0);
             }
         }
         lua_pop(L, 2);

@@ -75,7 +75,20 @@ struct Queue {
     void Clear() { items.clear(); }
 };
 
-enum class FieldKind { Bool, Int, Fix, Vector2, Vector3, Quaternion, Color, String, UnityObject, List, Dictionary };
+enum class FieldKind {
+    Bool,
+    Int,
+    Fix,
+    Vector2,
+    Vector3,
+    Quaternion,
+    Color,
+    String,
+    UnityObject,
+    List,
+    Dictionary,
+    Table
+};
 
 struct FieldDesc {
     std::string name;
@@ -83,6 +96,8 @@ struct FieldDesc {
     int64_t i = 0;
     int64_t raw[4] = {0, 0, 0, 0};
     std::string s;
+    // The fields of a nested table (script components only).
+    std::vector<FieldDesc> nested;
 };
 
 struct Context {

@@ -1,0 +1,150 @@
+#include "presentation/game/script_comp_definitions.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "data/defs/detail/def_value_traits.h"
+#include "presentation/game/game_script_comps.h"
+#include "services/qor_media_comps.h"
+
+namespace qor {
+namespace {
+
+template <class V>
+struct IsContainer : std::false_type {};
+template <class E>
+struct IsContainer<std::vector<E>> : std::true_type {
+    static constexpr const char* kind = "list";
+};
+template <class E>
+struct IsContainer<std::optional<std::vector<E>>> : IsContainer<std::vector<E>> {};
+template <class K, class E>
+struct IsContainer<std::map<K, E>> : std::true_type {
+    static constexpr const char* kind = "dictionary";
+};
+template <class X>
+struct IsContainer<std::shared_ptr<X>> : IsContainer<X> {};
+template <class V>
+struct IsShared : std::false_type {};
+template <class X>
+struct IsShared<std::shared_ptr<X>> : std::true_type {};
+
+void Text(QorDefPacker& p, const QorString& s) { s ? p.Str(*s) : p.Nil(); }
+
+template <class V>
+void Field(QorDefPacker& p, std::string_view name, const V& v);
+
+// The descriptions of a block's fields, numbered from 1.
+template <class B>
+void Fields(QorDefPacker& p, const B& block) {
+    p.Table(QorDescribedFieldCount<B>());
+    std::int64_t i = 0;
+    QorForEachField<B>(block, [&](const auto& f, const auto& value) {
+        p.Int(++i);
+        Field(p, f.name, value);
+    });
+}
+
+// One field description: its kind and the value its owner's Reset leaves. A
+// nested block (an inline record, a sound event, a created settings object) is a
+// table of its own fields; a reference by GUID is its GUID; what the scripts can
+// only fill (lists, maps, curves, a settings object not yet made) an empty table.
+template <class V>
+void Field(QorDefPacker& p, std::string_view name, const V& v) {
+    p.Table(3);
+    p.Str("name");
+    p.Str(name);
+    auto kind = [&](const char* k) {
+        p.Str("kind");
+        p.Str(k);
+        p.Str("value");
+    };
+    if constexpr (std::is_same_v<V, bool>) {
+        kind("bool");
+        p.Bool(v);
+    } else if constexpr (std::is_same_v<V, fix>) {
+        kind("fix");
+        p.Fix(v);
+    } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
+        kind("int");
+        p.Int(static_cast<std::int64_t>(v));
+    } else if constexpr (std::is_same_v<V, QorString>) {
+        kind("string");
+        Text(p, v);
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        kind("string");
+        p.Str(v);
+    } else if constexpr (std::is_same_v<V, FVector2>) {
+        kind("vector2");
+        QorPackValue(p, v);
+    } else if constexpr (std::is_same_v<V, FVector3>) {
+        kind("vector3");
+        QorPackValue(p, v);
+    } else if constexpr (std::is_same_v<V, FQuaternion>) {
+        kind("quaternion");
+        QorPackValue(p, v);
+    } else if constexpr (std::is_same_v<V, FColor>) {
+        kind("color");
+        QorPackValue(p, v);
+    } else if constexpr (QorDescribed<V>) {
+        kind("table");
+        Fields(p, v);
+    } else if constexpr (IsContainer<V>::value) {
+        kind(IsContainer<V>::kind);
+        p.Nil();
+    } else if constexpr (IsShared<V>::value) {
+        if constexpr (QorDescribed<typename V::element_type>) {
+            if (v) {
+                kind("table");
+                Fields(p, *v);
+                return;
+            }
+        }
+        kind("dictionary");
+        p.Nil();
+    } else if constexpr (requires { v.recordIndex; }) {
+        kind("table");
+        p.Table(2);
+        p.Int(1);
+        Field(p, "pageName", v.pageName);
+        p.Int(2);
+        Field(p, "recordIndex", v.recordIndex);
+    } else if constexpr (QorGuidRef<V> && !requires { v.pageName; }) {
+        kind("string");
+        Text(p, v.assetGUID);
+    } else {
+        kind("dictionary");
+        p.Nil();
+    }
+}
+
+template <class T>
+void Comp(QorDefPacker& p) {
+    T comp{};
+    QorReset(comp);
+    p.Table(2);
+    p.Str("name");
+    p.Str(QorReflect<T>::schemaName);
+    p.Str("fields");
+    Fields(p, comp);
+}
+
+template <class... Ts>
+void Comps(QorDefPacker& p, QorTypeList<Ts...>*) {
+    p.Table(sizeof...(Ts));
+    std::int64_t i = 0;
+    ((p.Int(++i), Comp<Ts>(p)), ...);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> QorScriptCompDefinitionContent() {
+    QorDefPacker p;
+    Comps(p, static_cast<GameScriptCompTypes*>(nullptr));
+    return p.out.Take();
+}
+
+}  // namespace qor
