@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,9 +139,18 @@ public:
     const std::vector<QorCompEntry<T>>& entries() const { return entries_; }
     // The live entry indices in insertion order. Squeezes out the marks that removals
     // left, so it costs a pass over the list after removals; walks use an enumerator.
+    // During a range-for walk the list keeps its marks (the walk does not tell the
+    // store where it stands), so a copy without them is handed out, valid until the
+    // store next changes.
     const std::vector<int>& validIndices() const {
-        if (dead_ != 0) Compact();
-        return order_;
+        if (dead_ == 0) return order_;
+        if (lazyWalks_ == 0) {
+            Compact();
+            return order_;
+        }
+        liveCopy_.clear();
+        std::copy_if(order_.begin(), order_.end(), std::back_inserter(liveCopy_), [](int index) { return index >= 0; });
+        return liveCopy_;
     }
     // Number of live entries.
     int liveCount() const { return static_cast<int>(order_.size() - dead_); }
@@ -225,14 +235,19 @@ public:
     // Where a walk stands in the live list. Removal leaves a mark (-1) in place of the
     // entry, so a walk scans forward over marks; a removal behind the walk (the current
     // entry included) moves the later entries one place down, which the walk follows by
-    // passing over one more live entry (`skip`). The store adjusts every walk in
-    // progress on removal and when it squeezes the marks out.
+    // passing over one more live entry (`skip`). The store adjusts every enumerator on
+    // removal and when it squeezes the marks out. A range-for walk (`lazy`) keeps its
+    // position to itself, so that its loop stores nothing per step: the store logs the
+    // places removed while such walks run, the walk compares them with its position at
+    // its next step, and the marks stay until the last such walk ends.
     struct Walk {
         const QorCompCollection* store = nullptr;  // null once the store was cleared
         std::size_t position = 0;                  // where the scan goes on in the list
         std::size_t skip = 0;                      // live entries still to pass over
-        // Set whenever the store changes position, skip or store, so a walk that keeps
-        // its own copies knows to take them again.
+        std::size_t seen = 0;                      // lazy: removals of the log taken in
+        bool lazy = false;
+        // Set whenever the store changes position, skip or store (or, for a lazy walk,
+        // logs a removal), so a walk that keeps its own copies knows to take them again.
         bool moved = false;
     };
 
@@ -291,6 +306,7 @@ public:
     public:
         explicit Iterator(const QorCompCollection& store) : store_(&store), walk_(TakeWalkRecord()) {
             *walk_ = Walk{&store};
+            walk_->lazy = true;
             store.Attach(*walk_);
             found_ = Next();
         }
@@ -320,12 +336,12 @@ public:
         bool operator==(Sentinel s) const { return !(*this != s); }
 
     private:
-        // Scans on the iterator's own copy of its position; the record gets it after
-        // each step. A walk the store has moved (or that still has entries to pass
-        // over) takes the store's full step once, then scans plainly again.
+        // Scans on the iterator's own position, which only it knows. A walk the
+        // store has marked (a removal logged, entries still to pass over, the store
+        // cleared) takes the full step once, then scans plainly again.
         bool Next() {
             if (walk_->moved) [[unlikely]] {
-                const Step step = NextMoved(*walk_);
+                const Step step = NextMoved(*walk_, position_);
                 position_ = step.position;
                 current_ = step.current;
                 return step.found;
@@ -340,11 +356,9 @@ public:
                 }
                 current_ = index;
                 position_ = position;
-                walk_->position = position;
                 return true;
             }
             position_ = position;
-            walk_->position = position;
             return false;
         }
         struct Step {
@@ -352,9 +366,11 @@ public:
             int current;
             std::size_t position;
         };
-        [[gnu::noinline]] static Step NextMoved(Walk& walk) {
-            if (walk.store == nullptr) return {false, 0, walk.position};
+        [[gnu::noinline]] static Step NextMoved(Walk& walk, std::size_t position) {
+            if (walk.store == nullptr) return {false, 0, position};
             walk.moved = false;
+            walk.position = position;
+            walk.store->TakeLoggedRemovals(walk);
             int current = 0;
             const bool found = walk.store->Advance(walk, current);
             // Entries still to pass over: the next step must take the full path too.
@@ -460,13 +476,23 @@ private:
         return false;
     }
     void Attach(Walk& walk) const {
-        if (std::find(walks_.begin(), walks_.end(), &walk) == walks_.end()) walks_.push_back(&walk);
+        if (std::find(walks_.begin(), walks_.end(), &walk) != walks_.end()) return;
+        walks_.push_back(&walk);
+        if (walk.lazy) {
+            ++lazyWalks_;
+            walk.seen = removedLog_.size();
+        }
     }
     void Detach(Walk& walk) const {
         const auto it = std::find(walks_.begin(), walks_.end(), &walk);
         if (it == walks_.end()) return;
         *it = walks_.back();
         walks_.pop_back();
+        if (walk.lazy && --lazyWalks_ == 0) {
+            removedLog_.clear();
+            // The squeeze the removals asked for while the marks had to stay.
+            if (CompactionDue()) Compact();
+        }
     }
     void DetachWalks() {
         for (Walk* walk : walks_) {
@@ -474,6 +500,16 @@ private:
             walk->moved = true;
         }
         walks_.clear();
+        lazyWalks_ = 0;
+        removedLog_.clear();
+    }
+    // A lazy walk's share of the removals logged since its last look: each one behind
+    // its position makes it pass over one more live entry.
+    void TakeLoggedRemovals(Walk& walk) const {
+        for (std::size_t i = walk.seen; i < removedLog_.size(); ++i) {
+            if (removedLog_[i] < walk.position) ++walk.skip;
+        }
+        walk.seen = removedLog_.size();
     }
 
     // Takes a live entry out of the list in O(1): its place is marked, and the walks
@@ -483,20 +519,28 @@ private:
         order_[static_cast<std::size_t>(position)] = -1;
         orderPos_[static_cast<std::size_t>(index)] = -1;
         ++dead_;
-        if (!walks_.empty()) [[unlikely]] {
-            for (Walk* walk : walks_) {
-                if (static_cast<std::size_t>(position) < walk->position) {
-                    ++walk->skip;
-                    walk->moved = true;
-                }
-            }
-        }
-        if (dead_ >= kMinMarksToCompact && dead_ * 2 >= order_.size()) [[unlikely]]
+        if (!walks_.empty()) [[unlikely]]
+            TellWalks(static_cast<std::size_t>(position));
+        if (CompactionDue() && lazyWalks_ == 0) [[unlikely]]
             Compact();
     }
+    [[gnu::noinline]] void TellWalks(std::size_t position) {
+        if (lazyWalks_ != 0) removedLog_.push_back(position);
+        for (Walk* walk : walks_) {
+            if (walk->lazy) {
+                walk->moved = true;
+            } else if (position < walk->position) {
+                ++walk->skip;
+                walk->moved = true;
+            }
+        }
+    }
+    bool CompactionDue() const { return dead_ >= kMinMarksToCompact && dead_ * 2 >= order_.size(); }
 
     // Removes the marks in order; every walk then stands before the same live entry.
+    // Never while a lazy walk runs: it does not say where it stands.
     void Compact() const {
+        QOR_ASSERT(lazyWalks_ == 0, "the live list was squeezed under a range-for walk");
         for (Walk* walk : walks_) {
             const std::size_t end = std::min(walk->position, order_.size());
             walk->position = static_cast<std::size_t>(std::count_if(order_.begin(),
@@ -564,6 +608,11 @@ private:
     mutable std::size_t dead_ = 0;
     // The walks in progress over this store (enumerators lent, range-for loops).
     mutable std::vector<Walk*> walks_;
+    // Range-for walks among them, the list places removed while any runs, and the
+    // mark-free copy of the list that validIndices hands out meanwhile.
+    mutable int lazyWalks_ = 0;
+    mutable std::vector<std::size_t> removedLog_;
+    mutable std::vector<int> liveCopy_;
     static constexpr std::size_t kMinMarksToCompact = 32;
     QorObjectPool<Enumerator> enumeratorPool_{1};
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS

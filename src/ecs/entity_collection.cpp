@@ -26,11 +26,9 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
     }
     Slot& slot = block->slots[at % kBlockSlots];
     block->names[at % kBlockSlots] = std::move(name);
-    slot.isStatic = false;
-    slot.live = true;
-    slot.created = true;
+    slot.key = (slot.key & ~Slot::kStatic) | Slot::kLive | Slot::kCreated;
     slot.comps = 0;  // every recorded index reads -1
-    return QorEntity{index, slot.generation};
+    return QorEntity{index, slot.generation()};
 }
 
 void QorEntityCollection::DestroyEntity(QorEntity entity) {
@@ -40,7 +38,7 @@ void QorEntityCollection::DestroyEntity(QorEntity entity) {
 
 bool QorEntityCollection::IsDestroyed(QorEntity entity) const {
     if (entity.id < 0 || entity.id >= capacity_) ThrowOutsideTable(entity.id);
-    return SlotAt(entity.id).generation != entity.generation;
+    return SlotAt(entity.id).generation() != entity.generation;
 }
 
 std::optional<std::string> QorEntityCollection::GetName(QorEntity entity) const {
@@ -53,13 +51,15 @@ void QorEntityCollection::SetName(QorEntity entity, std::optional<std::string> n
     NameAt(entity.id) = std::move(name);
 }
 
-bool QorEntityCollection::IsStatic(QorEntity entity) const { return CheckDestroyed(entity).isStatic; }
+bool QorEntityCollection::IsStatic(QorEntity entity) const { return CheckDestroyed(entity).isStatic(); }
 
-void QorEntityCollection::SetStatic(QorEntity entity, bool isStatic) { CheckedSlot(entity).isStatic = isStatic; }
+void QorEntityCollection::SetStatic(QorEntity entity, bool isStatic) {
+    CheckedSlot(entity).SetFlag(Slot::kStatic, isStatic);
+}
 
 QorEntityData QorEntityCollection::Data(QorEntity entity) const {
     const Slot& slot = CheckDestroyed(entity);
-    QorEntityData data{NameAt(entity.id), slot.isStatic, slot.live, slot.generation, {}};
+    QorEntityData data{NameAt(entity.id), slot.isStatic(), slot.live(), slot.generation(), {}};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
         data.compIndices[static_cast<std::size_t>(ti)] = (slot.comps >> ti & 1u) != 0 ? IndexAt(entity.id, ti) : -1;
     }
@@ -69,7 +69,7 @@ QorEntityData QorEntityCollection::Data(QorEntity entity) const {
 void QorEntityCollection::Dispose() {
     // Liveness is read when each slot is reached: callbacks may destroy or create.
     for (int index = slots_.maxIndex - 1; index >= 0; --index) {
-        if (SlotAt(index).live) DestroyEntity(index);
+        if (SlotAt(index).live()) DestroyEntity(index);
     }
 }
 
@@ -78,9 +78,17 @@ void QorEntityCollection::ThrowOutsideTable(int id) {
 }
 
 void QorEntityCollection::ThrowUnusable(QorEntity entity) const {
-    if (SlotAt(entity.id).generation != entity.generation) throw Error("Entity has been destroyed.");
+    if (SlotAt(entity.id).generation() != entity.generation) throw Error("Entity has been destroyed.");
     // A handle the table never made for a slot never handed out.
     throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " has never been created.");
+}
+
+void QorEntityCollection::MakeColumn(int typeIndex, std::size_t block) {
+    std::unique_ptr<std::int32_t[]>& column = blocks_[block]->indices[static_cast<std::size_t>(typeIndex)];
+    column = std::make_unique_for_overwrite<std::int32_t[]>(kBlockSlots);
+    std::vector<std::int32_t*>& columns = columns_[static_cast<std::size_t>(typeIndex)];
+    if (columns.size() <= block) columns.resize(block + 1, nullptr);
+    columns[block] = column.get();
 }
 
 void QorEntityCollection::EnsureCapacity(int expectedCapacity) {
@@ -94,7 +102,7 @@ void QorEntityCollection::EnsureCapacity(int expectedCapacity) {
 void QorEntityCollection::DestroyEntity(int index) {
     // The slot's record stays put while callbacks run, even if the table grows.
     Slot& slot = const_cast<Slot&>(SlotAt(index));
-    const QorEntity owner{index, slot.generation};
+    const QorEntity owner{index, slot.generation()};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
         // The recorded types are read when reached: earlier callbacks may clear some.
         const std::uint64_t ahead = slot.comps >> ti;
@@ -106,9 +114,10 @@ void QorEntityCollection::DestroyEntity(int index) {
     }
     // A destroy callback that destroyed this entity itself has freed the slot already;
     // freeing it again would hand it out twice.
-    if (slot.generation != owner.generation) return;
-    slot.generation = static_cast<std::int32_t>(static_cast<std::uint32_t>(slot.generation) + 1u);
-    slot.live = false;
+    if (slot.generation() != owner.generation) return;
+    // Not live; the static flag stays until the slot is handed out again.
+    slot.key = (slot.key & Slot::kStatic) |
+               Slot::KeyOf(static_cast<std::int32_t>(static_cast<std::uint32_t>(owner.generation) + 1u));
     slots_.Release(index);
 }
 

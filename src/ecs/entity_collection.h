@@ -7,7 +7,9 @@
 // The slots live in blocks of kBlockSlots that never move: growth of the table only
 // raises its capacity, so a slot's record and index array stay where they are. A
 // slot's recorded indices are a bit per type (which ones are set) and, per type, a
-// column of the block; creation clears the bits, so it writes no index.
+// column of the block; creation clears the bits, so it writes no index. Each type
+// also has a table of its columns by block, so a lookup finds the column from the
+// slot number alone, beside the slot rather than after it.
 //
 // Main thread only, except the read-only lookups (IsDestroyed, HasComp, GetComp,
 // FetchComp and the handle check), which worker tasks may call while the main thread
@@ -74,21 +76,22 @@ public:
 
     template <class T>
     T& GetComp(QorEntity entity) const {
-        const int index = RecordedIndex<T>(entity);
+        const bool recorded = (CheckDestroyed(entity).comps & Bit<T>()) != 0;
         QorCompCollection<T>* store = QorCompCollection<T>::current();
-        if (index == -1 || store == nullptr) ThrowMissingComp(QorCompTypeName<T>, entity);
-        return store->Item(index).comp;
+        if (!recorded || store == nullptr) [[unlikely]]
+            ThrowMissingComp(QorCompTypeName<T>, entity);
+        return store->Item(IndexAt(entity.id, QorCompTypeIndex<T>)).comp;
     }
 
     // `valid` false: the reference is T's all-zero placeholder, which must not be
     // written; no store is created.
     template <class T>
     T& FetchComp(QorEntity entity, bool& valid) const {
-        const int index = RecordedIndex<T>(entity);
+        const bool recorded = (CheckDestroyed(entity).comps & Bit<T>()) != 0;
         QorCompCollection<T>* store = QorCompCollection<T>::current();
-        valid = index != -1 && store != nullptr;
+        valid = recorded && store != nullptr;
         if (!valid) return QorCompCollection<T>::nullValue();
-        return store->Item(index).comp;
+        return store->Item(IndexAt(entity.id, QorCompTypeIndex<T>)).comp;
     }
 
     // Fails with an invalid-operation error when the entity already has a T.
@@ -148,10 +151,23 @@ private:
     // share a cache line.
     struct Slot {
         std::uint64_t comps = 0;  // bit ti set: the slot records an entry for type ti
-        std::int32_t generation = 0;
-        bool live = false;
-        bool created = false;  // handed out at least once
-        bool isStatic = false;
+        // The generation in the low half, then the flags, so the handle check is one
+        // comparison.
+        std::uint64_t key = 0;
+
+        static constexpr std::uint64_t kCreated = std::uint64_t{1} << 32;  // handed out at least once
+        static constexpr std::uint64_t kLive = std::uint64_t{1} << 33;     // handed out, not destroyed
+        static constexpr std::uint64_t kStatic = std::uint64_t{1} << 34;
+        static constexpr std::uint64_t kChecked = kCreated | 0xffffffffu;  // what the handle check reads
+
+        // The checked part of a slot of this generation that was handed out.
+        static std::uint64_t KeyOf(std::int32_t generation) {
+            return kCreated | static_cast<std::uint32_t>(generation);
+        }
+        std::int32_t generation() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(key)); }
+        bool live() const { return (key & kLive) != 0; }
+        bool isStatic() const { return (key & kStatic) != 0; }
+        void SetFlag(std::uint64_t flag, bool on) { key = on ? key | flag : key & ~flag; }
     };
     struct Block {
         std::array<Slot, kBlockSlots> slots{};
@@ -178,9 +194,10 @@ private:
         const auto at = static_cast<std::size_t>(id);
         return blocks_[at / kBlockSlots]->slots[at % kBlockSlots];
     }
+    // Only for a type the slot records: its column exists.
     std::int32_t& IndexAt(int id, int typeIndex) const {
         const auto at = static_cast<std::size_t>(id);
-        return blocks_[at / kBlockSlots]->indices[static_cast<std::size_t>(typeIndex)][at % kBlockSlots];
+        return columns_[static_cast<std::size_t>(typeIndex)][at / kBlockSlots][at % kBlockSlots];
     }
     std::optional<std::string>& NameAt(int id) const {
         const auto at = static_cast<std::size_t>(id);
@@ -194,7 +211,7 @@ private:
             ThrowOutsideTable(entity.id);
         }
         const Slot& slot = SlotAt(entity.id);
-        if (slot.generation != entity.generation || !slot.created) [[unlikely]] {
+        if ((slot.key & Slot::kChecked) != Slot::KeyOf(entity.generation)) [[unlikely]] {
             ThrowUnusable(entity);
         }
         return slot;
@@ -216,19 +233,15 @@ private:
     [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNoSystemManager();
 
     template <class T>
-    int RecordedIndex(QorEntity entity) const {
-        const bool recorded = (CheckDestroyed(entity).comps & Bit<T>()) != 0;
-        return recorded ? IndexAt(entity.id, QorCompTypeIndex<T>) : -1;
-    }
-    template <class T>
     void Record(Slot& slot, int id, int index) {
         const auto at = static_cast<std::size_t>(id);
-        std::unique_ptr<std::int32_t[]>& column = blocks_[at / kBlockSlots]->indices[QorCompTypeIndex<T>];
-        if (column == nullptr) [[unlikely]]
-            column = std::make_unique_for_overwrite<std::int32_t[]>(kBlockSlots);
-        column[at % kBlockSlots] = index;
+        std::vector<std::int32_t*>& columns = columns_[QorCompTypeIndex<T>];
+        if (columns.size() <= at / kBlockSlots || columns[at / kBlockSlots] == nullptr) [[unlikely]]
+            MakeColumn(QorCompTypeIndex<T>, at / kBlockSlots);
+        columns[at / kBlockSlots][at % kBlockSlots] = index;
         slot.comps |= Bit<T>();
     }
+    void MakeColumn(int typeIndex, std::size_t block);
 
     template <class T>
     Slot& PrepareAdd(QorEntity entity) {
@@ -253,6 +266,9 @@ private:
     int capacity_;
     // Covers the capacity; blocks not yet used point at FreshBlock().
     std::vector<Block*> blocks_;
+    // Per type, its column of each block (owned by the block), null where the block
+    // has none; as long as the highest block that has one.
+    std::array<std::vector<std::int32_t*>, QorNativeCompTypeCount> columns_{};
     std::vector<std::unique_ptr<Block>> ownedBlocks_;
 };
 

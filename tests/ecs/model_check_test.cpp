@@ -178,23 +178,26 @@ protected:
 
     // A walk over one store, in either form, compared with the model's walk by
     // position, with random removals (of the current entry, one passed or one ahead),
-    // additions and destructions between its steps.
+    // additions and destructions between its steps, and a walk of the same store
+    // nested in it (to `depth` 2), with its own changes.
     template <class T>
-    void WalkWithChanges(std::mt19937& rng, int t, int changesPerStep, unsigned changeEvery, bool rangeFor) {
+    void WalkWithChanges(std::mt19937& rng, int t, int changesPerStep, unsigned changeEvery, bool rangeFor,
+                         int depth = 0) {
         auto& store = QorCompCollection<T>::instance();
         if (rangeFor) {
             RangeForWalk<T> walk{store.begin()};
-            FollowWalk(walk, rng, t, changesPerStep, changeEvery);
+            FollowWalk<T>(walk, rng, t, changesPerStep, changeEvery, depth);
         } else {
             auto& walk = store.GetEnumerator();
-            FollowWalk(walk, rng, t, changesPerStep, changeEvery);
+            FollowWalk<T>(walk, rng, t, changesPerStep, changeEvery, depth);
             walk.Dispose();
         }
     }
-    template <class W>
-    void FollowWalk(W& walk, std::mt19937& rng, int t, int changesPerStep, unsigned changeEvery) {
+    template <class T, class W>
+    void FollowWalk(W& walk, std::mt19937& rng, int t, int changesPerStep, unsigned changeEvery, int depth) {
         ModelStore& ms = model.stores[t];
         std::size_t position = 0;
+        bool nested = false;
         for (;;) {
             const bool expected = position < ms.valid.size();
             ASSERT_EQ(walk.MoveNext(), expected);
@@ -202,6 +205,15 @@ protected:
             const int index = ms.valid[position++];
             ASSERT_EQ(walk.Current(), index);
             if (rng() % changeEvery != 0) continue;
+            if (depth < 2 && !nested && rng() % 8 == 0) {
+                nested = true;
+                WalkWithChanges<T>(rng, t, changesPerStep, changeEvery, rng() % 2 == 0, depth + 1);
+                if (HasFatalFailure()) return;
+            }
+            // The snapshot's read in the middle of walks sees the live list as it stands.
+            if (ms.valid.size() <= 2000) {
+                ASSERT_EQ(QorCompCollection<T>::instance().validIndices(), ms.valid);
+            }
             for (int c = 0; c < changesPerStep; ++c) {
                 if (rng() % 4 != 0 || ms.valid.empty()) {
                     RandomChange(rng, static_cast<int>(model.liveIds.size()) + 1);
