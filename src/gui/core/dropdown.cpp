@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <typeinfo>
 
 #include "gui/core/qor_gui_button.h"
@@ -61,6 +62,11 @@ bool CopyRaycasterKind(const GameObject& source, GameObject& target) {
 bool Approximately(float a, float b) {
     return std::abs(b - a) <
            std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
+}
+
+template <typename T>
+std::weak_ptr<T> Weak(T& object) {
+    return Handle<T>::Of(object).shared();
 }
 
 int ClampIndex(int value, int count) {
@@ -344,9 +350,11 @@ void Dropdown::Show(bool) {
         if (toggle == nullptr) continue;
         toggle->SetIsOn(static_cast<int>(i) == m_Value);
         Handle<Toggle> toggleHandle = item->m_Toggle;
-        toggle->onValueChanged.push_back([self = Handle<Dropdown>::Of(*this), toggleHandle](bool) {
-            Toggle* t = toggleHandle.get();
-            if (Dropdown* d = self.get(); d != nullptr && t != nullptr) d->OnSelectItem(*t);
+        // Weak: the toggle holds its listeners, and the list must not keep itself or the dropdown alive.
+        toggle->onValueChanged.push_back([self = Weak(*this), weakToggle = Weak(*toggle)](bool) {
+            const auto d = self.lock();
+            const auto t = weakToggle.lock();
+            if (d && t && !d->destroyed() && !t->destroyed()) d->OnSelectItem(*t);
         });
         if (toggle->isOn()) toggle->Select();
         if (previous != nullptr) {
@@ -444,8 +452,8 @@ Handle<GameObject> Dropdown::CreateBlocker(engine::Canvas& rootCanvas) {
 
     blocker->AddComponent<Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     auto button = blocker->AddComponent<QorGuiButton>();
-    button->onClick().push_back([self = Handle<Dropdown>::Of(*this)] {
-        if (Dropdown* d = self.get()) d->Hide(false);
+    button->onClick().push_back([self = Weak(*this)] {
+        if (const auto d = self.lock(); d && !d->destroyed()) d->Hide(false);
     });
     return blocker;
 }

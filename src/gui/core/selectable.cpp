@@ -157,6 +157,14 @@ void Selectable::OnDisabled() {
     QorGuiControl::OnDisabled();
 }
 
+void Selectable::OnDestroyed() {
+    m_Navigation.m_SelectOnUp = nullptr;
+    m_Navigation.m_SelectOnDown = nullptr;
+    m_Navigation.m_SelectOnLeft = nullptr;
+    m_Navigation.m_SelectOnRight = nullptr;
+    QorGuiControl::OnDestroyed();
+}
+
 void Selectable::OnTransformParentChanged() {
     QorGuiControl::OnTransformParentChanged();
     OnCanvasGroupChanged();

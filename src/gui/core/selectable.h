@@ -151,6 +151,9 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    // Drops the explicit navigation links: two selectables linked both ways would
+    // otherwise keep each other alive.
+    void OnDestroyed() override;
 
     virtual void InstantClearState();
     virtual void DoStateTransition(SelectionState state, bool instant);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -210,12 +211,14 @@ TEST_F(DropdownTest, ChoosingAndClosing) {
         values.clear();
         dropdown->OnPointerClick(click);
         ASSERT_EQ(dropdown->items().size(), 3u);
+        std::weak_ptr<Toggle> chosen = dropdown->items()[c.item]->m_Toggle.shared();
         dropdown->items()[c.item]->m_Toggle->OnPointerClick(click);
         EXPECT_EQ(dropdown->value(), static_cast<int>(c.item));
         EXPECT_EQ(values, c.events) << c.item;
         EXPECT_EQ(dropdown->blocker(), nullptr);
         WaitSeconds(0.2);
         EXPECT_EQ(dropdown->dropdownList(), nullptr);
+        EXPECT_TRUE(chosen.expired()) << "the closed list's items are freed";
     }
 }
 
