@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/core/qor_gui_button.h"
+#include "gui/core/qor_gui_manager.h"
 #include "gui/core/toggle.h"
 #include "gui/toolkit/event_system.h"
 #include "gui/toolkit/graphic_raycaster.h"
@@ -222,13 +223,16 @@ TEST_F(DropdownTest, ChoosingAndClosing) {
     }
 }
 
-// Catches the control's show and hide reaching the dropdown's own object: they
+// Catches the scripts' show and hide reaching the dropdown's own object: they
 // open and close only the list.
 TEST_F(DropdownTest, ControlShowAndHideDriveTheList) {
-    QorGuiControl& control = *dropdown;
-    control.Show(true);
+    QorGuiManager manager{"Vexa"};
+    dropdown->SetManager(&manager);
+    int id = 5;
+    dropdown->Initialize(id);
+    manager.ShowControl(5, true);
     ASSERT_NE(dropdown->dropdownList(), nullptr);
-    control.Hide(true);
+    manager.HideControl(5, true);
     EXPECT_TRUE(dropdown->gameObject().activeSelf());
     EXPECT_EQ(dropdown->blocker(), nullptr);
     WaitSeconds(0.2);
@@ -236,10 +240,12 @@ TEST_F(DropdownTest, ControlShowAndHideDriveTheList) {
     EXPECT_TRUE(dropdown->gameObject().activeSelf());
 
     // Disabling while open destroys at once.
-    control.Show(false);
+    manager.ShowControl(5, false);
     dropdown->gameObject().SetActive(false);
     EXPECT_EQ(dropdown->dropdownList(), nullptr);
     EXPECT_EQ(dropdown->blocker(), nullptr);
+    dropdown->Uninitialize();
+    manager.Dispose();
 }
 
 // Catches a bad template that opens anyway, is left active, or is not retried.
