@@ -118,7 +118,7 @@ void Graphic::SetMaterialDirty() {
 
 engine::RectTransform& Graphic::rectTransform() {
     if (!m_RectTransform) m_RectTransform = gameObject().GetOrAddComponent<engine::RectTransform>();
-    return *m_RectTransform;
+    return *m_RectTransform.shared();
 }
 
 void Graphic::CacheCanvas() {
@@ -138,8 +138,8 @@ engine::Canvas* Graphic::canvas() {
     return m_Canvas.get();
 }
 
-engine::CanvasRenderer& Graphic::canvasRenderer() {
-    if (!m_CanvasRenderer) m_CanvasRenderer = gameObject().GetOrAddComponent<engine::CanvasRenderer>();
+engine::CanvasRenderer& Graphic::AddCanvasRenderer() {
+    m_CanvasRenderer = gameObject().GetOrAddComponent<engine::CanvasRenderer>();
     return *m_CanvasRenderer;
 }
 

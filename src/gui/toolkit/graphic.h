@@ -75,7 +75,11 @@ public:
     virtual engine::RectTransform& rectTransform();
     // The nearest active and enabled canvas above, or null.
     engine::Canvas* canvas();
-    engine::CanvasRenderer& canvasRenderer();
+    // Valid while the object lives; added when missing. Inline: raycasts and
+    // rebuilds ask it of every graphic.
+    engine::CanvasRenderer& canvasRenderer() {
+        return m_CanvasRenderer.alive() ? *m_CanvasRenderer.shared() : AddCanvasRenderer();
+    }
     // The canvas renderer's depth; -1 before its canvas processed it.
     int depth() { return canvasRenderer().absoluteDepth; }
 
@@ -160,6 +164,7 @@ private:
     static void RemoveListener(std::vector<Listener>& list, int token);
     static void Invoke(const std::vector<Listener>& list);
     void CacheCanvas();
+    engine::CanvasRenderer& AddCanvasRenderer();
     // The canvas when it snaps to pixels, else null.
     engine::Canvas* PixelSnappingCanvas();
     void DoMeshGeneration();

@@ -25,7 +25,9 @@ void CollectGraphics(const engine::Camera* eventCamera, engine::Vector2 pointerP
     sorted.clear();
     for (int i = 0; i < foundGraphics.Count(); ++i) {
         Graphic* g = foundGraphics[i];
-        if (!g->raycastTarget() || g->canvasRenderer().cull || g->depth() == -1) continue;
+        if (!g->raycastTarget()) continue;
+        const engine::CanvasRenderer& renderer = g->canvasRenderer();
+        if (renderer.cull || renderer.absoluteDepth == -1) continue;
         if (!g->RectangleContainsScreenPoint(pointerPosition, eventCamera)) continue;
         if (eventCamera != nullptr &&
             engine::WorldToScreenPoint(*eventCamera, g->transform().position()).z > eventCamera->farClipPlane) {

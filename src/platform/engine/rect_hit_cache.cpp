@@ -10,6 +10,12 @@ namespace qor::engine {
 
 namespace {
 float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+
+constexpr float kOverlayOriginZ = -100.0f;
+// Far enough from overflow that differences of two such values stay finite.
+constexpr float kBound = 1e37f;
+bool Bounded(float v) { return std::fabs(v) <= kBound; }
+bool Bounded(const Vector3& v) { return Bounded(v.x) && Bounded(v.y) && Bounded(v.z); }
 }  // namespace
 
 bool RectHitCache::Fresh(const RectTransform& rect) const {
@@ -17,13 +23,11 @@ bool RectHitCache::Fresh(const RectTransform& rect) const {
         componentsVersion_ != Object::componentsVersion()) {
         return false;
     }
-    std::size_t i = 0;
-    for (const RectTransform* r = &rect; r != nullptr; r = r->parentRect(), ++i) {
-        if (i >= fieldCount_ || !(fields_[i] == Fields{r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta})) {
-            return false;
-        }
+    for (std::size_t i = 0; i < fieldCount_; ++i) {
+        const RectTransform* r = chain_[i];
+        if (!(fields_[i] == Fields{r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta})) return false;
     }
-    return i == fieldCount_;
+    return true;
 }
 
 bool RectHitCache::Rebuild(const RectTransform& rect) {
@@ -31,6 +35,7 @@ bool RectHitCache::Rebuild(const RectTransform& rect) {
     fieldCount_ = 0;
     for (const RectTransform* r = &rect; r != nullptr; r = r->parentRect()) {
         if (fieldCount_ == kMaxDepth) return false;
+        chain_[fieldCount_] = r;
         fields_[fieldCount_++] = {r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta};
     }
     levelCount_ = 0;
@@ -50,6 +55,11 @@ bool RectHitCache::Rebuild(const RectTransform& rect) {
     normal_ = Rotate(t.rotation(), {0.0f, 0.0f, -1.0f});
     position_ = t.position();
     rect_ = rect.rect();
+    plainOverlay_ = normal_.x == 0.0f && normal_.y == 0.0f && normal_.z == -1.0f && Bounded(position_);
+    for (std::size_t k = 0; k < levelCount_; ++k) {
+        plainOverlay_ = plainOverlay_ && levels_[k].plain && Bounded(levels_[k].position);
+    }
+    overlayDistance_ = position_.z - kOverlayOriginZ;
     owner_ = &rect;
     transformsVersion_ = Transform::changeVersion();
     componentsVersion_ = Object::componentsVersion();
@@ -60,9 +70,24 @@ bool RectHitCache::Contains(const RectTransform& rect, Vector2 screenPoint, cons
     if (!Fresh(rect) && !Rebuild(rect)) {
         return RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera, offset);
     }
+    const Rect& r = rect_;
+    if (camera == nullptr && plainOverlay_ && Bounded(screenPoint.x) && Bounded(screenPoint.y)) {
+        // The general steps below with the normal (0, 0, -1) and finite values:
+        // the distance is the plane's depth from the ray's origin, the hit point
+        // is the screen point, and plain levels only subtract.
+        if (overlayDistance_ < 0.0f) return false;
+        float x = screenPoint.x;
+        float y = screenPoint.y;
+        for (std::size_t i = 0; i < levelCount_; ++i) {
+            x = x - levels_[i].position.x;
+            y = y - levels_[i].position.y;
+        }
+        return x >= r.xMin + offset.x && x <= r.xMin + r.width - offset.z && y >= r.yMin + offset.y &&
+               y <= r.yMin + r.height - offset.w;
+    }
     // The steps of the uncached test, on the kept values.
     const Ray ray = camera != nullptr ? ScreenPointToRay(*camera, screenPoint)
-                                      : Ray{{screenPoint.x, screenPoint.y, -100.0f}, {0.0f, 0.0f, 1.0f}};
+                                      : Ray{{screenPoint.x, screenPoint.y, kOverlayOriginZ}, {0.0f, 0.0f, 1.0f}};
     const float denom = Dot(ray.direction, normal_);
     if (std::fabs(denom) < 1e-6f) return false;
     const float distance = Dot(Sub(position_, ray.origin), normal_) / denom;
@@ -75,11 +100,10 @@ bool RectHitCache::Contains(const RectTransform& rect, Vector2 screenPoint, cons
             // Rotating by the identity and dividing by 1 change no value (at most a zero's sign).
             p = d;
         } else {
-            const Vector3 r = Rotate(level.inverseRotation, d);
-            p = {SafeDivide(r.x, level.scale.x), SafeDivide(r.y, level.scale.y), SafeDivide(r.z, level.scale.z)};
+            const Vector3 q = Rotate(level.inverseRotation, d);
+            p = {SafeDivide(q.x, level.scale.x), SafeDivide(q.y, level.scale.y), SafeDivide(q.z, level.scale.z)};
         }
     }
-    const Rect& r = rect_;
     return p.x >= r.xMin + offset.x && p.x <= r.xMin + r.width - offset.z && p.y >= r.yMin + offset.y &&
            p.y <= r.yMin + r.height - offset.w;
 }

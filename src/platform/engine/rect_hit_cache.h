@@ -38,16 +38,24 @@ private:
     // False when the chain is too deep to keep.
     bool Rebuild(const RectTransform& rect);
 
+    // What every test reads first, together.
     const RectTransform* owner_ = nullptr;
     std::uint64_t transformsVersion_ = 0;
     std::uint64_t componentsVersion_ = 0;
-    std::array<Fields, kMaxDepth> fields_{};
     std::size_t fieldCount_ = 0;
-    std::array<Level, kMaxDepth> levels_{};  // the root first
     std::size_t levelCount_ = 0;
+    // Every level plain, facing the screen, at finite places: a screen point
+    // without camera then reaches local space by subtractions alone.
+    bool plainOverlay_ = false;
+    float overlayDistance_ = 0.0f;  // from the overlay ray's origin to the plane
     Vector3 position_;
     Vector3 normal_;
     Rect rect_;
+    // The rectangles up the chain, the owner first: while no transform changed
+    // and no component came or went, the chain is the one seen at the rebuild.
+    std::array<const RectTransform*, kMaxDepth> chain_{};
+    std::array<Fields, kMaxDepth> fields_{};
+    std::array<Level, kMaxDepth> levels_{};  // the root first
 };
 
 }  // namespace qor::engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "gui/toolkit/event_system.h"
 #include "gui/toolkit/graphic.h"
@@ -242,6 +244,38 @@ TEST_F(GraphicTest, KeptRectangleTestAgreesWithTheFullTest) {
     agree("fields written");
     g->transform().SetParent(&root->transform(), true);
     agree("reparented");
+}
+
+// Catches the kept test of a plain chain without camera (moves only) drifting
+// from the full test: on the edges and just past them with padding, for points
+// that are not finite or far out, and for a plane behind the ray's origin.
+TEST_F(GraphicTest, KeptPlainRectangleTestAgreesOnEdgesAndOddPoints) {
+    root->transform().SetLocalPosition({10.25f, -3.5f, 0});
+    auto g = At("g", 300.125f, 200.75f);
+    g->SetRaycastPadding({-5, 3, 0.5f, -8});
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<engine::Vector2> points;
+    for (float x : {245.375f, 250.375f, 255.375f, 305.375f, 360.375f, 359.875f, 359.874f, 360.376f}) {
+        for (float y : {150.25f, 140.25f, 200.25f, 247.25f, 239.25f, 239.251f, 239.249f, 137.25f}) {
+            points.push_back({x, y});
+        }
+    }
+    for (float odd : {inf, -inf, nan, 3e38f, -3e38f, 0.0f, -0.0f}) {
+        points.push_back({odd, 200});
+        points.push_back({300, odd});
+    }
+    for (float z : {0.0f, -100.0f, -150.0f, 5e37f}) {
+        g->transform().SetLocalPosition({300.125f, 200.75f, z});
+        int inside = 0;
+        for (const engine::Vector2 p : points) {
+            const bool full = engine::RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), p, nullptr,
+                                                                                         g->raycastPadding());
+            ASSERT_EQ(g->RectangleContainsScreenPoint(p, nullptr), full) << z << " at " << p.x << ", " << p.y;
+            inside += full ? 1 : 0;
+        }
+        EXPECT_EQ(inside > 0, z > -100.0f || z == -100.0f) << "z " << z;
+    }
 }
 
 // Catches a fade that changes the graphic's own colour or never reaches its target.
