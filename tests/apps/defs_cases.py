@@ -1,6 +1,7 @@
 """`qor defs check` and `qor defs pack` on a copy of the golden definition store
 with one malformed file: the malformed file is one finding, and the pack writes
-the collection and the preload list beside it."""
+the collection and the preload list beside it. A store of one game template
+whose trace missile has a negative lifetime: the check names its field path."""
 import os
 import shutil
 import struct
@@ -42,6 +43,13 @@ def main():
             magic, version, count = raw[:4], *struct.unpack_from("<ii", raw, 4)
             if magic != b"QPCL" or version != 1 or count != 1 or b"Vexa/Abyss/Entry1" not in raw:
                 problems.append(f"pack: preload list {raw!r}")
+    with tempfile.TemporaryDirectory() as root:
+        os.makedirs(os.path.join(root, "Vexa", "Archetypes"))
+        with open(os.path.join(root, "Vexa", "Archetypes", "Missile.json"), "w", encoding="utf-8") as f:
+            f.write('{"guid": "m1", "type": "TraceMissile", "archetype": {"traceMissile": {"lifetime": -4294967296}}}')
+        done = qor("check", root)
+        if done.returncode != 1 or "- traceMissile.lifetime: The value should no less than 0" not in done.stdout:
+            problems.append(f"check of a template: exit {done.returncode}, stdout:\n{done.stdout}")
     for p in problems:
         print("FAIL", p)
     return 1 if problems else 0

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/defs/def_store.h"
+#include "platform/engine/scene.h"
 #include "presentation/game/game_archetypes.h"
 #include "presentation/game/line_renderer_debug_draw.h"
 #include "presentation/game_comps.h"
@@ -223,6 +224,10 @@ TEST_F(GameDefsTest, BadTemplateFilesNameWhatIsWrong) {
          "Vexa/T.json: archetype.zavuvSpiritStrength.strengthType: 'Mind' is no value of the enumeration."},
         {R"({"guid": "g", "type": "SpikeFloorArchetype", "archetype": {"spikeFloor": {"triggerOnTime": 1}}})",
          "Vexa/T.json: archetype.spikeFloor.triggerOnTime: expected a boolean."},
+        {R"({"guid": "g", "type": "TornadoArchetype", "archetype": {"visualEffect": {"prefab": "Tornado"}}})",
+         "Vexa/T.json: archetype.visualEffect.prefab: expected null (engine objects are not stored)."},
+        {R"({"guid": "g", "type": "NeutralExplosiveArchetype", "archetype": {"collider": {"layer": "Wall"}}})",
+         "Vexa/T.json: archetype.collider.layer: expected an integer."},
     };
     for (const auto& c : cases) {
         try {
@@ -232,6 +237,12 @@ TEST_F(GameDefsTest, BadTemplateFilesNameWhatIsWrong) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+    // A template holding a live engine object is refused, not written without it.
+    engine::Scene scene{"Game"};
+    TornadoArchetype tornado;
+    tornado.visualEffect.prefab = scene.CreateObject("Tornado");
+    EXPECT_THROW(registry.Find("TornadoArchetype")->toJson(tornado), InvalidOperationError);
+
     // A good file keeps its values.
     const auto file = QorDefFileFromJson(
         nlohmann::json::parse(
