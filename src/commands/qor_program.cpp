@@ -18,6 +18,7 @@
 #include "physics/qor_physics_systems.h"
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
+#include "presentation/game/game_presentation_systems.h"
 #include "presentation/systems/qor_animation_player_util.h"
 #include "presentation/systems/qor_presentation_systems.h"
 #include "presentation/systems/qor_sprite_loader.h"
@@ -37,9 +38,11 @@ namespace qor {
 
 namespace {
 
-// The build's systems: each layer's list, in layer order.
+// The build's systems: the game's first (they run ahead of the framework's in
+// every phase), then each framework layer's list, in layer order.
 std::unique_ptr<QorSystemTable> BuildSystems() {
     auto table = std::make_unique<QorSystemTable>();
+    AddGamePresentationSystems(*table);
     AddPhysicsSystems(*table);
     AddAnimationSystems(*table);
     AddPresentationSystems(*table);

@@ -16,6 +16,7 @@
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "platform/engine/animation.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/engine/math_types.h"
 
 namespace qor {
@@ -103,7 +104,11 @@ struct AnimationPlayerRuntimeComp {
 };
 static_assert(QorCompTypeIndex<AnimationPlayerRuntimeComp> == 3);
 
-struct LineRendererRuntimeComp {};
+struct LineRendererRuntimeComp {
+    QorGameObjectRef lineRendererPrefab;
+    // The line renderer of the template's own (not pooled) instance.
+    engine::Handle<engine::LineRenderer> lineRenderer;
+};
 static_assert(QorCompTypeIndex<LineRendererRuntimeComp> == 8);
 
 struct SceneTinterRuntimeComp {
@@ -143,7 +148,9 @@ QOR_DEF(qor::LineRendererComp, "LineRendererComp", void,
         QOR_FIELD(path, qor::mark::luaWrite, qor::mark::Before{"lineRendererPrefab"}, qor::mark::resetNew),
         QOR_FIELD(pointColor, qor::mark::Reset{qor::FColor::red}),
         QOR_FIELD(lineColor, qor::mark::Reset{qor::FColor::green}));
-QOR_DEF(qor::LineRendererRuntimeComp, "LineRendererRuntimeComp", void);
+QOR_DEF(qor::LineRendererRuntimeComp, "LineRendererRuntimeComp", void,
+        QOR_FIELD(lineRendererPrefab, qor::mark::unserialized, qor::mark::resetFresh),
+        QOR_FIELD(lineRenderer, qor::mark::unserialized, qor::mark::resetFresh));
 QOR_DEF(qor::SceneTinterComp, "SceneTinterComp", void,
         QOR_FIELD(tint, qor::mark::unserialized, qor::mark::luaWrite, qor::mark::Reset{qor::FColor::white}));
 QOR_DEF(qor::SceneTinterRuntimeComp, "SceneTinterRuntimeComp", void, QOR_FIELD(lastColor, qor::mark::unserialized));

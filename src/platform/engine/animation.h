@@ -31,6 +31,9 @@ struct AnimationState {
     bool enabled = false;
     WrapMode wrapMode = WrapMode::Default;
     float length() const { return clip ? clip->length : 0.0f; }
+    // The time as a fraction of the clip's length; 0 for a clip of no length.
+    float normalizedTime() const { return length() != 0.0f ? time / length() : 0.0f; }
+    void SetNormalizedTime(float value) { time = value * length(); }
 };
 
 class Animation final : public Behaviour {

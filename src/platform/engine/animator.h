@@ -1,6 +1,8 @@
 #pragma once
 // The engine's state-machine animator, record-only: parameters of four kinds
-// (float, integer, bool, trigger) declared by its controller, and their values.
+// (float, integer, bool, trigger) declared by its controller, and their values;
+// and, when the controller declares states, the current state with its state
+// behaviours, moved along transitions that consume triggers.
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +14,25 @@ namespace qor::engine {
 
 enum class AnimatorControllerParameterType : int { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
+class Animator;
+
+// Script logic bound to one state of an animator: entered, updated once per
+// animator update while the state is current, and left.
+class StateMachineBehaviour {
+public:
+    virtual ~StateMachineBehaviour() = default;
+    // Each animator gets its own instances, as the engine makes them per controller use.
+    virtual std::unique_ptr<StateMachineBehaviour> Clone() const = 0;
+    virtual void OnStateEnter(Animator&) {}
+    virtual void OnStateUpdate(Animator&) {}
+    virtual void OnStateExit(Animator&) {}
+};
+
 class Animator final : public Behaviour {
 public:
+    Animator() = default;
+    Animator(const Animator& other);
+    Animator& operator=(const Animator&) = delete;
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Animator>(*this); }
 
     float speed = 1.0f;
@@ -47,7 +66,44 @@ public:
     }
     const std::vector<StatePlay>& playedStates() const { return played_; }
 
+    // States of the controller. The first state added is the default one, entered
+    // at the first update. A state's behaviours are called in the order added.
+    void AddState(const std::string& name);
+    // Valid while the animator lives; `behaviour` must not be null.
+    StateMachineBehaviour& AddStateBehaviour(const std::string& state,
+                                             std::unique_ptr<StateMachineBehaviour> behaviour);
+    // Leaves `from` for `to` when `trigger` is set, consuming it; `from` empty is
+    // any state. Transitions are tried in the order added.
+    void AddTransition(const std::string& from, const std::string& trigger, const std::string& to);
+    // The current state's name; empty before the first update or without states.
+    const std::string& currentState() const { return current_; }
+    // One step of the state machine (the scene calls it once per frame): the
+    // default state entered when none is current, else at most one transition
+    // taken; then the current state's behaviours updated.
+    void UpdateStates();
+
+protected:
+    void OnUpdate() override { UpdateStates(); }
+
 private:
+    struct State {
+        std::string name;
+        std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+    };
+    struct Transition {
+        std::string from;
+        std::string trigger;
+        std::string to;
+    };
+    State* FindState(const std::string& name);
+    void Enter(const std::string& name);
+    template <class F>
+    void EachBehaviour(const std::string& state, F&& f);
+
+    std::vector<State> states_;
+    std::vector<Transition> transitions_;
+    std::string current_;
+
     struct Parameter {
         AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
         float number = 0.0f;

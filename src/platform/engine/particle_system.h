@@ -6,6 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/material_property_block.h"
+#include "platform/engine/math_types.h"
 #include "platform/engine/render_objects.h"
 
 namespace qor::engine {
@@ -54,6 +55,8 @@ public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<ParticleSystemRenderer>(*this); }
     bool enabled = true;
     Handle<Material> sharedMaterial;
+    // Mirrors particles along each axis whose value is 1 (0 leaves it alone).
+    Vector3 flip;
     // As the mesh renderer's: the shared material, when there is one.
     std::vector<Handle<Material>> materials() const;
 };

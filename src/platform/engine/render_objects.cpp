@@ -45,6 +45,11 @@ int Material::GetInt(const std::string& property) const {
     return it == ints_.end() ? 0 : it->second;
 }
 
+std::string Material::GetTag(const std::string& tag, bool, const std::string& defaultValue) const {
+    auto it = tags_.find(tag);
+    return it == tags_.end() ? defaultValue : it->second;
+}
+
 Color Material::GetColor(const std::string& property) const {
     auto it = colors_.find(property);
     return it == colors_.end() ? Color{} : it->second;
@@ -114,6 +119,20 @@ std::vector<Handle<Material>> MeshRenderer::sharedMaterials() const {
     if (!sharedMaterials_.empty() && sharedMaterials_.front() == sharedMaterial) return sharedMaterials_;
     if (!sharedMaterial) return {};
     return {sharedMaterial};
+}
+
+const std::vector<Handle<Material>>& MeshRenderer::ownMaterials() {
+    // Made again only when the shared materials were replaced since.
+    if (!ownMade_ || sharedMaterials() != ownMaterials_) {
+        std::vector<Handle<Material>> copies;
+        for (const Handle<Material>& m : sharedMaterials()) {
+            copies.push_back(m ? Handle<Material>(std::make_shared<Material>(*m)) : Handle<Material>());
+        }
+        SetSharedMaterials(copies);
+        ownMaterials_ = std::move(copies);
+        ownMade_ = true;
+    }
+    return ownMaterials_;
 }
 
 namespace {

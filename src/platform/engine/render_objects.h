@@ -113,6 +113,11 @@ public:
     static Handle<Material> CopyWithShader(const Material& source, const Shader& shader);
     std::string shaderName;
     int renderQueue = 2000;
+    // Shader tags the material overrides ("RenderType" and the like).
+    void SetOverrideTag(const std::string& tag, const std::string& value) { tags_[tag] = value; }
+    // The material's override of the tag, else the shader's (headless shaders
+    // declare none), else `defaultValue`; the fallback search changes nothing here.
+    std::string GetTag(const std::string& tag, bool searchFallbacks, const std::string& defaultValue = {}) const;
     Handle<Texture2D> mainTexture;
     // The "_Color" property; white until set.
     Color color() const { return colors_.contains("_Color") ? colors_.at("_Color") : Color{1.0f, 1.0f, 1.0f, 1.0f}; }
@@ -151,6 +156,7 @@ private:
     std::map<std::string, int> ints_;
     std::map<std::string, bool> keywords_;
     std::map<std::string, Handle<Texture2D>> textures_;
+    std::map<std::string, std::string> tags_;
 };
 
 class Texture2D final : public Object {
@@ -300,6 +306,12 @@ public:
     // once that was set on its own.
     std::vector<Handle<Material>> sharedMaterials() const;
     std::vector<Handle<Material>> materials() const { return sharedMaterials(); }
+    // The renderer's own copies of its shared materials, made on first use, which
+    // it then draws with (the engine's per-renderer material instances); changing
+    // them leaves the shared materials alone. Valid while the renderer lives.
+    const std::vector<Handle<Material>>& ownMaterials();
+    // The world bounds of what it draws; set by the content (headless, nothing is measured).
+    Bounds bounds;
     void SetPropertyBlock(const MaterialPropertyBlock& block) {
         propertyBlock_ = block;
         ++propertyBlockApplications_;
@@ -312,6 +324,8 @@ private:
     MaterialPropertyBlock propertyBlock_;
     int propertyBlockApplications_ = 0;
     std::vector<Handle<Material>> sharedMaterials_;
+    std::vector<Handle<Material>> ownMaterials_;
+    bool ownMade_ = false;
 };
 
 class SpriteRenderer final : public Component {

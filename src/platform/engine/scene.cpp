@@ -43,6 +43,8 @@ Scene::~Scene() {
 
 Scene* Scene::active() { return Scenes().empty() ? nullptr : Scenes().back(); }
 
+const std::vector<Scene*>& Scene::loaded() { return Scenes(); }
+
 Handle<GameObject> Scene::CreateObject(std::string name) {
     auto go = std::make_shared<GameObject>(GameObject::Key{}, *this, std::move(name));
     objects_.push_back(go);

@@ -33,6 +33,9 @@ public:
 
     // The newest scene that still exists, or null; valid until that scene ends.
     static Scene* active();
+    // Every scene that is not a template store, oldest first (the active one
+    // last); valid until a scene is made or ends.
+    static const std::vector<Scene*>& loaded();
 
     const std::string& name() const { return name_; }
 

@@ -16,11 +16,14 @@ namespace qor {
 class PresentationTest : public PoolTest {
 protected:
     void SetUp() override {
-        AddPresentationSystems(systems);
+        AddSystems(systems);
         PoolTest::SetUp();
         world->Initialize();
         manager->Initialize(systems, "Test");
     }
+
+    // The run's system list; fixtures of higher layers put theirs in too.
+    virtual void AddSystems(QorSystemTable& table) { AddPresentationSystems(table); }
 
     // How many recorded engine log lines of `severity` contain `text`.
     std::size_t Logged(engine::LogSeverity severity, const std::string& text) const {

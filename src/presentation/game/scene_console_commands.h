@@ -1,0 +1,23 @@
+#pragma once
+// The game presentation's development console commands, for the console to
+// register: the target frame rate, a scene object's activity and the main
+// camera's post-processing. Each takes its arguments as the text typed after
+// the command's name and answers with text only when that text is unusable.
+#include <span>
+#include <string>
+
+#include "foundation/util/console_services.h"
+
+namespace qor {
+
+// Valid for the whole program.
+std::span<const QorConsoleCommand> PresentationConsoleCommands();
+
+// The commands' effects, for callers with typed arguments.
+void SetTargetFrameRate(int frameRate);
+// The first active object of that name in the loaded scenes; none found, nothing.
+void SetSceneObjectActive(const std::string& objectName, bool active);
+// Nothing without a main camera carrying the pipeline's camera data.
+void SetPostProcessingActive(bool active);
+
+}  // namespace qor
