@@ -125,8 +125,8 @@ void AnimationPlayerRuntimeCompRenderSystem::Update(QorFrameInfo* frame) {
 
 namespace {
 
-QorTransformComp* FollowedTransform(int luaEntityId) {
-    QorEntity entity;
+// The transform of the live entity the id names, or null.
+QorTransformComp* FollowedTransform(int luaEntityId, QorEntity& entity) {
     if (!QorLuaEntityDatabase::TryGetEntity(luaEntityId, entity) || entity.destroyed()) return nullptr;
     bool valid = false;
     QorTransformComp& transform = entity.FetchComp<QorTransformComp>(valid);
@@ -139,11 +139,10 @@ void FollowEntitySystem::LateUpdate(QorFrameInfo*) {
     auto& follows = GetComps<FollowEntityComp>();
     for (const int index : follows) {
         FollowEntityComp& comp = follows.Item(index).comp;
-        QorTransformComp* target = FollowedTransform(comp.targetId);
-        if (target == nullptr) continue;
+        QorEntity targetEntity;
         QorEntity follower;
-        QorLuaEntityDatabase::TryGetEntity(comp.followId, follower);
-        QorTransformComp* own = FollowedTransform(comp.followId);
+        QorTransformComp* target = FollowedTransform(comp.targetId, targetEntity);
+        QorTransformComp* own = target != nullptr ? FollowedTransform(comp.followId, follower) : nullptr;
         if (own == nullptr) continue;
         if (comp.followFlip && target->scale.x * own->scale.x < fix()) {
             own->scale.x = -own->scale.x;
