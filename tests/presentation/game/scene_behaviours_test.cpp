@@ -6,6 +6,7 @@
 #include "game_presentation_fixture.h"
 #include "platform/engine/euler.h"
 #include "platform/engine/host_loop.h"
+#include "platform/engine/random.h"
 #include "platform/engine/render_objects.h"
 #include "presentation/game/hide_front_scene_helper.h"
 #include "presentation/game/scene_console_commands.h"
@@ -172,6 +173,30 @@ TEST_F(BehaviourTest, TrailsAreClearedWhenTheEffectIsDisabled) {
     EXPECT_EQ(own->clearCount(), 1);
     EXPECT_EQ(childTrail->clearCount(), 1);
     EXPECT_EQ(idleTrail->clearCount(), 0);
+}
+
+// Catches the random phase ignoring the switch or the seed.
+TEST_F(BehaviourTest, ClipStartsAtASeededRandomPhase) {
+    auto phase = [&](bool random) {
+        auto go = scene.CreateObject("loop");
+        go->SetActive(false);
+        auto animation = go->AddComponent<engine::Animation>();
+        auto clip = engine::Handle<engine::AnimationClip>::Make("spin");
+        clip->length = 2.0f;
+        animation->clip = clip;
+        go->AddComponent<AnimationPlayer>()->randomStartTime = random;
+        go->SetActive(true);
+        EndFrame();
+        const engine::AnimationState* state = animation->GetState("spin");
+        return state != nullptr ? state->normalizedTime() : -1.0f;
+    };
+    engine::Random::InitState(7);
+    const float first = phase(true);
+    engine::Random::InitState(7);
+    EXPECT_EQ(phase(true), first);
+    EXPECT_GE(first, 0.0f);
+    EXPECT_LE(first, 1.0f);
+    EXPECT_EQ(phase(false), 0.0f);
 }
 
 // Catches SetSceneObjectActive reaching an inactive object, and bad arguments changing anything.

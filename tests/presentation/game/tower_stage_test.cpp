@@ -121,6 +121,49 @@ TEST_F(TowerStageTest, TopSpeedFiresUntilBraking) {
     EXPECT_EQ(plane.transform().position().x, 20.0f);
 }
 
+// Catches the timed states moving on early, and the exit not completing or not
+// removing the airplane.
+TEST_F(TowerStageTest, TimedStatesEnterHoverAndLeave) {
+    auto go = scene.CreateObject("airplane");
+    go->SetActive(false);
+    auto& animator = *go->AddComponent<engine::Animator>();
+    for (const char* trigger : {"Idle", "Acc", "Exit"}) {
+        animator.AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    }
+    auto enter = std::make_unique<TowerStageEnter>();
+    enter->time = 0.25f;
+    animator.AddStateBehaviour("Enter", std::move(enter));
+    auto idle = std::make_unique<TowerStageIdle>();
+    idle->time = 0.15f;
+    animator.AddStateBehaviour("Idle", std::move(idle));
+    auto exit = std::make_unique<TowerStageExit>();
+    exit->time = 0.15f;
+    animator.AddStateBehaviour("Exit", std::move(exit));
+    animator.AddTransition("Enter", "Idle", "Idle");
+    animator.AddTransition("Idle", "Acc", "Exit");  // stands in for the flight
+    auto& plane = *go->AddComponent<TowerStageAirplane>();
+    plane.uIManager = &marker;
+    go->SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(animator.currentState(), "Enter");
+    EXPECT_TRUE(marker.calls.empty());
+    Frame();  // 0.3 s: the hover-in is over
+    EXPECT_EQ(marker.calls, std::vector<std::string>{"isCollect"});
+    EXPECT_EQ(plane.nextState, "Acc");
+    Frame();
+    EXPECT_EQ(animator.currentState(), "Idle");
+    Frame();
+    Frame();  // the hover is over: the trigger named by nextState
+    Frame();
+    EXPECT_EQ(animator.currentState(), "Exit");
+    engine::Handle<engine::GameObject> handle = go;
+    Frame();
+    Frame();
+    EXPECT_EQ(marker.calls.back(), "isComplete");
+    EXPECT_FALSE(handle);
+}
+
 class BombTest : public TowerStageTest {
 protected:
     TowerStageBomb& Field(float width, float height, int minNumber, int maxNumber) {
@@ -230,6 +273,14 @@ TEST_F(MovieTest, ReadyMovieIsSizedAndStarted) {
     VexaMoviePlayer& surface = Movie("Movies/loop.usm", false);
     surface.controller->player().FinishPreparing(640, 480);
     EXPECT_EQ(surface.controller->player().status(), media::MovieStatus::Playing);
+}
+
+// Catches a movie reporting no height dividing by it.
+TEST_F(MovieTest, MovieWithoutHeightKeepsTheWidth) {
+    VexaMoviePlayer& ui = Movie("Movies/intro.usm", true);
+    ui.controllerUI->player().FinishPreparing(1920, 0);
+    EXPECT_FLOAT_EQ(ui.controllerUI->target->rect().width, 100.0f);
+    EXPECT_EQ(ui.controllerUI->player().status(), media::MovieStatus::Playing);
 }
 
 // Catches a path that leaves the content folder being opened.
