@@ -2,6 +2,10 @@
 // back a replay it saved, and prints a short summary of the run. `qor --help`
 // says what it takes; the exit code is 0 for a run that did what was asked, 1 for
 // one that failed (the reason on stderr) and 2 for a command line it refused.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +23,7 @@
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "input_script.h"
+#include "platform/engine/asset_system.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"
@@ -137,6 +142,22 @@ std::optional<fs::path> NewDataFolder() {
     if (ec || mkdtemp(pattern.data()) == nullptr) return std::nullopt;
     return fs::path(pattern);
 }
+
+// An exclusive lock on a file for the object's life; none when the file cannot be opened.
+class BundleLock {
+public:
+    explicit BundleLock(const fs::path& file) : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0) (void)::flock(fd_, LOCK_EX);
+    }
+    ~BundleLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    BundleLock(const BundleLock&) = delete;
+    BundleLock& operator=(const BundleLock&) = delete;
+
+private:
+    int fd_;
+};
 
 struct Summary {
     std::uint64_t steps = 0;
@@ -270,10 +291,18 @@ int Main(const Options& given) {
     QorProgram program(content.content());
     engine::ManualClock clock;
     engine::HostLoop loop(clock);
+    // The bundles' asynchronous loads and their objects; before the game scene, which stays active.
+    engine::AssetSystem assetSystem(loop);
     if (!loop.SetPersistentDataPath(o.data)) {
         if (loop.preferences().keptDamagedFile().empty()) return Fail(loop.preferences().lastError());
         std::fprintf(stderr, "qor: warning: %s; starting with empty preferences\n",
                      loop.preferences().lastError().c_str());
+    }
+    // The engine assets by GUID: bundles packed into the data folder, as installed
+    // content. Runs sharing a data folder pack one at a time.
+    {
+        const BundleLock lock(o.data / "Bundles.lock");
+        content.OpenBundles();
     }
     // The asset library's scheduler runs first in every engine frame, then the game
     // scene, which holds the driver.

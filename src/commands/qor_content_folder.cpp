@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/zub_loader.h"
+#include "assets/zub_pack.h"
+#include "assets/zub_path_helper.h"
+#include "assets/zub_settings.h"
 #include "data/load/qor_collection_asset.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/localization/localization_manager.h"
@@ -80,7 +84,7 @@ void QorContentFolder::AddCollection(engine::FileResources& assets, const std::s
 }
 
 QorContentFolder::QorContentFolder(const std::filesystem::path& folder, engine::InputSystem* input)
-    : resources_(folder / "Resources"), scripts_(folder) {
+    : folder_(folder), resources_(folder / "Resources"), scripts_(folder) {
     if (input != nullptr) {
         std::error_code ec;
         std::vector<std::filesystem::path> files;
@@ -110,6 +114,36 @@ QorContentFolder::QorContentFolder(const std::filesystem::path& folder, engine::
     for (const QorLocalizedTableRef& ref : settings->tableReferences()) {
         if (auto table = assets.Load<QorStringTable>(ref.address)) library_.Add(ref.address, ref.address, table);
     }
+}
+
+QorContentFolder::~QorContentFolder() {
+    if (!bundlesOpen_) return;
+    ZubAssetLibrary::ClearInstance();
+    ZubLoader::Reset();
+}
+
+void QorContentFolder::OpenBundles() {
+    const std::filesystem::path groups = folder_ / "Bundles" / "groups.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(groups, ec)) return;
+    // The packer writes its bundles to "<out>/bundles", where the library opens them.
+    const std::filesystem::path downloads = ZubPathHelper::GetDownloadedAssetPath("");
+    if (downloads.filename() != ZubPacker::kBundleFolder) {
+        throw engine::StoredFormatError("ZubSettings: 'localDownloadPath' must end in \"" +
+                                        std::string(ZubPacker::kBundleFolder) + "\".");
+    }
+    ZubPackOptions options;
+    options.sourceFolder = folder_;
+    options.groupsFile = groups;
+    options.outputFolder = downloads.parent_path();
+    // One version: the folder holds the current content only, and a later run reuses
+    // the bundles whose assets did not change.
+    options.version = "1.0.0";
+    const ZubPackResult packed = ZubPacker::Pack(options);
+    const ZubAssetInfoFile catalogue =
+        ZubAssetInfoFile::ReadFromFile(options.outputFolder / ZubAssetInfoFile::GetFilename(packed.version));
+    bundlesOpen_ = true;
+    ZubLoader::InitializeFrom(catalogue);
 }
 
 }  // namespace qor

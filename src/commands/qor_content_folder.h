@@ -20,6 +20,10 @@
 //                           writes them (the list under this name)
 //   Assets/QorGuiCollection.asset  the GUI windows by path (data/load/qor_gui_collection.h)
 //   LuaScripts/...          the script chunks
+//   Bundles/groups.json     the engine assets served by GUID (object templates,
+//                           sprites, ...) as bundle groups (assets/zub_pack.h); the
+//                           paths are relative to the content folder, each asset
+//                           with its ".meta" companion
 // The asset library also serves the build records "QorAssetsVersion" and
 // "QorBuildInfo" of Resources, and an empty "QorBuildDefineCollection".
 #include <filesystem>
@@ -47,11 +51,22 @@ public:
     engine::FileResources& resources() { return resources_; }
     QorMemoryAssetLibrary& library() { return library_; }
 
+    // Packs the content's bundle groups into the asset library's download folder
+    // under the run's data folder (the ZubSettings resource names it; its last part
+    // must be "bundles") and builds the bundle library from that catalogue, as an
+    // installed content version is loaded. Nothing without "Bundles/groups.json".
+    // Throws with the packer's message for bad groups; the library is let go with
+    // this object.
+    void OpenBundles();
+    ~QorContentFolder();
+
 private:
     // The collection stored under its name, when there is one, by that name and `guid`.
     template <class C>
     void AddCollection(engine::FileResources& assets, const std::string& guid);
 
+    std::filesystem::path folder_;
+    bool bundlesOpen_ = false;
     engine::FileResources resources_;
     QorLuaScriptFolderSource scripts_;
     QorMemoryAssetLibrary library_;

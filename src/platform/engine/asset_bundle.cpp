@@ -6,6 +6,7 @@
 #include "platform/engine/asset_system.h"
 #include "platform/engine/engine_error.h"
 #include "platform/engine/engine_log.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_atlas.h"
@@ -13,6 +14,8 @@
 namespace qor::engine {
 
 namespace {
+
+constexpr std::string_view kTemplateSuffix = ".prefab";
 
 AssetSystem& RequireSystem() {
     AssetSystem* system = AssetSystem::current();
@@ -102,8 +105,27 @@ bool AssetBundle::ContainsScene(std::string_view guid) const {
     return e != nullptr && e->type == AssetType::Scene;
 }
 
-std::shared_ptr<Object> AssetBundle::Make(const AssetBundleEntry& e, DataMaker make) const {
+std::shared_ptr<Object> AssetBundle::MakeTemplate(const AssetBundleEntry& e) {
+    if (e.payload.size() > ObjectTemplates::kMaxBytes) {
+        LogWarning("Template '" + e.name + "' (" + e.guid + ") in bundle '" + name() + "' is too large");
+        return nullptr;
+    }
+    if (!templates_) templates_ = std::make_unique<Scene>(Scene::Storage{}, name());
+    const std::string objectName = e.name.substr(0, e.name.size() - kTemplateSuffix.size());
+    try {
+        return ObjectTemplates::Read(*templates_, e.payload, objectName).shared();
+    } catch (const StoredFormatError& err) {
+        LogWarning("Template '" + e.name + "' (" + e.guid + ") in bundle '" + name() +
+                   "' cannot be read: " + err.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Object> AssetBundle::Make(const AssetBundleEntry& e, DataMaker make) {
     switch (e.type) {
+        case AssetType::Object:
+            if (e.name.ends_with(kTemplateSuffix)) return MakeTemplate(e);
+            break;
         case AssetType::Sprite: return std::make_shared<Sprite>(e.name);
         case AssetType::Texture: return std::make_shared<Texture2D>(e.name);
         case AssetType::Material: return std::make_shared<Material>(e.name);

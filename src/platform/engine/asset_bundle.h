@@ -4,6 +4,9 @@
 // on its first fetch and kept while the bundle is open; fetching again returns
 // the same object. Closing destroys the fetched objects or leaves them to the
 // asset system (asset_system.h), which keeps them usable until they are unused.
+// An object entry named "<name>.prefab" (packed from "<name>.prefab.json") is an
+// object template (object_template.h): it gives the template's root object named
+// <name>, which lives with the bundle (instantiate it to keep a copy).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "platform/engine/async_request.h"
 #include "platform/engine/object.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
 
 namespace qor::engine {
 
@@ -108,12 +112,15 @@ private:
     const AssetBundleEntry* Find(std::string_view guid) const;
     Handle<Object> Fetch(std::string_view guid, DataMaker make);
     std::shared_ptr<AssetBundleRequest> FetchAsync(std::string_view guid, DataMaker make, Cast cast);
-    std::shared_ptr<Object> Make(const AssetBundleEntry& entry, DataMaker make) const;
+    std::shared_ptr<Object> Make(const AssetBundleEntry& entry, DataMaker make);
+    std::shared_ptr<Object> MakeTemplate(const AssetBundleEntry& entry);
 
     std::filesystem::path file_;
     std::vector<AssetBundleEntry> entries_;
     // One per entry, in entry order; null until fetched.
     std::vector<std::shared_ptr<Object>> objects_;
+    // Holds the templates' objects; made with the first of them.
+    std::unique_ptr<Scene> templates_;
     bool closing_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/engine_error.h"
 #include "platform/engine/engine_log.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/render_objects.h"
 #include "testsupport/temp_dir.h"
 
@@ -66,6 +67,32 @@ TEST_F(AssetBundleTest, OneObjectPerEntry) {
     EXPECT_EQ(log_.Count(LogSeverity::Warning), 1u);
     EXPECT_FALSE(b->LoadAsset("g-scene")) << "a scene is opened, not fetched";
     EXPECT_FALSE(b->LoadAsset("missing"));
+}
+
+// Catches object templates handed out as raw bytes, a damaged template that breaks
+// the bundle, and template objects that outlive their bundle's close.
+TEST_F(AssetBundleTest, TemplateEntriesGiveTheirObjects) {
+    const auto bytesOf = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto bytes = AssetBundleFile::Write({
+        {"g-win", "Win.prefab", AssetType::Object, bytesOf(R"({"name": "Win", "children": [{"name": "Body"}]})")},
+        {"g-bad", "Bad.prefab", AssetType::Object, bytesOf("{")},
+        {"g-raw", "Win.prefab.txt", AssetType::Object, bytesOf("{}")},
+    });
+    const auto file = dir_.path() / "ui.bundle";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Handle<AssetBundle> b = AssetBundle::LoadFromFile(file);
+    ASSERT_TRUE(b);
+    Handle<GameObject> win = b->LoadAsset<GameObject>("g-win");
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->name(), "Win");
+    EXPECT_EQ(win->transform().childCount(), 1u);
+    EXPECT_EQ(b->LoadAsset("g-win"), Handle<Object>(win));
+    EXPECT_FALSE(b->LoadAsset("g-bad"));
+    EXPECT_EQ(log_.Count(LogSeverity::Warning), 1u);
+    EXPECT_TRUE(b->LoadAsset<BundledObject>("g-raw")) << "only the template suffix makes an object";
+    b->Unload(true);
+    EXPECT_FALSE(win);
 }
 
 // Catches closes that keep or destroy the wrong objects, and unused objects kept for ever.
