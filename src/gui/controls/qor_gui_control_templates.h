@@ -1,8 +1,14 @@
 #pragma once
 // The interface kinds a content folder's object templates may name, for the
 // program to register while it runs: the controls ("QorGuiImageMotionControl",
-// "QorGuiPane"), the input module's "EventSystem" and "QorInputModule", and
-// the canvases' "GraphicRaycaster".
+// "QorGuiPane", "QorGuiButton", "QorGuiContainer") and composites
+// ("QorGuiCustomControl", "QorGuiWindow"), the input module's "EventSystem" and
+// "QorInputModule", and the canvases' "GraphicRaycaster".
+//
+// Every control takes "searchId" and "indexNumber"; a control's "reference" (a
+// name) makes it a named child, its "prototype" (a name) a prototype, of the
+// composite nearest above its object. Buttons take "interactable", composites
+// "luaTableName", containers "worldPositionStay".
 namespace qor {
 
 void RegisterGuiControlTemplates();

@@ -1,0 +1,101 @@
+#include "gui/controls/qor_gui_control_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/controls/qor_gui_window.h"
+#include "gui/core/qor_gui_button.h"
+#include "gui/core/qor_gui_container.h"
+#include "platform/engine/engine_error.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/scene.h"
+
+namespace qor {
+namespace {
+
+class GuiControlTemplatesTest : public testing::Test {
+protected:
+    void SetUp() override { RegisterGuiControlTemplates(); }
+    void TearDown() override { UnregisterGuiControlTemplates(); }
+    engine::Handle<engine::GameObject> Read(std::string_view text) {
+        return engine::ObjectTemplates::Read(storage_,
+                                             {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, "t");
+    }
+    static std::vector<std::string> Names(const std::vector<QorGuiControlReference>& references) {
+        std::vector<std::string> names;
+        for (const auto& r : references) names.push_back(r.name);
+        return names;
+    }
+    engine::Scene storage_{engine::Scene::Storage{}, "Templates"};
+    engine::Scene game_{"Game"};
+};
+
+// Catches references that join the wrong composite (a nested composite's own
+// children taken by the window), designer fields lost, and copies whose named
+// children still point at the template's objects.
+TEST_F(GuiControlTemplatesTest, CompositesTakeTheReferencesBelowThem) {
+    auto root = Read(R"({"name": "Win", "components": [{"type": "QorGuiWindow", "luaTableName": "SampleWindow"}],
+      "children": [
+        {"name": "Title", "components": [{"type": "QorGuiPane", "reference": "title", "searchId": "t1"}]},
+        {"name": "Body", "children": [
+          {"name": "Ok", "components": [{"type": "QorGuiButton", "reference": "ok", "interactable": false}]}]},
+        {"name": "List", "components": [{"type": "QorGuiContainer", "reference": "list", "worldPositionStay": true}]},
+        {"name": "Row", "active": false, "components": [{"type": "QorGuiCustomControl", "prototype": "row",
+                                                          "luaTableName": "Row"}],
+         "children": [{"name": "Icon", "components": [{"type": "QorGuiButton", "reference": "icon"}]}]}]})");
+    ASSERT_TRUE(root);
+    auto window = root->GetComponent<QorGuiWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->luaMetaTableName(), "SampleWindow");
+    EXPECT_EQ(Names(window->controlReferences), (std::vector<std::string>{"title", "ok", "list"}));
+    EXPECT_EQ(Names(window->prefabReferences), (std::vector<std::string>{"row"}));
+    EXPECT_EQ(window->controlReferences[0].control->searchId, "t1");
+    auto ok = window->controlReferences[1].control.As<QorGuiButton>();
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(ok->interactable());
+    EXPECT_TRUE(window->controlReferences[2].control.As<QorGuiContainer>()->worldPositionStay);
+    auto row = window->prefabReferences[0].control.As<QorGuiCustomControl>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->luaMetaTableName(), "Row");
+    EXPECT_EQ(Names(row->controlReferences), (std::vector<std::string>{"icon"}));
+
+    auto copy = engine::Instantiate(*root, nullptr);
+    auto copied = copy->GetComponent<QorGuiWindow>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(&copied->controlReferences[1].control->gameObject(),
+              &copy->transform().GetChild(1).GetChild(0).gameObject());
+}
+
+// Catches references without a composite read as silent no-ops and fields of the
+// wrong kind accepted.
+TEST_F(GuiControlTemplatesTest, BadReferencesAreFormatErrors) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"components": [{"type": "QorGuiPane", "reference": "a"}]})",
+         "\"reference\" needs a composite control above the object"},
+        {R"({"children": [{"components": [{"type": "QorGuiButton", "prototype": "p"}]}]})",
+         "\"prototype\" needs a composite control above the object"},
+        {R"({"components": [{"type": "QorGuiWindow"}], "children": [{"components": [{"type": "QorGuiPane",
+            "reference": "a", "prototype": "b"}]}]})",
+         "a control is either a \"reference\" or a \"prototype\""},
+        {R"({"components": [{"type": "QorGuiButton", "interactable": "no"}]})", "interactable"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Read(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const engine::StoredFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(storage_.rootObjects().empty()) << c.text << " left objects behind";
+    }
+}
+
+}  // namespace
+}  // namespace qor
