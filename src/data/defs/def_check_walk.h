@@ -79,6 +79,17 @@ QorCheckedValue ViewOf(const V& v) {
 template <typename V>
 void CheckSingle(const WalkContext& cx, const std::string& name, V& v);
 
+// The value's own rule, held inline or by pointer; null when it has none.
+template <typename V>
+IQorCheckable* OwnRuleOf(V& value) {
+    if constexpr (std::is_base_of_v<IQorCheckable, V>) {
+        return &value;
+    } else if constexpr (IsPtr<V>::value) {
+        if constexpr (std::is_base_of_v<IQorCheckable, typename V::element_type>) return value.get();
+    }
+    return nullptr;
+}
+
 // Templated on the value type alone, so a type's many fields share one body.
 template <typename V>
 void DoCheckField(const WalkContext& cx, std::string_view fieldName, const QorFieldMarks& marks, V& value) {
@@ -124,15 +135,14 @@ template <typename V>
                                  bool inlineBlock) {
     {
         if (inlineBlock) {
-            // A nested value's own rule runs where the walk meets it.
-            try {
-                if constexpr (std::is_base_of_v<IQorCheckable, V>) {
-                    value.Check();
-                } else if constexpr (IsPtr<V>::value) {
-                    if constexpr (std::is_base_of_v<IQorCheckable, typename V::element_type>)
-                        if (value) value->Check();
+            // A nested value's own rule runs where the walk meets it, under its
+            // own name, so its entries carry the whole path at any depth.
+            if (IQorCheckable* own = OwnRuleOf(value)) {
+                const FieldPathScope scope{std::string(fieldName)};
+                try {
+                    own->Check();
+                } catch (...) {
                 }
-            } catch (...) {
             }
         }
         if (!NeedCheck<V>(cx, marks, walked, declaring)) return;
@@ -177,9 +187,8 @@ void CheckSingle(const WalkContext& cx, const std::string& name, V& v) {
         // Inline types and components are walked field by field; the inline
         // mark does not pass to subclasses.
         if (!QorOwnMarks<V>().inlineType && !IQorComp<V>) return;
-        QorDefChecker::PushField(name);
+        const FieldPathScope scope(name);
         WalkFields(cx, v, QorOwnMarks<V>(), true);
-        QorDefChecker::PopField();
     } else {
         CheckableExtensions::CheckNotNull(name, v);
     }

@@ -154,6 +154,21 @@ std::size_t CountOf(const C& c) {
 }
 
 std::string FixText(fix v);
+
+// Pushes a name on the field path; however the scope ends, the path returns to
+// its depth, so a rule that fails part-way leaves no name behind.
+class FieldPathScope {
+public:
+    explicit FieldPathScope(std::string name) : depth_(QorDefChecker::fieldStack().size()) {
+        QorDefChecker::PushField(std::move(name));
+    }
+    ~FieldPathScope() { QorDefChecker::fieldStack().resize(depth_); }
+    FieldPathScope(const FieldPathScope&) = delete;
+    FieldPathScope& operator=(const FieldPathScope&) = delete;
+
+private:
+    std::size_t depth_;
+};
 }  // namespace check_detail
 
 // The check operations of rules. Each adds at most one entry per value and never
@@ -251,12 +266,11 @@ public:
 
 private:
     static void RunNested(const std::string& name, IQorCheckable& value) {
-        QorDefChecker::PushField(name);
+        const check_detail::FieldPathScope scope(name);
         try {
             value.Check();
         } catch (const NotImplementedError&) {
         }
-        QorDefChecker::PopField();
     }
     template <typename M>
     static void CheckMapField(const std::string& f, M& map) {

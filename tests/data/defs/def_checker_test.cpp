@@ -15,8 +15,13 @@ using namespace qor;
 struct Nested : IQorCheckable {
     fix value;
     bool report = false;
+    bool fail = false;  // the rule breaks with a name of its own still pushed
     void Check() override {
         if (report) CheckableExtensions::CheckValueNoLessThan("value", value, fix(0));
+        if (fail) {
+            QorDefChecker::PushField("half");
+            throw Error("broken rule");
+        }
     }
 };
 
@@ -24,6 +29,12 @@ struct Inner {
     QorString name;
     std::int32_t count = 0;
     Nested nested;  // a block field of a block: its Check() runs in the walk
+};
+
+// Two block levels down, and a rule held by pointer.
+struct Outer {
+    std::shared_ptr<Nested> held = std::make_shared<Nested>();
+    Inner inner;
 };
 
 struct OptionalBlock {
@@ -40,6 +51,7 @@ struct RuleChunk : QorChunk {
     std::vector<QorString> strings;
     Inner inner;
     std::vector<std::shared_ptr<Inner>> blocks;
+    std::vector<Outer> outers;
     OptionalBlock opt;
     std::vector<std::int32_t> counted;
     std::vector<Nested> nestedList;
@@ -86,15 +98,17 @@ struct FixtureArchetype : OptionalBaseArchetype {
 
 }  // namespace check_fixture
 
-QOR_DEF(check_fixture::Nested, "Check.Nested", void, QOR_FIELD(value), QOR_FIELD(report, qor::mark::unserialized));
+QOR_DEF(check_fixture::Nested, "Check.Nested", void, QOR_FIELD(value), QOR_FIELD(report, qor::mark::unserialized),
+        QOR_FIELD(fail, qor::mark::unserialized));
 QOR_DEF(check_fixture::Inner, "Check.Inner", void, QOR_FIELD(name), QOR_FIELD(count), QOR_FIELD(nested));
+QOR_DEF(check_fixture::Outer, "Check.Outer", void, QOR_FIELD(held), QOR_FIELD(inner));
 QOR_DEF_MARKED(check_fixture::OptionalBlock, "Check.OptionalBlock", void, qor::QorTypeMarks().Optional(),
                QOR_FIELD(loose), QOR_FIELD(strict, qor::mark::required));
 QOR_DEF(check_fixture::RuleChunk, "Check.RuleChunk", qor::QorChunk, QOR_FIELD(text),
         QOR_FIELD(optionalText, qor::mark::optional), QOR_FIELD(number), QOR_FIELD(ref, qor::mark::optional),
         QOR_FIELD(sprite, qor::mark::optional), QOR_FIELD(strings), QOR_FIELD(inner, qor::mark::optional),
-        QOR_FIELD(blocks), QOR_FIELD(opt), QOR_FIELD(counted, qor::mark::CheckCount{1, ">="}), QOR_FIELD(nestedList),
-        QOR_FIELD(nestedMap));
+        QOR_FIELD(blocks), QOR_FIELD(outers), QOR_FIELD(opt), QOR_FIELD(counted, qor::mark::CheckCount{1, ">="}),
+        QOR_FIELD(nestedList), QOR_FIELD(nestedMap));
 QOR_DEF(check_fixture::RuleRow, "Check.RuleRow", qor::QorSingletonRecord, QOR_FIELD(label));
 QOR_DEF(check_fixture::ZavuvDisplayForm, "Check.ZavuvDisplayForm", void, QOR_FIELD(displayName));
 QOR_DEF(check_fixture::ListChunk, "Check.ListChunk", qor::QorChunk,
@@ -183,7 +197,29 @@ TEST_F(CheckerTest, EdgeCases) {
              c.blocks[0]->nested.value = fix(-1);
          },
          nullptr,
-         {"blocks[0].value: The value should no less than 0"}},
+         {"blocks[0].nested.value: The value should no less than 0"}},
+        {"nested rules two blocks down and by pointer",
+         [](RuleChunk& c) {
+             c.outers.resize(1);
+             c.outers[0].inner.name = "n";
+             c.outers[0].held->report = true;
+             c.outers[0].held->value = fix(-1);
+             c.outers[0].inner.nested.report = true;
+             c.outers[0].inner.nested.value = fix(-2);
+         },
+         nullptr,
+         {"outers[0].held.value: The value should no less than 0",
+          "outers[0].inner.nested.value: The value should no less than 0"}},
+        {"a broken nested rule leaves no name on the path",
+         [](RuleChunk& c) {
+             c.outers.resize(1);
+             c.outers[0].inner.name = "n";
+             c.outers[0].held->fail = true;
+             c.outers[0].inner.nested.report = true;
+             c.outers[0].inner.nested.value = fix(-1);
+         },
+         nullptr,
+         {"outers[0].inner.nested.value: The value should no less than 0"}},
         {"count check reads the holding object",
          [](RuleChunk& c) { c.counted.clear(); },
          nullptr,

@@ -23,6 +23,18 @@ struct MineArchetype : qor::QorArchetype {
     }
 };
 
+// A template whose walk meets the mine inside a block of its own.
+struct MineHolder {
+    qor::GravitationMachineMineComp mine{};
+};
+struct HeldMineArchetype : qor::QorArchetype {
+    MineHolder holder{};
+    const qor::QorArchetypeFieldTable& fields() const override {
+        static const qor::QorArchetypeFieldTable none;
+        return none;
+    }
+};
+
 struct LineArchetype : qor::QorArchetype {
     qor::QorTransformComp transform{};
     qor::LineRendererComp line{};
@@ -37,6 +49,8 @@ struct LineArchetype : qor::QorArchetype {
 }  // namespace check_fixture
 
 QOR_DEF(check_fixture::MineArchetype, "Check.MineArchetype", qor::QorArchetype);
+QOR_DEF(check_fixture::MineHolder, "Check.MineHolder", void, QOR_FIELD(mine));
+QOR_DEF(check_fixture::HeldMineArchetype, "Check.HeldMineArchetype", qor::QorArchetype, QOR_FIELD(holder));
 
 namespace qor {
 namespace {
@@ -142,6 +156,7 @@ struct GameDefsTest : ::testing::Test {
     void SetUp() override {
         QorRegisterGameArchetypes(registry);
         registry.Register<check_fixture::MineArchetype>();
+        registry.Register<check_fixture::HeldMineArchetype>();
         store.registry = &registry;
     }
     void TearDown() override { QorDefChecker::Clear(); }
@@ -193,6 +208,19 @@ TEST_F(GameDefsTest, ChecksOfTheCheckableComponents) {
     EXPECT_EQ(mine(minusOne, minusOne),
               (std::vector<std::string>{"mine.lifetime" + kNoLess, "mine.explositionSettings.duration" + kNoLess}));
     EXPECT_EQ(mine(fix::Zero, fix::Zero), std::vector<std::string>{});
+}
+
+// Catches a nested rule run by the walk under its holder's name alone: each
+// entry names every block down to the field. The walk runs the mine's rule and,
+// inside the mine, the explosion settings' rule again, so that finding comes twice.
+TEST_F(GameDefsTest, NestedRulesNameEveryBlock) {
+    auto t = QorConstruct<check_fixture::HeldMineArchetype>();
+    t->holder.mine.lifetime = -fix::One;
+    t->holder.mine.explositionSettings.duration = -fix::One;
+    EXPECT_EQ(RuleEntries(t), (std::vector<std::string>{"holder.mine.lifetime" + kNoLess,
+                                                        "holder.mine.explositionSettings.duration" + kNoLess,
+                                                        "holder.mine.explositionSettings.duration" + kNoLess}));
+    EXPECT_TRUE(QorDefChecker::fieldStack().empty());
 }
 
 // Catches a template whose walks disagree: construct, file form round trip,
