@@ -9,16 +9,20 @@
 
 #include "../animation/render_fixture.h"
 #include "animation/qor_skeleton_render_systems.h"
+#include "assets/zub_settings.h"
 #include "commands/qor_content_folder.h"
 #include "data/qor_unity_render_object.h"
 #include "ecs/ecs.h"
 #include "ecs/game_services.h"
+#include "gui/core/qor_gui_button.h"
+#include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_input_module.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/debug_draw_recorder.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/host_loop.h"
 #include "platform/engine/input_system.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/scene.h"
 #include "platform/tween/qor_tween.h"
 #include "presentation/game/vexa_scripted_unity_manager.h"
@@ -28,6 +32,7 @@
 #include "runtime/loop/qor_build_info.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_debug_draw.h"
+#include "runtime/loop/qor_game.h"
 #include "runtime/loop/qor_replay.h"
 #include "runtime/loop/qor_settings.h"
 #include "runtime/script/qor_event_bus.h"
@@ -184,6 +189,35 @@ TEST_F(ProgramTest, TheSampleInterfaceInputModuleTakesTouches) {
         EXPECT_EQ(e.message.find("input module"), std::string::npos) << e.message;
     }
     driver.Destroy();
+}
+
+// Catches the sample's window road breaking anywhere: the bundle packed from the
+// content gives the template by GUID, and the script's commands open it with its
+// button, put it under the main canvas, show it and move it, without an error.
+TEST_F(ProgramTest, TheSampleWindowOpensShowsAndMoves) {
+    {
+        QorProgram program(content.content());
+        content.OpenBundles();
+        // The interface cameras, as the program puts them in its scene.
+        engine::Instantiate(*content.resources().Load<engine::GameObject>("GameScene"), nullptr);
+        VexaScriptedUnityManager driver;
+        driver.Awake();
+        for (int i = 0; i < 8; ++i) Frame();
+        auto* gui = dynamic_cast<QorGuiManager*>(QorGame::instance->guiManager());
+        ASSERT_NE(gui, nullptr);
+        QorGuiControl* window = gui->GetControlById(100);
+        ASSERT_NE(window, nullptr) << "the script's loadGuiPrefab made no control";
+        EXPECT_EQ(window->gameObject().name(), "Vexa_SampleWindow(Clone)");
+        EXPECT_TRUE(window->gameObject().activeInHierarchy());
+        EXPECT_EQ(window->transform().parent(), &gui->GetRootCanvas(QorGuiManager::RootCanvasType::Main)->transform());
+        EXPECT_EQ(window->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition,
+                  (engine::Vector2{40, -20}));
+        ASSERT_EQ(window->transform().childCount(), 1u);
+        EXPECT_TRUE(window->transform().GetChild(0).gameObject().GetComponent<QorGuiButton>());
+        for (const auto& e : log.Entries()) EXPECT_NE(e.severity, engine::LogSeverity::Error) << e.message;
+        driver.Destroy();
+    }
+    ZubSettings::SetInstance(nullptr);
 }
 
 // Catches a build whose systems leave skeletons without a render object: the

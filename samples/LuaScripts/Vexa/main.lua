@@ -1,7 +1,12 @@
 -- Vexa: a small sample game. It keeps a running account of the steps it saw,
--- asks the host to drop the start-up chunks after its first step, and logs the
--- input of every step that has some: each triggered action and each tap.
+-- asks the host to drop the start-up chunks after its first step, logs the
+-- input of every step that has some (each triggered action and each tap), and
+-- opens, shows and moves the sample window through the GUI commands.
 local game = {}
+
+-- The sample window's template (Bundles/groups.json) and the id the game gives it.
+local WINDOW_GUID = "5a1e0c7d9b3f4e2a8c6d0f1b2e3a4c5d"
+local WINDOW_ID = 100
 
 Vexa.steps = 0
 Vexa.events = 0
@@ -45,6 +50,26 @@ function game.start()
   Vexa.started = true
 end
 
+-- Step 2 asks for the window; once the host has initialised its table (its
+-- "status" is set), the window goes under the main canvas, is shown, and in the
+-- next step moves by its anchored position.
+local function driveWindow()
+  if Vexa.steps == 2 then
+    Vexa.window = { controlId = WINDOW_ID, controls = {} }
+    qor.addCommand({ type = "loadGuiPrefab", guid = WINDOW_GUID, controlId = WINDOW_ID, control = Vexa.window })
+  elseif Vexa.window and Vexa.window.status ~= nil and not Vexa.windowShown then
+    Vexa.windowShown = Vexa.steps
+    qor.addCommand({ type = "addRootControl", controlId = WINDOW_ID, rootCanvasType = 0 })
+    qor.addCommand({ type = "showControl", controlId = WINDOW_ID, immediately = true })
+    qlua.log("window " .. WINDOW_ID .. " shown in step " .. Vexa.steps)
+  elseif Vexa.windowShown and Vexa.steps == Vexa.windowShown + 1 then
+    qor.addCommand({ type = "setControlTransform", controlId = WINDOW_ID,
+                     position = { type = 3, value = qlua.vector2(40, -20) },
+                     rotation = { type = 0 }, scale = { type = 0 }, size = { dirty = false } })
+    qlua.log("window " .. WINDOW_ID .. " moved in step " .. Vexa.steps)
+  end
+end
+
 function game.update(frame)
   Vexa.steps = Vexa.steps + 1
   Vexa.lastIndex = frame.index
@@ -52,6 +77,7 @@ function game.update(frame)
   if Vexa.steps == 1 then
     qor.addCommand({ type = "requireFileCompleted" })
   end
+  driveWindow()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end
 end
