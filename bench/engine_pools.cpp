@@ -5,12 +5,10 @@
 
 #include <memory>
 
+#include "bench_presentation_run.h"
 #include "bench_ratios.h"
-#include "data/qor_unity_pool_manager.h"
 #include "data/qor_unity_visual_effect_object.h"
-#include "ecs/ecs.h"
 #include "platform/engine/instantiate.h"
-#include "platform/engine/scene.h"
 
 namespace {
 
@@ -18,10 +16,8 @@ using namespace qor;
 
 // A run's world with its pools, and an effect template of a root and three
 // children, each with a renderer and a particle system.
-struct PoolsRun {
+struct PoolsRun : qor::bench::PresentationRun {
     PoolsRun() {
-        world = std::make_unique<QorWorld>();
-        world->Initialize();
         pools = static_cast<QorUnityPoolManager*>(world->unityPoolManager());
         effect = scene.CreateObject("effect")->AddComponent<QorUnityVisualEffectObject>();
         for (const char* name : {"core", "sparks", "smoke"}) {
@@ -32,22 +28,6 @@ struct PoolsRun {
             child->AddComponent<engine::ParticleSystemRenderer>();
         }
     }
-    ~PoolsRun() {
-        world->Dispose();
-        world.reset();
-        manager.reset();
-        QorCompCollectionManager::Clear();
-    }
-
-    engine::Scene scene{"Game"};
-    QorSystemTable systems;
-    std::unique_ptr<QorSystemManager> manager = std::make_unique<QorSystemManager>();
-    QorStandaloneGameRun run{manager};
-    QorUnityPoolManagerFactory poolFactory;
-    QorService<IQorGameRun>::Scope runInstalled{&run};
-    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
-    QorService<IQorUnityPoolManagerFactory>::Scope poolsInstalled{&poolFactory};
-    std::unique_ptr<QorWorld> world;
     QorUnityPoolManager* pools = nullptr;
     engine::Handle<QorUnityVisualEffectObject> effect;
 };

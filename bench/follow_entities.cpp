@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "bench_allocations.h"
+#include "bench_presentation_run.h"
 #include "bench_ratios.h"
-#include "data/qor_unity_pool_manager.h"
-#include "ecs/ecs.h"
-#include "platform/engine/scene.h"
 #include "presentation/game/game_presentation_systems.h"
 #include "script/qor_lua_entity_db.h"
 
@@ -21,12 +19,8 @@ using namespace qor;
 
 constexpr int kFollows = 1000;
 
-struct FollowRun {
-    FollowRun() {
-        AddGamePresentationSystems(systems);
-        world = std::make_unique<QorWorld>();
-        world->Initialize();
-        manager->Initialize(systems, "Bench");
+struct FollowRun : qor::bench::PresentationRun {
+    FollowRun() : PresentationRun(AddGamePresentationSystems) {
         for (int i = 0; i < kFollows; ++i) {
             const int targetId = 2 * i + 1;
             const int followId = 2 * i + 2;
@@ -46,24 +40,8 @@ struct FollowRun {
             follower.AddComp<FollowEntityComp>(f);
         }
     }
-    ~FollowRun() {
-        QorLuaEntityDatabase::Clear();
-        world->Dispose();
-        world.reset();
-        manager->Dispose();
-        manager.reset();
-        QorCompCollectionManager::Clear();
-    }
-
-    engine::Scene scene{"Game"};
-    QorSystemTable systems;
-    std::unique_ptr<QorSystemManager> manager = std::make_unique<QorSystemManager>();
-    QorStandaloneGameRun run{manager};
-    QorUnityPoolManagerFactory poolFactory;
-    QorService<IQorGameRun>::Scope runInstalled{&run};
-    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
-    QorService<IQorUnityPoolManagerFactory>::Scope poolsInstalled{&poolFactory};
-    std::unique_ptr<QorWorld> world;
+    // The script ids end before the world does.
+    ~FollowRun() { QorLuaEntityDatabase::Clear(); }
 };
 
 void CountAllocations(benchmark::State& state, long long before) {

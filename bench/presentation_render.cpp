@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "bench_allocations.h"
+#include "bench_presentation_run.h"
 #include "bench_ratios.h"
 #include "data/qor_animation_player_object.h"
-#include "data/qor_unity_pool_manager.h"
 #include "data/qor_unity_visual_effect_object.h"
-#include "ecs/ecs.h"
 #include "foundation/engine_math/fconvert.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/particle_system.h"
-#include "platform/engine/scene.h"
 #include "presentation/systems/qor_presentation_systems.h"
 
 namespace {
@@ -26,12 +24,8 @@ namespace FME = FixedMathExtension;
 
 constexpr int kEntities = 1000;
 
-struct RenderRun {
-    RenderRun() {
-        AddPresentationSystems(systems);
-        world = std::make_unique<QorWorld>();
-        world->Initialize();
-        manager->Initialize(systems, "Bench");
+struct RenderRun : qor::bench::PresentationRun {
+    RenderRun() : PresentationRun(AddPresentationSystems) {
         auto player = scene.CreateObject("player");
         player->SetActive(false);
         auto animation = player->AddComponent<engine::Animation>();
@@ -64,23 +58,6 @@ struct RenderRun {
             entities.push_back(e);
         }
     }
-    ~RenderRun() {
-        world->Dispose();
-        world.reset();
-        manager->Dispose();
-        manager.reset();
-        QorCompCollectionManager::Clear();
-    }
-
-    engine::Scene scene{"Game"};
-    QorSystemTable systems;
-    std::unique_ptr<QorSystemManager> manager = std::make_unique<QorSystemManager>();
-    QorStandaloneGameRun run{manager};
-    QorUnityPoolManagerFactory poolFactory;
-    QorService<IQorGameRun>::Scope runInstalled{&run};
-    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
-    QorService<IQorUnityPoolManagerFactory>::Scope poolsInstalled{&poolFactory};
-    std::unique_ptr<QorWorld> world;
     std::vector<QorEntity> entities;
 };
 
