@@ -43,7 +43,7 @@ bool QorEntityCollection::IsDestroyed(QorEntity entity) const {
 
 std::optional<std::string> QorEntityCollection::GetName(QorEntity entity) const {
     CheckDestroyed(entity);
-    return NameAt(entity.id);
+    return NameAt(entity.id).value();
 }
 
 void QorEntityCollection::SetName(QorEntity entity, std::optional<std::string> name) {
@@ -59,7 +59,7 @@ void QorEntityCollection::SetStatic(QorEntity entity, bool isStatic) {
 
 QorEntityData QorEntityCollection::Data(QorEntity entity) const {
     const Slot& slot = CheckDestroyed(entity);
-    QorEntityData data{NameAt(entity.id), slot.isStatic(), slot.live(), slot.generation(), {}};
+    QorEntityData data{NameAt(entity.id).value(), slot.isStatic(), slot.live(), slot.generation(), {}};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
         data.compIndices[static_cast<std::size_t>(ti)] = (slot.comps >> ti & 1u) != 0 ? IndexAt(entity.id, ti) : -1;
     }
@@ -122,8 +122,7 @@ void QorEntityCollection::DestroyEntity(int index) {
 }
 
 std::string QorEntityCollection::NameForMessage(QorEntity entity) const {
-    const auto& name = NameAt(entity.id);
-    return name ? *name : std::string();
+    return std::string(NameAt(entity.id).view());
 }
 
 void QorEntityCollection::ThrowMissingComp(std::string_view typeName, QorEntity entity) const {

@@ -16,6 +16,7 @@
 // waits: they create nothing and write nothing.
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 
 #include "ecs/comp_collection.h"
 #include "ecs/comp_types.h"
+#include "ecs/detail/slot_name.h"
 #include "ecs/detail/slot_stack.h"
 #include "ecs/entity.h"
 #include "ecs/system_manager.h"
@@ -165,13 +167,14 @@ private:
             return kCreated | static_cast<std::uint32_t>(generation);
         }
         std::int32_t generation() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(key)); }
+        bool created() const { return (key & kCreated) != 0; }
         bool live() const { return (key & kLive) != 0; }
         bool isStatic() const { return (key & kStatic) != 0; }
         void SetFlag(std::uint64_t flag, bool on) { key = on ? key | flag : key & ~flag; }
     };
     struct Block {
         std::array<Slot, kBlockSlots> slots{};
-        std::array<std::optional<std::string>, kBlockSlots> names{};
+        std::array<detail::SlotName, kBlockSlots> names{};
         // Column per type, entry per slot, made when a slot of the block first records
         // that type: a table that uses few of the types keeps few columns. Written
         // before its bit is set and read only while the bit is set, so never
@@ -199,7 +202,7 @@ private:
         const auto at = static_cast<std::size_t>(id);
         return columns_[static_cast<std::size_t>(typeIndex)][at / kBlockSlots][at % kBlockSlots];
     }
-    std::optional<std::string>& NameAt(int id) const {
+    detail::SlotName& NameAt(int id) const {
         const auto at = static_cast<std::size_t>(id);
         return blocks_[at / kBlockSlots]->names[at % kBlockSlots];
     }

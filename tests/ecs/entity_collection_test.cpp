@@ -106,6 +106,35 @@ TEST_F(EntityTableTest, StaleAndOutsideHandlesFail) {
     EXPECT_THROW(table.HasComp<MouseStateComp>(QorEntity{2, 0}), OutOfRangeError);
 }
 
+// Names are kept in place when short and on the heap when long: catches a length
+// lost at the boundary, an absent name read as empty, or a change between the forms
+// that keeps the old text (ASan also sees a long name leaked or freed twice).
+TEST_F(EntityTableTest, NamesOfEveryLengthReadBackAsGiven) {
+    const std::optional<std::string> names[] = {
+        std::nullopt, "", "e", std::string(14, 'a'), std::string(15, 'b'), std::string(16, 'c'), std::string(200, 'd'),
+    };
+    QorEntityCollection table(4);
+    for (const auto& first : names) {
+        const QorEntity e = table.CreateEntity(first);
+        EXPECT_EQ(table.GetName(e), first);
+        EXPECT_EQ(table.Data(e).name, first);
+        for (const auto& next : names) {
+            table.SetName(e, next);
+            EXPECT_EQ(table.GetName(e), next);
+        }
+        table.SetName(e, first);
+        table.DestroyEntity(e);
+        // The reused slot takes the next name whatever form the last one had.
+        const QorEntity reused = table.CreateEntity("new");
+        EXPECT_EQ(reused.id, e.id);
+        EXPECT_EQ(table.GetName(reused), "new");
+        table.SetName(reused, std::string(40, 'x'));
+    }
+    const QorEntity longName = table.CreateEntity(std::string(30, 'n'));
+    EXPECT_EQ(ThrownMessage<ArgumentError>([&] { table.GetComp<MouseStateComp>(longName); }),
+              "Cannot find comp 'MouseStateComp' on entity '" + std::string(30, 'n') + "'");
+}
+
 // Catches a reused slot that keeps its previous entity's name, flag or components.
 TEST_F(EntityTableTest, ReusedSlotStartsClean) {
     QorEntityCollection table(4);
