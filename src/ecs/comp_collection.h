@@ -19,11 +19,14 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ecs/comp_kinds.h"
 #include "ecs/comp_types.h"
+#include "ecs/detail/entry_array.h"
 #include "ecs/detail/slot_stack.h"
 #include "ecs/entity.h"
 #include "ecs/system_manager.h"
@@ -136,7 +139,7 @@ public:
     int capacity() const { return capacity_; }
     // Changes at every growth and clearing: references taken before are stale.
     std::uint32_t version() const { return version_; }
-    const std::vector<QorCompEntry<T>>& entries() const { return entries_; }
+    std::span<const QorCompEntry<T>> entries() const { return {entries_.data(), entries_.size()}; }
     // The live entry indices in insertion order. Squeezes out the marks that removals
     // left, so it costs a pass over the list after removals; walks use an enumerator.
     // During a range-for walk the list keeps its marks (the walk does not tell the
@@ -221,7 +224,11 @@ public:
     void Clear() override {
         slots_.Clear();
         capacity_ = DefaultCapacity;
-        std::vector<QorCompEntry<T>>(static_cast<std::size_t>(capacity_)).swap(entries_);
+        if constexpr (kPlainEntries) {
+            entries_.Reset(static_cast<std::size_t>(capacity_));
+        } else {
+            std::vector<QorCompEntry<T>>(static_cast<std::size_t>(capacity_)).swap(entries_);
+        }
         std::vector<int>().swap(order_);
         std::vector<int>(static_cast<std::size_t>(capacity_), -1).swap(orderPos_);
         dead_ = 0;
@@ -586,7 +593,8 @@ private:
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
         QOR_ASSERT(pins_ == 0, "a component store grew while a reference into it was held");
 #endif
-        // One pass over the new array: the old entries move, only the tail is zeroed.
+        // The old entries move (plain ones by the allocator's remapping), only the new
+        // tail is initialised.
         entries_.resize(static_cast<std::size_t>(grown));
         orderPos_.resize(static_cast<std::size_t>(grown), -1);
         capacity_ = grown;
@@ -599,7 +607,10 @@ private:
     detail::SlotStack slots_;
     int capacity_;
     std::uint32_t version_ = 0;
-    std::vector<QorCompEntry<T>> entries_;
+    // Entries that are plain bytes grow in place where the allocator can remap them.
+    static constexpr bool kPlainEntries =
+        std::is_trivially_copyable_v<QorCompEntry<T>> && std::is_trivially_destructible_v<QorCompEntry<T>>;
+    std::conditional_t<kPlainEntries, detail::EntryArray<QorCompEntry<T>>, std::vector<QorCompEntry<T>>> entries_;
     // The live list in insertion order, with -1 where an entry was removed. Mutable:
     // reading the list whole squeezes the marks out first, which changes no content.
     mutable std::vector<int> order_;

@@ -36,6 +36,36 @@ TEST_F(CompCollectionTest, EntriesAreTakenAppendedAndReusedLastFreedFirst) {
     EXPECT_EQ(store.validIndices(), (std::vector<int>{0, 3, 4, 5, 6, 7, 8, 9, 10, 2, 1, 11}));
 }
 
+// Plain entries grow by reallocation, others as a vector grows: catches, in either
+// form, an entry lost or changed by a growth, or a fresh entry past maxIndex that
+// does not read all-zero.
+TEST_F(CompCollectionTest, GrowthKeepsEntriesAndFreshOnesReadZero) {
+    Store& plain = Store::instance();
+    auto& strings = QorCompCollection<QorBuildInfoComp>::instance();
+    const auto text = [](int i) {
+        return std::string(static_cast<std::size_t>(20 + i), static_cast<char>('a' + i % 26));
+    };
+    for (int i = 0; i < 100; ++i) {
+        plain.Item(plain.Add(E(i))).comp.other = 3 * i;
+        strings.Add(E(i), QorBuildInfoComp{text(i), "", "", ""});
+        for (int j = 0; j <= i; ++j) {
+            const auto& p = plain.Item(j);
+            ASSERT_EQ(p.entity, E(j));
+            ASSERT_EQ(p.comp.value, 7);
+            ASSERT_EQ(p.comp.other, 3 * j);
+            ASSERT_EQ(strings.Item(j).comp.svn, text(j));
+        }
+        for (int j = i + 1; j < plain.capacity(); ++j) {
+            ASSERT_EQ(plain.Item(j).entity, (QorEntity{0, 0}));
+            ASSERT_EQ(plain.Item(j).comp.value, 0);
+            ASSERT_EQ(plain.Item(j).comp.other, 0);
+        }
+        for (int j = i + 1; j < strings.capacity(); ++j) ASSERT_TRUE(strings.Item(j).comp.svn.empty());
+    }
+    EXPECT_EQ(plain.capacity(), 190);
+    EXPECT_EQ(strings.capacity(), 190);
+}
+
 // Catches removal that reorders the live list or frees the top entry onto the stack.
 TEST_F(CompCollectionTest, RemoveKeepsLiveOrderAndLowersTopByOne) {
     Store& store = Store::instance();
