@@ -31,10 +31,21 @@ QorEntity QorLuaEntityDatabase::CreateEntity(int luaEntityId, int entityRef, con
     }
     entityIdToEntityRefs_[static_cast<std::size_t>(entity.id)] = EntityRef_{entity, entityRef};
     luaEntityIdToNativeEntity_.emplace(luaEntityId, entity);
+    SetDense(luaEntityId, entity);
     return entity;
 }
 
-bool QorLuaEntityDatabase::TryGetEntity(int luaEntityId, QorEntity& entity) {
+void QorLuaEntityDatabase::SetDense(int luaEntityId, QorEntity entity) {
+    if (luaEntityId < 0 || luaEntityId >= kDenseLuaIds) return;
+    const auto at = static_cast<std::size_t>(luaEntityId);
+    if (at >= denseLuaIds_.size()) {
+        if (entity == QorEntity::Empty) return;
+        denseLuaIds_.resize(at + 1, QorEntity::Empty);
+    }
+    denseLuaIds_[at] = entity;
+}
+
+bool QorLuaEntityDatabase::TryGetSparse(int luaEntityId, QorEntity& entity) {
     const auto it = luaEntityIdToNativeEntity_.find(luaEntityId);
     if (it == luaEntityIdToNativeEntity_.end()) return false;
     entity = it->second;
@@ -114,6 +125,7 @@ void QorLuaEntityDatabase::DestroyEntity(lua_State* L, int luaEntityId) {
         *e = EntityRef_{QorEntity::Empty, -1};
     }
     luaEntityIdToNativeEntity_.erase(luaEntityId);
+    SetDense(luaEntityId, QorEntity::Empty);
     QorWorld::current().DestroyEntity(entity);
 }
 
@@ -124,6 +136,7 @@ void QorLuaEntityDatabase::SetEntityStatic(lua_State*, int luaEntityId, bool isS
 void QorLuaEntityDatabase::Clear() {
     entityIdToEntityRefs_.clear();
     luaEntityIdToNativeEntity_.clear();
+    denseLuaIds_.clear();
 }
 
 }  // namespace qor

@@ -27,7 +27,13 @@ public:
     // A new host entity of the current world mapped to luaEntityId; keeps entityRef.
     static QorEntity CreateEntity(int luaEntityId, int entityRef, const std::optional<std::string>& name);
     // The handle as stored, alive or not.
-    static bool TryGetEntity(int luaEntityId, QorEntity& entity);
+    static bool TryGetEntity(int luaEntityId, QorEntity& entity) {
+        if (luaEntityId < 0 || luaEntityId >= kDenseLuaIds) return TryGetSparse(luaEntityId, entity);
+        const auto at = static_cast<std::size_t>(luaEntityId);
+        if (at >= denseLuaIds_.size() || denseLuaIds_[at] == QorEntity::Empty) return false;
+        entity = denseLuaIds_[at];
+        return true;
+    }
     // Fails with "Entity with lua entity id #{0} could not be found".
     static QorEntity GetEntity(int luaEntityId);
 
@@ -79,6 +85,13 @@ private:
     // that slot and its Lua table reference; entity id -1 where there is none.
     static inline std::vector<EntityRef_> entityIdToEntityRefs_;
     static inline std::unordered_map<int, QorEntity> luaEntityIdToNativeEntity_;
+    // The scripts count their ids from 1, so ids below kDenseLuaIds are also kept in
+    // a plain array (Empty where none): the per-step lookups of the presentation
+    // systems skip the hash. The map stays the record of every id.
+    static constexpr int kDenseLuaIds = 1 << 16;
+    static inline std::vector<QorEntity> denseLuaIds_;
+    static void SetDense(int luaEntityId, QorEntity entity);
+    static bool TryGetSparse(int luaEntityId, QorEntity& entity);
 };
 
 }  // namespace qor

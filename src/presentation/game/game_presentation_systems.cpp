@@ -126,10 +126,10 @@ void AnimationPlayerRuntimeCompRenderSystem::Update(QorFrameInfo* frame) {
 namespace {
 
 // The transform of the live entity the id names, or null.
-QorTransformComp* FollowedTransform(int luaEntityId, QorEntity& entity) {
-    if (!QorLuaEntityDatabase::TryGetEntity(luaEntityId, entity) || entity.destroyed()) return nullptr;
+QorTransformComp* FollowedTransform(const QorEntityCollection& table, int luaEntityId, QorEntity& entity) {
+    if (!QorLuaEntityDatabase::TryGetEntity(luaEntityId, entity) || table.IsDestroyed(entity)) return nullptr;
     bool valid = false;
-    QorTransformComp& transform = entity.FetchComp<QorTransformComp>(valid);
+    QorTransformComp& transform = table.FetchComp<QorTransformComp>(entity, valid);
     return valid ? &transform : nullptr;
 }
 
@@ -137,12 +137,13 @@ QorTransformComp* FollowedTransform(int luaEntityId, QorEntity& entity) {
 
 void FollowEntitySystem::LateUpdate(QorFrameInfo*) {
     auto& follows = GetComps<FollowEntityComp>();
+    const QorEntityCollection& table = QorWorld::current().entities();
     for (const int index : follows) {
         FollowEntityComp& comp = follows.Item(index).comp;
         QorEntity targetEntity;
         QorEntity follower;
-        QorTransformComp* target = FollowedTransform(comp.targetId, targetEntity);
-        QorTransformComp* own = target != nullptr ? FollowedTransform(comp.followId, follower) : nullptr;
+        QorTransformComp* target = FollowedTransform(table, comp.targetId, targetEntity);
+        QorTransformComp* own = target != nullptr ? FollowedTransform(table, comp.followId, follower) : nullptr;
         if (own == nullptr) continue;
         if (comp.followFlip && target->scale.x * own->scale.x < fix()) {
             own->scale.x = -own->scale.x;

@@ -127,17 +127,22 @@ void TowerStageAirplane::Move() {
 
 float TowerStageStateBehaviour::FrameTime() { return EngineFrameTime(); }
 
+TowerStageAirplane* TowerStageStateBehaviour::Airplane() const {
+    const std::shared_ptr<TowerStageAirplane> plane = airplane_.lock();
+    return plane && !plane->destroyed() ? plane.get() : nullptr;
+}
+
 void TowerStageStateBehaviour::OnStateEnter(engine::Animator& animator) {
-    airplane_ = animator.gameObject().GetComponent<TowerStageAirplane>();
-    if (TowerStageAirplane* plane = airplane_.get()) Enter(*plane);
+    airplane_ = animator.gameObject().GetComponent<TowerStageAirplane>().shared();
+    if (TowerStageAirplane* plane = Airplane()) Enter(*plane);
 }
 
 void TowerStageStateBehaviour::OnStateUpdate(engine::Animator&) {
-    if (TowerStageAirplane* plane = airplane_.get()) Update(*plane);
+    if (TowerStageAirplane* plane = Airplane()) Update(*plane);
 }
 
 void TowerStageStateBehaviour::OnStateExit(engine::Animator&) {
-    if (TowerStageAirplane* plane = airplane_.get()) Exit(*plane);
+    if (TowerStageAirplane* plane = Airplane()) Exit(*plane);
 }
 
 void TowerStageEnter::Enter(TowerStageAirplane& plane) {

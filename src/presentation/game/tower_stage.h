@@ -89,7 +89,10 @@ protected:
     static float FrameTime();
 
 private:
-    engine::Handle<TowerStageAirplane> airplane_;
+    TowerStageAirplane* Airplane() const;
+
+    // Weak: the airplane holds its animator, which holds this behaviour.
+    std::weak_ptr<TowerStageAirplane> airplane_;
 };
 
 template <class T>

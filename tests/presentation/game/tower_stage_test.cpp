@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -153,12 +154,11 @@ TEST_F(TowerStageTest, TimedStatesEnterHoverAndLeave) {
     EXPECT_EQ(plane.nextState, "Acc");
     Frame();
     EXPECT_EQ(animator.currentState(), "Idle");
-    Frame();
     Frame();  // the hover is over: the trigger named by nextState
     Frame();
     EXPECT_EQ(animator.currentState(), "Exit");
+    EXPECT_TRUE(std::find(marker.calls.begin(), marker.calls.end(), "isComplete") == marker.calls.end());
     engine::Handle<engine::GameObject> handle = go;
-    Frame();
     Frame();
     EXPECT_EQ(marker.calls.back(), "isComplete");
     EXPECT_FALSE(handle);
