@@ -15,6 +15,11 @@ struct DeviceInfo {
     int processorCount = 8;
     std::string graphicsDeviceName = "None";
     std::string graphicsDeviceType = "Null";
+    // "Handheld", "Console", "Desktop" or "Unknown".
+    std::string deviceType = "Desktop";
+    int graphicsMemorySizeMB = 0;
+    int graphicsShaderLevel = 0;
+    bool usesReversedZBuffer = false;
     // Fraction 0..1; negative when the device does not report one.
     float batteryLevel = -1.0f;
     // Screen size in pixels (dots per inch are kept with the input screen).

@@ -117,6 +117,10 @@ struct RenderPipelineSettings {
     bool supportsCameraDepthTexture = true;
     bool supportsCameraOpaqueTexture = true;
     float renderScale = 1.0f;
+    bool supportsHDR = true;
+    bool supportsMainLightShadows = true;
+    bool supportsAdditionalLightShadows = true;
+    bool useSRPBatcher = true;
     // The renderers configured, by index.
     int rendererCount = 5;
     // The pipeline's current settings; valid for the process.

@@ -1,0 +1,29 @@
+#include "platform/engine/graphics_settings.h"
+
+namespace qor::engine {
+
+GraphicsSettings::State& GraphicsSettings::state() {
+    static State s;
+    return s;
+}
+
+RenderPipelineSettings* GraphicsSettings::currentRenderPipeline() {
+    return state().assigned ? &RenderPipelineSettings::current() : nullptr;
+}
+
+void GraphicsSettings::SetRenderPipelineAssigned(bool assigned) { state().assigned = assigned; }
+
+bool GraphicsSettings::HasRenderer(int index) {
+    return index >= 0 && index < RenderPipelineSettings::current().rendererCount;
+}
+
+RendererKind GraphicsSettings::rendererKind(int index) {
+    auto it = state().kinds.find(index);
+    return it == state().kinds.end() ? RendererKind::Forward : it->second;
+}
+
+void GraphicsSettings::SetRendererKind(int index, RendererKind kind) { state().kinds[index] = kind; }
+
+void GraphicsSettings::Reset() { state() = State{}; }
+
+}  // namespace qor::engine
