@@ -136,9 +136,9 @@ template <typename V>
     {
         if (inlineBlock) {
             // A nested value's own rule runs where the walk meets it, under its
-            // own name, so its entries carry the whole path at any depth.
+            // holder's path: stored definitions' entries name the holder, not the block.
             if (IQorCheckable* own = OwnRuleOf(value)) {
-                const FieldPathScope scope{std::string(fieldName)};
+                const FieldPathRestore restore;
                 try {
                     own->Check();
                 } catch (...) {

@@ -155,19 +155,23 @@ std::size_t CountOf(const C& c) {
 
 std::string FixText(fix v);
 
-// Pushes a name on the field path; however the scope ends, the path returns to
-// its depth, so a rule that fails part-way leaves no name behind.
-class FieldPathScope {
+// However the scope ends, the field path returns to its depth, so a rule that
+// fails part-way leaves no name behind.
+class FieldPathRestore {
 public:
-    explicit FieldPathScope(std::string name) : depth_(QorDefChecker::fieldStack().size()) {
-        QorDefChecker::PushField(std::move(name));
-    }
-    ~FieldPathScope() { QorDefChecker::fieldStack().resize(depth_); }
-    FieldPathScope(const FieldPathScope&) = delete;
-    FieldPathScope& operator=(const FieldPathScope&) = delete;
+    FieldPathRestore() : depth_(QorDefChecker::fieldStack().size()) {}
+    ~FieldPathRestore() { QorDefChecker::fieldStack().resize(depth_); }
+    FieldPathRestore(const FieldPathRestore&) = delete;
+    FieldPathRestore& operator=(const FieldPathRestore&) = delete;
 
 private:
     std::size_t depth_;
+};
+
+// Pushes a name on the field path for the scope.
+class FieldPathScope : FieldPathRestore {
+public:
+    explicit FieldPathScope(std::string name) { QorDefChecker::PushField(std::move(name)); }
 };
 }  // namespace check_detail
 

@@ -197,7 +197,7 @@ TEST_F(CheckerTest, EdgeCases) {
              c.blocks[0]->nested.value = fix(-1);
          },
          nullptr,
-         {"blocks[0].nested.value: The value should no less than 0"}},
+         {"blocks[0].value: The value should no less than 0"}},
         {"nested rules two blocks down and by pointer",
          [](RuleChunk& c) {
              c.outers.resize(1);
@@ -208,8 +208,8 @@ TEST_F(CheckerTest, EdgeCases) {
              c.outers[0].inner.nested.value = fix(-2);
          },
          nullptr,
-         {"outers[0].held.value: The value should no less than 0",
-          "outers[0].inner.nested.value: The value should no less than 0"}},
+         {"outers[0].value: The value should no less than 0",
+          "outers[0].inner.value: The value should no less than 0"}},
         {"a broken nested rule leaves no name on the path",
          [](RuleChunk& c) {
              c.outers.resize(1);
@@ -219,7 +219,7 @@ TEST_F(CheckerTest, EdgeCases) {
              c.outers[0].inner.nested.value = fix(-1);
          },
          nullptr,
-         {"outers[0].inner.nested.value: The value should no less than 0"}},
+         {"outers[0].inner.value: The value should no less than 0"}},
         {"count check reads the holding object",
          [](RuleChunk& c) { c.counted.clear(); },
          nullptr,

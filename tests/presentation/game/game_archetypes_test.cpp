@@ -210,16 +210,16 @@ TEST_F(GameDefsTest, ChecksOfTheCheckableComponents) {
     EXPECT_EQ(mine(fix::Zero, fix::Zero), std::vector<std::string>{});
 }
 
-// Catches a nested rule run by the walk under its holder's name alone: each
-// entry names every block down to the field. The walk runs the mine's rule and,
-// inside the mine, the explosion settings' rule again, so that finding comes twice.
-TEST_F(GameDefsTest, NestedRulesNameEveryBlock) {
+// A block's own rule runs under its holder's path, as stored definitions'
+// entries expect: the mine's rule names the holder, the settings' rule (met
+// again inside the mine) names the mine. The path is left empty afterwards.
+TEST_F(GameDefsTest, NestedRulesRunUnderTheirHoldersPath) {
     auto t = QorConstruct<check_fixture::HeldMineArchetype>();
     t->holder.mine.lifetime = -fix::One;
     t->holder.mine.explositionSettings.duration = -fix::One;
-    EXPECT_EQ(RuleEntries(t), (std::vector<std::string>{"holder.mine.lifetime" + kNoLess,
-                                                        "holder.mine.explositionSettings.duration" + kNoLess,
-                                                        "holder.mine.explositionSettings.duration" + kNoLess}));
+    EXPECT_EQ(RuleEntries(t),
+              (std::vector<std::string>{"holder.lifetime" + kNoLess, "holder.explositionSettings.duration" + kNoLess,
+                                        "holder.mine.duration" + kNoLess}));
     EXPECT_TRUE(QorDefChecker::fieldStack().empty());
 }
 
