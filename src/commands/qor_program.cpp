@@ -19,6 +19,8 @@
 #include "platform/engine/input_system.h"
 #include "platform/engine/resources.h"
 #include "presentation/game/game_presentation_systems.h"
+#include "presentation/game/render_feature_systems.h"
+#include "presentation/render/render_quality_settings.h"
 #include "presentation/systems/qor_animation_player_util.h"
 #include "presentation/systems/qor_presentation_systems.h"
 #include "presentation/systems/qor_sprite_loader.h"
@@ -46,6 +48,7 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
     AddPhysicsSystems(*table);
     AddAnimationSystems(*table);
     AddPresentationSystems(*table);
+    AddRenderFeatureSystems(*table);
     return table;
 }
 
@@ -72,6 +75,12 @@ constexpr QorProgramLine kLines[] = {
     {"IQorAssetLibrary", [](QorProgram& p) { p.Use<IQorAssetLibrary>(p.content().assets); }},
     // Sounds are recorded, never played: nothing of a run or a replay leaves the program.
     {"IQorSoundEvents", &Own<IQorSoundEvents, QorSoundRecorder>},
+    // The render quality presets the scripts choose from.
+    {"RenderQualitySettings",
+     [](QorProgram& p) {
+         RenderQualitySettings::Load();
+         p.AtEnd([] { RenderQualitySettings::instance = nullptr; });
+     }},
     // Runs initialise localisation; its tables go with the program's content.
     {"QorLocalizationManager", [](QorProgram& p) { p.AtEnd([] { QorLocalizationManager::Uninitialize(); }); }},
     {"QorEventHelper",

@@ -4,6 +4,7 @@
 #include "commands/qor_lua_comp_mirroring.h"
 #include "presentation/game/main_camera_renderer_command.h"
 #include "presentation/game/qor_asset_instantiate_commands.h"
+#include "presentation/game/render_quality_command.h"
 
 namespace qor {
 
@@ -33,6 +34,8 @@ std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands() {
     for (QorScriptCommandCreatorEntry& entry : QorAssetInstantiateCommands()) list->Add(std::move(entry));
     for (QorScriptCommandCreatorEntry& entry : QorGuiControlCommands()) list->Add(std::move(entry));
     list->Add({"mainCameraRenderer", [] { return std::make_unique<ScriptCommandCreator_MainCameraRenderer>(); }});
+    list->Add(
+        {"setRenderQualityPreset", [] { return std::make_unique<ScriptCommandCreator_SetRenderQualityPreset>(); }});
     return list;
 }
 

@@ -7,7 +7,8 @@
 
 namespace qor {
 
-// "addComp", "removeComp", "aaInstantiate", "aaDestroy", then "mainCameraRenderer".
+// "addComp", "removeComp", "aaInstantiate", "aaDestroy", "mainCameraRenderer", then
+// "setRenderQualityPreset".
 std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands();
 
 }  // namespace qor

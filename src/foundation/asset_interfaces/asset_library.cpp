@@ -60,6 +60,14 @@ std::shared_ptr<QorAssetOperation> QorMemoryAssetLibrary::LoadAsyncByName(const 
     throw KeyNotFoundError("Cannot find asset '" + name + "'");
 }
 
+std::shared_ptr<QorAssetOperation> QorMemoryAssetLibrary::LoadAsync(const std::string& guid) {
+    if (guid.empty()) throw ArgumentNullError("Key is null or empty");
+    if (!byGuid_.contains(guid)) throw KeyNotFoundError("Cannot find asset '" + guid + "'");
+    auto operation = std::make_shared<QorAssetOperation>();
+    queued_.emplace_back(guid, operation);
+    return operation;
+}
+
 void QorMemoryAssetLibrary::RunScheduler() {
     auto due = std::exchange(queued_, {});
     for (auto& [guid, operation] : due) {

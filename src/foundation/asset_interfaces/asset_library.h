@@ -46,6 +46,8 @@ public:
     // with "Key is null or empty" for an empty name and "Cannot find asset '<key>'"
     // for a name that is not in the catalogue.
     virtual std::shared_ptr<QorAssetOperation> LoadAsyncByName(const std::string& name) = 0;
+    // The same by asset GUID; "Cannot find asset '<guid>'" for one not in the catalogue.
+    virtual std::shared_ptr<QorAssetOperation> LoadAsync(const std::string& guid) = 0;
     // Queues the release of an asset the library loaded; anything else is ignored.
     virtual void UnloadAsync(const engine::Handle<engine::Object>& object) = 0;
 };
@@ -83,6 +85,7 @@ public:
     engine::Handle<engine::Object> LoadByName(const std::string& name) override;
     engine::Handle<engine::Object> Load(const std::string& guid) override;
     std::shared_ptr<QorAssetOperation> LoadAsyncByName(const std::string& name) override;
+    std::shared_ptr<QorAssetOperation> LoadAsync(const std::string& guid) override;
     void UnloadAsync(const engine::Handle<engine::Object>& object) override;
 
     // Completes the operations queued before this run, in queue order; those queued

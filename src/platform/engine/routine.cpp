@@ -44,7 +44,11 @@ bool Routines::IsRunning(Id id) const {
     return id != 0 && std::any_of(routines_.begin(), routines_.end(), [id](const Entry& e) { return e.id == id; });
 }
 
-void Routines::FrameUpdate() {
+void Routines::FrameUpdate() { Resume(false); }
+
+void Routines::FrameEnd() { Resume(true); }
+
+void Routines::Resume(bool endOfFrame) {
     const HostLoop* loop = HostLoop::instance();
     const float dt = loop != nullptr ? loop->time().deltaTime() : 0.0f;
     const float udt = loop != nullptr ? loop->time().unscaledDeltaTime() : 0.0f;
@@ -54,8 +58,9 @@ void Routines::FrameUpdate() {
     for (std::size_t i = 0; i < running_.size(); ++i) {
         Entry& e = running_[i];
         if (!HostLive(e)) continue;
-        bool resume = true;
-        if (e.wait.kind == RoutineWait::Kind::Seconds || e.wait.kind == RoutineWait::Kind::UnscaledSeconds) {
+        bool resume = (e.wait.kind == RoutineWait::Kind::EndOfFrame) == endOfFrame;
+        if (resume &&
+            (e.wait.kind == RoutineWait::Kind::Seconds || e.wait.kind == RoutineWait::Kind::UnscaledSeconds)) {
             e.wait.seconds -= e.wait.kind == RoutineWait::Kind::Seconds ? dt : udt;
             resume = e.wait.seconds <= 0.0f;
         }

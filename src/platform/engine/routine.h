@@ -15,13 +15,15 @@
 namespace qor::engine {
 
 struct RoutineWait {
-    enum class Kind { Done, NextFrame, Seconds, UnscaledSeconds };
+    enum class Kind { Done, NextFrame, Seconds, UnscaledSeconds, EndOfFrame };
     Kind kind = Kind::Done;
     float seconds = 0.0f;
     static RoutineWait Done() { return {}; }
     static RoutineWait NextFrame() { return {Kind::NextFrame, 0.0f}; }
     static RoutineWait WaitForSeconds(float s) { return {Kind::Seconds, s}; }
     static RoutineWait WaitForSecondsRealtime(float s) { return {Kind::UnscaledSeconds, s}; }
+    // Resumed in the frame's end phase, after everything of the frame was drawn.
+    static RoutineWait WaitForEndOfFrame() { return {Kind::EndOfFrame, 0.0f}; }
 };
 
 class Routines final : public FrameListener {
@@ -41,6 +43,8 @@ public:
 
     // Resumes every routine whose wait is over; ends those whose host is gone.
     void FrameUpdate() override;
+    // Resumes the routines waiting for the end of the frame.
+    void FrameEnd() override;
 
 private:
     struct Entry {
@@ -51,6 +55,8 @@ private:
     };
     bool HostLive(const Entry& e) const;
     void Hook();
+    // One walk over the routines; `endOfFrame` picks which waits it serves.
+    void Resume(bool endOfFrame);
 
     std::vector<Entry> routines_;
     std::vector<Entry> running_;  // reused by each frame

@@ -38,7 +38,7 @@ void CustomDepthFeature::AddRenderPasses(engine::ScriptableRenderer& renderer, e
 
 void CustomDepthFeature::SetupRenderPasses(engine::ScriptableRenderer&, const engine::RenderingData& data) {
     if (!pass_) return;
-    const float scale = DownSampleUtil::GetPercent(settings.downSample);
+    const float scale = DownSampleUtil::ScaleOrFull(settings.downSample, badScaleReported_, name + "'s downSample");
     engine::RenderingUtils::ReAllocateIfNeeded(CustomDepthHandle, data.cameraTargetDescriptor, {scale, scale},
                                                engine::FilterMode::Bilinear, engine::TextureWrapMode::Clamp, 1, 0.0f,
                                                settings.textureName);

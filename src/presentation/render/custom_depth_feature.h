@@ -51,6 +51,7 @@ public:
 
 private:
     std::unique_ptr<CustomDepthPass> pass_;
+    bool badScaleReported_ = false;
 };
 
 // Whether a camera is one of the editor's (preview or scene view), which most

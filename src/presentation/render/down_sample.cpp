@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/errors/errors.h"
+#include "platform/engine/engine_log.h"
 
 namespace qor {
 
@@ -20,6 +21,18 @@ float DownSampleUtil::GetPercent(DownSample sample) {
     }
     throw OutOfRangeError("Specified argument was out of the range of valid values. (Parameter 'sample', value " +
                           std::to_string(static_cast<int>(sample)) + ")");
+}
+
+float DownSampleUtil::ScaleOrFull(DownSample sample, bool& reported, std::string_view setting) {
+    try {
+        return GetPercent(sample);
+    } catch (const OutOfRangeError& e) {
+        if (!reported) {
+            reported = true;
+            engine::LogError(std::string(setting) + " is not a down-sampling code; the full size is used: " + e.what());
+        }
+        return 1.0f;
+    }
 }
 
 int DownSampleUtil::GetLength(int length, DownSample sample) {

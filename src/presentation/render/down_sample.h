@@ -1,5 +1,7 @@
 #pragma once
 // The game's down-sampling choices: codes (not divisors) and their scales.
+#include <string_view>
+
 namespace qor {
 
 enum class DownSample : int {
@@ -17,6 +19,10 @@ enum class DownSample : int {
 struct DownSampleUtil {
     // The scale of a code; OutOfRangeError naming "sample" for any other value.
     static float GetPercent(DownSample sample);
+    // What a render setting scales by: the code's scale, or for any other value
+    // the full size after one logged error per `reported` flag, so a bad setting
+    // does not stop the camera's render.
+    static float ScaleOrFull(DownSample sample, bool& reported, std::string_view setting);
     // The scaled length, truncated toward zero.
     static int GetLength(int length, DownSample sample);
 };

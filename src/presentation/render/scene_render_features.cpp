@@ -40,7 +40,8 @@ void ScenePrepareRenderFeature::SetupRenderPasses(E::ScriptableRenderer&, const 
     c.depthBufferBits = 32;
     c.colorFormat = E::RenderTextureFormat::Depth;
     const float s =
-        DownSampleUtil::GetPercent(static_cast<DownSample>(E::RenderPipelineSettings::current().opaqueDownsampling));
+        DownSampleUtil::ScaleOrFull(static_cast<DownSample>(E::RenderPipelineSettings::current().opaqueDownsampling),
+                                    badScaleReported_, "The pipeline's opaque down-sampling");
     const E::Vector2 scale{s, s};
     E::RenderingUtils::ReAllocateIfNeeded(CameraOpaqueHandle, a, scale, E::FilterMode::Point,
                                           E::TextureWrapMode::Repeat, 1, 0.0f, CameraOpaqueTexture);

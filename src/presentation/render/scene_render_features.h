@@ -41,6 +41,9 @@ public:
     void SetupRenderPasses(engine::ScriptableRenderer& renderer, const engine::RenderingData& data) override;
     void Dispose() override { ReleaseShared(); }
     static void ReleaseShared();
+
+private:
+    bool badScaleReported_ = false;
 };
 
 class SceneRenderObjectsPass : public engine::ScriptableRenderPass {

@@ -5,12 +5,15 @@
 
 #include "data/load/qor_map_manager.h"
 #include "platform/engine/engine_log.h"
+#include "platform/engine/quality_settings.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/render_pipeline.h"
 #include "platform/engine/scene.h"
 #include "presentation/game/main_camera_renderer_command.h"
 #include "presentation/game/qor_asset_instantiate_commands.h"
+#include "presentation/game/render_quality_command.h"
 #include "presentation/game/vexa_scripted_unity_manager.h"
+#include "presentation/render/render_quality_settings.h"
 #include "script/lua_fixture.h"
 
 namespace qor {
@@ -75,7 +78,21 @@ TEST_F(QorAssetInstantiateCommandsTest, CreatorsReadThePathAndRunsDoNothing) {
 namespace qor {
 namespace {
 
-class MainCameraRendererTest : public testing::LuaTest {
+// Creates a command from a table and runs it, as the command list does.
+class ScriptCommandTest : public testing::LuaTest {
+protected:
+    template <class TCreator>
+    void IssueWith(const std::string& table) {
+        Push(table);
+        TCreator creator;
+        QorScriptCommand<>* command = creator.ThreadedCreateCommand(L, nullptr);
+        QorLuaLib::lua_pop(L, 1);
+        ASSERT_NE(command, nullptr);
+        command->Run(L);
+    }
+};
+
+class MainCameraRendererTest : public ScriptCommandTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
@@ -87,15 +104,7 @@ protected:
         go->AddComponent<engine::Camera>();
         return go->AddComponent<engine::CameraRenderData>();
     }
-    // Creates the command from the table and runs it, as the command list does.
-    void Issue(const std::string& table) {
-        Push(table);
-        ScriptCommandCreator_MainCameraRenderer creator;
-        QorScriptCommand<>* command = creator.ThreadedCreateCommand(L, nullptr);
-        QorLuaLib::lua_pop(L, 1);
-        ASSERT_NE(command, nullptr);
-        command->Run(L);
-    }
+    void Issue(const std::string& table) { IssueWith<ScriptCommandCreator_MainCameraRenderer>(table); }
     struct State {
         int renderer;
         bool shadows;
@@ -167,6 +176,51 @@ TEST_F(MainCameraRendererTest, BadInputChangesNothing) {
             EXPECT_EQ(Of(*data), (State{2, true, false, false}));
         }
     }
+}
+
+class RenderQualityCommandTest : public ScriptCommandTest {
+protected:
+    void SetUp() override {
+        LuaTest::SetUp();
+        engine::QualitySettings::Reset();
+        RenderQualitySettings::instance = engine::Handle<RenderQualitySettings>::Make();
+        RenderQualitySettings::instance->presets = {{"Low", RenderQualityLevel::Low},
+                                                    {"Medium", RenderQualityLevel::Medium}};
+    }
+    void TearDown() override {
+        RenderQualitySettings::instance = nullptr;
+        engine::QualitySettings::Reset();
+        LuaTest::TearDown();
+    }
+    void Issue(const std::string& table) { IssueWith<ScriptCommandCreator_SetRenderQualityPreset>(table); }
+    engine::LogCapture log;
+};
+
+// Catches the name read from another field, an unknown or unreadable name that
+// changes the level, and a command without loaded settings that fails.
+TEST_F(RenderQualityCommandTest, SelectsThePresetNamed) {
+    struct Case {
+        const char* table;
+        int level;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"{type = 'setRenderQualityPreset', name = 'Medium'}", 1, 0},
+        {"{name = 'Low'}", 0, 0},
+        {"{name = 'Ultra'}", 0, 0},
+        {"{name = 5}", 0, 1},
+        {"{}", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        log.Clear();
+        Issue(c.table);
+        EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.level);
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error), c.errors);
+    }
+    RenderQualitySettings::instance = nullptr;
+    Issue("{name = 'Medium'}");
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
 }
 
 }  // namespace

@@ -181,6 +181,22 @@ TEST_F(SceneChainTest, ACopyWithoutCustomDepthCopiesTheColourOnly) {
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
 }
 
+// Catches a bad down-sampling code in the pipeline or a custom depth feature
+// throwing out of the camera's render, or logging on every camera.
+TEST_F(SceneChainTest, AnUnknownDownSamplingCodeRendersAtFullSizeWithOneError) {
+    Build();
+    engine::RenderPipelineSettings::current().opaqueDownsampling = 3;
+    depth->settings.downSample = static_cast<DownSample>(0);
+    engine::LogCapture log;
+    Lines lines;
+    ASSERT_NO_THROW(lines = Render());
+    ASSERT_NO_THROW(Render());
+    EXPECT_EQ(CountStarting(lines, "allocate _CameraOpaqueTexture 1920x1080"), 1u);
+    EXPECT_EQ(CountStarting(lines, "allocate _CustomDepthTexture 1920x1080"), 1u);
+    EXPECT_EQ(CountStarting(lines, "blit _TransparentObjectTexture -> CameraTarget"), 1u) << "the frame still shows";
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 2u) << "one per bad setting, not per camera";
+}
+
 // Catches the codes read as divisors, a scale rounded instead of truncated, and an
 // unknown code accepted.
 TEST(DownSampleTest, CodesScalesAndLengths) {
