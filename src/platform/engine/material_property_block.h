@@ -12,7 +12,8 @@ class MaterialPropertyBlock {
 public:
     void SetFloat(const std::string& property, float value) { floats_[property] = value; }
     void SetColor(const std::string& property, const Color& value) { colors_[property] = value; }
-    // 0 and clear when never set.
+    void SetVector(const std::string& property, const Vector4& value) { vectors_[property] = value; }
+    // 0, clear and zero when never set.
     float GetFloat(const std::string& property) const {
         auto it = floats_.find(property);
         return it == floats_.end() ? 0.0f : it->second;
@@ -21,19 +22,25 @@ public:
         auto it = colors_.find(property);
         return it == colors_.end() ? Color{} : it->second;
     }
-    bool HasProperty(const std::string& property) const {
-        return floats_.contains(property) || colors_.contains(property);
+    Vector4 GetVector(const std::string& property) const {
+        auto it = vectors_.find(property);
+        return it == vectors_.end() ? Vector4{} : it->second;
     }
-    bool isEmpty() const { return floats_.empty() && colors_.empty(); }
+    bool HasProperty(const std::string& property) const {
+        return floats_.contains(property) || colors_.contains(property) || vectors_.contains(property);
+    }
+    bool isEmpty() const { return floats_.empty() && colors_.empty() && vectors_.empty(); }
     void Clear() {
         floats_.clear();
         colors_.clear();
+        vectors_.clear();
     }
     friend bool operator==(const MaterialPropertyBlock&, const MaterialPropertyBlock&) = default;
 
 private:
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
+    std::map<std::string, Vector4> vectors_;
 };
 
 }  // namespace qor::engine

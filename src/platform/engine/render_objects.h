@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -127,6 +128,12 @@ public:
     float GetFloat(const std::string& property) const;
     void SetColor(const std::string& property, const Color& value) { colors_[property] = value; }
     Color GetColor(const std::string& property) const;
+    void SetVector(const std::string& property, const Vector4& value) { vectors_[property] = value; }
+    // Zero when never set.
+    Vector4 GetVector(const std::string& property) const {
+        auto it = vectors_.find(property);
+        return it == vectors_.end() ? Vector4{} : it->second;
+    }
     void SetInt(const std::string& property, int value) { ints_[property] = value; }
     // 0 when never set.
     int GetInt(const std::string& property) const;
@@ -154,6 +161,7 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
     std::map<std::string, int> ints_;
+    std::map<std::string, Vector4> vectors_;
     std::map<std::string, bool> keywords_;
     std::map<std::string, Handle<Texture2D>> textures_;
     std::map<std::string, std::string> tags_;
@@ -256,6 +264,11 @@ public:
     Handle<RenderTexture> targetTexture;
     // Game unless an editor or reflection camera (render_pipeline.h's CameraType bits).
     int cameraType = 1;
+    bool allowHDR = true;
+    bool allowMSAA = true;
+    // Set in place of the matrices the transform and lens give (camera_matrices.h).
+    std::optional<Matrix4x4> worldToCameraMatrixOverride;
+    std::optional<Matrix4x4> projectionMatrixOverride;
     // The size rendered at: the target texture's, else pixelWidth/pixelHeight when
     // set, else the screen's (screen.h).
     int targetPixelWidth() const;
@@ -268,10 +281,16 @@ public:
 // Whether a camera asks for a texture itself or as the pipeline's settings say.
 enum class CameraOverrideOption : int { Off = 0, On = 1, UsePipelineSettings = 2 };
 
+enum class CameraRenderType : int { Base = 0, Overlay = 1 };
+
 // The render pipeline's extra data on a camera.
 class CameraRenderData final : public Component {
 public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<CameraRenderData>(*this); }
+    // An overlay camera renders only as part of a base camera's stack, after it and
+    // into its target.
+    CameraRenderType renderType = CameraRenderType::Base;
+    std::vector<Handle<Camera>> cameraStack;
     bool renderPostProcessing = false;
     // Which of the pipeline's renderers draws the camera; recorded only.
     int rendererIndex = 0;

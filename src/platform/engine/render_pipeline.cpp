@@ -1,7 +1,9 @@
 #include "platform/engine/render_pipeline.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/lighting.h"
 #include "platform/engine/render_objects.h"
 
@@ -158,12 +160,45 @@ void RenderPipeline::AddFeature(std::shared_ptr<ScriptableRendererFeature> featu
     features_.push_back(std::move(feature));
 }
 
+CallbackList<ScriptableRenderContext&, Camera&>& RenderPipeline::beginCameraRendering() {
+    static CallbackList<ScriptableRenderContext&, Camera&> event;
+    return event;
+}
+
+void RenderPipeline::RenderSingleCamera(ScriptableRenderContext&, Camera& camera) {
+    if (rendering_ == nullptr) return;
+    RenderLog::Add("render camera " + camera.gameObject().name());
+    rendering_->RenderOne(camera, camera.targetPixelWidth(), camera.targetPixelHeight());
+}
+
+void GL::SetInvertCulling(bool invert) {
+    invertCulling_ = invert;
+    RenderLog::Add(invert ? "invert culling on" : "invert culling off");
+}
+
 void RenderPipeline::RenderCamera(Camera& camera) {
+    const Handle<CameraRenderData> base = camera.gameObject().GetComponent<CameraRenderData>();
+    if (base && base->renderType == CameraRenderType::Overlay) return;
+    const int width = camera.targetPixelWidth();
+    const int height = camera.targetPixelHeight();
+    RenderOne(camera, width, height);
+    if (!base) return;
+    for (const Handle<Camera>& overlay : base->cameraStack) {
+        if (!overlay || !overlay->enabled) continue;
+        const Handle<CameraRenderData> data = overlay->gameObject().GetComponent<CameraRenderData>();
+        if (data && data->renderType == CameraRenderType::Overlay) RenderOne(*overlay, width, height);
+    }
+}
+
+void RenderPipeline::RenderOne(Camera& camera, int width, int height) {
+    // A camera rendered from the event runs its passes before this one collects its own.
+    RenderPipeline* const outer = std::exchange(rendering_, this);
+    beginCameraRendering().Invoke(context_, camera);
     RenderingData data;
     data.camera = &camera;
     data.cameraType = static_cast<CameraType>(camera.cameraType);
-    data.cameraTargetDescriptor.width = camera.targetPixelWidth();
-    data.cameraTargetDescriptor.height = camera.targetPixelHeight();
+    data.cameraTargetDescriptor.width = width;
+    data.cameraTargetDescriptor.height = height;
     data.cameraTargetDescriptor.depthBufferBits = 32;
     data.cameraColorTarget = RTHandles::CameraTarget();
     data.mainLight = FindMainLight();
@@ -195,6 +230,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         setup->Clear();
     }
     CommandBufferPool::Release(setup);
+    rendering_ = outer;
 }
 
 }  // namespace qor::engine

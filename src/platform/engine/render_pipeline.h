@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/callback_list.h"
 #include "platform/engine/math_types.h"
 #include "platform/engine/render_targets.h"
 #include "platform/engine/shader_globals.h"
@@ -121,6 +122,8 @@ struct RenderPipelineSettings {
     bool supportsMainLightShadows = true;
     bool supportsAdditionalLightShadows = true;
     bool useSRPBatcher = true;
+    // Whether reflective planes render their mirrored view.
+    bool planarReflections = false;
     // The renderers configured, by index.
     int rendererCount = 5;
     // The pipeline's current settings; valid for the process.
@@ -197,15 +200,36 @@ public:
 
     // Creates the feature and keeps it for every camera.
     void AddFeature(std::shared_ptr<ScriptableRendererFeature> feature);
-    // One camera's render: active features asked for passes and set them up,
-    // then the passes run.
+    // One camera's render: the begin event, then active features asked for passes
+    // and set them up, then the passes run; then the overlay cameras of its stack
+    // the same way at its size. An overlay camera renders only in a stack.
     void RenderCamera(Camera& camera);
+
+    // Raised at the start of every camera's render, before its passes are collected.
+    static CallbackList<ScriptableRenderContext&, Camera&>& beginCameraRendering();
+    // Renders one camera on the pipeline whose camera render is under way (from
+    // the begin event); logged "render camera <name>". Nothing outside a render.
+    static void RenderSingleCamera(ScriptableRenderContext& context, Camera& camera);
     const std::vector<std::shared_ptr<ScriptableRendererFeature>>& features() const { return features_; }
 
 private:
+    void RenderOne(Camera& camera, int width, int height);
+
     std::vector<std::shared_ptr<ScriptableRendererFeature>> features_;
     ScriptableRenderer renderer_;
     ScriptableRenderContext context_;
+    static inline RenderPipeline* rendering_ = nullptr;
+};
+
+// Whether triangles are culled with the winding reversed (for mirrored views).
+class GL {
+public:
+    static bool invertCulling() { return invertCulling_; }
+    // Logged "invert culling on" / "invert culling off".
+    static void SetInvertCulling(bool invert);
+
+private:
+    static inline bool invertCulling_ = false;
 };
 
 }  // namespace qor::engine
