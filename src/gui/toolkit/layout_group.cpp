@@ -29,9 +29,7 @@ engine::Vector2 SizeOf(const engine::RectTransform& rect) {
 
 template <typename T>
 bool HasComponent(const engine::GameObject& go) {
-    bool found = false;
-    go.ForEachComponent<T>([&found](T&, const auto&) { found = true; });
-    return found;
+    return go.GetComponentCached<T>() != nullptr;
 }
 
 }  // namespace
@@ -46,15 +44,15 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const auto& children = rectTransform().transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         const engine::GameObject& child = children[i]->gameObject();
-        auto rect = child.GetComponent<engine::RectTransform>();
-        if (!rect || !child.activeInHierarchy()) continue;
+        engine::RectTransform* rect = child.GetComponentCached<engine::RectTransform>();
+        if (rect == nullptr || !child.activeInHierarchy()) continue;
         bool hasIgnorer = false;
         bool takesPart = false;
-        child.ForEachComponent<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, const auto&) {
+        child.ForEachComponentCached<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, const engine::Behaviour*) {
             hasIgnorer = true;
             takesPart = takesPart || !ignorer.ignoreLayout();
         });
-        if (!hasIgnorer || takesPart) m_RectChildren.push_back(std::move(rect));
+        if (!hasIgnorer || takesPart) m_RectChildren.push_back(engine::Handle<engine::RectTransform>::Of(*rect));
     }
     m_Tracker.Clear();
 }
@@ -156,9 +154,10 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
         c.min = AxisOf(SizeOf(child), axis);
         c.preferred = c.min;
     } else {
-        c.min = LayoutUtility::GetMinSize(&child, axis);
-        c.preferred = LayoutUtility::GetPreferredSize(&child, axis);
-        c.flexible = LayoutUtility::GetFlexibleSize(&child, axis);
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(&child, axis);
+        c.min = sizes.min;
+        c.preferred = sizes.preferred;
+        c.flexible = sizes.flexible;
     }
     if (childForceExpand) c.flexible = std::max(c.flexible, 1.0f);
     return c;

@@ -21,23 +21,18 @@ std::unordered_set<std::int64_t>& QueuedRoots() {
     return roots;
 }
 
-bool IsActiveBehaviour(const std::shared_ptr<engine::Component>& c) {
-    auto* b = dynamic_cast<const engine::Behaviour*>(c.get());
-    return b == nullptr || b->isActiveAndEnabled();
-}
+bool IsActive(const engine::Behaviour* b) { return b == nullptr || b->isActiveAndEnabled(); }
 
 template <typename T>
 bool HasActive(const engine::GameObject& go) {
     bool found = false;
-    go.ForEachComponent<T>([&found](T&, const auto& c) { found = found || IsActiveBehaviour(c); });
+    go.ForEachComponentCached<T>([&found](T&, const engine::Behaviour* b) { found = found || IsActive(b); });
     return found;
 }
 
 template <typename T>
 bool HasAny(const engine::GameObject& go) {
-    bool found = false;
-    go.ForEachComponent<T>([&found](T&, const auto&) { found = true; });
-    return found;
+    return go.GetComponentCached<T>() != nullptr;
 }
 
 using ElementAction = void (ILayoutElement::*)();
@@ -48,23 +43,23 @@ void PerformLayoutCalculation(engine::RectTransform& rect, ElementAction action)
     if (!HasActive<ILayoutElement>(go) && !HasAny<ILayoutGroup>(go)) return;
     const auto& children = rect.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (auto child = children[i]->gameObject().GetComponent<engine::RectTransform>()) {
+        if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutCalculation(*child, action);
         }
     }
-    go.ForEachComponent<ILayoutElement>([action](ILayoutElement& e, const auto& c) {
-        if (IsActiveBehaviour(c)) (e.*action)();
+    go.ForEachComponentCached<ILayoutElement>([action](ILayoutElement& e, const engine::Behaviour* b) {
+        if (IsActive(b)) (e.*action)();
     });
 }
 
 void PerformLayoutControl(engine::RectTransform& rect, ControllerAction action) {
     const engine::GameObject& go = rect.gameObject();
     if (!HasActive<ILayoutController>(go)) return;
-    go.ForEachComponent<ILayoutSelfController>([action](ILayoutSelfController& e, const auto& c) {
-        if (IsActiveBehaviour(c)) (e.*action)();
+    go.ForEachComponentCached<ILayoutSelfController>([action](ILayoutSelfController& e, const engine::Behaviour* b) {
+        if (IsActive(b)) (e.*action)();
     });
-    go.ForEachComponent<ILayoutController>([action, &rect](ILayoutController& e, const auto& c) {
-        if (!IsActiveBehaviour(c) || dynamic_cast<ILayoutSelfController*>(&e) != nullptr) return;
+    go.ForEachComponentCached<ILayoutController>([action, &rect](ILayoutController& e, const engine::Behaviour* b) {
+        if (!IsActive(b) || dynamic_cast<ILayoutSelfController*>(&e) != nullptr) return;
         if (auto* scroll = dynamic_cast<IScrollRectLayout*>(&e);
             scroll != nullptr && scroll->layoutContent() == &rect) {
             return;
@@ -73,7 +68,7 @@ void PerformLayoutControl(engine::RectTransform& rect, ControllerAction action) 
     });
     const auto& children = rect.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (auto child = children[i]->gameObject().GetComponent<engine::RectTransform>()) {
+        if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutControl(*child, action);
         }
     }

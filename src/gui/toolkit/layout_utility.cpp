@@ -23,15 +23,14 @@ float AxisOf(const engine::Vector3& v, int axis) {
     throw OutOfRangeError("Invalid Vector3 index!");
 }
 
-float LayoutUtility::GetLayoutProperty(const engine::RectTransform* rect, Property property, float defaultValue) {
-    if (rect == nullptr) return 0.0f;
-    float value = defaultValue;
+namespace {
+
+// One property's pick over a rectangle's elements.
+struct Pick {
+    float value;
     int maxPriority = INT_MIN;
-    rect->gameObject().ForEachComponent<ILayoutElement>([&](ILayoutElement& e, const auto& c) {
-        if (auto* b = dynamic_cast<const engine::Behaviour*>(c.get()); b != nullptr && !b->isActiveAndEnabled()) {
-            return;
-        }
-        const int priority = e.layoutPriority();
+
+    void Offer(ILayoutElement& e, LayoutUtility::Property property, int priority) {
         if (priority < maxPriority) return;
         const float prop = (e.*property)();
         if (prop < 0.0f) return;
@@ -41,8 +40,38 @@ float LayoutUtility::GetLayoutProperty(const engine::RectTransform* rect, Proper
         } else if (prop > value) {
             value = prop;
         }
+    }
+};
+
+template <typename F>
+void ForEachActiveElement(const engine::RectTransform& rect, F&& f) {
+    rect.gameObject().ForEachComponentCached<ILayoutElement>([&f](ILayoutElement& e, const engine::Behaviour* b) {
+        if (b == nullptr || b->isActiveAndEnabled()) f(e);
     });
-    return value;
+}
+
+}  // namespace
+
+float LayoutUtility::GetLayoutProperty(const engine::RectTransform* rect, Property property, float defaultValue) {
+    if (rect == nullptr) return 0.0f;
+    Pick pick{defaultValue};
+    ForEachActiveElement(*rect, [&](ILayoutElement& e) { pick.Offer(e, property, e.layoutPriority()); });
+    return pick.value;
+}
+
+LayoutUtility::Sizes LayoutUtility::GetSizes(const engine::RectTransform* rect, int axis) {
+    if (rect == nullptr) return {};
+    const bool horizontal = axis == 0;
+    Pick min{0.0f};
+    Pick preferred{0.0f};
+    Pick flexible{0.0f};
+    ForEachActiveElement(*rect, [&](ILayoutElement& e) {
+        const int priority = e.layoutPriority();
+        min.Offer(e, horizontal ? &ILayoutElement::minWidth : &ILayoutElement::minHeight, priority);
+        preferred.Offer(e, horizontal ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight, priority);
+        flexible.Offer(e, horizontal ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight, priority);
+    });
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
 float LayoutUtility::GetMinWidth(const engine::RectTransform* rect) {

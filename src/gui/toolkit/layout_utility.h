@@ -20,6 +20,13 @@ float GetFlexibleHeight(const engine::RectTransform* rect);
 float GetMinSize(const engine::RectTransform* rect, int axis);
 float GetPreferredSize(const engine::RectTransform* rect, int axis);
 float GetFlexibleSize(const engine::RectTransform* rect, int axis);
+// The three above in one pass over the elements.
+struct Sizes {
+    float min = 0.0f;
+    float preferred = 0.0f;
+    float flexible = 0.0f;
+};
+Sizes GetSizes(const engine::RectTransform* rect, int axis);
 }  // namespace LayoutUtility
 
 // Component `axis` of a 2-D vector; other axes throw OutOfRangeError("Invalid Vector2 index!").

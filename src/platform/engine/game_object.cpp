@@ -34,4 +34,19 @@ void GameObject::Attach(const std::shared_ptr<Component>& component) {
 
 void GameObject::DestroyComponent(Component& component) { scene_->DestroyComponent(component); }
 
+std::size_t GameObject::CachedComponents(const void* key, void* (*cast)(Component&)) const {
+    std::size_t k = 0;
+    while (k < cache_.size() && cache_[k].key != key) ++k;
+    if (k == cache_.size()) cache_.push_back({key, componentsVersion() - 1, {}});
+    CacheEntry& entry = cache_[k];
+    if (entry.version == componentsVersion()) return k;
+    entry.found.clear();
+    for (const auto& c : components_) {
+        if (c->destroyed()) continue;
+        if (void* item = cast(*c)) entry.found.push_back({item, dynamic_cast<const Behaviour*>(c.get())});
+    }
+    entry.version = componentsVersion();
+    return k;
+}
+
 }  // namespace qor::engine

@@ -1,6 +1,8 @@
 #pragma once
 // An engine object: a named node of a scene with a transform and typed
 // components. Made by Scene::CreateObject and ended by the scene's Destroy.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -77,6 +79,32 @@ public:
             if (typeid(*c) == typeid(T)) f(static_cast<T&>(*c), c);
         }
     }
+    // ForEachComponent for walks that ask the same objects many times: the Ts
+    // are found once and kept while no component anywhere changes. f gets
+    // (T&, the behaviour it is or null) and must not add or remove components.
+    template <typename T, typename F>
+    void ForEachComponentCached(F&& f) const {
+        std::size_t k = 0;
+        while (k < cache_.size() && cache_[k].key != &kCacheKey<T>) ++k;
+        if (k == cache_.size() || cache_[k].version != componentsVersion()) {
+            k = CachedComponents(&kCacheKey<T>,
+                                 [](Component& c) -> void* { return static_cast<void*>(dynamic_cast<T*>(&c)); });
+        }
+        // By index: a nested lookup may add an entry and move the list.
+        for (std::size_t i = 0; i < cache_[k].found.size(); ++i) {
+            const Cached found = cache_[k].found[i];
+            f(*static_cast<T*>(found.item), found.behaviour);
+        }
+    }
+    // The first T, from the same cache.
+    template <typename T>
+    T* GetComponentCached() const {
+        T* first = nullptr;
+        ForEachComponentCached<T>([&first](T& t, const Behaviour*) {
+            if (first == nullptr) first = &t;
+        });
+        return first;
+    }
     template <typename T, typename... Args>
     Handle<T> AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
@@ -106,6 +134,20 @@ private:
     void Attach(const std::shared_ptr<Component>& component);
     void DestroyComponent(Component& component);
 
+    template <typename T>
+    static constexpr char kCacheKey = 0;
+    struct Cached {
+        void* item;
+        const Behaviour* behaviour;
+    };
+    struct CacheEntry {
+        const void* key;
+        std::uint64_t version;
+        std::vector<Cached> found;
+    };
+    // The index of key's entry in cache_, refreshed with cast when stale.
+    std::size_t CachedComponents(const void* key, void* (*cast)(Component&)) const;
+
     Scene* scene_;
     std::vector<std::shared_ptr<Component>> components_;
     Transform* transform_;
@@ -114,6 +156,7 @@ private:
     bool dying_ = false;
     int layer_ = 0;
     std::string tag_ = "Untagged";
+    mutable std::vector<CacheEntry> cache_;
 };
 
 }  // namespace qor::engine

@@ -63,6 +63,14 @@ TEST_F(LayoutTest, LayoutPropertiesFollowPriorityThenSize) {
     EXPECT_EQ(LayoutUtility::GetFlexibleWidth(rect), 0);
     a->SetEnabled(false);
     EXPECT_EQ(LayoutUtility::GetPreferredWidth(rect), 50);
+    // Elements added or ended after earlier reads take part or drop out at once.
+    auto c = go->AddComponent<LayoutElement>();
+    c->SetPreferredWidth(70);
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(rect), 70);
+    EXPECT_EQ(LayoutUtility::GetSizes(rect, 0).preferred, 70);
+    engine::DestroyImmediate(c);
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(rect), 50);
+    EXPECT_EQ(LayoutUtility::GetSizes(rect, 0).preferred, 50);
     EXPECT_EQ(LayoutUtility::GetLayoutProperty(nullptr, &ILayoutElement::minWidth, 7), 0);
     EXPECT_THROW((void)AxisOf(engine::Vector2{}, 2), OutOfRangeError);
 }

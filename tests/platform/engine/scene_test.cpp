@@ -129,6 +129,52 @@ TEST(GameObjectTest, TypedComponents) {
     EXPECT_THROW(go->AddComponent<Marker>(), MissingObjectError);
 }
 
+// The cached lookup keeps its list only while no component anywhere changes:
+// it must see added components, drop ended ones, tell behaviours apart, and
+// survive a lookup of another type from inside its own walk.
+TEST(GameObjectTest, CachedLookupsFollowChanges) {
+    Fixture f;
+    Handle<GameObject> go = f.scene.CreateObject("go");
+    const auto markers = [&go] {
+        std::vector<const Component*> seen;
+        go->ForEachComponentCached<Component>([&](Component& c, const Behaviour* b) {
+            if (dynamic_cast<Marker*>(&c) != nullptr || b != nullptr) seen.push_back(&c);
+        });
+        return seen;
+    };
+    EXPECT_EQ(go->GetComponentCached<Marker>(), nullptr);
+    Handle<Marker> m = go->AddComponent<Marker>();
+    EXPECT_EQ(go->GetComponentCached<Marker>(), m.get());
+    Handle<Recorder> r = go->AddComponent<Recorder>(&f.log);
+    EXPECT_EQ(markers(), (std::vector<const Component*>{m.get(), r.get()}));
+    const Behaviour* seenBehaviour = nullptr;
+    go->ForEachComponentCached<Recorder>([&](Recorder&, const Behaviour* b) { seenBehaviour = b; });
+    EXPECT_EQ(seenBehaviour, r.get());
+
+    // Another object's change also refreshes the list.
+    Handle<GameObject> other = f.scene.CreateObject("other");
+    other->AddComponent<Marker>();
+    EXPECT_EQ(go->GetComponentCached<Marker>(), m.get());
+
+    Destroy(r);
+    f.Tick();
+    EXPECT_EQ(markers(), (std::vector<const Component*>{m.get()}));
+    go->RemoveComponent<Marker>();
+    EXPECT_EQ(go->GetComponentCached<Marker>(), nullptr);
+
+    go->AddComponent<Marker>();
+    go->AddComponent<Marker>();
+    int walked = 0;
+    go->ForEachComponentCached<Marker>([&](Marker&, const Behaviour*) {
+        ++walked;
+        // New entries for other types while the walk still reads its own.
+        EXPECT_NE(go->GetComponentCached<Transform>(), nullptr);
+        EXPECT_EQ(go->GetComponentCached<Camera>(), nullptr);
+        EXPECT_EQ(go->GetComponentCached<SubMarker>(), nullptr);
+    });
+    EXPECT_EQ(walked, 2);
+}
+
 // The lifecycle order is what behaviours rely on; each case is one story.
 TEST(BehaviourTest, LifecycleOrder) {
     struct Case {
