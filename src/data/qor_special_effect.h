@@ -1,6 +1,6 @@
 #pragma once
-// A template on the archetype only so that this header needs no audio
-// component; use the alias where that component is declared.
+// Templated so that naming the effect archetype here never needs the audio
+// object component complete; code uses the QorSpecialEffect alias.
 #include <string_view>
 #include <tuple>
 
