@@ -602,53 +602,43 @@ void Image::GenerateTiledSprite(VertexHelper& vh) {
         nTilesH = 0;
     }
 
+    // Tile k of an axis; the last one is cut at the end and its uv with it.
+    struct TileSpan {
+        float from, to, uvTo;
+    };
+    const auto span = [](std::int64_t k, float lo, float size, float hi, float uvLo, float uvHi) {
+        const float from = lo + static_cast<float>(k) * size;
+        float to = lo + static_cast<float>(k + 1) * size;
+        float uvTo = uvHi;
+        if (to > hi) {
+            uvTo = uvLo + (uvHi - uvLo) * (hi - from) / (to - from);
+            to = hi;
+        }
+        return TileSpan{from, to, uvTo};
+    };
+    const auto rowSpan = [&](std::int64_t j) { return span(j, yMin, tileHeight, yMax, uvMin.y, uvMax.y); };
+    const auto columnSpan = [&](std::int64_t i) { return span(i, xMin, tileWidth, xMax, uvMin.x, uvMax.x); };
+
     if (m_FillCenter) {
-        Vector2 clipped = uvMax;
         for (std::int64_t j = 0; j < nTilesH; ++j) {
-            const float y1 = yMin + static_cast<float>(j) * tileHeight;
-            float y2 = yMin + static_cast<float>(j + 1) * tileHeight;
-            clipped.y = uvMax.y;
-            if (y2 > yMax) {
-                clipped.y = uvMin.y + (uvMax.y - uvMin.y) * (yMax - y1) / (y2 - y1);
-                y2 = yMax;
-            }
-            clipped.x = uvMax.x;
+            const TileSpan y = rowSpan(j);
             for (std::int64_t i = 0; i < nTilesW; ++i) {
-                const float x1 = xMin + static_cast<float>(i) * tileWidth;
-                float x2 = xMin + static_cast<float>(i + 1) * tileWidth;
-                if (x2 > xMax) {
-                    clipped.x = uvMin.x + (uvMax.x - uvMin.x) * (xMax - x1) / (x2 - x1);
-                    x2 = xMax;
-                }
-                AddQuad(vh, at(x1, y1), at(x2, y2), color, uvMin, clipped);
+                const TileSpan x = columnSpan(i);
+                AddQuad(vh, at(x.from, y.from), at(x.to, y.to), color, uvMin, {x.uvTo, y.uvTo});
             }
         }
     }
     if (!bordered) return;
 
-    Vector2 clipped = uvMax;
     for (std::int64_t j = 0; j < nTilesH; ++j) {
-        const float y1 = yMin + static_cast<float>(j) * tileHeight;
-        float y2 = yMin + static_cast<float>(j + 1) * tileHeight;
-        clipped.y = uvMax.y;
-        if (y2 > yMax) {
-            clipped.y = uvMin.y + (uvMax.y - uvMin.y) * (yMax - y1) / (y2 - y1);
-            y2 = yMax;
-        }
-        AddQuad(vh, at(0.0f, y1), at(xMin, y2), color, {outer.x, uvMin.y}, {uvMin.x, clipped.y});
-        AddQuad(vh, at(xMax, y1), at(rect.width, y2), color, {uvMax.x, uvMin.y}, {outer.z, clipped.y});
+        const TileSpan y = rowSpan(j);
+        AddQuad(vh, at(0.0f, y.from), at(xMin, y.to), color, {outer.x, uvMin.y}, {uvMin.x, y.uvTo});
+        AddQuad(vh, at(xMax, y.from), at(rect.width, y.to), color, {uvMax.x, uvMin.y}, {outer.z, y.uvTo});
     }
-    clipped = uvMax;
     for (std::int64_t i = 0; i < nTilesW; ++i) {
-        const float x1 = xMin + static_cast<float>(i) * tileWidth;
-        float x2 = xMin + static_cast<float>(i + 1) * tileWidth;
-        clipped.x = uvMax.x;
-        if (x2 > xMax) {
-            clipped.x = uvMin.x + (uvMax.x - uvMin.x) * (xMax - x1) / (x2 - x1);
-            x2 = xMax;
-        }
-        AddQuad(vh, at(x1, 0.0f), at(x2, yMin), color, {uvMin.x, outer.y}, {clipped.x, uvMin.y});
-        AddQuad(vh, at(x1, yMax), at(x2, rect.height), color, {uvMin.x, uvMax.y}, {clipped.x, outer.w});
+        const TileSpan x = columnSpan(i);
+        AddQuad(vh, at(x.from, 0.0f), at(x.to, yMin), color, {uvMin.x, outer.y}, {x.uvTo, uvMin.y});
+        AddQuad(vh, at(x.from, yMax), at(x.to, rect.height), color, {uvMin.x, uvMax.y}, {x.uvTo, outer.w});
     }
     AddQuad(vh, at(0.0f, 0.0f), at(xMin, yMin), color, {outer.x, outer.y}, {uvMin.x, uvMin.y});
     AddQuad(vh, at(xMax, 0.0f), at(rect.width, yMin), color, {uvMax.x, outer.y}, {outer.z, uvMin.y});
