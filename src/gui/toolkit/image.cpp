@@ -810,6 +810,12 @@ void RawImage::SetTexture(const engine::Handle<engine::Texture2D>& value) {
     SetMaterialDirty();
 }
 
+void RawImage::SetRenderTexture(const engine::Handle<engine::RenderTexture>& value) {
+    if (m_RenderTexture == value) return;
+    m_RenderTexture = value;
+    SetMaterialDirty();
+}
+
 void RawImage::SetUVRect(const engine::Rect& value) {
     if (m_UVRect == value) return;
     m_UVRect = value;

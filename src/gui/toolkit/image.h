@@ -8,6 +8,7 @@
 #include "gui/toolkit/layout_interfaces.h"
 #include "gui/toolkit/maskable_graphic.h"
 #include "platform/engine/sprite_atlas_manager.h"
+#include "presentation/render/ui_texture_manager.h"
 
 namespace qor {
 
@@ -147,13 +148,18 @@ private:
     bool m_FlipVertical = false;
 };
 
-// Draws a texture, or the part of it a UV rectangle chooses.
-class RawImage : public MaskableGraphic {
+// Draws a texture, or the part of it a UV rectangle chooses; or shows the
+// interface texture the scene's cameras render into.
+class RawImage : public MaskableGraphic, public IUITextureImage {
 public:
     RawImage() { SetUseLegacyMeshGeneration(false); }
 
     const engine::Handle<engine::Texture2D>& texture() const { return m_Texture; }
     void SetTexture(const engine::Handle<engine::Texture2D>& value);
+    // None unless the interface texture manager set one.
+    const engine::Handle<engine::RenderTexture>& renderTexture() const { return m_RenderTexture; }
+    void SetRenderTexture(const engine::Handle<engine::RenderTexture>& value) override;
+    void SetImageColor(const engine::Color& value) override { SetColor(value); }
     const engine::Rect& uvRect() const { return m_UVRect; }
     void SetUVRect(const engine::Rect& value);
 
@@ -169,6 +175,7 @@ protected:
 
 private:
     engine::Handle<engine::Texture2D> m_Texture;
+    engine::Handle<engine::RenderTexture> m_RenderTexture;
     engine::Rect m_UVRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

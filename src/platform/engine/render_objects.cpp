@@ -90,6 +90,17 @@ void Mesh::RecalculateBounds() {
     bounds.extents = {(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f, (hi.z - lo.z) * 0.5f};
 }
 
+void RenderTexture::Create() {
+    created_ = true;
+    RenderLog::Add("create " + name() + " " + std::to_string(width) + "x" + std::to_string(height));
+}
+
+void RenderTexture::Release() {
+    if (!created_) return;
+    created_ = false;
+    RenderLog::Add("release " + name());
+}
+
 int Camera::targetPixelWidth() const {
     if (targetTexture) return targetTexture->width;
     return pixelWidth > 0 ? pixelWidth : Screen::width();

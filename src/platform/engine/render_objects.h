@@ -192,6 +192,19 @@ public:
     using Object::Object;
     int width = 0;
     int height = 0;
+    RenderTextureFormat format = RenderTextureFormat::Default;
+    // Bits of the depth buffer: 0, 16, 24 or 32.
+    int depth = 0;
+    // Allocates the memory at the current size; logged "create <name> <w>x<h>".
+    void Create();
+    // Frees the memory, keeping the settings; logged "release <name>" when created.
+    void Release();
+    // Drops the contents; recorded only.
+    void DiscardContents() {}
+    bool IsCreated() const { return created_; }
+
+private:
+    bool created_ = false;
 };
 
 class Sprite final : public Object {
@@ -264,6 +277,8 @@ public:
     Handle<RenderTexture> targetTexture;
     // Game unless an editor or reflection camera (render_pipeline.h's CameraType bits).
     int cameraType = 1;
+    // Width over height; 0 takes the pixel size's.
+    float aspect = 0.0f;
     bool allowHDR = true;
     bool allowMSAA = true;
     // Set in place of the matrices the transform and lens give (camera_matrices.h).

@@ -7,6 +7,7 @@
 #include "gui/toolkit/image.h"
 #include "gui/toolkit/layout_utility.h"
 #include "platform/engine/engine_log.h"
+#include "platform/engine/render_objects.h"
 #include "toolkit_fixture.h"
 
 namespace qor {
@@ -283,6 +284,22 @@ TEST_F(ImageTest, RawImageDrawsItsUvRectangle) {
     const engine::Mesh& m = go->GetComponent<engine::CanvasRenderer>()->mesh();
     ASSERT_EQ(m.vertices.size(), 4u);
     EXPECT_EQ(m.uvChannels[0][2], (engine::Vector4{1, 0.5f, 0, 0}));
+}
+
+// Catches the interface texture manager not finding the raw image on its object,
+// or the image keeping its tint.
+TEST_F(ImageTest, RawImageShowsTheInterfaceTexture) {
+    auto go = Object("ui texture", root);
+    go->SetActive(false);
+    auto raw = go->AddComponent<RawImage>();
+    raw->SetColor({0.5f, 0.5f, 0.5f, 0.5f});
+    auto manager = go->AddComponent<UITextureManager>();
+    manager->UICamera = Object("ui camera")->AddComponent<engine::Camera>();
+    manager->WorldUICamera = Object("world ui camera")->AddComponent<engine::Camera>();
+    manager->renderTexture = engine::Handle<engine::RenderTexture>::Make("assigned");
+    go->SetActive(true);
+    EXPECT_EQ(raw->renderTexture(), manager->renderTexture);
+    EXPECT_EQ(raw->color(), (engine::Color{1, 1, 1, 1}));
 }
 
 }  // namespace
