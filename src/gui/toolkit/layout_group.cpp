@@ -67,9 +67,12 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    return StartOffset(axis, requiredSpaceWithoutPadding, AxisOf(SizeOf(rectTransform()), axis));
+}
+
+float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding, float availableSpace) const {
     const float requiredSpace =
         requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
-    const float availableSpace = AxisOf(SizeOf(rectTransform()), axis);
     const float surplus = availableSpace - requiredSpace;
     return static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
@@ -147,18 +150,19 @@ void LayoutGroup::OnDisabled() {
     UIBehaviour::OnDisabled();
 }
 
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::ControlledSizes(
+    const LayoutUtility::Sizes& sizes, bool childForceExpand) {
+    ChildSizes c{sizes.min, sizes.preferred, sizes.flexible};
+    if (childForceExpand) c.flexible = std::max(c.flexible, 1.0f);
+    return c;
+}
+
 HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
     engine::RectTransform& child, int axis, bool controlSize, bool childForceExpand) const {
+    if (controlSize) return ControlledSizes(LayoutUtility::GetSizes(&child, axis), childForceExpand);
     ChildSizes c;
-    if (!controlSize) {
-        c.min = AxisOf(SizeOf(child), axis);
-        c.preferred = c.min;
-    } else {
-        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(&child, axis);
-        c.min = sizes.min;
-        c.preferred = sizes.preferred;
-        c.flexible = sizes.flexible;
-    }
+    c.min = AxisOf(SizeOf(child), axis);
+    c.preferred = c.min;
     if (childForceExpand) c.flexible = std::max(c.flexible, 1.0f);
     return c;
 }
@@ -183,9 +187,21 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float totalPreferred = combinedPadding;
     float totalFlexible = 0.0f;
     const bool alongOtherAxis = isVertical != (axis == 1);
+    KeptAxis* kept = Kept(axis);
+    if (kept != nullptr) {
+        kept->children.clear();
+        kept->round = controlSize ? LayoutRebuilder::layoutRound() : 0;
+    }
     for (const auto& handle : m_RectChildren) {
         engine::RectTransform& child = *handle;
-        const ChildSizes c = GetChildSizes(child, axis, controlSize, childForceExpandSize);
+        ChildSizes c;
+        if (controlSize && kept != nullptr) {
+            const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(&child, axis);
+            kept->children.push_back({&child, sizes});
+            c = ControlledSizes(sizes, childForceExpandSize);
+        } else {
+            c = GetChildSizes(child, axis, controlSize, childForceExpandSize);
+        }
         float min = c.min;
         float preferred = c.preferred;
         float flexible = c.flexible;
@@ -222,19 +238,28 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool alongOtherAxis = isVertical != (axis == 1);
     const float combinedPadding = static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
     const int count = static_cast<int>(m_RectChildren.size());
-    const auto childAt = [&](int k) -> engine::RectTransform& {
-        return *m_RectChildren[static_cast<std::size_t>(m_ReverseArrangement ? count - 1 - k : k)];
+    const KeptAxis* kept = Kept(axis);
+    const bool useKept = controlSize && kept != nullptr && kept->round != 0 &&
+                         kept->round == LayoutRebuilder::layoutRound() &&
+                         kept->children.size() == m_RectChildren.size();
+    const auto indexOf = [&](int k) { return static_cast<std::size_t>(m_ReverseArrangement ? count - 1 - k : k); };
+    const auto sizesOf = [&](engine::RectTransform& child, std::size_t i) {
+        if (useKept && kept->children[i].child == &child) {
+            return ControlledSizes(kept->children[i].sizes, childForceExpandSize);
+        }
+        return GetChildSizes(child, axis, controlSize, childForceExpandSize);
     };
 
     if (alongOtherAxis) {
         const float innerSize = size - combinedPadding;
         for (int k = 0; k < count; ++k) {
-            engine::RectTransform& child = childAt(k);
-            const ChildSizes c = GetChildSizes(child, axis, controlSize, childForceExpandSize);
+            const std::size_t i = indexOf(k);
+            engine::RectTransform& child = *m_RectChildren[i];
+            const ChildSizes c = sizesOf(child, i);
             const float scaleFactor = useScale ? AxisOf(child.transform().localScale(), axis) : 1.0f;
             const float upper = c.flexible > 0.0f ? size : c.preferred;
             const float requiredSpace = std::max(c.min, std::min(innerSize, upper));
-            const float startOffset = GetStartOffset(axis, requiredSpace * scaleFactor);
+            const float startOffset = StartOffset(axis, requiredSpace * scaleFactor, size);
             PlaceChild(child, axis, startOffset, requiredSpace, controlSize, alignmentOnAxis, scaleFactor);
         }
         return;
@@ -255,8 +280,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         minMaxLerp = Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     }
     for (int k = 0; k < count; ++k) {
-        engine::RectTransform& child = childAt(k);
-        const ChildSizes c = GetChildSizes(child, axis, controlSize, childForceExpandSize);
+        const std::size_t i = indexOf(k);
+        engine::RectTransform& child = *m_RectChildren[i];
+        const ChildSizes c = sizesOf(child, i);
         const float scaleFactor = useScale ? AxisOf(child.transform().localScale(), axis) : 1.0f;
         const float childSize = c.min + (c.preferred - c.min) * minMaxLerp + c.flexible * itemFlexibleMultiplier;
         PlaceChild(child, axis, pos, childSize, controlSize, alignmentOnAxis, scaleFactor);

@@ -2,10 +2,12 @@
 // Layout groups arrange the children of their element: in a row, in a column,
 // or in a grid of cells. Children that ignore layout or are inactive are left
 // alone; the group drives the anchors, positions and sizes it sets.
+#include <cstdint>
 #include <vector>
 
 #include "gui/toolkit/font_data.h"
 #include "gui/toolkit/layout_interfaces.h"
+#include "gui/toolkit/layout_utility.h"
 #include "gui/toolkit/ui_behaviour.h"
 #include "platform/engine/driven_properties.h"
 
@@ -53,6 +55,8 @@ protected:
     float GetTotalPreferredSize(int axis) const;
     float GetTotalFlexibleSize(int axis) const;
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // GetStartOffset with the own size on the axis already read.
+    float StartOffset(int axis, float requiredSpaceWithoutPadding, float availableSpace) const;
     float GetAlignmentOnAxis(int axis) const;
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     void SetChildAlongAxis(engine::RectTransform& rect, int axis, float pos) {
@@ -116,6 +120,7 @@ private:
         float flexible = 0.0f;
     };
     ChildSizes GetChildSizes(engine::RectTransform& child, int axis, bool controlSize, bool childForceExpand) const;
+    static ChildSizes ControlledSizes(const LayoutUtility::Sizes& sizes, bool childForceExpand);
     void PlaceChild(engine::RectTransform& child, int axis, float pos, float space, bool controlSize,
                     float alignmentOnAxis, float scaleFactor);
 
@@ -127,6 +132,20 @@ private:
     bool m_ChildScaleWidth = false;
     bool m_ChildScaleHeight = false;
     bool m_ReverseArrangement = false;
+
+    // The controlled children's sizes on an axis as its calculation read them,
+    // so the control pass of the same layout round need not ask the elements again.
+    struct KeptSizes {
+        const engine::RectTransform* child;
+        LayoutUtility::Sizes sizes;
+    };
+    struct KeptAxis {
+        std::uint64_t round = 0;
+        std::vector<KeptSizes> children;
+    };
+    // Null for an axis other than 0 and 1.
+    KeptAxis* Kept(int axis) { return axis == 0 || axis == 1 ? &kept_[axis] : nullptr; }
+    KeptAxis kept_[2];
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

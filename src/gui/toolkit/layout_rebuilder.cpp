@@ -74,6 +74,21 @@ void PerformLayoutControl(engine::RectTransform& rect, ControllerAction action) 
     }
 }
 
+std::uint64_t s_RoundCount = 0;
+std::uint64_t s_Round = 0;
+
+// A rebuild's round; the enclosing one, if any, gets a fresh round after it.
+class RoundScope {
+public:
+    RoundScope() : outer_(s_Round) { s_Round = ++s_RoundCount; }
+    ~RoundScope() { s_Round = outer_ != 0 ? ++s_RoundCount : 0; }
+    RoundScope(const RoundScope&) = delete;
+    RoundScope& operator=(const RoundScope&) = delete;
+
+private:
+    std::uint64_t outer_;
+};
+
 bool ValidLayoutGroup(const engine::RectTransform& parent) { return HasActive<ILayoutGroup>(parent.gameObject()); }
 
 }  // namespace
@@ -95,9 +110,12 @@ std::string LayoutRebuilder::ElementName() const {
 
 int LayoutRebuilder::queuedCount() { return static_cast<int>(QueuedRoots().size()); }
 
+std::uint64_t LayoutRebuilder::layoutRound() { return s_Round; }
+
 void LayoutRebuilder::Rebuild(CanvasUpdate executing) {
     if (executing != CanvasUpdate::Layout || !m_ToRebuild) return;
     engine::RectTransform& root = *m_ToRebuild;
+    const RoundScope round;
     PerformLayoutCalculation(root, &ILayoutElement::CalculateLayoutInputHorizontal);
     PerformLayoutControl(root, &ILayoutController::SetLayoutHorizontal);
     PerformLayoutCalculation(root, &ILayoutElement::CalculateLayoutInputVertical);

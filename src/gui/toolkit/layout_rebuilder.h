@@ -29,6 +29,10 @@ public:
     engine::RectTransform* root() const { return m_ToRebuild.get(); }
     // Roots queued for the next canvas update, for inspection.
     static int queuedCount();
+    // Nonzero while a rebuild runs its passes, and different for every rebuild
+    // and after a nested one returns: values a calculation pass keeps for the
+    // control pass are good only while it is unchanged.
+    static std::uint64_t layoutRound();
 
     void Initialize(engine::RectTransform& controller);
     void Clear();

@@ -193,6 +193,53 @@ TEST_F(LayoutTest, MarksQueueTheOutermostRootOnce) {
     EXPECT_EQ(group->tracker().entries().size(), 2u);  // one per axis
 }
 
+// Runs a layout of its own in the middle of the vertical control pass, and
+// changes an element while it does.
+class NestingController : public UIBehaviour, public ILayoutController {
+public:
+    engine::RectTransform* other = nullptr;
+    engine::Handle<LayoutElement> changed;
+    void SetLayoutHorizontal() override {}
+    void SetLayoutVertical() override {
+        if (!changed) return;
+        changed->SetPreferredHeight(30);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*other);
+    }
+};
+
+// Catches the children's sizes that a group keeps from its calculation for
+// its control pass being used where an element may have changed since: a
+// control pass run outside a rebuild, or one after a nested rebuild.
+TEST_F(LayoutTest, ControlPassesReadChangedElements) {
+    auto groupObject = Sized("group", root, 100, 200);
+    auto group = groupObject->AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    auto first = Element(groupObject, 20, 10);
+    auto second = Element(groupObject, 20, 10);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    ASSERT_EQ(Placed(*first).height, 10);
+    first->SetPreferredHeight(25);
+    group->SetLayoutVertical();
+    EXPECT_EQ(Placed(*first).height, 25);
+    group->CalculateLayoutInputVertical();
+    first->SetPreferredHeight(15);
+    group->SetLayoutVertical();
+    EXPECT_EQ(Placed(*first).height, 15);
+
+    // The controller's object comes first, so its change lands between the
+    // group's calculation and its control pass.
+    auto outer = Sized("outer", root, 100, 400);
+    outer->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+    auto nesting = Sized("nesting", outer, 100, 100)->AddComponent<NestingController>();
+    groupObject->transform().SetParent(&outer->transform(), false);
+    auto plain = Sized("plain", root, 50, 50);
+    plain->AddComponent<VerticalLayoutGroup>();
+    nesting->other = &Rect(plain);
+    nesting->changed = second;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(outer));
+    EXPECT_EQ(Placed(*second).height, 30);
+}
+
 // A scroll view that records its layout passes.
 class CountingScrollView : public UIBehaviour, public ILayoutGroup, public IScrollRectLayout {
 public:
