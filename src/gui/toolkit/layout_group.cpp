@@ -40,7 +40,17 @@ engine::RectTransform& LayoutGroup::rectTransform() const {
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
-    m_RectChildren.clear();
+    // Refilled in place: a child already at its place keeps its handle, which
+    // spares a reference count change per child and rebuild.
+    std::size_t count = 0;
+    const auto take = [&](engine::RectTransform& rect) {
+        if (count == m_RectChildren.size()) {
+            m_RectChildren.push_back(engine::Handle<engine::RectTransform>::Of(rect));
+        } else if (m_RectChildren[count].get() != &rect) {
+            m_RectChildren[count] = engine::Handle<engine::RectTransform>::Of(rect);
+        }
+        ++count;
+    };
     const auto& children = rectTransform().transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         const engine::GameObject& child = children[i]->gameObject();
@@ -52,8 +62,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
             hasIgnorer = true;
             takesPart = takesPart || !ignorer.ignoreLayout();
         });
-        if (!hasIgnorer || takesPart) m_RectChildren.push_back(engine::Handle<engine::RectTransform>::Of(*rect));
+        if (!hasIgnorer || takesPart) take(*rect);
     }
+    m_RectChildren.resize(count);
     m_Tracker.Clear();
 }
 

@@ -35,38 +35,39 @@ bool HasAny(const engine::GameObject& go) {
     return go.GetComponentCached<T>() != nullptr;
 }
 
-using ElementAction = void (ILayoutElement::*)();
-using ControllerAction = void (ILayoutController::*)();
-
-void PerformLayoutCalculation(engine::RectTransform& rect, ElementAction action) {
+// The actions are lambdas rather than member pointers, so each pass's calls
+// are plain virtual calls.
+template <typename Action>
+void PerformLayoutCalculation(engine::RectTransform& rect, const Action& action) {
     const engine::GameObject& go = rect.gameObject();
     if (!HasActive<ILayoutElement>(go) && !HasAny<ILayoutGroup>(go)) return;
-    const auto& children = rect.transform().children();
+    const auto& children = go.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutCalculation(*child, action);
         }
     }
-    go.ForEachComponentCached<ILayoutElement>([action](ILayoutElement& e, const engine::Behaviour* b) {
-        if (IsActive(b)) (e.*action)();
+    go.ForEachComponentCached<ILayoutElement>([&action](ILayoutElement& e, const engine::Behaviour* b) {
+        if (IsActive(b)) action(e);
     });
 }
 
-void PerformLayoutControl(engine::RectTransform& rect, ControllerAction action) {
+template <typename Action>
+void PerformLayoutControl(engine::RectTransform& rect, const Action& action) {
     const engine::GameObject& go = rect.gameObject();
     if (!HasActive<ILayoutController>(go)) return;
-    go.ForEachComponentCached<ILayoutSelfController>([action](ILayoutSelfController& e, const engine::Behaviour* b) {
-        if (IsActive(b)) (e.*action)();
+    go.ForEachComponentCached<ILayoutSelfController>([&action](ILayoutSelfController& e, const engine::Behaviour* b) {
+        if (IsActive(b)) action(e);
     });
-    go.ForEachComponentCached<ILayoutController>([action, &rect](ILayoutController& e, const engine::Behaviour* b) {
+    go.ForEachComponentCached<ILayoutController>([&action, &rect](ILayoutController& e, const engine::Behaviour* b) {
         if (!IsActive(b) || dynamic_cast<ILayoutSelfController*>(&e) != nullptr) return;
         if (auto* scroll = dynamic_cast<IScrollRectLayout*>(&e);
             scroll != nullptr && scroll->layoutContent() == &rect) {
             return;
         }
-        (e.*action)();
+        action(e);
     });
-    const auto& children = rect.transform().children();
+    const auto& children = go.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutControl(*child, action);
@@ -116,10 +117,10 @@ void LayoutRebuilder::Rebuild(CanvasUpdate executing) {
     if (executing != CanvasUpdate::Layout || !m_ToRebuild) return;
     engine::RectTransform& root = *m_ToRebuild;
     const RoundScope round;
-    PerformLayoutCalculation(root, &ILayoutElement::CalculateLayoutInputHorizontal);
-    PerformLayoutControl(root, &ILayoutController::SetLayoutHorizontal);
-    PerformLayoutCalculation(root, &ILayoutElement::CalculateLayoutInputVertical);
-    PerformLayoutControl(root, &ILayoutController::SetLayoutVertical);
+    PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
 }
 
 void LayoutRebuilder::LayoutComplete() {

@@ -8,31 +8,21 @@
 
 namespace qor {
 
-float& AxisOf(engine::Vector2& v, int axis) {
-    if (axis == 0) return v.x;
-    if (axis == 1) return v.y;
-    throw OutOfRangeError("Invalid Vector2 index!");
-}
-
-float AxisOf(const engine::Vector2& v, int axis) { return AxisOf(const_cast<engine::Vector2&>(v), axis); }
-
-float AxisOf(const engine::Vector3& v, int axis) {
-    if (axis == 0) return v.x;
-    if (axis == 1) return v.y;
-    if (axis == 2) return v.z;
-    throw OutOfRangeError("Invalid Vector3 index!");
-}
+void detail::ThrowVector2Index() { throw OutOfRangeError("Invalid Vector2 index!"); }
+void detail::ThrowVector3Index() { throw OutOfRangeError("Invalid Vector3 index!"); }
 
 namespace {
 
-// One property's pick over a rectangle's elements.
+// One property's pick over a rectangle's elements; get reads the property
+// only when the priority can still win.
 struct Pick {
     float value;
     int maxPriority = INT_MIN;
 
-    void Offer(ILayoutElement& e, LayoutUtility::Property property, int priority) {
+    template <typename Get>
+    void Offer(int priority, Get&& get) {
         if (priority < maxPriority) return;
-        const float prop = (e.*property)();
+        const float prop = get();
         if (prop < 0.0f) return;
         if (priority > maxPriority) {
             value = prop;
@@ -50,28 +40,41 @@ void ForEachActiveElement(const engine::RectTransform& rect, F&& f) {
     });
 }
 
+// The getters named directly rather than through member pointers: the
+// layout passes ask every child of a group on both axes.
+template <bool Horizontal>
+LayoutUtility::Sizes SizesOnAxis(const engine::RectTransform& rect) {
+    Pick min{0.0f};
+    Pick preferred{0.0f};
+    Pick flexible{0.0f};
+    ForEachActiveElement(rect, [&](ILayoutElement& e) {
+        const int priority = e.layoutPriority();
+        if constexpr (Horizontal) {
+            min.Offer(priority, [&] { return e.minWidth(); });
+            preferred.Offer(priority, [&] { return e.preferredWidth(); });
+            flexible.Offer(priority, [&] { return e.flexibleWidth(); });
+        } else {
+            min.Offer(priority, [&] { return e.minHeight(); });
+            preferred.Offer(priority, [&] { return e.preferredHeight(); });
+            flexible.Offer(priority, [&] { return e.flexibleHeight(); });
+        }
+    });
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
 }  // namespace
 
 float LayoutUtility::GetLayoutProperty(const engine::RectTransform* rect, Property property, float defaultValue) {
     if (rect == nullptr) return 0.0f;
     Pick pick{defaultValue};
-    ForEachActiveElement(*rect, [&](ILayoutElement& e) { pick.Offer(e, property, e.layoutPriority()); });
+    ForEachActiveElement(*rect,
+                         [&](ILayoutElement& e) { pick.Offer(e.layoutPriority(), [&] { return (e.*property)(); }); });
     return pick.value;
 }
 
 LayoutUtility::Sizes LayoutUtility::GetSizes(const engine::RectTransform* rect, int axis) {
     if (rect == nullptr) return {};
-    const bool horizontal = axis == 0;
-    Pick min{0.0f};
-    Pick preferred{0.0f};
-    Pick flexible{0.0f};
-    ForEachActiveElement(*rect, [&](ILayoutElement& e) {
-        const int priority = e.layoutPriority();
-        min.Offer(e, horizontal ? &ILayoutElement::minWidth : &ILayoutElement::minHeight, priority);
-        preferred.Offer(e, horizontal ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight, priority);
-        flexible.Offer(e, horizontal ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight, priority);
-    });
-    return {min.value, std::max(min.value, preferred.value), flexible.value};
+    return axis == 0 ? SizesOnAxis<true>(*rect) : SizesOnAxis<false>(*rect);
 }
 
 float LayoutUtility::GetMinWidth(const engine::RectTransform* rect) {

@@ -29,9 +29,24 @@ struct Sizes {
 Sizes GetSizes(const engine::RectTransform* rect, int axis);
 }  // namespace LayoutUtility
 
+namespace detail {
+[[noreturn]] void ThrowVector2Index();
+[[noreturn]] void ThrowVector3Index();
+}  // namespace detail
+
 // Component `axis` of a 2-D vector; other axes throw OutOfRangeError("Invalid Vector2 index!").
-float& AxisOf(engine::Vector2& v, int axis);
-float AxisOf(const engine::Vector2& v, int axis);
-float AxisOf(const engine::Vector3& v, int axis);
+// Inline: the layout passes use them for every child.
+inline float& AxisOf(engine::Vector2& v, int axis) {
+    if (axis == 0) return v.x;
+    if (axis == 1) return v.y;
+    detail::ThrowVector2Index();
+}
+inline float AxisOf(const engine::Vector2& v, int axis) { return AxisOf(const_cast<engine::Vector2&>(v), axis); }
+inline float AxisOf(const engine::Vector3& v, int axis) {
+    if (axis == 0) return v.x;
+    if (axis == 1) return v.y;
+    if (axis == 2) return v.z;
+    detail::ThrowVector3Index();
+}
 
 }  // namespace qor
