@@ -1,5 +1,6 @@
 #include "gui/toolkit/layout_rebuilder.h"
 
+#include <array>
 #include <unordered_set>
 
 #include "gui/toolkit/object_pool.h"
@@ -40,16 +41,41 @@ bool HasAny(const engine::GameObject& go) {
 template <typename Action>
 void PerformLayoutCalculation(engine::RectTransform& rect, const Action& action) {
     const engine::GameObject& go = rect.gameObject();
-    if (!HasActive<ILayoutElement>(go) && !HasAny<ILayoutGroup>(go)) return;
+    // The elements are found once, before the children: they stay valid while
+    // no component anywhere changes, else they are looked up again.
+    struct Found {
+        ILayoutElement* element;
+        const engine::Behaviour* behaviour;
+    };
+    std::array<Found, 4> found;
+    std::size_t count = 0;
+    bool more = false;
+    bool anyActive = false;
+    go.ForEachComponentCached<ILayoutElement>([&](ILayoutElement& e, const engine::Behaviour* b) {
+        anyActive = anyActive || IsActive(b);
+        if (count < found.size()) {
+            found[count++] = {&e, b};
+        } else {
+            more = true;
+        }
+    });
+    if (!anyActive && !HasAny<ILayoutGroup>(go)) return;
+    const std::uint64_t version = engine::Object::componentsVersion();
     const auto& children = go.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutCalculation(*child, action);
         }
     }
-    go.ForEachComponentCached<ILayoutElement>([&action](ILayoutElement& e, const engine::Behaviour* b) {
-        if (IsActive(b)) action(e);
-    });
+    if (more || version != engine::Object::componentsVersion()) {
+        go.ForEachComponentCached<ILayoutElement>([&action](ILayoutElement& e, const engine::Behaviour* b) {
+            if (IsActive(b)) action(e);
+        });
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (IsActive(found[i].behaviour)) action(*found[i].element);
+    }
 }
 
 template <typename Action>

@@ -1,6 +1,8 @@
 #pragma once
 // The record of which rectangle properties a layout component drives, so the
 // editor would show them read-only. Headless it only records.
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "platform/engine/object.h"
@@ -34,15 +36,33 @@ public:
         Handle<RectTransform> rect;
         DrivenTransformProperties properties = DrivenTransformProperties::None;
     };
-    // Keeps its room, so a layout pass that clears and adds allocates nothing once warm.
+    // Keeps its room, so a layout pass that clears and adds allocates nothing
+    // once warm; an entry whose rectangle is added again at the same place
+    // keeps its handle, which spares a reference count change per rectangle.
     void Add(const Object* driver, RectTransform& rect, DrivenTransformProperties properties) {
-        entries_.push_back({driver, Handle<RectTransform>::Of(rect), properties});
+        if (count_ == entries_.size()) {
+            entries_.push_back({driver, Handle<RectTransform>::Of(rect), properties});
+        } else {
+            Entry& e = entries_[count_];
+            if (e.rect.get() != &rect) e.rect = Handle<RectTransform>::Of(rect);
+            e.driver = driver;
+            e.properties = properties;
+        }
+        ++count_;
     }
-    void Clear() { entries_.clear(); }
-    const std::vector<Entry>& entries() const { return entries_; }
+    // Spare entries keep only rectangles that are still alive.
+    void Clear() {
+        for (Entry& e : entries_) {
+            if (!e.rect) e.rect = nullptr;
+        }
+        count_ = 0;
+    }
+    // Valid until the next Add or Clear.
+    std::span<const Entry> entries() const { return {entries_.data(), count_}; }
 
 private:
     std::vector<Entry> entries_;
+    std::size_t count_ = 0;
 };
 
 }  // namespace qor::engine

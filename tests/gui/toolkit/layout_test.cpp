@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/errors/errors.h"
 #include "gui/toolkit/layout_element.h"
 #include "gui/toolkit/layout_group.h"
@@ -238,6 +240,73 @@ TEST_F(LayoutTest, ControlPassesReadChangedElements) {
     nesting->changed = second;
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(outer));
     EXPECT_EQ(Placed(*second).height, 30);
+}
+
+// Catches a group's children or its driven-properties record keeping a child
+// that left or a place that moved when they are refilled in place.
+TEST_F(LayoutTest, RefilledChildrenFollowTheTree) {
+    auto groupObject = Sized("group", root, 100, 200);
+    auto group = groupObject->AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    std::vector<engine::Handle<LayoutElement>> children;
+    for (int i = 0; i < 3; ++i) children.push_back(Element(groupObject, 20, 10, "c" + std::to_string(i)));
+    const auto rectOf = [](const engine::Handle<LayoutElement>& e) {
+        return e->gameObject().GetComponent<engine::RectTransform>().get();
+    };
+    const auto expectOrder = [&](const std::vector<int>& order) {
+        ASSERT_EQ(group->rectChildren().size(), order.size());
+        const auto entries = group->tracker().entries();
+        ASSERT_EQ(entries.size(), 2 * order.size());  // one per child and axis
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            engine::RectTransform* expected = rectOf(children[static_cast<std::size_t>(order[i])]);
+            EXPECT_EQ(group->rectChildren()[i].get(), expected) << i;
+            EXPECT_EQ(entries[i].rect.get(), expected) << i;
+            EXPECT_EQ(entries[order.size() + i].rect.get(), expected) << i;
+        }
+    };
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    expectOrder({0, 1, 2});
+    children[2]->transform().SetAsFirstSibling();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    expectOrder({2, 0, 1});
+    engine::DestroyImmediate(children[0]->gameObject().handle());
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    expectOrder({2, 1});
+    children[1]->SetIgnoreLayout(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    expectOrder({2});
+    EXPECT_EQ(Placed(*children[2]), (engine::Rect{-50, 90, 100, 10}));
+}
+
+// A layout element that counts its calculations and may run a step in them.
+class CountingElement : public UIBehaviour, public PreferredSizeLayoutElement {
+public:
+    int calculations = 0;
+    std::function<void()> onCalculate;
+    void CalculateLayoutInputHorizontal() override {
+        ++calculations;
+        if (onCalculate) onCalculate();
+    }
+    float preferredWidth() override { return 10.0f; }
+    float preferredHeight() override { return 10.0f; }
+};
+
+// Catches a calculation pass calling an element that a child's calculation
+// destroyed, or missing one it added, since the elements were first found.
+TEST_F(LayoutTest, CalculationFollowsComponentsChangedByChildren) {
+    auto groupObject = Sized("group", root, 100, 200);
+    groupObject->AddComponent<VerticalLayoutGroup>();
+    auto doomed = groupObject->AddComponent<CountingElement>();
+    auto child = Object("child", groupObject)->AddComponent<CountingElement>();
+    engine::Handle<CountingElement> added;
+    child->onCalculate = [&] {
+        engine::DestroyImmediate(doomed);
+        if (!added) added = groupObject->AddComponent<CountingElement>();
+    };
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(child->calculations, 1);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->calculations, 1);
 }
 
 // A scroll view that records its layout passes.
