@@ -223,9 +223,10 @@ void Graphic::DoMeshGeneration() {
         vh.Clear();
     }
     ModifyMesh(vh);
-    engine::Mesh& mesh = workerMesh();
-    vh.FillMesh(mesh);
-    canvasRenderer().SetMesh(mesh);
+    // Filled straight from the helper, no copy through the worker mesh. Too
+    // many vertices fail on the worker mesh, so the renderer keeps its last mesh.
+    if (vh.currentVertCount() >= VertexHelper::kMaxVertices) vh.FillMesh(workerMesh());
+    canvasRenderer().WriteMesh([&vh](engine::Mesh& mesh) { vh.FillMesh(mesh); });
 }
 
 void Graphic::DoLegacyMeshGeneration() {
@@ -237,7 +238,7 @@ void Graphic::DoLegacyMeshGeneration() {
         mesh.Clear();
     }
     ModifyMesh(mesh);
-    canvasRenderer().SetMesh(mesh);
+    canvasRenderer().TakeMesh(mesh);
 }
 
 void Graphic::OnPopulateMesh(engine::Mesh& mesh) {
@@ -254,12 +255,16 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
     const float x1 = r.xMin + r.width;
     const float y1 = r.yMin + r.height;
     vh.Clear();
-    vh.AddVert({x0, y0, 0}, c, {0, 0, 0, 0});
-    vh.AddVert({x0, y1, 0}, c, {0, 1, 0, 0});
-    vh.AddVert({x1, y1, 0}, c, {1, 1, 0, 0});
-    vh.AddVert({x1, y0, 0}, c, {1, 0, 0, 0});
-    vh.AddTriangle(0, 1, 2);
-    vh.AddTriangle(2, 3, 0);
+    UIVertex quad[4];
+    const engine::Vector3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+    const engine::Vector4 uvs[4] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = corners[i];
+        quad[i].color = c;
+        quad[i].uv0 = uvs[i];
+    }
+    // Triangles (0, 1, 2) and (2, 3, 0) of the emptied helper.
+    vh.AddUIVertexQuad(quad);
 }
 
 engine::Rect Graphic::GetPixelAdjustedRect() {

@@ -9,8 +9,12 @@
 namespace qor {
 
 engine::Color32 ToColor32(const engine::Color& c) {
+    // lround of the clamped, scaled channel: for 0..255 adding a half in double
+    // is exact, so truncating rounds halves away from zero alike. NaN gives 0.
     const auto byte = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        const float clamped = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+        const float scaled = clamped * 255.0f;
+        return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
@@ -32,8 +36,7 @@ VertexHelper::VertexHelper(const engine::Mesh& mesh) {
     m_Tangents->resize(n, s_DefaultTangent);
 }
 
-void VertexHelper::InitializeListIfRequired() {
-    if (m_ListsInitalized) return;
+void VertexHelper::TakeLists() {
     m_Positions = ListPool<engine::Vector3>::Get();
     m_Colors = ListPool<engine::Color32>::Get();
     m_Uv0S = ListPool<engine::Vector4>::Get();
@@ -79,32 +82,25 @@ void VertexHelper::Clear() {
     m_Indices->clear();
 }
 
-void VertexHelper::AddVert(const engine::Vector3& position, engine::Color32 color, const engine::Vector4& uv0,
-                           const engine::Vector4& uv1, const engine::Vector4& uv2, const engine::Vector4& uv3,
-                           const engine::Vector3& normal, const engine::Vector4& tangent) {
-    InitializeListIfRequired();
-    m_Positions->push_back(position);
-    m_Colors->push_back(color);
-    m_Uv0S->push_back(uv0);
-    m_Uv1S->push_back(uv1);
-    m_Uv2S->push_back(uv2);
-    m_Uv3S->push_back(uv3);
-    m_Normals->push_back(normal);
-    m_Tangents->push_back(tangent);
-}
-
-void VertexHelper::AddTriangle(int idx0, int idx1, int idx2) {
-    InitializeListIfRequired();
-    m_Indices->push_back(idx0);
-    m_Indices->push_back(idx1);
-    m_Indices->push_back(idx2);
-}
-
 void VertexHelper::AddUIVertexQuad(const UIVertex verts[4]) {
+    InitializeListIfRequired();
     const int start = currentVertCount();
-    for (int i = 0; i < 4; ++i) AddVert(verts[i]);
-    AddTriangle(start, start + 1, start + 2);
-    AddTriangle(start + 2, start + 3, start);
+    // Each stream grows once, not once per vertex: most graphics are quads.
+    const auto append = [verts](auto& list, auto UIVertex::*field) {
+        const std::size_t n = list.size();
+        list.resize(n + 4);
+        for (std::size_t i = 0; i < 4; ++i) list[n + i] = verts[i].*field;
+    };
+    append(*m_Positions, &UIVertex::position);
+    append(*m_Colors, &UIVertex::color);
+    append(*m_Uv0S, &UIVertex::uv0);
+    append(*m_Uv1S, &UIVertex::uv1);
+    append(*m_Uv2S, &UIVertex::uv2);
+    append(*m_Uv3S, &UIVertex::uv3);
+    append(*m_Normals, &UIVertex::normal);
+    append(*m_Tangents, &UIVertex::tangent);
+    const int indices[6] = {start, start + 1, start + 2, start + 2, start + 3, start};
+    m_Indices->insert(m_Indices->end(), indices, indices + 6);
 }
 
 void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& verts, const std::vector<int>& indices) {

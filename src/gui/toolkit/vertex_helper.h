@@ -43,9 +43,20 @@ public:
     int currentVertCount() const { return m_Positions != nullptr ? static_cast<int>(m_Positions->size()) : 0; }
     int currentIndexCount() const { return m_Indices != nullptr ? static_cast<int>(m_Indices->size()) : 0; }
 
+    // Inline: every graphic's rebuild adds its vertices one by one.
     void AddVert(const engine::Vector3& position, engine::Color32 color, const engine::Vector4& uv0,
                  const engine::Vector4& uv1, const engine::Vector4& uv2, const engine::Vector4& uv3,
-                 const engine::Vector3& normal, const engine::Vector4& tangent);
+                 const engine::Vector3& normal, const engine::Vector4& tangent) {
+        InitializeListIfRequired();
+        m_Positions->push_back(position);
+        m_Colors->push_back(color);
+        m_Uv0S->push_back(uv0);
+        m_Uv1S->push_back(uv1);
+        m_Uv2S->push_back(uv2);
+        m_Uv3S->push_back(uv3);
+        m_Normals->push_back(normal);
+        m_Tangents->push_back(tangent);
+    }
     void AddVert(const engine::Vector3& position, engine::Color32 color, const engine::Vector4& uv0,
                  const engine::Vector4& uv1, const engine::Vector3& normal, const engine::Vector4& tangent) {
         AddVert(position, color, uv0, uv1, {}, {}, normal, tangent);
@@ -54,7 +65,12 @@ public:
         AddVert(position, color, uv0, {}, s_DefaultNormal, s_DefaultTangent);
     }
     void AddVert(const UIVertex& v) { AddVert(v.position, v.color, v.uv0, v.uv1, v.uv2, v.uv3, v.normal, v.tangent); }
-    void AddTriangle(int idx0, int idx1, int idx2);
+    void AddTriangle(int idx0, int idx1, int idx2) {
+        InitializeListIfRequired();
+        m_Indices->push_back(idx0);
+        m_Indices->push_back(idx1);
+        m_Indices->push_back(idx2);
+    }
     void AddUIVertexQuad(const UIVertex verts[4]);
     void AddUIVertexStream(const std::vector<UIVertex>& verts, const std::vector<int>& indices);
     // Three vertices per triangle.
@@ -68,7 +84,10 @@ public:
     void FillMesh(engine::Mesh& mesh) const;
 
 private:
-    void InitializeListIfRequired();
+    void InitializeListIfRequired() {
+        if (!m_ListsInitalized) TakeLists();
+    }
+    void TakeLists();
 
     std::vector<engine::Vector3>* m_Positions = nullptr;
     std::vector<engine::Color32>* m_Colors = nullptr;

@@ -217,6 +217,25 @@ void CanvasRenderer::SetMesh(const Mesh& mesh) {
     ++meshUpdates_;
 }
 
+void CanvasRenderer::TakeMesh(Mesh& from) {
+    const auto take = [](auto& to, auto& source) {
+        if (to.capacity() == source.capacity()) {
+            to.swap(source);
+        } else {
+            to.assign(source.begin(), source.end());
+        }
+    };
+    take(mesh_.vertices, from.vertices);
+    take(mesh_.colors32, from.colors32);
+    for (int i = 0; i < 4; ++i) take(mesh_.uvChannels[i], from.uvChannels[i]);
+    take(mesh_.normals, from.normals);
+    take(mesh_.tangents, from.tangents);
+    take(mesh_.triangles, from.triangles);
+    mesh_.bounds = from.bounds;
+    mesh_.CopyRawBuffers(from);
+    ++meshUpdates_;
+}
+
 void CanvasRenderer::SetMaterial(const Handle<Material>& material, int index) {
     if (index < 0) return;
     if (static_cast<std::size_t>(index) >= materials_.size()) materials_.resize(static_cast<std::size_t>(index) + 1);

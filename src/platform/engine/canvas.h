@@ -103,6 +103,17 @@ public:
 
     // Copies the streams (keeping this renderer's capacity); how often a mesh was set.
     void SetMesh(const Mesh& mesh);
+    // SetMesh for a scratch mesh the caller fills anew each time: a stream with
+    // the same room on both sides is exchanged, not copied, so no room moves
+    // between meshes; `from` keeps unspecified contents.
+    void TakeMesh(Mesh& from);
+    // SetMesh without the copy: `write` fills the mesh in place (the streams keep
+    // their capacity) and it counts as set once `write` returns.
+    template <typename Write>
+    void WriteMesh(Write&& write) {
+        write(mesh_);
+        ++meshUpdates_;
+    }
     const Mesh& mesh() const { return mesh_; }
     int meshUpdates() const { return meshUpdates_; }
     int materialCount() const { return static_cast<int>(materials_.size()); }

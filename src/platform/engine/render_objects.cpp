@@ -194,6 +194,12 @@ const std::byte* Mesh::VertexAt(int index, std::size_t size) const {
 }
 
 void Mesh::CopyRawBuffers(const Mesh& from) {
+    // Interface meshes have none: skip the copies every rebuild would make.
+    const auto empty = [](const Mesh& m) {
+        return m.vertexCount_ == 0 && m.stride_ == 0 && m.layout_.empty() && m.vertexBytes_.empty() &&
+               m.indexFormat_ == IndexFormat::UInt16 && m.indices_.empty() && m.subMeshes_.empty();
+    };
+    if (empty(from) && empty(*this)) return;
     vertexCount_ = from.vertexCount_;
     stride_ = from.stride_;
     layout_.assign(from.layout_.begin(), from.layout_.end());

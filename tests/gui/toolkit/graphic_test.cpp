@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -30,6 +32,16 @@ protected:
 
 private:
     int n_;
+};
+
+// Two quads on the legacy mesh path, the second beside the first.
+class TwoQuads : public Graphic {
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override {
+        Graphic::OnPopulateMesh(vh);
+        for (int i = 0; i < 4; ++i) vh.AddVert({100.0f + static_cast<float>(i), 0, 0}, {1, 2, 3, 4}, {});
+        vh.AddTriangle(4, 5, 6);
+    }
 };
 
 class GraphicTest : public test::ToolkitTest {
@@ -290,6 +302,85 @@ TEST_F(GraphicTest, CrossFadeTintsTheRendererOnly) {
     g->CrossFadeColor({0.5f, 0.5f, 0.5f, 0.0f}, 0.0f, true, false, true);
     EXPECT_FLOAT_EQ(g->canvasRenderer().color.r, 0.5f);
     EXPECT_FLOAT_EQ(g->canvasRenderer().color.a, 0.0f);
+}
+
+// Catches one renderer's mesh ending up in another's, or keeping streams of
+// an earlier build, when graphics of different sizes and both mesh paths
+// rebuild one after another through the shared helper and worker mesh.
+TEST_F(GraphicTest, EachRendererKeepsItsOwnMeshThroughTheSharedBuilders) {
+    auto quad = At("quad", 100, 100);
+    auto two = At<TwoQuads>("two", 300, 100);
+    auto six = At<Many>("six", 500, 100, 6);
+    auto quad2 = At("quad2", 700, 100);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const engine::Mesh& q = quad->canvasRenderer().mesh();
+        EXPECT_EQ(q.vertices, (std::vector<engine::Vector3>{{-50, -50, 0}, {-50, 50, 0}, {50, 50, 0}, {50, -50, 0}}));
+        EXPECT_EQ(q.triangles, (std::vector<int>{0, 1, 2, 2, 3, 0}));
+        EXPECT_EQ(q.colors32.size(), 4u);
+        EXPECT_EQ(q.uvChannels[3].size(), 4u);
+        EXPECT_EQ(q.bounds.extents, (engine::Vector3{50, 50, 0}));
+        const engine::Mesh& t = two->canvasRenderer().mesh();
+        ASSERT_EQ(t.vertices.size(), 8u);
+        EXPECT_EQ(t.vertices[7], (engine::Vector3{103, 0, 0}));
+        EXPECT_EQ(t.colors32[5], (engine::Color32{1, 2, 3, 4}));
+        EXPECT_EQ(t.triangles, (std::vector<int>{0, 1, 2, 2, 3, 0, 4, 5, 6}));
+        EXPECT_EQ(t.normals.size(), 8u);
+        const engine::Mesh& m = six->canvasRenderer().mesh();
+        ASSERT_EQ(m.vertices.size(), 6u);
+        EXPECT_EQ(m.vertices[5], (engine::Vector3{5, 0, 0}));
+        EXPECT_TRUE(m.triangles.empty());
+        EXPECT_EQ(m.tangents.size(), 6u);
+        EXPECT_EQ(quad2->canvasRenderer().mesh().vertices, q.vertices);
+    };
+    Frame();
+    check("first build");
+    const int quadBuilds = quad->canvasRenderer().meshUpdates();
+    // Rebuilt in other orders and subsets, each through the same builders.
+    for (Graphic* g : {static_cast<Graphic*>(two.get()), static_cast<Graphic*>(quad.get())}) g->SetVerticesDirty();
+    Frame();
+    check("two, then quad");
+    six->SetVerticesDirty();
+    quad2->SetVerticesDirty();
+    Frame();
+    check("six and quad2");
+    quad->UpdateGeometryEx();
+    two->UpdateGeometryEx();
+    quad->UpdateGeometryEx();
+    check("outside the queue");
+    EXPECT_EQ(quad->canvasRenderer().meshUpdates(), quadBuilds + 3);
+    EXPECT_EQ(six->canvasRenderer().meshUpdates(), 2);
+}
+
+// Catches a colour conversion that rounds otherwise than to the nearest byte
+// with halves away from zero (the engine's lround), at and beside each half
+// step, or that mishandles values outside 0..1.
+TEST(VertexHelperTest, ColoursRoundToTheNearestByte) {
+    const auto reference = [](float v) {
+        if (std::isnan(v)) return std::uint8_t{0};
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 1.0f,
+                                 -1.0f,
+                                 2.0f,
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 0.49999997f / 255.0f};
+    for (int k = 0; k <= 255; ++k) {
+        float v = (static_cast<float>(k) + 0.5f) / 255.0f;
+        for (int step = 0; step < 3; ++step) v = std::nextafter(v, 0.0f);
+        for (int step = 0; step < 7; ++step, v = std::nextafter(v, 2.0f)) values.push_back(v);
+        values.push_back(static_cast<float>(k) / 255.0f);
+    }
+    for (const float v : values) {
+        const engine::Color32 c = ToColor32({v, v, v, v});
+        EXPECT_EQ(c.r, reference(v)) << v;
+        EXPECT_EQ(c.a, reference(v)) << v;
+    }
 }
 
 // Catches the helper's quad and stream forms writing the wrong indices.
