@@ -36,11 +36,11 @@ struct Column {
 
     Column() {
         auto canvas = scene.CreateObject("Canvas");
-        canvas->AddComponent<engine::RectTransform>()->sizeDelta = {2000, 20000};
+        canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({2000, 20000});
         canvas->AddComponent<engine::Canvas>();
         auto group = scene.CreateObject("Group");
         rect = group->AddComponent<engine::RectTransform>();
-        rect->sizeDelta = {kWidth, 16000};
+        rect->SetSizeDelta({kWidth, 16000});
         group->transform().SetParent(&canvas->transform(), false);
         for (int i = 0; i < kChildren; ++i) {
             auto go = scene.CreateObject("c");

@@ -73,7 +73,7 @@ struct Grid {
         for (int i = 0; i < kColumns * kRows; ++i) {
             auto go = scene.CreateObject("b");
             auto rt = go->AddComponent<engine::RectTransform>();
-            rt->sizeDelta = {kSize, kSize};
+            rt->SetSizeDelta({kSize, kSize});
             go->transform().SetParent(&canvas->transform(), false);
             const engine::Vector2 c = Centre(i);
             go->transform().SetLocalPosition({c.x, c.y, 0});

@@ -85,7 +85,7 @@ engine::Handle<engine::Sprite> QorCustomTextMesh::GetSprite(const std::string& t
 std::string QorCustomTextMesh::resultText() const { return Format(format_, text_); }
 
 engine::Vector2 QorCustomTextMesh::pivot() const {
-    if (auto rect = gameObject().GetComponent<engine::RectTransform>()) return rect->pivot;
+    if (auto rect = gameObject().GetComponent<engine::RectTransform>()) return rect->pivot();
     return {0.5f, 0.5f};
 }
 

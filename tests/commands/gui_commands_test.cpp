@@ -104,7 +104,7 @@ TEST_F(GuiCommandsTest, IdsResolveWhenTheListRuns) {
 TEST_F(GuiCommandsTest, TransformReadsOnlyWhatItsTypesAsk) {
     Issue({"{type = 'createControl', prototypeId = p, controlId = 10, control = {}}"});
     auto& rect = *Control(10).gameObject().GetComponent<engine::RectTransform>();
-    rect.sizeDelta = {7, 7};
+    rect.SetSizeDelta({7, 7});
     engine::Transform& t = Control(10).transform();
     const engine::Quaternion rotation = t.localRotation();
     const std::size_t before = Mismatches("nil", "number");
@@ -115,7 +115,7 @@ TEST_F(GuiCommandsTest, TransformReadsOnlyWhatItsTypesAsk) {
     EXPECT_EQ(t.localPosition(), (engine::Vector3{1, 2, 3}));
     EXPECT_EQ(t.localScale(), (engine::Vector3{2, 2, 2}));
     EXPECT_EQ(t.localRotation(), rotation);
-    EXPECT_EQ(rect.sizeDelta, (engine::Vector2{7, 7}));
+    EXPECT_EQ(rect.sizeDelta(), (engine::Vector2{7, 7}));
     EXPECT_EQ(Mismatches("nil", "number"), before + 1) << "only the rotation's absent type";
 
     Issue(
@@ -123,7 +123,7 @@ TEST_F(GuiCommandsTest, TransformReadsOnlyWhatItsTypesAsk) {
          "scale = {type = 0}, size = {dirty = true, value = qlua.vector2(5, 6)}}",
          "{type = 'setControlTransform', controlId = 10}"});
     EXPECT_EQ(t.localPosition(), (engine::Vector3{1, 2, 3})) << "None changes nothing";
-    EXPECT_EQ(rect.sizeDelta, (engine::Vector2{5, 6}));
+    EXPECT_EQ(rect.sizeDelta(), (engine::Vector2{5, 6}));
 }
 
 // Catches a bad id that changes anything or is not reported as the manager says.

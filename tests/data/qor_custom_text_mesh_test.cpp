@@ -34,7 +34,7 @@ protected:
                                    std::vector<Handle<engine::Sprite>> sprites, bool rectPivotAtZero = false) {
         Handle<engine::GameObject> go = scene.CreateObject("number");
         go->SetActive(false);
-        if (rectPivotAtZero) go->AddComponent<engine::RectTransform>()->pivot = {0.0f, 0.0f};
+        if (rectPivotAtZero) go->AddComponent<engine::RectTransform>()->SetPivot({0.0f, 0.0f});
         Handle<QorCustomTextMesh> mesh = go->AddComponent<QorCustomTextMesh>();
         mesh->texture = atlas;
         mesh->SetSprites(std::move(sprites));

@@ -373,9 +373,9 @@ void Dropdown::Show(bool) {
     }
 
     const float count = static_cast<float>(m_Items.size());
-    content.sizeDelta.y = itemHeight * count + offsetMinY - offsetMaxY;
+    content.SetSizeDelta({content.sizeDelta().x, itemHeight * count + offsetMinY - offsetMaxY});
     const float extra = listRect.rect().height - content.rect().height;
-    if (extra > 0.0f) listRect.sizeDelta.y -= extra;
+    if (extra > 0.0f) listRect.SetSizeDelta({listRect.sizeDelta().x, listRect.sizeDelta().y - extra});
 
     // A list that would leave the root canvas opens the other way on that axis.
     engine::Vector3 corners[4];
@@ -403,11 +403,11 @@ void Dropdown::Show(bool) {
     for (std::size_t i = 0; i < n; ++i) {
         RectTransform* r = m_Items[i]->m_RectTransform.get();
         if (r == nullptr) continue;
-        r->anchorMin.y = 0.0f;
-        r->anchorMax.y = 0.0f;
-        r->sizeDelta.y = itemHeight;
-        r->SetAnchoredPosition(
-            {r->anchoredPosition.x, offsetMinY + itemHeight * static_cast<float>(n - 1 - i) + itemHeight * r->pivot.y});
+        r->SetAnchorMin({r->anchorMin().x, 0.0f});
+        r->SetAnchorMax({r->anchorMax().x, 0.0f});
+        r->SetSizeDelta({r->sizeDelta().x, itemHeight});
+        r->SetAnchoredPosition({r->anchoredPosition.x,
+                                offsetMinY + itemHeight * static_cast<float>(n - 1 - i) + itemHeight * r->pivot().y});
     }
 
     AlphaFadeList(m_AlphaFadeSpeed, 0.0f, 1.0f);
@@ -438,9 +438,9 @@ Handle<GameObject> Dropdown::CreateBlocker(engine::Canvas& rootCanvas) {
     Handle<GameObject> blocker = gameObject().scene().CreateObject("Blocker");
     auto rect = blocker->AddComponent<RectTransform>();
     blocker->transform().SetParent(&rootCanvas.transform(), false);
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
     rect->SetAnchoredPosition({0.0f, 0.0f});
 
     engine::Canvas* listCanvas = m_Dropdown ? m_Dropdown->GetComponent<engine::Canvas>().get() : nullptr;

@@ -222,11 +222,11 @@ void QorGuiControl::ShowHintMarker(bool show) {
 void QorGuiControl::ApplyHintRect(const Hint& hint, engine::GameObject& object, bool size) {
     auto rect = object.GetComponent<engine::RectTransform>();
     if (!rect) return;
-    rect->anchorMin = hint.anchorMin;
-    rect->anchorMax = hint.anchorMax;
-    rect->pivot = hint.pivot;
+    rect->SetAnchorMin(hint.anchorMin);
+    rect->SetAnchorMax(hint.anchorMax);
+    rect->SetPivot(hint.pivot);
     rect->SetAnchoredPosition(hint.anchoredPosition);
-    if (size) rect->sizeDelta = hint.sizeDelta;
+    if (size) rect->SetSizeDelta(hint.sizeDelta);
 }
 
 void QorGuiControl::GenerateHint() {

@@ -308,8 +308,8 @@ void QorGuiManager::SetTargetHint(int controlId, int hintControlId, fix xScale, 
     engine::Vector3 position = target->transform().localPosition();
     if (const engine::RectTransform* rect = RectOf(*target)) {
         const engine::Rect r = rect->rect();
-        position.x += (0.5f - rect->pivot.x) * r.width;
-        position.y += (0.5f - rect->pivot.y) * r.height;
+        position.x += (0.5f - rect->pivot().x) * r.width;
+        position.y += (0.5f - rect->pivot().y) * r.height;
     }
     h.SetLocalPosition(position);
     h.SetLocalScale({xScale.AsFloat(), yScale.AsFloat(), 1.0f});
@@ -356,7 +356,7 @@ void QorGuiManager::SetControlTransform(int controlId, const QorGuiPositionChang
     }
     if (rotation.type == QorGuiRotationChange::Type::World) t.SetRotation(ToQuaternion(rotation.quaternionValue));
     if (scale.type == QorGuiScaleChange::Type::Local) t.SetLocalScale(ToVector3(scale.fvector3Value));
-    if (size.dirty && rect) rect->sizeDelta = ToVector2(size.fvector2Vlaue);
+    if (size.dirty && rect) rect->SetSizeDelta(ToVector2(size.fvector2Vlaue));
 }
 
 template <class F>
@@ -396,10 +396,10 @@ void QorGuiManager::SetUIBlock(bool value) {
 void QorGuiManager::CopyRectTransform(const engine::RectTransform& source, engine::RectTransform& target) {
     target.transform().SetLocalPosition(source.transform().localPosition());
     target.transform().SetLocalScale(source.transform().localScale());
-    target.sizeDelta = source.sizeDelta;
-    target.pivot = source.pivot;
-    target.anchorMin = source.anchorMin;
-    target.anchorMax = source.anchorMax;
+    target.SetSizeDelta(source.sizeDelta());
+    target.SetPivot(source.pivot());
+    target.SetAnchorMin(source.anchorMin());
+    target.SetAnchorMax(source.anchorMax());
     target.SetAnchoredPosition(source.anchoredPosition);
 }
 

@@ -250,8 +250,8 @@ void Image::SetNativeSize() {
     if (!s) return;
     const float ppu = pixelsPerUnit();
     engine::RectTransform& rt = rectTransform();
-    rt.anchorMax = rt.anchorMin;
-    rt.sizeDelta = {s->rect.width / ppu, s->rect.height / ppu};
+    rt.SetAnchorMax(rt.anchorMin());
+    rt.SetSizeDelta({s->rect.width / ppu, s->rect.height / ppu});
     SetAllDirty();
 }
 
@@ -401,7 +401,7 @@ Vector4 Image::GetDrawingDimensions(bool shouldPreserveAspect) {
     if (shouldPreserveAspect && size.x * size.x + size.y * size.y > 0.0f && size.y != 0.0f && r.height != 0.0f) {
         const float spriteRatio = size.x / size.y;
         const float rectRatio = r.width / r.height;
-        const Vector2 pivot = rectTransform().pivot;
+        const Vector2 pivot = rectTransform().pivot();
         if (spriteRatio > rectRatio) {
             const float oldHeight = r.height;
             r.height = r.width * (1.0f / spriteRatio);
@@ -448,7 +448,7 @@ void Image::GenerateSprite(VertexHelper& vh, bool preserveAspect) {
     const Vector2 spriteSize{s.rect.width, s.rect.height};
     const engine::Bounds bounds = s.bounds;
     const Vector2 boundsSize{bounds.extents.x * 2.0f, bounds.extents.y * 2.0f};
-    const Vector2 rectPivot = rectTransform().pivot;
+    const Vector2 rectPivot = rectTransform().pivot();
     engine::Rect r = GetPixelAdjustedRect();
     if (preserveAspect && spriteSize.y != 0.0f && r.height != 0.0f) {
         const float spriteRatio = spriteSize.x / spriteSize.y;
@@ -783,7 +783,7 @@ bool Image::IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Ca
         return false;
     }
     const engine::Rect rect = self->GetPixelAdjustedRect();
-    const Vector2 pivot = self->rectTransform().pivot;
+    const Vector2 pivot = self->rectTransform().pivot();
     local.x += rect.width * pivot.x;
     local.y += rect.height * pivot.y;
     local = MapCoordinate(local, rect);
@@ -832,9 +832,9 @@ void RawImage::SetNativeSize() {
     const auto tex = mainTexture();
     if (!tex) return;
     engine::RectTransform& rt = rectTransform();
-    rt.anchorMax = rt.anchorMin;
-    rt.sizeDelta = {RoundEven(static_cast<float>(tex->width) * m_UVRect.width),
-                    RoundEven(static_cast<float>(tex->height) * m_UVRect.height)};
+    rt.SetAnchorMax(rt.anchorMin());
+    rt.SetSizeDelta({RoundEven(static_cast<float>(tex->width) * m_UVRect.width),
+                     RoundEven(static_cast<float>(tex->height) * m_UVRect.height)});
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {

@@ -98,12 +98,12 @@ void LayoutGroup::SetChildAlongAxisWithScale(engine::RectTransform& rect, int ax
     m_Tracker.Add(this, rect,
                   DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
                                                                   : DrivenTransformProperties::AnchoredPositionY));
-    rect.anchorMin = {0.0f, 1.0f};
-    rect.anchorMax = {0.0f, 1.0f};
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({0.0f, 1.0f});
     engine::Vector2 anchored = rect.anchoredPosition;
-    const engine::Vector2 size = rect.sizeDelta;
+    const engine::Vector2 size = rect.sizeDelta();
     AxisOf(anchored, axis) =
-        axis == 0 ? pos + size.x * rect.pivot.x * scaleFactor : -pos - size.y * (1.0f - rect.pivot.y) * scaleFactor;
+        axis == 0 ? pos + size.x * rect.pivot().x * scaleFactor : -pos - size.y * (1.0f - rect.pivot().y) * scaleFactor;
     rect.SetAnchoredPosition(anchored);
 }
 
@@ -114,12 +114,14 @@ void LayoutGroup::SetChildAlongAxisWithScale(engine::RectTransform& rect, int ax
         DrivenTransformProperties::Anchors |
             (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
                        : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
-    rect.anchorMin = {0.0f, 1.0f};
-    rect.anchorMax = {0.0f, 1.0f};
-    AxisOf(rect.sizeDelta, axis) = size;
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({0.0f, 1.0f});
+    engine::Vector2 sizeDelta = rect.sizeDelta();
+    AxisOf(sizeDelta, axis) = size;
+    rect.SetSizeDelta(sizeDelta);
     engine::Vector2 anchored = rect.anchoredPosition;
     AxisOf(anchored, axis) =
-        axis == 0 ? pos + size * rect.pivot.x * scaleFactor : -pos - size * (1.0f - rect.pivot.y) * scaleFactor;
+        axis == 0 ? pos + size * rect.pivot().x * scaleFactor : -pos - size * (1.0f - rect.pivot().y) * scaleFactor;
     rect.SetAnchoredPosition(anchored);
 }
 
@@ -352,9 +354,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
             m_Tracker.Add(this, rect,
                           DrivenTransformProperties::Anchors | DrivenTransformProperties::AnchoredPosition |
                               DrivenTransformProperties::SizeDelta);
-            rect.anchorMin = {0.0f, 1.0f};
-            rect.anchorMax = {0.0f, 1.0f};
-            rect.sizeDelta = m_CellSize;
+            rect.SetAnchorMin({0.0f, 1.0f});
+            rect.SetAnchorMax({0.0f, 1.0f});
+            rect.SetSizeDelta(m_CellSize);
         }
         return;
     }

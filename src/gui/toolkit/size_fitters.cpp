@@ -102,7 +102,7 @@ engine::Vector2 AspectRatioFitter::GetParentSize() const {
 
 float AspectRatioFitter::GetSizeDeltaToProduceSize(float size, int axis) const {
     const engine::RectTransform& rect = rectTransform();
-    return size - AxisOf(GetParentSize(), axis) * (AxisOf(rect.anchorMax, axis) - AxisOf(rect.anchorMin, axis));
+    return size - AxisOf(GetParentSize(), axis) * (AxisOf(rect.anchorMax(), axis) - AxisOf(rect.anchorMin(), axis));
 }
 
 void AspectRatioFitter::UpdateRect() {
@@ -124,8 +124,8 @@ void AspectRatioFitter::UpdateRect() {
             m_Tracker.Add(this, rect,
                           DrivenTransformProperties::Anchors | DrivenTransformProperties::AnchoredPosition |
                               DrivenTransformProperties::SizeDelta);
-            rect.anchorMin = {0.0f, 0.0f};
-            rect.anchorMax = {1.0f, 1.0f};
+            rect.SetAnchorMin({0.0f, 0.0f});
+            rect.SetAnchorMax({1.0f, 1.0f});
             rect.SetAnchoredPosition({0.0f, 0.0f});
             engine::Vector2 sizeDelta;
             const engine::Vector2 parentSize = GetParentSize();
@@ -134,7 +134,7 @@ void AspectRatioFitter::UpdateRect() {
             } else {
                 sizeDelta.x = GetSizeDeltaToProduceSize(parentSize.y * m_AspectRatio, 0);
             }
-            rect.sizeDelta = sizeDelta;
+            rect.SetSizeDelta(sizeDelta);
             break;
         }
     }

@@ -103,7 +103,7 @@ engine::TextGenerationSettings Text::GetGenerationSettings(engine::Vector2 exten
     s.scaleFactor = pixelsPerUnit();
     s.color = m_Color;
     s.font = f;
-    s.pivot = rectTransform().pivot;
+    s.pivot = rectTransform().pivot();
     s.richText = m_FontData.richText;
     s.lineSpacing = m_FontData.lineSpacing;
     s.fontStyle = static_cast<int>(m_FontData.fontStyle);

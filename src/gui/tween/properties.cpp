@@ -55,9 +55,9 @@ steps::Property<Vector3> OfTransform(engine::GameObject& object, TransformVector
 }
 
 steps::Property<Vector2> SizeOf(const engine::Handle<engine::RectTransform>& rect) {
-    return {[rect] { return rect ? rect->sizeDelta : Vector2{}; },
+    return {[rect] { return rect ? rect->sizeDelta() : Vector2{}; },
             [rect](const Vector2& v) {
-                if (engine::RectTransform* r = rect.get()) r->sizeDelta = v;
+                if (engine::RectTransform* r = rect.get()) r->SetSizeDelta(v);
             }};
 }
 

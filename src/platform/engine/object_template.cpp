@@ -97,8 +97,8 @@ void ReadCanvas(GameObject& go, const TemplateFields& f) {
 
 void ReadRectTransform(GameObject& go, const TemplateFields& f) {
     auto r = go.GetOrAddComponent<RectTransform>();
-    r->pivot = f.Vec2("pivot", r->pivot);
-    r->sizeDelta = f.Vec2("sizeDelta", r->sizeDelta);
+    r->SetPivot(f.Vec2("pivot", r->pivot()));
+    r->SetSizeDelta(f.Vec2("sizeDelta", r->sizeDelta()));
     r->anchoredPosition = f.Vec2("anchoredPosition", r->anchoredPosition);
 }
 

@@ -25,7 +25,7 @@ bool RectHitCache::Fresh(const RectTransform& rect) const {
     }
     for (std::size_t i = 0; i < fieldCount_; ++i) {
         const RectTransform* r = chain_[i];
-        if (!(fields_[i] == Fields{r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta})) return false;
+        if (!(fields_[i] == Fields{r->anchorMin(), r->anchorMax(), r->pivot(), r->sizeDelta()})) return false;
     }
     return true;
 }
@@ -36,7 +36,7 @@ bool RectHitCache::Rebuild(const RectTransform& rect) {
     for (const RectTransform* r = &rect; r != nullptr; r = r->parentRect()) {
         if (fieldCount_ == kMaxDepth) return false;
         chain_[fieldCount_] = r;
-        fields_[fieldCount_++] = {r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta};
+        fields_[fieldCount_++] = {r->anchorMin(), r->anchorMax(), r->pivot(), r->sizeDelta()};
     }
     levelCount_ = 0;
     for (const Transform* t = &rect.transform(); t != nullptr; t = t->parent()) {

@@ -38,9 +38,9 @@ bool RectTransform::CheckSizeChanged() {
 Rect RectTransform::rect() const {
     const RectTransform* parent = parentRect();
     const Vector2 ps = parent != nullptr ? Size(parent->rect()) : Vector2{};
-    const float w = ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-    const float h = ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-    return {-pivot.x * w, -pivot.y * h, w, h};
+    const float w = ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    const float h = ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
@@ -60,8 +60,8 @@ Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = parentRect();
     if (parent == nullptr) return {};
     const Rect pr = parent->rect();
-    const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    const float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+    const float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {pr.xMin + pr.width * ax, pr.yMin + pr.height * ay};
 }
 
@@ -75,32 +75,33 @@ void RectTransform::SetAnchoredPosition(const Vector2& position) {
 }
 
 Vector2 RectTransform::offsetMin() const {
-    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+    return {anchoredPosition.x - sizeDelta_.x * pivot_.x, anchoredPosition.y - sizeDelta_.y * pivot_.y};
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x), anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
+    return {anchoredPosition.x + sizeDelta_.x * (1.0f - pivot_.x),
+            anchoredPosition.y + sizeDelta_.y * (1.0f - pivot_.y)};
 }
 
 void RectTransform::SetOffsetMin(const Vector2& value) {
     const Vector2 d{value.x - offsetMin().x, value.y - offsetMin().y};
-    sizeDelta = {sizeDelta.x - d.x, sizeDelta.y - d.y};
-    SetAnchoredPosition({anchoredPosition.x + d.x * (1.0f - pivot.x), anchoredPosition.y + d.y * (1.0f - pivot.y)});
+    SetSizeDelta({sizeDelta_.x - d.x, sizeDelta_.y - d.y});
+    SetAnchoredPosition({anchoredPosition.x + d.x * (1.0f - pivot_.x), anchoredPosition.y + d.y * (1.0f - pivot_.y)});
 }
 
 void RectTransform::SetOffsetMax(const Vector2& value) {
     const Vector2 d{value.x - offsetMax().x, value.y - offsetMax().y};
-    sizeDelta = {sizeDelta.x + d.x, sizeDelta.y + d.y};
-    SetAnchoredPosition({anchoredPosition.x + d.x * pivot.x, anchoredPosition.y + d.y * pivot.y});
+    SetSizeDelta({sizeDelta_.x + d.x, sizeDelta_.y + d.y});
+    SetAnchoredPosition({anchoredPosition.x + d.x * pivot_.x, anchoredPosition.y + d.y * pivot_.y});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* parent = parentRect();
     const Vector2 ps = parent != nullptr ? Size(parent->rect()) : Vector2{};
     if (axis == Axis::Horizontal) {
-        sizeDelta.x = size - ps.x * (anchorMax.x - anchorMin.x);
+        SetSizeDelta({size - ps.x * (anchorMax_.x - anchorMin_.x), sizeDelta_.y});
     } else {
-        sizeDelta.y = size - ps.y * (anchorMax.y - anchorMin.y);
+        SetSizeDelta({sizeDelta_.x, size - ps.y * (anchorMax_.y - anchorMin_.y)});
     }
 }
 

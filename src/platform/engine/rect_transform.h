@@ -4,6 +4,7 @@
 // both axes, (0.5, 0.5) the centre) is the point the transform's local position
 // places. Without a parent rectangle the anchors span nothing, so the size is
 // the size delta.
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/component.h"
@@ -18,12 +19,24 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     std::shared_ptr<Component> Clone() const override { return std::make_shared<RectTransform>(*this); }
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 sizeDelta{100.0f, 100.0f};
+    // The fields that shape the rectangle are written through setters, so
+    // whatever is derived from rectangles can tell when it may be kept.
+    const Vector2& anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(const Vector2& v) { Write(anchorMin_, v); }
+    const Vector2& anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(const Vector2& v) { Write(anchorMax_, v); }
+    const Vector2& pivot() const { return pivot_; }
+    void SetPivot(const Vector2& v) { Write(pivot_, v); }
+    const Vector2& sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(const Vector2& v) { Write(sizeDelta_, v); }
+    // Counts every change of any rectangle's anchors, pivot or size delta (a
+    // write of an equal value is none): sizes and rectangles derived
+    // through the parents may be kept while it and the transforms' counters
+    // stay the same.
+    static std::uint64_t shapeVersion() { return shapeVersion_; }
+
     // The pivot's offset from the anchor reference point; SetAnchoredPosition
-    // also moves the transform.
+    // also moves the transform. The transform alone places the rectangle.
     Vector2 anchoredPosition;
 
     void SetAnchoredPosition(const Vector2& position);
@@ -49,6 +62,16 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    static void Write(Vector2& field, const Vector2& v) {
+        if (!(field == v)) ++shapeVersion_;
+        field = v;
+    }
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    inline static std::uint64_t shapeVersion_ = 0;
 
     Vector2 checkedSize_;
     bool sizeChecked_ = false;

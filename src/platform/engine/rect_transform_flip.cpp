@@ -17,13 +17,19 @@ void FlipLayoutOnAxis(RectTransform& rect, RectTransform::Axis axis, bool keepPo
             if (RectTransform* r = child->gameObject().GetComponent<RectTransform>().get())
                 FlipLayoutOnAxis(*r, axis, false, true);
     }
-    On(rect.pivot, axis) = 1.0f - On(rect.pivot, axis);
+    Vector2 pivot = rect.pivot();
+    On(pivot, axis) = 1.0f - On(pivot, axis);
+    rect.SetPivot(pivot);
     if (keepPositioning) return;
     Vector2 position = rect.anchoredPosition;
     On(position, axis) = -On(position, axis);
-    const float min = On(rect.anchorMin, axis);
-    On(rect.anchorMin, axis) = 1.0f - On(rect.anchorMax, axis);
-    On(rect.anchorMax, axis) = 1.0f - min;
+    Vector2 anchorMin = rect.anchorMin();
+    Vector2 anchorMax = rect.anchorMax();
+    const float min = On(anchorMin, axis);
+    On(anchorMin, axis) = 1.0f - On(anchorMax, axis);
+    On(anchorMax, axis) = 1.0f - min;
+    rect.SetAnchorMin(anchorMin);
+    rect.SetAnchorMax(anchorMax);
     rect.SetAnchoredPosition(position);
 }
 

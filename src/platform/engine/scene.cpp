@@ -48,6 +48,7 @@ const std::vector<Scene*>& Scene::loaded() { return Scenes(); }
 Handle<GameObject> Scene::CreateObject(std::string name) {
     auto go = std::make_shared<GameObject>(GameObject::Key{}, *this, std::move(name));
     objects_.push_back(go);
+    ++Transform::hierarchyVersion_;
     return Handle<GameObject>(std::move(go));
 }
 
@@ -129,6 +130,7 @@ void Scene::RefreshActive(GameObject& go) {
         go.activeSelf() && !go.dying_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
     if (active == go.activeInHierarchy()) return;
     go.activeInHierarchy_ = active;
+    ++Transform::hierarchyVersion_;
     // Copies: callbacks may add or remove components and children.
     const auto components = go.components_;
     for (const auto& c : components) {
@@ -166,6 +168,7 @@ void Scene::DestroyTree(GameObject& root) {
     Preorder(root, tree);
     // Hold every object of the tree until the end, whatever the callbacks do.
     std::vector<std::shared_ptr<GameObject>> hold;
+    ++Transform::hierarchyVersion_;
     for (GameObject* go : tree) {
         go->dying_ = true;
         hold.push_back(go->handle().shared());

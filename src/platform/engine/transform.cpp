@@ -109,6 +109,7 @@ void Transform::SetSiblingIndex(int index) {
     if (parent_ == nullptr) return;
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
+    ++hierarchyVersion_;
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
@@ -142,6 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_ != nullptr) std::erase(parent_->children_, this);
     parent_ = parent;
     ++changeVersion_;
+    ++hierarchyVersion_;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);

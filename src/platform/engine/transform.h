@@ -30,6 +30,10 @@ public:
     // Counts every change of any transform's placement or parent, so values
     // derived through the parents may be kept while it stays the same.
     static std::uint64_t changeVersion() { return changeVersion_; }
+    // Counts every change of the tree's shape: a parent or a sibling order
+    // set, an object's activity in the hierarchy changed, an object made or
+    // ended. A walk of the tree may be kept while it stays the same.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -72,6 +76,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     inline static std::uint64_t changeVersion_ = 0;
+    inline static std::uint64_t hierarchyVersion_ = 0;
 };
 
 // Calls the hook on every behaviour of the subtree, root first, gathered before

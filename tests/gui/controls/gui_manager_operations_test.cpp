@@ -190,7 +190,7 @@ TEST_F(GuiManagerOperationsTest, ControlTransformChanges) {
     QorGuiSizeChange size{true, {fix(50), fix(60)}};
     manager->SetControlTransform(1, {}, {}, scale, size);
     EXPECT_EQ(c.transform().localScale(), (engine::Vector3{2, 2, 1}));
-    EXPECT_EQ(c.gameObject().GetComponent<engine::RectTransform>()->sizeDelta, (engine::Vector2{50, 60}));
+    EXPECT_EQ(c.gameObject().GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vector2{50, 60}));
 }
 
 // Catches operations that act on unknown ids or on controls of the wrong kind

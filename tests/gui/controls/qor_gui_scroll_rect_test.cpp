@@ -19,7 +19,7 @@ TEST(QorGuiScrollRectTest, ContentIsLaidOutBelowTheView) {
     auto content = scene.CreateObject("content");
     auto contentRect = content->AddComponent<engine::RectTransform>();
     content->transform().SetParent(&view->transform(), false);
-    contentRect->sizeDelta = {100, 300};
+    contentRect->SetSizeDelta({100, 300});
     content->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
     auto item = scene.CreateObject("item");
     item->AddComponent<engine::RectTransform>();
@@ -28,7 +28,7 @@ TEST(QorGuiScrollRectTest, ContentIsLaidOutBelowTheView) {
     scroll->content = contentRect;
     LayoutRebuilder::ForceRebuildLayoutImmediate(*viewRect);
     EXPECT_EQ(scroll->layoutContent(), contentRect.get());
-    EXPECT_EQ(item->GetComponent<engine::RectTransform>()->sizeDelta.y, 40);
+    EXPECT_EQ(item->GetComponent<engine::RectTransform>()->sizeDelta().y, 40);
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ protected:
         root = Object("Root");
         root->AddComponent<engine::Canvas>();
         root->AddComponent<GraphicRaycaster>();
-        root->GetComponent<RectTransform>()->sizeDelta = {800, 600};
+        root->GetComponent<RectTransform>()->SetSizeDelta({800, 600});
 
         auto dropdownObject = Object("Dropdown", root);
-        dropdownObject->GetComponent<RectTransform>()->sizeDelta = {160, 30};
+        dropdownObject->GetComponent<RectTransform>()->SetSizeDelta({160, 30});
         caption = Object("Label", dropdownObject)->AddComponent<Text>();
         captionImage = Object("Icon", dropdownObject)->AddComponent<Image>();
 
@@ -67,10 +67,10 @@ protected:
     static void Place(GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
                       engine::Vector2 size, engine::Vector2 position) {
         auto& r = *object.GetComponent<RectTransform>();
-        r.anchorMin = anchorMin;
-        r.anchorMax = anchorMax;
-        r.pivot = pivot;
-        r.sizeDelta = size;
+        r.SetAnchorMin(anchorMin);
+        r.SetAnchorMax(anchorMax);
+        r.SetPivot(pivot);
+        r.SetSizeDelta(size);
         r.SetAnchoredPosition(position);
     }
     void MoveDropdownTo(float y) { dropdown->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, y}); }
@@ -141,7 +141,7 @@ TEST_F(DropdownTest, OpeningBuildsItemsAndBlocker) {
     EXPECT_EQ(dropdown->items()[0]->m_Text->text(), "a");
     // The template's item sits 4 below the content's top and 4 above its bottom.
     EXPECT_EQ(ys, (std::vector<float>{54, 34, 14})) << "the first option on top, 20 apart";
-    EXPECT_EQ(list->GetComponent<RectTransform>()->sizeDelta.y, 68.0f) << "the list shrinks to its content";
+    EXPECT_EQ(list->GetComponent<RectTransform>()->sizeDelta().y, 68.0f) << "the list shrinks to its content";
     EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), dropdown->items()[1]->gameObject().handle());
     EXPECT_EQ(dropdown->items()[1]->m_Toggle->navigation().m_SelectOnUp,
               Handle<Selectable>(dropdown->items()[0]->m_Toggle));
@@ -173,7 +173,7 @@ TEST_F(DropdownTest, ListFlipsWhenItWouldLeaveTheCanvas) {
         dropdown->OnPointerClick(click);
         ASSERT_NE(dropdown->dropdownList(), nullptr);
         const auto& list = *dropdown->dropdownList()->GetComponent<RectTransform>();
-        EXPECT_EQ(list.pivot.y, c.pivotY) << c.dropdownY;
+        EXPECT_EQ(list.pivot().y, c.pivotY) << c.dropdownY;
         engine::Vector3 corners[4];
         list.GetWorldCorners(corners);
         EXPECT_GE(corners[0].y, -300.0f) << c.dropdownY;

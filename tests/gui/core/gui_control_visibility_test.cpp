@@ -283,7 +283,7 @@ TEST_F(ControlVisibilityTest, HintMarkersOfTheThreeKinds) {
     copied.SetShowHint(true);
     ASSERT_NE(copied.hintObject(), nullptr);
     EXPECT_EQ(copied.hintObject()->transform().parent(), &copied.transform());
-    EXPECT_EQ(copied.hintObject()->GetComponent<engine::RectTransform>()->sizeDelta.x, 12.0f);
+    EXPECT_EQ(copied.hintObject()->GetComponent<engine::RectTransform>()->sizeDelta().x, 12.0f);
     engine::GameObject* marker = copied.hintObject();
     copied.SetShowHint(false);
     copied.SetShowHint(true);
@@ -348,8 +348,8 @@ TEST_F(ControlVisibilityTest, ImageHintsShowTheirPictureAtTheChosenSize) {
         ASSERT_TRUE(image);
         EXPECT_EQ(image->sprite(), picture);
         auto rect = control.hintObject()->GetComponent<engine::RectTransform>();
-        EXPECT_EQ(rect->sizeDelta.x, c.size.x);
-        EXPECT_EQ(rect->sizeDelta.y, c.size.y);
+        EXPECT_EQ(rect->sizeDelta().x, c.size.x);
+        EXPECT_EQ(rect->sizeDelta().y, c.size.y);
         EXPECT_EQ(rect->anchoredPosition.x, c.overrideTransform ? 5.0f : 0.0f);
     }
 }

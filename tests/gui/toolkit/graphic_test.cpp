@@ -203,7 +203,7 @@ TEST_F(GraphicTest, ResizedRectangleRebuildsTheMesh) {
     const int updates = g->canvasRenderer().meshUpdates();
     Frame();
     EXPECT_EQ(g->canvasRenderer().meshUpdates(), updates);
-    g->rectTransform().sizeDelta = {30, 20};
+    g->rectTransform().SetSizeDelta({30, 20});
     Frame();
     EXPECT_EQ(g->canvasRenderer().meshUpdates(), updates + 1);
     EXPECT_EQ(g->canvasRenderer().mesh().vertices[2], (engine::Vector3{15, 10, 0}));
@@ -251,8 +251,8 @@ TEST_F(GraphicTest, KeptRectangleTestAgreesWithTheFullTest) {
     agree("kept");
     parent->transform().SetLocalPosition({280, 230, 0});
     agree("parent moved");
-    parent->GetComponent<engine::RectTransform>()->sizeDelta = {300, 80};
-    g->rectTransform().anchorMax = {1, 0.5f};
+    parent->GetComponent<engine::RectTransform>()->SetSizeDelta({300, 80});
+    g->rectTransform().SetAnchorMax({1, 0.5f});
     agree("fields written");
     g->transform().SetParent(&root->transform(), true);
     agree("reparented");

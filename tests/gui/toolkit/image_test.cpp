@@ -20,12 +20,12 @@ protected:
     engine::Handle<engine::GameObject> root = Object("canvas");
     engine::Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
 
-    ImageTest() { root->GetComponent<engine::RectTransform>()->sizeDelta = {1000, 1000}; }
+    ImageTest() { root->GetComponent<engine::RectTransform>()->SetSizeDelta({1000, 1000}); }
 
     // An image of w x h at the centre of the canvas.
     engine::Handle<Image> Make(float w = 100, float h = 100) {
         auto go = Object("image", root);
-        go->GetComponent<engine::RectTransform>()->sizeDelta = {w, h};
+        go->GetComponent<engine::RectTransform>()->SetSizeDelta({w, h});
         return go->AddComponent<Image>();
     }
     // A w x h sprite filling a texture of its size; border is left, bottom, right, top.
@@ -152,7 +152,7 @@ TEST_F(ImageTest, SlicedImageDrawsNineCells) {
     EXPECT_NEAR(m.uvChannels[0][18].y, 2.0f / 3.0f, 1e-6);
 
     // Borders wider than the element shrink in proportion.
-    image->rectTransform().sizeDelta = {10, 60};
+    image->rectTransform().SetSizeDelta({10, 60});
     image->SetFillCenter(false);
     const engine::Mesh& thin = Mesh(*image);
     ASSERT_EQ(thin.vertices.size(), 32u);
@@ -183,7 +183,7 @@ TEST_F(ImageTest, TiledImageClipsAndLimitsItsTiles) {
 
     engine::LogCapture log;
     image->SetSprite(SpriteOf(1, 1));
-    image->rectTransform().sizeDelta = {1000, 1000};
+    image->rectTransform().SetSizeDelta({1000, 1000});
     image->SetVerticesDirty();
     EXPECT_EQ(Mesh(*image).vertices.size(), 127u * 127u * 4u);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
@@ -192,7 +192,7 @@ TEST_F(ImageTest, TiledImageClipsAndLimitsItsTiles) {
     // Borders that take the whole element leave no inner area, and a zero
     // reference pixels per unit makes the tile size infinite: no tiles, no NaN.
     image->SetSprite(SpriteOf(20, 20, {15, 15, 15, 15}));
-    image->rectTransform().sizeDelta = {10, 10};
+    image->rectTransform().SetSizeDelta({10, 10});
     image->SetVerticesDirty();
     const engine::Mesh& edge = Mesh(*image);
     EXPECT_EQ(edge.vertices.size(), 4u * 4u);  // the four corners only
@@ -214,10 +214,10 @@ TEST_F(ImageTest, SpriteSetterResizesAndFlipRebuildsAtOnce) {
     EXPECT_FALSE(queue.Contains(image.get()));
     image->SetForceNativeSize(true);
     image->SetSprite(s);
-    EXPECT_EQ(image->rectTransform().sizeDelta, (engine::Vector2{30, 40}));
-    image->rectTransform().sizeDelta = {1, 1};
+    EXPECT_EQ(image->rectTransform().sizeDelta(), (engine::Vector2{30, 40}));
+    image->rectTransform().SetSizeDelta({1, 1});
     image->SetSprite(s);
-    EXPECT_EQ(image->rectTransform().sizeDelta, (engine::Vector2{30, 40}));
+    EXPECT_EQ(image->rectTransform().sizeDelta(), (engine::Vector2{30, 40}));
     Frame();
 
     const int built = image->canvasRenderer().meshUpdates();
@@ -279,7 +279,7 @@ TEST_F(ImageTest, RawImageDrawsItsUvRectangle) {
     raw->SetTexture(texture);
     raw->SetUVRect({0.5f, 0, 0.5f, 0.5f});
     raw->SetNativeSize();
-    EXPECT_EQ(raw->rectTransform().sizeDelta, (engine::Vector2{2, 2}));  // 2.5 rounds to 2
+    EXPECT_EQ(raw->rectTransform().sizeDelta(), (engine::Vector2{2, 2}));  // 2.5 rounds to 2
     Frame();
     const engine::Mesh& m = go->GetComponent<engine::CanvasRenderer>()->mesh();
     ASSERT_EQ(m.vertices.size(), 4u);

@@ -17,7 +17,7 @@ protected:
     engine::Handle<engine::GameObject> root = Object("canvas");
     engine::Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
 
-    LayoutTest() { Rect(root).sizeDelta = {1000, 1000}; }
+    LayoutTest() { Rect(root).SetSizeDelta({1000, 1000}); }
 
     static engine::RectTransform& Rect(const engine::Handle<engine::GameObject>& go) {
         return *go->GetComponent<engine::RectTransform>();
@@ -25,7 +25,7 @@ protected:
     engine::Handle<engine::GameObject> Sized(const std::string& name, const engine::Handle<engine::GameObject>& parent,
                                              float w, float h) {
         auto go = Object(name, parent);
-        Rect(go).sizeDelta = {w, h};
+        Rect(go).SetSizeDelta({w, h});
         return go;
     }
     // A child whose layout element prefers w x h (-1 leaves a size unset).
@@ -113,7 +113,7 @@ TEST_F(LayoutTest, HorizontalGroupSharesSurplusByAlignmentOrFlexibleWeight) {
     group->SetChildAlignment(TextAnchor::MiddleRight);
     auto a = Element(groupObject, 40, -1);
     auto b = Element(groupObject, 60, -1);
-    Rect(b->gameObject().handle()).sizeDelta = {0, 20};
+    Rect(b->gameObject().handle()).SetSizeDelta({0, 20});
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
     // 100 of 300 used, aligned right: from x = 200 - 150.
     EXPECT_EQ(Placed(*a).xMin, 50);

@@ -20,7 +20,7 @@ protected:
     engine::Handle<engine::GameObject> root = Object("canvas");
     engine::Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
 
-    MaskTest() { root->GetComponent<engine::RectTransform>()->sizeDelta = {1000, 1000}; }
+    MaskTest() { root->GetComponent<engine::RectTransform>()->SetSizeDelta({1000, 1000}); }
     ~MaskTest() override { StencilMaterial::ClearAll(); }
 
     // A box of the given size centred at (x, y) in its parent.
@@ -28,7 +28,7 @@ protected:
                                              float x = 0, float y = 0, float w = 100, float h = 100) {
         auto go = Object(name, parent);
         go->transform().SetLocalPosition({x, y, 0});
-        go->GetComponent<engine::RectTransform>()->sizeDelta = {w, h};
+        go->GetComponent<engine::RectTransform>()->SetSizeDelta({w, h});
         return go;
     }
     // A masking box: a graphic and a stencil mask.

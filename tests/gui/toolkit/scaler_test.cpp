@@ -67,7 +67,7 @@ TEST_F(ScalerTest, PhysicalSizeFallsBackWhenTheScreenReportsNoDensity) {
 
 // Catches fit and envelope swapped, and a fitter that ignores its content.
 TEST_F(ScalerTest, FittersSizeTheirOwnRectangle) {
-    root->GetComponent<engine::RectTransform>()->sizeDelta = {400, 400};
+    root->GetComponent<engine::RectTransform>()->SetSizeDelta({400, 400});
     auto go = Object("fitted", root);
     auto fitter = go->AddComponent<AspectRatioFitter>();
     fitter->SetAspectRatio(2.0f);

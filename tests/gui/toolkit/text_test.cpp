@@ -122,7 +122,7 @@ TEST_F(TextTest, LanguageChangesAndAServiceNotReady) {
 // texture ignored, and fixed-size fonts not scaled by their pixels per unit.
 TEST_F(TextTest, MeshFollowsTextFontAndPixelsPerUnit) {
     auto t = Make("plain");
-    t->rectTransform().sizeDelta = {200, 50};
+    t->rectTransform().SetSizeDelta({200, 50});
     Frame();
     const auto& queue = CanvasUpdateRegistry::instance().graphicQueue();
     t->SetText("");
@@ -160,7 +160,7 @@ TEST_F(TextTest, MeshFollowsTextFontAndPixelsPerUnit) {
     // Rich-text tags draw nothing; wrapping breaks at the space.
     font->dynamic = true;
     t->SetFontSize(20);
-    t->rectTransform().sizeDelta = {40, 100};
+    t->rectTransform().SetSizeDelta({40, 100});
     t->SetText("<b>ab</b> cd");
     EXPECT_EQ(Mesh(*t).vertices.size(), 16u);
     EXPECT_EQ(Mesh(*t).vertices[8].y, 50 - 20);

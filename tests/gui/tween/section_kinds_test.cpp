@@ -90,14 +90,14 @@ protected:
 // Catches steps taken as fractions of the size at each step, and a stop that
 // leaves the last size.
 TEST_F(SectionKindsTest, SizeFactorsAreOfTheSizeAtGenerate) {
-    Rect().sizeDelta = {200, 100};
+    Rect().SetSizeDelta({200, 100});
     UIWidthHeightPercent& single = Add<UIWidthHeightPercent>();
     single.to = {0.5f, 2.0f};
     Play();
     Frames(5, 0.25);
-    ExpectNear(Rect().sizeDelta, {100, 200});
+    ExpectNear(Rect().sizeDelta(), {100, 200});
     manager->Stop();
-    ExpectNear(Rect().sizeDelta, {200, 100});
+    ExpectNear(Rect().sizeDelta(), {200, 100});
 
     Restart();
     UIWidthHeightPercent& steps = Add<UIWidthHeightPercent>();
@@ -106,15 +106,15 @@ TEST_F(SectionKindsTest, SizeFactorsAreOfTheSizeAtGenerate) {
     EXPECT_FLOAT_EQ(steps.GetSectionDuration(), 1.0f);
     Play();
     Frames(2, 0.25);
-    ExpectNear(Rect().sizeDelta, {100, 100});
+    ExpectNear(Rect().sizeDelta(), {100, 100});
     Frames(3, 0.25);
-    ExpectNear(Rect().sizeDelta, {400, 200});
+    ExpectNear(Rect().sizeDelta(), {400, 200});
 }
 
 // Catches the jump to point 0 made for Rotate and Scale (they keep their value
 // through the delay) or missed for the size kinds.
 TEST_F(SectionKindsTest, FromStepsJumpOnlyForTheKindsThatDo) {
-    Rect().sizeDelta = {10, 10};
+    Rect().SetSizeDelta({10, 10});
     go->transform().SetLocalScale({1, 1, 1});
     Rotate& rotate = Add<Rotate>();
     Scale& scale = Add<Scale>();
@@ -130,15 +130,15 @@ TEST_F(SectionKindsTest, FromStepsJumpOnlyForTheKindsThatDo) {
     Play();
     ExpectNear(engine::EulerAngles(go->transform().localRotation()), {0, 0, 0});
     ExpectNear(go->transform().localScale(), {1, 1, 1});
-    ExpectNear(Rect().sizeDelta, {50, 60});
+    ExpectNear(Rect().sizeDelta(), {50, 60});
     Frames(2, 0.25);  // the delay is over: the steps start from point 0
     Frames(1, 0.25);
     ExpectNear(engine::EulerAngles(go->transform().localRotation()), {0, 0, 67.5f});
     ExpectNear(go->transform().localScale(), {2.5f, 2.5f, 2.5f});
-    ExpectNear(Rect().sizeDelta, {40, 47.5f});
+    ExpectNear(Rect().sizeDelta(), {40, 47.5f});
     manager->Stop();
     ExpectNear(go->transform().localScale(), {1, 1, 1});
-    ExpectNear(Rect().sizeDelta, {10, 10});
+    ExpectNear(Rect().sizeDelta(), {10, 10});
 }
 
 TEST_F(SectionKindsTest, EmptyStepListsPlayNothing) {

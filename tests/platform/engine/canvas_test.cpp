@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/engine/camera_util.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/rect_transform.h"
+#include "platform/engine/rect_transform_flip.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
 
@@ -29,15 +33,15 @@ protected:
 TEST_F(CanvasTest, RectFollowsAnchorsPivotAndOffsets) {
     auto root = Child(nullptr, "root");
     auto rt = root->GetComponent<RectTransform>();
-    rt->sizeDelta = {200, 100};
+    rt->SetSizeDelta({200, 100});
     EXPECT_EQ(rt->rect(), (Rect{-100, -50, 200, 100}));
 
     auto child = Child(root, "child");
     auto c = child->GetComponent<RectTransform>();
-    c->anchorMin = {0, 0};
-    c->anchorMax = {1, 1};
-    c->sizeDelta = {-20, -10};
-    c->pivot = {0, 0};
+    c->SetAnchorMin({0, 0});
+    c->SetAnchorMax({1, 1});
+    c->SetSizeDelta({-20, -10});
+    c->SetPivot({0, 0});
     EXPECT_EQ(c->rect(), (Rect{0, 0, 180, 90}));
     c->SetAnchoredPosition({5, 5});
     Vector3 corners[4];
@@ -56,12 +60,82 @@ TEST_F(CanvasTest, RectFollowsAnchorsPivotAndOffsets) {
     EXPECT_EQ(c->rect().height, 40.0f);
 }
 
+// Catches a writer of a rectangle field or of the tree's shape that leaves its
+// counter alone (a cache keyed on it would keep a stale value), and equal
+// writes that count (caches would never be kept).
+TEST_F(CanvasTest, ShapeAndHierarchyCountersSeeEveryChange) {
+    auto parent = Child(nullptr, "parent");
+    auto a = Child(parent, "a");
+    auto b = Child(parent, "b");
+    auto rt = a->GetComponent<RectTransform>();
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool shape;
+        bool hierarchy;
+    };
+    const Case cases[] = {
+        {"anchor min",
+         [&] {
+             rt->SetAnchorMin({0.1f, 0.5f});
+         },
+         true, false},
+        {"anchor max",
+         [&] {
+             rt->SetAnchorMax({0.9f, 0.5f});
+         },
+         true, false},
+        {"pivot",
+         [&] {
+             rt->SetPivot({0, 0});
+         },
+         true, false},
+        {"size delta",
+         [&] {
+             rt->SetSizeDelta({3, 4});
+         },
+         true, false},
+        {"equal size delta",
+         [&] {
+             rt->SetSizeDelta({3, 4});
+         },
+         false, false},
+        {"offset min",
+         [&] {
+             rt->SetOffsetMin({-7, -7});
+         },
+         true, false},
+        {"offset max",
+         [&] {
+             rt->SetOffsetMax({9, 9});
+         },
+         true, false},
+        {"size with anchors", [&] { rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 12); }, true, false},
+        {"flip", [&] { RectTransformUtility::FlipLayoutOnAxis(*rt, RectTransform::Axis::Horizontal, false, false); },
+         true, false},
+        {"sibling order", [&] { b->transform().SetAsFirstSibling(); }, false, true},
+        {"parent", [&] { b->transform().SetParent(&a->transform()); }, false, true},
+        {"deactivate", [&] { a->SetActive(false); }, false, true},
+        {"equal activity", [&] { a->SetActive(false); }, false, false},
+        {"activate", [&] { a->SetActive(true); }, false, true},
+        {"new object", [&] { (void)scene.CreateObject("c"); }, false, true},
+        {"destroy", [&] { DestroyImmediate(b); }, false, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t shape = RectTransform::shapeVersion();
+        const std::uint64_t hierarchy = Transform::hierarchyVersion();
+        c.write();
+        EXPECT_EQ(RectTransform::shapeVersion() != shape, c.shape) << c.what;
+        EXPECT_EQ(Transform::hierarchyVersion() != hierarchy, c.hierarchy) << c.what;
+    }
+}
+
 // Catches the overlay and camera conversions disagreeing about containment.
 TEST_F(CanvasTest, ScreenPointsInRectangles) {
     auto go = Child(nullptr, "r");
     auto rt = go->GetComponent<RectTransform>();
     go->transform().SetLocalPosition({100, 100, 0});
-    rt->sizeDelta = {50, 50};
+    rt->SetSizeDelta({50, 50});
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {100, 100}, nullptr));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {70, 100}, nullptr));
     // A negative left inset enlarges the rectangle to the left only.
@@ -137,15 +211,15 @@ TEST_F(CanvasTest, SizeAndCanvasChangesReachTheBehaviours) {
     auto stretch = Child(root, "stretch");
     auto fixed = Child(root, "fixed");
     auto inner = Child(fixed, "inner");
-    stretch->GetComponent<RectTransform>()->anchorMin = {0, 0};
-    stretch->GetComponent<RectTransform>()->anchorMax = {1, 1};
+    stretch->GetComponent<RectTransform>()->SetAnchorMin({0, 0});
+    stretch->GetComponent<RectTransform>()->SetAnchorMax({1, 1});
     auto s = stretch->AddComponent<NoticeRecorder>();
     auto f = fixed->AddComponent<NoticeRecorder>();
     auto in = inner->AddComponent<NoticeRecorder>();
     auto rootNotices = root->AddComponent<NoticeRecorder>();
     loop.Tick();
     EXPECT_EQ(s->resized + f->resized + in->resized + rootNotices->resized, 0);
-    root->GetComponent<RectTransform>()->sizeDelta = {300, 200};
+    root->GetComponent<RectTransform>()->SetSizeDelta({300, 200});
     loop.Tick();
     EXPECT_EQ(rootNotices->resized, 1);
     EXPECT_EQ(s->resized, 1);

@@ -39,8 +39,8 @@ TEST(ObjectTemplateTest, BuildsTheDescribedTree) {
     ASSERT_TRUE(canvas);
     EXPECT_EQ(canvas->renderMode, RenderMode::WorldSpace);
     EXPECT_EQ(canvas->sortingOrder, 7);
-    EXPECT_EQ(root->GetComponent<RectTransform>()->sizeDelta.x, 1920.0f);
-    EXPECT_EQ(root->GetComponent<RectTransform>()->pivot.y, 1.0f);
+    EXPECT_EQ(root->GetComponent<RectTransform>()->sizeDelta().x, 1920.0f);
+    EXPECT_EQ(root->GetComponent<RectTransform>()->pivot().y, 1.0f);
     ASSERT_EQ(root->transform().childCount(), 2u);
     GameObject& cam = root->transform().GetChild(0).gameObject();
     EXPECT_EQ(cam.tag(), "UICamera");
