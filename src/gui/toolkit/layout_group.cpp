@@ -1,6 +1,7 @@
 #include "gui/toolkit/layout_group.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -43,29 +44,85 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     // Refilled in place: a child already at its place keeps its handle, which
     // spares a reference count change per child and rebuild.
     std::size_t count = 0;
-    const auto take = [&](engine::RectTransform& rect) {
+    rectChildParts_.clear();
+    const auto take = [&](engine::RectTransform& rect, std::size_t parts) {
         if (count == m_RectChildren.size()) {
             m_RectChildren.push_back(engine::Handle<engine::RectTransform>::Of(rect));
         } else if (m_RectChildren[count].get() != &rect) {
             m_RectChildren[count] = engine::Handle<engine::RectTransform>::Of(rect);
         }
+        rectChildParts_.push_back(static_cast<std::uint32_t>(parts));
         ++count;
     };
     const auto& children = rectTransform().transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
+        const ChildParts parts = PartsOf(i, *children[i]);
         const engine::GameObject& child = children[i]->gameObject();
-        engine::RectTransform* rect = child.GetComponentCached<engine::RectTransform>();
-        if (rect == nullptr || !child.activeInHierarchy()) continue;
-        bool hasIgnorer = false;
-        bool takesPart = false;
-        child.ForEachComponentCached<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, const engine::Behaviour*) {
-            hasIgnorer = true;
-            takesPart = takesPart || !ignorer.ignoreLayout();
-        });
-        if (!hasIgnorer || takesPart) take(*rect);
+        if (parts.rect == nullptr || !child.activeInHierarchy()) continue;
+        bool takesPart = parts.ignorerCount == 0;
+        if (parts.ignorerCount == 1) {
+            takesPart = !partIgnorers_[parts.firstIgnorer]->ignoreLayout();
+        } else if (parts.ignorerCount > 1) {
+            // Asked as they are now: one may change the others.
+            child.ForEachComponentCached<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, const engine::Behaviour*) {
+                takesPart = takesPart || !ignorer.ignoreLayout();
+            });
+        }
+        if (takesPart) take(*parts.rect, i);
     }
     m_RectChildren.resize(count);
     m_Tracker.Clear();
+}
+
+const LayoutGroup::ChildParts& LayoutGroup::PartsOf(std::size_t index, const engine::Transform& child) {
+    const std::uint64_t version = engine::Object::componentsVersion();
+    if (partsVersion_ != version) {
+        childParts_.clear();
+        partElements_.clear();
+        partIgnorers_.clear();
+        partsVersion_ = version;
+    }
+    if (index < childParts_.size()) {
+        if (childParts_[index].transform == &child) return childParts_[index];
+        partElements_.resize(childParts_[index].firstElement);
+        partIgnorers_.resize(childParts_[index].firstIgnorer);
+        childParts_.resize(index);
+    }
+    // Places dropped by a component change during this collection stay empty.
+    while (childParts_.size() < index) {
+        childParts_.push_back({nullptr, nullptr, static_cast<std::uint32_t>(partElements_.size()), 0,
+                               static_cast<std::uint32_t>(partIgnorers_.size()), 0});
+    }
+    ChildParts parts;
+    parts.transform = &child;
+    const engine::GameObject& go = child.gameObject();
+    parts.rect = go.GetComponentCached<engine::RectTransform>();
+    parts.firstElement = static_cast<std::uint32_t>(partElements_.size());
+    go.ForEachComponentCached<ILayoutElement>([this](ILayoutElement& e, const engine::Behaviour* b) {
+        partElements_.push_back({&e, b});
+    });
+    parts.elementCount = static_cast<std::uint32_t>(partElements_.size()) - parts.firstElement;
+    parts.firstIgnorer = static_cast<std::uint32_t>(partIgnorers_.size());
+    go.ForEachComponentCached<ILayoutIgnorer>(
+        [this](ILayoutIgnorer& ignorer, const engine::Behaviour*) { partIgnorers_.push_back(&ignorer); });
+    parts.ignorerCount = static_cast<std::uint32_t>(partIgnorers_.size()) - parts.firstIgnorer;
+    childParts_.push_back(parts);
+    return childParts_.back();
+}
+
+LayoutUtility::Sizes LayoutGroup::ChildLayoutSizes(std::size_t index, const engine::RectTransform& child,
+                                                   int axis) const {
+    if (partsVersion_ == engine::Object::componentsVersion() && index < rectChildParts_.size() &&
+        rectChildParts_[index] < childParts_.size()) {
+        const ChildParts& parts = childParts_[rectChildParts_[index]];
+        // Copied: an element's getter may collect the children again.
+        std::array<LayoutUtility::ElementRef, 4> found;
+        if (parts.rect == &child && parts.elementCount <= found.size()) {
+            std::copy_n(partElements_.begin() + parts.firstElement, parts.elementCount, found.begin());
+            return LayoutUtility::GetSizes(child, {found.data(), parts.elementCount}, axis);
+        }
+    }
+    return LayoutUtility::GetSizes(&child, axis);
 }
 
 float LayoutGroup::GetTotalMinSize(int axis) const { return AxisOf(m_TotalMinSize, axis); }
@@ -171,8 +228,8 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Con
 }
 
 HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
-    engine::RectTransform& child, int axis, bool controlSize, bool childForceExpand) const {
-    if (controlSize) return ControlledSizes(LayoutUtility::GetSizes(&child, axis), childForceExpand);
+    std::size_t index, engine::RectTransform& child, int axis, bool controlSize, bool childForceExpand) const {
+    if (controlSize) return ControlledSizes(ChildLayoutSizes(index, child, axis), childForceExpand);
     ChildSizes c;
     c.min = AxisOf(SizeOf(child), axis);
     c.preferred = c.min;
@@ -205,15 +262,15 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
         kept->children.clear();
         kept->round = controlSize ? LayoutRebuilder::layoutRound() : 0;
     }
-    for (const auto& handle : m_RectChildren) {
-        engine::RectTransform& child = *handle;
+    for (std::size_t i = 0; i < m_RectChildren.size(); ++i) {
+        engine::RectTransform& child = *m_RectChildren[i];
         ChildSizes c;
         if (controlSize && kept != nullptr) {
-            const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(&child, axis);
+            const LayoutUtility::Sizes sizes = ChildLayoutSizes(i, child, axis);
             kept->children.push_back({&child, sizes});
             c = ControlledSizes(sizes, childForceExpandSize);
         } else {
-            c = GetChildSizes(child, axis, controlSize, childForceExpandSize);
+            c = GetChildSizes(i, child, axis, controlSize, childForceExpandSize);
         }
         float min = c.min;
         float preferred = c.preferred;
@@ -260,7 +317,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         if (useKept && kept->children[i].child == &child) {
             return ControlledSizes(kept->children[i].sizes, childForceExpandSize);
         }
-        return GetChildSizes(child, axis, controlSize, childForceExpandSize);
+        return GetChildSizes(i, child, axis, controlSize, childForceExpandSize);
     };
 
     if (alongOtherAxis) {

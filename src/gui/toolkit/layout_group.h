@@ -85,9 +85,33 @@ protected:
     engine::Vector2 m_TotalFlexibleSize;
     std::vector<engine::Handle<engine::RectTransform>> m_RectChildren;
 
+    // The sizes of m_RectChildren[index] on axis, as LayoutUtility::GetSizes
+    // gives them, from the elements the last child collection found.
+    LayoutUtility::Sizes ChildLayoutSizes(std::size_t index, const engine::RectTransform& child, int axis) const;
+
 private:
     bool IsRootGroup() const;
     mutable engine::Handle<engine::RectTransform> m_Rect;
+
+    // The layout parts of each child object as last found, kept while no
+    // component anywhere changes, so a rebuild need not look them up again.
+    struct ChildParts {
+        const engine::Transform* transform = nullptr;
+        engine::RectTransform* rect = nullptr;
+        std::uint32_t firstElement = 0;
+        std::uint32_t elementCount = 0;
+        std::uint32_t firstIgnorer = 0;
+        std::uint32_t ignorerCount = 0;
+    };
+    // The parts of the index-th child, found again when that place holds
+    // another child (the later places then too); valid until the next call.
+    const ChildParts& PartsOf(std::size_t index, const engine::Transform& child);
+    std::uint64_t partsVersion_ = 0;
+    std::vector<ChildParts> childParts_;
+    std::vector<LayoutUtility::ElementRef> partElements_;
+    std::vector<ILayoutIgnorer*> partIgnorers_;
+    // The place in childParts_ of each m_RectChildren entry.
+    std::vector<std::uint32_t> rectChildParts_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -119,7 +143,8 @@ private:
         float preferred = 0.0f;
         float flexible = 0.0f;
     };
-    ChildSizes GetChildSizes(engine::RectTransform& child, int axis, bool controlSize, bool childForceExpand) const;
+    ChildSizes GetChildSizes(std::size_t index, engine::RectTransform& child, int axis, bool controlSize,
+                             bool childForceExpand) const;
     static ChildSizes ControlledSizes(const LayoutUtility::Sizes& sizes, bool childForceExpand);
     void PlaceChild(engine::RectTransform& child, int axis, float pos, float space, bool controlSize,
                     float alignmentOnAxis, float scaleFactor);

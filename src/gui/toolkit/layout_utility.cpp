@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "foundation/errors/errors.h"
 #include "platform/engine/game_object.h"
@@ -41,13 +42,14 @@ void ForEachActiveElement(const engine::RectTransform& rect, F&& f) {
 }
 
 // The getters named directly rather than through member pointers: the
-// layout passes ask every child of a group on both axes.
-template <bool Horizontal>
-LayoutUtility::Sizes SizesOnAxis(const engine::RectTransform& rect) {
+// layout passes ask every child of a group on both axes. forEach calls its
+// argument with each active element and returns false when it gave up.
+template <bool Horizontal, typename ForEach>
+bool SizesOnAxis(ForEach&& forEach, LayoutUtility::Sizes& out) {
     Pick min{0.0f};
     Pick preferred{0.0f};
     Pick flexible{0.0f};
-    ForEachActiveElement(rect, [&](ILayoutElement& e) {
+    const bool done = forEach([&](ILayoutElement& e) {
         const int priority = e.layoutPriority();
         if constexpr (Horizontal) {
             min.Offer(priority, [&] { return e.minWidth(); });
@@ -59,7 +61,37 @@ LayoutUtility::Sizes SizesOnAxis(const engine::RectTransform& rect) {
             flexible.Offer(priority, [&] { return e.flexibleHeight(); });
         }
     });
-    return {min.value, std::max(min.value, preferred.value), flexible.value};
+    out = {min.value, std::max(min.value, preferred.value), flexible.value};
+    return done;
+}
+
+template <bool Horizontal>
+LayoutUtility::Sizes SizesOfRect(const engine::RectTransform& rect) {
+    LayoutUtility::Sizes sizes;
+    SizesOnAxis<Horizontal>(
+        [&rect](auto&& f) {
+            ForEachActiveElement(rect, f);
+            return true;
+        },
+        sizes);
+    return sizes;
+}
+
+template <bool Horizontal>
+LayoutUtility::Sizes SizesOfFound(const engine::RectTransform& rect, std::span<const LayoutUtility::ElementRef> found) {
+    const std::uint64_t version = engine::Object::componentsVersion();
+    LayoutUtility::Sizes sizes;
+    const bool done = SizesOnAxis<Horizontal>(
+        [&](auto&& f) {
+            for (const LayoutUtility::ElementRef& r : found) {
+                if (r.behaviour != nullptr && !r.behaviour->isActiveAndEnabled()) continue;
+                f(*r.element);
+                if (engine::Object::componentsVersion() != version) return false;
+            }
+            return true;
+        },
+        sizes);
+    return done ? sizes : SizesOfRect<Horizontal>(rect);
 }
 
 }  // namespace
@@ -74,7 +106,12 @@ float LayoutUtility::GetLayoutProperty(const engine::RectTransform* rect, Proper
 
 LayoutUtility::Sizes LayoutUtility::GetSizes(const engine::RectTransform* rect, int axis) {
     if (rect == nullptr) return {};
-    return axis == 0 ? SizesOnAxis<true>(*rect) : SizesOnAxis<false>(*rect);
+    return axis == 0 ? SizesOfRect<true>(*rect) : SizesOfRect<false>(*rect);
+}
+
+LayoutUtility::Sizes LayoutUtility::GetSizes(const engine::RectTransform& rect, std::span<const ElementRef> elements,
+                                             int axis) {
+    return axis == 0 ? SizesOfFound<true>(rect, elements) : SizesOfFound<false>(rect, elements);
 }
 
 float LayoutUtility::GetMinWidth(const engine::RectTransform* rect) {

@@ -2,6 +2,8 @@
 // Reads the layout sizes of a rectangle from its layout elements: the highest
 // priority wins, a negative value means "not set", and among equal
 // priorities the larger value wins.
+#include <span>
+
 #include "gui/toolkit/layout_interfaces.h"
 
 namespace qor {
@@ -27,6 +29,14 @@ struct Sizes {
     float flexible = 0.0f;
 };
 Sizes GetSizes(const engine::RectTransform* rect, int axis);
+// GetSizes over rect's elements as found earlier, in component order with the
+// behaviour each is (or null). When a component changes while they are read,
+// the rest is left and rect's elements are read afresh.
+struct ElementRef {
+    ILayoutElement* element;
+    const engine::Behaviour* behaviour;
+};
+Sizes GetSizes(const engine::RectTransform& rect, std::span<const ElementRef> elements, int axis);
 }  // namespace LayoutUtility
 
 namespace detail {

@@ -249,7 +249,9 @@ TEST_F(LayoutTest, RefilledChildrenFollowTheTree) {
     auto group = groupObject->AddComponent<VerticalLayoutGroup>();
     group->SetChildForceExpandHeight(false);
     std::vector<engine::Handle<LayoutElement>> children;
-    for (int i = 0; i < 3; ++i) children.push_back(Element(groupObject, 20, 10, "c" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) {
+        children.push_back(Element(groupObject, 20, static_cast<float>(10 * (i + 1)), "c" + std::to_string(i)));
+    }
     const auto rectOf = [](const engine::Handle<LayoutElement>& e) {
         return e->gameObject().GetComponent<engine::RectTransform>().get();
     };
@@ -262,6 +264,7 @@ TEST_F(LayoutTest, RefilledChildrenFollowTheTree) {
             EXPECT_EQ(group->rectChildren()[i].get(), expected) << i;
             EXPECT_EQ(entries[i].rect.get(), expected) << i;
             EXPECT_EQ(entries[order.size() + i].rect.get(), expected) << i;
+            EXPECT_EQ(Placed(*children[static_cast<std::size_t>(order[i])]).height, 10 * (order[i] + 1)) << i;
         }
     };
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
@@ -275,7 +278,60 @@ TEST_F(LayoutTest, RefilledChildrenFollowTheTree) {
     children[1]->SetIgnoreLayout(true);
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
     expectOrder({2});
-    EXPECT_EQ(Placed(*children[2]), (engine::Rect{-50, 90, 100, 10}));
+    EXPECT_EQ(Placed(*children[2]), (engine::Rect{-50, 70, 100, 30}));
+    // Elements added, disabled or ended after a rebuild count in the next one.
+    auto extra = children[2]->gameObject().AddComponent<LayoutElement>();
+    extra->SetPreferredHeight(45);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(Placed(*children[2]).height, 45);
+    extra->SetEnabled(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(Placed(*children[2]).height, 30);
+    extra->SetEnabled(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(Placed(*children[2]).height, 45);
+    engine::DestroyImmediate(extra);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(Placed(*children[2]).height, 30);
+    // Without its ignoring element the object takes part again.
+    auto ignoring = children[1]->gameObject().handle();
+    engine::DestroyImmediate(children[1]);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    ASSERT_EQ(group->rectChildren().size(), 2u);
+    EXPECT_EQ(group->rectChildren()[1].get(), &Rect(ignoring));
+}
+
+// Takes part in layout, and may run a step each time it is asked.
+class AskedIgnorer : public UIBehaviour, public ILayoutIgnorer {
+public:
+    std::function<void()> onAsked;
+    bool ignoreLayout() override {
+        if (onAsked) onAsked();
+        return false;
+    }
+};
+
+// Catches sizes read from elements found before a component changed while
+// the group collected its children.
+TEST_F(LayoutTest, CollectionFollowsComponentsChangedMeanwhile) {
+    auto groupObject = Sized("group", root, 100, 200);
+    groupObject->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+    auto first = Element(groupObject, 20, 10);
+    auto asked = Object("asked", groupObject)->AddComponent<AskedIgnorer>();
+    auto last = Element(groupObject, 20, 10);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    ASSERT_EQ(Placed(*last).height, 10);
+    engine::Handle<LayoutElement> added;
+    asked->onAsked = [&] {
+        if (added) return;
+        added = last->gameObject().AddComponent<LayoutElement>();
+        added->SetPreferredHeight(40);
+        first->SetPreferredHeight(15);
+    };
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(Placed(*first).height, 15);
+    EXPECT_EQ(Placed(*last).height, 40);
+    EXPECT_EQ(Placed(*last).yMin, 100 - 15 - 40);  // the ignorer's object has no sizes
 }
 
 // A layout element that counts its calculations and may run a step in them.
@@ -283,16 +339,21 @@ class CountingElement : public UIBehaviour, public PreferredSizeLayoutElement {
 public:
     int calculations = 0;
     std::function<void()> onCalculate;
+    std::function<void()> onCalculateVertical;
     void CalculateLayoutInputHorizontal() override {
         ++calculations;
         if (onCalculate) onCalculate();
+    }
+    void CalculateLayoutInputVertical() override {
+        if (onCalculateVertical) onCalculateVertical();
     }
     float preferredWidth() override { return 10.0f; }
     float preferredHeight() override { return 10.0f; }
 };
 
 // Catches a calculation pass calling an element that a child's calculation
-// destroyed, or missing one it added, since the elements were first found.
+// destroyed, or missing one it added, since the elements were first found;
+// and a group reading a child's sizes from elements found before that.
 TEST_F(LayoutTest, CalculationFollowsComponentsChangedByChildren) {
     auto groupObject = Sized("group", root, 100, 200);
     groupObject->AddComponent<VerticalLayoutGroup>();
@@ -307,6 +368,17 @@ TEST_F(LayoutTest, CalculationFollowsComponentsChangedByChildren) {
     EXPECT_EQ(child->calculations, 1);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->calculations, 1);
+
+    auto sibling = Element(groupObject, 20, 10);
+    engine::Handle<LayoutElement> taller;
+    child->onCalculate = nullptr;
+    child->onCalculateVertical = [&] {
+        if (taller) return;
+        taller = sibling->gameObject().AddComponent<LayoutElement>();
+        taller->SetPreferredHeight(40);
+    };
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(groupObject->GetComponent<VerticalLayoutGroup>()->preferredHeight(), 10 + 40);
 }
 
 // A scroll view that records its layout passes.
