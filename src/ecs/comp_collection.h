@@ -311,10 +311,9 @@ public:
     struct Sentinel {};
     class Iterator {
     public:
-        explicit Iterator(const QorCompCollection& store) : store_(&store), walk_(TakeWalkRecord()) {
-            *walk_ = Walk{&store};
-            walk_->lazy = true;
-            store.Attach(*walk_);
+        // Inline with its steps, so that the iterator's fields stay in registers.
+        [[gnu::always_inline]] explicit Iterator(const QorCompCollection& store)
+            : store_(&store), walk_(OpenWalk(store)), order_(store.order_.data()), length_(store.order_.size()) {
             found_ = Next();
         }
         // The record is handed over by value: the iterator's address never leaves the
@@ -335,7 +334,7 @@ public:
         }
         // The list's length is read here, after the loop's body: the same moment as
         // the enumerator's MoveNext.
-        Iterator& operator++() {
+        [[gnu::always_inline]] Iterator& operator++() {
             found_ = Next();
             return *this;
         }
@@ -343,47 +342,52 @@ public:
         bool operator==(Sentinel s) const { return !(*this != s); }
 
     private:
-        // Scans on the iterator's own position, which only it knows. A walk the
-        // store has marked (a removal logged, entries still to pass over, the store
-        // cleared) takes the full step once, then scans plainly again.
-        bool Next() {
-            if (walk_->moved) [[unlikely]] {
-                const Step step = NextMoved(*walk_, position_);
-                position_ = step.position;
-                current_ = step.current;
-                return step.found;
-            }
-            const std::size_t n = store_->order_.size();
-            const int* order = store_->order_.data();
-            std::size_t position = position_;
-            while (position < n) {
-                const int index = order[position++];
+        // Scans on the iterator's own position, which only it knows, over its own copy
+        // of the list's start and length. A walk the store has marked (an entry added
+        // or removed, entries still to pass over, the store cleared) takes the full
+        // step once, then scans plainly again. At the copy's end the length is read
+        // again, for the entries added since.
+        [[gnu::always_inline]] bool Next() {
+            if (walk_->moved) [[unlikely]]
+                return NextMoved();
+            while (position_ < length_) {
+                const int index = order_[position_++];
                 if (index < 0) [[unlikely]] {
                     continue;
                 }
                 current_ = index;
-                position_ = position;
                 return true;
             }
-            position_ = position;
-            return false;
+            return store_->order_.size() != length_ && NextMoved();
+        }
+        [[gnu::always_inline]] bool NextMoved() {
+            const Step step = Step::Take(*walk_, position_);
+            position_ = step.position;
+            current_ = step.current;
+            order_ = step.order;
+            length_ = step.length;
+            return step.found;
         }
         struct Step {
             bool found;
             int current;
             std::size_t position;
+            const int* order;
+            std::size_t length;
+
+            [[gnu::noinline]] static Step Take(Walk& walk, std::size_t position) {
+                if (walk.store == nullptr) return {false, 0, position, nullptr, 0};
+                walk.moved = false;
+                walk.position = position;
+                walk.store->TakeLoggedRemovals(walk);
+                int current = 0;
+                const bool found = walk.store->Advance(walk, current);
+                // Entries still to pass over: the next step must take the full path too.
+                if (walk.skip != 0) walk.moved = true;
+                const std::vector<int>& list = walk.store->order_;
+                return {found, current, walk.position, list.data(), list.size()};
+            }
         };
-        [[gnu::noinline]] static Step NextMoved(Walk& walk, std::size_t position) {
-            if (walk.store == nullptr) return {false, 0, position};
-            walk.moved = false;
-            walk.position = position;
-            walk.store->TakeLoggedRemovals(walk);
-            int current = 0;
-            const bool found = walk.store->Advance(walk, current);
-            // Entries still to pass over: the next step must take the full path too.
-            if (walk.skip != 0) walk.moved = true;
-            return {found, current, walk.position};
-        }
 
         // Records outlive any store (a loop's body may clear and free its store), so
         // they are kept for the process; as many exist as walks were ever nested.
@@ -395,16 +399,25 @@ public:
             if (record->store != nullptr) record->store->Detach(*record);
             FreeWalkRecords().push_back(record);
         }
-        static Walk* TakeWalkRecord() {
+        [[gnu::noinline]] static Walk* OpenWalk(const QorCompCollection& store) {
             std::vector<Walk*>& records = FreeWalkRecords();
-            if (records.empty()) return new Walk{};  // kept for the process, on the free list
-            Walk* walk = records.back();
-            records.pop_back();
+            Walk* walk = nullptr;
+            if (records.empty()) {
+                walk = new Walk{};  // kept for the process, on the free list
+            } else {
+                walk = records.back();
+                records.pop_back();
+            }
+            *walk = Walk{&store};
+            walk->lazy = true;
+            store.Attach(*walk);
             return walk;
         }
 
         const QorCompCollection* store_;
         Walk* walk_;
+        const int* order_;
+        std::size_t length_;
         std::size_t position_ = 0;
         int current_ = 0;
         bool found_ = false;
@@ -584,7 +597,15 @@ private:
         orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size());
         order_.push_back(index);
         entries_[static_cast<std::size_t>(index)].entity = entity;
+        // A range-for walk keeps the list's start and length: the push may have moved it.
+        if (lazyWalks_ != 0) [[unlikely]]
+            FlagLazyWalks();
         return index;
+    }
+    [[gnu::noinline]] void FlagLazyWalks() const {
+        for (Walk* walk : walks_) {
+            if (walk->lazy) walk->moved = true;
+        }
     }
 
     void EnsureCapacity(int expectedCapacity) {
