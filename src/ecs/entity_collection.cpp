@@ -26,9 +26,11 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
     }
     Slot& slot = block->slots[at % kBlockSlots];
     block->names[at % kBlockSlots] = std::move(name);
-    slot.key = (slot.key & ~Slot::kStatic) | Slot::kLive | Slot::kCreated;
+    block->flags[at % kBlockSlots] = kLive;
+    const QorEntity entity{index, slot.generation()};
+    slot.Answer(entity);
     slot.comps = 0;  // every recorded index reads -1
-    return QorEntity{index, slot.generation()};
+    return entity;
 }
 
 void QorEntityCollection::DestroyEntity(QorEntity entity) {
@@ -51,15 +53,21 @@ void QorEntityCollection::SetName(QorEntity entity, std::optional<std::string> n
     NameAt(entity.id) = std::move(name);
 }
 
-bool QorEntityCollection::IsStatic(QorEntity entity) const { return CheckDestroyed(entity).isStatic(); }
+bool QorEntityCollection::IsStatic(QorEntity entity) const {
+    CheckDestroyed(entity);
+    return (FlagsAt(entity.id) & kStatic) != 0;
+}
 
 void QorEntityCollection::SetStatic(QorEntity entity, bool isStatic) {
-    CheckedSlot(entity).SetFlag(Slot::kStatic, isStatic);
+    CheckDestroyed(entity);
+    std::uint8_t& flags = FlagsAt(entity.id);
+    flags = static_cast<std::uint8_t>(isStatic ? flags | kStatic : flags & ~kStatic);
 }
 
 QorEntityData QorEntityCollection::Data(QorEntity entity) const {
     const Slot& slot = CheckDestroyed(entity);
-    QorEntityData data{NameAt(entity.id).value(), slot.isStatic(), slot.live(), slot.generation(), {}};
+    const std::uint8_t flags = FlagsAt(entity.id);
+    QorEntityData data{NameAt(entity.id).value(), (flags & kStatic) != 0, (flags & kLive) != 0, slot.generation(), {}};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
         data.compIndices[static_cast<std::size_t>(ti)] = (slot.comps >> ti & 1u) != 0 ? IndexAt(entity.id, ti) : -1;
     }
@@ -69,7 +77,7 @@ QorEntityData QorEntityCollection::Data(QorEntity entity) const {
 void QorEntityCollection::Dispose() {
     // Liveness is read when each slot is reached: callbacks may destroy or create.
     for (int index = slots_.maxIndex - 1; index >= 0; --index) {
-        if (SlotAt(index).live()) DestroyEntity(index);
+        if ((FlagsAt(index) & kLive) != 0) DestroyEntity(index);
     }
 }
 
@@ -83,12 +91,8 @@ void QorEntityCollection::ThrowUnusable(QorEntity entity) const {
     throw OutOfRangeError("Entity id " + std::to_string(entity.id) + " has never been created.");
 }
 
-void QorEntityCollection::MakeColumn(int typeIndex, std::size_t block) {
-    std::unique_ptr<std::int32_t[]>& column = blocks_[block]->indices[static_cast<std::size_t>(typeIndex)];
+void QorEntityCollection::MakeColumn(std::unique_ptr<std::int32_t[]>& column) {
     column = std::make_unique_for_overwrite<std::int32_t[]>(kBlockSlots);
-    std::vector<std::int32_t*>& columns = columns_[static_cast<std::size_t>(typeIndex)];
-    if (columns.size() <= block) columns.resize(block + 1, nullptr);
-    columns[block] = column.get();
 }
 
 void QorEntityCollection::EnsureCapacity(int expectedCapacity) {
@@ -116,8 +120,8 @@ void QorEntityCollection::DestroyEntity(int index) {
     // freeing it again would hand it out twice.
     if (slot.generation() != owner.generation) return;
     // Not live; the static flag stays until the slot is handed out again.
-    slot.key = (slot.key & Slot::kStatic) |
-               Slot::KeyOf(static_cast<std::int32_t>(static_cast<std::uint32_t>(owner.generation) + 1u));
+    slot.Answer(QorEntity{index, static_cast<std::int32_t>(static_cast<std::uint32_t>(owner.generation) + 1u)});
+    FlagsAt(index) &= static_cast<std::uint8_t>(~kLive);
     slots_.Release(index);
 }
 

@@ -7,9 +7,7 @@
 // The slots live in blocks of kBlockSlots that never move: growth of the table only
 // raises its capacity, so a slot's record and index array stay where they are. A
 // slot's recorded indices are a bit per type (which ones are set) and, per type, a
-// column of the block; creation clears the bits, so it writes no index. Each type
-// also has a table of its columns by block, so a lookup finds the column from the
-// slot number alone, beside the slot rather than after it.
+// column of the block; creation clears the bits, so it writes no index.
 //
 // Main thread only, except the read-only lookups (IsDestroyed, HasComp, GetComp,
 // FetchComp and the handle check), which worker tasks may call while the main thread
@@ -153,33 +151,32 @@ private:
     // share a cache line.
     struct Slot {
         std::uint64_t comps = 0;  // bit ti set: the slot records an entry for type ti
-        // The generation in the low half, then the flags, so the handle check is one
-        // comparison.
-        std::uint64_t key = 0;
+        // The complement of the handle this slot answers to, as one word, so that the
+        // handle check is one comparison; 0 (no handle's complement) for a slot never
+        // handed out.
+        std::uint64_t check = 0;
 
-        static constexpr std::uint64_t kCreated = std::uint64_t{1} << 32;  // handed out at least once
-        static constexpr std::uint64_t kLive = std::uint64_t{1} << 33;     // handed out, not destroyed
-        static constexpr std::uint64_t kStatic = std::uint64_t{1} << 34;
-        static constexpr std::uint64_t kChecked = kCreated | 0xffffffffu;  // what the handle check reads
-
-        // The checked part of a slot of this generation that was handed out.
-        static std::uint64_t KeyOf(std::int32_t generation) {
-            return kCreated | static_cast<std::uint32_t>(generation);
+        static std::uint64_t Word(QorEntity entity) {
+            return std::uint64_t{static_cast<std::uint32_t>(entity.generation)} << 32 |
+                   static_cast<std::uint32_t>(entity.id);
         }
-        std::int32_t generation() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(key)); }
-        bool created() const { return (key & kCreated) != 0; }
-        bool live() const { return (key & kLive) != 0; }
-        bool isStatic() const { return (key & kStatic) != 0; }
-        void SetFlag(std::uint64_t flag, bool on) { key = on ? key | flag : key & ~flag; }
+        bool created() const { return check != 0; }
+        std::int32_t generation() const {
+            return created() ? static_cast<std::int32_t>(static_cast<std::uint32_t>(~check >> 32)) : 0;
+        }
+        void Answer(QorEntity entity) { check = ~Word(entity); }
     };
+    static constexpr std::uint8_t kLive = 1;  // handed out, not destroyed
+    static constexpr std::uint8_t kStatic = 2;
     struct Block {
         std::array<Slot, kBlockSlots> slots{};
-        std::array<detail::SlotName, kBlockSlots> names{};
         // Column per type, entry per slot, made when a slot of the block first records
         // that type: a table that uses few of the types keeps few columns. Written
         // before its bit is set and read only while the bit is set, so never
         // initialised.
         std::array<std::unique_ptr<std::int32_t[]>, QorNativeCompTypeCount> indices{};
+        std::array<std::uint8_t, kBlockSlots> flags{};
+        std::array<detail::SlotName, kBlockSlots> names{};
     };
 
     template <class T>
@@ -200,7 +197,11 @@ private:
     // Only for a type the slot records: its column exists.
     std::int32_t& IndexAt(int id, int typeIndex) const {
         const auto at = static_cast<std::size_t>(id);
-        return columns_[static_cast<std::size_t>(typeIndex)][at / kBlockSlots][at % kBlockSlots];
+        return blocks_[at / kBlockSlots]->indices[static_cast<std::size_t>(typeIndex)][at % kBlockSlots];
+    }
+    std::uint8_t& FlagsAt(int id) const {
+        const auto at = static_cast<std::size_t>(id);
+        return blocks_[at / kBlockSlots]->flags[at % kBlockSlots];
     }
     detail::SlotName& NameAt(int id) const {
         const auto at = static_cast<std::size_t>(id);
@@ -214,7 +215,7 @@ private:
             ThrowOutsideTable(entity.id);
         }
         const Slot& slot = SlotAt(entity.id);
-        if ((slot.key & Slot::kChecked) != Slot::KeyOf(entity.generation)) [[unlikely]] {
+        if (slot.check != ~Slot::Word(entity)) [[unlikely]] {
             ThrowUnusable(entity);
         }
         return slot;
@@ -238,13 +239,13 @@ private:
     template <class T>
     void Record(Slot& slot, int id, int index) {
         const auto at = static_cast<std::size_t>(id);
-        std::vector<std::int32_t*>& columns = columns_[QorCompTypeIndex<T>];
-        if (columns.size() <= at / kBlockSlots || columns[at / kBlockSlots] == nullptr) [[unlikely]]
-            MakeColumn(QorCompTypeIndex<T>, at / kBlockSlots);
-        columns[at / kBlockSlots][at % kBlockSlots] = index;
+        std::unique_ptr<std::int32_t[]>& column = blocks_[at / kBlockSlots]->indices[QorCompTypeIndex<T>];
+        if (column == nullptr) [[unlikely]]
+            MakeColumn(column);
+        column[at % kBlockSlots] = index;
         slot.comps |= Bit<T>();
     }
-    void MakeColumn(int typeIndex, std::size_t block);
+    static void MakeColumn(std::unique_ptr<std::int32_t[]>& column);
 
     template <class T>
     Slot& PrepareAdd(QorEntity entity) {
@@ -269,9 +270,6 @@ private:
     int capacity_;
     // Covers the capacity; blocks not yet used point at FreshBlock().
     std::vector<Block*> blocks_;
-    // Per type, its column of each block (owned by the block), null where the block
-    // has none; as long as the highest block that has one.
-    std::array<std::vector<std::int32_t*>, QorNativeCompTypeCount> columns_{};
     std::vector<std::unique_ptr<Block>> ownedBlocks_;
 };
 
