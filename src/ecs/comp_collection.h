@@ -595,7 +595,7 @@ private:
 #endif
         const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
         orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size());
-        order_.push_back(index);
+        detail::Append(order_, index);
         entries_[static_cast<std::size_t>(index)].entity = entity;
         // A range-for walk keeps the list's start and length: the push may have moved it.
         if (lazyWalks_ != 0) [[unlikely]]

@@ -210,7 +210,7 @@ private:
 
     // Fails on a stale handle or one outside the table; read only. Inline, since
     // every lookup begins with it; the failures are out of line.
-    const Slot& CheckDestroyed(const QorEntity& entity) const {
+    [[gnu::always_inline]] const Slot& CheckDestroyed(const QorEntity& entity) const {
         if (static_cast<unsigned>(entity.id) >= static_cast<unsigned>(capacity_)) [[unlikely]] {
             ThrowOutsideTable(entity.id);
         }

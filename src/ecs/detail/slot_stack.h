@@ -6,6 +6,21 @@
 
 namespace qor::detail {
 
+// push_back for the lists of hot paths: the common case (room left) stays in
+// place, the growth is one out-of-line call.
+template <class V>
+[[gnu::noinline]] void GrowForAppend(std::vector<V>& list) {
+    list.reserve(list.empty() ? 8 : 2 * list.size());
+}
+template <class V>
+[[gnu::always_inline]] inline void Append(std::vector<V>& list, V value) {
+    if (list.size() == list.capacity()) [[unlikely]]
+        GrowForAppend(list);
+    // Tells the compiler that push_back will not grow the list.
+    if (list.size() == list.capacity()) __builtin_unreachable();
+    list.push_back(value);
+}
+
 struct SlotStack {
     int maxIndex = 0;
     std::vector<int> holeIndices;
@@ -31,7 +46,7 @@ struct SlotStack {
         if (index == maxIndex - 1) {
             maxIndex = index;
         } else {
-            holeIndices.push_back(index);
+            Append(holeIndices, index);
         }
     }
 
