@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/engine_log.h"
 #include "platform/engine/game_object.h"
@@ -12,12 +13,41 @@ namespace qor::engine {
 
 namespace {
 
+// What a walk of the trees under the roots found stays true while no object,
+// component, parent, sibling order or activity changed and the roots are the
+// same, in the same order.
+struct WalkKey {
+    std::vector<Canvas*> roots;
+    std::uint64_t components = 0;
+    std::uint64_t hierarchy = 0;
+    bool valid = false;
+
+    bool Holds(const std::vector<Canvas*>& now) const {
+        return valid && components == Object::componentsVersion() && hierarchy == Transform::hierarchyVersion() &&
+               roots == now;
+    }
+    void Set(const std::vector<Canvas*>& now) {
+        roots.assign(now.begin(), now.end());
+        components = Object::componentsVersion();
+        hierarchy = Transform::hierarchyVersion();
+        valid = true;
+    }
+};
+
 struct CanvasState : FrameListener {
     std::vector<Canvas*> enabled;
     std::vector<Canvas*> roots;  // reused by every update
     std::vector<Handle<GameObject>> resized;
     std::vector<std::shared_ptr<Component>> behaviours;
     Canvas::Listeners willRender;
+    // The sizes were last checked under this key and this shape count: while
+    // both hold, no rectangle can have changed size.
+    WalkKey sized;
+    std::uint64_t sizedShape = 0;
+    // The renderers of the last numbering in order, where each root's end.
+    WalkKey numbered;
+    std::vector<CanvasRenderer*> renderers;
+    std::vector<std::size_t> rootEnds;
     void FrameEnd() override { Canvas::ForceUpdateCanvases(); }
 };
 
@@ -34,13 +64,32 @@ Canvas* EnabledCanvasOn(const GameObject& go) {
     return found;
 }
 
-void NumberRenderers(Transform& t, int& depth) {
+// The renderers of the active objects, in hierarchy order.
+void CollectRenderers(Transform& t, std::vector<CanvasRenderer*>& out) {
     if (!t.gameObject().activeInHierarchy()) return;
-    t.gameObject().ForEachComponentOfType<CanvasRenderer>([&depth](CanvasRenderer& r, const auto&) {
-        r.absoluteDepth = depth++;
-        r.hasMoved = false;
-    });
-    for (Transform* child : t.children()) NumberRenderers(*child, depth);
+    t.gameObject().ForEachComponentOfType<CanvasRenderer>(
+        [&out](CanvasRenderer& r, const auto&) { out.push_back(&r); });
+    for (Transform* child : t.children()) CollectRenderers(*child, out);
+}
+
+// Each root's renderers numbered from 0; the list is walked again only when the trees changed.
+void NumberRenderers(CanvasState& s) {
+    if (!s.numbered.Holds(s.roots)) {
+        s.renderers.clear();
+        s.rootEnds.clear();
+        for (Canvas* root : s.roots) {
+            CollectRenderers(root->transform(), s.renderers);
+            s.rootEnds.push_back(s.renderers.size());
+        }
+        s.numbered.Set(s.roots);
+    }
+    std::size_t i = 0;
+    for (const std::size_t end : s.rootEnds) {
+        for (int depth = 0; i < end; ++i) {
+            s.renderers[i]->absoluteDepth = depth++;
+            s.renderers[i]->hasMoved = false;
+        }
+    }
 }
 
 // The active objects whose rectangle changed size since the last frame.
@@ -64,8 +113,11 @@ void CollectRoots(std::vector<Canvas*>& enabled, std::vector<Canvas*>& roots) {
 // rebuilt in the same frame. Collected first: a callback may change the tree.
 void SendDimensionChanges(CanvasState& s) {
     CollectRoots(s.enabled, s.roots);
+    if (s.sized.Holds(s.roots) && s.sizedShape == RectTransform::shapeVersion()) return;
     s.resized.clear();
     for (Canvas* root : s.roots) CollectResized(root->transform(), s.resized);
+    s.sized.Set(s.roots);
+    s.sizedShape = RectTransform::shapeVersion();
     for (const Handle<GameObject>& go : s.resized) {
         if (!go) continue;
         s.behaviours.clear();
@@ -155,11 +207,8 @@ void Canvas::ForceUpdateCanvases() {
         for (std::size_t j = i; j > 0 && before(s.roots[j], s.roots[j - 1]); --j) std::swap(s.roots[j], s.roots[j - 1]);
     }
     int order = 0;
-    for (Canvas* root : s.roots) {
-        root->renderOrder_ = order++;
-        int depth = 0;
-        NumberRenderers(root->transform(), depth);
-    }
+    for (Canvas* root : s.roots) root->renderOrder_ = order++;
+    NumberRenderers(s);
 }
 
 void Canvas::OnEnabled() {

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/camera_util.h"
 #include "platform/engine/clock.h"
@@ -237,6 +240,116 @@ TEST_F(CanvasTest, SizeAndCanvasChangesReachTheBehaviours) {
     nested->SetEnabled(false);
     EXPECT_EQ(in->hierarchy, 2);
     EXPECT_EQ(s->hierarchy, 0);
+}
+
+// Catches a kept walk that misses a change made between two updates: after
+// each change every renderer under an enabled root has the depth a fresh walk
+// gives and its moved flag cleared, and exactly the resized objects are told.
+TEST_F(CanvasTest, KeptWalksSeeEveryChangeBetweenUpdates) {
+    auto root = Child(nullptr, "canvas");
+    root->AddComponent<Canvas>();
+    auto other = Child(nullptr, "other");
+    auto otherCanvas = other->AddComponent<Canvas>();
+    otherCanvas->SetEnabled(false);
+    std::vector<Handle<GameObject>> objects;
+    const auto element = [&](const Handle<GameObject>& parent, const std::string& name) {
+        auto go = Child(parent, name);
+        go->AddComponent<CanvasRenderer>();
+        go->AddComponent<NoticeRecorder>();
+        objects.push_back(go);
+        return go;
+    };
+    auto a = element(root, "a");
+    auto a1 = element(a, "a1");
+    auto b = element(root, "b");
+    auto c = element(root, "c");
+    auto o = element(other, "o");
+    // The depths a walk written here gives, per root.
+    const auto expectDepths = [&](const char* when) {
+        std::vector<std::pair<const CanvasRenderer*, int>> expected;
+        std::function<void(Transform&, int&)> walk = [&](Transform& t, int& depth) {
+            if (!t.gameObject().activeInHierarchy()) return;
+            if (auto r = t.gameObject().GetComponent<CanvasRenderer>()) expected.emplace_back(r.get(), depth++);
+            for (Transform* child : t.children()) walk(*child, depth);
+        };
+        for (const Canvas* canvas : Canvas::enabledCanvases()) {
+            int depth = 0;
+            if (canvas->isRootCanvas()) walk(canvas->transform(), depth);
+        }
+        for (const auto& [renderer, depth] : expected) {
+            EXPECT_EQ(renderer->absoluteDepth, depth) << when << ": " << renderer->gameObject().name();
+            EXPECT_FALSE(renderer->hasMoved) << when << ": " << renderer->gameObject().name();
+        }
+    };
+    const auto resized = [&] {
+        std::vector<std::string> names;
+        for (const auto& go : objects) {
+            if (!go) continue;
+            auto notices = go->GetComponent<NoticeRecorder>();
+            if (notices && notices->resized > 0) names.push_back(go->name());
+            if (notices) notices->resized = 0;
+        }
+        return names;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}},
+        {"depth and flag written",
+         [&] {
+             b->GetComponent<CanvasRenderer>()->absoluteDepth = 42;
+             b->GetComponent<CanvasRenderer>()->hasMoved = true;
+         },
+         {}},
+        {"renderer added", [&] { element(c, "c1"); }, {}},
+        {"renderer removed", [&] { a1->RemoveComponent<CanvasRenderer>(); }, {}},
+        {"renderer back", [&] { a1->AddComponent<CanvasRenderer>(); }, {}},
+        {"reparented", [&] { c->transform().SetParent(&a->transform(), false); }, {}},
+        {"sibling order", [&] { b->transform().SetAsFirstSibling(); }, {}},
+        {"deactivated", [&] { a->SetActive(false); }, {}},
+        {"resized while inactive",
+         [&] {
+             a1->GetComponent<RectTransform>()->SetSizeDelta({5, 5});
+         },
+         {}},
+        {"activated", [&] { a->SetActive(true); }, {"a1"}},
+        {"resized",
+         [&] {
+             b->GetComponent<RectTransform>()->SetSizeDelta({7, 8});
+         },
+         {"b"}},
+        {"resized through the parent",
+         [&] {
+             a1->GetComponent<RectTransform>()->SetAnchorMax({1, 1});
+             a1->GetComponent<RectTransform>()->SetAnchorMin({0, 0});
+         },
+         {"a1"}},
+        {"parent resized",
+         [&] {
+             a->GetComponent<RectTransform>()->SetSizeDelta({60, 60});
+         },
+         {"a", "a1"}},
+        {"second root enabled", [&] { otherCanvas->SetEnabled(true); }, {}},
+        {"second root resized",
+         [&] {
+             o->GetComponent<RectTransform>()->SetSizeDelta({1, 2});
+         },
+         {"o"}},
+        {"object destroyed", [&] { DestroyImmediate(b); }, {}},
+        {"second root disabled", [&] { otherCanvas->SetEnabled(false); }, {}},
+        {"nothing again", [] {}, {}},
+    };
+    loop.Tick();
+    (void)resized();
+    for (const Case& k : cases) {
+        k.change();
+        loop.Tick();
+        expectDepths(k.what);
+        EXPECT_EQ(resized(), k.told) << k.what;
+    }
 }
 
 // Catches a renderer that keeps the caller's mesh by reference or forgets a slot.
