@@ -118,7 +118,7 @@ LayoutUtility::Sizes LayoutGroup::ChildLayoutSizes(std::size_t index, const engi
         // Copied: an element's getter may collect the children again.
         std::array<LayoutUtility::ElementRef, 4> found;
         if (parts.rect == &child && parts.elementCount <= found.size()) {
-            std::copy_n(partElements_.begin() + parts.firstElement, parts.elementCount, found.begin());
+            for (std::uint32_t k = 0; k < parts.elementCount; ++k) found[k] = partElements_[parts.firstElement + k];
             return LayoutUtility::GetSizes(child, {found.data(), parts.elementCount}, axis);
         }
     }
