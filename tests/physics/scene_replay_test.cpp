@@ -19,7 +19,13 @@
 namespace qor {
 namespace {
 
+// Ten seconds of play where the build is optimised; unoptimised and sanitised builds
+// run five, past the settling of the falling bodies, to keep the suite quick there.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
 constexpr int kSteps = 600;
+#else
+constexpr int kSteps = 300;
+#endif
 
 // Builds the scene from the run's random numbers on its first step and folds each
 // step's state into one hash.
