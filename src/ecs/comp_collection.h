@@ -253,9 +253,9 @@ public:
         std::size_t skip = 0;                      // live entries still to pass over
         std::size_t seen = 0;                      // lazy: removals of the log taken in
         bool lazy = false;
-        // Set whenever the store changes position, skip or store (or, for a lazy walk,
-        // logs a removal), so a walk that keeps its own copies knows to take them again.
-        bool moved = false;
+        // Lazy: the list length up to which the walk may scan on its own; 0 whenever
+        // the store adds or removes (or is cleared), so that the walk takes the change in.
+        std::size_t limit = 0;
     };
 
     // Walks the live entry indices by position in insertion order; the live list's
@@ -313,7 +313,7 @@ public:
     public:
         // Inline with its steps, so that the iterator's fields stay in registers.
         [[gnu::always_inline]] explicit Iterator(const QorCompCollection& store)
-            : store_(&store), walk_(OpenWalk(store)), order_(store.order_.data()), length_(store.order_.size()) {
+            : store_(&store), walk_(OpenWalk(store)), order_(store.order_.data()) {
             found_ = Next();
         }
         // The record is handed over by value: the iterator's address never leaves the
@@ -343,14 +343,11 @@ public:
 
     private:
         // Scans on the iterator's own position, which only it knows, over its own copy
-        // of the list's start and length. A walk the store has marked (an entry added
-        // or removed, entries still to pass over, the store cleared) takes the full
-        // step once, then scans plainly again. At the copy's end the length is read
-        // again, for the entries added since.
+        // of the list's start, up to the record's limit: one comparison per step. At
+        // the limit (the list's end, or 0 after the store added, removed or was
+        // cleared) the full step reads the list afresh and takes in the removals.
         [[gnu::always_inline]] bool Next() {
-            if (walk_->moved) [[unlikely]]
-                return NextMoved();
-            while (position_ < length_) {
+            while (position_ < walk_->limit) {
                 const int index = order_[position_++];
                 if (index < 0) [[unlikely]] {
                     continue;
@@ -358,14 +355,13 @@ public:
                 current_ = index;
                 return true;
             }
-            return store_->order_.size() != length_ && NextMoved();
+            return NextMoved();
         }
         [[gnu::always_inline]] bool NextMoved() {
             const Step step = Step::Take(*walk_, position_);
             position_ = step.position;
             current_ = step.current;
             order_ = step.order;
-            length_ = step.length;
             return step.found;
         }
         struct Step {
@@ -373,19 +369,17 @@ public:
             int current;
             std::size_t position;
             const int* order;
-            std::size_t length;
 
             [[gnu::noinline]] static Step Take(Walk& walk, std::size_t position) {
-                if (walk.store == nullptr) return {false, 0, position, nullptr, 0};
-                walk.moved = false;
+                if (walk.store == nullptr) return {false, 0, position, nullptr};
                 walk.position = position;
                 walk.store->TakeLoggedRemovals(walk);
                 int current = 0;
                 const bool found = walk.store->Advance(walk, current);
-                // Entries still to pass over: the next step must take the full path too.
-                if (walk.skip != 0) walk.moved = true;
                 const std::vector<int>& list = walk.store->order_;
-                return {found, current, walk.position, list.data(), list.size()};
+                // Entries still to pass over: the next step must take the full path too.
+                walk.limit = walk.skip != 0 ? 0 : list.size();
+                return {found, current, walk.position, list.data()};
             }
         };
 
@@ -417,7 +411,6 @@ public:
         const QorCompCollection* store_;
         Walk* walk_;
         const int* order_;
-        std::size_t length_;
         std::size_t position_ = 0;
         int current_ = 0;
         bool found_ = false;
@@ -501,6 +494,7 @@ private:
         if (walk.lazy) {
             ++lazyWalks_;
             walk.seen = removedLog_.size();
+            walk.limit = order_.size();
         }
     }
     void Detach(Walk& walk) const {
@@ -517,7 +511,7 @@ private:
     void DetachWalks() {
         for (Walk* walk : walks_) {
             walk->store = nullptr;
-            walk->moved = true;
+            walk->limit = 0;
         }
         walks_.clear();
         lazyWalks_ = 0;
@@ -548,10 +542,9 @@ private:
         if (lazyWalks_ != 0) removedLog_.push_back(position);
         for (Walk* walk : walks_) {
             if (walk->lazy) {
-                walk->moved = true;
+                walk->limit = 0;
             } else if (position < walk->position) {
                 ++walk->skip;
-                walk->moved = true;
             }
         }
     }
@@ -566,7 +559,6 @@ private:
             walk->position = static_cast<std::size_t>(std::count_if(order_.begin(),
                                                                     order_.begin() + static_cast<std::ptrdiff_t>(end),
                                                                     [](int index) { return index >= 0; }));
-            walk->moved = true;
         }
         std::size_t kept = 0;
         for (const int index : order_) {
@@ -597,14 +589,14 @@ private:
         orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size());
         detail::Append(order_, index);
         entries_[static_cast<std::size_t>(index)].entity = entity;
-        // A range-for walk keeps the list's start and length: the push may have moved it.
+        // A range-for walk keeps the list's start: the push may have moved it.
         if (lazyWalks_ != 0) [[unlikely]]
             FlagLazyWalks();
         return index;
     }
     [[gnu::noinline]] void FlagLazyWalks() const {
         for (Walk* walk : walks_) {
-            if (walk->lazy) walk->moved = true;
+            if (walk->lazy) walk->limit = 0;
         }
     }
 

@@ -281,6 +281,25 @@ TEST_F(CompCollectionTest, WalkGoesOnAfterTheStoreGrows) {
     EXPECT_EQ(values, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+// Catches a range-for walk that goes on scanning the live list where it lay before
+// its body's additions moved it (the sanitizer build reports the stale read), stops
+// at the length it began with, or visits an entry removed ahead of it.
+TEST_F(CompCollectionTest, RangeForFollowsTheListItsBodyMoves) {
+    Store& store = Store::instance();
+    for (int i = 0; i < 3; ++i) store.Add(E(i));
+    std::vector<int> visited;
+    for (int index : store) {
+        visited.push_back(index);
+        if (index == 1) {
+            for (int i = 3; i < 300; ++i) store.Add(E(i));
+        }
+        if (index == 5) store.Remove(299);  // ahead: dropped without a skip
+    }
+    std::vector<int> expected(299);
+    for (int i = 0; i < 299; ++i) expected[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(visited, expected);
+}
+
 // Nested walks of one store are independent.
 TEST_F(CompCollectionTest, NestedWalksOfOneStore) {
     Store& store = Store::instance();
