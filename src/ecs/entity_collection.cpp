@@ -18,7 +18,7 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
     const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
     const auto at = static_cast<std::size_t>(index);
     Block*& block = blocks_[at / kBlockSlots];
-    if (block == &FreshBlock()) {
+    if (block == fresh_) {
         // The first slot handed out in this block: its storage is made now.
         auto made = std::make_unique<Block>();
         block = made.get();

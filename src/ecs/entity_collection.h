@@ -270,6 +270,7 @@ private:
     int capacity_;
     // Covers the capacity; blocks not yet used point at FreshBlock().
     std::vector<Block*> blocks_;
+    Block* const fresh_ = &FreshBlock();
     std::vector<std::unique_ptr<Block>> ownedBlocks_;
 };
 

@@ -18,7 +18,7 @@ public:
     SlotName(const SlotName&) = delete;
     SlotName& operator=(const SlotName&) = delete;
 
-    SlotName& operator=(std::optional<std::string> name) {
+    SlotName& operator=(std::optional<std::string>&& name) {
         Drop();
         Set(std::move(name));
         return *this;
