@@ -36,11 +36,23 @@ bool RectTransform::CheckSizeChanged() {
 }
 
 Rect RectTransform::rect() const {
+    // The rectangle follows from this shape, the parent's rectangle transform
+    // (the tree and the components) and its rectangle, kept by the same rule.
+    KeptRect& k = keptRect_;
+    if (k.valid && k.shape == shapeVersion_ && k.hierarchy == Transform::hierarchyVersion() &&
+        k.components == componentsVersion()) {
+        return k.rect;
+    }
     const RectTransform* parent = parentRect();
     const Vector2 ps = parent != nullptr ? Size(parent->rect()) : Vector2{};
     const float w = ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float h = ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    k.rect = {-pivot_.x * w, -pivot_.y * h, w, h};
+    k.shape = shapeVersion_;
+    k.hierarchy = Transform::hierarchyVersion();
+    k.components = componentsVersion();
+    k.valid = true;
+    return k.rect;
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

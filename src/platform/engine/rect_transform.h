@@ -46,7 +46,9 @@ public:
     void SetOffsetMin(const Vector2& value);
     void SetOffsetMax(const Vector2& value);
 
-    // The rectangle in local space, the pivot at the origin.
+    // The rectangle in local space, the pivot at the origin. Kept while no
+    // shape, tree or component anywhere changed: rebuilds and raycasts ask it
+    // of every element, and each answer asks the parents'.
     Rect rect() const;
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     void GetWorldCorners(Vector3 corners[4]) const;
@@ -77,6 +79,22 @@ private:
     bool sizeChecked_ = false;
     mutable const Transform* cachedParent_ = nullptr;
     mutable Handle<RectTransform> cachedParentRect_;
+    // The last rectangle and the counters it was computed under; a copy starts
+    // without one (it is not yet on an object).
+    struct KeptRect {
+        Rect rect;
+        std::uint64_t shape = 0;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t components = 0;
+        bool valid = false;
+        KeptRect() = default;
+        KeptRect(const KeptRect&) {}
+        KeptRect& operator=(const KeptRect&) {
+            valid = false;
+            return *this;
+        }
+    };
+    mutable KeptRect keptRect_;
 };
 
 // The screen-point queries of interface rectangles. A null camera is the

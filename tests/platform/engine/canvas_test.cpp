@@ -63,6 +63,69 @@ TEST_F(CanvasTest, RectFollowsAnchorsPivotAndOffsets) {
     EXPECT_EQ(c->rect().height, 40.0f);
 }
 
+// Catches a kept rectangle that misses a change above it: after each change a
+// stretched grandchild's rectangle is the one the parents' fields give now.
+TEST_F(CanvasTest, KeptRectanglesFollowTheParents) {
+    auto top = Child(nullptr, "top");
+    auto mid = Child(top, "mid");
+    auto leaf = Child(mid, "leaf");
+    auto other = Child(nullptr, "other");
+    other->GetComponent<RectTransform>()->SetSizeDelta({30, 40});
+    for (const auto& go : {mid, leaf}) {
+        auto rt = go->GetComponent<RectTransform>();
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({-10, -20});
+    }
+    // The rectangle written out from the fields up the chain.
+    std::function<Rect(const Transform&)> expected = [&](const Transform& t) -> Rect {
+        auto rt = t.gameObject().GetComponent<RectTransform>();
+        Vector2 ps{};
+        if (t.parent() != nullptr && t.parent()->gameObject().GetComponent<RectTransform>()) {
+            const Rect p = expected(*t.parent());
+            ps = {p.width, p.height};
+        }
+        const float w = ps.x * (rt->anchorMax().x - rt->anchorMin().x) + rt->sizeDelta().x;
+        const float h = ps.y * (rt->anchorMax().y - rt->anchorMin().y) + rt->sizeDelta().y;
+        return {-rt->pivot().x * w, -rt->pivot().y * h, w, h};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"top resized",
+         [&] {
+             top->GetComponent<RectTransform>()->SetSizeDelta({300, 200});
+         }},
+        {"mid pivot",
+         [&] {
+             mid->GetComponent<RectTransform>()->SetPivot({0, 1});
+         }},
+        {"mid anchors",
+         [&] {
+             mid->GetComponent<RectTransform>()->SetAnchorMin({0.5f, 0});
+         }},
+        {"mid moved to other", [&] { mid->transform().SetParent(&other->transform(), false); }},
+        {"other resized",
+         [&] {
+             other->GetComponent<RectTransform>()->SetSizeDelta({50, 60});
+         }},
+        {"other's rectangle removed", [&] { other->RemoveComponent<RectTransform>(); }},
+        {"other's rectangle back",
+         [&] {
+             other->AddComponent<RectTransform>()->SetSizeDelta({70, 80});
+         }},
+        {"mid back under top", [&] { mid->transform().SetParent(&top->transform(), false); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(leaf->GetComponent<RectTransform>()->rect(), expected(leaf->transform())) << c.what;
+        EXPECT_EQ(mid->GetComponent<RectTransform>()->rect(), expected(mid->transform())) << c.what;
+    }
+}
+
 // Catches a writer of a rectangle field or of the tree's shape that leaves its
 // counter alone (a cache keyed on it would keep a stale value), and equal
 // writes that count (caches would never be kept).
