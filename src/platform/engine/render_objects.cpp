@@ -92,13 +92,14 @@ void Mesh::RecalculateBounds() {
 
 void RenderTexture::Create() {
     created_ = true;
-    RenderLog::Add("create " + name() + " " + std::to_string(width) + "x" + std::to_string(height));
+    if (RenderLog::enabled())
+        RenderLog::Add("create " + name() + " " + std::to_string(width) + "x" + std::to_string(height));
 }
 
 void RenderTexture::Release() {
     if (!created_) return;
     created_ = false;
-    RenderLog::Add("release " + name());
+    if (RenderLog::enabled()) RenderLog::Add("release " + name());
 }
 
 int Camera::targetPixelWidth() const {

@@ -1,6 +1,8 @@
 #include "platform/engine/render_pipeline.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "platform/engine/game_object.h"
@@ -11,42 +13,33 @@ namespace qor::engine {
 
 namespace {
 
-std::string NameOf(const RTHandlePtr& handle) { return handle ? handle->name : std::string("none"); }
+using K = RenderCommandKind;
 
-// Shortest plain form: 1.5, 0, 0.25.
-std::string FloatText(float v) {
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
+int NameOf(const RTHandlePtr& handle) { return handle ? handle->NameId() : -1; }
 
-std::string ColorText(const Color& c) {
-    return "(" + FloatText(c.r) + ", " + FloatText(c.g) + ", " + FloatText(c.b) + ", " + FloatText(c.a) + ")";
-}
+std::array<float, 4> Values(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
+std::array<float, 4> Values(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
-void CommandBuffer::SetGlobalFloat(const std::string& id, float value) {
-    commands_.emplace_back([id, value] {
-        Shader::SetGlobalFloat(id, value);
-        if (RenderLog::enabled()) RenderLog::Add("global float " + id + " = " + FloatText(value));
-    });
+void CommandBuffer::SetGlobalFloat(std::string_view id, float value) {
+    commands_.push_back({.kind = K::GlobalFloat, .a = RenderNames::Id(id), .v = {value, 0.0f, 0.0f, 0.0f}});
 }
-void CommandBuffer::SetGlobalVector(const std::string& id, const Vector4& value) {
-    commands_.emplace_back([id, value] { Shader::SetGlobalVector(id, value); });
+void CommandBuffer::SetGlobalVector(std::string_view id, const Vector4& value) {
+    commands_.push_back({.kind = K::GlobalVector, .a = RenderNames::Id(id), .v = Values(value)});
 }
-void CommandBuffer::SetGlobalColor(const std::string& id, const Color& value) {
-    commands_.emplace_back([id, value] { Shader::SetGlobalColor(id, value); });
+void CommandBuffer::SetGlobalColor(std::string_view id, const Color& value) {
+    commands_.push_back({.kind = K::GlobalColor, .a = RenderNames::Id(id), .v = Values(value)});
 }
-void CommandBuffer::SetGlobalMatrix(const std::string& id, const Matrix4x4& value) {
-    commands_.emplace_back([id, value] { Shader::SetGlobalMatrix(id, value); });
+void CommandBuffer::SetGlobalMatrix(std::string_view id, const Matrix4x4& value) {
+    commands_.push_back({.kind = K::GlobalMatrix, .a = RenderNames::Id(id), .b = static_cast<int>(matrices_.size())});
+    matrices_.push_back(value);
 }
-void CommandBuffer::EnableShaderKeyword(const std::string& keyword) {
-    commands_.emplace_back([keyword] { Shader::EnableKeyword(keyword); });
+void CommandBuffer::EnableShaderKeyword(std::string_view keyword) {
+    commands_.push_back({.kind = K::EnableKeyword, .a = RenderNames::Id(keyword)});
 }
-void CommandBuffer::DisableShaderKeyword(const std::string& keyword) {
-    commands_.emplace_back([keyword] { Shader::DisableKeyword(keyword); });
+void CommandBuffer::DisableShaderKeyword(std::string_view keyword) {
+    commands_.push_back({.kind = K::DisableKeyword, .a = RenderNames::Id(keyword)});
 }
 
 const char* ClearFlagName(ClearFlag flag) {
@@ -61,52 +54,62 @@ const char* ClearFlagName(ClearFlag flag) {
 }
 
 // Headless, only the render log sees these commands: while it is off nothing is
-// recorded, so a frame allocates nothing for them.
+// recorded for them.
 void CommandBuffer::ClearRenderTarget(ClearFlag flags, const Color& color) {
     if (!RenderLog::enabled()) return;
-    commands_.emplace_back(
-        [line = std::string("clear ") + ClearFlagName(flags) + " " + ColorText(color)] { RenderLog::Add(line); });
+    commands_.push_back({.kind = K::Clear, .flags = static_cast<std::uint8_t>(flags), .v = Values(color)});
 }
 void CommandBuffer::SetRenderTarget(const RTHandlePtr& color, const RTHandlePtr& depth) {
     if (!RenderLog::enabled()) return;
-    std::string line = "target " + NameOf(color);
-    if (depth) line += " + " + depth->name;
-    commands_.emplace_back([line] { RenderLog::Add(line); });
+    commands_.push_back({.kind = K::Target, .a = NameOf(color), .b = NameOf(depth)});
 }
 void CommandBuffer::Blit(const RTHandlePtr& source, const RTHandlePtr& destination, FilterMode filter,
-                         const std::string& material, int pass) {
+                         std::string_view material, int pass) {
     if (!RenderLog::enabled()) return;
-    std::string line = "blit " + NameOf(source) + " -> " + NameOf(destination) +
-                       (filter == FilterMode::Point ? " point" : " bilinear");
-    if (!material.empty()) line += " material " + material + " pass " + std::to_string(pass);
-    commands_.emplace_back([line] { RenderLog::Add(line); });
+    commands_.push_back({.kind = K::Blit,
+                         .flags = static_cast<std::uint8_t>(filter),
+                         .a = NameOf(source),
+                         .b = NameOf(destination),
+                         .c = material.empty() ? -1 : RenderNames::Id(material),
+                         .d = pass});
 }
-void CommandBuffer::SetGlobalTexture(const std::string& id, const RTHandlePtr& handle) {
-    commands_.emplace_back([id, handle] { GlobalTextures::Set(id, handle); });
+void CommandBuffer::SetGlobalTexture(std::string_view id, const RTHandlePtr& handle) {
+    commands_.push_back({.kind = K::GlobalTexture, .a = RenderNames::Id(id), .b = static_cast<int>(textures_.size())});
+    textures_.push_back(handle);
 }
-void CommandBuffer::BeginSample(const std::string& sample) {
+void CommandBuffer::BeginSample(std::string_view sample) {
     if (!RenderLog::enabled()) return;
-    commands_.emplace_back([line = "begin " + sample] { RenderLog::Add(line); });
+    commands_.push_back({.kind = K::BeginSample, .a = RenderNames::Id(sample)});
 }
-void CommandBuffer::EndSample(const std::string& sample) {
+void CommandBuffer::EndSample(std::string_view sample) {
     if (!RenderLog::enabled()) return;
-    commands_.emplace_back([line = "end " + sample] { RenderLog::Add(line); });
+    commands_.push_back({.kind = K::EndSample, .a = RenderNames::Id(sample)});
 }
 void CommandBuffer::DrawRenderers(const DrawRenderersSettings& settings) {
     if (!RenderLog::enabled()) return;
-    std::string line = std::string("draw ") + (settings.queue == RenderQueueType::Opaque ? "opaque" : "transparent") +
-                       " layers " + std::to_string(settings.layerMask) + " passes ";
-    for (std::size_t i = 0; i < settings.shaderPassNames.size(); ++i)
-        line += (i == 0 ? "" : ",") + settings.shaderPassNames[i];
-    if (!settings.overrideMaterial.empty())
-        line +=
-            " override " + settings.overrideMaterial + " pass " + std::to_string(settings.overrideMaterialPassIndex);
-    if (settings.perObjectData == PerObjectData::None) line += " no per-object data";
-    commands_.emplace_back([line] { RenderLog::Add(line); });
+    std::uint8_t flags = 0;
+    if (settings.queue == RenderQueueType::Transparent) flags |= kDrawTransparent;
+    if (settings.perObjectData == PerObjectData::None) flags |= kDrawNoPerObjectData;
+    if (settings.depthOverride) flags |= kDrawDepth;
+    if (settings.stencilOverride) flags |= kDrawStencil;
+    commands_.push_back({.kind = K::Draw,
+                         .flags = flags,
+                         .a = settings.overrideMaterial.empty() ? -1 : RenderNames::Id(settings.overrideMaterial),
+                         .b = settings.overrideMaterialPassIndex,
+                         .c = settings.layerMask,
+                         .d = static_cast<int>(passIds_.size()),
+                         .e = static_cast<int>(settings.shaderPassNames.size())});
+    for (const ShaderTagId& pass : settings.shaderPassNames) passIds_.push_back(pass.id);
 }
-void CommandBuffer::DrawSkybox(const std::string& cameraName) {
+void CommandBuffer::DrawSkybox(std::string_view cameraName) {
     if (!RenderLog::enabled()) return;
-    commands_.emplace_back([line = "skybox " + cameraName] { RenderLog::Add(line); });
+    commands_.push_back({.kind = K::Skybox, .a = RenderNames::Id(cameraName)});
+}
+void CommandBuffer::Clear() {
+    commands_.clear();
+    passIds_.clear();
+    matrices_.clear();
+    textures_.clear();
 }
 
 RenderPipelineSettings& RenderPipelineSettings::current() {
@@ -125,7 +128,7 @@ Pool& ThePool() {
 }
 }  // namespace
 
-CommandBuffer* CommandBufferPool::Get(const std::string& name) {
+CommandBuffer* CommandBufferPool::Get(std::string_view name) {
     Pool& pool = ThePool();
     std::unique_ptr<CommandBuffer> buffer;
     if (pool.idle.empty()) {
@@ -135,7 +138,7 @@ CommandBuffer* CommandBufferPool::Get(const std::string& name) {
         buffer = std::move(pool.idle.back());
         pool.idle.pop_back();
     }
-    buffer->name = name;
+    buffer->name.assign(name);
     return buffer.release();
 }
 
@@ -148,7 +151,25 @@ void CommandBufferPool::Release(CommandBuffer* buffer) {
 std::size_t CommandBufferPool::createdCount() { return ThePool().created; }
 
 void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) const {
-    for (const auto& command : buffer.commands_) command();
+    const std::span<const int> passIds(buffer.passIds_);
+    for (const RenderCommand& c : buffer.commands_) {
+        switch (c.kind) {
+            case K::GlobalFloat:
+                Shader::SetGlobalFloat(c.a, c.v[0]);
+                RenderLog::Add(c);
+                break;
+            case K::GlobalVector: Shader::SetGlobalVector(c.a, {c.v[0], c.v[1], c.v[2], c.v[3]}); break;
+            case K::GlobalColor: Shader::SetGlobalColor(c.a, {c.v[0], c.v[1], c.v[2], c.v[3]}); break;
+            case K::GlobalMatrix: Shader::SetGlobalMatrix(c.a, buffer.matrices_[static_cast<std::size_t>(c.b)]); break;
+            case K::EnableKeyword: Shader::EnableKeyword(c.a); break;
+            case K::DisableKeyword: Shader::DisableKeyword(c.a); break;
+            case K::GlobalTexture: GlobalTextures::Set(c.a, buffer.textures_[static_cast<std::size_t>(c.b)]); break;
+            case K::Draw:
+                RenderLog::Add(c, passIds.subspan(static_cast<std::size_t>(c.d), static_cast<std::size_t>(c.e)));
+                break;
+            default: RenderLog::Add(c); break;
+        }
+    }
 }
 
 RenderPipeline::~RenderPipeline() {
@@ -167,13 +188,13 @@ CallbackList<ScriptableRenderContext&, Camera&>& RenderPipeline::beginCameraRend
 
 void RenderPipeline::RenderSingleCamera(ScriptableRenderContext&, Camera& camera) {
     if (rendering_ == nullptr) return;
-    RenderLog::Add("render camera " + camera.gameObject().name());
+    RenderLog::Add({.kind = K::RenderCamera, .a = RenderNames::Id(camera.gameObject().name())});
     rendering_->RenderOne(camera, camera.targetPixelWidth(), camera.targetPixelHeight());
 }
 
 void GL::SetInvertCulling(bool invert) {
     invertCulling_ = invert;
-    RenderLog::Add(invert ? "invert culling on" : "invert culling off");
+    RenderLog::Add({.kind = K::InvertCulling, .flags = static_cast<std::uint8_t>(invert ? 1 : 0)});
 }
 
 void RenderPipeline::RenderCamera(Camera& camera) {

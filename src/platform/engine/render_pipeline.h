@@ -5,13 +5,14 @@
 // set up, executed, cleaned up. Pass work is written into command lists taken
 // from a pool and executed on the render context, which applies what they hold
 // (global shader values and keywords). Main thread only.
-#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/callback_list.h"
 #include "platform/engine/math_types.h"
+#include "platform/engine/render_names.h"
 #include "platform/engine/render_targets.h"
 #include "platform/engine/shader_globals.h"
 
@@ -44,9 +45,18 @@ const char* ClearFlagName(ClearFlag flag);
 enum class RenderQueueType : int { Opaque = 0, Transparent = 1 };
 enum class PerObjectData : int { None = 0, Default = 1 };
 
+// A shader pass named in a draw, kept as its RenderNames id.
+struct ShaderTagId {
+    int id = -1;
+    ShaderTagId() = default;
+    explicit ShaderTagId(std::string_view name) : id(RenderNames::Id(name)) {}
+    const std::string& name() const { return RenderNames::Name(id); }
+};
+
 // What a draw of the camera's culled renderers selects and how it draws them.
+// Passes build theirs once: recording one copies ids only.
 struct DrawRenderersSettings {
-    std::vector<std::string> shaderPassNames;
+    std::vector<ShaderTagId> shaderPassNames;
     RenderQueueType queue = RenderQueueType::Opaque;
     int layerMask = -1;
     std::string overrideMaterial;  // "" for none
@@ -57,46 +67,52 @@ struct DrawRenderersSettings {
 };
 
 // A list of commands, run in order when executed. Render commands append their
-// line to the render log when they run.
+// entry to the render log when they run. The commands are plain records with
+// names as ids; a cleared list keeps its room, so a list reused every frame
+// stops allocating.
 class CommandBuffer {
 public:
     std::string name;
 
-    void SetGlobalFloat(const std::string& id, float value);
-    void SetGlobalVector(const std::string& id, const Vector4& value);
-    void SetGlobalColor(const std::string& id, const Color& value);
-    void SetGlobalMatrix(const std::string& id, const Matrix4x4& value);
-    void EnableShaderKeyword(const std::string& keyword);
-    void DisableShaderKeyword(const std::string& keyword);
+    void SetGlobalFloat(std::string_view id, float value);
+    void SetGlobalVector(std::string_view id, const Vector4& value);
+    void SetGlobalColor(std::string_view id, const Color& value);
+    void SetGlobalMatrix(std::string_view id, const Matrix4x4& value);
+    void EnableShaderKeyword(std::string_view keyword);
+    void DisableShaderKeyword(std::string_view keyword);
     // "clear <flags> (r, g, b, a)"
     void ClearRenderTarget(ClearFlag flags, const Color& color);
     // "target <colour>[ + <depth>]"
     void SetRenderTarget(const RTHandlePtr& color, const RTHandlePtr& depth = nullptr);
     // "blit <source> -> <destination> <point|bilinear>[ material <name> pass <n>]"
     void Blit(const RTHandlePtr& source, const RTHandlePtr& destination, FilterMode filter = FilterMode::Point,
-              const std::string& material = {}, int pass = 0);
+              std::string_view material = {}, int pass = 0);
     // "global texture <name> = <handle>"
-    void SetGlobalTexture(const std::string& name, const RTHandlePtr& handle);
+    void SetGlobalTexture(std::string_view name, const RTHandlePtr& handle);
     // "begin <name>" / "end <name>"
-    void BeginSample(const std::string& name);
-    void EndSample(const std::string& name);
+    void BeginSample(std::string_view name);
+    void EndSample(std::string_view name);
     // "draw <queue> layers <mask> passes <a,b>[ override <material>][ no per-object data]"
     void DrawRenderers(const DrawRenderersSettings& settings);
     // "skybox <camera>"
-    void DrawSkybox(const std::string& cameraName);
-    void Clear() { commands_.clear(); }
+    void DrawSkybox(std::string_view cameraName);
+    void Clear();
     std::size_t commandCount() const { return commands_.size(); }
 
 private:
     friend class ScriptableRenderContext;
-    std::vector<std::function<void()>> commands_;
+    std::vector<RenderCommand> commands_;
+    // What records point into: draws' pass names, matrices, bound textures.
+    std::vector<int> passIds_;
+    std::vector<Matrix4x4> matrices_;
+    std::vector<RTHandlePtr> textures_;
 };
 
 // Command lists kept for reuse: Get hands out an empty one, Release takes it back.
 class CommandBufferPool {
 public:
     // Valid until released.
-    static CommandBuffer* Get(const std::string& name);
+    static CommandBuffer* Get(std::string_view name);
     static void Release(CommandBuffer* buffer);
     // How many lists were ever made; a warm pool makes no more.
     static std::size_t createdCount();

@@ -3,8 +3,12 @@
 // texture allocated at a scale of a description, temporary textures, global
 // texture bindings, and the render log that every allocation, release and
 // executed render command appends to (what tests read back). Main thread only.
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math_types.h"
@@ -65,6 +69,11 @@ public:
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     int anisoLevel = 1;
     float mipMapBias = 0.0f;
+    // The name's RenderNames id, looked up again only when the name changed.
+    int NameId() const;
+
+private:
+    mutable int nameId_ = -1;
 };
 using RTHandlePtr = std::shared_ptr<RTHandle>;
 
@@ -77,9 +86,10 @@ namespace RTHandles {
 // The camera's own target; one handle for every camera.
 const RTHandlePtr& CameraTarget();
 // A handle naming a global texture, owning nothing.
-RTHandlePtr Alloc(const std::string& name);
+RTHandlePtr Alloc(std::string_view name);
 // Frees the handle's texture (logged "release <name>") and clears the pointer;
-// nothing for none or the camera target.
+// nothing for none or the camera target. A handle and texture nobody else holds
+// any more are made again by a later allocation instead of new ones.
 void Release(RTHandlePtr& handle);
 }  // namespace RTHandles
 
@@ -89,24 +99,73 @@ namespace RenderingUtils {
 // "allocate <name> <width>x<height>"). True when it allocated.
 bool ReAllocateIfNeeded(RTHandlePtr& handle, const RenderTextureDescriptor& descriptor, Vector2 scale,
                         FilterMode filterMode, TextureWrapMode wrapMode, int anisoLevel, float mipMapBias,
-                        const std::string& name);
+                        std::string_view name);
 }  // namespace RenderingUtils
 
 // Textures bound for every shader by name.
 class GlobalTextures {
 public:
     // Logged "global texture <name> = <handle>".
-    static void Set(const std::string& name, const RTHandlePtr& handle);
+    static void Set(std::string_view name, const RTHandlePtr& handle);
+    static void Set(int nameId, const RTHandlePtr& handle);
     // The handle last bound under the name, or none.
-    static RTHandlePtr Get(const std::string& name);
+    static RTHandlePtr Get(std::string_view name);
     static void Reset();
+};
+
+// What the headless renderer did, as plain records: a tag and fields read by
+// kind, so a frame appends without allocating; the text tests read is formed
+// when read. Name fields are RenderNames ids, -1 for none (absent where marked).
+enum class RenderCommandKind : std::uint8_t {
+    GlobalFloat,     // a name, v[0]
+    GlobalVector,    // a name, v
+    GlobalColor,     // a name, v
+    GlobalMatrix,    // a name, b the matrix in its list
+    EnableKeyword,   // a name
+    DisableKeyword,  // a name
+    Clear,           // flags the clear flags, v the colour
+    Target,          // a colour, b depth (absent)
+    Blit,            // a source, b destination, c material (absent), d pass, flags the filter
+    GlobalTexture,   // a name, b the handle's name (in a list: the texture in its list)
+    BeginSample,     // a name
+    EndSample,       // a name
+    Draw,            // a override material (absent), b its pass, c layer mask, d/e pass names, flags DrawFlag
+    Skybox,          // a camera name
+    // Entries of the render log only.
+    Allocate,       // a name, b width, c height
+    Release,        // a name
+    RenderCamera,   // a camera name
+    InvertCulling,  // flags 1 for on
+    Text,           // a the line in the log's free lines
+};
+
+// The draw's switches in RenderCommand::flags.
+enum DrawFlag : std::uint8_t { kDrawTransparent = 1, kDrawNoPerObjectData = 2, kDrawDepth = 4, kDrawStencil = 8 };
+
+struct RenderCommand {
+    RenderCommandKind kind = RenderCommandKind::Text;
+    std::uint8_t flags = 0;
+    int a = -1;
+    int b = -1;
+    int c = -1;
+    // A draw's pass names: `e` ids from `d` in the ids beside the records.
+    int d = 0;
+    int e = 0;
+    std::array<float, 4> v{};
 };
 
 // What the headless renderer was asked to do, in order.
 class RenderLog {
 public:
+    // A free line (rare entries; it is kept as text).
     static void Add(std::string entry);
+    // A command's entry; a draw's pass names are read from `passIds` (d, e).
+    static void Add(const RenderCommand& entry, std::span<const int> passIds = {});
+    // The entries as text, formed when read; valid until the log next changes.
     static const std::vector<std::string>& entries();
+    // The entries as recorded; valid until the log next changes.
+    static std::span<const RenderCommand> records();
+    // Keeps the room, so a log cleared every frame stops allocating.
     static void Clear();
     // Off by default; tests and the benchmark switch it on.
     static void SetEnabled(bool enabled);

@@ -3,10 +3,15 @@
 namespace qor::engine {
 
 namespace {
-template <class Map>
-typename Map::mapped_type Lookup(const Map& map, const std::string& name, typename Map::mapped_type otherwise) {
-    auto it = map.find(name);
-    return it == map.end() ? otherwise : it->second;
+template <class T>
+T Lookup(const std::vector<std::optional<T>>& values, std::string_view name, T otherwise) {
+    const int id = RenderNames::Find(name);
+    if (id < 0 || static_cast<std::size_t>(id) >= values.size()) return otherwise;
+    return values[static_cast<std::size_t>(id)].value_or(otherwise);
+}
+template <class T>
+bool Has(const std::vector<std::optional<T>>& values, int id) {
+    return id >= 0 && static_cast<std::size_t>(id) < values.size() && values[static_cast<std::size_t>(id)].has_value();
 }
 }  // namespace
 
@@ -40,15 +45,17 @@ ShaderGlobals::Globals& ShaderGlobals::Store() {
     return globals;
 }
 
-float ShaderGlobals::GetGlobalFloat(const std::string& name) { return Lookup(Store().floats, name, 0.0f); }
-Vector4 ShaderGlobals::GetGlobalVector(const std::string& name) { return Lookup(Store().vectors, name, Vector4{}); }
-Color ShaderGlobals::GetGlobalColor(const std::string& name) { return Lookup(Store().colors, name, Color{}); }
-Matrix4x4 ShaderGlobals::GetGlobalMatrix(const std::string& name) {
+float ShaderGlobals::GetGlobalFloat(std::string_view name) { return Lookup(Store().floats, name, 0.0f); }
+Vector4 ShaderGlobals::GetGlobalVector(std::string_view name) { return Lookup(Store().vectors, name, Vector4{}); }
+Color ShaderGlobals::GetGlobalColor(std::string_view name) { return Lookup(Store().colors, name, Color{}); }
+Matrix4x4 ShaderGlobals::GetGlobalMatrix(std::string_view name) {
     return Lookup(Store().matrices, name, Matrix4x4::identity());
 }
-bool ShaderGlobals::HasGlobal(const std::string& name) {
+bool ShaderGlobals::HasGlobal(std::string_view name) {
     const Globals& g = Store();
-    return g.floats.contains(name) || g.vectors.contains(name) || g.colors.contains(name) || g.matrices.contains(name);
+    const int id = RenderNames::Find(name);
+    return Has(g.floats, id) || Has(g.vectors, id) || Has(g.colors, id) || Has(g.matrices, id);
 }
+bool ShaderGlobals::IsKeywordEnabled(std::string_view keyword) { return Lookup(Store().keywords, keyword, false); }
 
 }  // namespace qor::engine

@@ -3,11 +3,12 @@
 // keywords switched on for every shader. Headless it is a store that tests read
 // back; Shader (render_objects.h) offers it as its static functions. Main thread only.
 #include <array>
-#include <map>
-#include <set>
-#include <string>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/math_types.h"
+#include "platform/engine/render_names.h"
 
 namespace qor::engine {
 
@@ -23,34 +24,55 @@ struct Matrix4x4 {
 
 class ShaderGlobals {
 public:
-    static void SetGlobalFloat(const std::string& name, float value) { Store().floats[name] = value; }
-    static void SetGlobalVector(const std::string& name, const Vector4& value) { Store().vectors[name] = value; }
-    static void SetGlobalColor(const std::string& name, const Color& value) { Store().colors[name] = value; }
-    static void SetGlobalMatrix(const std::string& name, const Matrix4x4& value) { Store().matrices[name] = value; }
+    // By name, or by RenderNames id (what command lists hold).
+    static void SetGlobalFloat(std::string_view name, float value) { SetGlobalFloat(RenderNames::Id(name), value); }
+    static void SetGlobalVector(std::string_view name, const Vector4& value) {
+        SetGlobalVector(RenderNames::Id(name), value);
+    }
+    static void SetGlobalColor(std::string_view name, const Color& value) {
+        SetGlobalColor(RenderNames::Id(name), value);
+    }
+    static void SetGlobalMatrix(std::string_view name, const Matrix4x4& value) {
+        SetGlobalMatrix(RenderNames::Id(name), value);
+    }
+    static void SetGlobalFloat(int id, float value) { Slot(Store().floats, id) = value; }
+    static void SetGlobalVector(int id, const Vector4& value) { Slot(Store().vectors, id) = value; }
+    static void SetGlobalColor(int id, const Color& value) { Slot(Store().colors, id) = value; }
+    static void SetGlobalMatrix(int id, const Matrix4x4& value) { Slot(Store().matrices, id) = value; }
     // 0, zero or identity when never set.
-    static float GetGlobalFloat(const std::string& name);
-    static Vector4 GetGlobalVector(const std::string& name);
-    static Color GetGlobalColor(const std::string& name);
-    static Matrix4x4 GetGlobalMatrix(const std::string& name);
+    static float GetGlobalFloat(std::string_view name);
+    static Vector4 GetGlobalVector(std::string_view name);
+    static Color GetGlobalColor(std::string_view name);
+    static Matrix4x4 GetGlobalMatrix(std::string_view name);
     // Whether any value of that name was set.
-    static bool HasGlobal(const std::string& name);
+    static bool HasGlobal(std::string_view name);
 
-    static void EnableKeyword(const std::string& keyword) { Store().keywords.insert(keyword); }
-    static void DisableKeyword(const std::string& keyword) { Store().keywords.erase(keyword); }
-    static bool IsKeywordEnabled(const std::string& keyword) { return Store().keywords.contains(keyword); }
+    static void EnableKeyword(std::string_view keyword) { EnableKeyword(RenderNames::Id(keyword)); }
+    static void DisableKeyword(std::string_view keyword) { DisableKeyword(RenderNames::Id(keyword)); }
+    static void EnableKeyword(int id) { Slot(Store().keywords, id) = true; }
+    static void DisableKeyword(int id) { Slot(Store().keywords, id) = false; }
+    static bool IsKeywordEnabled(std::string_view keyword);
 
     // Forgets every value and keyword (a new engine session; tests).
     static void ResetGlobals() { Store() = {}; }
 
 private:
+    // By RenderNames id; a name never set has no value.
     struct Globals {
-        std::map<std::string, float> floats;
-        std::map<std::string, Vector4> vectors;
-        std::map<std::string, Color> colors;
-        std::map<std::string, Matrix4x4> matrices;
-        std::set<std::string> keywords;
+        std::vector<std::optional<float>> floats;
+        std::vector<std::optional<Vector4>> vectors;
+        std::vector<std::optional<Color>> colors;
+        std::vector<std::optional<Matrix4x4>> matrices;
+        std::vector<std::optional<bool>> keywords;
     };
     static Globals& Store();
+    // Grows only for a name not seen before.
+    template <class T>
+    static std::optional<T>& Slot(std::vector<std::optional<T>>& values, int id) {
+        const auto at = static_cast<std::size_t>(id);
+        if (at >= values.size()) values.resize(at + 1);
+        return values[at];
+    }
 };
 
 }  // namespace qor::engine

@@ -16,13 +16,14 @@ void CustomDepthPass::OnCameraSetup(engine::CommandBuffer&, const engine::Render
 
 void CustomDepthPass::Execute(engine::ScriptableRenderContext& context, engine::RenderingData&) {
     if (!customTexture_) return;
-    engine::DrawRenderersSettings draw;
-    draw.shaderPassNames = {"UniversalForward"};
-    draw.queue = engine::RenderQueueType::Opaque;
-    draw.layerMask = layerMask_;
-    draw.overrideMaterial = material;
-    draw.perObjectData = engine::PerObjectData::None;
-    RunProfiled(context, profilerTag_, profilerTag_, [&](engine::CommandBuffer& cmd) { cmd.DrawRenderers(draw); });
+    if (draw_.shaderPassNames.empty()) {
+        draw_.shaderPassNames.emplace_back("UniversalForward");
+        draw_.queue = engine::RenderQueueType::Opaque;
+        draw_.layerMask = layerMask_;
+        draw_.perObjectData = engine::PerObjectData::None;
+    }
+    draw_.overrideMaterial = material;
+    RunProfiled(context, profilerTag_, profilerTag_, [&](engine::CommandBuffer& cmd) { cmd.DrawRenderers(draw_); });
 }
 
 void CustomDepthFeature::Create() {
@@ -38,7 +39,7 @@ void CustomDepthFeature::AddRenderPasses(engine::ScriptableRenderer& renderer, e
 
 void CustomDepthFeature::SetupRenderPasses(engine::ScriptableRenderer&, const engine::RenderingData& data) {
     if (!pass_) return;
-    const float scale = DownSampleUtil::ScaleOrFull(settings.downSample, badScaleReported_, name + "'s downSample");
+    const float scale = DownSampleUtil::ScaleOrFull(settings.downSample, badScaleReported_, name, "'s downSample");
     engine::RenderingUtils::ReAllocateIfNeeded(CustomDepthHandle, data.cameraTargetDescriptor, {scale, scale},
                                                engine::FilterMode::Bilinear, engine::TextureWrapMode::Clamp, 1, 0.0f,
                                                settings.textureName);

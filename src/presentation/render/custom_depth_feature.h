@@ -24,6 +24,7 @@ public:
 
 private:
     engine::RTHandlePtr customTexture_;
+    engine::DrawRenderersSettings draw_;
     std::string profilerTag_;
     std::string textureName_;
     int layerMask_;

@@ -21,12 +21,8 @@ void DistortionPass::OnCameraSetup(engine::CommandBuffer&, const engine::Renderi
 }
 
 void DistortionPass::Execute(engine::ScriptableRenderContext& context, engine::RenderingData&) {
-    engine::DrawRenderersSettings draw;
-    draw.shaderPassNames = {"SRPDefaultUnlit"};
-    draw.queue = engine::RenderQueueType::Transparent;
-    draw.layerMask = layer_;
     RunProfiled(context, "Distortion Pass", "Distortion Pass", [&](engine::CommandBuffer& cmd) {
-        cmd.DrawRenderers(draw);
+        cmd.DrawRenderers(draw_);
         cmd.SetGlobalTexture(kTextureName, texture_);
         // Every run, so a debug view switched on earlier goes off.
         if (debugView_) {

@@ -14,7 +14,11 @@ public:
     static constexpr const char* kTextureName = "_DistortionTex";
     static constexpr const char* kDebugKeyword = "_DISTORTION_DEBUG_VIEW";
     DistortionPass(int layer, int downSampling, bool debugView)
-        : layer_(layer), downSampling_(downSampling), debugView_(debugView) {}
+        : layer_(layer), downSampling_(downSampling), debugView_(debugView) {
+        draw_.shaderPassNames.emplace_back("SRPDefaultUnlit");
+        draw_.queue = engine::RenderQueueType::Transparent;
+        draw_.layerMask = layer_;
+    }
     void OnCameraSetup(engine::CommandBuffer& cmd, const engine::RenderingData& data) override;
     void Execute(engine::ScriptableRenderContext& context, engine::RenderingData& data) override;
     // Releases the temporary texture.
@@ -23,6 +27,7 @@ public:
 
 private:
     engine::RTHandlePtr texture_;
+    engine::DrawRenderersSettings draw_;
     int layer_;
     int downSampling_;
     bool debugView_;

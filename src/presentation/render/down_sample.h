@@ -21,8 +21,8 @@ struct DownSampleUtil {
     static float GetPercent(DownSample sample);
     // What a render setting scales by: the code's scale, or for any other value
     // the full size after one logged error per `reported` flag, so a bad setting
-    // does not stop the camera's render.
-    static float ScaleOrFull(DownSample sample, bool& reported, std::string_view setting);
+    // does not stop the camera's render. The error names `owner` then `setting`.
+    static float ScaleOrFull(DownSample sample, bool& reported, std::string_view owner, std::string_view setting);
     // The scaled length, truncated toward zero.
     static int GetLength(int length, DownSample sample);
 };

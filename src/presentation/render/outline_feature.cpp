@@ -12,7 +12,7 @@ void DrawOutlineRenderPass::OnCameraSetup(E::CommandBuffer&, const E::RenderingD
     E::RenderTextureDescriptor d = data.cameraTargetDescriptor;
     d.colorFormat = E::RenderTextureFormat::ARGBHalf;
     d.depthBufferBits = 0;
-    const float s = DownSampleUtil::ScaleOrFull(downSample, badScaleReported_, profilerTag_ + "'s downSample");
+    const float s = DownSampleUtil::ScaleOrFull(downSample, badScaleReported_, profilerTag_, "'s downSample");
     E::RenderingUtils::ReAllocateIfNeeded(opaqueMap_, d, {s, s}, E::FilterMode::Bilinear, E::TextureWrapMode::Clamp, 1,
                                           0.0f, kMapName);
     referenceSize_ = {static_cast<float>(d.width), static_cast<float>(d.height)};
@@ -23,16 +23,17 @@ void DrawOutlineRenderPass::OnCameraSetup(E::CommandBuffer&, const E::RenderingD
 void DrawOutlineRenderPass::Execute(E::ScriptableRenderContext& context, E::RenderingData& data) {
     if (!RenderFeaturesUtil::outline() || !opaqueMap_) return;
     E::CommandBuffer* cmd = E::CommandBufferPool::Get(profilerTag_);
-    E::DrawRenderersSettings draw;
-    draw.shaderPassNames = {"OutlinePlain"};
-    draw.queue = E::RenderQueueType::Transparent;
-    draw.layerMask = layerMask_;
-    draw.perObjectData = E::PerObjectData::None;
-    cmd->DrawRenderers(draw);
+    if (draw_.shaderPassNames.empty()) {
+        draw_.shaderPassNames.emplace_back("OutlinePlain");
+        draw_.queue = E::RenderQueueType::Transparent;
+        draw_.layerMask = layerMask_;
+        draw_.perObjectData = E::PerObjectData::None;
+    }
+    cmd->DrawRenderers(draw_);
     if (outlineMaterial_) outlineMaterial_->SetVector("_BlitTextureSize", {referenceSize_.x, referenceSize_.y, 0, 0});
     cmd->SetGlobalFloat("_BlitMipLevel", 0.0f);
     cmd->Blit(opaqueMap_, data.cameraColorTarget, E::FilterMode::Bilinear,
-              outlineMaterial_ ? outlineMaterial_->name() : std::string(), 0);
+              outlineMaterial_ ? std::string_view(outlineMaterial_->name()) : std::string_view(), 0);
     context.ExecuteCommandBuffer(*cmd);
     E::CommandBufferPool::Release(cmd);
 }

@@ -33,6 +33,7 @@ public:
 private:
     std::string profilerTag_;
     int layerMask_;
+    engine::DrawRenderersSettings draw_;
     // Carried, not applied: the map keeps its own name.
     std::string textureName_;
     engine::Handle<engine::Material> outlineMaterial_;

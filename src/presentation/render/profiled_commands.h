@@ -1,14 +1,14 @@
 #pragma once
 // The passes' common shape: a pooled command list, a profiling scope around what
 // `body` records, executed and returned to the pool.
-#include <string>
+#include <string_view>
 
 #include "platform/engine/render_pipeline.h"
 
 namespace qor {
 
 template <class F>
-void RunProfiled(engine::ScriptableRenderContext& context, const std::string& listName, const std::string& sample,
+void RunProfiled(engine::ScriptableRenderContext& context, std::string_view listName, std::string_view sample,
                  F&& body) {
     engine::CommandBuffer* cmd = engine::CommandBufferPool::Get(listName);
     cmd->BeginSample(sample);

@@ -41,7 +41,7 @@ void ScenePrepareRenderFeature::SetupRenderPasses(E::ScriptableRenderer&, const 
     c.colorFormat = E::RenderTextureFormat::Depth;
     const float s =
         DownSampleUtil::ScaleOrFull(static_cast<DownSample>(E::RenderPipelineSettings::current().opaqueDownsampling),
-                                    badScaleReported_, "The pipeline's opaque down-sampling");
+                                    badScaleReported_, "The pipeline's opaque down-sampling", {});
     const E::Vector2 scale{s, s};
     E::RenderingUtils::ReAllocateIfNeeded(CameraOpaqueHandle, a, scale, E::FilterMode::Point,
                                           E::TextureWrapMode::Repeat, 1, 0.0f, CameraOpaqueTexture);
@@ -60,6 +60,13 @@ void ScenePrepareRenderFeature::ReleaseShared() {
 
 SceneRenderObjectsPass::SceneRenderObjectsPass(const RenderObjectsSettings& settings) : settings_(settings) {
     renderPassEvent = settings.event;
+    for (const std::string& pass : settings_.shaderPassNames) draw_.shaderPassNames.emplace_back(pass);
+    draw_.queue = settings_.queue;
+    draw_.layerMask = settings_.layerMask;
+    draw_.overrideMaterial = settings_.overrideMaterial;
+    draw_.overrideMaterialPassIndex = settings_.overrideMaterialPassIndex;
+    draw_.depthOverride = settings_.overrideDepthState;
+    draw_.stencilOverride = settings_.stencilOverride;
 }
 
 void SceneRenderObjectsPass::Setup(const E::RTHandlePtr& customColor, const E::RTHandlePtr& depthAttachment,
@@ -77,16 +84,9 @@ void SceneRenderObjectsPass::OnCameraSetup(E::CommandBuffer& cmd, const E::Rende
 }
 
 void SceneRenderObjectsPass::Execute(E::ScriptableRenderContext& context, E::RenderingData&) {
-    E::DrawRenderersSettings draw;
-    draw.shaderPassNames = settings_.shaderPassNames;
-    draw.queue = settings_.queue;
-    draw.layerMask = settings_.layerMask;
-    draw.overrideMaterial = settings_.overrideMaterial;
-    draw.overrideMaterialPassIndex = settings_.overrideMaterialPassIndex;
-    draw.depthOverride = settings_.overrideDepthState;
-    draw.stencilOverride = settings_.stencilOverride;
-    draw.perObjectData = perObjectData();
-    RunProfiled(context, settings_.passTag, settings_.passTag, [&](E::CommandBuffer& cmd) { cmd.DrawRenderers(draw); });
+    draw_.perObjectData = perObjectData();
+    RunProfiled(context, settings_.passTag, settings_.passTag,
+                [&](E::CommandBuffer& cmd) { cmd.DrawRenderers(draw_); });
 }
 
 void SceneRenderObjectsPass::OnCameraCleanup(E::CommandBuffer& cmd) {
@@ -163,7 +163,7 @@ void SceneSkyboxRenderObjectsPass::OnCameraSetup(E::CommandBuffer&, const E::Ren
 
 void SceneSkyboxRenderObjectsPass::Execute(E::ScriptableRenderContext& context, E::RenderingData& data) {
     E::CommandBuffer* cmd = E::CommandBufferPool::Get("Skybox");
-    cmd->DrawSkybox(data.camera != nullptr ? data.camera->gameObject().name() : std::string());
+    cmd->DrawSkybox(data.camera != nullptr ? std::string_view(data.camera->gameObject().name()) : std::string_view());
     context.ExecuteCommandBuffer(*cmd);
     E::CommandBufferPool::Release(cmd);
 }

@@ -67,6 +67,7 @@ protected:
 
 private:
     RenderObjectsSettings settings_;
+    engine::DrawRenderersSettings draw_;
     engine::RTHandlePtr customColorHandle_;
     engine::RTHandlePtr depthAttachmentHandle_;
     engine::RTHandlePtr cameraColorTextureHandle_;

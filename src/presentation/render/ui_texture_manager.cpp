@@ -83,11 +83,12 @@ void RenderUIPass::Execute(E::ScriptableRenderContext& context, E::RenderingData
     E::CommandBuffer* cmd = E::CommandBufferPool::Get("RenderUICommand");
     context.ExecuteCommandBuffer(*cmd);
     cmd->Clear();
-    E::DrawRenderersSettings draw;
-    draw.shaderPassNames = {"SRPDefaultUnlit", "UniversalForward"};
-    draw.queue = E::RenderQueueType::Transparent;
-    draw.layerMask = LayerMask();
-    cmd->DrawRenderers(draw);
+    if (draw_.shaderPassNames.empty()) {
+        draw_.shaderPassNames = {E::ShaderTagId("SRPDefaultUnlit"), E::ShaderTagId("UniversalForward")};
+        draw_.queue = E::RenderQueueType::Transparent;
+    }
+    draw_.layerMask = LayerMask();
+    cmd->DrawRenderers(draw_);
     context.ExecuteCommandBuffer(*cmd);
     E::CommandBufferPool::Release(cmd);
 }

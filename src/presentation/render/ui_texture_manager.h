@@ -61,6 +61,7 @@ public:
 
 private:
     std::set<std::string> warned_;
+    engine::DrawRenderersSettings draw_;
 };
 
 class RenderUIFeature final : public engine::ScriptableRendererFeature {
