@@ -11,6 +11,7 @@
 #include "bench_allocations.h"
 #include "bench_ratios.h"
 #include "platform/engine/application.h"
+#include "platform/engine/euler.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/lighting.h"
 #include "platform/engine/render_objects.h"

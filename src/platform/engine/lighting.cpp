@@ -20,13 +20,14 @@ Light* FindMainLight() {
     const Scene* scene = Scene::active();
     if (scene == nullptr) return nullptr;
     Light* best = nullptr;
-    for (const Handle<GameObject>& go : scene->objects()) {
-        if (!go->activeInHierarchy()) continue;
-        for (const Handle<Light>& light : go->GetComponents<Light>()) {
-            if (!light->enabled || light->type != LightType::Directional) continue;
-            if (best == nullptr || light->intensity > best->intensity) best = light.get();
-        }
-    }
+    // Every camera render asks, so the walk makes no lists.
+    scene->ForEachObject([&best](const GameObject& go) {
+        if (!go.activeInHierarchy()) return;
+        go.ForEachComponent<Light>([&best](Light& light, const auto&) {
+            if (!light.enabled || light.type != LightType::Directional) return;
+            if (best == nullptr || light.intensity > best->intensity) best = &light;
+        });
+    });
     return best;
 }
 

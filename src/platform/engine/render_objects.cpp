@@ -114,12 +114,15 @@ int Camera::targetPixelHeight() const {
 Handle<Camera> Camera::main() {
     const Scene* scene = Scene::active();
     if (scene == nullptr) return nullptr;
-    for (const Handle<GameObject>& go : scene->FindGameObjectsWithTag("MainCamera")) {
-        for (const Handle<Camera>& camera : go->GetComponents<Camera>()) {
-            if (camera->enabled) return camera;
-        }
-    }
-    return nullptr;
+    // Asked in every camera render, so the walk makes no lists.
+    Handle<Camera> found;
+    scene->ForEachObject([&found](const GameObject& go) {
+        if (found || !go.activeInHierarchy() || go.tag() != "MainCamera") return;
+        go.ForEachComponent<Camera>([&found](Camera& camera, const std::shared_ptr<Component>& c) {
+            if (!found && camera.enabled) found = Handle<Camera>(std::static_pointer_cast<Camera>(c));
+        });
+    });
+    return found;
 }
 
 void MeshRenderer::SetSharedMaterials(std::span<const Handle<Material>> materials) {

@@ -234,10 +234,15 @@ void RenderPipeline::RenderOne(Camera& camera, int width, int height) {
     for (const auto& feature : features_) {
         if (feature->isActive) feature->SetupRenderPasses(renderer_, data);
     }
-    std::stable_sort(renderer_.passes_.begin(), renderer_.passes_.end(),
-                     [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) {
-                         return static_cast<int>(a->renderPassEvent) < static_cast<int>(b->renderPassEvent);
-                     });
+    // Stable by insertion: a stable sort would take a buffer every camera.
+    std::vector<ScriptableRenderPass*>& passes = renderer_.passes_;
+    for (std::size_t i = 1; i < passes.size(); ++i) {
+        ScriptableRenderPass* pass = passes[i];
+        std::size_t j = i;
+        for (; j > 0 && static_cast<int>(pass->renderPassEvent) < static_cast<int>(passes[j - 1]->renderPassEvent); --j)
+            passes[j] = passes[j - 1];
+        passes[j] = pass;
+    }
     CommandBuffer* setup = CommandBufferPool::Get("Camera Setup");
     for (ScriptableRenderPass* pass : renderer_.passes_) {
         pass->OnCameraSetup(*setup, data);

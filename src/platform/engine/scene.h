@@ -45,6 +45,14 @@ public:
     std::vector<Handle<GameObject>> rootObjects() const;
     // Every object, in creation order.
     std::vector<Handle<GameObject>> objects() const;
+    // Calls f(GameObject&) for each of them without a list; f must not make or
+    // end objects.
+    template <typename F>
+    void ForEachObject(F&& f) const {
+        for (const auto& go : objects_) {
+            if (!go->destroyed()) f(*go);
+        }
+    }
     // The first object (creation order) active in the scene with the name, or none.
     Handle<GameObject> Find(std::string_view name) const;
     // The first object (creation order) active in the scene with the tag, or none;

@@ -1,10 +1,12 @@
 #include "platform/engine/volume.h"
 
+#include "platform/engine/engine_error.h"
+
 namespace qor::engine {
 
 void VolumeComponent::OverrideWith(VolumeComponent& other) {
-    const std::vector<VolumeParameterBase*> mine = parameters();
-    const std::vector<VolumeParameterBase*> theirs = other.parameters();
+    const VolumeParameterList mine = parameters();
+    const VolumeParameterList theirs = other.parameters();
     for (std::size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
         if (theirs[i]->overrideState) mine[i]->CopyValueFrom(*theirs[i]);
     }
@@ -38,11 +40,25 @@ std::vector<Volume*>& VolumeManager::Enabled() {
     return volumes;
 }
 
-std::vector<Volume*> VolumeManager::Ordered() {
-    std::vector<Volume*> out = Enabled();
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+std::vector<Volume*> VolumeManager::Ordered() { return OrderedInPlace(); }
+
+const std::vector<Volume*>& VolumeManager::OrderedInPlace() {
+    static std::vector<Volume*> out;
+    out.assign(Enabled().begin(), Enabled().end());
+    // Insertion keeps ties in order without the buffer a stable sort takes.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Volume* v = out[i];
+        std::size_t j = i;
+        for (; j > 0 && v->priority < out[j - 1]->priority; --j) out[j] = out[j - 1];
+        out[j] = v;
+    }
     return out;
+}
+
+VolumeParameterList::VolumeParameterList(std::initializer_list<VolumeParameterBase*> items) {
+    if (items.size() > kCapacity) throw EngineArgumentError("A volume setting lists more parameters than it can hold");
+    std::copy(items.begin(), items.end(), items_.begin());
+    size_ = items.size();
 }
 
 }  // namespace qor::engine

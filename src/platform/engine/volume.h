@@ -5,6 +5,8 @@
 // overridden parameter of the enabled volumes laid over them, lowest priority
 // first (weights and local volumes are not blended headless). Main thread only.
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -76,12 +78,28 @@ inline FloatParameter MaxFloatParameter(float value, float max, bool overrideSta
     return FloatParameter(value, overrideState, -std::numeric_limits<float>::infinity(), max);
 }
 
+// A setting's parameters, in room of its own, so listing them every camera
+// render allocates nothing. EngineArgumentError for more than it holds.
+class VolumeParameterList {
+public:
+    static constexpr std::size_t kCapacity = 16;
+    VolumeParameterList(std::initializer_list<VolumeParameterBase*> items);
+    VolumeParameterBase* const* begin() const { return items_.data(); }
+    VolumeParameterBase* const* end() const { return items_.data() + size_; }
+    std::size_t size() const { return size_; }
+    VolumeParameterBase* operator[](std::size_t i) const { return items_[i]; }
+
+private:
+    std::array<VolumeParameterBase*, kCapacity> items_{};
+    std::size_t size_ = 0;
+};
+
 // One setting: its parameters, in declaration order.
 class VolumeComponent {
 public:
     virtual ~VolumeComponent() = default;
     bool active = true;
-    virtual std::vector<VolumeParameterBase*> parameters() = 0;
+    virtual VolumeParameterList parameters() = 0;
     virtual std::unique_ptr<VolumeComponent> Clone() const = 0;
     // Every overridden parameter of `other` (of the same type) laid over this one.
     void OverrideWith(VolumeComponent& other);
@@ -91,7 +109,7 @@ public:
 class ColorAdjustments final : public VolumeComponent {
 public:
     FloatParameter saturation = ClampedFloatParameter(0.0f, -100.0f, 100.0f);
-    std::vector<VolumeParameterBase*> parameters() override { return {&saturation}; }
+    VolumeParameterList parameters() override { return {&saturation}; }
     std::unique_ptr<VolumeComponent> Clone() const override { return std::make_unique<ColorAdjustments>(*this); }
 };
 
@@ -151,7 +169,7 @@ public:
     template <class T>
     static T Blended() {
         T result;
-        for (Volume* v : Ordered()) {
+        for (Volume* v : OrderedInPlace()) {
             const Handle<VolumeProfile>& p = v->profileRef();
             if (!p) continue;
             if (T* setting = p->TryGet<T>(); setting != nullptr && setting->active) result.OverrideWith(*setting);
@@ -164,6 +182,8 @@ public:
 private:
     friend class Volume;
     static std::vector<Volume*>& Enabled();
+    // Ordered, in a list kept for it; valid until the next call.
+    static const std::vector<Volume*>& OrderedInPlace();
 };
 
 }  // namespace qor::engine

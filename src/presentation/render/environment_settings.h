@@ -26,7 +26,7 @@ public:
     engine::FloatParameter start{0.0f};
     engine::FloatParameter end{100.0f};
 
-    std::vector<engine::VolumeParameterBase*> parameters() override {
+    engine::VolumeParameterList parameters() override {
         return {&enabled, &color, &mode, &power, &brightness, &distanceFactor, &start, &end};
     }
     std::unique_ptr<engine::VolumeComponent> Clone() const override { return std::make_unique<Fog>(*this); }
@@ -41,7 +41,7 @@ public:
     engine::ColorParameter color{engine::Color{0.5f, 0.5f, 0.5f, 1.0f}};
     engine::FloatParameter lightBlendOpacity = engine::ClampedFloatParameter(0.5f, 0.0f, 1.0f);
 
-    std::vector<engine::VolumeParameterBase*> parameters() override { return {&mode, &color, &lightBlendOpacity}; }
+    engine::VolumeParameterList parameters() override { return {&mode, &color, &lightBlendOpacity}; }
     std::unique_ptr<engine::VolumeComponent> Clone() const override {
         return std::make_unique<EnvironmentLighting>(*this);
     }
@@ -55,7 +55,7 @@ class SceneTinter final : public engine::VolumeComponent {
 public:
     engine::ColorParameter tint{engine::Color{1.0f, 1.0f, 1.0f, 1.0f}};
 
-    std::vector<engine::VolumeParameterBase*> parameters() override { return {&tint}; }
+    engine::VolumeParameterList parameters() override { return {&tint}; }
     std::unique_ptr<engine::VolumeComponent> Clone() const override { return std::make_unique<SceneTinter>(*this); }
     void Execute(engine::CommandBuffer& cmd, const engine::RenderingData& data) const;
 };
@@ -72,7 +72,7 @@ public:
     engine::FloatParameter blurPower{0.0f, true};
     engine::FloatParameter blurOffset{0.0f, true};
 
-    std::vector<engine::VolumeParameterBase*> parameters() override {
+    engine::VolumeParameterList parameters() override {
         return {&enable, &direction, &ratio, &sampleDistance, &blurStrength, &blurPower, &blurOffset};
     }
     std::unique_ptr<engine::VolumeComponent> Clone() const override { return std::make_unique<DodgeBlur>(*this); }

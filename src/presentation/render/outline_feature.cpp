@@ -30,7 +30,8 @@ void DrawOutlineRenderPass::Execute(E::ScriptableRenderContext& context, E::Rend
         draw_.perObjectData = E::PerObjectData::None;
     }
     cmd->DrawRenderers(draw_);
-    if (outlineMaterial_) outlineMaterial_->SetVector("_BlitTextureSize", {referenceSize_.x, referenceSize_.y, 0, 0});
+    static const std::string kSize = "_BlitTextureSize";  // made once: the material's keys are strings
+    if (outlineMaterial_) outlineMaterial_->SetVector(kSize, {referenceSize_.x, referenceSize_.y, 0, 0});
     cmd->SetGlobalFloat("_BlitMipLevel", 0.0f);
     cmd->Blit(opaqueMap_, data.cameraColorTarget, E::FilterMode::Bilinear,
               outlineMaterial_ ? std::string_view(outlineMaterial_->name()) : std::string_view(), 0);

@@ -65,6 +65,27 @@ TEST(CallbackListTest, ChangesDuringACallApplyToTheNextCall) {
     EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
 }
 
+// A callback that calls the list again (a camera rendered from the begin-camera
+// event) gets a whole round at that depth; the outer round then goes on over its
+// own callbacks, and one added inside runs from the next call.
+TEST(CallbackListTest, NestedCallsEachGoOverTheirOwnRound) {
+    CallbackList<int> list;
+    std::vector<std::string> calls;
+    list.Add([&](int depth) {
+        calls.push_back(Call("a", depth));
+        if (depth < 2) list.Invoke(depth + 1);
+    });
+    list.Add([&](int depth) {
+        calls.push_back(Call("b", depth));
+        if (depth == 2) list.Add([&](int d) { calls.push_back(Call("c", d)); });
+    });
+    list.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "a2", "b2", "b1", "b0"}));
+    calls.clear();
+    list.Invoke(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a5", "b5", "c5"}));
+}
+
 // Reference arguments reach the callbacks as the same object.
 TEST(CallbackListTest, ReferenceArgumentsAreNotCopied) {
     CallbackList<int&> list;

@@ -55,5 +55,38 @@ TEST(RenderTargetsTest, ReallocateOnlyWhenTheDescriptionChanges) {
     RenderLog::SetEnabled(false);
 }
 
+// Catches a released handle or texture handed out again while someone still
+// holds it (the holder would see another allocation's state), and one nobody
+// holds made anew instead of again, which allocates every camera.
+TEST(RenderTargetsTest, ReleasedTexturesAreMadeAgainOnlyOnceNobodyHoldsThem) {
+    RenderTextureDescriptor d;
+    d.width = 1920;
+    d.height = 1080;
+    RTHandlePtr h;
+    const auto allocate = [&](Vector2 scale) {
+        RenderingUtils::ReAllocateIfNeeded(h, d, scale, FilterMode::Point, TextureWrapMode::Clamp, 1, 0.0f, "_Shared");
+    };
+    allocate({0.5f, 0.5f});
+    const RTHandlePtr held = h;
+    const std::shared_ptr<RenderTexture> heldTexture = h->texture;
+    RTHandles::Release(h);
+    allocate({0.5f, 0.5f});
+    EXPECT_NE(h, held);
+    EXPECT_NE(h->texture, heldTexture);
+    EXPECT_FALSE(held->texture) << "the holder's handle stays released";
+    EXPECT_EQ(heldTexture->width, 960);
+
+    const RTHandle* handleMade = h.get();
+    const RenderTexture* textureMade = h->texture.get();
+    RTHandles::Release(h);
+    allocate({1.0f, 1.0f});
+    EXPECT_EQ(h.get(), handleMade);
+    EXPECT_EQ(h->texture.get(), textureMade);
+    EXPECT_EQ(h->scale.x, 1.0f);
+    EXPECT_EQ(h->texture->width, 1920) << "made again at the new size";
+    EXPECT_EQ(h->name, "_Shared");
+    RTHandles::Release(h);
+}
+
 }  // namespace
 }  // namespace qor::engine
