@@ -170,7 +170,8 @@ public:
         return entries_[static_cast<std::size_t>(index)];
     }
     QorEntity OwnerAt(int index) const override { return Item(index).entity; }
-    bool RemoveOwned(int index, QorEntity owner) override {
+    // Flattened: an entity's destruction reaches each store through this one call.
+    [[gnu::flatten]] bool RemoveOwned(int index, QorEntity owner) override {
         if (Item(index).entity != owner) return false;
         Remove(index);
         return true;
