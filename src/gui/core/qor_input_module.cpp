@@ -32,9 +32,10 @@ float SqrDistance(const engine::Vector2& a, const engine::Vector2& b) {
 
 QorGuiControl* ControlOf(const GameObjectRef& go) {
     if (!go) return nullptr;
-    auto control = go->GetComponent<QorGuiControl>();
-    if (!control || control->controlId() == QorGuiControl::InvalidControlId) return nullptr;
-    return control.get();
+    // The kept lookup: every record made asks it.
+    QorGuiControl* control = go->GetComponentCached<QorGuiControl>();
+    if (control == nullptr || control->controlId() == QorGuiControl::InvalidControlId) return nullptr;
+    return control;
 }
 
 bool QorIsPlayingBack() {

@@ -58,12 +58,15 @@ QOR_EVENT_FUNCTOR(cancelHandler, ICancelHandler, OnCancel, BaseEventData)
 bool ShouldSendToComponent(const engine::Component& component);
 
 // The target's handlers of T, in component order, into `out` (emptied first).
+// From the object's kept lookup: dispatch walks ask the same objects often.
 template <typename T>
 void GetEventList(const engine::GameObject* target, std::vector<std::shared_ptr<engine::Component>>& out) {
     out.clear();
     if (target == nullptr || !target->activeInHierarchy()) return;
-    target->ForEachComponent<T>([&out](T&, const std::shared_ptr<engine::Component>& c) {
-        if (ShouldSendToComponent(*c)) out.push_back(c);
+    target->ForEachComponentCached<T>([&out](T&, const engine::Behaviour* b, engine::Component& c) {
+        if (b == nullptr || b->isActiveAndEnabled()) {
+            out.push_back(std::static_pointer_cast<engine::Component>(c.shared_from_this()));
+        }
     });
 }
 
@@ -94,8 +97,8 @@ bool Execute(const GameObjectRef& target, BaseEventData& eventData, EventFunctio
 template <typename T>
 bool CanHandleEvent(const engine::GameObject& go) {
     bool found = false;
-    go.ForEachComponent<T>([&found](T&, const std::shared_ptr<engine::Component>& c) {
-        if (!found && ShouldSendToComponent(*c)) found = true;
+    go.ForEachComponentCached<T>([&found](T&, const engine::Behaviour* b) {
+        if (!found && (b == nullptr || b->isActiveAndEnabled())) found = true;
     });
     return found;
 }

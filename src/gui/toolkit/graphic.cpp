@@ -1,6 +1,7 @@
 #include "gui/toolkit/graphic.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "gui/toolkit/layout_rebuilder.h"
@@ -20,7 +21,7 @@ std::unordered_map<const engine::Canvas*, IndexedSet<Graphic*>>& GraphicsByCanva
 
 void GraphicRegistry::RegisterGraphicForCanvas(engine::Canvas* c, Graphic* graphic) {
     if (c == nullptr) return;
-    GraphicsByCanvas()[c].AddUnique(graphic);
+    if (GraphicsByCanvas()[c].AddUnique(graphic)) ++s_Version;
 }
 
 void GraphicRegistry::UnregisterGraphicForCanvas(engine::Canvas* c, Graphic* graphic) {
@@ -28,7 +29,7 @@ void GraphicRegistry::UnregisterGraphicForCanvas(engine::Canvas* c, Graphic* gra
     auto& map = GraphicsByCanvas();
     auto it = map.find(c);
     if (it == map.end()) return;
-    it->second.Remove(graphic);
+    if (it->second.Remove(graphic)) ++s_Version;
     if (it->second.Count() == 0) map.erase(it);
 }
 
@@ -287,29 +288,31 @@ bool Graphic::Raycast(engine::Vector2 sp, const engine::Camera* eventCamera) {
     if (!isActiveAndEnabled()) return false;
     bool ignoreParentGroups = false;
     bool continueTraversal = true;
+    // The objects' kept lookups: every hit of every raycast walks these.
     for (engine::Transform* t = &transform(); t != nullptr && continueTraversal; t = t->parent()) {
-        bool refused = false;
-        t->gameObject().ForEachComponent<engine::Component>([&](engine::Component& comp, const auto&) {
-            if (refused) return;
-            if (auto* c = dynamic_cast<engine::Canvas*>(&comp); c != nullptr && c->overrideSorting) {
-                continueTraversal = false;
-            }
-            auto* filter = dynamic_cast<engine::ICanvasRaycastFilter*>(&comp);
-            if (filter == nullptr) return;
-            bool valid = true;
-            if (auto* group = dynamic_cast<engine::CanvasGroup*>(&comp)) {
-                if (!group->enabled()) return;
-                if (!ignoreParentGroups && group->ignoreParentGroups) {
-                    ignoreParentGroups = true;
-                    valid = filter->IsRaycastLocationValid(sp, eventCamera);
-                } else if (!ignoreParentGroups) {
-                    valid = filter->IsRaycastLocationValid(sp, eventCamera);
-                }
-            } else {
-                valid = filter->IsRaycastLocationValid(sp, eventCamera);
-            }
-            if (!valid) refused = true;
+        const engine::GameObject& go = t->gameObject();
+        go.ForEachComponentCached<engine::Canvas>([&](engine::Canvas& c, const engine::Behaviour*) {
+            if (c.overrideSorting) continueTraversal = false;
         });
+        bool refused = false;
+        go.ForEachComponentCached<engine::ICanvasRaycastFilter>(
+            [&](engine::ICanvasRaycastFilter& filter, const engine::Behaviour*, engine::Component& comp) {
+                if (refused) return;
+                bool valid = true;
+                if (auto* group = typeid(comp) == typeid(engine::CanvasGroup) ? static_cast<engine::CanvasGroup*>(&comp)
+                                                                              : nullptr) {
+                    if (!group->enabled()) return;
+                    if (!ignoreParentGroups && group->ignoreParentGroups) {
+                        ignoreParentGroups = true;
+                        valid = filter.IsRaycastLocationValid(sp, eventCamera);
+                    } else if (!ignoreParentGroups) {
+                        valid = filter.IsRaycastLocationValid(sp, eventCamera);
+                    }
+                } else {
+                    valid = filter.IsRaycastLocationValid(sp, eventCamera);
+                }
+                if (!valid) refused = true;
+            });
         if (refused) return false;
     }
     return true;

@@ -48,7 +48,12 @@ public:
     virtual void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
     // Left, bottom, right, top: insets of the hit rectangle.
     const engine::Vector4& raycastPadding() const { return m_RaycastPadding; }
-    void SetRaycastPadding(const engine::Vector4& value) { m_RaycastPadding = value; }
+    void SetRaycastPadding(const engine::Vector4& value) {
+        if (!(value == m_RaycastPadding)) ++s_RaycastPaddingVersion;
+        m_RaycastPadding = value;
+    }
+    // Counts every change of any graphic's padding.
+    static std::uint64_t raycastPaddingVersion() { return s_RaycastPaddingVersion; }
     bool useLegacyMeshGeneration() const { return useLegacyMeshGeneration_; }
     void SetUseLegacyMeshGeneration(bool value) { useLegacyMeshGeneration_ = value; }
 
@@ -111,6 +116,10 @@ public:
     // padding), with what it reads of the transform chain kept between calls.
     bool RectangleContainsScreenPoint(engine::Vector2 sp, const engine::Camera* eventCamera) {
         return m_RaycastRect.Contains(rectTransform(), sp, eventCamera, raycastPadding());
+    }
+    // A box around the points that test without camera may hit (RectHitCache::OverlayBox).
+    bool RaycastOverlayBox(engine::ScreenBox& box) {
+        return m_RaycastRect.OverlayBox(rectTransform(), raycastPadding(), box);
     }
 
     virtual void CrossFadeColor(const engine::Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {
@@ -186,6 +195,7 @@ private:
     int nextToken_ = 1;
     TweenRunner<ColorTween> m_ColorTweenRunner;
     bool useLegacyMeshGeneration_ = true;
+    inline static std::uint64_t s_RaycastPaddingVersion = 0;
 };
 
 // The graphics of each canvas, for the raycaster.
@@ -195,6 +205,11 @@ public:
     static void UnregisterGraphicForCanvas(engine::Canvas* c, Graphic* graphic);
     // Valid until a graphic of that canvas registers or unregisters.
     static const IndexedSet<Graphic*>& GetGraphicsForCanvas(const engine::Canvas* canvas);
+    // Counts every graphic registered or unregistered, on any canvas.
+    static std::uint64_t version() { return s_Version; }
+
+private:
+    inline static std::uint64_t s_Version = 0;
 };
 
 }  // namespace qor

@@ -19,27 +19,76 @@ std::vector<Graphic*>& SortedGraphics() {
 
 engine::Vector3 Forward(const engine::Transform& t) { return engine::Rotate(t.rotation(), {0.0f, 0.0f, 1.0f}); }
 
-void CollectGraphics(const engine::Camera* eventCamera, engine::Vector2 pointerPosition,
-                     const IndexedSet<Graphic*>& foundGraphics, std::vector<Graphic*>& results) {
-    std::vector<Graphic*>& sorted = SortedGraphics();
-    sorted.clear();
-    for (int i = 0; i < foundGraphics.Count(); ++i) {
-        Graphic* g = foundGraphics[i];
-        if (!g->raycastTarget()) continue;
-        const engine::CanvasRenderer& renderer = g->canvasRenderer();
-        if (renderer.cull || renderer.absoluteDepth == -1) continue;
-        if (!g->RectangleContainsScreenPoint(pointerPosition, eventCamera)) continue;
-        if (eventCamera != nullptr &&
-            engine::WorldToScreenPoint(*eventCamera, g->transform().position()).z > eventCamera->farClipPlane) {
-            continue;
-        }
-        if (g->Raycast(pointerPosition, eventCamera)) sorted.push_back(g);
-    }
-    StableInsertionSort(sorted, [](Graphic* a, Graphic* b) { return a->depth() > b->depth(); });
-    results.insert(results.end(), sorted.begin(), sorted.end());
+bool Boxable(engine::Vector2 p) {
+    return std::fabs(p.x) <= engine::RectHitCache::kBoxedPoints && std::fabs(p.y) <= engine::RectHitCache::kBoxedPoints;
 }
 
 }  // namespace
+
+GraphicRaycaster::BoxesKey GraphicRaycaster::CurrentBoxesKey(const IndexedSet<Graphic*>& graphics) {
+    return {&graphics,
+            GraphicRegistry::version(),
+            engine::Transform::changeVersion(),
+            engine::RectTransform::shapeVersion(),
+            engine::Object::componentsVersion(),
+            Graphic::raycastPaddingVersion()};
+}
+
+const ScreenBoxGrid* GraphicRaycaster::OverlayBoxes(const IndexedSet<Graphic*>& graphics) {
+    if (m_BoxesValid && CurrentBoxesKey(graphics) == m_BoxesKey) return m_BoxesComplete ? &m_BoxGrid : nullptr;
+    const std::uint64_t registry = GraphicRegistry::version();
+    m_Boxes.resize(static_cast<std::size_t>(graphics.Count()));
+    m_BoxesComplete = true;
+    for (std::size_t i = 0; i < m_Boxes.size(); ++i) {
+        Graphic* g = graphics[static_cast<int>(i)];
+        // A raycast gives every target it looks at a canvas renderer; skipped
+        // graphics get theirs here.
+        if (g->raycastTarget()) (void)g->canvasRenderer();
+        if (m_BoxesComplete) m_BoxesComplete = g->RaycastOverlayBox(m_Boxes[i]);
+    }
+    // Keyed after the lookups, which may add components; a graphic that came
+    // or went meanwhile leaves boxes of another list.
+    m_BoxesKey = CurrentBoxesKey(graphics);
+    m_BoxesValid = GraphicRegistry::version() == registry;
+    if (m_BoxesComplete) m_BoxGrid.Build(m_Boxes);
+    return m_BoxesValid && m_BoxesComplete ? &m_BoxGrid : nullptr;
+}
+
+void GraphicRaycaster::CollectGraphics(const engine::Camera* eventCamera, engine::Vector2 pointerPosition,
+                                       const IndexedSet<Graphic*>& foundGraphics) {
+    std::vector<Graphic*>& sorted = SortedGraphics();
+    sorted.clear();
+    const auto test = [&](Graphic* g) {
+        if (!g->raycastTarget()) return;
+        const engine::CanvasRenderer& renderer = g->canvasRenderer();
+        if (renderer.cull || renderer.absoluteDepth == -1) return;
+        if (!g->RectangleContainsScreenPoint(pointerPosition, eventCamera)) return;
+        if (eventCamera != nullptr &&
+            engine::WorldToScreenPoint(*eventCamera, g->transform().position()).z > eventCamera->farClipPlane) {
+            return;
+        }
+        if (g->Raycast(pointerPosition, eventCamera)) sorted.push_back(g);
+    };
+    // Without camera, a graphic whose box misses the point fails the rectangle
+    // test; the tests are free of side effects, so skipping it changes nothing.
+    // A filter that changes what the boxes show (moves, adds or ends
+    // something) leaves the rest to the full loop, from the next graphic on.
+    const ScreenBoxGrid* grid =
+        eventCamera == nullptr && Boxable(pointerPosition) ? OverlayBoxes(foundGraphics) : nullptr;
+    int next = 0;
+    if (grid != nullptr) {
+        next = foundGraphics.Count();
+        grid->ForEachCandidate(pointerPosition, [&](std::uint32_t i) {
+            test(foundGraphics[static_cast<int>(i)]);
+            if (CurrentBoxesKey(foundGraphics) == m_BoxesKey) return true;
+            next = static_cast<int>(i) + 1;
+            return false;
+        });
+    }
+    for (int i = next; i < foundGraphics.Count(); ++i) test(foundGraphics[i]);
+    StableInsertionSort(sorted, [](Graphic* a, Graphic* b) { return a->depth() > b->depth(); });
+    m_RaycastResults.insert(m_RaycastResults.end(), sorted.begin(), sorted.end());
+}
 
 engine::Canvas* GraphicRaycaster::canvas() const {
     if (!m_Canvas) m_Canvas = gameObject().GetComponent<engine::Canvas>();
@@ -97,7 +146,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (currentEventCamera != nullptr) ray = engine::ScreenPointToRay(*currentEventCamera, eventPosition);
 
     m_RaycastResults.clear();
-    CollectGraphics(currentEventCamera, eventPosition, graphics, m_RaycastResults);
+    CollectGraphics(currentEventCamera, eventPosition, graphics);
 
     for (Graphic* g : m_RaycastResults) {
         const engine::Transform& t = g->transform();

@@ -2,11 +2,13 @@
 // The raycaster of a canvas: hits are the canvas's graphics under the pointer
 // that take raycasts, deepest first. Physics blocking needs the engine's
 // physics queries; the headless engine has none, so nothing blocks.
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "gui/toolkit/base_raycaster.h"
 #include "gui/toolkit/graphic.h"
+#include "gui/toolkit/screen_box_grid.h"
 
 namespace qor {
 
@@ -37,10 +39,29 @@ public:
     engine::Canvas* canvas() const;
 
 private:
+    // What the overlay boxes are derived from; equal versions mean nothing changed.
+    struct BoxesKey {
+        const IndexedSet<Graphic*>* graphics = nullptr;
+        std::uint64_t registry = 0, transforms = 0, shapes = 0, components = 0, paddings = 0;
+        friend bool operator==(const BoxesKey&, const BoxesKey&) = default;
+    };
+    // The grid of the graphics' overlay boxes (indices in the registry's
+    // order), rebuilt when stale; null when some graphic has no box, so every
+    // graphic must be tested.
+    const ScreenBoxGrid* OverlayBoxes(const IndexedSet<Graphic*>& graphics);
+    static BoxesKey CurrentBoxesKey(const IndexedSet<Graphic*>& graphics);
+    void CollectGraphics(const engine::Camera* eventCamera, engine::Vector2 pointerPosition,
+                         const IndexedSet<Graphic*>& foundGraphics);
+
     bool m_IgnoreReversedGraphics = true;
     BlockingObjects m_BlockingObjects = BlockingObjects::None;
     mutable engine::Handle<engine::Canvas> m_Canvas;
     std::vector<Graphic*> m_RaycastResults;
+    std::vector<engine::ScreenBox> m_Boxes;
+    ScreenBoxGrid m_BoxGrid;
+    BoxesKey m_BoxesKey;
+    bool m_BoxesValid = false;
+    bool m_BoxesComplete = false;
 };
 
 // Pointer positions across displays. The headless engine has one display, so a

@@ -43,7 +43,7 @@ std::size_t GameObject::CachedComponents(const void* key, void* (*cast)(Componen
     entry.found.clear();
     for (const auto& c : components_) {
         if (c->destroyed()) continue;
-        if (void* item = cast(*c)) entry.found.push_back({item, dynamic_cast<const Behaviour*>(c.get())});
+        if (void* item = cast(*c)) entry.found.push_back({item, dynamic_cast<const Behaviour*>(c.get()), c.get()});
     }
     entry.version = componentsVersion();
     return k;

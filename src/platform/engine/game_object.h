@@ -81,7 +81,8 @@ public:
     }
     // ForEachComponent for walks that ask the same objects many times: the Ts
     // are found once and kept while no component anywhere changes. f gets
-    // (T&, the behaviour it is or null) and must not add or remove components.
+    // (T&, the behaviour it is or null), or those and the component itself,
+    // and must not add or remove components.
     template <typename T, typename F>
     void ForEachComponentCached(F&& f) const {
         std::size_t k = 0;
@@ -93,7 +94,11 @@ public:
         // By index: a nested lookup may add an entry and move the list.
         for (std::size_t i = 0; i < cache_[k].found.size(); ++i) {
             const Cached found = cache_[k].found[i];
-            f(*static_cast<T*>(found.item), found.behaviour);
+            if constexpr (std::is_invocable_v<F&, T&, const Behaviour*, Component&>) {
+                f(*static_cast<T*>(found.item), found.behaviour, *found.component);
+            } else {
+                f(*static_cast<T*>(found.item), found.behaviour);
+            }
         }
     }
     // The first T, from the same cache.
@@ -139,6 +144,7 @@ private:
     struct Cached {
         void* item;
         const Behaviour* behaviour;
+        Component* component;
     };
     struct CacheEntry {
         const void* key;

@@ -13,7 +13,7 @@ float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 constexpr float kOverlayOriginZ = -100.0f;
 // Far enough from overflow that differences of two such values stay finite.
-constexpr float kBound = 1e37f;
+constexpr float kBound = RectHitCache::kBoxedPoints;
 bool Bounded(float v) { return std::fabs(v) <= kBound; }
 bool Bounded(const Vector3& v) { return Bounded(v.x) && Bounded(v.y) && Bounded(v.z); }
 }  // namespace
@@ -64,6 +64,35 @@ bool RectHitCache::Rebuild(const RectTransform& rect) {
     transformsVersion_ = Transform::changeVersion();
     componentsVersion_ = Object::componentsVersion();
     return true;
+}
+
+bool RectHitCache::OverlayBox(const RectTransform& rect, Vector4 offset, ScreenBox& box) {
+    if (!Fresh(rect) && !Rebuild(rect)) return false;
+    if (!plainOverlay_) return false;
+    if (overlayDistance_ < 0.0f) {
+        box = {1.0f, 1.0f, 0.0f, 0.0f};
+        return true;
+    }
+    // Contains subtracts the levels' positions from the point one by one and
+    // compares with [lo, hi]; each subtraction rounds by at most 2^-24 of
+    // values below max(|lo|, |hi|) + 2 * sum |position|: at most 5e-7 of that
+    // for eight levels, about twice that with the box's own sums; a margin of
+    // 4e-6 of it covers both.
+    const auto axis = [this](float lo, float hi, float Vector3::*c, float& outLo, float& outHi) {
+        float sum = 0.0f;
+        float magnitude = 0.0f;
+        for (std::size_t i = 0; i < levelCount_; ++i) {
+            sum += levels_[i].position.*c;
+            magnitude += std::fabs(levels_[i].position.*c);
+        }
+        const float margin = (std::fmax(std::fabs(lo), std::fabs(hi)) + 2.0f * magnitude) * 4e-6f;
+        outLo = lo + sum - margin;
+        outHi = hi + sum + margin;
+        return std::isfinite(outLo) && std::isfinite(outHi);
+    };
+    const Rect& r = rect_;
+    return axis(r.xMin + offset.x, r.xMin + r.width - offset.z, &Vector3::x, box.xMin, box.xMax) &&
+           axis(r.yMin + offset.y, r.yMin + r.height - offset.w, &Vector3::y, box.yMin, box.yMax);
 }
 
 bool RectHitCache::Contains(const RectTransform& rect, Vector2 screenPoint, const Camera* camera, Vector4 offset) {

@@ -15,9 +15,21 @@ namespace qor::engine {
 class Camera;
 class RectTransform;
 
+// Screen points, edges included; an empty box (min above max) holds none.
+struct ScreenBox {
+    float xMin, yMin, xMax, yMax;
+    bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+};
+
 class RectHitCache {
 public:
     bool Contains(const RectTransform& rect, Vector2 screenPoint, const Camera* camera, Vector4 offset = {});
+    // For the test without camera: a box holding every screen point within
+    // kBoxedPoints for which Contains is true (a little wider than the exact
+    // rectangle, so a point near an edge must still be tested). False when no
+    // such box is known; the caller then tests every point.
+    bool OverlayBox(const RectTransform& rect, Vector4 offset, ScreenBox& box);
+    static constexpr float kBoxedPoints = 1e37f;
 
 private:
     // Chains deeper than this are tested uncached.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "gui/toolkit/event_system.h"
@@ -288,6 +290,170 @@ TEST_F(GraphicTest, KeptPlainRectangleTestAgreesOnEdgesAndOddPoints) {
         }
         EXPECT_EQ(inside > 0, z > -100.0f || z == -100.0f) << "z " << z;
     }
+}
+
+// Catches an overlay box that misses a point the plain test hits (rounding of
+// the chain's sum near an edge, large places, padding), a box for a chain the
+// box cannot describe, and a box so wide it keeps far points.
+TEST_F(GraphicTest, OverlayBoxHoldsEveryHitOfThePlainTest) {
+    auto mid = Object("mid", root);
+    struct Case {
+        engine::Vector3 root, mid, own;
+        engine::Vector4 padding;
+        float outside;  // from the centre, past the box's margin
+    };
+    const Case cases[] = {
+        {{10.25f, -3.5f, 0}, {0.1f, 0.7f, 0}, {300.125f, 200.3f, 0}, {-5, 3, 0.5f, -8}, 50.0f},
+        {{1e6f + 0.3f, -2e6f, 0}, {-1e6f, 2e6f + 0.1f, 0}, {0.7f, 0.9f, 0}, {}, 100.0f},
+        {{3e7f, 0, 0}, {-3e7f + 1, 0, 0}, {100.1f, 100.1f, 0}, {1, 1, 1, 1}, 1000.0f},
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {50, 50, 50, 50}, 1.0f},  // padded to a single point
+    };
+    for (const Case& c : cases) {
+        root->transform().SetLocalPosition(c.root);
+        mid->transform().SetLocalPosition(c.mid);
+        auto g = At("g", c.own.x, c.own.y);
+        g->transform().SetParent(&mid->transform(), false);
+        g->SetRaycastPadding(c.padding);
+        engine::ScreenBox box{};
+        ASSERT_TRUE(g->RaycastOverlayBox(box));
+        const engine::Vector3 centre = g->transform().position();
+        int hits = 0;
+        for (float dx : {-50.0f, -45.0f, 0.0f, 49.0f, 50.0f}) {
+            for (float dy : {-50.0f, 0.0f, 50.0f}) {
+                engine::Vector2 p{centre.x + dx, centre.y + dy};
+                for (int step = -3; step <= 3; ++step) {
+                    engine::Vector2 q = p;
+                    for (int k = 0; k < std::abs(step); ++k) q.x = std::nextafter(q.x, step < 0 ? -1e38f : 1e38f);
+                    const bool hit = g->RectangleContainsScreenPoint(q, nullptr);
+                    hits += hit ? 1 : 0;
+                    EXPECT_TRUE(!hit || box.Contains(q)) << q.x << ", " << q.y << " of " << centre.x;
+                }
+            }
+        }
+        EXPECT_GT(hits, 0) << centre.x;
+        EXPECT_FALSE(box.Contains({centre.x + c.outside, centre.y})) << centre.x;
+        DestroyImmediate(g->gameObject().handle());
+    }
+    auto turned = At("turned", 100, 100);
+    turned->transform().SetLocalRotation({0, 0, 0.38268343f, 0.92387953f});
+    engine::ScreenBox box{};
+    EXPECT_FALSE(turned->RaycastOverlayBox(box));
+}
+
+// A filter that moves another graphic while it is asked.
+class MovingFilter : public engine::Component, public engine::ICanvasRaycastFilter {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<MovingFilter>(*this); }
+    engine::Transform* target = nullptr;
+    engine::Vector3 to;
+    bool IsRaycastLocationValid(engine::Vector2, const engine::Camera*) const override {
+        if (target != nullptr) target->SetLocalPosition(to);
+        return true;
+    }
+};
+
+// Catches the raycaster's kept boxes going stale: a graphic moved, resized,
+// reparented, padded, switched off and on, re-ordered or ended between two
+// raycasts must be hit (or missed) as the full test says, and a graphic that a
+// filter moves under the point during a raycast is hit by that raycast.
+TEST_F(GraphicTest, RaycastsSeeEveryChangeBetweenThem) {
+    auto a = At("a", 100, 100);
+    auto b = At("b", 300, 100);
+    auto c = At("c", 500, 100);
+    auto holder = Object("holder", root);
+    holder->transform().SetLocalPosition({0, 200, 0});
+    Frame();
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        engine::Vector2 point;
+        Names hits;
+    };
+    const Case cases[] = {
+        {"first", [] {}, {100, 100}, {"a"}},
+        {"kept", [] {}, {300, 100}, {"b"}},
+        {"moved",
+         [&] {
+             a->transform().SetLocalPosition({320, 100, 0});
+         },
+         {300, 100},
+         {"b", "a"}},
+        {"moved away",
+         [&] {
+             a->transform().SetLocalPosition({100, 100, 0});
+         },
+         {300, 100},
+         {"b"}},
+        {"resized",
+         [&] {
+             c->rectTransform().SetSizeDelta({500, 100});
+         },
+         {300, 100},
+         {"c", "b"}},
+        {"parent resized",
+         [&] {
+             c->rectTransform().SetSizeDelta({100, 100});
+             c->rectTransform().SetAnchorMin({0, 0.5f});
+             c->rectTransform().SetAnchorMax({1, 0.5f});
+             holder->transform().SetParent(&root->transform(), false);
+             c->transform().SetParent(&holder->transform(), false);
+             holder->GetComponent<engine::RectTransform>()->SetSizeDelta({900, 100});
+         },
+         {480, 300},
+         {"c"}},
+        {"holder moved",
+         [&] {
+             holder->transform().SetLocalPosition({0, 400, 0});
+         },
+         {480, 300},
+         {}},
+        {"reparented", [&] { c->transform().SetParent(&root->transform(), true); }, {480, 500}, {"c"}},
+        {"padded",
+         [&] {
+             b->SetRaycastPadding({-60, 0, 0, 0});
+         },
+         {245, 100},
+         {"b"}},
+        {"switched off", [&] { b->SetEnabled(false); }, {300, 100}, {}},
+        {"switched on", [&] { b->SetEnabled(true); }, {300, 100}, {"b"}},
+        {"object off", [&] { a->gameObject().SetActive(false); }, {100, 100}, {}},
+        {"object on", [&] { a->gameObject().SetActive(true); }, {100, 100}, {"a"}},
+        {"overlapping",
+         [&] {
+             a->transform().SetLocalPosition({300, 100, 0});
+         },
+         {300, 100},
+         {"b", "a"}},
+        {"re-ordered",
+         [&] {
+             a->transform().SetAsLastSibling();
+             Frame();
+         },
+         {300, 100},
+         {"a", "b"}},
+        {"re-ordered back",
+         [&] {
+             b->transform().SetAsLastSibling();
+             Frame();
+         },
+         {300, 100},
+         {"b", "a"}},
+        {"target off", [&] { b->SetRaycastTarget(false); }, {300, 100}, {"a"}},
+        {"ended", [&] { DestroyImmediate(a->gameObject().handle()); }, {300, 100}, {}},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        EXPECT_EQ(Hits(k.point.x, k.point.y), k.hits) << k.what;
+    }
+
+    auto mover = At("mover", 700, 100);
+    auto late = At("late", 1800, 1000);  // in another cell of the boxes' grid
+    Frame();
+    auto filter = mover->gameObject().AddComponent<MovingFilter>();
+    filter->target = &late->transform();
+    filter->to = {700, 100, 0};
+    EXPECT_EQ(Hits(700, 100), (Names{"late", "mover"})) << "moved under the point by a filter";
 }
 
 // Catches a fade that changes the graphic's own colour or never reaches its target.
