@@ -1,6 +1,4 @@
 #pragma once
-// Templated so that naming the effect archetype here never needs the audio
-// object component complete; code uses the QorSpecialEffect alias.
 #include <string_view>
 #include <tuple>
 
@@ -25,7 +23,6 @@ inline constexpr bool QorDefInlineTypeAttribute<QorSpecialEffectT<T>> = true;
 
 }  // namespace qor
 
-// Written out because QOR_DEF takes no template.
 template <class T>
 struct qor::QorReflect<qor::QorSpecialEffectT<T>> {
     using Self = qor::QorSpecialEffectT<T>;
