@@ -40,87 +40,51 @@ engine::RectTransform& LayoutGroup::rectTransform() const {
     return *m_Rect;
 }
 
+const LayoutChildCache& LayoutGroup::childParts() {
+    childCache_.Update(transform());
+    return childCache_;
+}
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     // Refilled in place: a child already at its place keeps its handle, which
     // spares a reference count change per child and rebuild.
     std::size_t count = 0;
-    rectChildParts_.clear();
-    const auto take = [&](engine::RectTransform& rect, std::size_t parts) {
+    rectChildIndex_.clear();
+    const auto take = [&](engine::RectTransform& rect, std::size_t index) {
         if (count == m_RectChildren.size()) {
             m_RectChildren.push_back(engine::Handle<engine::RectTransform>::Of(rect));
         } else if (m_RectChildren[count].get() != &rect) {
             m_RectChildren[count] = engine::Handle<engine::RectTransform>::Of(rect);
         }
-        rectChildParts_.push_back(static_cast<std::uint32_t>(parts));
+        rectChildIndex_.push_back(static_cast<std::uint32_t>(index));
         ++count;
     };
-    const auto& children = rectTransform().transform().children();
+    const engine::Transform& own = rectTransform().transform();
+    childCache_.Update(own);
+    const std::uint64_t generation = childCache_.generation();
+    bool fromCache = true;
+    const auto& children = own.children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const ChildParts parts = PartsOf(i, *children[i]);
-        const engine::GameObject& child = children[i]->gameObject();
-        if (parts.rect == nullptr || !child.activeInHierarchy()) continue;
-        bool takesPart = parts.ignorerCount == 0;
-        if (parts.ignorerCount == 1) {
-            takesPart = !partIgnorers_[parts.firstIgnorer]->ignoreLayout();
-        } else if (parts.ignorerCount > 1) {
-            // Asked as they are now: one may change the others.
-            child.ForEachComponentCached<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, const engine::Behaviour*) {
-                takesPart = takesPart || !ignorer.ignoreLayout();
-            });
+        // An ignorer may have changed the tree or the components meanwhile.
+        fromCache = fromCache && childCache_.current() && childCache_.generation() == generation;
+        if (fromCache) {
+            if (childCache_.TakesPart(i)) take(*childCache_.children()[i].rect, i);
+            continue;
         }
-        if (takesPart) take(*parts.rect, i);
+        const engine::GameObject& child = children[i]->gameObject();
+        if (LayoutChildCache::TakesPartNow(child)) take(*child.GetComponentCached<engine::RectTransform>(), i);
     }
     m_RectChildren.resize(count);
+    ++collection_;
+    rectChildGeneration_ = fromCache && childCache_.current() ? generation : 0;
     m_Tracker.Clear();
-}
-
-const LayoutGroup::ChildParts& LayoutGroup::PartsOf(std::size_t index, const engine::Transform& child) {
-    const std::uint64_t version = engine::Object::componentsVersion();
-    if (partsVersion_ != version) {
-        childParts_.clear();
-        partElements_.clear();
-        partIgnorers_.clear();
-        partsVersion_ = version;
-    }
-    if (index < childParts_.size()) {
-        if (childParts_[index].transform == &child) return childParts_[index];
-        partElements_.resize(childParts_[index].firstElement);
-        partIgnorers_.resize(childParts_[index].firstIgnorer);
-        childParts_.resize(index);
-    }
-    // Places dropped by a component change during this collection stay empty.
-    while (childParts_.size() < index) {
-        childParts_.push_back({nullptr, nullptr, static_cast<std::uint32_t>(partElements_.size()), 0,
-                               static_cast<std::uint32_t>(partIgnorers_.size()), 0});
-    }
-    ChildParts parts;
-    parts.transform = &child;
-    const engine::GameObject& go = child.gameObject();
-    parts.rect = go.GetComponentCached<engine::RectTransform>();
-    parts.firstElement = static_cast<std::uint32_t>(partElements_.size());
-    go.ForEachComponentCached<ILayoutElement>([this](ILayoutElement& e, const engine::Behaviour* b) {
-        partElements_.push_back({&e, b});
-    });
-    parts.elementCount = static_cast<std::uint32_t>(partElements_.size()) - parts.firstElement;
-    parts.firstIgnorer = static_cast<std::uint32_t>(partIgnorers_.size());
-    go.ForEachComponentCached<ILayoutIgnorer>(
-        [this](ILayoutIgnorer& ignorer, const engine::Behaviour*) { partIgnorers_.push_back(&ignorer); });
-    parts.ignorerCount = static_cast<std::uint32_t>(partIgnorers_.size()) - parts.firstIgnorer;
-    childParts_.push_back(parts);
-    return childParts_.back();
 }
 
 LayoutUtility::Sizes LayoutGroup::ChildLayoutSizes(std::size_t index, const engine::RectTransform& child,
                                                    int axis) const {
-    if (partsVersion_ == engine::Object::componentsVersion() && index < rectChildParts_.size() &&
-        rectChildParts_[index] < childParts_.size()) {
-        const ChildParts& parts = childParts_[rectChildParts_[index]];
-        // Copied: an element's getter may collect the children again.
-        std::array<LayoutUtility::ElementRef, 4> found;
-        if (parts.rect == &child && parts.elementCount <= found.size()) {
-            for (std::uint32_t k = 0; k < parts.elementCount; ++k) found[k] = partElements_[parts.firstElement + k];
-            return LayoutUtility::GetSizes(child, {found.data(), parts.elementCount}, axis);
-        }
+    if (rectChildGeneration_ == childCache_.generation() && childCache_.current() && index < rectChildIndex_.size()) {
+        const std::size_t place = rectChildIndex_[index];
+        if (childCache_.children()[place].rect == &child) return childCache_.SizesOf(place, axis);
     }
     return LayoutUtility::GetSizes(&child, axis);
 }
@@ -258,16 +222,23 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float totalFlexible = 0.0f;
     const bool alongOtherAxis = isVertical != (axis == 1);
     KeptAxis* kept = Kept(axis);
+    const std::size_t count = m_RectChildren.size();
     if (kept != nullptr) {
-        kept->children.clear();
         kept->round = controlSize ? LayoutRebuilder::layoutRound() : 0;
+        kept->collection = collection();
+        kept->min.resize(count);
+        kept->preferred.resize(count);
+        kept->flexible.resize(count);
     }
-    for (std::size_t i = 0; i < m_RectChildren.size(); ++i) {
+    // A getter may collect the children again.
+    for (std::size_t i = 0; i < count && i < m_RectChildren.size(); ++i) {
         engine::RectTransform& child = *m_RectChildren[i];
         ChildSizes c;
         if (controlSize && kept != nullptr) {
             const LayoutUtility::Sizes sizes = ChildLayoutSizes(i, child, axis);
-            kept->children.push_back({&child, sizes});
+            kept->min[i] = sizes.min;
+            kept->preferred[i] = sizes.preferred;
+            kept->flexible[i] = sizes.flexible;
             c = ControlledSizes(sizes, childForceExpandSize);
         } else {
             c = GetChildSizes(i, child, axis, controlSize, childForceExpandSize);
@@ -310,12 +281,12 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const int count = static_cast<int>(m_RectChildren.size());
     const KeptAxis* kept = Kept(axis);
     const bool useKept = controlSize && kept != nullptr && kept->round != 0 &&
-                         kept->round == LayoutRebuilder::layoutRound() &&
-                         kept->children.size() == m_RectChildren.size();
+                         kept->round == LayoutRebuilder::layoutRound() && kept->collection == collection() &&
+                         kept->min.size() == m_RectChildren.size();
     const auto indexOf = [&](int k) { return static_cast<std::size_t>(m_ReverseArrangement ? count - 1 - k : k); };
     const auto sizesOf = [&](engine::RectTransform& child, std::size_t i) {
-        if (useKept && kept->children[i].child == &child) {
-            return ControlledSizes(kept->children[i].sizes, childForceExpandSize);
+        if (useKept) {
+            return ControlledSizes({kept->min[i], kept->preferred[i], kept->flexible[i]}, childForceExpandSize);
         }
         return GetChildSizes(i, child, axis, controlSize, childForceExpandSize);
     };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/toolkit/font_data.h"
+#include "gui/toolkit/layout_child_cache.h"
 #include "gui/toolkit/layout_interfaces.h"
 #include "gui/toolkit/layout_utility.h"
 #include "gui/toolkit/ui_behaviour.h"
@@ -40,6 +41,9 @@ public:
     int layoutPriority() override { return 0; }
 
     const std::vector<engine::Handle<engine::RectTransform>>& rectChildren() const { return m_RectChildren; }
+    // The layout parts of the group's children, found again when stale; valid
+    // until the next call.
+    const LayoutChildCache& childParts();
     const engine::DrivenRectTransformTracker& tracker() const { return m_Tracker; }
 
     void OnRectTransformDimensionsChange() override;
@@ -69,6 +73,8 @@ protected:
     void SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos, float size, float scaleFactor);
     // Marks the group's rectangle; during a layout rebuild, one frame later.
     void SetDirty();
+    // Changes every time the children are collected.
+    std::uint64_t collection() const { return collection_; }
 
     template <typename T>
     void SetProperty(T& current, const T& value) {
@@ -93,25 +99,12 @@ private:
     bool IsRootGroup() const;
     mutable engine::Handle<engine::RectTransform> m_Rect;
 
-    // The layout parts of each child object as last found, kept while no
-    // component anywhere changes, so a rebuild need not look them up again.
-    struct ChildParts {
-        const engine::Transform* transform = nullptr;
-        engine::RectTransform* rect = nullptr;
-        std::uint32_t firstElement = 0;
-        std::uint32_t elementCount = 0;
-        std::uint32_t firstIgnorer = 0;
-        std::uint32_t ignorerCount = 0;
-    };
-    // The parts of the index-th child, found again when that place holds
-    // another child (the later places then too); valid until the next call.
-    const ChildParts& PartsOf(std::size_t index, const engine::Transform& child);
-    std::uint64_t partsVersion_ = 0;
-    std::vector<ChildParts> childParts_;
-    std::vector<LayoutUtility::ElementRef> partElements_;
-    std::vector<ILayoutIgnorer*> partIgnorers_;
-    // The place in childParts_ of each m_RectChildren entry.
-    std::vector<std::uint32_t> rectChildParts_;
+    LayoutChildCache childCache_;
+    // The place in childCache_ of each m_RectChildren entry, for the cache's
+    // generation below (0 when the children were not collected from it).
+    std::vector<std::uint32_t> rectChildIndex_;
+    std::uint64_t rectChildGeneration_ = 0;
+    std::uint64_t collection_ = 0;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -159,14 +152,14 @@ private:
     bool m_ReverseArrangement = false;
 
     // The controlled children's sizes on an axis as its calculation read them,
-    // so the control pass of the same layout round need not ask the elements again.
-    struct KeptSizes {
-        const engine::RectTransform* child;
-        LayoutUtility::Sizes sizes;
-    };
+    // one array per size, so the control pass of the same layout round need
+    // not ask the elements again.
     struct KeptAxis {
         std::uint64_t round = 0;
-        std::vector<KeptSizes> children;
+        std::uint64_t collection = 0;
+        std::vector<float> min;
+        std::vector<float> preferred;
+        std::vector<float> flexible;
     };
     // Null for an axis other than 0 and 1.
     KeptAxis* Kept(int axis) { return axis == 0 || axis == 1 ? &kept_[axis] : nullptr; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "gui/toolkit/layout_group.h"
 #include "gui/toolkit/object_pool.h"
 #include "platform/engine/game_object.h"
 
@@ -36,6 +37,30 @@ bool HasAny(const engine::GameObject& go) {
     return go.GetComponentCached<T>() != nullptr;
 }
 
+// A child the passes have nothing to do for, as the parts a layout group
+// keeps of its children tell while they are current.
+class InertChildren {
+public:
+    explicit InertChildren(const engine::GameObject& go, std::size_t childCount) {
+        if (childCount == 0) return;
+        if (auto* group = go.GetComponentCached<LayoutGroup>()) parts_ = &group->childParts();
+    }
+    bool Skips(std::size_t index, const engine::Transform& child) const {
+        // Checked before the parts are touched: the group may have ended since.
+        if (parts_ == nullptr || engine::Object::componentsVersion() != components_ ||
+            engine::Transform::hierarchyVersion() != hierarchy_) {
+            return false;
+        }
+        const auto children = parts_->children();
+        return index < children.size() && children[index].transform == &child && children[index].inert;
+    }
+
+private:
+    const LayoutChildCache* parts_ = nullptr;
+    std::uint64_t components_ = engine::Object::componentsVersion();
+    std::uint64_t hierarchy_ = engine::Transform::hierarchyVersion();
+};
+
 // The actions are lambdas rather than member pointers, so each pass's calls
 // are plain virtual calls.
 template <typename Action>
@@ -62,7 +87,9 @@ void PerformLayoutCalculation(engine::RectTransform& rect, const Action& action)
     if (!anyActive && !HasAny<ILayoutGroup>(go)) return;
     const std::uint64_t version = engine::Object::componentsVersion();
     const auto& children = go.transform().children();
+    const InertChildren inert(go, children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
+        if (inert.Skips(i, *children[i])) continue;
         if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutCalculation(*child, action);
         }
@@ -94,7 +121,9 @@ void PerformLayoutControl(engine::RectTransform& rect, const Action& action) {
         action(e);
     });
     const auto& children = go.transform().children();
+    const InertChildren inert(go, children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
+        if (inert.Skips(i, *children[i])) continue;
         if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutControl(*child, action);
         }

@@ -1,7 +1,6 @@
 #include "gui/toolkit/layout_utility.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "foundation/errors/errors.h"
@@ -14,25 +13,7 @@ void detail::ThrowVector3Index() { throw OutOfRangeError("Invalid Vector3 index!
 
 namespace {
 
-// One property's pick over a rectangle's elements; get reads the property
-// only when the priority can still win.
-struct Pick {
-    float value;
-    int maxPriority = INT_MIN;
-
-    template <typename Get>
-    void Offer(int priority, Get&& get) {
-        if (priority < maxPriority) return;
-        const float prop = get();
-        if (prop < 0.0f) return;
-        if (priority > maxPriority) {
-            value = prop;
-            maxPriority = priority;
-        } else if (prop > value) {
-            value = prop;
-        }
-    }
-};
+using LayoutUtility::Pick;
 
 template <typename F>
 void ForEachActiveElement(const engine::RectTransform& rect, F&& f) {

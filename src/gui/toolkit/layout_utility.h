@@ -2,6 +2,7 @@
 // Reads the layout sizes of a rectangle from its layout elements: the highest
 // priority wins, a negative value means "not set", and among equal
 // priorities the larger value wins.
+#include <climits>
 #include <span>
 
 #include "gui/toolkit/layout_interfaces.h"
@@ -37,6 +38,26 @@ struct ElementRef {
     const engine::Behaviour* behaviour;
 };
 Sizes GetSizes(const engine::RectTransform& rect, std::span<const ElementRef> elements, int axis);
+
+// One property's pick over a rectangle's elements, offered in component
+// order; get reads the property only when the priority can still win.
+struct Pick {
+    float value;
+    int maxPriority = INT_MIN;
+
+    template <typename Get>
+    void Offer(int priority, Get&& get) {
+        if (priority < maxPriority) return;
+        const float prop = get();
+        if (prop < 0.0f) return;
+        if (priority > maxPriority) {
+            value = prop;
+            maxPriority = priority;
+        } else if (prop > value) {
+            value = prop;
+        }
+    }
+};
 }  // namespace LayoutUtility
 
 namespace detail {
