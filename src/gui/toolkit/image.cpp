@@ -256,7 +256,7 @@ void Image::SetNativeSize() {
 }
 
 float Image::PreferredSize(int axis) {
-    const auto s = activeSprite();
+    const auto& s = activeSprite();
     if (!s) return 0.0f;
     if (m_Type == Type::Sliced || m_Type == Type::Tiled) {
         const Vector2 min = engine::SpriteUtility::GetMinSize(*s);

@@ -103,7 +103,11 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
-    engine::Handle<engine::Sprite> activeSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+    // By reference: layout asks the preferred size of every image, and a
+    // copy would count a reference up and down each time.
+    const engine::Handle<engine::Sprite>& activeSprite() const {
+        return m_OverrideSprite ? m_OverrideSprite : m_Sprite;
+    }
     template <typename T>
     void SetVerts(T& field, T value) {
         if (field == value) return;

@@ -35,6 +35,7 @@ void LayoutChildCache::Update(const engine::Transform& parent) {
     children_.clear();
     elements_.clear();
     ignorers_.clear();
+    allInert_ = true;
     for (const engine::Transform* t : parent.children()) {
         Child c;
         c.transform = t;
@@ -59,19 +60,14 @@ void LayoutChildCache::Update(const engine::Transform& parent) {
         c.ignorerCount = static_cast<std::uint32_t>(ignorers_.size()) - c.firstIgnorer;
         c.inert = c.rect == nullptr ||
                   (t->childCount() == 0 && calculatesNothing && go.GetComponentCached<ILayoutController>() == nullptr);
+        allInert_ = allInert_ && c.inert;
         children_.push_back(c);
     }
 }
 
-bool LayoutChildCache::TakesPart(std::size_t index) const {
-    const Child c = children_[index];
-    if (c.rect == nullptr || !c.object->activeInHierarchy()) return false;
-    if (c.ignorerCount == 0) return true;
-    if (c.ignorerCount == 1) {
-        const Ignorer& i = ignorers_[c.firstIgnorer];
-        return i.fields ? !static_cast<LayoutElement*>(i.ignorer)->LayoutElement::ignoreLayout()
-                        : !i.ignorer->ignoreLayout();
-    }
+bool LayoutChildCache::AskIgnorers(std::size_t index) const {
+    const Child& c = children_[index];
+    if (c.ignorerCount == 1) return !ignorers_[c.firstIgnorer].ignorer->ignoreLayout();
     // Asked as they are now: one may change the others.
     return TakesPartNow(*c.object);
 }
@@ -125,7 +121,29 @@ LayoutUtility::Sizes BuiltInSizes(std::span<const LayoutChildCache::Element> ele
     return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
+template <bool Horizontal>
+void BuiltInSizesInto(std::span<const LayoutChildCache::Child> children,
+                      std::span<const LayoutChildCache::Element> elements, std::span<const std::uint32_t> places,
+                      float* min, float* preferred, float* flexible) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const LayoutChildCache::Child& c = children[places[i]];
+        const LayoutUtility::Sizes sizes = BuiltInSizes<Horizontal>(elements.subspan(c.firstElement, c.elementCount));
+        min[i] = sizes.min;
+        preferred[i] = sizes.preferred;
+        flexible[i] = sizes.flexible;
+    }
+}
+
 }  // namespace
+
+void LayoutChildCache::BuiltInSizesOf(std::span<const std::uint32_t> places, int axis, float* min, float* preferred,
+                                      float* flexible) const {
+    if (axis == 0) {
+        BuiltInSizesInto<true>(children_, elements_, places, min, preferred, flexible);
+    } else {
+        BuiltInSizesInto<false>(children_, elements_, places, min, preferred, flexible);
+    }
+}
 
 LayoutUtility::Sizes LayoutChildCache::SizesOf(std::size_t index, int axis) const {
     const Child& c = children_[index];

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "gui/toolkit/layout_element.h"
 #include "gui/toolkit/layout_interfaces.h"
 #include "gui/toolkit/layout_utility.h"
 #include "platform/engine/game_object.h"
@@ -51,23 +52,40 @@ public:
     std::uint64_t generation() const { return generation_; }
     // Valid until the next Update.
     std::span<const Child> children() const { return children_; }
+    // Every child is inert.
+    bool allInert() const { return allInert_; }
 
     // Whether the index-th child takes part in its parent's layout: it has a
     // rectangle, is active and no ignorer of it ignores layout. Requires the
     // parts to be current.
-    bool TakesPart(std::size_t index) const;
+    bool TakesPart(std::size_t index) const {
+        const Child& c = children_[index];
+        if (c.rect == nullptr || !c.object->activeInHierarchy()) return false;
+        if (c.ignorerCount == 0) return true;
+        const Ignorer& i = ignorers_[c.firstIgnorer];
+        if (c.ignorerCount == 1 && i.fields)
+            return !static_cast<LayoutElement*>(i.ignorer)->LayoutElement::ignoreLayout();
+        return AskIgnorers(index);
+    }
     // The same, child's parts looked up now.
     static bool TakesPartNow(const engine::GameObject& child);
     // The index-th child's sizes on axis as LayoutUtility::GetSizes gives them.
     // A generic element that changes the components or the tree while it is
     // read leaves the rest to LayoutUtility::GetSizes.
     LayoutUtility::Sizes SizesOf(std::size_t index, int axis) const;
+    // SizesOf for the children at places, all built-in, into one array per
+    // size: nothing is looked up and reading changes nothing.
+    void BuiltInSizesOf(std::span<const std::uint32_t> places, int axis, float* min, float* preferred,
+                        float* flexible) const;
 
 private:
+    bool AskIgnorers(std::size_t index) const;
+
     const engine::Transform* parent_ = nullptr;
     std::uint64_t components_ = 0;
     std::uint64_t hierarchy_ = 0;
     std::uint64_t generation_ = 0;
+    bool allInert_ = true;
     std::vector<Child> children_;
     std::vector<Element> elements_;
     struct Ignorer {

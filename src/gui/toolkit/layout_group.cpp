@@ -53,12 +53,13 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const auto take = [&](engine::RectTransform& rect, std::size_t index) {
         if (count == m_RectChildren.size()) {
             m_RectChildren.push_back(engine::Handle<engine::RectTransform>::Of(rect));
-        } else if (m_RectChildren[count].get() != &rect) {
+        } else if (m_RectChildren[count].shared().get() != &rect) {
             m_RectChildren[count] = engine::Handle<engine::RectTransform>::Of(rect);
         }
         rectChildIndex_.push_back(static_cast<std::uint32_t>(index));
         ++count;
     };
+    rectChildrenBuiltIn_ = true;
     const engine::Transform& own = rectTransform().transform();
     childCache_.Update(own);
     const std::uint64_t generation = childCache_.generation();
@@ -68,7 +69,11 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         // An ignorer may have changed the tree or the components meanwhile.
         fromCache = fromCache && childCache_.current() && childCache_.generation() == generation;
         if (fromCache) {
-            if (childCache_.TakesPart(i)) take(*childCache_.children()[i].rect, i);
+            if (childCache_.TakesPart(i)) {
+                const LayoutChildCache::Child& c = childCache_.children()[i];
+                rectChildrenBuiltIn_ = rectChildrenBuiltIn_ && c.builtIn;
+                take(*c.rect, i);
+            }
             continue;
         }
         const engine::GameObject& child = children[i]->gameObject();
@@ -87,6 +92,15 @@ LayoutUtility::Sizes LayoutGroup::ChildLayoutSizes(std::size_t index, const engi
         if (childCache_.children()[place].rect == &child) return childCache_.SizesOf(place, axis);
     }
     return LayoutUtility::GetSizes(&child, axis);
+}
+
+bool LayoutGroup::BuiltInChildSizes(int axis, float* min, float* preferred, float* flexible) const {
+    if (!rectChildrenBuiltIn_ || rectChildGeneration_ != childCache_.generation() || !childCache_.current() ||
+        rectChildIndex_.size() != m_RectChildren.size()) {
+        return false;
+    }
+    childCache_.BuiltInSizesOf(rectChildIndex_, axis, min, preferred, flexible);
+    return true;
 }
 
 float LayoutGroup::GetTotalMinSize(int axis) const { return AxisOf(m_TotalMinSize, axis); }
@@ -230,24 +244,27 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
         kept->preferred.resize(count);
         kept->flexible.resize(count);
     }
+    const bool keptAtOnce = controlSize && kept != nullptr &&
+                            BuiltInChildSizes(axis, kept->min.data(), kept->preferred.data(), kept->flexible.data());
     // A getter may collect the children again.
     for (std::size_t i = 0; i < count && i < m_RectChildren.size(); ++i) {
-        engine::RectTransform& child = *m_RectChildren[i];
         ChildSizes c;
-        if (controlSize && kept != nullptr) {
-            const LayoutUtility::Sizes sizes = ChildLayoutSizes(i, child, axis);
+        if (keptAtOnce) {
+            c = ControlledSizes({kept->min[i], kept->preferred[i], kept->flexible[i]}, childForceExpandSize);
+        } else if (controlSize && kept != nullptr) {
+            const LayoutUtility::Sizes sizes = ChildLayoutSizes(i, *m_RectChildren[i], axis);
             kept->min[i] = sizes.min;
             kept->preferred[i] = sizes.preferred;
             kept->flexible[i] = sizes.flexible;
             c = ControlledSizes(sizes, childForceExpandSize);
         } else {
-            c = GetChildSizes(i, child, axis, controlSize, childForceExpandSize);
+            c = GetChildSizes(i, *m_RectChildren[i], axis, controlSize, childForceExpandSize);
         }
         float min = c.min;
         float preferred = c.preferred;
         float flexible = c.flexible;
         if (useScale) {
-            const float scale = AxisOf(child.transform().localScale(), axis);
+            const float scale = AxisOf(m_RectChildren[i]->transform().localScale(), axis);
             min *= scale;
             preferred *= scale;
             flexible *= scale;

@@ -94,6 +94,9 @@ protected:
     // The sizes of m_RectChildren[index] on axis, as LayoutUtility::GetSizes
     // gives them, from the elements the last child collection found.
     LayoutUtility::Sizes ChildLayoutSizes(std::size_t index, const engine::RectTransform& child, int axis) const;
+    // ChildLayoutSizes of every child at once, when all have only built-in
+    // elements; false, writing nothing, otherwise.
+    bool BuiltInChildSizes(int axis, float* min, float* preferred, float* flexible) const;
 
 private:
     bool IsRootGroup() const;
@@ -104,6 +107,7 @@ private:
     // generation below (0 when the children were not collected from it).
     std::vector<std::uint32_t> rectChildIndex_;
     std::uint64_t rectChildGeneration_ = 0;
+    bool rectChildrenBuiltIn_ = false;
     std::uint64_t collection_ = 0;
 };
 

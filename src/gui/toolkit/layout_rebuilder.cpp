@@ -46,16 +46,18 @@ public:
         if (auto* group = go.GetComponentCached<LayoutGroup>()) parts_ = &group->childParts();
     }
     bool Skips(std::size_t index, const engine::Transform& child) const {
-        // Checked before the parts are touched: the group may have ended since.
-        if (parts_ == nullptr || engine::Object::componentsVersion() != components_ ||
-            engine::Transform::hierarchyVersion() != hierarchy_) {
-            return false;
-        }
+        if (!Current()) return false;
         const auto children = parts_->children();
         return index < children.size() && children[index].transform == &child && children[index].inert;
     }
+    bool SkipsAll() const { return Current() && parts_->allInert(); }
 
 private:
+    // Checked before the parts are touched: the group may have ended since.
+    bool Current() const {
+        return parts_ != nullptr && engine::Object::componentsVersion() == components_ &&
+               engine::Transform::hierarchyVersion() == hierarchy_;
+    }
     const LayoutChildCache* parts_ = nullptr;
     std::uint64_t components_ = engine::Object::componentsVersion();
     std::uint64_t hierarchy_ = engine::Transform::hierarchyVersion();
@@ -88,7 +90,7 @@ void PerformLayoutCalculation(engine::RectTransform& rect, const Action& action)
     const std::uint64_t version = engine::Object::componentsVersion();
     const auto& children = go.transform().children();
     const InertChildren inert(go, children.size());
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    for (std::size_t i = 0; !inert.SkipsAll() && i < children.size(); ++i) {
         if (inert.Skips(i, *children[i])) continue;
         if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutCalculation(*child, action);
@@ -122,7 +124,7 @@ void PerformLayoutControl(engine::RectTransform& rect, const Action& action) {
     });
     const auto& children = go.transform().children();
     const InertChildren inert(go, children.size());
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    for (std::size_t i = 0; !inert.SkipsAll() && i < children.size(); ++i) {
         if (inert.Skips(i, *children[i])) continue;
         if (auto* child = children[i]->gameObject().GetComponentCached<engine::RectTransform>()) {
             PerformLayoutControl(*child, action);
