@@ -49,22 +49,24 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     // Refilled in place: a child already at its place keeps its handle, which
     // spares a reference count change per child and rebuild.
     std::size_t count = 0;
-    rectChildIndex_.clear();
+    const engine::Transform& own = rectTransform().transform();
+    const auto& children = own.children();
+    rectChildIndex_.resize(children.size());
     const auto take = [&](engine::RectTransform& rect, std::size_t index) {
-        if (count == m_RectChildren.size()) {
-            m_RectChildren.push_back(engine::Handle<engine::RectTransform>::Of(rect));
-        } else if (m_RectChildren[count].shared().get() != &rect) {
-            m_RectChildren[count] = engine::Handle<engine::RectTransform>::Of(rect);
+        if (count == m_RectChildren.size() || m_RectChildren[count].shared().get() != &rect) SetRectChild(count, rect);
+        const auto place = static_cast<std::uint32_t>(index);
+        // An ignorer may have added children meanwhile.
+        if (count == rectChildIndex_.size()) {
+            rectChildIndex_.push_back(place);
+        } else {
+            rectChildIndex_[count] = place;
         }
-        rectChildIndex_.push_back(static_cast<std::uint32_t>(index));
         ++count;
     };
     rectChildrenBuiltIn_ = true;
-    const engine::Transform& own = rectTransform().transform();
     childCache_.Update(own);
     const std::uint64_t generation = childCache_.generation();
     bool fromCache = true;
-    const auto& children = own.children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         // An ignorer may have changed the tree or the components meanwhile.
         fromCache = fromCache && childCache_.current() && childCache_.generation() == generation;
@@ -80,9 +82,18 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         if (LayoutChildCache::TakesPartNow(child)) take(*child.GetComponentCached<engine::RectTransform>(), i);
     }
     m_RectChildren.resize(count);
+    rectChildIndex_.resize(count);
     ++collection_;
     rectChildGeneration_ = fromCache && childCache_.current() ? generation : 0;
     m_Tracker.Clear();
+}
+
+void LayoutGroup::SetRectChild(std::size_t index, engine::RectTransform& rect) {
+    if (index == m_RectChildren.size()) {
+        m_RectChildren.push_back(engine::Handle<engine::RectTransform>::Of(rect));
+    } else {
+        m_RectChildren[index] = engine::Handle<engine::RectTransform>::Of(rect);
+    }
 }
 
 LayoutUtility::Sizes LayoutGroup::ChildLayoutSizes(std::size_t index, const engine::RectTransform& child,

@@ -100,6 +100,8 @@ protected:
 
 private:
     bool IsRootGroup() const;
+    // Puts rect at index of m_RectChildren, one past the end at most.
+    void SetRectChild(std::size_t index, engine::RectTransform& rect);
     mutable engine::Handle<engine::RectTransform> m_Rect;
 
     LayoutChildCache childCache_;
