@@ -56,8 +56,8 @@ public:
     bool allInert() const { return allInert_; }
 
     // Whether the index-th child takes part in its parent's layout: it has a
-    // rectangle, is active and no ignorer of it ignores layout. Requires the
-    // parts to be current.
+    // rectangle, is active and its ignorer, if any, does not ignore layout (of
+    // several, any one that does not suffices). Requires the parts to be current.
     bool TakesPart(std::size_t index) const {
         const Child& c = children_[index];
         if (c.rect == nullptr || !c.object->activeInHierarchy()) return false;
@@ -70,8 +70,8 @@ public:
     // The same, child's parts looked up now.
     static bool TakesPartNow(const engine::GameObject& child);
     // The index-th child's sizes on axis as LayoutUtility::GetSizes gives them.
-    // A generic element that changes the components or the tree while it is
-    // read leaves the rest to LayoutUtility::GetSizes.
+    // A generic element that changes the components while it is read leaves
+    // the rest to LayoutUtility::GetSizes. Requires a rectangle.
     LayoutUtility::Sizes SizesOf(std::size_t index, int axis) const;
     // SizesOf for the children at places, all built-in, into one array per
     // size: nothing is looked up and reading changes nothing.
