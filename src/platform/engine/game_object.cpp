@@ -1,5 +1,7 @@
 #include "platform/engine/game_object.h"
 
+#include <atomic>
+
 #include "platform/engine/scene.h"
 
 namespace qor::engine {
@@ -34,10 +36,19 @@ void GameObject::Attach(const std::shared_ptr<Component>& component) {
 
 void GameObject::DestroyComponent(Component& component) { scene_->DestroyComponent(component); }
 
-std::size_t GameObject::CachedComponents(const void* key, void* (*cast)(Component&)) const {
+std::uint32_t GameObject::NextCacheSlot() {
+    static std::atomic<std::uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::size_t GameObject::CachedComponents(const void* key, std::uint32_t slot, void* (*cast)(Component&)) const {
     std::size_t k = 0;
     while (k < cache_.size() && cache_[k].key != key) ++k;
-    if (k == cache_.size()) cache_.push_back({key, componentsVersion() - 1, {}});
+    if (k == cache_.size()) {
+        cache_.push_back({key, componentsVersion() - 1, {}});
+        // Entries past what a slot byte holds are found by the search alone.
+        if (slot < kCacheSlots && k < 255) cacheAt_[slot] = static_cast<std::uint8_t>(k + 1);
+    }
     CacheEntry& entry = cache_[k];
     if (entry.version == componentsVersion()) return k;
     entry.found.clear();

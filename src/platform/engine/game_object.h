@@ -1,6 +1,7 @@
 #pragma once
 // An engine object: a named node of a scene with a transform and typed
 // components. Made by Scene::CreateObject and ended by the scene's Destroy.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -85,12 +86,7 @@ public:
     // and must not add or remove components.
     template <typename T, typename F>
     void ForEachComponentCached(F&& f) const {
-        std::size_t k = 0;
-        while (k < cache_.size() && cache_[k].key != &kCacheKey<T>) ++k;
-        if (k == cache_.size() || cache_[k].version != componentsVersion()) {
-            k = CachedComponents(&kCacheKey<T>,
-                                 [](Component& c) -> void* { return static_cast<void*>(dynamic_cast<T*>(&c)); });
-        }
+        const std::size_t k = CacheEntryOf<T>();
         // By index: a nested lookup may add an entry and move the list.
         for (std::size_t i = 0; i < cache_[k].found.size(); ++i) {
             const Cached found = cache_[k].found[i];
@@ -104,11 +100,8 @@ public:
     // The first T, from the same cache.
     template <typename T>
     T* GetComponentCached() const {
-        T* first = nullptr;
-        ForEachComponentCached<T>([&first](T& t, const Behaviour*) {
-            if (first == nullptr) first = &t;
-        });
-        return first;
+        const std::vector<Cached>& found = cache_[CacheEntryOf<T>()].found;
+        return found.empty() ? nullptr : static_cast<T*>(found.front().item);
     }
     template <typename T, typename... Args>
     Handle<T> AddComponent(Args&&... args) {
@@ -151,8 +144,28 @@ private:
         std::uint64_t version;
         std::vector<Cached> found;
     };
+    // Each looked-up type gets a small number on first use; the first
+    // kCacheSlots of them find their entry through cacheAt_ in a few loads,
+    // later ones by a search of the entries.
+    static constexpr std::uint32_t kCacheSlots = 32;
+    static std::uint32_t NextCacheSlot();
+    template <typename T>
+    static std::uint32_t CacheSlot() {
+        static const std::uint32_t slot = NextCacheSlot();
+        return slot;
+    }
+    template <typename T>
+    std::size_t CacheEntryOf() const {
+        const std::uint32_t slot = CacheSlot<T>();
+        if (slot < kCacheSlots && cacheAt_[slot] != 0) {
+            const std::size_t k = cacheAt_[slot] - 1u;
+            if (cache_[k].version == componentsVersion()) return k;
+        }
+        return CachedComponents(&kCacheKey<T>, slot,
+                                [](Component& c) -> void* { return static_cast<void*>(dynamic_cast<T*>(&c)); });
+    }
     // The index of key's entry in cache_, refreshed with cast when stale.
-    std::size_t CachedComponents(const void* key, void* (*cast)(Component&)) const;
+    std::size_t CachedComponents(const void* key, std::uint32_t slot, void* (*cast)(Component&)) const;
 
     Scene* scene_;
     std::vector<std::shared_ptr<Component>> components_;
@@ -163,6 +176,8 @@ private:
     int layer_ = 0;
     std::string tag_ = "Untagged";
     mutable std::vector<CacheEntry> cache_;
+    // Entry index + 1 by type slot; 0 for none yet.
+    mutable std::array<std::uint8_t, kCacheSlots> cacheAt_{};
 };
 
 }  // namespace qor::engine

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/clock.h"
@@ -173,6 +174,48 @@ TEST(GameObjectTest, CachedLookupsFollowChanges) {
         EXPECT_EQ(go->GetComponentCached<SubMarker>(), nullptr);
     });
     EXPECT_EQ(walked, 2);
+}
+
+template <int N>
+class Tagged : public Component {};
+
+template <int... N>
+std::vector<bool> FoundTagged(const GameObject& go, std::integer_sequence<int, N...>) {
+    return {(go.GetComponentCached<Tagged<N>>() != nullptr)...};
+}
+
+// Catches a kept lookup answered from another type's or another object's
+// entry: objects ask the same types in different orders, and more types
+// are asked than the direct table holds.
+TEST(GameObjectTest, CachedLookupsKeepTypesAndObjectsApart) {
+    Fixture f;
+    Handle<GameObject> a = f.scene.CreateObject("a");
+    Handle<GameObject> b = f.scene.CreateObject("b");
+    Handle<Marker> m = a->AddComponent<Marker>();
+    Handle<Camera> cam = b->AddComponent<Camera>();
+    EXPECT_EQ(a->GetComponentCached<Marker>(), m.get());
+    EXPECT_EQ(a->GetComponentCached<Camera>(), nullptr);
+    EXPECT_EQ(b->GetComponentCached<Camera>(), cam.get());
+    EXPECT_EQ(b->GetComponentCached<Marker>(), nullptr);
+    // Asked again, now from the kept entries.
+    EXPECT_EQ(b->GetComponentCached<Marker>(), nullptr);
+    EXPECT_EQ(a->GetComponentCached<Camera>(), nullptr);
+    EXPECT_EQ(a->GetComponentCached<Marker>(), m.get());
+
+    constexpr int kTypes = 48;
+    using Tags = std::make_integer_sequence<int, kTypes>;
+    a->AddComponent<Tagged<0>>();
+    a->AddComponent<Tagged<kTypes - 1>>();
+    std::vector<bool> expected(kTypes, false);
+    expected.front() = expected.back() = true;
+    EXPECT_EQ(FoundTagged(*a, Tags{}), expected);
+    EXPECT_EQ(FoundTagged(*a, Tags{}), expected);
+    EXPECT_EQ(FoundTagged(*b, Tags{}), std::vector<bool>(kTypes, false));
+    b->AddComponent<Tagged<kTypes - 2>>();
+    expected.assign(kTypes, false);
+    expected[kTypes - 2] = true;
+    EXPECT_EQ(FoundTagged(*b, Tags{}), expected);
+    EXPECT_EQ(b->GetComponentCached<Camera>(), cam.get());
 }
 
 // The lifecycle order is what behaviours rely on; each case is one story.
