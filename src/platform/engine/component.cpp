@@ -5,12 +5,7 @@
 
 namespace qor::engine {
 
-GameObject& Component::gameObject() const {
-    if (owner_ == nullptr || destroyed()) throw MissingObjectError("The component has been destroyed.");
-    return *owner_;
-}
-
-Transform& Component::transform() const { return gameObject().transform(); }
+void Component::ThrowDestroyed() { throw MissingObjectError("The component has been destroyed."); }
 
 std::string Component::LogContextName() const { return owner_ != nullptr ? owner_->name() : name(); }
 

@@ -31,8 +31,15 @@ private:
 class Component : public Object {
 public:
     // The object the component is on; valid while the component is not destroyed.
-    GameObject& gameObject() const;
-    Transform& transform() const;
+    // Inline: layout and raycasts ask them of every element several times a pass.
+    GameObject& gameObject() const {
+        if (owner_ == nullptr || destroyed()) ThrowDestroyed();
+        return *owner_;
+    }
+    Transform& transform() const {
+        if (owner_ == nullptr || destroyed()) ThrowDestroyed();
+        return *ownerTransform_;
+    }
     // The editor's inspector mark; headless it is only recorded.
     bool hiddenInInspector = false;
 
@@ -51,7 +58,10 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Behaviour;
+    [[noreturn]] static void ThrowDestroyed();
     GameObject* owner_ = nullptr;
+    // The owner's transform, which is its for the object's whole life.
+    Transform* ownerTransform_ = nullptr;
 };
 
 // The order of callbacks: created once the object is first active in the scene,

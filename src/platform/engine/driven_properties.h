@@ -44,7 +44,8 @@ public:
             entries_.push_back({driver, Handle<RectTransform>::Of(rect), properties});
         } else {
             Entry& e = entries_[count_];
-            if (e.rect.get() != &rect) e.rect = Handle<RectTransform>::Of(rect);
+            // The handle keeps its object's memory, so an equal address is the same rectangle.
+            if (e.rect.shared().get() != &rect) e.rect = Handle<RectTransform>::Of(rect);
             e.driver = driver;
             e.properties = properties;
         }

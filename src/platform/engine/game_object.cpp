@@ -9,6 +9,7 @@ namespace qor::engine {
 GameObject::GameObject(Key, Scene& scene, std::string name) : Object(std::move(name)), scene_(&scene) {
     auto t = std::make_shared<Transform>();
     t->owner_ = this;
+    t->ownerTransform_ = t.get();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -29,6 +30,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::Attach(const std::shared_ptr<Component>& component) {
     if (destroyed()) throw MissingObjectError("The object " + name() + " has been destroyed.");
     component->owner_ = this;
+    component->ownerTransform_ = transform_;
     components_.push_back(component);
     ComponentsChanged();
     if (auto b = std::dynamic_pointer_cast<Behaviour>(component)) scene_->Register(b);

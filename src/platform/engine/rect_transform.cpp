@@ -15,8 +15,10 @@ Vector2 Size(const Rect& r) { return {r.width, r.height}; }
 
 }  // namespace
 
-const RectTransform* RectTransform::parentRect() const {
-    const Transform* parent = transform().parent();
+const RectTransform* RectTransform::parentRect() const { return ParentRectOf(transform()); }
+
+const RectTransform* RectTransform::ParentRectOf(const Transform& t) const {
+    const Transform* parent = t.parent();
     if (parent == nullptr) return nullptr;
     // Raycasts ask this of every element: the lookup is kept until the parent
     // changes or its rectangle transform goes.
@@ -68,8 +70,8 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     for (int i = 0; i < 4; ++i) corners[i] = transform().TransformPoint(corners[i]);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = parentRect();
+Vector2 RectTransform::AnchorReference(const Transform& t) const {
+    const RectTransform* parent = ParentRectOf(t);
     if (parent == nullptr) return {};
     const Rect pr = parent->rect();
     const float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
@@ -79,11 +81,12 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {
     anchoredPosition = position;
-    const Vector2 ref = AnchorReference();
-    Vector3 local = transform().localPosition();
+    Transform& t = transform();
+    const Vector2 ref = AnchorReference(t);
+    Vector3 local = t.localPosition();
     local.x = ref.x + position.x;
     local.y = ref.y + position.y;
-    transform().SetLocalPosition(local);
+    t.SetLocalPosition(local);
 }
 
 Vector2 RectTransform::offsetMin() const {

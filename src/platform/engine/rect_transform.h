@@ -63,7 +63,8 @@ public:
     bool CheckSizeChanged();
 
 private:
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Transform& t) const;
+    const RectTransform* ParentRectOf(const Transform& t) const;
     static void Write(Vector2& field, const Vector2& v) {
         if (!(field == v)) ++shapeVersion_;
         field = v;

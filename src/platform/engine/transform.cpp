@@ -70,8 +70,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    ++changeVersion_;
+    Write(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -79,8 +78,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = parent_ != nullptr ? Multiply(Inverse(parent_->rotation()), world) : world;
-    ++changeVersion_;
+    Write(localRotation_, parent_ != nullptr ? Multiply(Inverse(parent_->rotation()), world) : world);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -12,21 +12,13 @@ namespace qor::engine {
 
 class Transform final : public Component {
 public:
+    // A write of an equal value changes nothing and is not counted.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& v) {
-        localPosition_ = v;
-        ++changeVersion_;
-    }
+    void SetLocalPosition(const Vector3& v) { Write(localPosition_, v); }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) {
-        localRotation_ = q;
-        ++changeVersion_;
-    }
+    void SetLocalRotation(const Quaternion& q) { Write(localRotation_, q); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& v) {
-        localScale_ = v;
-        ++changeVersion_;
-    }
+    void SetLocalScale(const Vector3& v) { Write(localScale_, v); }
     // Counts every change of any transform's placement or parent, so values
     // derived through the parents may be kept while it stays the same.
     static std::uint64_t changeVersion() { return changeVersion_; }
@@ -70,6 +62,11 @@ public:
 
 private:
     friend class Scene;
+    template <typename V>
+    static void Write(V& field, const V& v) {
+        if (!(field == v)) ++changeVersion_;
+        field = v;
+    }
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};

@@ -423,5 +423,54 @@ TEST(TransformTest, HierarchyAndWorldValues) {
     EXPECT_FALSE(r.IsChildOf(m));
 }
 
+// Catches a placement write that leaves the counter alone (caches of world
+// points would keep stale values) and an equal write that counts (they
+// would never be kept).
+TEST(TransformTest, PlacementCounterSeesRealChangesOnly) {
+    Fixture f;
+    auto parent = f.scene.CreateObject("parent");
+    auto child = f.scene.CreateObject("child");
+    Transform& p = parent->transform();
+    Transform& t = child->transform();
+    p.SetLocalPosition({4, 0, 0});
+    t.SetParent(&p, false);
+    const float s = std::sqrt(0.5f);
+    using Write = std::function<void()>;
+    const auto local = [&t](Vector3 v) -> Write { return [&t, v] { t.SetLocalPosition(v); }; };
+    const auto turn = [&t](Quaternion q) -> Write { return [&t, q] { t.SetLocalRotation(q); }; };
+    const auto scale = [&t](Vector3 v) -> Write { return [&t, v] { t.SetLocalScale(v); }; };
+    const auto world = [&t](Vector3 v) -> Write { return [&t, v] { t.SetPosition(v); }; };
+    const auto worldTurn = [&t](Quaternion q) -> Write { return [&t, q] { t.SetRotation(q); }; };
+    struct Case {
+        const char* what;
+        Write write;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"position", local({1, 2, 3}), true},
+        {"equal position", local({1, 2, 3}), false},
+        {"rotation", turn({0, 0, s, s}), true},
+        {"equal rotation", turn({0, 0, s, s}), false},
+        {"scale", scale({2, 2, 2}), true},
+        {"equal scale", scale({2, 2, 2}), false},
+        {"world position", world({0, 0, 0}), true},
+        {"equal world position", world({0, 0, 0}), false},
+        {"world rotation", worldTurn({}), true},
+        {"equal world rotation", worldTurn({}), false},
+        {"parent's position",
+         [&p] {
+             p.SetLocalPosition({5, 0, 0});
+         },
+         true},
+        {"parent", [&t] { t.SetParent(nullptr, false); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = Transform::changeVersion();
+        c.write();
+        EXPECT_EQ(Transform::changeVersion() != before, c.counted) << c.what;
+    }
+    EXPECT_TRUE(Near(t.position(), {-4, 0, 0}));
+}
+
 }  // namespace
 }  // namespace qor::engine
