@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,14 @@ protected:
                 EXPECT_EQ(kept.preferred, general.preferred);
                 EXPECT_EQ(kept.flexible, general.flexible);
             }
-            // Every fixture object has at most one ignorer.
-            bool takesPart = go.activeInHierarchy();
-            go.ForEachComponent<ILayoutIgnorer>(
-                [&](ILayoutIgnorer& ignorer, const auto&) { takesPart = takesPart && !ignorer.ignoreLayout(); });
+            // One ignorer decides; of several, any that does not ignore layout.
+            int ignorers = 0;
+            bool anyTakesPart = false;
+            go.ForEachComponent<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, const auto&) {
+                ++ignorers;
+                anyTakesPart = anyTakesPart || !ignorer.ignoreLayout();
+            });
+            const bool takesPart = go.activeInHierarchy() && (ignorers == 0 || anyTakesPart);
             EXPECT_EQ(parts.TakesPart(i), takesPart);
             if (takesPart) placed.push_back(rect);
         }
@@ -149,6 +154,79 @@ TEST_F(LayoutChildCacheTest, KeptPartsFollowEveryChange) {
     }
     // The nested group fills the child with the grandchild it now holds.
     EXPECT_FLOAT_EQ(Rect(grandchild->gameObject()).sizeDelta().y, Rect(*items[2]).rect().height);
+}
+
+// Catches any sequence of changes after which the kept parts and the layout
+// they give differ from the general lookups, by a fixed run of random changes.
+TEST_F(LayoutChildCacheTest, RandomChangesKeepTheGeneralLayout) {
+    std::mt19937 rng(38);
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    const auto value = [&](std::initializer_list<float> values) { return *(values.begin() + pick(values.size())); };
+    const auto child = [&]() -> GameObject& {
+        const auto& children = groupObject->transform().children();
+        return children[pick(children.size())]->gameObject();
+    };
+    const auto element = [&]() -> Handle<LayoutElement> {
+        const auto elements = child().GetComponents<LayoutElement>();
+        return elements.empty() ? nullptr : elements[pick(elements.size())];
+    };
+    std::vector<Handle<GameObject>> away;
+    for (int step = 0; step < 300; ++step) {
+        const std::size_t count = groupObject->transform().childCount();
+        switch (pick(12)) {
+            case 0:
+                if (count < 14) Item("n" + std::to_string(step), value({5, 12, 40}));
+                break;
+            case 1:
+                if (count > 1) engine::DestroyImmediate(child().handle());
+                break;
+            case 2: child().transform().SetSiblingIndex(static_cast<int>(pick(count))); break;
+            case 3: {
+                GameObject& go = child();
+                go.SetActive(!go.activeSelf());
+                break;
+            }
+            case 4: child().AddComponent<LayoutElement>()->SetPreferredHeight(value({-1, 8, 30})); break;
+            case 5:
+                if (auto e = element()) engine::DestroyImmediate(e);
+                break;
+            case 6:
+                if (auto e = element()) {
+                    e->SetPreferredHeight(value({-1, 0, 9, 25}));
+                    e->SetFlexibleHeight(value({-1, 0, 1, 2}));
+                    e->SetMinWidth(value({-1, 50, 250}));
+                    e->SetLayoutPriority(static_cast<int>(pick(3)));
+                }
+                break;
+            case 7:
+                if (auto e = element()) e->SetEnabled(!e->enabled());
+                break;
+            case 8:
+                if (auto e = element()) e->SetIgnoreLayout(!e->ignoreLayout());
+                break;
+            case 9: child().AddComponent<CustomElement>()->height = value({3, 20}); break;
+            case 10:
+                if (auto image = child().GetComponent<Image>()) {
+                    auto sprite = Handle<engine::Sprite>::Make("sprite");
+                    sprite->rect = {0, 0, 6, value({4, 16})};
+                    image->SetSprite(pick(2) == 0 ? sprite : nullptr);
+                }
+                break;
+            default:
+                if (pick(2) == 0) {
+                    Object("grandchild", child().handle())->AddComponent<LayoutElement>()->SetPreferredHeight(7);
+                } else if (count > 1) {
+                    away.push_back(child().handle());
+                    away.back()->transform().SetParent(&root->transform(), false);
+                } else if (!away.empty()) {
+                    away.back()->transform().SetParent(&groupObject->transform(), false);
+                    away.pop_back();
+                }
+                break;
+        }
+        ExpectGeneralLayout("step " + std::to_string(step));
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace
