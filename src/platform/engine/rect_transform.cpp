@@ -15,17 +15,9 @@ Vector2 Size(const Rect& r) { return {r.width, r.height}; }
 
 }  // namespace
 
-const RectTransform* RectTransform::parentRect() const { return ParentRectOf(transform()); }
-
-const RectTransform* RectTransform::ParentRectOf(const Transform& t) const {
-    const Transform* parent = t.parent();
-    if (parent == nullptr) return nullptr;
-    // Raycasts ask this of every element: the lookup is kept until the parent
-    // changes or its rectangle transform goes.
-    if (parent != cachedParent_ || !cachedParentRect_) {
-        cachedParent_ = parent;
-        cachedParentRect_ = parent->gameObject().GetComponent<RectTransform>();
-    }
+const RectTransform* RectTransform::LookUpParentRect(const Transform& parent) const {
+    cachedParent_ = &parent;
+    cachedParentRect_ = parent.gameObject().GetComponent<RectTransform>();
     return cachedParentRect_.get();
 }
 
@@ -37,18 +29,14 @@ bool RectTransform::CheckSizeChanged() {
     return changed;
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::ComputeRect() const {
     // The rectangle follows from this shape, the parent's rectangle transform
     // (the tree and the components) and its rectangle, kept by the same rule.
-    KeptRect& k = keptRect_;
-    if (k.valid && k.shape == shapeVersion_ && k.hierarchy == Transform::hierarchyVersion() &&
-        k.components == componentsVersion()) {
-        return k.rect;
-    }
     const RectTransform* parent = parentRect();
     const Vector2 ps = parent != nullptr ? Size(parent->rect()) : Vector2{};
     const float w = ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float h = ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    KeptRect& k = keptRect_;
     k.rect = {-pivot_.x * w, -pivot_.y * h, w, h};
     k.shape = shapeVersion_;
     k.hierarchy = Transform::hierarchyVersion();

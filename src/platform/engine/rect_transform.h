@@ -9,6 +9,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math_types.h"
+#include "platform/engine/transform.h"
 
 namespace qor::engine {
 
@@ -49,14 +50,21 @@ public:
     // The rectangle in local space, the pivot at the origin. Kept while no
     // shape, tree or component anywhere changed: rebuilds and raycasts ask it
     // of every element, and each answer asks the parents'.
-    Rect rect() const;
+    Rect rect() const {
+        const KeptRect& k = keptRect_;
+        if (k.valid && k.shape == shapeVersion_ && k.hierarchy == Transform::hierarchyVersion() &&
+            k.components == componentsVersion()) {
+            return k.rect;
+        }
+        return ComputeRect();
+    }
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     void GetWorldCorners(Vector3 corners[4]) const;
     void GetLocalCorners(Vector3 corners[4]) const;
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
     // The parent's rectangle transform, or null; looked up again when the parent changes.
-    const RectTransform* parentRect() const;
+    const RectTransform* parentRect() const { return ParentRectOf(transform()); }
 
     // True when the size differs from the one the previous call saw (false on the
     // first). The canvases ask once per frame, so a size written in any way notifies.
@@ -64,7 +72,17 @@ public:
 
 private:
     Vector2 AnchorReference(const Transform& t) const;
-    const RectTransform* ParentRectOf(const Transform& t) const;
+    // Raycasts and layouts ask this of every element: the lookup is kept until
+    // the parent changes or its rectangle transform goes.
+    const RectTransform* ParentRectOf(const Transform& t) const {
+        const Transform* parent = t.parent();
+        if (parent == nullptr) return nullptr;
+        if (parent == cachedParent_ && cachedParentRect_) return cachedParentRect_.shared().get();
+        return LookUpParentRect(*parent);
+    }
+    const RectTransform* LookUpParentRect(const Transform& parent) const;
+    // The rectangle computed afresh, which is then kept.
+    Rect ComputeRect() const;
     static void Write(Vector2& field, const Vector2& v) {
         if (!(field == v)) ++shapeVersion_;
         field = v;
