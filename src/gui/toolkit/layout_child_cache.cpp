@@ -87,9 +87,10 @@ bool LayoutChildCache::TakesPartNow(const engine::GameObject& child) {
 namespace {
 
 // The built-in elements' sizes from their fields, by the same picks as
-// LayoutUtility::GetSizes; reading them changes nothing.
+// LayoutUtility::GetSizes; reading them changes nothing. Inline in the
+// sweep over all children.
 template <bool Horizontal>
-LayoutUtility::Sizes BuiltInSizes(std::span<const LayoutChildCache::Element> elements) {
+[[gnu::always_inline]] inline LayoutUtility::Sizes BuiltInSizes(std::span<const LayoutChildCache::Element> elements) {
     LayoutUtility::Pick min{0.0f};
     LayoutUtility::Pick preferred{0.0f};
     LayoutUtility::Pick flexible{0.0f};
