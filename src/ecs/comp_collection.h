@@ -126,7 +126,7 @@ public:
     QorCompCollection(PrivateTag, int capacity)
         : capacity_(capacity),
           entries_(static_cast<std::size_t>(capacity)),
-          orderPos_(static_cast<std::size_t>(capacity), -1) {}
+          orderPos_(static_cast<std::size_t>(capacity)) {}
     QorCompCollection(const QorCompCollection&) = delete;
     QorCompCollection& operator=(const QorCompCollection&) = delete;
     ~QorCompCollection() override {
@@ -204,7 +204,7 @@ public:
         QorSystemManager* manager = QorSystemManager::instance();
         if (manager == nullptr) [[unlikely]]
             ThrowNoSystemManager();
-        const int position = orderPos_[static_cast<std::size_t>(index)];
+        const int position = orderPos_[static_cast<std::size_t>(index)] - 1;
         QOR_ASSERT(position >= 0, "Remove of a component entry that is not live");
         // Freeing a free entry again would list it twice and hand it out twice.
         if (position < 0) return;
@@ -231,7 +231,7 @@ public:
             std::vector<QorCompEntry<T>>(static_cast<std::size_t>(capacity_)).swap(entries_);
         }
         std::vector<int>().swap(order_);
-        std::vector<int>(static_cast<std::size_t>(capacity_), -1).swap(orderPos_);
+        orderPos_.Reset(static_cast<std::size_t>(capacity_));
         dead_ = 0;
         enumeratorPool_.Clear();
         DetachLentEnumerators();
@@ -532,7 +532,7 @@ private:
     // they are as many as the live entries, so a walk scans at most twice the live list.
     void Unlist(int index, int position) {
         order_[static_cast<std::size_t>(position)] = -1;
-        orderPos_[static_cast<std::size_t>(index)] = -1;
+        orderPos_[static_cast<std::size_t>(index)] = 0;
         ++dead_;
         if (!walks_.empty()) [[unlikely]]
             TellWalks(static_cast<std::size_t>(position));
@@ -564,8 +564,8 @@ private:
         std::size_t kept = 0;
         for (const int index : order_) {
             if (index < 0) continue;
-            orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(kept);
             order_[kept++] = index;
+            orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(kept);
         }
         order_.resize(kept);
         dead_ = 0;
@@ -587,7 +587,7 @@ private:
         QOR_ASSERT(addLocks_ == 0, "a destroy callback added to the store it was called from");
 #endif
         const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
-        orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size());
+        orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size()) + 1;
         detail::Append(order_, index);
         entries_[static_cast<std::size_t>(index)].entity = entity;
         // A range-for walk keeps the list's start: the push may have moved it.
@@ -610,7 +610,7 @@ private:
         // The old entries move (plain ones by the allocator's remapping), only the new
         // tail is initialised.
         entries_.resize(static_cast<std::size_t>(grown));
-        orderPos_.resize(static_cast<std::size_t>(grown), -1);
+        orderPos_.resize(static_cast<std::size_t>(grown));
         capacity_ = grown;
         ++version_;
     }
@@ -628,8 +628,9 @@ private:
     // The live list in insertion order, with -1 where an entry was removed. Mutable:
     // reading the list whole squeezes the marks out first, which changes no content.
     mutable std::vector<int> order_;
-    // Each entry's place in order_; -1 for an entry that is not live.
-    mutable std::vector<int> orderPos_;
+    // Each entry's place in order_ plus one; 0 for an entry that is not live, so that
+    // fresh entries need no filling.
+    mutable detail::EntryArray<int> orderPos_;
     mutable std::size_t dead_ = 0;
     // The walks in progress over this store (enumerators lent, range-for loops).
     mutable std::vector<Walk*> walks_;

@@ -66,6 +66,39 @@ TEST_F(CompCollectionTest, GrowthKeepsEntriesAndFreshOnesReadZero) {
     EXPECT_EQ(strings.capacity(), 190);
 }
 
+// Large stores take pages of their own and grow by remapping them: catches an entry
+// lost or changed when the array first moves to its own pages or is remapped, a fresh
+// entry that does not read all-zero, and a live-list place lost on the way.
+TEST_F(CompCollectionTest, GrowthPastLargeSizesKeepsEntriesAndListPlaces) {
+    Store& store = Store::instance();
+    int checkedCapacity = store.capacity();
+    for (int i = 0; i < 30000; ++i) {
+        store.Item(store.Add(E(i))).comp.other = 3 * i;
+        if (store.capacity() == checkedCapacity) continue;
+        checkedCapacity = store.capacity();
+        for (int j = 0; j <= i; ++j) {
+            ASSERT_EQ(store.Item(j).entity, E(j));
+            ASSERT_EQ(store.Item(j).comp.other, 3 * j);
+        }
+        for (int j = i + 1; j < checkedCapacity; ++j) {
+            ASSERT_EQ(store.Item(j).entity, (QorEntity{0, 0}));
+            ASSERT_EQ(store.Item(j).comp.value, 0);
+            ASSERT_EQ(store.Item(j).comp.other, 0);
+        }
+    }
+    EXPECT_EQ(checkedCapacity, 49150);
+    // Removing from the front and back finds each entry's list place.
+    store.Remove(0);
+    store.Remove(29999);
+    store.Remove(15000);
+    ASSERT_EQ(store.liveCount(), 29997);
+    const std::vector<int>& live = store.validIndices();
+    EXPECT_EQ(live.front(), 1);
+    EXPECT_EQ(live[14998], 14999);
+    EXPECT_EQ(live[14999], 15001);
+    EXPECT_EQ(live.back(), 29998);
+}
+
 // Catches removal that reorders the live list or frees the top entry onto the stack.
 TEST_F(CompCollectionTest, RemoveKeepsLiveOrderAndLowersTopByOne) {
     Store& store = Store::instance();
