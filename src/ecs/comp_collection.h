@@ -233,6 +233,7 @@ public:
         std::vector<int>().swap(order_);
         orderPos_.Reset(static_cast<std::size_t>(capacity_));
         dead_ = 0;
+        inOrder_ = 0;
         enumeratorPool_.Clear();
         DetachLentEnumerators();
         DetachWalks();
@@ -257,6 +258,9 @@ public:
         // Lazy: the list length up to which the walk may scan on its own; 0 whenever
         // the store adds or removes (or is cleared), so that the walk takes the change in.
         std::size_t limit = 0;
+        // Lazy: the end of the list's in-order start (see inOrder_) within the limit,
+        // where the place is the entry; 0 whenever the store removes (or is cleared).
+        std::size_t inOrderLimit = 0;
     };
 
     // Walks the live entry indices by position in insertion order; the live list's
@@ -347,7 +351,12 @@ public:
         // of the list's start, up to the record's limit: one comparison per step. At
         // the limit (the list's end, or 0 after the store added, removed or was
         // cleared) the full step reads the list afresh and takes in the removals.
+        // Inside the in-order start of the list the place is the entry: no list read.
         [[gnu::always_inline]] bool Next() {
+            if (position_ < walk_->inOrderLimit) [[likely]] {
+                current_ = static_cast<int>(position_++);
+                return true;
+            }
             while (position_ < walk_->limit) {
                 const int index = order_[position_++];
                 if (index < 0) [[unlikely]] {
@@ -380,6 +389,7 @@ public:
                 const std::vector<int>& list = walk.store->order_;
                 // Entries still to pass over: the next step must take the full path too.
                 walk.limit = walk.skip != 0 ? 0 : list.size();
+                walk.inOrderLimit = std::min(walk.limit, walk.store->inOrder_);
                 return {found, current, walk.position, list.data()};
             }
         };
@@ -475,6 +485,10 @@ private:
 
     // The next live entry of a walk, if any. Reads the list's current length.
     bool Advance(Walk& walk, int& current) const {
+        if (walk.position < inOrder_ && walk.skip == 0) {
+            current = static_cast<int>(walk.position++);
+            return true;
+        }
         const std::size_t n = order_.size();
         const int* order = order_.data();
         while (walk.position < n) {
@@ -496,6 +510,7 @@ private:
             ++lazyWalks_;
             walk.seen = removedLog_.size();
             walk.limit = order_.size();
+            walk.inOrderLimit = inOrder_;
         }
     }
     void Detach(Walk& walk) const {
@@ -513,6 +528,7 @@ private:
         for (Walk* walk : walks_) {
             walk->store = nullptr;
             walk->limit = 0;
+            walk->inOrderLimit = 0;
         }
         walks_.clear();
         lazyWalks_ = 0;
@@ -533,6 +549,7 @@ private:
     void Unlist(int index, int position) {
         order_[static_cast<std::size_t>(position)] = -1;
         orderPos_[static_cast<std::size_t>(index)] = 0;
+        inOrder_ = std::min(inOrder_, static_cast<std::size_t>(position));
         ++dead_;
         if (!walks_.empty()) [[unlikely]]
             TellWalks(static_cast<std::size_t>(position));
@@ -544,6 +561,7 @@ private:
         for (Walk* walk : walks_) {
             if (walk->lazy) {
                 walk->limit = 0;
+                walk->inOrderLimit = 0;
             } else if (position < walk->position) {
                 ++walk->skip;
             }
@@ -569,6 +587,7 @@ private:
         }
         order_.resize(kept);
         dead_ = 0;
+        while (inOrder_ < kept && order_[inOrder_] == static_cast<int>(inOrder_)) ++inOrder_;
     }
 
     // The enumerators lent when the store was cleared no longer belong to its pool;
@@ -587,6 +606,7 @@ private:
         QOR_ASSERT(addLocks_ == 0, "a destroy callback added to the store it was called from");
 #endif
         const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
+        if (static_cast<std::size_t>(index) == inOrder_ && inOrder_ == order_.size()) ++inOrder_;
         orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size()) + 1;
         detail::Append(order_, index);
         entries_[static_cast<std::size_t>(index)].entity = entity;
@@ -632,6 +652,9 @@ private:
     // fresh entries need no filling.
     mutable detail::EntryArray<int> orderPos_;
     mutable std::size_t dead_ = 0;
+    // Places [0, inOrder_) of order_ hold their own entry index (entries added in
+    // order, none removed there), so walks there need not read the list.
+    mutable std::size_t inOrder_ = 0;
     // The walks in progress over this store (enumerators lent, range-for loops).
     mutable std::vector<Walk*> walks_;
     // Range-for walks among them, the list places removed while any runs, and the

@@ -301,6 +301,78 @@ TEST_F(CompCollectionTest, RangeForEndsWhenItsBodyClearsTheStore) {
     EXPECT_EQ(owners, (std::vector<int>{9}));
 }
 
+// Walks read no list while it holds entries in entry order from its start: catches
+// a walk that goes on taking places for entries once a removal, a reused hole or a
+// squeeze of the marks has put other entries there (or misses the restored order).
+TEST_F(CompCollectionTest, WalksFollowTheListWhereItLeavesEntryOrder) {
+    const auto range = [](int first, int end) {
+        std::vector<int> out;
+        for (int i = first; i < end; ++i) out.push_back(i);
+        return out;
+    };
+    const auto concat = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* name;
+        int added;                 // entries 0..added-1 first
+        std::vector<int> removed;  // then these, in turn
+        int addedAgain;            // then this many more
+        std::vector<int> list;
+    };
+    const std::vector<Case> cases = {
+        {"in order", 6, {}, 0, range(0, 6)},
+        {"middle removed", 6, {2}, 0, {0, 1, 3, 4, 5}},
+        {"hole reused at the end", 6, {2}, 1, {0, 1, 3, 4, 5, 2}},
+        {"last removed and taken again", 6, {5}, 1, range(0, 6)},
+        {"first removed", 6, {0}, 2, concat(range(1, 6), {0, 6})},
+        // 32 marks from the end squeeze the list; the re-added entries then stand in
+        // order again behind the kept ones.
+        {"squeezed back into order", 40,
+         [] {
+             std::vector<int> v;
+             for (int i = 39; i >= 8; --i) v.push_back(i);
+             return v;
+         }(),
+         32, range(0, 40)},
+        {"squeezed out of order", 40,
+         concat({3},
+                [] {
+                    std::vector<int> v;
+                    for (int i = 39; i >= 9; --i) v.push_back(i);
+                    return v;
+                }()),
+         2, concat(concat({0, 1, 2}, range(4, 9)), {3, 9})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QorCompCollectionManager::Clear();
+        Store& store = Store::instance();
+        for (int i = 0; i < c.added; ++i) store.Add(E(i));
+        for (const int index : c.removed) store.Remove(index);
+        for (int i = 0; i < c.addedAgain; ++i) store.Add(E(100 + i));
+        EXPECT_EQ(store.validIndices(), c.list);
+        std::vector<int> walked;
+        for (int index : store) walked.push_back(index);
+        EXPECT_EQ(walked, c.list);
+        walked.clear();
+        auto& walk = store.GetEnumerator();
+        while (walk.MoveNext()) walked.push_back(walk.Current());
+        walk.Dispose();
+        EXPECT_EQ(walked, c.list);
+        // A removal of the first entry under a walk: the rest is still walked in list order.
+        walked.clear();
+        for (int index : store) {
+            if (walked.empty()) store.Remove(c.list.front());
+            walked.push_back(index);
+        }
+        std::vector<int> expected(c.list.begin(), c.list.end());
+        expected.erase(expected.begin() + 1);  // the skip after a removal behind the walk
+        EXPECT_EQ(walked, expected);
+    }
+}
+
 // Catches a walk that keeps the old array or capacity after the store grew under it.
 TEST_F(CompCollectionTest, WalkGoesOnAfterTheStoreGrows) {
     Store& store = Store::instance();

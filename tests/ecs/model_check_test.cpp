@@ -2,8 +2,9 @@
 // range-for) with removals and additions in their middle, checked step by step
 // against a plain model: a slot table and stores whose live list is one vector
 // erased by search, walked by position.
-// Catches any difference the store's O(1) removal or the index blocks make to entry
-// and slot reuse, walk order, the skip after a removal behind a walk, or maxIndex.
+// Catches any difference the store's O(1) removal, its in-order walk or the index
+// blocks make to entry and slot reuse, walk order, the skip after a removal behind a
+// walk, or maxIndex.
 #include <gtest/gtest.h>
 
 #include <algorithm>
