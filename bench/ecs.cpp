@@ -219,7 +219,7 @@ void BM_Join(benchmark::State& state) {
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (int index : store) {
-            const QorCompEntry<CompA>& entry = store.Item(index);
+            const auto entry = store.Item(index);
             bool valid = false;
             const CompB& b = table.FetchComp<CompB>(entry.entity, valid);
             if (valid) sum += Read(entry.comp) + Read(b);
@@ -355,7 +355,7 @@ void BM_GameStep(benchmark::State& state) {
     std::mt19937 rng(5);
     for (auto _ : state) {
         for (int index : rigidbodies) {
-            const QorCompEntry<QorRigidbodyComp>& entry = rigidbodies.Item(index);
+            const auto entry = rigidbodies.Item(index);
             bool valid = false;
             QorTransformComp& t = table.FetchComp<QorTransformComp>(entry.entity, valid);
             if (valid) t.position += entry.comp.velocity * kStepTime;

@@ -74,7 +74,7 @@ void QorSkeletonRenderSystem::Render() {
     const QorProfilerSample sample("SkeletonRender");
     auto& skeletons = GetComps<QorSkeletonComp>();
     for (const int index : skeletons) {
-        QorCompEntry<QorSkeletonComp>& entry = skeletons.Item(index);
+        auto entry = skeletons.Item(index);
         if (!entry.entity.HasComp<QorSkeletonRuntimeComp>()) continue;
         UpdateSockets(entry.entity.GetComp<QorSkeletonRuntimeComp>().skeleton, entry.comp);
     }
@@ -83,7 +83,7 @@ void QorSkeletonRenderSystem::Render() {
     {
         const QorProfilerSample draw("SkeletonRender.DrawMeshes");
         for (const int index : renders) {
-            QorCompEntry<QorSkeletonRenderComp>& entry = renders.Item(index);
+            auto entry = renders.Item(index);
             const QorSkeleton& pose = entry.entity.GetComp<QorSkeletonRuntimeComp>().skeleton;
             QorSkeletonRenderUtil::PrepareMesh(pose, entry.comp.renderData);
             QorSkeletonRenderUtil::FillMesh(pose, entry.comp.renderData, 1.0f);
@@ -92,7 +92,7 @@ void QorSkeletonRenderSystem::Render() {
 
     const QorProfilerSample apply("SkeletonRender.ApplyMeshes");
     for (const int index : renders) {
-        QorCompEntry<QorSkeletonRenderComp>& entry = renders.Item(index);
+        auto entry = renders.Item(index);
         QorSkeletonRenderComp& comp = entry.comp;
         const QorEntity entity = entry.entity;
         QorUnityRenderObject* object = RenderObjectOf(entity);

@@ -2,8 +2,9 @@
 // Component stores and their registry.
 //
 // QorCompCollection<T> keeps every component of one native type by value in one
-// entry array, with a free-entry stack (last freed, first reused) and the list of
-// live entries in insertion order, which walks follow. Stores are process-wide, one
+// array and their owners in another (entry i is the pair at i), with a free-entry
+// stack (last freed, first reused) and the list of live entries in insertion order,
+// which walks follow. Stores are process-wide, one
 // per type, and belong to no world; a world's disposal clears them all
 // (QorCompCollectionManager::Clear), after which the next use of a type makes a fresh
 // store. QorCompCollection<> is the untyped base through which the registry and an
@@ -19,7 +20,6 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -92,12 +92,59 @@ private:
     static inline std::array<std::unique_ptr<QorCompCollection<>>, typeCount> collections_{};
 };
 
+// One entry as a value: its owner and its component (the converters' snapshot).
 template <class T>
 struct QorCompEntry {
     QorEntity entity;  // owner; id -1 marks a free entry
     T comp;
 
     bool empty() const { return entity.id == -1; }
+};
+
+// One entry of a store as Item hands it out: references to its owner and its
+// component, which the store keeps in arrays of their own, so that a walk reading
+// components loads no owners. Const for a T that is.
+template <class T>
+struct QorCompEntryRef {
+    std::conditional_t<std::is_const_v<T>, const QorEntity, QorEntity>& entity;  // id -1: a free entry
+    T& comp;
+
+    bool empty() const { return entity.id == -1; }
+};
+
+// A store's whole entry array, read only, as entries() hands it out: valid until
+// the store next grows.
+template <class T>
+class QorCompEntries {
+public:
+    QorCompEntries(const QorEntity* owners, const T* comps, std::size_t size)
+        : owners_(owners), comps_(comps), size_(size) {}
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    QorCompEntryRef<const T> operator[](std::size_t i) const { return {owners_[i], comps_[i]}; }
+
+    class Iterator {
+    public:
+        Iterator(const QorEntity* owner, const T* comp) : owner_(owner), comp_(comp) {}
+        QorCompEntryRef<const T> operator*() const { return {*owner_, *comp_}; }
+        Iterator& operator++() {
+            ++owner_;
+            ++comp_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return comp_ == other.comp_; }
+
+    private:
+        const QorEntity* owner_;
+        const T* comp_;
+    };
+    Iterator begin() const { return {owners_, comps_}; }
+    Iterator end() const { return {owners_ + size_, comps_ + size_}; }
+
+private:
+    const QorEntity* owners_;
+    const T* comps_;
+    std::size_t size_;
 };
 
 template <class T>
@@ -125,7 +172,8 @@ public:
 
     QorCompCollection(PrivateTag, int capacity)
         : capacity_(capacity),
-          entries_(static_cast<std::size_t>(capacity)),
+          comps_(static_cast<std::size_t>(capacity)),
+          owners_(static_cast<std::size_t>(capacity)),
           orderPos_(static_cast<std::size_t>(capacity)) {}
     QorCompCollection(const QorCompCollection&) = delete;
     QorCompCollection& operator=(const QorCompCollection&) = delete;
@@ -139,7 +187,7 @@ public:
     int capacity() const { return capacity_; }
     // Changes at every growth and clearing: references taken before are stale.
     std::uint32_t version() const { return version_; }
-    std::span<const QorCompEntry<T>> entries() const { return {entries_.data(), entries_.size()}; }
+    QorCompEntries<T> entries() const { return {owners_.data(), comps_.data(), comps_.size()}; }
     // The live entry indices in insertion order. Squeezes out the marks that removals
     // left, so it costs a pass over the list after removals; walks use an enumerator.
     // During a range-for walk the list keeps its marks (the walk does not tell the
@@ -160,19 +208,24 @@ public:
     const std::vector<int>& holeIndices() const { return slots_.holeIndices; }
     int storeTypeIndex() const override { return typeIndex; }
 
-    // Valid until the store next grows.
-    QorCompEntry<T>& Item(int index) {
+    // Its references are valid until the store next grows.
+    QorCompEntryRef<T> Item(int index) {
         CheckIndex(index);
-        return entries_[static_cast<std::size_t>(index)];
+        const auto at = static_cast<std::size_t>(index);
+        return {owners_[at], comps_[at]};
     }
-    const QorCompEntry<T>& Item(int index) const {
+    QorCompEntryRef<const T> Item(int index) const {
         CheckIndex(index);
-        return entries_[static_cast<std::size_t>(index)];
+        const auto at = static_cast<std::size_t>(index);
+        return {owners_[at], comps_[at]};
     }
-    QorEntity OwnerAt(int index) const override { return Item(index).entity; }
+    QorEntity OwnerAt(int index) const override {
+        CheckIndex(index);
+        return owners_[static_cast<std::size_t>(index)];
+    }
     // Flattened: an entity's destruction reaches each store through this one call.
     [[gnu::flatten]] bool RemoveOwned(int index, QorEntity owner) override {
-        if (Item(index).entity != owner) return false;
+        if (OwnerAt(index) != owner) return false;
         Remove(index);
         return true;
     }
@@ -180,7 +233,7 @@ public:
     // Takes an entry for `entity` and resets its component; returns the entry index.
     int Add(QorEntity entity) {
         const int index = TakeEntry(entity);
-        QorReset(entries_[static_cast<std::size_t>(index)].comp);
+        QorReset(comps_[static_cast<std::size_t>(index)]);
         return index;
     }
     // Takes an entry for `entity` holding a copy of `copy` (no reset).
@@ -191,7 +244,7 @@ public:
             return Add(entity, value);
         }
         const int index = TakeEntry(entity);
-        entries_[static_cast<std::size_t>(index)].comp = copy;
+        comps_[static_cast<std::size_t>(index)] = copy;
         return index;
     }
 
@@ -209,15 +262,15 @@ public:
         // Freeing a free entry again would list it twice and hand it out twice.
         if (position < 0) return;
         Unlist(index, position);
-        QorCompEntry<T>& entry = entries_[static_cast<std::size_t>(index)];
-        const QorEntity owner = entry.entity;
-        entry.entity.id = -1;
+        const auto at = static_cast<std::size_t>(index);
+        const QorEntity owner = owners_[at];
+        owners_[at].id = -1;
         slots_.Release(index);
         {
             Pin pin(*this, true);
-            manager->OnCompDestroyed<T>(owner, entry.comp);
+            manager->OnCompDestroyed<T>(owner, comps_[at]);
         }
-        QorReset(entries_[static_cast<std::size_t>(index)].comp);
+        QorReset(comps_[at]);
     }
 
     // A cleared store is dropped and only ever cleared again, so it gives its memory
@@ -225,11 +278,12 @@ public:
     void Clear() override {
         slots_.Clear();
         capacity_ = DefaultCapacity;
-        if constexpr (kPlainEntries) {
-            entries_.Reset(static_cast<std::size_t>(capacity_));
+        if constexpr (kPlainComps) {
+            comps_.Reset(static_cast<std::size_t>(capacity_));
         } else {
-            std::vector<QorCompEntry<T>>(static_cast<std::size_t>(capacity_)).swap(entries_);
+            std::vector<T>(static_cast<std::size_t>(capacity_)).swap(comps_);
         }
+        owners_.Reset(static_cast<std::size_t>(capacity_));
         std::vector<int>().swap(order_);
         orderPos_.Reset(static_cast<std::size_t>(capacity_));
         dead_ = 0;
@@ -476,11 +530,11 @@ private:
     }
 
     bool IsInside(const T& value) const {
-        if (entries_.empty()) return false;
+        if (comps_.empty()) return false;
         const auto* p = reinterpret_cast<const char*>(&value);
-        const auto* first = reinterpret_cast<const char*>(entries_.data());
+        const auto* first = reinterpret_cast<const char*>(comps_.data());
         return std::less_equal<const char*>()(first, p) &&
-               std::less<const char*>()(p, first + sizeof(QorCompEntry<T>) * entries_.size());
+               std::less<const char*>()(p, first + sizeof(T) * comps_.size());
     }
 
     // The next live entry of a walk, if any. Reads the list's current length.
@@ -609,7 +663,7 @@ private:
         if (static_cast<std::size_t>(index) == inOrder_ && inOrder_ == order_.size()) ++inOrder_;
         orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size()) + 1;
         detail::Append(order_, index);
-        entries_[static_cast<std::size_t>(index)].entity = entity;
+        owners_[static_cast<std::size_t>(index)] = entity;
         // A range-for walk keeps the list's start: the push may have moved it.
         if (lazyWalks_ != 0) [[unlikely]]
             FlagLazyWalks();
@@ -629,7 +683,8 @@ private:
 #endif
         // The old entries move (plain ones by the allocator's remapping), only the new
         // tail is initialised.
-        entries_.resize(static_cast<std::size_t>(grown));
+        comps_.resize(static_cast<std::size_t>(grown));
+        owners_.resize(static_cast<std::size_t>(grown));
         orderPos_.resize(static_cast<std::size_t>(grown));
         capacity_ = grown;
         ++version_;
@@ -641,10 +696,11 @@ private:
     detail::SlotStack slots_;
     int capacity_;
     std::uint32_t version_ = 0;
-    // Entries that are plain bytes grow in place where the allocator can remap them.
-    static constexpr bool kPlainEntries =
-        std::is_trivially_copyable_v<QorCompEntry<T>> && std::is_trivially_destructible_v<QorCompEntry<T>>;
-    std::conditional_t<kPlainEntries, detail::EntryArray<QorCompEntry<T>>, std::vector<QorCompEntry<T>>> entries_;
+    // Components that are plain bytes grow in place where the allocator can remap them.
+    static constexpr bool kPlainComps = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+    // Entry i is {owners_[i], comps_[i]}: walks that read components load no owners.
+    std::conditional_t<kPlainComps, detail::EntryArray<T>, std::vector<T>> comps_;
+    detail::EntryArray<QorEntity> owners_;
     // The live list in insertion order, with -1 where an entry was removed. Mutable:
     // reading the list whole squeezes the marks out first, which changes no content.
     mutable std::vector<int> order_;

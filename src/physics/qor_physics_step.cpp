@@ -123,7 +123,7 @@ void QorRigidbodyUtil::ResolveOverlap(QorEntity entity, QorRigidbodyComp& rigidb
     FBoundingBox a;
     if (!QorColliderUtil::TryGetBounds(entity, collider, a)) return;
     for (const int index : colliders) {
-        const QorCompEntry<QorColliderComp>& other = colliders.Item(index);
+        const auto other = colliders.Item(index);
         const QorEntity o = other.entity;
         if (o == entity || other.comp.isTrigger || other.comp.isPoint() || !mask.Contains(other.comp.layer)) continue;
         FBoundingBox b;
@@ -152,7 +152,7 @@ void QorPhysicsUtil::PreSimulate() {
     const QorCollisionMatrix& matrix = QorPhysicsWorldUtil::GetSettings().layerSettings.collisionMatrix;
     auto& bodies = QorCompCollection<QorPhysicsBodyComp>::instance();
     for (const int index : bodies) {
-        QorCompEntry<QorPhysicsBodyComp>& entry = bodies.Item(index);
+        auto entry = bodies.Item(index);
         const QorEntity entity = entry.entity;
         QorPhysicsBodyComp& body = entry.comp;
         const BodyParts parts = PartsOf(entity);
@@ -188,7 +188,7 @@ void QorPhysicsUtil::Simulate(fix deltaTime) {
     QorPhysicsWorldComp& world = QorPhysicsWorldUtil::GetWorld();
     auto& rigidbodies = QorCompCollection<QorRigidbodyComp>::instance();
     for (const int index : rigidbodies) {
-        QorCompEntry<QorRigidbodyComp>& entry = rigidbodies.Item(index);
+        auto entry = rigidbodies.Item(index);
         QorRigidbodyComp& rigidbody = entry.comp;
         const QorEntity entity = entry.entity;
         if (!rigidbody.simulate) continue;
@@ -221,7 +221,7 @@ void QorPhysicsUtil::PostEvents() {
     auto& rigidbodies = QorCompCollection<QorRigidbodyComp>::instance();
     auto& colliders = QorCompCollection<QorColliderComp>::instance();
     for (const int index : rigidbodies) {
-        const QorCompEntry<QorRigidbodyComp>& entry = rigidbodies.Item(index);
+        const auto entry = rigidbodies.Item(index);
         const QorRigidbodyComp& rigidbody = entry.comp;
         const QorEntity entity = entry.entity;
         if (!rigidbody.simulate) continue;
@@ -242,7 +242,7 @@ void QorPhysicsUtil::PostEvents() {
         }
         const FVector3 back = -moved.normalized();
         for (const int o : colliders) {
-            const QorCompEntry<QorColliderComp>& other = colliders.Item(o);
+            const auto other = colliders.Item(o);
             if (other.entity == entity || !(self.isTrigger || other.comp.isTrigger) ||
                 !other.comp.generateOverlapEvents || !mask.Contains(other.comp.layer)) {
                 continue;

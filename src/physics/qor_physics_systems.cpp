@@ -71,7 +71,7 @@ void QorPhysicsDebugDrawSystem::Render() {
         const std::int32_t mask = world.settings->layerSettings.debugDrawLayerMask.value;
         auto& colliders = GetComps<QorColliderComp>();
         for (const int index : colliders) {
-            const QorCompEntry<QorColliderComp>& entry = colliders.Item(index);
+            const auto entry = colliders.Item(index);
             if ((entry.comp.layer.value & mask) == 0) continue;
             bool valid = false;
             const QorTransformComp& transform = entry.entity.FetchComp<QorTransformComp>(valid);

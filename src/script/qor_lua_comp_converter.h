@@ -75,7 +75,8 @@ public:
             comps_ = std::vector<QorCompEntry<T>>(static_cast<std::size_t>(2 * n));
         }
         validIndices_.assign(store.validIndices().begin(), store.validIndices().end());
-        std::copy_n(store.entries().begin(), n, comps_.begin());
+        const QorCompEntries<T> entries = store.entries();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) comps_[i] = {entries[i].entity, entries[i].comp};
     }
 
     // A comp that fails is logged and dropped; the others are still applied, so

@@ -49,7 +49,7 @@ TEST_F(CompCollectionTest, GrowthKeepsEntriesAndFreshOnesReadZero) {
         plain.Item(plain.Add(E(i))).comp.other = 3 * i;
         strings.Add(E(i), QorBuildInfoComp{text(i), "", "", ""});
         for (int j = 0; j <= i; ++j) {
-            const auto& p = plain.Item(j);
+            const auto p = plain.Item(j);
             ASSERT_EQ(p.entity, E(j));
             ASSERT_EQ(p.comp.value, 7);
             ASSERT_EQ(p.comp.other, 3 * j);

@@ -116,7 +116,7 @@ void AnimationPlayerRuntimeCompRenderSystem::Update(QorFrameInfo* frame) {
     const fix deltaTime = frame != nullptr ? frame->deltaTime : fix();
     auto& players = GetComps<AnimationPlayerRuntimeComp>();
     for (const int index : players) {
-        auto& entry = players.Item(index);
+        auto entry = players.Item(index);
         AnimationPlayerUtil::UpdateAniamtion(entry.entity, entry.comp, deltaTime);
     }
 }
@@ -182,7 +182,7 @@ void HideFrontSceneCompRenderSystem::Render() {
     const QorProfilerSample sample("Hide Front Scene System");
     auto& comps = GetComps<HideFrontSceneComp>();
     for (const int index : comps) {
-        auto& entry = comps.Item(index);
+        auto entry = comps.Item(index);
         QorUnityEntityObject& object = QorWorldPools().GetEntityObject(entry.entity);
         HideFrontSceneHelper* helper = object.GetComponent<HideFrontSceneHelper>().get();
         if (helper == nullptr) {
@@ -203,7 +203,7 @@ namespace {
 template <class C, class Handler, class Apply>
 void EachMarkedEffect(QorCompCollection<C>& comps, QorPresentationLog& log, Apply&& apply) {
     for (const int index : comps) {
-        auto& entry = comps.Item(index);
+        auto entry = comps.Item(index);
         bool hasTransform = false;
         bool hasEffect = false;
         QorTransformComp& transform = entry.entity.template FetchComp<QorTransformComp>(hasTransform);
@@ -291,7 +291,7 @@ void LineRendererRuntimeUpdateSystem::AddOptimizedPointToLineRenderer(engine::Li
 void LineRendererRuntimeUpdateSystem::Update(QorFrameInfo*) {
     auto& lines = GetComps<LineRendererRuntimeComp>();
     for (const int index : lines) {
-        auto& entry = lines.Item(index);
+        auto entry = lines.Item(index);
         const LineRendererComp* comp = log_.Find<LineRendererComp>(entry.entity);
         engine::LineRenderer* line = entry.comp.lineRenderer.get();
         if (comp == nullptr || line == nullptr) continue;

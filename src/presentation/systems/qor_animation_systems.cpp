@@ -152,7 +152,7 @@ void QorAnimationPlayerRuntimeUpdateSystem::Update(QorFrameInfo* frame) {
     const fix deltaTime = frame != nullptr ? frame->deltaTime : fix::Zero;
     auto& players = GetComps<QorAnimationPlayerRuntimeComp>();
     for (const int index : players) {
-        auto& entry = players.Item(index);
+        auto entry = players.Item(index);
         bool hasComp = false;
         const QorAnimationPlayerComp& comp = entry.entity.FetchComp<QorAnimationPlayerComp>(hasComp);
         if (!hasComp) continue;
@@ -169,7 +169,7 @@ void QorAnimationPlayerRuntimeUpdateSystem::Update(QorFrameInfo* frame) {
 void QorAnimationPlayerRuntimeRenderSystem::Render() {
     auto& players = GetComps<QorAnimationPlayerRuntimeComp>();
     for (const int index : players) {
-        auto& entry = players.Item(index);
+        auto entry = players.Item(index);
         QorAnimationPlayerObject* player = entry.comp.animationPlayerObject.get();
         if (player == nullptr) {
             PlayerLog().Once(entry.entity, kPlayerObjectEmptyKey, kPlayerObjectEmpty);
@@ -197,7 +197,7 @@ void QorTimeScaleSystem::Update(QorFrameInfo*) {
     QorTimeScaleUtil::SetGlobalTime(time);
     auto& entities = GetComps<QorTimeScaleComp>();
     for (const int index : entities) {
-        auto& entry = entities.Item(index);
+        auto entry = entities.Item(index);
         if (entry.entity.destroyed()) continue;
         bool valid = false;
         QorVisualEffectRuntimeComp& effect = entry.entity.FetchComp<QorVisualEffectRuntimeComp>(valid);
@@ -234,7 +234,7 @@ void QorUnityAnimatorRuntimeDestroySystem::Destroy(QorEntity, QorUnityAnimatorRu
 void QorUnityAnimatorRenderSystem::Render() {
     auto& animators = GetComps<QorUnityAnimatorRuntimeComp>();
     for (const int index : animators) {
-        auto& entry = animators.Item(index);
+        auto entry = animators.Item(index);
         QorUnityAnimatorObject* animator = entry.comp.animatorObject.get();
         if (animator == nullptr) continue;
         const QorUnityAnimatorComp* comp = log_.Find<QorUnityAnimatorComp>(entry.entity);
@@ -277,7 +277,7 @@ void QorVisualEffectRenderSystem::Render() {
     const ProfilerSample sample("Vusual Effect System");
     auto& effects = GetComps<QorVisualEffectRuntimeComp>();
     for (const int index : effects) {
-        auto& entry = effects.Item(index);
+        auto entry = effects.Item(index);
         QorVisualEffectComp* comp = log_.Find<QorVisualEffectComp>(entry.entity);
         if (comp == nullptr) continue;
         QorVisualEffectUtil::ProcessCommand(entry.entity, *comp, entry.comp);

@@ -157,7 +157,7 @@ void QorUnityCameraDestroySystem::Destroy(QorEntity entity, QorUnityCameraComp& 
 void QorCameraUpdateSystem::Render() {
     auto& cameras = GetComps<QorCameraComp>();
     for (const int index : cameras) {
-        auto& entry = cameras.Item(index);
+        auto entry = cameras.Item(index);
         const QorUnityCameraComp* unity = log_.Find<QorUnityCameraComp>(entry.entity);
         if (unity == nullptr) continue;
         // An unbound camera was reported when it was added.
@@ -202,7 +202,7 @@ void QorLayerMaskOverrideCompDestroySystem::Destroy(QorEntity entity, QorLayerMa
 void QorLayerMaskOverrideCompRenderSystem::Render() {
     auto& overrides = GetComps<QorLayerMaskOverrideComp>();
     for (const int index : overrides) {
-        auto& entry = overrides.Item(index);
+        auto entry = overrides.Item(index);
         QorLayerMaskOverrideRuntimeComp* runtime = log_.Find<QorLayerMaskOverrideRuntimeComp>(entry.entity);
         if (runtime == nullptr) continue;
         const LayerTargets targets = TargetsOf(entry.entity);

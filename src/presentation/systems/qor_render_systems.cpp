@@ -68,7 +68,7 @@ void QorRenderMeshRenderSystem::Render() {
     const ProfilerSample sample("Render Mesh System");
     auto& meshes = GetComps<QorRenderMeshComp>();
     for (const int index : meshes) {
-        auto& entry = meshes.Item(index);
+        auto entry = meshes.Item(index);
         QorRenderObjectComp* renderObjectComp = log_.Find<QorRenderObjectComp>(entry.entity);
         if (renderObjectComp == nullptr) continue;
         QorUnityRenderObject* renderObject = renderObjectComp->renderObject.get();
@@ -100,7 +100,7 @@ void QorRenderObjectDestroyeSystem::Destroy(QorEntity entity, QorRenderObjectCom
 void QorRenderObjectRenderSystem::Render() {
     auto& objects = GetComps<QorRenderObjectComp>();
     for (const int index : objects) {
-        auto& entry = objects.Item(index);
+        auto entry = objects.Item(index);
         QorUnityRenderObject* renderObject = entry.comp.renderObject.get();
         if (renderObject == nullptr) continue;
         bool hasTransform = false;
@@ -177,7 +177,7 @@ void QorTextMeshRuntimeDestroySystem::Destroy(QorEntity, QorTextMeshRuntimeComp&
 void QorTextMeshRenderSystem::Render() {
     auto& texts = GetComps<QorTextMeshComp>();
     for (const int index : texts) {
-        auto& entry = texts.Item(index);
+        auto entry = texts.Item(index);
         QorTextMeshRuntimeComp* runtime = log_.Find<QorTextMeshRuntimeComp>(entry.entity);
         if (runtime == nullptr || !entry.comp.isDirty) continue;
         if (QorUnityTextMesh* holder = runtime->textMesh.get()) {
