@@ -1,5 +1,6 @@
 #pragma once
 // QorEntity: the value handle of one entity of the current world.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,10 @@ struct QorEntity {
     // The handle that stands for no entity: {-1, 0}.
     static const QorEntity Empty;
 
-    friend constexpr bool operator==(QorEntity a, QorEntity b) { return a.id == b.id && a.generation == b.generation; }
+    // One comparison of both fields at once, where the compiler makes two of them.
+    friend constexpr bool operator==(QorEntity a, QorEntity b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
     constexpr bool Equals(QorEntity other) const { return *this == other; }
     // Agrees with ==: equal handles hash equally; {5, 3} and {3, 5} share 6.
     constexpr std::int32_t GetHashCode() const { return id ^ generation; }

@@ -33,10 +33,7 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
     return entity;
 }
 
-void QorEntityCollection::DestroyEntity(QorEntity entity) {
-    CheckDestroyed(entity);
-    DestroyEntity(entity.id);
-}
+void QorEntityCollection::DestroyEntity(QorEntity entity) { DestroyEntity(entity.id, CheckedSlot(entity)); }
 
 bool QorEntityCollection::IsDestroyed(QorEntity entity) const {
     if (entity.id < 0 || entity.id >= capacity_) ThrowOutsideTable(entity.id);
@@ -77,7 +74,7 @@ QorEntityData QorEntityCollection::Data(QorEntity entity) const {
 void QorEntityCollection::Dispose() {
     // Liveness is read when each slot is reached: callbacks may destroy or create.
     for (int index = slots_.maxIndex - 1; index >= 0; --index) {
-        if ((FlagsAt(index) & kLive) != 0) DestroyEntity(index);
+        if ((FlagsAt(index) & kLive) != 0) DestroyEntity(index, const_cast<Slot&>(SlotAt(index)));
     }
 }
 
@@ -103,25 +100,29 @@ void QorEntityCollection::EnsureCapacity(int expectedCapacity) {
     capacity_ = grown;
 }
 
-void QorEntityCollection::DestroyEntity(int index) {
-    // The slot's record stays put while callbacks run, even if the table grows.
-    Slot& slot = const_cast<Slot&>(SlotAt(index));
+void QorEntityCollection::DestroyEntity(int index, Slot& slot) {
+    // The slot's record and its block stay put while callbacks run, even if the
+    // table grows.
+    const auto at = static_cast<std::size_t>(index) % kBlockSlots;
+    Block& block = *blocks_[static_cast<std::size_t>(index) / kBlockSlots];
+    const std::uint64_t check = slot.check;
     const QorEntity owner{index, slot.generation()};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
         // The recorded types are read when reached: earlier callbacks may clear some.
         const std::uint64_t ahead = slot.comps >> ti;
         if (ahead == 0) break;
         ti += std::countr_zero(ahead);
-        const int entry = IndexAt(index, ti);
+        const int entry = block.indices[static_cast<std::size_t>(ti)][at];
         // An entry freed already (by a failed destroy callback) is not freed twice.
         if (QorCompCollection<>* store = QorCompCollectionManager::GetCollection(ti)) store->RemoveOwned(entry, owner);
     }
     // A destroy callback that destroyed this entity itself has freed the slot already;
     // freeing it again would hand it out twice.
-    if (slot.generation() != owner.generation) return;
-    // Not live; the static flag stays until the slot is handed out again.
-    slot.Answer(QorEntity{index, static_cast<std::int32_t>(static_cast<std::uint32_t>(owner.generation) + 1u)});
-    FlagsAt(index) &= static_cast<std::uint8_t>(~kLive);
+    if (slot.check != check) return;
+    // Answers to the next generation (the complement one lower in the generation's
+    // half); not live; the static flag stays until the slot is handed out again.
+    slot.check = check - (std::uint64_t{1} << 32);
+    block.flags[at] &= static_cast<std::uint8_t>(~kLive);
     slots_.Release(index);
 }
 

@@ -225,7 +225,7 @@ private:
     [[noreturn, gnu::noinline, gnu::cold]] void ThrowUnusable(QorEntity entity) const;
     Slot& CheckedSlot(QorEntity entity) { return const_cast<Slot&>(CheckDestroyed(entity)); }
     void EnsureCapacity(int expectedCapacity);
-    void DestroyEntity(int index);
+    void DestroyEntity(int index, Slot& slot);
     std::string NameForMessage(QorEntity entity) const;
     [[noreturn, gnu::noinline, gnu::cold]] void ThrowMissingComp(std::string_view typeName, QorEntity entity) const;
     [[noreturn, gnu::noinline, gnu::cold]] void ThrowHasNone(std::string_view typeName, QorEntity entity) const;
