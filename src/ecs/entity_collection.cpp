@@ -14,7 +14,7 @@ QorEntityCollection::Block& QorEntityCollection::FreshBlock() {
     return fresh;
 }
 
-QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
+QorEntity QorEntityCollection::CreateEntity(std::optional<std::string_view> name) {
     const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
     const auto at = static_cast<std::size_t>(index);
     Block*& block = blocks_[at / kBlockSlots];
@@ -25,7 +25,7 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string> name) {
         ownedBlocks_.push_back(std::move(made));
     }
     Slot& slot = block->slots[at % kBlockSlots];
-    block->names[at % kBlockSlots] = std::move(name);
+    block->names[at % kBlockSlots] = name;
     block->flags[at % kBlockSlots] = kLive;
     const QorEntity entity{index, slot.generation()};
     slot.Answer(entity);
@@ -47,7 +47,7 @@ std::optional<std::string> QorEntityCollection::GetName(QorEntity entity) const 
 
 void QorEntityCollection::SetName(QorEntity entity, std::optional<std::string> name) {
     CheckDestroyed(entity);
-    NameAt(entity.id) = std::move(name);
+    NameAt(entity.id) = name;
 }
 
 bool QorEntityCollection::IsStatic(QorEntity entity) const {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ecs/comp_collection.h"
@@ -51,7 +52,7 @@ public:
     QorEntityCollection(const QorEntityCollection&) = delete;
     QorEntityCollection& operator=(const QorEntityCollection&) = delete;
 
-    QorEntity CreateEntity(std::optional<std::string> name);
+    QorEntity CreateEntity(std::optional<std::string_view> name);
     void DestroyEntity(QorEntity entity);
     bool IsDestroyed(QorEntity entity) const;
     std::optional<std::string> GetName(QorEntity entity) const;

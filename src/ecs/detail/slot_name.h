@@ -18,9 +18,10 @@ public:
     SlotName(const SlotName&) = delete;
     SlotName& operator=(const SlotName&) = delete;
 
-    SlotName& operator=(std::optional<std::string>&& name) {
+    // Copies the name: a creation's name goes in without a string made for it.
+    SlotName& operator=(std::optional<std::string_view> name) {
         Drop();
-        Set(std::move(name));
+        Set(name);
         return *this;
     }
 
@@ -42,14 +43,14 @@ private:
     static constexpr std::uint8_t kLong = 0xff;
     static constexpr std::size_t kShortMax = 15;
 
-    void Set(std::optional<std::string>&& name) {
+    void Set(std::optional<std::string_view> name) {
         if (!name) {
             tag_ = kAbsent;
         } else if (name->size() <= kShortMax) {
             std::memcpy(bytes_, name->data(), name->size());
             tag_ = static_cast<std::uint8_t>(kShort + name->size());
         } else {
-            const auto* held = new std::string(std::move(*name));
+            const auto* held = new std::string(*name);
             std::memcpy(bytes_, &held, sizeof held);
             tag_ = kLong;
         }
