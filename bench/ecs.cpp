@@ -6,6 +6,7 @@
 // the walk, and for the rest a minimal sparse set written here (dense array plus a
 // sparse index, swap-remove), the least any entity store can do.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -440,4 +441,12 @@ std::vector<bench::RatioPair> Pairs() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return qor::bench::RunWithRatios(argc, argv, Pairs()); }
+int main(int argc, char** argv) {
+    // The C library moves its threshold for mapping large blocks up after each large
+    // free, so without this a case would run on a heap shaped by the cases before it
+    // (the sparse set's creation ran up to 2x faster after ours). Fixed at the
+    // library's starting values, every case meets the allocator of a fresh process.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    return qor::bench::RunWithRatios(argc, argv, Pairs());
+}
