@@ -240,6 +240,17 @@ protected:
                 ASSERT_EQ(store.maxIndex(), ms.maxIndex);
                 ASSERT_EQ(store.holeIndices(), ms.holes);
                 ASSERT_EQ(store.liveCount(), static_cast<int>(ms.valid.size()));
+                // Owners are kept apart from the components: each entry's owner, through
+                // Item and the whole-array view, is the model's (id -1 once freed).
+                const QorCompEntries<T> entries = store.entries();
+                for (int i = 0; i < ms.maxIndex; ++i) {
+                    const int owner = ms.owner[static_cast<std::size_t>(i)];
+                    ASSERT_EQ(store.Item(i).entity.id, owner) << "entry " << i;
+                    ASSERT_EQ(entries[static_cast<std::size_t>(i)].entity.id, owner) << "entry " << i;
+                    if (owner >= 0) {
+                        ASSERT_EQ(store.Item(i).entity, model.Handle(owner)) << "entry " << i;
+                    }
+                }
                 // The range-for walk sees the same list as the snapshot's read.
                 std::vector<int> walked;
                 for (int index : store) walked.push_back(index);
