@@ -4,11 +4,10 @@
 // QorCompCollection<T> keeps every component of one native type by value in one
 // array and their owners in another (entry i is the pair at i), with a free-entry
 // stack (last freed, first reused) and the list of live entries in insertion order,
-// which walks follow. Stores are process-wide, one
-// per type, and belong to no world; a world's disposal clears them all
-// (QorCompCollectionManager::Clear), after which the next use of a type makes a fresh
-// store. QorCompCollection<> is the untyped base through which the registry and an
-// entity's destruction reach a store by type index.
+// which walks follow. Stores are process-wide, one per type, and belong to no world;
+// a world's disposal clears them all (QorCompCollectionManager::Clear), after which
+// the next use of a type makes a fresh store. QorCompCollection<> is the untyped base
+// through which the registry and an entity's destruction reach a store by type index.
 //
 // References into a store (Item, and the component references handed out by the
 // entity operations) stay valid until the store next grows. In debug builds a store
