@@ -10,26 +10,15 @@
 
 namespace qor {
 
-template <class TVisualArchetype>
-struct QorSpecialEffectT {
-    QorArchetypeRef<TVisualArchetype> visual;
+struct QorSpecialEffect {
+    QorArchetypeRef<QorVisualEffectArchetype> visual;
     QorAudioEvent sound;
 };
 
-using QorSpecialEffect = QorSpecialEffectT<QorVisualEffectArchetype>;
-
-template <class T>
-inline constexpr bool QorDefInlineTypeAttribute<QorSpecialEffectT<T>> = true;
+template <>
+inline constexpr bool QorDefInlineTypeAttribute<QorSpecialEffect> = true;
 
 }  // namespace qor
 
-template <class T>
-struct qor::QorReflect<qor::QorSpecialEffectT<T>> {
-    using Self = qor::QorSpecialEffectT<T>;
-    using Base = void;
-    static constexpr std::string_view name = "qor::QorSpecialEffect";
-    static constexpr std::string_view schemaName = "QorSpecialEffect";
-    static constexpr ::qor::QorTypeMarks typeMarks = ::qor::QorTypeMarks{};
-    static constexpr auto fields = std::make_tuple(QOR_FIELD(visual, qor::mark::designerArtist),
-                                                   QOR_FIELD(sound, qor::mark::designerAudio, qor::mark::optional));
-};
+QOR_DEF(qor::QorSpecialEffect, "QorSpecialEffect", void, QOR_FIELD(visual, qor::mark::designerArtist),
+        QOR_FIELD(sound, qor::mark::designerAudio, qor::mark::optional));
