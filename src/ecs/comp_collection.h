@@ -225,7 +225,7 @@ public:
     // Flattened: an entity's destruction reaches each store through this one call.
     [[gnu::flatten]] bool RemoveOwned(int index, QorEntity owner) override {
         if (OwnerAt(index) != owner) return false;
-        Remove(index);
+        RemoveEntry(index);
         return true;
     }
 
@@ -251,25 +251,36 @@ public:
     // debug builds stop with an assertion). Needs a current system
     // manager for the destroy callback. A failing callback leaves the entry free and
     // out of the live list, its component not reset.
-    void Remove(int index) override {
+    void Remove(int index) override { RemoveEntry(index); }
+    // Remove without the virtual call. The common case (no destroy callback, no walk
+    // in progress, room on the free-entry stack) makes no call, so it stays short
+    // and saves no registers; the rest goes through RemoveInFull.
+    [[gnu::always_inline]] void RemoveEntry(int index) {
         CheckIndex(index);
         QorSystemManager* manager = QorSystemManager::instance();
         if (manager == nullptr) [[unlikely]]
             ThrowNoSystemManager();
-        const int position = orderPos_[static_cast<std::size_t>(index)] - 1;
+        const auto at = static_cast<std::size_t>(index);
+        const int position = orderPos_[at] - 1;
         QOR_ASSERT(position >= 0, "Remove of a component entry that is not live");
         // Freeing a free entry again would list it twice and hand it out twice.
         if (position < 0) return;
-        Unlist(index, position);
-        const auto at = static_cast<std::size_t>(index);
-        const QorEntity owner = owners_[at];
-        owners_[at].id = -1;
-        slots_.Release(index);
-        {
-            Pin pin(*this, true);
-            manager->OnCompDestroyed<T>(owner, comps_[at]);
+        QorCompDestroySystem<T>* listener = manager->ActiveDestroySystem<T>();
+        if (listener != nullptr || !walks_.empty() || !slots_.CanReleaseInPlace(index)) [[unlikely]] {
+            RemoveInFull(index, position, listener);
+            return;
         }
+        order_[static_cast<std::size_t>(position)] = -1;
+        orderPos_[at] = 0;
+        inOrder_ = std::min(inOrder_, static_cast<std::size_t>(position));
+        ++dead_;
+        owners_[at].id = -1;
+        slots_.ReleaseInPlace(index);
         QorReset(comps_[at]);
+        // Nothing ran in between, so squeezing here rather than before the reset
+        // changes nothing anyone sees.
+        if (CompactionDue() && lazyWalks_ == 0) [[unlikely]]
+            Compact();
     }
 
     // A cleared store is dropped and only ever cleared again, so it gives its memory
@@ -517,6 +528,18 @@ private:
     [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNoSystemManager() {
         throw InvalidOperationError("No system manager is current.");
     }
+    [[gnu::noinline]] void RemoveInFull(int index, int position, QorCompDestroySystem<T>* listener) {
+        Unlist(index, position);
+        const auto at = static_cast<std::size_t>(index);
+        const QorEntity owner = owners_[at];
+        owners_[at].id = -1;
+        slots_.Release(index);
+        if (listener != nullptr) {
+            Pin pin(*this, true);
+            listener->Destroy(owner, comps_[at]);
+        }
+        QorReset(comps_[at]);
+    }
     void CheckIndex(int index) const {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(capacity_)) [[unlikely]] {
             ThrowOutOfRange(index);
@@ -624,7 +647,7 @@ private:
 
     // Removes the marks in order; every walk then stands before the same live entry.
     // Never while a lazy walk runs: it does not say where it stands.
-    void Compact() const {
+    [[gnu::noinline]] void Compact() const {
         QOR_ASSERT(lazyWalks_ == 0, "the live list was squeezed under a range-for walk");
         for (Walk* walk : walks_) {
             const std::size_t end = std::min(walk->position, order_.size());

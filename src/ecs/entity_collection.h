@@ -140,7 +140,7 @@ public:
             ThrowHasNone(QorCompTypeName<T>, entity);
         const int recorded = IndexAt(entity.id, QorCompTypeIndex<T>);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
-        if (store.OwnerAt(recorded) == entity) store.Remove(recorded);
+        if (store.OwnerAt(recorded) == entity) store.RemoveEntry(recorded);
         slot.comps &= ~Bit<T>();
     }
 
@@ -259,12 +259,15 @@ private:
 
     template <class T>
     T& Initialized(QorCompCollection<T>& store, QorEntity entity, int index) {
-        T& comp = store.Item(index).comp;
-        {
-            typename QorCompCollection<T>::Pin pin(store);
-            QorSystemManager::instance()->OnCompInitialized<T>(entity, comp);
-        }
+        if (auto* system = QorSystemManager::instance()->ActiveInitializeSystem<T>()) [[unlikely]]
+            RunInitialize(*system, store, entity, index);
         return store.Item(index).comp;
+    }
+    template <class T>
+    [[gnu::noinline]] static void RunInitialize(QorCompInitializeSystem<T>& system, QorCompCollection<T>& store,
+                                                QorEntity entity, int index) {
+        typename QorCompCollection<T>::Pin pin(store);
+        system.Initialize(entity, store.Item(index).comp);
     }
 
     detail::SlotStack slots_;

@@ -59,15 +59,23 @@ public:
     // registered and enabled. `comp` is the component's entry in its store.
     template <class TComp>
     void OnCompInitialized(QorEntity entity, TComp& comp) {
-        QorSystem* s = compInitializeSystems_[QorCompTypeIndex<TComp>];
-        if (s == nullptr || !s->enabled) return;
-        static_cast<QorCompInitializeSystem<TComp>*>(s)->Initialize(entity, comp);
+        if (auto* s = ActiveInitializeSystem<TComp>()) s->Initialize(entity, comp);
     }
     template <class TComp>
     void OnCompDestroyed(QorEntity entity, TComp& comp) {
+        if (auto* s = ActiveDestroySystem<TComp>()) s->Destroy(entity, comp);
+    }
+    // The system the call above would run, or null: lets the stores keep the common
+    // case, no callback, free of calls.
+    template <class TComp>
+    QorCompInitializeSystem<TComp>* ActiveInitializeSystem() const {
+        QorSystem* s = compInitializeSystems_[QorCompTypeIndex<TComp>];
+        return s != nullptr && s->enabled ? static_cast<QorCompInitializeSystem<TComp>*>(s) : nullptr;
+    }
+    template <class TComp>
+    QorCompDestroySystem<TComp>* ActiveDestroySystem() const {
         QorSystem* s = compDestroySystems_[QorCompTypeIndex<TComp>];
-        if (s == nullptr || !s->enabled) return;
-        static_cast<QorCompDestroySystem<TComp>*>(s)->Destroy(entity, comp);
+        return s != nullptr && s->enabled ? static_cast<QorCompDestroySystem<TComp>*>(s) : nullptr;
     }
 
     // Read access; the lists and maps change only in Initialize. Pointers stay valid

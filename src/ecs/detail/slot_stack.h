@@ -49,6 +49,19 @@ struct SlotStack {
             Append(holeIndices, index);
         }
     }
+    // Whether Release(index) needs no growth of the stack.
+    bool CanReleaseInPlace(int index) const {
+        return index == maxIndex - 1 || holeIndices.size() != holeIndices.capacity();
+    }
+    // Release for when CanReleaseInPlace holds.
+    void ReleaseInPlace(int index) {
+        if (index == maxIndex - 1) {
+            maxIndex = index;
+        } else {
+            if (holeIndices.size() == holeIndices.capacity()) __builtin_unreachable();
+            holeIndices.push_back(index);
+        }
+    }
 
     void Clear() {
         maxIndex = 0;
