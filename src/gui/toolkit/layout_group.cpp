@@ -141,34 +141,12 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 void LayoutGroup::SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos, float scaleFactor) {
-    m_Tracker.Add(this, rect,
-                  DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
-                                                                  : DrivenTransformProperties::AnchoredPositionY));
-    rect.SetAnchorMin({0.0f, 1.0f});
-    rect.SetAnchorMax({0.0f, 1.0f});
-    engine::Vector2 anchored = rect.anchoredPosition;
-    const engine::Vector2 size = rect.sizeDelta();
-    AxisOf(anchored, axis) =
-        axis == 0 ? pos + size.x * rect.pivot().x * scaleFactor : -pos - size.y * (1.0f - rect.pivot().y) * scaleFactor;
-    rect.SetAnchoredPosition(anchored);
+    PlaceAlongAxis(rect, axis, pos, nullptr, scaleFactor, engine::RectTransform::ParentFrame::Of(rect.parentRect()));
 }
 
 void LayoutGroup::SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos, float size,
                                              float scaleFactor) {
-    m_Tracker.Add(
-        this, rect,
-        DrivenTransformProperties::Anchors |
-            (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
-                       : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
-    rect.SetAnchorMin({0.0f, 1.0f});
-    rect.SetAnchorMax({0.0f, 1.0f});
-    engine::Vector2 sizeDelta = rect.sizeDelta();
-    AxisOf(sizeDelta, axis) = size;
-    rect.SetSizeDelta(sizeDelta);
-    engine::Vector2 anchored = rect.anchoredPosition;
-    AxisOf(anchored, axis) =
-        axis == 0 ? pos + size * rect.pivot().x * scaleFactor : -pos - size * (1.0f - rect.pivot().y) * scaleFactor;
-    rect.SetAnchoredPosition(anchored);
+    PlaceAlongAxis(rect, axis, pos, &size, scaleFactor, engine::RectTransform::ParentFrame::Of(rect.parentRect()));
 }
 
 void LayoutGroup::SetDirty() {
@@ -226,14 +204,17 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
     return c;
 }
 
-void HorizontalOrVerticalLayoutGroup::PlaceChild(engine::RectTransform& child, int axis, float pos, float space,
-                                                 bool controlSize, float alignmentOnAxis, float scaleFactor) {
+[[gnu::always_inline]] inline void HorizontalOrVerticalLayoutGroup::PlaceChild(
+    engine::RectTransform& child, int axis, float pos, float space, bool controlSize, float alignmentOnAxis,
+    float scaleFactor, const engine::RectTransform::ParentFrame* frame) {
+    const engine::RectTransform::ParentFrame own =
+        frame != nullptr ? *frame : engine::RectTransform::ParentFrame::Of(child.parentRect());
     if (controlSize) {
-        SetChildAlongAxisWithScale(child, axis, pos, space, scaleFactor);
+        PlaceAlongAxis(child, axis, pos, &space, scaleFactor, own);
     } else {
         // Kept at its own size, aligned within the space.
         const float offsetInCell = (space - AxisOf(SizeOf(child), axis)) * alignmentOnAxis;
-        SetChildAlongAxisWithScale(child, axis, pos + offsetInCell, scaleFactor);
+        PlaceAlongAxis(child, axis, pos + offsetInCell, nullptr, scaleFactor, own);
     }
 }
 
@@ -311,6 +292,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool useKept = controlSize && kept != nullptr && kept->round != 0 &&
                          kept->round == LayoutRebuilder::layoutRound() && kept->collection == collection() &&
                          kept->min.size() == m_RectChildren.size();
+    // Read once for every child, unless an element's getters may run in between.
+    const bool outsideCode = controlSize && !useKept;
+    const engine::RectTransform::ParentFrame ownFrame =
+        engine::RectTransform::ParentFrame::Of(outsideCode ? nullptr : &rectTransform());
+    const engine::RectTransform::ParentFrame* frame = outsideCode ? nullptr : &ownFrame;
     const auto indexOf = [&](int k) { return static_cast<std::size_t>(m_ReverseArrangement ? count - 1 - k : k); };
     const auto sizesOf = [&](engine::RectTransform& child, std::size_t i) {
         if (useKept) {
@@ -329,7 +315,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             const float upper = c.flexible > 0.0f ? size : c.preferred;
             const float requiredSpace = std::max(c.min, std::min(innerSize, upper));
             const float startOffset = StartOffset(axis, requiredSpace * scaleFactor, size);
-            PlaceChild(child, axis, startOffset, requiredSpace, controlSize, alignmentOnAxis, scaleFactor);
+            PlaceChild(child, axis, startOffset, requiredSpace, controlSize, alignmentOnAxis, scaleFactor, frame);
         }
         return;
     }
@@ -354,7 +340,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         const ChildSizes c = sizesOf(child, i);
         const float scaleFactor = useScale ? AxisOf(child.transform().localScale(), axis) : 1.0f;
         const float childSize = c.min + (c.preferred - c.min) * minMaxLerp + c.flexible * itemFlexibleMultiplier;
-        PlaceChild(child, axis, pos, childSize, controlSize, alignmentOnAxis, scaleFactor);
+        PlaceChild(child, axis, pos, childSize, controlSize, alignmentOnAxis, scaleFactor, frame);
         pos += childSize * scaleFactor + m_Spacing;
     }
 }

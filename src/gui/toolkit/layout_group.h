@@ -71,6 +71,26 @@ protected:
         SetChildAlongAxisWithScale(rect, axis, pos, size, 1.0f);
     }
     void SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos, float size, float scaleFactor);
+    // Both, size null for the first, with the parent's rectangle taken from frame.
+    // Inline: the groups place every child through it on each axis.
+    [[gnu::always_inline]] void PlaceAlongAxis(engine::RectTransform& rect, int axis, float pos, const float* size,
+                                               float scaleFactor, const engine::RectTransform::ParentFrame& frame) {
+        using P = engine::DrivenTransformProperties;
+        const P along = axis == 0 ? (size != nullptr ? P::AnchoredPositionX | P::SizeDeltaX : P::AnchoredPositionX)
+                                  : (size != nullptr ? P::AnchoredPositionY | P::SizeDeltaY : P::AnchoredPositionY);
+        m_Tracker.Add(this, rect, P::Anchors | along);
+        const engine::Vector2 anchor{0.0f, 1.0f};
+        if (axis != 0 && axis != 1) {
+            rect.SetAnchorMin(anchor);
+            rect.SetAnchorMax(anchor);
+            detail::ThrowVector2Index();
+        }
+        const float s = size != nullptr ? *size : AxisOf(rect.sizeDelta(), axis);
+        const float anchored =
+            axis == 0 ? pos + s * rect.pivot().x * scaleFactor : -pos - s * (1.0f - rect.pivot().y) * scaleFactor;
+        rect.SetAxisPlacement(frame, axis, anchor, anchor, size, anchored);
+    }
+
     // Marks the group's rectangle; during a layout rebuild, one frame later.
     void SetDirty();
     // Changes every time the children are collected.
@@ -145,8 +165,9 @@ private:
     ChildSizes GetChildSizes(std::size_t index, engine::RectTransform& child, int axis, bool controlSize,
                              bool childForceExpand) const;
     static ChildSizes ControlledSizes(const LayoutUtility::Sizes& sizes, bool childForceExpand);
+    // frame, when not null, is the group's own rectangle read for all children.
     void PlaceChild(engine::RectTransform& child, int axis, float pos, float space, bool controlSize,
-                    float alignmentOnAxis, float scaleFactor);
+                    float alignmentOnAxis, float scaleFactor, const engine::RectTransform::ParentFrame* frame);
 
     float m_Spacing = 0.0f;
     bool m_ChildForceExpandWidth = true;

@@ -61,10 +61,7 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 Vector2 RectTransform::AnchorReference(const Transform& t) const {
     const RectTransform* parent = ParentRectOf(t);
     if (parent == nullptr) return {};
-    const Rect pr = parent->rect();
-    const float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
-    const float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
-    return {pr.xMin + pr.width * ax, pr.yMin + pr.height * ay};
+    return AnchorReference(parent->rect());
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {

@@ -41,6 +41,42 @@ public:
     Vector2 anchoredPosition;
 
     void SetAnchoredPosition(const Vector2& position);
+
+    // A parent's rectangle, read once by a layout that places many of its children.
+    struct ParentFrame {
+        const RectTransform* parent = nullptr;
+        Rect rect;
+        static ParentFrame Of(const RectTransform* parent) {
+            return {parent, parent != nullptr ? parent->rect() : Rect{}};
+        }
+    };
+    // What SetAnchorMin, SetAnchorMax, SetSizeDelta (when size is not null) and
+    // SetAnchoredPosition do in turn, with the size delta and anchored position
+    // changed on axis (0 or 1) only, in one call: the parent's rectangle comes
+    // from frame when it is this rectangle's parent, and the transform moves once.
+    [[gnu::always_inline]] void SetAxisPlacement(const ParentFrame& frame, int axis, const Vector2& anchorMin,
+                                                 const Vector2& anchorMax, const float* size, float anchored) {
+        std::uint64_t changes = !(anchorMin_ == anchorMin);
+        anchorMin_ = anchorMin;
+        changes += !(anchorMax_ == anchorMax);
+        anchorMax_ = anchorMax;
+        if (size != nullptr) {
+            Vector2 s = sizeDelta_;
+            (axis == 0 ? s.x : s.y) = *size;
+            changes += !(sizeDelta_ == s);
+            sizeDelta_ = s;
+        }
+        shapeVersion_ += changes;
+        (axis == 0 ? anchoredPosition.x : anchoredPosition.y) = anchored;
+        Transform& t = transform();
+        const RectTransform* parent = ParentRectOf(t);
+        const Vector2 ref =
+            parent == nullptr ? Vector2{} : AnchorReference(parent == frame.parent ? frame.rect : parent->rect());
+        Vector3 local = t.localPosition();
+        local.x = ref.x + anchoredPosition.x;
+        local.y = ref.y + anchoredPosition.y;
+        t.SetLocalPosition(local);
+    }
     // The lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
@@ -72,6 +108,12 @@ public:
 
 private:
     Vector2 AnchorReference(const Transform& t) const;
+    // The point of the parent's rectangle pr the anchors and pivot refer to.
+    Vector2 AnchorReference(const Rect& pr) const {
+        const float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+        const float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
+        return {pr.xMin + pr.width * ax, pr.yMin + pr.height * ay};
+    }
     // Raycasts and layouts ask this of every element: the lookup is kept until
     // the parent changes or its rectangle transform goes.
     const RectTransform* ParentRectOf(const Transform& t) const {
