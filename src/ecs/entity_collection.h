@@ -77,22 +77,22 @@ public:
 
     template <class T>
     T& GetComp(QorEntity entity) const {
-        const bool recorded = (CheckDestroyed(entity).comps & Bit<T>()) != 0;
+        const Found found = Find(entity);
         QorCompCollection<T>* store = QorCompCollection<T>::current();
-        if (!recorded || store == nullptr) [[unlikely]]
+        if ((found.slot().comps & Bit<T>()) == 0 || store == nullptr) [[unlikely]]
             ThrowMissingComp(QorCompTypeName<T>, entity);
-        return store->Item(IndexAt(entity.id, QorCompTypeIndex<T>)).comp;
+        return store->Item(found.index(QorCompTypeIndex<T>)).comp;
     }
 
     // `valid` false: the reference is T's all-zero placeholder, which must not be
     // written; no store is created.
     template <class T>
     T& FetchComp(QorEntity entity, bool& valid) const {
-        const bool recorded = (CheckDestroyed(entity).comps & Bit<T>()) != 0;
+        const Found found = Find(entity);
         QorCompCollection<T>* store = QorCompCollection<T>::current();
-        valid = recorded && store != nullptr;
+        valid = (found.slot().comps & Bit<T>()) != 0 && store != nullptr;
         if (!valid) return QorCompCollection<T>::nullValue();
-        return store->Item(IndexAt(entity.id, QorCompTypeIndex<T>)).comp;
+        return store->Item(found.index(QorCompTypeIndex<T>)).comp;
     }
 
     // Fails with an invalid-operation error when the entity already has a T.
@@ -209,18 +209,31 @@ private:
         return blocks_[at / kBlockSlots]->names[at % kBlockSlots];
     }
 
+    // A live slot as a lookup finds it: its block and its place there.
+    struct Found {
+        const Block* block;
+        std::size_t at;
+
+        const Slot& slot() const { return block->slots[at]; }
+        // Only for a type the slot records: its column exists.
+        std::int32_t index(int typeIndex) const { return block->indices[static_cast<std::size_t>(typeIndex)][at]; }
+    };
     // Fails on a stale handle or one outside the table; read only. Inline, since
-    // every lookup begins with it; the failures are out of line.
-    [[gnu::always_inline]] const Slot& CheckDestroyed(const QorEntity& entity) const {
-        if (static_cast<unsigned>(entity.id) >= static_cast<unsigned>(capacity_)) [[unlikely]] {
-            ThrowOutsideTable(entity.id);
+    // every lookup begins with it; the failures are out of line. The handle is read
+    // as one word, and the block once.
+    [[gnu::always_inline]] Found Find(const QorEntity& entity) const {
+        const std::uint64_t word = Slot::Word(entity);
+        const auto id = static_cast<std::uint32_t>(word);
+        if (id >= static_cast<unsigned>(capacity_)) [[unlikely]] {
+            ThrowOutsideTable(static_cast<int>(id));
         }
-        const Slot& slot = SlotAt(entity.id);
-        if (slot.check != ~Slot::Word(entity)) [[unlikely]] {
+        const Found found{blocks_[id / kBlockSlots], id % kBlockSlots};
+        if (found.slot().check != ~word) [[unlikely]] {
             ThrowUnusable(entity);
         }
-        return slot;
+        return found;
     }
+    [[gnu::always_inline]] const Slot& CheckDestroyed(const QorEntity& entity) const { return Find(entity).slot(); }
     [[noreturn, gnu::noinline, gnu::cold]] static void ThrowOutsideTable(int id);
     // A stale handle, or one for a slot never handed out.
     [[noreturn, gnu::noinline, gnu::cold]] void ThrowUnusable(QorEntity entity) const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "ecs_test_support.h"
 #include "testsupport/thrown_message.h"
 
@@ -96,14 +99,26 @@ TEST_F(EntityTableTest, StaleAndOutsideHandlesFail) {
     EXPECT_EQ(ThrownMessage<Error>([&] { table.SetStatic(a, true); }), "Entity has been destroyed.");
     EXPECT_EQ(ThrownMessage<Error>([&] { table.DestroyEntity(a); }), "Entity has been destroyed.");
     EXPECT_EQ(table.GetName(b), "b");
+    // The component lookups read the handle their own way: the same checks apply.
+    bool valid = true;
+    EXPECT_EQ(ThrownMessage<Error>([&] { table.FetchComp<MouseStateComp>(a, valid); }), "Entity has been destroyed.");
+    EXPECT_EQ(ThrownMessage<Error>([&] { table.GetComp<MouseStateComp>(a); }), "Entity has been destroyed.");
+    // The generation is part of the check word: one off either way, or with its top bit set, is stale.
+    for (std::int32_t generation : {0, 2, -1, std::numeric_limits<std::int32_t>::min()}) {
+        EXPECT_THROW(table.FetchComp<MouseStateComp>(QorEntity{0, generation}, valid), Error) << generation;
+    }
 
     for (QorEntity bad : {QorEntity::Empty, QorEntity{4, 0}, QorEntity{-7, 0}}) {
         EXPECT_THROW(table.IsDestroyed(bad), OutOfRangeError);
         EXPECT_THROW(table.GetName(bad), OutOfRangeError);
         EXPECT_THROW(table.HasComp<MouseStateComp>(bad), OutOfRangeError);
+        EXPECT_THROW(table.FetchComp<MouseStateComp>(bad, valid), OutOfRangeError);
+        EXPECT_THROW(table.GetComp<MouseStateComp>(bad), OutOfRangeError);
     }
     // A handle for a slot the table never handed out is refused, not dereferenced.
     EXPECT_THROW(table.HasComp<MouseStateComp>(QorEntity{2, 0}), OutOfRangeError);
+    EXPECT_THROW(table.FetchComp<MouseStateComp>(QorEntity{2, 0}, valid), OutOfRangeError);
+    EXPECT_TRUE(valid);  // untouched by the failed lookups
 }
 
 // Names are kept in place when short and on the heap when long: catches a length
