@@ -207,14 +207,17 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
 [[gnu::always_inline]] inline void HorizontalOrVerticalLayoutGroup::PlaceChild(
     engine::RectTransform& child, int axis, float pos, float space, bool controlSize, float alignmentOnAxis,
     float scaleFactor, const engine::RectTransform::ParentFrame* frame) {
-    const engine::RectTransform::ParentFrame own =
-        frame != nullptr ? *frame : engine::RectTransform::ParentFrame::Of(child.parentRect());
+    engine::RectTransform::ParentFrame own;
+    if (frame == nullptr) {
+        own = engine::RectTransform::ParentFrame::Of(child.parentRect());
+        frame = &own;
+    }
     if (controlSize) {
-        PlaceAlongAxis(child, axis, pos, &space, scaleFactor, own);
+        PlaceAlongAxis(child, axis, pos, &space, scaleFactor, *frame);
     } else {
         // Kept at its own size, aligned within the space.
         const float offsetInCell = (space - AxisOf(SizeOf(child), axis)) * alignmentOnAxis;
-        PlaceAlongAxis(child, axis, pos + offsetInCell, nullptr, scaleFactor, own);
+        PlaceAlongAxis(child, axis, pos + offsetInCell, nullptr, scaleFactor, *frame);
     }
 }
 
@@ -297,6 +300,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const engine::RectTransform::ParentFrame ownFrame =
         engine::RectTransform::ParentFrame::Of(outsideCode ? nullptr : &rectTransform());
     const engine::RectTransform::ParentFrame* frame = outsideCode ? nullptr : &ownFrame;
+    const bool partsKept = !outsideCode && ChildrenKept();
+    const auto childAt = [&](std::size_t i) -> engine::RectTransform& {
+        return partsKept ? KeptChild(i) : *m_RectChildren[i];
+    };
     const auto indexOf = [&](int k) { return static_cast<std::size_t>(m_ReverseArrangement ? count - 1 - k : k); };
     const auto sizesOf = [&](engine::RectTransform& child, std::size_t i) {
         if (useKept) {
@@ -309,7 +316,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         const float innerSize = size - combinedPadding;
         for (int k = 0; k < count; ++k) {
             const std::size_t i = indexOf(k);
-            engine::RectTransform& child = *m_RectChildren[i];
+            engine::RectTransform& child = childAt(i);
             const ChildSizes c = sizesOf(child, i);
             const float scaleFactor = useScale ? AxisOf(child.transform().localScale(), axis) : 1.0f;
             const float upper = c.flexible > 0.0f ? size : c.preferred;
@@ -336,7 +343,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     for (int k = 0; k < count; ++k) {
         const std::size_t i = indexOf(k);
-        engine::RectTransform& child = *m_RectChildren[i];
+        engine::RectTransform& child = childAt(i);
         const ChildSizes c = sizesOf(child, i);
         const float scaleFactor = useScale ? AxisOf(child.transform().localScale(), axis) : 1.0f;
         const float childSize = c.min + (c.preferred - c.min) * minMaxLerp + c.flexible * itemFlexibleMultiplier;

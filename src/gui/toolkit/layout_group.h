@@ -117,6 +117,15 @@ protected:
     // ChildLayoutSizes of every child at once, when all have only built-in
     // elements; false, writing nothing, otherwise.
     bool BuiltInChildSizes(int axis, float* min, float* preferred, float* flexible) const;
+    // The children were collected from the kept parts, which are still
+    // current: KeptChild(index) is m_RectChildren[index], alive.
+    bool ChildrenKept() const {
+        return rectChildGeneration_ == childCache_.generation() && childCache_.current() &&
+               rectChildIndex_.size() == m_RectChildren.size();
+    }
+    engine::RectTransform& KeptChild(std::size_t index) const {
+        return *childCache_.children()[rectChildIndex_[index]].rect;
+    }
 
 private:
     bool IsRootGroup() const;

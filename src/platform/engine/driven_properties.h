@@ -2,6 +2,7 @@
 // The record of which rectangle properties a layout component drives, so the
 // editor would show them read-only. Headless it only records.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -39,7 +40,9 @@ public:
     // Keeps its room, so a layout pass that clears and adds allocates nothing
     // once warm; an entry whose rectangle is added again at the same place
     // keeps its handle, which spares a reference count change per rectangle.
-    void Add(const Object* driver, RectTransform& rect, DrivenTransformProperties properties) {
+    [[gnu::always_inline]] void Add(const Object* driver, RectTransform& rect, DrivenTransformProperties properties) {
+        // Only an object's end makes a live rectangle dead, and it counts.
+        if (rect.destroyed()) deadAdded_ = true;
         if (count_ == entries_.size()) {
             entries_.push_back({driver, Handle<RectTransform>::Of(rect), properties});
         } else {
@@ -51,10 +54,15 @@ public:
         }
         ++count_;
     }
-    // Spare entries keep only rectangles that are still alive.
+    // Spare entries keep only rectangles that are still alive: looked at again
+    // once an object ended since they last were, or a dead one was added.
     void Clear() {
-        for (Entry& e : entries_) {
-            if (!e.rect) e.rect = nullptr;
+        if (deadAdded_ || swept_ != Object::componentsVersion()) {
+            for (Entry& e : entries_) {
+                if (!e.rect) e.rect = nullptr;
+            }
+            swept_ = Object::componentsVersion();
+            deadAdded_ = false;
         }
         count_ = 0;
     }
@@ -64,6 +72,8 @@ public:
 private:
     std::vector<Entry> entries_;
     std::size_t count_ = 0;
+    std::uint64_t swept_ = 0;
+    bool deadAdded_ = false;
 };
 
 }  // namespace qor::engine

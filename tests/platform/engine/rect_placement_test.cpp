@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/driven_properties.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 
@@ -135,6 +137,36 @@ TEST_F(RectPlacementTest, OneCallWritesWhatTheSettersWrite) {
         EXPECT_TRUE(SameBits(a.child->anchoredPosition, b.child->anchoredPosition)) << c.what;
         EXPECT_TRUE(SameBits(a.child->transform().localPosition(), b.child->transform().localPosition())) << c.what;
     }
+}
+
+// Catches the tracker keeping a destroyed rectangle's memory in its spare
+// entries: one that ends after it was recorded, and one recorded dead.
+TEST_F(RectPlacementTest, TrackerSparesHoldNoDeadRectangle) {
+    DrivenRectTransformTracker tracker;
+    auto a = scene.CreateObject("a");
+    auto b = scene.CreateObject("b");
+    std::weak_ptr<RectTransform> ra = a->AddComponent<RectTransform>().shared();
+    std::weak_ptr<RectTransform> rb = b->AddComponent<RectTransform>().shared();
+    for (int round = 0; round < 2; ++round) {
+        tracker.Clear();
+        tracker.Add(nullptr, *ra.lock(), DrivenTransformProperties::Anchors);
+        tracker.Add(nullptr, *rb.lock(), DrivenTransformProperties::SizeDelta);
+    }
+    EXPECT_EQ(tracker.entries().size(), 2u);
+    DestroyImmediate(a);
+    a = nullptr;
+    tracker.Clear();
+    EXPECT_TRUE(ra.expired());
+    EXPECT_FALSE(rb.expired());
+
+    // Recorded after its end: the next clear lets it go as well.
+    const std::shared_ptr<RectTransform> held = rb.lock();
+    DestroyImmediate(b);
+    b = nullptr;
+    tracker.Clear();
+    tracker.Add(nullptr, *held, DrivenTransformProperties::Anchors);
+    tracker.Clear();
+    EXPECT_EQ(rb.use_count(), 1);
 }
 
 }  // namespace
