@@ -85,9 +85,9 @@ public:
     engine::Handle<engine::Material> material() const override;
     void SetNativeSize() override;
 
-    // Layout sizes.
-    float preferredWidth() override { return PreferredSize(0); }
-    float preferredHeight() override { return PreferredSize(1); }
+    // Layout sizes; 0 without a sprite, told inline as layouts ask every image.
+    float preferredWidth() override { return activeSprite() ? PreferredSize(0) : 0.0f; }
+    float preferredHeight() override { return activeSprite() ? PreferredSize(1) : 0.0f; }
 
     bool IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Camera* eventCamera) const override;
     // After loading designer values: an origin the method lacks becomes 0, the amount 0..1.

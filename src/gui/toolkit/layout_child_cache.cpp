@@ -58,6 +58,7 @@ void LayoutChildCache::Update(const engine::Transform& parent) {
                 ignorers_.push_back({&ignorer, typeid(component) == typeid(LayoutElement)});
             });
         c.ignorerCount = static_cast<std::uint32_t>(ignorers_.size()) - c.firstIgnorer;
+        c.plainTakesPart = c.ignorerCount == 0 || (c.ignorerCount == 1 && ignorers_[c.firstIgnorer].fields);
         c.inert = c.rect == nullptr ||
                   (t->childCount() == 0 && calculatesNothing && go.GetComponentCached<ILayoutController>() == nullptr);
         allInert_ = allInert_ && c.inert;

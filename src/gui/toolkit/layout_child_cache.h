@@ -39,6 +39,8 @@ public:
         // No children, no controllers, and only elements whose calculation
         // does nothing: the rebuild passes have nothing to do below it.
         bool inert = false;
+        // TakesPart runs no element's code: no ignorer, or one LayoutElement.
+        bool plainTakesPart = true;
     };
 
     // Finds the parts of parent's children again unless they are current for it.

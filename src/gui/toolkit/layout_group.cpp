@@ -64,23 +64,27 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         ++count;
     };
     rectChildrenBuiltIn_ = true;
+    bool builtIn = true;
     childCache_.Update(own);
     const std::uint64_t generation = childCache_.generation();
-    bool fromCache = true;
+    bool fromCache = childCache_.current();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        // An ignorer may have changed the tree or the components meanwhile.
-        fromCache = fromCache && childCache_.current() && childCache_.generation() == generation;
         if (fromCache) {
+            const bool plain = childCache_.children()[i].plainTakesPart;
+            if (!plain) rectChildrenBuiltIn_ = builtIn;
             if (childCache_.TakesPart(i)) {
                 const LayoutChildCache::Child& c = childCache_.children()[i];
-                rectChildrenBuiltIn_ = rectChildrenBuiltIn_ && c.builtIn;
+                builtIn = builtIn && c.builtIn;
                 take(*c.rect, i);
             }
+            // An ignorer's own code may have changed the tree or the components.
+            if (!plain) fromCache = childCache_.current() && childCache_.generation() == generation;
             continue;
         }
         const engine::GameObject& child = children[i]->gameObject();
         if (LayoutChildCache::TakesPartNow(child)) take(*child.GetComponentCached<engine::RectTransform>(), i);
     }
+    rectChildrenBuiltIn_ = builtIn;
     m_RectChildren.resize(count);
     rectChildIndex_.resize(count);
     ++collection_;
@@ -314,6 +318,12 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 
     if (alongOtherAxis) {
         const float innerSize = size - combinedPadding;
+        const float paddingStart = static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top);
+        // StartOffset with the padding and alignment read once, unless a getter may change them.
+        const auto startOffsetOf = [&](float required) {
+            if (outsideCode) return StartOffset(axis, required, size);
+            return paddingStart + (size - (required + combinedPadding)) * alignmentOnAxis;
+        };
         for (int k = 0; k < count; ++k) {
             const std::size_t i = indexOf(k);
             engine::RectTransform& child = childAt(i);
@@ -321,7 +331,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             const float scaleFactor = useScale ? AxisOf(child.transform().localScale(), axis) : 1.0f;
             const float upper = c.flexible > 0.0f ? size : c.preferred;
             const float requiredSpace = std::max(c.min, std::min(innerSize, upper));
-            const float startOffset = StartOffset(axis, requiredSpace * scaleFactor, size);
+            const float startOffset = startOffsetOf(requiredSpace * scaleFactor);
             PlaceChild(child, axis, startOffset, requiredSpace, controlSize, alignmentOnAxis, scaleFactor, frame);
         }
         return;

@@ -334,6 +334,27 @@ TEST_F(LayoutTest, CollectionFollowsComponentsChangedMeanwhile) {
     EXPECT_EQ(Placed(*last).yMin, 100 - 15 - 40);  // the ignorer's object has no sizes
 }
 
+// Catches the collection going on from parts found before an ignorer ended
+// the next child: the ended child takes no part and the rest are placed.
+TEST_F(LayoutTest, CollectionFollowsAChildEndedMeanwhile) {
+    auto groupObject = Sized("group", root, 100, 200);
+    auto group = groupObject->AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    auto asked = Object("asked", groupObject)->AddComponent<AskedIgnorer>();
+    auto victim = Element(groupObject, 20, 10, "victim");
+    auto last = Element(groupObject, 20, 30, "last");
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    ASSERT_EQ(group->rectChildren().size(), 3u);
+    asked->onAsked = [&] {
+        if (victim) engine::DestroyImmediate(victim->gameObject().handle());
+    };
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    const auto& taking = group->rectChildren();
+    ASSERT_EQ(taking.size(), 2u);
+    EXPECT_EQ(taking[1].get(), &Rect(last->gameObject().handle()));
+    EXPECT_EQ(Placed(*last).height, 30);
+}
+
 // A layout element that counts its calculations and may run a step in them.
 class CountingElement : public UIBehaviour, public PreferredSizeLayoutElement {
 public:
