@@ -655,11 +655,26 @@ private:
                                                                     order_.begin() + static_cast<std::ptrdiff_t>(end),
                                                                     [](int index) { return index >= 0; }));
         }
+        // Without branches: after random removals whether a place is live is a coin
+        // toss, which a branch would mispredict half the time. Every place is copied
+        // down (a mark is overwritten by the next live one or cut off at the end), and
+        // at a mark the last live entry's place number is written again, unchanged.
+        int* const list = order_.data();
+        int* const places = orderPos_.data();
+        const std::size_t n = order_.size();
+        std::size_t i = 0;
+        while (i < n && list[i] < 0) ++i;
         std::size_t kept = 0;
-        for (const int index : order_) {
-            if (index < 0) continue;
-            order_[kept++] = index;
-            orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(kept);
+        int last = i < n ? list[i] : 0;
+        for (; i < n; ++i) {
+            const int index = list[i];
+            // All ones at a mark, else zero; masks rather than conditions, which
+            // the compiler would turn back into a branch.
+            const int mark = index >> 31;
+            list[kept] = index;
+            kept += static_cast<std::size_t>(mark + 1);
+            last = (index & ~mark) | (last & mark);
+            places[static_cast<std::size_t>(last)] = static_cast<int>(kept);
         }
         order_.resize(kept);
         dead_ = 0;
