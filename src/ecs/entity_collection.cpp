@@ -15,12 +15,17 @@ QorEntityCollection::Block& QorEntityCollection::FreshBlock() {
 }
 
 QorEntity QorEntityCollection::CreateEntity(std::optional<std::string_view> name) {
-    const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
+    const int index = slots_.Take([this](int needed) {
+        if (needed > capacity_) [[unlikely]]
+            EnsureCapacity(needed);
+    });
     const auto at = static_cast<std::size_t>(index);
     Block*& block = blocks_[at / kBlockSlots];
     if (block == fresh_) {
         // The first slot handed out in this block: its storage is made now.
-        auto made = std::make_unique<Block>();
+        // Default-initialised: the members' own initialisers zero it once (a value
+        // initialisation would zero all of it first as well).
+        std::unique_ptr<Block> made(new Block);
         block = made.get();
         ownedBlocks_.push_back(std::move(made));
     }

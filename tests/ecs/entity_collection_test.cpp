@@ -123,10 +123,24 @@ TEST_F(EntityTableTest, StaleAndOutsideHandlesFail) {
 
 // Names are kept in place when short and on the heap when long: catches a length
 // lost at the boundary, an absent name read as empty, or a change between the forms
-// that keeps the old text (ASan also sees a long name leaked or freed twice).
+// that keeps the old text (ASan also sees a long name leaked or freed twice). Short
+// names are copied in pieces by length (under 4, under 8, up to 15): names of
+// distinct characters at each edge catch a piece copied to the wrong place.
 TEST_F(EntityTableTest, NamesOfEveryLengthReadBackAsGiven) {
     const std::optional<std::string> names[] = {
-        std::nullopt, "", "e", std::string(14, 'a'), std::string(15, 'b'), std::string(16, 'c'), std::string(200, 'd'),
+        std::nullopt,
+        "",
+        "e",
+        std::string(14, 'a'),
+        std::string(15, 'b'),
+        std::string(16, 'c'),
+        std::string(200, 'd'),
+        "xyz",
+        "wxyz",
+        "1234567",
+        "12345678",
+        "123456789",
+        "0123456789abcde",
     };
     QorEntityCollection table(4);
     for (const auto& first : names) {

@@ -47,12 +47,25 @@ private:
         if (!name) {
             tag_ = kAbsent;
         } else if (name->size() <= kShortMax) {
-            std::memcpy(bytes_, name->data(), name->size());
+            CopyShort(name->data(), name->size());
             tag_ = static_cast<std::uint8_t>(kShort + name->size());
         } else {
             const auto* held = new std::string(*name);
             std::memcpy(bytes_, &held, sizeof held);
             tag_ = kLong;
+        }
+    }
+    // Up to kShortMax bytes in two fixed-size copies that may overlap, where a copy
+    // of variable length would be a call: names are copied at every creation.
+    void CopyShort(const char* from, std::size_t size) {
+        if (size >= 8) {
+            std::memcpy(bytes_, from, 8);
+            std::memcpy(bytes_ + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(bytes_, from, 4);
+            std::memcpy(bytes_ + size - 4, from + size - 4, 4);
+        } else {
+            for (std::size_t i = 0; i < size; ++i) bytes_[i] = from[i];
         }
     }
     void Drop() {
