@@ -90,8 +90,9 @@ namespace {
 // The built-in elements' sizes from their fields, by the same picks as
 // LayoutUtility::GetSizes; reading them changes nothing. Inline in the
 // sweep over all children.
-template <bool Horizontal>
-[[gnu::always_inline]] inline LayoutUtility::Sizes BuiltInSizes(std::span<const LayoutChildCache::Element> elements) {
+template <bool Horizontal, std::size_t Extent = std::dynamic_extent>
+[[gnu::always_inline]] inline LayoutUtility::Sizes BuiltInSizes(
+    std::span<const LayoutChildCache::Element, Extent> elements) {
     LayoutUtility::Pick min{0.0f};
     LayoutUtility::Pick preferred{0.0f};
     LayoutUtility::Pick flexible{0.0f};
@@ -129,7 +130,10 @@ void BuiltInSizesInto(std::span<const LayoutChildCache::Child> children,
                       float* min, float* preferred, float* flexible) {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const LayoutChildCache::Child& c = children[places[i]];
-        const LayoutUtility::Sizes sizes = BuiltInSizes<Horizontal>(elements.subspan(c.firstElement, c.elementCount));
+        // Two elements (a LayoutElement and an Image, say) are the common case: unrolled.
+        const LayoutUtility::Sizes sizes =
+            c.elementCount == 2 ? BuiltInSizes<Horizontal>(elements.subspan(c.firstElement).template first<2>())
+                                : BuiltInSizes<Horizontal>(elements.subspan(c.firstElement, c.elementCount));
         min[i] = sizes.min;
         preferred[i] = sizes.preferred;
         flexible[i] = sizes.flexible;

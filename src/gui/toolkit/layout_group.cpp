@@ -245,8 +245,26 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     }
     const bool keptAtOnce = controlSize && kept != nullptr &&
                             BuiltInChildSizes(axis, kept->min.data(), kept->preferred.data(), kept->flexible.data());
+    const auto add = [&](float min, float preferred, float flexible, float spacing) {
+        if (alongOtherAxis) {
+            totalMin = std::max(min + combinedPadding, totalMin);
+            totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
+            totalFlexible = std::max(flexible, totalFlexible);
+        } else {
+            totalMin += min + spacing;
+            totalPreferred += preferred + spacing;
+            totalFlexible += flexible;
+        }
+    };
+    const bool plainSweep = keptAtOnce && !useScale;
+    // Nothing runs in between: every size was read above.
+    for (std::size_t i = 0; plainSweep && i < count; ++i) {
+        const ChildSizes c =
+            ControlledSizes({kept->min[i], kept->preferred[i], kept->flexible[i]}, childForceExpandSize);
+        add(c.min, c.preferred, c.flexible, m_Spacing);
+    }
     // A getter may collect the children again.
-    for (std::size_t i = 0; i < count && i < m_RectChildren.size(); ++i) {
+    for (std::size_t i = 0; !plainSweep && i < count && i < m_RectChildren.size(); ++i) {
         ChildSizes c;
         if (keptAtOnce) {
             c = ControlledSizes({kept->min[i], kept->preferred[i], kept->flexible[i]}, childForceExpandSize);
@@ -268,15 +286,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
             preferred *= scale;
             flexible *= scale;
         }
-        if (alongOtherAxis) {
-            totalMin = std::max(min + combinedPadding, totalMin);
-            totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
-            totalFlexible = std::max(flexible, totalFlexible);
-        } else {
-            totalMin += min + m_Spacing;
-            totalPreferred += preferred + m_Spacing;
-            totalFlexible += flexible;
-        }
+        add(min, preferred, flexible, m_Spacing);
     }
     if (!alongOtherAxis && !m_RectChildren.empty()) {
         totalMin -= m_Spacing;
