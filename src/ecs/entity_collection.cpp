@@ -34,7 +34,7 @@ QorEntity QorEntityCollection::CreateEntity(std::optional<std::string_view> name
     block->flags[at % kBlockSlots] = kLive;
     const QorEntity entity{index, slot.generation()};
     slot.Answer(entity);
-    slot.comps = 0;  // every recorded index reads -1
+    block->comps[at % kBlockSlots] = 0;  // every recorded index reads -1
     return entity;
 }
 
@@ -67,11 +67,12 @@ void QorEntityCollection::SetStatic(QorEntity entity, bool isStatic) {
 }
 
 QorEntityData QorEntityCollection::Data(QorEntity entity) const {
-    const Slot& slot = CheckDestroyed(entity);
+    const Found found = Find(entity);
     const std::uint8_t flags = FlagsAt(entity.id);
-    QorEntityData data{NameAt(entity.id).value(), (flags & kStatic) != 0, (flags & kLive) != 0, slot.generation(), {}};
+    QorEntityData data{
+        NameAt(entity.id).value(), (flags & kStatic) != 0, (flags & kLive) != 0, found.slot().generation(), {}};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
-        data.compIndices[static_cast<std::size_t>(ti)] = (slot.comps >> ti & 1u) != 0 ? IndexAt(entity.id, ti) : -1;
+        data.compIndices[static_cast<std::size_t>(ti)] = (found.comps() >> ti & 1u) != 0 ? found.index(ti) : -1;
     }
     return data;
 }
@@ -114,7 +115,7 @@ void QorEntityCollection::DestroyEntity(int index, Slot& slot) {
     const QorEntity owner{index, slot.generation()};
     for (int ti = 0; ti < QorCompCollectionManager::typeCount; ++ti) {
         // The recorded types are read when reached: earlier callbacks may clear some.
-        const std::uint64_t ahead = slot.comps >> ti;
+        const std::uint64_t ahead = block.comps[at] >> ti;
         if (ahead == 0) break;
         ti += std::countr_zero(ahead);
         const int entry = block.indices[static_cast<std::size_t>(ti)][at];

@@ -72,14 +72,14 @@ public:
     // store next grows.
     template <class T>
     bool HasComp(QorEntity entity) const {
-        return (CheckDestroyed(entity).comps & Bit<T>()) != 0;
+        return (Find(entity).comps() & Bit<T>()) != 0;
     }
 
     template <class T>
     T& GetComp(QorEntity entity) const {
         const Found found = Find(entity);
         QorCompCollection<T>* store = QorCompCollection<T>::current();
-        if ((found.slot().comps & Bit<T>()) == 0 || store == nullptr) [[unlikely]]
+        if ((found.comps() & Bit<T>()) == 0 || store == nullptr) [[unlikely]]
             ThrowMissingComp(QorCompTypeName<T>, entity);
         return store->Item(found.index(QorCompTypeIndex<T>)).comp;
     }
@@ -90,7 +90,7 @@ public:
     T& FetchComp(QorEntity entity, bool& valid) const {
         const Found found = Find(entity);
         QorCompCollection<T>* store = QorCompCollection<T>::current();
-        valid = (found.slot().comps & Bit<T>()) != 0 && store != nullptr;
+        valid = (found.comps() & Bit<T>()) != 0 && store != nullptr;
         if (!valid) return QorCompCollection<T>::nullValue();
         return store->Item(found.index(QorCompTypeIndex<T>)).comp;
     }
@@ -98,34 +98,34 @@ public:
     // Fails with an invalid-operation error when the entity already has a T.
     template <class T>
     T& AddComp(QorEntity entity) {
-        Slot& slot = PrepareAdd<T>(entity);
+        PrepareAdd<T>(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         const int index = store.Add(entity);
-        Record<T>(slot, entity.id, index);
+        Record<T>(entity.id, index);
         return Initialized<T>(store, entity, index);
     }
 
     template <class T>
     T& AddComp(QorEntity entity, const T& copy) {
-        Slot& slot = PrepareAdd<T>(entity);
+        PrepareAdd<T>(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         const int index = store.Add(entity, copy);
-        Record<T>(slot, entity.id, index);
+        Record<T>(entity.id, index);
         return Initialized<T>(store, entity, index);
     }
 
     // Overwrites the entity's T (no callback), or adds a copy (initialize callback).
     template <class T>
     void AssignComp(QorEntity entity, const T& comp) {
-        Slot& slot = CheckedSlot(entity);
+        const Found found = Find(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
-        if ((slot.comps & Bit<T>()) != 0) {
-            store.Item(IndexAt(entity.id, QorCompTypeIndex<T>)).comp = comp;
+        if ((found.comps() & Bit<T>()) != 0) {
+            store.Item(found.index(QorCompTypeIndex<T>)).comp = comp;
             return;
         }
         RequireSystemManager();
         const int index = store.Add(entity, comp);
-        Record<T>(slot, entity.id, index);
+        Record<T>(entity.id, index);
         Initialized<T>(store, entity, index);
     }
 
@@ -135,23 +135,22 @@ public:
     template <class T>
     void RemoveComp(QorEntity entity) {
         // Blocks never move, so the record stays valid whatever the callback creates.
-        Slot& slot = CheckedSlot(entity);
-        if ((slot.comps & Bit<T>()) == 0) [[unlikely]]
+        std::uint64_t& comps = CompsAt(Find(entity));
+        if ((comps & Bit<T>()) == 0) [[unlikely]]
             ThrowHasNone(QorCompTypeName<T>, entity);
         const int recorded = IndexAt(entity.id, QorCompTypeIndex<T>);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         if (store.OwnerAt(recorded) == entity) store.RemoveEntry(recorded);
-        slot.comps &= ~Bit<T>();
+        comps &= ~Bit<T>();
     }
 
 private:
     static_assert(QorNativeCompTypeCount <= 64, "a slot keeps one bit per component type");
     static constexpr int kBlockSlots = 1024;
 
-    // The part of a slot that handle checks and lookups read, kept small so that many
-    // share a cache line.
+    // The part of a slot that handle checks read, one word, so that a lookup reaches it
+    // and the slot's recorded types (Block::comps) by the same scaled index.
     struct Slot {
-        std::uint64_t comps = 0;  // bit ti set: the slot records an entry for type ti
         // The complement of the handle this slot answers to, as one word, so that the
         // handle check is one comparison; 0 (no handle's complement) for a slot never
         // handed out.
@@ -171,6 +170,8 @@ private:
     static constexpr std::uint8_t kStatic = 2;
     struct Block {
         std::array<Slot, kBlockSlots> slots{};
+        // Per slot, bit ti set: the slot records an entry for type ti.
+        std::array<std::uint64_t, kBlockSlots> comps{};
         // Column per type, entry per slot, made when a slot of the block first records
         // that type: a table that uses few of the types keeps few columns. Written
         // before its bit is set and read only while the bit is set, so never
@@ -215,6 +216,7 @@ private:
         std::size_t at;
 
         const Slot& slot() const { return block->slots[at]; }
+        std::uint64_t comps() const { return block->comps[at]; }
         // Only for a type the slot records: its column exists.
         std::int32_t index(int typeIndex) const { return block->indices[static_cast<std::size_t>(typeIndex)][at]; }
     };
@@ -250,24 +252,26 @@ private:
     }
     [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNoSystemManager();
 
+    // Blocks never move: the reference stays valid whatever callbacks create.
+    std::uint64_t& CompsAt(const Found& found) { return const_cast<Block*>(found.block)->comps[found.at]; }
+
     template <class T>
-    void Record(Slot& slot, int id, int index) {
+    void Record(int id, int index) {
         const auto at = static_cast<std::size_t>(id);
-        std::unique_ptr<std::int32_t[]>& column = blocks_[at / kBlockSlots]->indices[QorCompTypeIndex<T>];
+        Block& block = *blocks_[at / kBlockSlots];
+        std::unique_ptr<std::int32_t[]>& column = block.indices[QorCompTypeIndex<T>];
         if (column == nullptr) [[unlikely]]
             MakeColumn(column);
         column[at % kBlockSlots] = index;
-        slot.comps |= Bit<T>();
+        block.comps[at % kBlockSlots] |= Bit<T>();
     }
     static void MakeColumn(std::unique_ptr<std::int32_t[]>& column);
 
     template <class T>
-    Slot& PrepareAdd(QorEntity entity) {
-        Slot& slot = CheckedSlot(entity);
-        if ((slot.comps & Bit<T>()) != 0) [[unlikely]]
+    void PrepareAdd(QorEntity entity) const {
+        if ((Find(entity).comps() & Bit<T>()) != 0) [[unlikely]]
             ThrowAlreadyHas(QorCompTypeName<T>, entity);
         RequireSystemManager();
-        return slot;
     }
 
     template <class T>
