@@ -54,6 +54,7 @@ public:
     std::uint64_t generation() const { return generation_; }
     // Valid until the next Update.
     std::span<const Child> children() const { return children_; }
+    const Child& child(std::size_t index) const { return children_[index]; }
     // Every child is inert.
     bool allInert() const { return allInert_; }
 

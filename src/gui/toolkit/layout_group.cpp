@@ -70,10 +70,10 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     bool fromCache = childCache_.current();
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (fromCache) {
-            const bool plain = childCache_.children()[i].plainTakesPart;
+            const bool plain = childCache_.child(i).plainTakesPart;
             if (!plain) rectChildrenBuiltIn_ = builtIn;
             if (childCache_.TakesPart(i)) {
-                const LayoutChildCache::Child& c = childCache_.children()[i];
+                const LayoutChildCache::Child& c = childCache_.child(i);
                 builtIn = builtIn && c.builtIn;
                 take(*c.rect, i);
             }
@@ -210,18 +210,24 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
 
 [[gnu::always_inline]] inline void HorizontalOrVerticalLayoutGroup::PlaceChild(
     engine::RectTransform& child, int axis, float pos, float space, bool controlSize, float alignmentOnAxis,
-    float scaleFactor, const engine::RectTransform::ParentFrame* frame) {
-    engine::RectTransform::ParentFrame own;
-    if (frame == nullptr) {
-        own = engine::RectTransform::ParentFrame::Of(child.parentRect());
-        frame = &own;
-    }
+    float scaleFactor, const engine::RectTransform::ParentFrame& frame) {
     if (controlSize) {
-        PlaceAlongAxis(child, axis, pos, &space, scaleFactor, *frame);
+        PlaceAlongAxis(child, axis, pos, &space, scaleFactor, frame);
     } else {
         // Kept at its own size, aligned within the space.
         const float offsetInCell = (space - AxisOf(SizeOf(child), axis)) * alignmentOnAxis;
-        PlaceAlongAxis(child, axis, pos + offsetInCell, nullptr, scaleFactor, *frame);
+        PlaceAlongAxis(child, axis, pos + offsetInCell, nullptr, scaleFactor, frame);
+    }
+}
+
+[[gnu::always_inline]] inline void HorizontalOrVerticalLayoutGroup::PlaceChild(
+    engine::RectTransform& child, int axis, float pos, float space, bool controlSize, float alignmentOnAxis,
+    float scaleFactor, const engine::RectTransform::ParentFrame* frame) {
+    if (frame != nullptr) {
+        PlaceChild(child, axis, pos, space, controlSize, alignmentOnAxis, scaleFactor, *frame);
+    } else {
+        PlaceChild(child, axis, pos, space, controlSize, alignmentOnAxis, scaleFactor,
+                   engine::RectTransform::ParentFrame::Of(child.parentRect()));
     }
 }
 

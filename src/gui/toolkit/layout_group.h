@@ -124,7 +124,7 @@ protected:
                rectChildIndex_.size() == m_RectChildren.size();
     }
     engine::RectTransform& KeptChild(std::size_t index) const {
-        return *childCache_.children()[rectChildIndex_[index]].rect;
+        return *childCache_.child(rectChildIndex_[index]).rect;
     }
 
 private:
@@ -177,6 +177,8 @@ private:
     // frame, when not null, is the group's own rectangle read for all children.
     void PlaceChild(engine::RectTransform& child, int axis, float pos, float space, bool controlSize,
                     float alignmentOnAxis, float scaleFactor, const engine::RectTransform::ParentFrame* frame);
+    void PlaceChild(engine::RectTransform& child, int axis, float pos, float space, bool controlSize,
+                    float alignmentOnAxis, float scaleFactor, const engine::RectTransform::ParentFrame& frame);
 
     float m_Spacing = 0.0f;
     bool m_ChildForceExpandWidth = true;
