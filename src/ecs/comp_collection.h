@@ -696,7 +696,10 @@ private:
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS
         QOR_ASSERT(addLocks_ == 0, "a destroy callback added to the store it was called from");
 #endif
-        const int index = slots_.Take([this](int needed) { EnsureCapacity(needed); });
+        const int index = slots_.Take([this](int needed) {
+            if (needed > capacity_) [[unlikely]]
+                EnsureCapacity(needed);
+        });
         if (static_cast<std::size_t>(index) == inOrder_ && inOrder_ == order_.size()) ++inOrder_;
         orderPos_[static_cast<std::size_t>(index)] = static_cast<int>(order_.size()) + 1;
         detail::Append(order_, index);
@@ -712,7 +715,8 @@ private:
         }
     }
 
-    void EnsureCapacity(int expectedCapacity) {
+    // Out of line: growth is rare, and inlined it would crowd an addition's registers.
+    [[gnu::noinline]] void EnsureCapacity(int expectedCapacity) {
         const int grown = detail::SlotStack::GrownCapacity(capacity_, expectedCapacity);
         if (grown == capacity_) return;
 #if defined(QOR_ENABLE_ASSERTS) && QOR_ENABLE_ASSERTS

@@ -98,19 +98,19 @@ public:
     // Fails with an invalid-operation error when the entity already has a T.
     template <class T>
     T& AddComp(QorEntity entity) {
-        PrepareAdd<T>(entity);
+        const Found found = PrepareAdd<T>(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         const int index = store.Add(entity);
-        Record<T>(entity.id, index);
+        Record<T>(found, index);
         return Initialized<T>(store, entity, index);
     }
 
     template <class T>
     T& AddComp(QorEntity entity, const T& copy) {
-        PrepareAdd<T>(entity);
+        const Found found = PrepareAdd<T>(entity);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         const int index = store.Add(entity, copy);
-        Record<T>(entity.id, index);
+        Record<T>(found, index);
         return Initialized<T>(store, entity, index);
     }
 
@@ -125,7 +125,7 @@ public:
         }
         RequireSystemManager();
         const int index = store.Add(entity, comp);
-        Record<T>(entity.id, index);
+        Record<T>(found, index);
         Initialized<T>(store, entity, index);
     }
 
@@ -135,10 +135,11 @@ public:
     template <class T>
     void RemoveComp(QorEntity entity) {
         // Blocks never move, so the record stays valid whatever the callback creates.
-        std::uint64_t& comps = CompsAt(Find(entity));
+        const Found found = Find(entity);
+        std::uint64_t& comps = CompsAt(found);
         if ((comps & Bit<T>()) == 0) [[unlikely]]
             ThrowHasNone(QorCompTypeName<T>, entity);
-        const int recorded = IndexAt(entity.id, QorCompTypeIndex<T>);
+        const int recorded = found.index(QorCompTypeIndex<T>);
         QorCompCollection<T>& store = QorCompCollection<T>::instance();
         if (store.OwnerAt(recorded) == entity) store.RemoveEntry(recorded);
         comps &= ~Bit<T>();
@@ -252,39 +253,47 @@ private:
     }
     [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNoSystemManager();
 
-    // Blocks never move: the reference stays valid whatever callbacks create.
-    std::uint64_t& CompsAt(const Found& found) { return const_cast<Block*>(found.block)->comps[found.at]; }
+    // The block of a slot found for a change; never the fresh block, whose slots no
+    // handle passes. Blocks never move: references into it stay valid whatever
+    // callbacks create.
+    Block& Mutable(const Found& found) { return const_cast<Block&>(*found.block); }
+    std::uint64_t& CompsAt(const Found& found) { return Mutable(found).comps[found.at]; }
 
     template <class T>
-    void Record(int id, int index) {
-        const auto at = static_cast<std::size_t>(id);
-        Block& block = *blocks_[at / kBlockSlots];
+    void Record(const Found& found, int index) {
+        Block& block = Mutable(found);
         std::unique_ptr<std::int32_t[]>& column = block.indices[QorCompTypeIndex<T>];
         if (column == nullptr) [[unlikely]]
             MakeColumn(column);
-        column[at % kBlockSlots] = index;
-        block.comps[at % kBlockSlots] |= Bit<T>();
+        column[found.at] = index;
+        block.comps[found.at] |= Bit<T>();
     }
     static void MakeColumn(std::unique_ptr<std::int32_t[]>& column);
 
     template <class T>
-    void PrepareAdd(QorEntity entity) const {
-        if ((Find(entity).comps() & Bit<T>()) != 0) [[unlikely]]
+    Found PrepareAdd(QorEntity entity) const {
+        const Found found = Find(entity);
+        if ((found.comps() & Bit<T>()) != 0) [[unlikely]]
             ThrowAlreadyHas(QorCompTypeName<T>, entity);
         RequireSystemManager();
+        return found;
     }
 
     template <class T>
     T& Initialized(QorCompCollection<T>& store, QorEntity entity, int index) {
+        // The callback's path ends the call, so that nothing is kept across it here.
         if (auto* system = QorSystemManager::instance()->ActiveInitializeSystem<T>()) [[unlikely]]
-            RunInitialize(*system, store, entity, index);
+            return RunInitialize(*system, store, entity, index);
         return store.Item(index).comp;
     }
     template <class T>
-    [[gnu::noinline]] static void RunInitialize(QorCompInitializeSystem<T>& system, QorCompCollection<T>& store,
-                                                QorEntity entity, int index) {
-        typename QorCompCollection<T>::Pin pin(store);
-        system.Initialize(entity, store.Item(index).comp);
+    [[gnu::noinline]] static T& RunInitialize(QorCompInitializeSystem<T>& system, QorCompCollection<T>& store,
+                                              QorEntity entity, int index) {
+        {
+            typename QorCompCollection<T>::Pin pin(store);
+            system.Initialize(entity, store.Item(index).comp);
+        }
+        return store.Item(index).comp;
     }
 
     detail::SlotStack slots_;
