@@ -125,9 +125,9 @@ void QorEntityCollection::DestroyEntity(int index, Slot& slot) {
     // A destroy callback that destroyed this entity itself has freed the slot already;
     // freeing it again would hand it out twice.
     if (slot.check != check) return;
-    // Answers to the next generation (the complement one lower in the generation's
-    // half); not live; the static flag stays until the slot is handed out again.
-    slot.check = check - (std::uint64_t{1} << 32);
+    // Answers to the next generation (one up in the generation's half, wrapping);
+    // not live; the static flag stays until the slot is handed out again.
+    slot.check = check + (std::uint64_t{1} << 32);
     block.flags[at] &= static_cast<std::uint8_t>(~kLive);
     slots_.Release(index);
 }

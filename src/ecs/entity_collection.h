@@ -152,9 +152,9 @@ private:
     // The part of a slot that handle checks read, one word, so that a lookup reaches it
     // and the slot's recorded types (Block::comps) by the same scaled index.
     struct Slot {
-        // The complement of the handle this slot answers to, as one word, so that the
-        // handle check is one comparison; 0 (no handle's complement) for a slot never
-        // handed out.
+        // The handle this slot answers to, as one word plus one, so that the handle
+        // check is one comparison; 0 (no handle's word plus one: ids stay below 2^31)
+        // for a slot never handed out.
         std::uint64_t check = 0;
 
         static std::uint64_t Word(QorEntity entity) {
@@ -163,9 +163,9 @@ private:
         }
         bool created() const { return check != 0; }
         std::int32_t generation() const {
-            return created() ? static_cast<std::int32_t>(static_cast<std::uint32_t>(~check >> 32)) : 0;
+            return created() ? static_cast<std::int32_t>(static_cast<std::uint32_t>((check - 1) >> 32)) : 0;
         }
-        void Answer(QorEntity entity) { check = ~Word(entity); }
+        void Answer(QorEntity entity) { check = Word(entity) + 1; }
     };
     static constexpr std::uint8_t kLive = 1;  // handed out, not destroyed
     static constexpr std::uint8_t kStatic = 2;
@@ -231,7 +231,7 @@ private:
             ThrowOutsideTable(static_cast<int>(id));
         }
         const Found found{blocks_[id / kBlockSlots], id % kBlockSlots};
-        if (found.slot().check != ~word) [[unlikely]] {
+        if (found.slot().check != word + 1) [[unlikely]] {
             ThrowUnusable(entity);
         }
         return found;
