@@ -15,6 +15,7 @@ struct QorSpecialEffect {
     QorAudioEvent sound;
 };
 
+// Held by value inside the definitions that use it, with no id of its own.
 template <>
 inline constexpr bool QorDefInlineTypeAttribute<QorSpecialEffect> = true;
 
