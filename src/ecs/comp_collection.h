@@ -270,10 +270,7 @@ public:
             RemoveInFull(index, position, listener);
             return;
         }
-        order_[static_cast<std::size_t>(position)] = -1;
-        orderPos_[at] = 0;
-        inOrder_ = std::min(inOrder_, static_cast<std::size_t>(position));
-        ++dead_;
+        Mark(index, position);
         owners_[at].id = -1;
         slots_.ReleaseInPlace(index);
         QorReset(comps_[at]);
@@ -623,14 +620,18 @@ private:
     // that have passed it will pass over one more entry. The marks are squeezed out once
     // they are as many as the live entries, so a walk scans at most twice the live list.
     void Unlist(int index, int position) {
-        order_[static_cast<std::size_t>(position)] = -1;
-        orderPos_[static_cast<std::size_t>(index)] = 0;
-        inOrder_ = std::min(inOrder_, static_cast<std::size_t>(position));
-        ++dead_;
+        Mark(index, position);
         if (!walks_.empty()) [[unlikely]]
             TellWalks(static_cast<std::size_t>(position));
         if (CompactionDue() && lazyWalks_ == 0) [[unlikely]]
             Compact();
+    }
+    // Takes the entry out of the list, leaving a mark at its place.
+    [[gnu::always_inline]] void Mark(int index, int position) {
+        order_[static_cast<std::size_t>(position)] = -1;
+        orderPos_[static_cast<std::size_t>(index)] = 0;
+        inOrder_ = std::min(inOrder_, static_cast<std::size_t>(position));
+        ++dead_;
     }
     [[gnu::noinline]] void TellWalks(std::size_t position) {
         if (lazyWalks_ != 0) removedLog_.push_back(position);

@@ -67,11 +67,7 @@ Vector2 RectTransform::AnchorReference(const Transform& t) const {
 void RectTransform::SetAnchoredPosition(const Vector2& position) {
     anchoredPosition = position;
     Transform& t = transform();
-    const Vector2 ref = AnchorReference(t);
-    Vector3 local = t.localPosition();
-    local.x = ref.x + position.x;
-    local.y = ref.y + position.y;
-    t.SetLocalPosition(local);
+    MoveToAnchoredPosition(t, AnchorReference(t));
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -56,26 +56,18 @@ public:
     // from frame when it is this rectangle's parent, and the transform moves once.
     [[gnu::always_inline]] void SetAxisPlacement(const ParentFrame& frame, int axis, const Vector2& anchorMin,
                                                  const Vector2& anchorMax, const float* size, float anchored) {
-        std::uint64_t changes = !(anchorMin_ == anchorMin);
-        anchorMin_ = anchorMin;
-        changes += !(anchorMax_ == anchorMax);
-        anchorMax_ = anchorMax;
+        Write(anchorMin_, anchorMin);
+        Write(anchorMax_, anchorMax);
         if (size != nullptr) {
             Vector2 s = sizeDelta_;
             (axis == 0 ? s.x : s.y) = *size;
-            changes += !(sizeDelta_ == s);
-            sizeDelta_ = s;
+            Write(sizeDelta_, s);
         }
-        shapeVersion_ += changes;
         (axis == 0 ? anchoredPosition.x : anchoredPosition.y) = anchored;
         Transform& t = transform();
         const RectTransform* parent = ParentRectOf(t);
-        const Vector2 ref =
-            parent == nullptr ? Vector2{} : AnchorReference(parent == frame.parent ? frame.rect : parent->rect());
-        Vector3 local = t.localPosition();
-        local.x = ref.x + anchoredPosition.x;
-        local.y = ref.y + anchoredPosition.y;
-        t.SetLocalPosition(local);
+        MoveToAnchoredPosition(
+            t, parent == nullptr ? Vector2{} : AnchorReference(parent == frame.parent ? frame.rect : parent->rect()));
     }
     // The lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const;
@@ -108,6 +100,13 @@ public:
 
 private:
     Vector2 AnchorReference(const Transform& t) const;
+    // Places the transform at the anchored position from the anchors' reference point.
+    void MoveToAnchoredPosition(Transform& t, const Vector2& ref) const {
+        Vector3 local = t.localPosition();
+        local.x = ref.x + anchoredPosition.x;
+        local.y = ref.y + anchoredPosition.y;
+        t.SetLocalPosition(local);
+    }
     // The point of the parent's rectangle pr the anchors and pivot refer to.
     Vector2 AnchorReference(const Rect& pr) const {
         const float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
