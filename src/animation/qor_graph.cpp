@@ -142,6 +142,7 @@ bool QorGraphUtil::UpdateTrack(QorTrack& track, QorSkeleton& skeleton, fix delta
     // A track without animation plays nothing: no time, no end.
     if (track.animationIndex < 0 || !skeleton.data) return false;
     const fix duration = Duration(skeleton.data.get(), track);
+    track.fromStart = track.fromStart && track.lastTime == track.currentTime;
     track.lastTime = track.currentTime;
     track.currentTime = track.currentTime + deltaTime;
     const bool passed = track.currentTime > duration;
@@ -190,6 +191,7 @@ void QorGraphUtil::SetTrackCurrentNormalizedTime(Runtime& runtime, const QorRunt
     QorTrack& track = FindTrack(runtime, runtimeNode);
     if (track.animationIndex < 0) return;
     track.lastTime = track.currentTime = Duration(skeleton.data.get(), track) * normalizedTime;
+    track.fromStart = true;
 }
 
 void QorGraphUtil::MarkMask(Runtime& runtime, const QorRuntimeGraphNode& runtimeNode, QorSkeleton& skeleton,

@@ -35,12 +35,12 @@ void QorPersonaUtil::Initialize(QorPersonaRuntimeComp& comp, const QorSkeletonDa
 
 void QorPersonaUtil::UpdateTimeline(std::int32_t entityId, QorPersonaData& personaData,
                                     const QorPersonaTimeline& timeline, const QorTransformComp& transform, fix lastTime,
-                                    fix currentTime, bool wrapped) {
+                                    fix currentTime, bool wrapped, bool fromStart) {
     const auto& keys = timeline.frames;
     if (keys.empty() || lastTime == currentTime) return;
     const auto fire = [&](fix from, fix to) {
         for (const auto& key : keys) {
-            const bool after = from == fix::Zero ? key.time >= from : key.time > from;
+            const bool after = fromStart && from == fix::Zero ? key.time >= from : key.time > from;
             if (after && key.time <= to) TriggerEvent(entityId, personaData, key, transform);
         }
     };
@@ -104,7 +104,8 @@ void QorPersonaUtil::UpdatePersonaTimelines(std::int32_t entityId, QorPersonaDat
     if (track.animationIndex == -1 || !personaData) return;
     const QorPersonaAnimationData* found = personaData->FindAnimation(track.animationName);
     if (!found) return;
-    UpdateTimeline(entityId, *personaData, found->timeline, transform, track.lastTime, track.currentTime, wrapped);
+    UpdateTimeline(entityId, *personaData, found->timeline, transform, track.lastTime, track.currentTime, wrapped,
+                   track.fromStart);
 }
 
 void QorPersonaRuntimeInitializeSystem::Initialize(QorEntity entity, QorPersonaRuntimeComp& comp) {

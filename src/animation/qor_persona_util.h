@@ -16,11 +16,12 @@ public:
     // The persona timelines index-aligned with the skeleton's animations (null where none).
     static void Initialize(QorPersonaRuntimeComp& comp, const QorSkeletonData* skeletonData,
                            const std::shared_ptr<QorPersonaData>& personaData);
-    // Raises each key once: last < time <= current, a window starting at 0 taking keys
-    // at 0. When last > current, a wrap raises the tail, then the head; time running
-    // backwards (no wrap) raises nothing.
+    // Raises each key once: last < time <= current, the window of a (re)started track
+    // (fromStart, last 0) taking keys at 0. When last > current, a wrap raises the
+    // tail, then the head; time running backwards (no wrap) raises nothing.
     static void UpdateTimeline(std::int32_t entityId, QorPersonaData& personaData, const QorPersonaTimeline& timeline,
-                               const QorTransformComp& transform, fix lastTime, fix currentTime, bool wrapped);
+                               const QorTransformComp& transform, fix lastTime, fix currentTime, bool wrapped,
+                               bool fromStart);
     static void TriggerEvent(std::int32_t entityId, QorPersonaData& personaData,
                              const QorPersonaTimeline::Keyframe& key, const QorTransformComp& transform);
     // The persona timeline of the track's animation, when there is persona data.

@@ -43,6 +43,7 @@ void QorPlayerUtil::SyncPlayerChange(const QorPlayerComp& player, QorTrack& trac
             if (player.resetCurrentTime) {
                 track.lastTime = fix::Zero;
                 track.currentTime = fix::Zero;
+                track.fromStart = true;
             }
             if (index == track.animationIndex) return;
             track.animationName = player.animationName;
@@ -50,6 +51,7 @@ void QorPlayerUtil::SyncPlayerChange(const QorPlayerComp& player, QorTrack& trac
             track.lastTime = fix::Zero;
             track.currentTime = fix::Zero;
             track.weight = fix::One;
+            track.fromStart = true;
             return;
         }
         QorAnimatorLogger::Error(skeleton.data.get(), "Cannot find animation '{0}'", player.animationName);
@@ -59,6 +61,7 @@ void QorPlayerUtil::SyncPlayerChange(const QorPlayerComp& player, QorTrack& trac
 }
 
 bool QorPlayerUtil::UpdateTrackTime(QorTrack& track, fix duration, bool loop, float deltaTime) {
+    track.fromStart = track.fromStart && track.lastTime == track.currentTime;
     track.lastTime = track.currentTime;
     track.currentTime = track.currentTime + fix(deltaTime);
     if (duration != fix::Zero) {

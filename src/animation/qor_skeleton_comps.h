@@ -104,6 +104,7 @@ struct QorPlayerRuntimeComp {
         track.lastTime = fix::Zero;
         track.currentTime = fix::Zero;
         track.weight = fix::One;
+        track.fromStart = true;
     }
 };
 static_assert(QorCompTypeIndex<QorPlayerRuntimeComp> == 53);

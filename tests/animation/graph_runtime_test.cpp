@@ -105,6 +105,25 @@ TEST_F(GraphTest, TrackUpdateReportsPassingTheEnd) {
     }
 }
 
+// Catches a graph track that fires its key at 0 twice when a loop lands exactly on 0,
+// or not again when a node sets its time back to 0.
+TEST_F(GraphTest, PersonaKeyAtZeroFiresOncePerStart) {
+    QorBTNode_Animation* node = nullptr;
+    Init(Tree(Anim("walk"), &node));
+    Step(0.5);
+    events.clear();
+    Step(1.5);  // 0.5 -> 2.0 wraps to exactly 0
+    EXPECT_EQ(events, (std::vector<std::string>{"walk@75", "walk@100", "walk@0"}));
+    events.clear();
+    Step(0.25);
+    EXPECT_EQ(events, (std::vector<std::string>{"walk@25"}));
+    events.clear();
+    Step(0.75);  // lands on 1.0: no wrap
+    QorGraphUtil::SetTrackCurrentNormalizedTime(runtime, {&runtime.graphTracks.at(0).path, node}, skeleton, fix::Zero);
+    Step(0.25);
+    EXPECT_EQ(events, (std::vector<std::string>{"walk@50", "walk@75", "walk@100", "walk@0", "walk@25"}));
+}
+
 // A world with the animation systems, whose entities carry a skeleton (with the
 // fixture's data and persona) and a graph comp.
 class GraphWorldTest : public GraphTest {

@@ -287,6 +287,48 @@ TEST_F(PlayerTest, PersonaKeysFireOncePerPass) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"mid1", "mid2"}));
 }
 
+// Catches a key at 0 fired twice when a loop lands exactly on 0 (the next window
+// starts at 0 but is no start), or not fired again when the track restarts there.
+TEST_F(PlayerTest, PersonaKeyAtZeroFiresOncePerStart) {
+    Persona({{0, "start"}, {0.5, "mid"}});
+    enum Before { None, Reset, Unset, Back, Still };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Before, float>> steps;
+        const char* fired;  // the names of each step, steps split by '|'
+    };
+    const Case cases[] = {
+        {"new track", {{None, 0.25f}, {None, 0.25f}}, "start|mid"},
+        {"loop lands on 0", {{None, 0.5f}, {None, 1.5f}, {None, 0.25f}}, "start mid|start|"},
+        {"loop wraps past 0", {{None, 0.75f}, {None, 0.5f}, {None, 0.25f}}, "start mid|start|mid"},
+        {"reset after landing on 0", {{None, 0.5f}, {None, 1.5f}, {Reset, 0.25f}}, "start mid|start|start"},
+        {"reset held", {{Reset, 0.25f}, {Reset, 0.25f}}, "start|start"},
+        {"animation changed after landing on 0",
+         {{None, 0.5f}, {None, 1.5f}, {Unset, 0.25f}, {Back, 0.25f}},
+         "start mid|start||start"},
+        {"still step before the first", {{Still, 0.25f}, {None, 0.25f}}, "|start"},
+    };
+    for (const Case& c : cases) {
+        runtime.Reset();
+        player.animationName = "walk";
+        Build();
+        std::string fired;
+        for (std::size_t s = 0; s < c.steps.size(); ++s) {
+            const auto [before, dt] = c.steps[s];
+            player.resetCurrentTime = before == Reset;
+            player.timeScale = before == Still ? fix::Zero : fix::One;
+            if (before == Unset) player.animationName = "";
+            if (before == Back) player.animationName = "walk";
+            events.clear();
+            Step(dt);
+            if (s > 0) fired += '|';
+            const std::vector<std::string> names = Names();
+            for (std::size_t i = 0; i < names.size(); ++i) fired += (i ? " " : "") + names[i];
+        }
+        EXPECT_EQ(fired, c.fired) << c.what;
+    }
+}
+
 // Catches offsets mirrored where they must not be, and voice lines without an id.
 TEST_F(PlayerTest, PersonaOffsetsFollowTheEntity) {
     persona = std::make_shared<QorPersonaData>("persona");

@@ -16,6 +16,9 @@ struct QorTrack {
     fix lastTime;
     fix currentTime;
     fix weight;  // exactly 0 applies no pose timelines
+    // Set at a start or restart until the time has moved once: the first window
+    // takes the keys at its start. A loop that lands on 0 has fired them already.
+    bool fromStart = true;
 
     void Reset() { *this = QorTrack{}; }
 };
