@@ -117,7 +117,10 @@ void QorMemoryAssetLoader::CompleteRequests() {
 
 void QorMemoryAssetLoader::Unload(const engine::Handle<engine::Object>& object) {
     unloads_.push_back(object);
-    std::erase_if(requests_, [&](const auto& r) { return r.second->result().shared() == object.shared(); });
+    const auto removed =
+        std::erase_if(requests_, [&](const auto& r) { return r.second->result().shared() == object.shared(); });
+    // As the run's loader does: only an object a request handed out is announced.
+    if (removed != 0 && object) unloadEvent.Invoke(object);
 }
 
 }  // namespace qor

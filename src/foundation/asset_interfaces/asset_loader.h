@@ -154,7 +154,8 @@ public:
 };
 
 // Serves objects put in by GUID and records every call. Requests complete at
-// once unless holdRequests is set; CompleteRequests then finishes them.
+// once unless holdRequests is set; CompleteRequests then finishes them. Unload
+// raises unloadEvent for an object that a request handed out.
 class QorMemoryAssetLoader final : public QorAssetLoader {
 public:
     void Add(const std::string& guid, engine::Handle<engine::Object> asset);

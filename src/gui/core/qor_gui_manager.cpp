@@ -82,6 +82,29 @@ void QorGuiManager::OrderedMap<V>::Clear() {
 QorGuiManager::QorGuiManager(std::string gameName) : gameName_(std::move(gameName)) {
     CreateCanvases();
     FindCameras();
+    SubscribeAssetUnload();
+}
+
+QorGuiManager::~QorGuiManager() { UnsubscribeAssetUnload(); }
+
+void QorGuiManager::SubscribeAssetUnload() {
+    IQorAssetLoaderSource* source = QorService<IQorAssetLoaderSource>::get();
+    QorAssetLoader* loader = source != nullptr ? source->currentLoader() : nullptr;
+    if (loader == nullptr) return;
+    auto link = std::make_shared<UnloadLink>(UnloadLink{this, loader, 0});
+    unloadLink_ = link;
+    link->token = loader->unloadEvent.Add([link](const engine::Handle<engine::Object>& object) {
+        if (link->manager != nullptr) link->manager->OnAssetUnload(object);
+    });
+}
+
+void QorGuiManager::UnsubscribeAssetUnload() {
+    if (auto link = unloadLink_.lock()) {
+        // A call already under way works on a copy of the entry.
+        link->manager = nullptr;
+        link->loader->unloadEvent.Remove(link->token);
+    }
+    unloadLink_.reset();
 }
 
 void QorGuiManager::CreateCanvases() {
@@ -338,6 +361,7 @@ int QorGuiManager::ThreadedRegisterControl(lua_State* L, QorGuiControl& prefab, 
 }
 
 void QorGuiManager::Dispose() {
+    UnsubscribeAssetUnload();
     // A root control destroyed earlier is skipped.
     for (const auto& control : controls_)
         if (control) engine::Destroy(control->gameObject().handle());

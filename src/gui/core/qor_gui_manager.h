@@ -23,6 +23,7 @@ namespace qor {
 namespace engine {
 class Transform;
 }
+class QorAssetLoader;
 class QorScriptThread;
 
 class QorGuiManager final : public QorRunPart, public IQorGuiControlHost {
@@ -35,8 +36,10 @@ public:
     // Makes the six root canvases from the engine's resources (game name +
     // "_MainCanvas" and the others) in the active scene and gives them the cameras
     // tagged "UICamera" and "WorldUICamera". What is missing is logged and stays none.
+    // Also follows the current run's asset loader, so an unloaded template gives up
+    // its prototype (OnAssetUnload), until Dispose.
     explicit QorGuiManager(std::string gameName);
-    ~QorGuiManager() override = default;
+    ~QorGuiManager() override;
     QorGuiManager(const QorGuiManager&) = delete;
     QorGuiManager& operator=(const QorGuiManager&) = delete;
 
@@ -214,8 +217,18 @@ private:
     using Records = OrderedMap<QorGuiControlData*>;
     using EventLists = OrderedMap<QorGuiControlEvents>;
 
+    // The entry in the loader's unload event owns the link, so the link expires
+    // with the loader; the manager holds it weakly and never reaches a gone loader.
+    struct UnloadLink {
+        QorGuiManager* manager = nullptr;
+        QorAssetLoader* loader = nullptr;
+        int token = 0;
+    };
+
     void CreateCanvases();
     void FindCameras();
+    void SubscribeAssetUnload();
+    void UnsubscribeAssetUnload();
     void ThreadedPopControlDataFromLua(lua_State* L, QorGuiControl& control);
     void PushEvents(lua_State* L, const char* field, EventLists& lists, bool deliver);
     static void Append(EventLists& lists, int controlId, QorGuiControlEvents events);
@@ -239,6 +252,7 @@ private:
     std::map<std::string, engine::Handle<engine::Object>, std::less<>> loadGuiPrefabs_;
     std::map<int, QorGuiHighlightInfo> highlightInfos_;
     engine::Handle<engine::Behaviour> floatingContainer_;
+    std::weak_ptr<UnloadLink> unloadLink_;
 
     void WalkToStopCanvas(QorGuiControl& control, bool toTop);
     bool IsStopCanvas(const engine::Transform* t) const;

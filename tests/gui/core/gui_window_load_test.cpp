@@ -125,5 +125,52 @@ TEST_F(GuiWindowLoadTest, AMissingMetatableGlobalLeavesTheTableBare) {
         1u);
 }
 
+// Catches an unloaded window that keeps its prototype, and a run's GUI manager
+// that the loader still calls, or that reaches a gone loader, after its end.
+TEST_F(GuiWindowLoadTest, AnUnloadedWindowGivesUpItsPrototypeAndTheManagerItsSubscription) {
+    struct Source final : IQorAssetLoaderSource {
+        QorAssetLoader* currentLoader() override { return loader; }
+        QorAssetLoader* loader = nullptr;
+    } source;
+    source.loader = loader_;
+    QorService<IQorAssetLoaderSource>::Scope sourceInstalled{&source};
+    // Made after the loader, as a program's runs are.
+    QorGame run{"Vexa"};
+    EXPECT_EQ(loader_->unloadEvent.size(), 1u);
+    Run("QorGuiControl = {}");
+    Run(kRequest);
+    HandOver();
+    Step(1);
+    loader_->CompleteRequests();
+    ASSERT_EQ(Step(2), 2);
+    auto* gui = CurrentGuiManager();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->prefabCount(), 1u);
+    loads_->UnloadUnityObject(1);
+    Step(3);
+    ASSERT_EQ(loader_->unloads().size(), 1u);
+    EXPECT_EQ(gui->prefabCount(), 0u) << "the unloaded template gave up its prototype";
+
+    run.Dispose();
+    EXPECT_EQ(loader_->unloadEvent.size(), 0u) << "a disposed manager left its subscriber";
+    {
+        QorGuiManager destroyed("Vexa");
+        EXPECT_EQ(loader_->unloadEvent.size(), 1u);
+    }
+    EXPECT_EQ(loader_->unloadEvent.size(), 0u) << "a destroyed manager left its subscriber";
+
+    // The loader goes first (its run's load manager stops), a new one follows: the
+    // old manager's end must touch neither.
+    auto outlived = std::make_unique<QorGuiManager>("Vexa");
+    Start(false);
+    source.loader = loader_;
+    QorGuiManager next("Vexa");
+    outlived->Dispose();
+    outlived.reset();
+    EXPECT_EQ(loader_->unloadEvent.size(), 1u) << "the new loader's subscriber was removed";
+    next.Dispose();
+    EXPECT_EQ(loader_->unloadEvent.size(), 0u);
+}
+
 }  // namespace
 }  // namespace qor
