@@ -31,9 +31,9 @@ public:
     explicit QorLoadContext(std::unique_ptr<QorAssetLoader> assetLoader);
     ~QorLoadContext();
 
-    // Takes the definition collection, the preload list and the GUI collection
-    // from the asset library by name, each shared past the loaded asset's release;
-    // one the library lacks stays none.
+    // Takes the definition collection, the preload list and the GUI collection by
+    // name from the installed content (ZubLoader), else from the asset library
+    // service, each shared past the loaded asset's release; one both lack stays none.
     void Initialize();
 
     bool isPlaybackMode = false;

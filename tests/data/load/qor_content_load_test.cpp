@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "asset_loader_fixture.h"
+#include "data/load/qor_collection_asset.h"
 #include "data/load/qor_load_manager.h"
 #include "data/load/qor_map_manager.h"
 #include "data/load/qor_script_preloader.h"
@@ -255,6 +256,70 @@ TEST_F(ContentLoadTest, PreloadHandsEveryDefinitionOnceAfterItsDependencies) {
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "PreloadConf can not find in ddbcollection.\nguid: gQ");
     }
+}
+
+// The load context's three collections, by name: from the installed content's
+// bundles, and from the loose content folder's library.
+class LoadContextCollectionsTest : public test::AssetLoaderTest {
+protected:
+    void AddData(const std::string& name, const std::string& guid, const Bytes& bytes) {
+        AddAsset(name, "Assets/" + name + ".asset", guid, "D", {}, false, false);
+        entries_["D"].push_back({guid, name, engine::AssetType::DataAsset, bytes});
+    }
+    static std::shared_ptr<QorGuiCollection> Windows(const std::string& path) {
+        auto windows = std::make_shared<QorGuiCollection>();
+        windows->entries.push_back({path, "gW", {"gW", "W", 4}});
+        return windows;
+    }
+    QorMemoryAssetLibrary folder;
+    QorService<IQorAssetLibrary>::Scope folderInstalled{&folder};
+};
+
+// Catches the installed content passed over for the folder, a name the bundles lack
+// not looked up in the folder, a damaged bundle entry taken as a collection, and a
+// loaded asset kept after its collection was taken.
+TEST_F(LoadContextCollectionsTest, InstalledContentFirstThenTheLooseFolder) {
+    folder.Add("fGui", "QorGuiCollection",
+               engine::Handle<QorCollectionAsset<QorGuiCollection>>::Make(Windows("Vexa/ui/loose")));
+    auto defs = std::make_shared<QorDefBinaryCollection>();
+    defs->entries.push_back(Entry("Vexa/a", "gA", {}, {}));
+    defs->OnAfterDeserialize();
+    folder.Add("fDefs", "QorDefBinaryCollection",
+               engine::Handle<QorCollectionAsset<QorDefBinaryCollection>>::Make(defs));
+
+    // The folder only, while no content is installed.
+    {
+        QorLoadContext context(std::make_unique<QorMemoryAssetLoader>());
+        context.Initialize();
+        ASSERT_NE(context.guiCollection(), nullptr);
+        EXPECT_EQ(context.guiCollection()->entries[0].path, "Vexa/ui/loose");
+        ASSERT_NE(context.defBinaryCollection(), nullptr);
+        EXPECT_EQ(context.preloadConfCollection(), nullptr);
+    }
+    EXPECT_EQ(folder.heldCount("fGui") + folder.heldCount("fDefs"), 0);
+
+    AddBundle("D");
+    AddData("QorGuiCollection", "gGui", Windows("Vexa/ui/bundled")->Save());
+    AddData("QorPreloadConfCollection", "gPre", Bytes{'n', 'o'});
+    Start();
+    QorLoadContext context(std::make_unique<QorMemoryAssetLoader>());
+    context.Initialize();
+    ASSERT_NE(context.guiCollection(), nullptr);
+    EXPECT_EQ(context.guiCollection()->entries[0].path, "Vexa/ui/bundled");
+    ASSERT_NE(context.defBinaryCollection(), nullptr) << "a name the bundles lack comes from the folder";
+    EXPECT_EQ(context.defBinaryCollection()->entries[0].guid, "gA");
+    EXPECT_EQ(context.preloadConfCollection(), nullptr);
+    const auto entries = log_.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const engine::LogEntry& e) {
+                                return e.message.starts_with("Asset 'QorPreloadConfCollection' cannot be read: ");
+                            }),
+              1);
+    EXPECT_EQ(folder.loadCount("fGui"), 1) << "the bundled collection is not also taken from the folder";
+    Settle();
+    EXPECT_TRUE(Live("gGui").Released());
+    EXPECT_TRUE(Live("gPre").Released());
+    EXPECT_EQ(folder.heldCount("fDefs"), 0);
 }
 
 }  // namespace
