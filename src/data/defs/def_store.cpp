@@ -27,6 +27,16 @@ std::optional<QorConfType> KindOf(const nlohmann::json& j, const QorDefTypeRegis
     return std::nullopt;
 }
 
+// Another tool's JSON beside the definitions (an object template, a bundle group
+// list): an object with keys, none of them a definition file's. An empty object
+// may be a definition left unfinished, so it is still read and reported.
+bool IsOtherFile(const nlohmann::json& j) {
+    if (!j.is_object() || j.empty()) return false;
+    for (const char* key : {"guid", "type", "chunk", "pages", "archetype"})
+        if (j.contains(key)) return false;
+    return true;
+}
+
 std::string EntryPath(const std::string& storePath) {
     const auto dot = storePath.rfind('.');
     const auto slash = storePath.rfind('/');
@@ -148,6 +158,7 @@ QorDefStore QorLoadDefStore(const std::filesystem::path& dir, const QorDefTypeRe
             } catch (const nlohmann::json::exception& e) {
                 throw FormatError(rel + ": " + e.what());
             }
+            if (IsOtherFile(j)) continue;
             store.files[rel] = QorDefFileFromJson(j, rel, registry);
         } catch (const Error& e) {
             store.unreadable.push_back({rel, e.what(), KindOf(j, registry)});

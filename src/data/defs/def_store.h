@@ -19,6 +19,8 @@ namespace qor {
 
 // Reads every *.json file under `dir` in path order. A file that cannot be read
 // or parsed is listed in `unreadable` with a message naming it; the rest load.
+// An object without any of the keys above ("guid", "type", "chunk", "pages",
+// "archetype") is another tool's file, such as an object template, and is passed over.
 QorDefStore QorLoadDefStore(const std::filesystem::path& dir, const QorDefTypeRegistry& registry);
 
 // Reads one file's JSON; FormatError naming `path` when it is malformed.

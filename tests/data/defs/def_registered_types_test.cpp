@@ -150,5 +150,32 @@ TEST(DefStore, MalformedFilesAreNamedAndTheRestLoads) {
     EXPECT_EQ(entries, std::size(cases));
 }
 
+// Catches the store taking the other JSON files of a content folder (object
+// templates, the bundle groups) as broken definitions, or passing over a
+// definition left as an empty object.
+TEST(DefStore, OtherToolsFilesBesideDefinitionsArePassedOver) {
+    const std::filesystem::path source(QOR_SOURCE_DIR);
+    const QorDefStore samples = QorLoadDefStore(source / "samples", Registry());
+    EXPECT_TRUE(samples.files.empty());
+    EXPECT_TRUE(samples.unreadable.empty()) << samples.unreadable[0].message;
+
+    const auto dir = std::filesystem::temp_directory_path() / ("qor_defs_others_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Vexa/ui");
+    std::filesystem::create_directories(dir / "Bundles");
+    std::filesystem::copy_file(source / "tests/data/defs/golden/store/Vexa/Abyss/Entry1.json", dir / "Vexa/Good.json");
+    std::filesystem::copy_file(source / "samples/Bundles/ui/Vexa_SampleWindow.prefab.json",
+                               dir / "Vexa/ui/Window.prefab.json");
+    std::filesystem::copy_file(source / "samples/Bundles/groups.json", dir / "Bundles/groups.json");
+    WriteBytes(dir / "Vexa/Stub.json", {'{', '}'});
+    const QorDefStore store = QorLoadDefStore(dir, Registry());
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(store.files.size(), 1u);
+    EXPECT_TRUE(store.files.count("Vexa/Good.json"));
+    ASSERT_EQ(store.unreadable.size(), 1u);
+    EXPECT_EQ(store.unreadable[0].path, "Vexa/Stub.json");
+    EXPECT_EQ(store.unreadable[0].message, "Vexa/Stub.json: no \"type\".");
+}
+
 }  // namespace
 }  // namespace qor
