@@ -7,6 +7,7 @@
 
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/log/qor_logger.h"
+#include "foundation/log/qor_profiler.h"
 #include "foundation/math/frandom.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
@@ -28,6 +29,11 @@ std::vector<char*>& CStrings() {
 std::vector<std::shared_ptr<const std::vector<std::uint8_t>>>& HeldBuffers() {
     static std::vector<std::shared_ptr<const std::vector<std::uint8_t>>> list;
     return list;
+}
+
+void FreeCStrings() {
+    for (char* s : CStrings()) std::free(s);
+    CStrings().clear();
 }
 
 bool IsBlank(const std::string& s) {
@@ -128,11 +134,17 @@ bool QorLuaManager::DoString(const std::string& code) {
     return false;
 }
 
-void QorLuaManager::Update() { ReleaseHandedOut(); }
+void QorLuaManager::Update() {
+    {
+        const QorProfilerSample sample("FreeCStrings");
+        FreeCStrings();
+    }
+    const QorProfilerSample sample("FreeGCHandles");
+    HeldBuffers().clear();
+}
 
 void QorLuaManager::ReleaseHandedOut() {
-    for (char* s : CStrings()) std::free(s);
-    CStrings().clear();
+    FreeCStrings();
     HeldBuffers().clear();
 }
 

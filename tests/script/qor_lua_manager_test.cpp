@@ -9,6 +9,7 @@
 
 #include "ecs/qor_build_define_collection.h"
 #include "ecs/world.h"
+#include "foundation/log/qor_profiler.h"
 #include "foundation/math/frandom.h"
 #include "platform/engine/engine_log.h"
 #include "script/qor_lua_comp_converter_library.h"
@@ -197,9 +198,20 @@ TEST_F(ManagerTest, RequireAndHandedOutMemory) {
     QorLib::qor_start(m.lua);
     EXPECT_EQ(QorLuaManager::pendingCStrings(), 1u);
     EXPECT_EQ(QorLuaManager::pendingBuffers(), 1u);
-    m.Update();
-    EXPECT_EQ(QorLuaManager::pendingCStrings(), 0u);
-    EXPECT_EQ(QorLuaManager::pendingBuffers(), 0u);
+    // Each list is freed inside its own profiler sample.
+    struct Samples final : IQorProfiler {
+        std::string seen;
+        void BeginSample(const char* name) override { seen += Pending() + name + "{"; }
+        void EndSample() override { seen += Pending() + "}"; }
+        static std::string Pending() {
+            return std::to_string(QorLuaManager::pendingCStrings()) + std::to_string(QorLuaManager::pendingBuffers());
+        }
+    } samples;
+    {
+        const QorService<IQorProfiler>::Scope installed(&samples);
+        m.Update();
+    }
+    EXPECT_EQ(samples.seen, "11FreeCStrings{01}01FreeGCHandles{00}");
 
     engine::LogCapture capture;
     EXPECT_FALSE(m.DoString("require('missing.module')"));
