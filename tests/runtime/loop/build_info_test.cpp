@@ -80,10 +80,12 @@ TEST_F(QorBuildInfoTest, VideoCountIsAtLeastOne) {
     }
 }
 
-// Catches a stored form that fails on a field of another kind, or keeps list
-// elements of another kind, and a clone that misses a field or the name.
+// Catches a stored form that fails on a field of another kind or range, keeps list
+// elements of another kind or range, or takes either silently, and a clone that
+// misses a field or the name.
 TEST_F(QorBuildInfoTest, StoredFormIsLenientAndClonesCopyEveryField) {
-    const auto v = Version("V", {{"versions", {1, "two", 3, 4.5}},
+    engine::LogCapture capture;
+    const auto v = Version("V", {{"versions", {1, "two", 3, 4.5, 4294967299}},
                                  {"videoCount", "3"},
                                  {"configUrl", 7},
                                  {"characterVoiceLoaders", {"a", 2, "b"}},
@@ -93,6 +95,33 @@ TEST_F(QorBuildInfoTest, StoredFormIsLenientAndClonesCopyEveryField) {
     EXPECT_EQ(v->configUrl, "");
     EXPECT_EQ(v->characterVoiceLoaders, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(v->channel, "cn");
+    for (const char* field : {"versions[1]", "versions[3]", "versions[4]", "videoCount"})
+        EXPECT_EQ(capture.Count(engine::LogSeverity::Warning, std::string("Record 'V': field '") + field +
+                                                                  "' is not a 32-bit integer; its default is kept."),
+                  1u)
+            << field;
+    for (const char* field : {"configUrl", "characterVoiceLoaders[1]"})
+        EXPECT_EQ(capture.Count(engine::LogSeverity::Warning,
+                                std::string("Record 'V': field '") + field + "' is not a string; its default is kept."),
+                  1u)
+            << field;
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Warning), 6u);
+
+    // An integer past int32 is not cut to its low bits.
+    const struct {
+        nlohmann::json stored;
+        std::int32_t read;
+        bool logged;
+    } counts[] = {{4294967299, 0, true},
+                  {-2147483649, 0, true},
+                  {std::uint64_t{18446744073709551615u}, 0, true},
+                  {2147483647, 2147483647, false},
+                  {-2147483648, -2147483648, false}};
+    for (const auto& c : counts) {
+        capture.Clear();
+        EXPECT_EQ(Version("V", {{"videoCount", c.stored}})->videoCount, c.read) << c.stored;
+        EXPECT_EQ(capture.Count(engine::LogSeverity::Warning), c.logged ? 1u : 0u) << c.stored;
+    }
     v->videoCount = 2;
     v->configUrl = "http://cfg";
     const auto copy = v->Clone();
