@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "animation/model/qor_animation_chunks.h"
+#include "commands/qor_builtin_archetypes.h"
 #include "data/defs/def_framework_types.h"
 #include "data/defs/def_store.h"
 #include "data/graphs/graph_def_types.h"
@@ -83,6 +84,7 @@ int RunDefsCommand(int argc, char** argv) {
         QorRegisterFrameworkDefTypes(registry);
         QorRegisterAnimationDefTypes(registry);
         QorRegisterGraphDefTypes(registry);
+        QorRegisterBuiltinArchetypes(registry);
         QorRegisterGameArchetypes(registry);
         const QorDefStore store = QorLoadDefStore(argv[3], registry);
         return verb == "check" ? Check(store) : Pack(store, argv[4]);

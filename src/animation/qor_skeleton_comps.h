@@ -128,6 +128,8 @@ static_assert(QorCompTypeIndex<QorSkeletonRuntimeComp> == 56);
 
 // The fields of each record, their Reset defaults and, for mirrored ones, the script
 // form. A field without a Reset mark keeps its value across Reset.
+// A socket's file form, for archetype files that hold a skeleton.
+QOR_DEF(qor::QorSocket, "QorSocket", void, QOR_FIELD(position), QOR_FIELD(rotation));
 QOR_DEF(qor::QorSkeletonComp, "QorSkeletonComp", void,
         QOR_FIELD(skeletonData, qor::mark::luaWrite, qor::mark::resetFresh),
         QOR_FIELD(personaData, qor::mark::luaWrite, qor::mark::resetFresh),

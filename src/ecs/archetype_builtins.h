@@ -2,7 +2,8 @@
 // The built-in archetypes (category "Qor"). Those with components of the sound
 // service or the skeletal animation are templates over those component types, so
 // this layer need not know them: the aliases below name them and are usable
-// wherever those types are complete.
+// wherever those types are complete. Their declarations sit with those types
+// (services/qor_media_archetypes.h, animation/qor_skeleton_archetypes.h).
 #include "ecs/archetype.h"
 #include "ecs/base_components.h"
 
@@ -136,5 +137,7 @@ using QorVisualEffectArchetype = QorVisualEffectArchetypeT<QorAudioObjComp>;
 
 }  // namespace qor
 
+QOR_DEF(qor::QorAnimationPlayerArchetype, "QorAnimationPlayerArchetype", qor::QorArchetype, QOR_FIELD(transform),
+        QOR_FIELD(player));
 QOR_DEF(qor::QorRenderMeshArchetype, "QorRenderMeshArchetype", qor::QorArchetype, QOR_FIELD(transform),
         QOR_FIELD(renderMesh));

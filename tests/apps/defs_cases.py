@@ -1,7 +1,8 @@
 """`qor defs check` and `qor defs pack` on a copy of the golden definition store
 with one malformed file: the malformed file is one finding, and the pack writes
 the collection and the preload list beside it. A store of one game template
-whose trace missile has a negative lifetime: the check names its field path."""
+whose trace missile has a negative lifetime: the check names its field path. A
+store of one built-in template checks clean and packs without an error."""
 import os
 import shutil
 import struct
@@ -14,6 +15,13 @@ QOR, STORE = sys.argv[1], sys.argv[2]
 
 def qor(*args):
     return subprocess.run([QOR, "defs", *args], capture_output=True, text=True, timeout=60)
+
+
+def template_store(root, name, text):
+    folder = os.path.join(root, "Vexa", "Archetypes")
+    os.makedirs(folder)
+    with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def main():
@@ -44,12 +52,20 @@ def main():
             if magic != b"QPCL" or version != 1 or count != 1 or b"Vexa/Abyss/Entry1" not in raw:
                 problems.append(f"pack: preload list {raw!r}")
     with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, "Vexa", "Archetypes"))
-        with open(os.path.join(root, "Vexa", "Archetypes", "Missile.json"), "w", encoding="utf-8") as f:
-            f.write('{"guid": "m1", "type": "TraceMissile", "archetype": {"traceMissile": {"lifetime": -4294967296}}}')
+        template_store(root, "Missile.json",
+                       '{"guid": "m1", "type": "TraceMissile", "archetype": {"traceMissile": {"lifetime": -4294967296}}}')
         done = qor("check", root)
         if done.returncode != 1 or "- traceMissile.lifetime: The value should no less than 0" not in done.stdout:
             problems.append(f"check of a template: exit {done.returncode}, stdout:\n{done.stdout}")
+    with tempfile.TemporaryDirectory() as root:
+        template_store(root, "Camera.json",
+                       '{"guid": "c1", "type": "QorCameraArchetype", "archetype": {"camera": {"orthographic": true}}}')
+        done = qor("check", root)
+        if done.returncode != 0 or "1 files, 0 findings" not in done.stdout:
+            problems.append(f"check of a built-in template: exit {done.returncode}, stdout:\n{done.stdout}{done.stderr}")
+        done = qor("pack", root, os.path.join(root, "defs.qdbc"))
+        if done.returncode != 0 or done.stderr:
+            problems.append(f"pack of a built-in template: exit {done.returncode}, {done.stdout}{done.stderr}")
     for p in problems:
         print("FAIL", p)
     return 1 if problems else 0

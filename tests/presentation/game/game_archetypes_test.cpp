@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../../ecs/archetype_field_names.h"
 #include "data/defs/def_store.h"
 #include "platform/engine/scene.h"
 #include "presentation/game/game_archetypes.h"
@@ -58,18 +59,6 @@ namespace {
 static_assert(std::is_base_of_v<BulletArchetype, TraceMissile>);
 static_assert(std::is_base_of_v<QorRenderMeshArchetype, LineIndicatorArchetype>);
 
-template <class T>
-std::vector<std::string> TableNames() {
-    std::vector<std::string> names;
-    for (const auto& f : T().fields()) names.emplace_back(f.name);
-    return names;
-}
-template <class T>
-std::vector<std::string> DescribedNames() {
-    std::vector<std::string> names;
-    QorForEachFieldDesc<T>([&](const auto& f) { names.emplace_back(f.name); });
-    return names;
-}
 template <class T>
 std::vector<QorDeveloperMode> Roles() {
     std::vector<QorDeveloperMode> roles;
