@@ -7,7 +7,8 @@
 
 namespace qor {
 
-// "addComp", "removeComp", "aaInstantiate", "aaDestroy", "mainCameraRenderer", then
+// "destroyEntity", "setEntityStatic", "addComp", "removeComp", "unloadMap",
+// "aaInstantiate", "aaDestroy", the GUI control commands, "mainCameraRenderer", then
 // "setRenderQualityPreset".
 std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands();
 
