@@ -8,8 +8,10 @@
 #include "gui/core/qor_input_module.h"
 #include "gui/toolkit/event_system.h"
 #include "gui/toolkit/graphic_raycaster.h"
+#include "gui/toolkit/image.h"
 #include "platform/engine/engine_error.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/render_objects.h"
 
 namespace qor {
 
@@ -54,9 +56,9 @@ void ReadCustomControl(QorGuiCustomControl& control, const engine::TemplateField
     control.luaTableName = f.String("luaTableName", control.luaTableName);
 }
 
-constexpr const char* kKinds[] = {"QorGuiImageMotionControl", "QorGuiPane",       "EventSystem",
-                                  "QorInputModule",           "GraphicRaycaster", "QorGuiButton",
-                                  "QorGuiCustomControl",      "QorGuiWindow",     "QorGuiContainer"};
+constexpr const char* kKinds[] = {"QorGuiImageMotionControl", "QorGuiPane",   "EventSystem",         "QorInputModule",
+                                  "GraphicRaycaster",         "QorGuiButton", "QorGuiCustomControl", "QorGuiWindow",
+                                  "QorGuiContainer",          "Image"};
 
 }  // namespace
 
@@ -95,6 +97,13 @@ void RegisterGuiControlTemplates() {
     ObjectTemplates::RegisterComponent(kKinds[8], [](engine::GameObject& go, const engine::TemplateFields& f) {
         auto& container = AddControl<QorGuiContainer>(go, f);
         container.worldPositionStay = f.Bool("worldPositionStay", container.worldPositionStay);
+    });
+    // A graphic is what the raycaster hits, so a control is tapped through its image.
+    ObjectTemplates::RegisterComponent(kKinds[9], [](engine::GameObject& go, const engine::TemplateFields& f) {
+        auto image = go.AddComponent<Image>();
+        image->SetColor(f.Rgba("color", image->color()));
+        image->SetRaycastTarget(f.Bool("raycastTarget", image->raycastTarget()));
+        image->SetSprite(f.Asset("sprite", engine::AssetType::Sprite).As<engine::Sprite>());
     });
 }
 

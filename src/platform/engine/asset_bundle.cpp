@@ -113,7 +113,14 @@ std::shared_ptr<Object> AssetBundle::MakeTemplate(const AssetBundleEntry& e) {
     if (!templates_) templates_ = std::make_unique<Scene>(Scene::Storage{}, name());
     const std::string objectName = e.name.substr(0, e.name.size() - kTemplateSuffix.size());
     try {
-        return ObjectTemplates::Read(*templates_, e.payload, objectName).shared();
+        // No template is fetched from inside another: two naming each other would never end.
+        const TemplateAssetLookup assets = [this](const std::string& guid, AssetType type) -> Handle<Object> {
+            const AssetBundleEntry* entry = Find(guid);
+            if (entry == nullptr || entry->type != type) return nullptr;
+            if (type == AssetType::Object && entry->name.ends_with(kTemplateSuffix)) return nullptr;
+            return Fetch(guid, nullptr);
+        };
+        return ObjectTemplates::Read(*templates_, e.payload, objectName, assets).shared();
     } catch (const StoredFormatError& err) {
         LogWarning("Template '" + e.name + "' (" + e.guid + ") in bundle '" + name() +
                    "' cannot be read: " + err.what());

@@ -6,7 +6,8 @@
 // asset system (asset_system.h), which keeps them usable until they are unused.
 // An object entry named "<name>.prefab" (packed from "<name>.prefab.json") is an
 // object template (object_template.h): it gives the template's root object named
-// <name>, which lives with the bundle (instantiate it to keep a copy).
+// <name>, which lives with the bundle (instantiate it to keep a copy). Its asset
+// fields name entries of the same bundle, other templates excepted.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -8,6 +8,7 @@
 
 #include "platform/engine/canvas.h"
 #include "platform/engine/engine_error.h"
+#include "platform/engine/engine_log.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/render_objects.h"
 #include "platform/engine/scene.h"
@@ -77,6 +78,13 @@ Vector3 GetVec3(const json& fields, const char* key, Vector3 fallback) {
     return {Number((*v)[0], key), Number((*v)[1], key), Number((*v)[2], key)};
 }
 
+Color GetRgba(const json& fields, const char* key, Color fallback) {
+    const json* v = Field(fields, key);
+    if (!v) return fallback;
+    if (!v->is_array() || v->size() != 4) Bad(std::string("\"") + key + "\" is no four numbers");
+    return {Number((*v)[0], key), Number((*v)[1], key), Number((*v)[2], key), Number((*v)[3], key)};
+}
+
 void ReadCamera(GameObject& go, const TemplateFields& f) {
     auto c = go.AddComponent<Camera>();
     c->enabled = f.Bool("enabled", c->enabled);
@@ -108,13 +116,20 @@ std::map<std::string, T::ComponentReader, std::less<>>& Readers() {
     return readers;
 }
 
-void Build(Scene& scene, const json& d, Transform* parent, int depth, const std::string& name,
-           Handle<GameObject>& root) {
+// What every object of one template shares while it is read.
+struct Reading {
+    Scene& scene;
+    const TemplateAssetLookup& assets;
+    const std::string& name;
+    Handle<GameObject> root;
+};
+
+void Build(Reading& r, const json& d, Transform* parent, int depth, const std::string& name) {
     if (depth > T::kMaxDepth) Bad("objects nested deeper than " + std::to_string(T::kMaxDepth));
     if (!d.is_object()) Bad("an object description is no JSON object");
-    Handle<GameObject> go = scene.CreateObject(GetString(d, "name", name));
+    Handle<GameObject> go = r.scene.CreateObject(GetString(d, "name", name));
     if (parent == nullptr) {
-        root = go;
+        r.root = go;
         // Inactive while it is built: no callback sees a half-made object.
         go->SetActive(false);
     } else {
@@ -134,12 +149,12 @@ void Build(Scene& scene, const json& d, Transform* parent, int depth, const std:
             const std::string type = GetString(c, "type", "");
             auto reader = Readers().find(type);
             if (reader == Readers().end()) Bad("unknown component type \"" + type + "\"");
-            reader->second(*go, TemplateFields(&c));
+            reader->second(*go, TemplateFields(&c, &r.assets, &r.name));
         }
     }
     if (const json* children = Field(d, "children")) {
         if (!children->is_array()) Bad("\"children\" is no array");
-        for (const json& child : *children) Build(scene, child, &go->transform(), depth + 1, "GameObject", root);
+        for (const json& child : *children) Build(r, child, &go->transform(), depth + 1, "GameObject");
     }
 }
 
@@ -153,19 +168,20 @@ void ObjectTemplates::UnregisterComponent(std::string_view type) {
     if (auto it = Readers().find(type); it != Readers().end()) Readers().erase(it);
 }
 
-Handle<GameObject> ObjectTemplates::Read(Scene& scene, std::span<const std::uint8_t> bytes, const std::string& name) {
+Handle<GameObject> ObjectTemplates::Read(Scene& scene, std::span<const std::uint8_t> bytes, const std::string& name,
+                                         const TemplateAssetLookup& assets) {
     if (bytes.size() > kMaxBytes) Bad("a template of " + std::to_string(bytes.size()) + " bytes is too large");
     const json d = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (d.is_discarded()) Bad("not JSON");
-    Handle<GameObject> root;
+    Reading r{scene, assets, name, nullptr};
     try {
-        Build(scene, d, nullptr, 0, name, root);
+        Build(r, d, nullptr, 0, name);
     } catch (...) {
-        if (root) scene.DestroyImmediate(root);
+        if (r.root) scene.DestroyImmediate(r.root);
         throw;
     }
-    root->SetActive(GetBool(d, "active", true));
-    return root;
+    r.root->SetActive(GetBool(d, "active", true));
+    return r.root;
 }
 
 float TemplateFields::Float(const char* key, float fallback) const {
@@ -185,6 +201,21 @@ Vector2 TemplateFields::Vec2(const char* key, Vector2 fallback) const {
 }
 Vector3 TemplateFields::Vec3(const char* key, Vector3 fallback) const {
     return GetVec3(*static_cast<const json*>(description_), key, fallback);
+}
+Color TemplateFields::Rgba(const char* key, Color fallback) const {
+    return GetRgba(*static_cast<const json*>(description_), key, fallback);
+}
+
+Handle<Object> TemplateFields::Asset(const char* key, AssetType type) const {
+    const std::string guid = String(key, "");
+    if (guid.empty()) return nullptr;
+    Handle<Object> found;
+    if (assets_ != nullptr && *assets_) found = (*assets_)(guid, type);
+    if (!found) {
+        LogWarning("Template '" + *templateName_ + "': no " + AssetTypeName(type) + " '" + guid + "' for \"" + key +
+                   "\"");
+    }
+    return found;
 }
 
 }  // namespace qor::engine

@@ -11,13 +11,15 @@
 //
 // Each component kind is read by the reader registered under its "type"; its
 // other keys are that kind's fields. Unknown kinds, wrong shapes and templates
-// nested deeper than kMaxDepth are format errors.
+// nested deeper than kMaxDepth are format errors. A field naming an asset holds
+// its GUID; the template's source resolves it (a bundle: its own entries).
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/engine/asset_bundle_file.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math_types.h"
 
@@ -25,13 +27,17 @@ namespace qor::engine {
 
 class Scene;
 
+// The asset of that GUID and type, or none.
+using TemplateAssetLookup = std::function<Handle<Object>(const std::string& guid, AssetType type)>;
+
 // The fields of one described component, as its reader sees them: each value
 // under its key, or the fallback when absent; a value of the wrong kind or out of
 // range throws StoredFormatError naming the key.
 class TemplateFields {
 public:
     // Made by the template reader over its JSON object; the library stays inside it.
-    explicit TemplateFields(const void* description) : description_(description) {}
+    TemplateFields(const void* description, const TemplateAssetLookup* assets, const std::string* templateName)
+        : description_(description), assets_(assets), templateName_(templateName) {}
 
     float Float(const char* key, float fallback) const;
     int Int(const char* key, int fallback) const;
@@ -39,9 +45,16 @@ public:
     std::string String(const char* key, const std::string& fallback) const;
     Vector2 Vec2(const char* key, Vector2 fallback) const;
     Vector3 Vec3(const char* key, Vector3 fallback) const;
+    // Four numbers, red, green, blue and alpha.
+    Color Rgba(const char* key, Color fallback) const;
+    // The asset whose GUID the key holds; none when absent or empty, and none
+    // with an engine warning when the source has no such asset of that type.
+    Handle<Object> Asset(const char* key, AssetType type) const;
 
 private:
     const void* description_;
+    const TemplateAssetLookup* assets_;
+    const std::string* templateName_;
 };
 
 class ObjectTemplates {
@@ -60,8 +73,10 @@ public:
     static void UnregisterComponent(std::string_view type);
 
     // Builds the described object (a root) in `scene`; on a format error nothing
-    // stays in the scene and StoredFormatError says what is wrong.
-    static Handle<GameObject> Read(Scene& scene, std::span<const std::uint8_t> bytes, const std::string& name);
+    // stays in the scene and StoredFormatError says what is wrong. Asset fields
+    // resolve through `assets`; without it every one is missing.
+    static Handle<GameObject> Read(Scene& scene, std::span<const std::uint8_t> bytes, const std::string& name,
+                                   const TemplateAssetLookup& assets = {});
 };
 
 }  // namespace qor::engine

@@ -9,9 +9,12 @@
 #include "gui/controls/qor_gui_window.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_container.h"
+#include "gui/toolkit/image.h"
 #include "platform/engine/engine_error.h"
+#include "platform/engine/engine_log.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/render_objects.h"
 #include "platform/engine/scene.h"
 
 namespace qor {
@@ -21,9 +24,9 @@ class GuiControlTemplatesTest : public testing::Test {
 protected:
     void SetUp() override { RegisterGuiControlTemplates(); }
     void TearDown() override { UnregisterGuiControlTemplates(); }
-    engine::Handle<engine::GameObject> Read(std::string_view text) {
-        return engine::ObjectTemplates::Read(storage_,
-                                             {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, "t");
+    engine::Handle<engine::GameObject> Read(std::string_view text, const engine::TemplateAssetLookup& assets = {}) {
+        return engine::ObjectTemplates::Read(
+            storage_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, "t", assets);
     }
     static std::vector<std::string> Names(const std::vector<QorGuiControlReference>& references) {
         std::vector<std::string> names;
@@ -94,6 +97,79 @@ TEST_F(GuiControlTemplatesTest, BadReferencesAreFormatErrors) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
         EXPECT_TRUE(storage_.rootObjects().empty()) << c.text << " left objects behind";
+    }
+}
+
+// Catches an image that loses its designer fields, takes an asset of another type
+// for its sprite, or stops the template when its sprite cannot be found: then the
+// image stays (a tap still hits it) without a sprite, and the warning names the
+// template and the GUID.
+TEST_F(GuiControlTemplatesTest, ImagesTakeTheirSpriteByGuid) {
+    engine::LogCapture log;
+    const auto icon = engine::Handle<engine::Sprite>::Make("icon");
+    const auto skin = engine::Handle<engine::Material>::Make("skin");
+    const engine::TemplateAssetLookup assets = [&](const std::string& guid,
+                                                   engine::AssetType type) -> engine::Handle<engine::Object> {
+        if (guid == "g-icon" && type == engine::AssetType::Sprite) return icon;
+        if (guid == "g-skin" && type == engine::AssetType::Material) return skin;
+        return nullptr;
+    };
+    auto root = Read(R"({"components": [{"type": "Image", "sprite": "g-icon", "color": [1, 0.5, 0, 0.25],
+                                          "raycastTarget": false}]})",
+                     assets);
+    ASSERT_TRUE(root);
+    auto image = root->GetComponent<Image>();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->sprite(), icon);
+    EXPECT_EQ(image->color(), (engine::Color{1.0f, 0.5f, 0.0f, 0.25f}));
+    EXPECT_FALSE(image->raycastTarget());
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0u);
+
+    const struct {
+        const char* text;
+        bool withAssets;
+        const char* warning;  // null: none
+    } missing[] = {
+        {R"({"components": [{"type": "Image"}]})", true, nullptr},
+        {R"({"components": [{"type": "Image", "sprite": ""}]})", true, nullptr},
+        {R"({"components": [{"type": "Image", "sprite": "g-none"}]})", true,
+         "Template 't': no sprite 'g-none' for \"sprite\""},
+        {R"({"components": [{"type": "Image", "sprite": "g-skin"}]})", true,
+         "Template 't': no sprite 'g-skin' for \"sprite\""},
+        {R"({"components": [{"type": "Image", "sprite": "g-icon"}]})", false,
+         "Template 't': no sprite 'g-icon' for \"sprite\""},
+    };
+    for (const auto& c : missing) {
+        engine::LogCapture caught;
+        auto object = Read(c.text, c.withAssets ? assets : engine::TemplateAssetLookup{});
+        ASSERT_TRUE(object) << c.text;
+        auto plain = object->GetComponent<Image>();
+        ASSERT_TRUE(plain) << c.text;
+        EXPECT_FALSE(plain->sprite()) << c.text;
+        EXPECT_TRUE(plain->raycastTarget()) << c.text;
+        EXPECT_EQ(plain->color(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f})) << c.text;
+        EXPECT_EQ(caught.Count(engine::LogSeverity::Warning), c.warning ? 1u : 0u) << c.text;
+        if (c.warning) {
+            EXPECT_EQ(caught.Count(engine::LogSeverity::Warning, c.warning), 1u) << c.text;
+        }
+    }
+
+    const struct {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {R"({"components": [{"type": "Image", "sprite": 7}]})", "\"sprite\" is no string"},
+        {R"({"components": [{"type": "Image", "color": [1, 1, 1]}]})", "\"color\" is no four numbers"},
+        {R"({"components": [{"type": "Image", "color": [1, 1, "x", 1]}]})", "\"color\" is no number"},
+        {R"({"components": [{"type": "Image", "raycastTarget": 1}]})", "\"raycastTarget\" is no boolean"},
+    };
+    for (const auto& c : bad) {
+        try {
+            Read(c.text, assets);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const engine::StoredFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
     }
 }
 

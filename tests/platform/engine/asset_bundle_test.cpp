@@ -11,6 +11,7 @@
 #include "platform/engine/engine_error.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/render_objects.h"
 #include "testsupport/temp_dir.h"
 
@@ -93,6 +94,47 @@ TEST_F(AssetBundleTest, TemplateEntriesGiveTheirObjects) {
     EXPECT_TRUE(b->LoadAsset<BundledObject>("g-raw")) << "only the template suffix makes an object";
     b->Unload(true);
     EXPECT_FALSE(win);
+}
+
+// Catches a template's asset field resolved to an object of another entry type, to
+// a fresh copy instead of the bundle's own object, or through another template
+// (the template itself included, which would never end).
+TEST_F(AssetBundleTest, TemplateAssetFieldsNameEntriesOfTheirBundle) {
+    struct Asked {
+        std::string key;
+        AssetType type;
+    };
+    const Asked asked[] = {{"icon", AssetType::Sprite},
+                           {"skin", AssetType::Sprite},
+                           {"self", AssetType::Object},
+                           {"other", AssetType::Object},
+                           {"lost", AssetType::Sprite}};
+    std::vector<Handle<Object>> found;
+    ObjectTemplates::RegisterComponent("Uses", [&](GameObject&, const TemplateFields& f) {
+        for (const Asked& a : asked) found.push_back(f.Asset(a.key.c_str(), a.type));
+    });
+    const auto bytesOf = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto bytes = AssetBundleFile::Write({
+        {"g-win", "Win.prefab", AssetType::Object,
+         bytesOf(R"({"components": [{"type": "Uses", "icon": "g-spr", "skin": "g-mat", "self": "g-win",
+                     "other": "g-two", "lost": "g-none"}]})")},
+        {"g-two", "Two.prefab", AssetType::Object, bytesOf("{}")},
+        {"g-spr", "icon", AssetType::Sprite, {}},
+        {"g-mat", "skin", AssetType::Material, {}},
+    });
+    const auto file = dir_.path() / "ui.bundle";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Handle<AssetBundle> b = AssetBundle::LoadFromFile(file);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->LoadAsset<GameObject>("g-win"));
+    ObjectTemplates::UnregisterComponent("Uses");
+    ASSERT_EQ(found.size(), std::size(asked));
+    EXPECT_EQ(found[0], b->LoadAsset("g-spr"));
+    EXPECT_TRUE(found[0].As<Sprite>());
+    for (std::size_t i = 1; i < found.size(); ++i) EXPECT_FALSE(found[i]) << asked[i].key;
+    EXPECT_EQ(log_.Count(LogSeverity::Warning), 4u);
+    EXPECT_EQ(log_.Count(LogSeverity::Warning, "Template 'Win': no sprite 'g-mat' for \"skin\""), 1u);
 }
 
 // Catches closes that keep or destroy the wrong objects, and unused objects kept for ever.
