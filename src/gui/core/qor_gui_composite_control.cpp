@@ -106,13 +106,20 @@ void QorGuiCompositeControl::RegisterSafeArea(QorGuiSafeAreaPanelBase& panel) {
     controlReferences.push_back({"cscSafeArea", engine::Handle<QorGuiControl>::Of(panel)});
 }
 
+void QorGuiCompositeControl::AdoptManager(QorGuiControl& child) const {
+    if (child.manager() == nullptr) child.SetManager(manager());
+}
+
 void QorGuiCompositeControl::WalkPrefabs(bool load) {
     if (CheckControlReferencesValid())
         for (const auto& reference : controlReferences)
-            if (auto* composite = dynamic_cast<QorGuiCompositeControl*>(reference.control.get()))
+            if (auto* composite = dynamic_cast<QorGuiCompositeControl*>(reference.control.get())) {
+                AdoptManager(*composite);
                 composite->WalkPrefabs(load);
+            }
     if (!CheckPrefabReferencesValid()) return;
     for (const auto& reference : prefabReferences) {
+        AdoptManager(*reference.control);
         if (load)
             reference.control->OnLoaded(this);
         else
@@ -200,6 +207,7 @@ void QorGuiCompositeControl::Initialize(int& controlId) {
         if (reference.control) AddControl(*reference.control);
     for (QorGuiControl* child : controls()) {
         child->SetParent(this);
+        AdoptManager(*child);
         child->Initialize(controlId);
     }
 }

@@ -58,6 +58,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Controls of a template reach the manager through the composite above them.
+    void AdoptManager(QorGuiControl& child) const;
     void WalkPrefabs(bool load);
     bool CheckReferences(const std::vector<QorGuiControlReference>& references, const char* label) const;
 };

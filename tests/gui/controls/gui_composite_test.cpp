@@ -46,10 +46,14 @@ protected:
     }
     template <class T>
     T& Make(const std::string& name, engine::GameObject* parent = nullptr) {
+        return Make<T>(name, parent, &host);
+    }
+    template <class T>
+    T& Make(const std::string& name, engine::GameObject* parent, IQorGuiControlHost* manager) {
         auto object = scene.CreateObject(name);
         if (parent) object->transform().SetParent(&parent->transform());
         auto c = object->AddComponent<T>();
-        c->SetManager(&host);
+        c->SetManager(manager);
         return *c;
     }
     static void Refer(std::vector<QorGuiControlReference>& list, const std::string& name, QorGuiControl* c) {
@@ -146,6 +150,31 @@ TEST_F(GuiCompositeTest, NumberingIsDepthFirst) {
     list.Initialize(next);
     EXPECT_EQ(list.controlId(), 10);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(list.controls()[static_cast<std::size_t>(i)]->controlId(), 11 + i);
+}
+
+// Catches the controls of a loaded template that never reach the manager, which
+// is given to the root alone (as a window's load does): its prototypes, a nested
+// composite's included, must register, and its children get ids when numbered.
+TEST_F(GuiCompositeTest, ATemplatesControlsReachTheManagerThroughTheRoot) {
+    Composite& window = Make<Composite>("Window");
+    Leaf& ok = Make<Leaf>("Ok", &window.gameObject(), nullptr);
+    Composite& inner = Make<Composite>("Inner", &window.gameObject(), nullptr);
+    Leaf& row = Make<Leaf>("Row", &window.gameObject(), nullptr);
+    Leaf& cell = Make<Leaf>("Cell", &inner.gameObject(), nullptr);
+    Refer(window.controlReferences, "ok", &ok);
+    Refer(window.controlReferences, "inner", &inner);
+    Refer(window.prefabReferences, "row", &row);
+    Refer(inner.prefabReferences, "cell", &cell);
+    window.OnLoaded(nullptr);
+    EXPECT_EQ(host.prototypes, 3) << "the window, the nested composite's prototype, its own prototype";
+    EXPECT_NE(host.GetPrototypeId(row), -1);
+    EXPECT_NE(host.GetPrototypeId(cell), -1);
+    int next = 1;
+    window.Initialize(next);
+    EXPECT_EQ(host.FindControl(2), &ok);
+    EXPECT_EQ(host.FindControl(3), &inner);
+    window.OnUnload(nullptr);
+    EXPECT_EQ(host.prototypes, 0);
 }
 
 // Catches group references that overwrite a same-named child, or a safe-area
