@@ -37,9 +37,9 @@ def content_with_main(root, name, main):
     return folder
 
 
-def stalled_replay(root, data):
-    """A saved replay whose record 3 asks for a raw INT64_MAX of engine time."""
-    done = qor("run", "--content", CONTENT, "--frames", "6", "--data", data)
+def stalled_replay(root, content, data):
+    """A saved replay of `content` whose record 3 asks for a raw INT64_MAX of engine time."""
+    done = qor("run", "--content", content, "--frames", "6", "--data", data)
     path = summary(done)["replay"]
     with open(path, "rb") as f:
         raw = bytearray(f.read())
@@ -122,8 +122,10 @@ def main():
               stderr=[f"the data folder '{as_file}' is not a folder"])
 
         # Playback that cannot reach its last record ends at once and fails.
-        stalled = stalled_replay(root, data("stall-source"))
-        done = qor("replay", stalled, "--content", CONTENT, "--data", data("stall"))
+        # A game that loads nothing, so that every record is a quiet one.
+        quiet = content_with_main(root, "quiet", "qor.game = {}\n")
+        stalled = stalled_replay(root, quiet, data("stall-source"))
+        done = qor("replay", stalled, "--content", quiet, "--data", data("stall"))
         check("stalled replay", done, 1, stderr=["playback ended before its last record: record 3 of 6"],
               stdout=["steps: 3"])
 

@@ -1,7 +1,8 @@
 """Runs `qor run` on the sample content with an input file, checks that the sample
 script saw the file's actions and tap in the frames it gave them (its log lines
-"input <frame>: ...", the touch also as the interface's click action), and that
-`qor replay` of that run logs the same, frame by frame."""
+"input <frame>: ..."), that the tap over the sample window's button reached the
+script as the button's click (its line "button <id> clicked in step <n>") while the
+press stayed the interface's, and that `qor replay` of that run logs the same."""
 import os
 import re
 import subprocess
@@ -10,6 +11,7 @@ import tempfile
 
 FRAMES = 60
 LINE = re.compile(r"<QOR,Lua>(input (\d+): .*)$")
+CLICK = re.compile(r"<QOR,Lua>(button \d+ clicked in step \d+)$")
 
 
 def run(args):
@@ -30,6 +32,12 @@ def inputs(log_file):
     return seen
 
 
+def clicks(log_file):
+    """The sample script's click lines, in order."""
+    with open(log_file, encoding="utf-8") as f:
+        return [m.group(1) for m in (CLICK.search(line.rstrip("\n")) for line in f) if m]
+
+
 def main():
     qor, content = sys.argv[1], sys.argv[2]
     input_file = os.path.join(content, "input.txt")
@@ -39,11 +47,16 @@ def main():
         recorded = inputs(live["log file"])
         expected = {
             10: "Player/Fire=1.0", 11: "Player/Fire=1.0", 12: "Player/Fire=1.0",
-            16: "Player/Jump=1.0", 30: "UI/Click=1.0", 32: "tap (200.0,300.0)",
+            16: "Player/Jump=1.0", 30: "UI/Point=(1000.0,520.0)", 32: "tap (1000.0,520.0)",
         }
         for frame, part in expected.items():
             if part not in recorded.get(frame, ""):
                 sys.exit(f"frame {frame} lacks '{part}': {recorded.get(frame)}\nall: {recorded}")
+        if "UI/Click" in recorded[30]:
+            sys.exit(f"the press over the button reached the game too: {recorded[30]}")
+        clicked = clicks(live["log file"])
+        if len(clicked) != 1 or not clicked[0].startswith("button 101 clicked in step "):
+            sys.exit(f"the tap did not reach the script once as the button's click: {clicked}")
         with open(live["log file"], encoding="utf-8") as f:
             if "Cannot find input module" in f.read():
                 sys.exit("the run found no interface input module in the sample content")
@@ -54,6 +67,9 @@ def main():
         played = inputs(os.path.join(played_data, "QorLog.log"))
         if played != recorded:
             sys.exit(f"the playback saw other input:\n run:    {recorded}\n replay: {played}")
+        replayed_clicks = clicks(os.path.join(played_data, "QorLog.log"))
+        if replayed_clicks != clicked:
+            sys.exit(f"the playback clicked otherwise:\n run:    {clicked}\n replay: {replayed_clicks}")
         # A missing file and faulty lines are refused before the run, naming the line.
         faulty = os.path.join(live_data, "faulty.txt")
         cases = [("none.txt", None, "cannot read the input file"),
@@ -70,7 +86,7 @@ def main():
                                  timeout=100)
             if bad.returncode == 0 or message not in bad.stderr:
                 sys.exit(f"input {text!r} of {name}: exit {bad.returncode}, stderr {bad.stderr!r}")
-    print("input reached the scripts and the replay:", recorded)
+    print("input reached the scripts and the replay:", recorded, clicked)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,8 @@
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_input_module.h"
+#include "gui/toolkit/image.h"
+#include "platform/engine/asset_system.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/debug_draw_recorder.h"
 #include "platform/engine/engine_log.h"
@@ -191,29 +193,38 @@ TEST_F(ProgramTest, TheSampleInterfaceInputModuleTakesTouches) {
     driver.Destroy();
 }
 
-// Catches the sample's window road breaking anywhere: the bundle packed from the
-// content gives the template by GUID, and the script's commands open it with its
-// button, put it under the main canvas, show it and move it, without an error.
+// Catches the sample's window road breaking anywhere: the window collection names
+// the template that the bundle packed from the content gives by GUID, and the
+// script's commands make the window with its button, put it under the main
+// canvas, show it and move it, without an error. The button is a control of its
+// own, with the packed sprite on its image, so a tap can reach it.
 TEST_F(ProgramTest, TheSampleWindowOpensShowsAndMoves) {
     {
+        // The window's template loads asynchronously, as in the program.
+        engine::AssetSystem assets(loop);
         QorProgram program(content.content());
         content.OpenBundles();
         // The interface cameras, as the program puts them in its scene.
         engine::Instantiate(*content.resources().Load<engine::GameObject>("GameScene"), nullptr);
         VexaScriptedUnityManager driver;
         driver.Awake();
-        for (int i = 0; i < 8; ++i) Frame();
+        for (int i = 0; i < 10; ++i) Frame();
         auto* gui = dynamic_cast<QorGuiManager*>(QorGame::instance->guiManager());
         ASSERT_NE(gui, nullptr);
         QorGuiControl* window = gui->GetControlById(100);
-        ASSERT_NE(window, nullptr) << "the script's loadGuiPrefab made no control";
+        ASSERT_NE(window, nullptr) << "the script made no window";
         EXPECT_EQ(window->gameObject().name(), "Vexa_SampleWindow(Clone)");
         EXPECT_TRUE(window->gameObject().activeInHierarchy());
         EXPECT_EQ(window->transform().parent(), &gui->GetRootCanvas(QorGuiManager::RootCanvasType::Main)->transform());
         EXPECT_EQ(window->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition,
                   (engine::Vector2{40, -20}));
         ASSERT_EQ(window->transform().childCount(), 1u);
-        EXPECT_TRUE(window->transform().GetChild(0).gameObject().GetComponent<QorGuiButton>());
+        engine::GameObject& button = window->transform().GetChild(0).gameObject();
+        EXPECT_EQ(gui->GetControlById(101), button.GetComponent<QorGuiButton>().get());
+        auto image = button.GetComponent<Image>();
+        ASSERT_TRUE(image);
+        ASSERT_TRUE(image->sprite());
+        EXPECT_EQ(image->sprite()->name(), "Vexa_Button");
         for (const auto& e : log.Entries()) EXPECT_NE(e.severity, engine::LogSeverity::Error) << e.message;
         driver.Destroy();
     }

@@ -1,15 +1,23 @@
 -- Vexa: a small sample game. It keeps a running account of the steps it saw,
 -- asks the host to drop the start-up chunks after its first step, logs the
--- input of every step that has some (each triggered action and each tap), and
--- opens, shows and moves the sample window through the GUI commands.
+-- input of every step that has some (each triggered action and each tap),
+-- opens, shows and moves the sample window through the GUI commands, and logs
+-- the clicks of the window's button.
 local game = {}
 
--- The sample window's template (Bundles/groups.json) and the id the game gives it.
-local WINDOW_GUID = "5a1e0c7d9b3f4e2a8c6d0f1b2e3a4c5d"
+-- The sample window (Assets/QorGuiCollection.asset names its template) and the
+-- ids the game gives the window and its button, numbered in reference order.
+local WINDOW_PATH = "SampleWindow"
 local WINDOW_ID = 100
+local BUTTON_ID = 101
+
+-- The metatables the tables of the window and its button get when the template loads.
+SampleWindow = SampleWindow or {}
+QorGuiButton = QorGuiButton or {}
 
 Vexa.steps = 0
 Vexa.events = 0
+Vexa.clicks = 0
 Vexa.time = 0
 
 local function text(value)
@@ -50,13 +58,17 @@ function game.start()
   Vexa.started = true
 end
 
--- Step 2 asks for the window; once the host has initialised its table (its
--- "status" is set), the window goes under the main canvas, is shown, and in the
--- next step moves by its anchored position.
+-- Step 2 asks for the window's template; once it has loaded, the game makes the
+-- window from it; once the host has initialised its table (its "status" is set),
+-- the window goes under the main canvas, is shown, and in the next step moves by
+-- its anchored position.
 local function driveWindow()
   if Vexa.steps == 2 then
-    Vexa.window = { controlId = WINDOW_ID, controls = {} }
-    qor.addCommand({ type = "loadGuiPrefab", guid = WINDOW_GUID, controlId = WINDOW_ID, control = Vexa.window })
+    qlua.loadGui(WINDOW_PATH):onComplete(function(template) Vexa.windowTemplate = template end)
+  elseif Vexa.windowTemplate and not Vexa.window then
+    Vexa.window = { controlId = WINDOW_ID, controls = { button = { controlId = BUTTON_ID, controls = {} } } }
+    qor.addCommand({ type = "createControl", prototypeId = Vexa.windowTemplate.prototypeId,
+                     controlId = WINDOW_ID, control = Vexa.window })
   elseif Vexa.window and Vexa.window.status ~= nil and not Vexa.windowShown then
     Vexa.windowShown = Vexa.steps
     qor.addCommand({ type = "addRootControl", controlId = WINDOW_ID, rootCanvasType = 0 })
@@ -70,6 +82,21 @@ local function driveWindow()
   end
 end
 
+-- The controls' events of this step arrive in qor.guiControlEvents under each
+-- control's id; the game takes them all and reacts to its button's clicks.
+local function takeControlEvents()
+  local events = qor.guiControlEvents
+  local clicks = 0
+  for _, e in ipairs(events[BUTTON_ID] or {}) do
+    if e.type == "Click" then clicks = clicks + 1 end
+  end
+  for id in pairs(events) do events[id] = nil end
+  for _ = 1, clicks do
+    Vexa.clicks = Vexa.clicks + 1
+    qlua.log("button " .. BUTTON_ID .. " clicked in step " .. Vexa.steps)
+  end
+end
+
 function game.update(frame)
   Vexa.steps = Vexa.steps + 1
   Vexa.lastIndex = frame.index
@@ -77,6 +104,7 @@ function game.update(frame)
   if Vexa.steps == 1 then
     qor.addCommand({ type = "requireFileCompleted" })
   end
+  takeControlEvents()
   driveWindow()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end
