@@ -14,6 +14,7 @@
 #include "data/qor_unity_render_object.h"
 #include "ecs/ecs.h"
 #include "ecs/game_services.h"
+#include "foundation/asset_interfaces/asset_loader.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_input_module.h"
@@ -122,7 +123,8 @@ TEST_F(ProgramTest, StartFailsNamingTheServiceWhoseLineIsMissing) {
 // Catches a program wired in part: the start-up hooks ran before any run, the
 // build information arrives in a later frame, the run gets the input manager of
 // the game's actions with the settings' gesture backend, debug lines are drawn by
-// the camera pass, and the program's end takes its lines back.
+// the camera pass, the run's GUI manager follows its loader's unloads, and the
+// program's end takes its lines back.
 TEST_F(ProgramTest, TheWholeProgramIsWired) {
     {
         QorProgram program(content.content());
@@ -136,6 +138,7 @@ TEST_F(ProgramTest, TheWholeProgramIsWired) {
         EXPECT_EQ(QorBuildInfoUtility::GetSvnVersion(), "0");
         EXPECT_EQ(QorBuildInfoUtility::GetAssetVersion(), "_1_0_0");
         ASSERT_TRUE(driver.launcher()->IsGameInitialized());
+        EXPECT_EQ(QorAssetLoader::current().unloadEvent.size(), 1u);
 
         const auto* manager = dynamic_cast<const QorInputManager*>(driver.launcher()->playMode()->inputManager());
         ASSERT_NE(manager, nullptr) << "the play mode made a runtime input manager";
