@@ -22,6 +22,7 @@
 #include "animation/model/qor_skeleton.h"
 #include "animation/model/qor_skeleton_data.h"
 #include "animation/model/qor_timeline_util.h"
+#include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/math/fix.h"
 #include "platform/engine/object.h"
 #include "platform/graph/graph.h"
@@ -154,6 +155,7 @@ public:
 // graph of the graph package.
 class QorGraph : public engine::Object, public graph::Graph, public QorGraphOperations {
 public:
+    static constexpr QorUnityAssetType kQorUnityAssetType = QorUnityAssetType::Graph;
     explicit QorGraph(std::string assetName = {}) : engine::Object(std::move(assetName)) {}
     using engine::Object::name;
 };

@@ -9,7 +9,8 @@
 //                "assets": [{"guid": "…", "path": "Assets/ui/a.png",
 //                            "type": "sprite", "dependencies": ["<guid>", …]}]}]}
 // `path` is relative to the source folder; each asset needs its ".meta" companion.
-// Types: object, sprite, texture, material, mesh, spriteAtlas, dataAsset, scene.
+// Types: object, sprite, texture, material, mesh, spriteAtlas, dataAsset, scene,
+// skeletonData, graph, personaData.
 #include <filesystem>
 #include <optional>
 #include <string>

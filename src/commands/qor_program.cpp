@@ -1,5 +1,6 @@
 #include "commands/qor_program.h"
 
+#include "animation/qor_animation_asset_types.h"
 #include "animation/qor_skeleton_systems.h"
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_script_commands.h"
@@ -59,8 +60,7 @@ void Own(QorProgram& program) {
 
 // Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
 // IQorFileSettings, IQorProfiler, IQorAnalytics (development tools, platform
-// services); IQorNetwork, IQorPayFactory (platform services);
-// IQorHigherAssetTypes (definitions and loading, animation); IQorProtoLoader
+// services); IQorNetwork, IQorPayFactory (platform services); IQorProtoLoader
 // (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
 // IQorImmediateGui, IQorLocalTime (the host engine's own); IQorChannelSdk (the channel
 // platform SDK).
@@ -116,6 +116,13 @@ constexpr QorProgramLine kLines[] = {
      [](QorProgram& p) {
          RegisterGuiControlTemplates();
          p.AtEnd([] { UnregisterGuiControlTemplates(); });
+     }},
+    // The animation classes of the asset types 5 to 7, and the bundle entries that hold them.
+    {"IQorHigherAssetTypes", &Own<IQorHigherAssetTypes, QorAnimationAssetTypes>},
+    {"engine::AssetBundle",
+     [](QorProgram& p) {
+         RegisterAnimationAssetClasses();
+         p.AtEnd([] { UnregisterAnimationAssetClasses(); });
      }},
     // A run's start: the play mode's input manager and its frame records.
     {"IQorInputManagerFactory", &Own<IQorInputManagerFactory, QorRuntimeInputManagerFactory>},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "animation/model/qor_timeline_data.h"
+#include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
 #include "platform/engine/resources.h"
@@ -48,6 +49,7 @@ struct QorPersonaAnimationData {
 
 class QorPersonaData : public engine::DataAsset, public IQorSubobjectContainer {
 public:
+    static constexpr QorUnityAssetType kQorUnityAssetType = QorUnityAssetType::PersonaData;
     using DataAsset::DataAsset;
     std::vector<QorPersonaAnimationData> animations;
 

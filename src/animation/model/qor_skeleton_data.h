@@ -13,6 +13,7 @@
 #include "animation/model/qor_attachment_data.h"
 #include "animation/model/qor_float_vectors.h"
 #include "animation/model/qor_timeline_data.h"
+#include "foundation/asset_interfaces/asset_loader.h"
 #include "platform/engine/resources.h"
 
 namespace qor {
@@ -179,6 +180,7 @@ struct QorSkeletonDataContent {
 
 class QorSkeletonData : public engine::DataAsset, public QorSkeletonDataContent {
 public:
+    static constexpr QorUnityAssetType kQorUnityAssetType = QorUnityAssetType::SkeletonData;
     using DataAsset::DataAsset;
 
     // The skin at defaultSkinIndex; null when out of range (a file the reader took

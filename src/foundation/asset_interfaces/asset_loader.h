@@ -59,6 +59,7 @@ struct QorUnityAssetTypeUtility {
     static std::type_index GetAssetType(std::int32_t assetType);
 
     // The first listed type that T is or derives from; Object when there is none.
+    // The higher layers' classes of 5..7 name their number as kQorUnityAssetType.
     template <typename T>
     static constexpr QorUnityAssetType GetAssetEnum() {
         if constexpr (std::is_base_of_v<engine::Texture2D, T>)
@@ -71,6 +72,8 @@ struct QorUnityAssetTypeUtility {
             return QorUnityAssetType::Material;
         else if constexpr (std::is_base_of_v<engine::GameObject, T>)
             return QorUnityAssetType::GameObject;
+        else if constexpr (requires { T::kQorUnityAssetType; })
+            return T::kQorUnityAssetType;
         else
             return QorUnityAssetType::Object;
     }

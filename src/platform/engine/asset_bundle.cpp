@@ -17,6 +17,17 @@ namespace {
 
 constexpr std::string_view kTemplateSuffix = ".prefab";
 
+constexpr AssetType kClassTypes[] = {AssetType::SkeletonData, AssetType::Graph, AssetType::PersonaData};
+
+AssetBundle::ClassMaker& ClassMakerOf(AssetType type) {
+    static AssetBundle::ClassMaker makers[std::size(kClassTypes)];
+    for (std::size_t i = 0; i < std::size(kClassTypes); ++i) {
+        if (kClassTypes[i] == type) return makers[i];
+    }
+    throw EngineArgumentError(std::string("Asset bundles make the class of kind '") + AssetTypeName(type) +
+                              "' themselves.");
+}
+
 AssetSystem& RequireSystem() {
     AssetSystem* system = AssetSystem::current();
     if (system == nullptr) throw EngineStateError("Asynchronous requests need an asset system.");
@@ -128,6 +139,32 @@ std::shared_ptr<Object> AssetBundle::MakeTemplate(const AssetBundleEntry& e) {
     }
 }
 
+void AssetBundle::RegisterClass(AssetType type, ClassMaker make) { ClassMakerOf(type) = std::move(make); }
+
+std::shared_ptr<Object> AssetBundle::MakeData(const AssetBundleEntry& e, DataMaker make) {
+    std::shared_ptr<DataAsset> data = make();
+    data->SetName(e.name);
+    try {
+        data->Read(e.payload);
+    } catch (const StoredFormatError& err) {
+        LogWarning("Asset '" + e.name + "' (" + e.guid + ") in bundle '" + name() + "' cannot be read: " + err.what());
+        return nullptr;
+    }
+    data->OnAfterRead();
+    return data;
+}
+
+std::shared_ptr<Object> AssetBundle::MakeClass(const AssetBundleEntry& e, const ClassMaker& make) {
+    try {
+        std::shared_ptr<Object> object = make(e.name, e.payload);
+        if (object) object->SetName(e.name);
+        return object;
+    } catch (const StoredFormatError& err) {
+        LogWarning("Asset '" + e.name + "' (" + e.guid + ") in bundle '" + name() + "' cannot be read: " + err.what());
+        return nullptr;
+    }
+}
+
 std::shared_ptr<Object> AssetBundle::Make(const AssetBundleEntry& e, DataMaker make) {
     switch (e.type) {
         case AssetType::Object:
@@ -139,22 +176,15 @@ std::shared_ptr<Object> AssetBundle::Make(const AssetBundleEntry& e, DataMaker m
         case AssetType::Mesh: return std::make_shared<Mesh>(e.name);
         case AssetType::SpriteAtlas: return SpriteAtlas::FromNames(e.name, e.payload).shared();
         case AssetType::DataAsset:
-            if (make != nullptr) {
-                std::shared_ptr<DataAsset> data = make();
-                data->SetName(e.name);
-                try {
-                    data->Read(e.payload);
-                } catch (const StoredFormatError& err) {
-                    LogWarning("Asset '" + e.name + "' (" + e.guid + ") in bundle '" + name() +
-                               "' cannot be read: " + err.what());
-                    return nullptr;
-                }
-                data->OnAfterRead();
-                return data;
-            }
+            if (make != nullptr) return MakeData(e, make);
             break;
         case AssetType::Scene: return nullptr;
-        default: break;
+        case AssetType::SkeletonData:
+        case AssetType::Graph:
+        case AssetType::PersonaData:
+            if (const ClassMaker& registered = ClassMakerOf(e.type)) return MakeClass(e, registered);
+            if (make != nullptr) return MakeData(e, make);
+            break;
     }
     return std::make_shared<BundledObject>(e.name, e.type, e.guid, e.payload);
 }

@@ -7,10 +7,15 @@
 // An object entry named "<name>.prefab" (packed from "<name>.prefab.json") is an
 // object template (object_template.h): it gives the template's root object named
 // <name>, which lives with the bundle (instantiate it to keep a copy). Its asset
-// fields name entries of the same bundle, other templates excepted.
+// fields name entries of the same bundle, other templates excepted. Entries of
+// the kinds whose class lives above the engine (skeleton data, graphs, persona
+// data) are made by the maker registered for their kind, so an untyped fetch
+// gives the real class too.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,6 +59,15 @@ public:
     static constexpr std::uintmax_t kMaxFileSize = 0x7FFFFFFF;
     // Makes an empty data asset of the type a typed fetch asks for.
     using DataMaker = std::shared_ptr<DataAsset> (*)();
+    // Makes the object of an entry from its asset name and bytes; throws
+    // StoredFormatError for damaged bytes.
+    using ClassMaker = std::function<std::shared_ptr<Object>(const std::string& name, std::span<const std::uint8_t>)>;
+
+    // The maker of the entries of kind `type`, one of SkeletonData, Graph and
+    // PersonaData (EngineArgumentError for another); the same kind again replaces
+    // it, an empty maker removes it. Without a maker such an entry is read like a
+    // data asset by a typed fetch, and is a BundledObject otherwise.
+    static void RegisterClass(AssetType type, ClassMaker make);
 
     AssetBundle(Key, std::filesystem::path file, std::vector<AssetBundleEntry> entries);
 
@@ -115,6 +129,8 @@ private:
     std::shared_ptr<AssetBundleRequest> FetchAsync(std::string_view guid, DataMaker make, Cast cast);
     std::shared_ptr<Object> Make(const AssetBundleEntry& entry, DataMaker make);
     std::shared_ptr<Object> MakeTemplate(const AssetBundleEntry& entry);
+    std::shared_ptr<Object> MakeData(const AssetBundleEntry& entry, DataMaker make);
+    std::shared_ptr<Object> MakeClass(const AssetBundleEntry& entry, const ClassMaker& make);
 
     std::filesystem::path file_;
     std::vector<AssetBundleEntry> entries_;

@@ -10,8 +10,9 @@ namespace qor::engine {
 
 namespace {
 
-constexpr const char* kTypeNames[kAssetTypeCount] = {"object", "sprite",      "texture",   "material",
-                                                     "mesh",   "spriteAtlas", "dataAsset", "scene"};
+constexpr const char* kTypeNames[kAssetTypeCount] = {"object",       "sprite",      "texture",    "material",
+                                                     "mesh",         "spriteAtlas", "dataAsset",  "scene",
+                                                     "skeletonData", "graph",       "personaData"};
 constexpr std::size_t kHeaderSize = 12;
 // Two empty strings, the type and the range.
 constexpr std::size_t kMinEntrySize = 2 + 2 + 1 + 8 + 8;

@@ -17,8 +17,12 @@ enum class AssetType : std::uint8_t {
     SpriteAtlas = 5,
     DataAsset = 6,
     Scene = 7,
+    // The animation layer's classes, made by the makers it registers with AssetBundle.
+    SkeletonData = 8,
+    Graph = 9,
+    PersonaData = 10,
 };
-inline constexpr std::uint8_t kAssetTypeCount = 8;
+inline constexpr std::uint8_t kAssetTypeCount = 11;
 
 struct AssetBundleEntry {
     std::string guid;

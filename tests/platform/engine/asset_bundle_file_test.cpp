@@ -63,7 +63,7 @@ TEST(AssetBundleFile, DamagedBundlesAreRefused) {
         {"version 0", patched(4, {0}), "Asset bundle format version 0 is not supported."},
         {"huge count", patched(8, {0xFF, 0xFF, 0xFF, 0xFF}), "Asset bundle entry count runs past the end."},
         {"guid length past end", patched(12, {0xFF, 0xFF}), "Asset bundle ends early."},
-        {"unknown type", patched(range - 1, {8}), "Asset bundle entry has unknown type 8."},
+        {"unknown type", patched(range - 1, {kAssetTypeCount}), "Asset bundle entry has unknown type 11."},
         {"offset past end", patched(range, {0xFF, 0xFF, 0xFF}), "Asset bundle payload range lies outside the file."},
         {"offset inside table", patched(range, {0}), "Asset bundle payload range lies outside the file."},
         {"length wraps", patched(range + 8, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
@@ -101,6 +101,13 @@ TEST(AssetBundleFile, WriterRefusesUnreadableEntries) {
     EXPECT_TRUE(ParseAssetType("spriteAtlas", t));
     EXPECT_EQ(t, AssetType::SpriteAtlas);
     EXPECT_FALSE(ParseAssetType("Sprite", t));
+    // Every kind a bundle can hold has a name the packer's group files can give.
+    for (std::uint8_t i = 0; i < kAssetTypeCount; ++i) {
+        const auto type = static_cast<AssetType>(i);
+        EXPECT_TRUE(ParseAssetType(AssetTypeName(type), t) && t == type) << int(i);
+    }
+    EXPECT_TRUE(ParseAssetType("graph", t));
+    EXPECT_EQ(t, AssetType::Graph);
 }
 
 }  // namespace

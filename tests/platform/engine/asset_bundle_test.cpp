@@ -200,6 +200,50 @@ TEST_F(AssetBundleTest, AsyncRequestsFinishOnALaterTick) {
     EXPECT_FALSE(AssetBundle::LoadFromFile(dir_.path() / "none.bundle"));
 }
 
+// Catches an untyped fetch of a skeleton, graph or persona entry handing out raw
+// bytes rather than its class, a damaged entry breaking the bundle, and typed
+// fetches of such entries lost when no maker is registered.
+TEST_F(AssetBundleTest, ClassEntriesUseTheirRegisteredMaker) {
+    const auto bytes = AssetBundleFile::Write({
+        {"g-skel", "hero", AssetType::SkeletonData, {1, 2}},
+        {"g-graph", "broken", AssetType::Graph, {0xff}},
+        {"g-p1", "p1", AssetType::PersonaData, {3}},
+        {"g-p2", "p2", AssetType::PersonaData, {4}},
+    });
+    std::ofstream(file_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const AssetBundle::ClassMaker make = [](const std::string&, std::span<const std::uint8_t> b) {
+        auto n = std::make_shared<Numbers>();
+        n->Read(b);
+        return std::shared_ptr<Object>(n);
+    };
+    struct Registered {
+        explicit Registered(const AssetBundle::ClassMaker& m) {
+            AssetBundle::RegisterClass(AssetType::SkeletonData, m);
+            AssetBundle::RegisterClass(AssetType::Graph, m);
+        }
+        ~Registered() {
+            AssetBundle::RegisterClass(AssetType::SkeletonData, nullptr);
+            AssetBundle::RegisterClass(AssetType::Graph, nullptr);
+        }
+    } registered(make);
+    EXPECT_THROW(AssetBundle::RegisterClass(AssetType::Sprite, make), EngineArgumentError);
+
+    Handle<AssetBundle> b = AssetBundle::LoadFromFile(file_);
+    ASSERT_TRUE(b);
+    Handle<Numbers> skel = b->LoadAsset("g-skel").As<Numbers>();
+    ASSERT_TRUE(skel);
+    EXPECT_EQ(skel->name(), "hero");
+    EXPECT_EQ(skel->bytes, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(b->LoadAsset<Numbers>("g-skel"), skel);
+    EXPECT_FALSE(b->LoadAsset("g-graph"));
+    EXPECT_EQ(log_.Count(LogSeverity::Warning), 1u);
+    EXPECT_TRUE(b->LoadAsset<BundledObject>("g-p1")) << "no maker: untyped stays raw";
+    Handle<Numbers> typed = b->LoadAsset<Numbers>("g-p2");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->bytes, (std::vector<std::uint8_t>{4}));
+}
+
 // Catches single mode leaving other bundle scenes open, and a scene valid before or after its lifetime.
 TEST_F(AssetBundleTest, Scenes) {
     Handle<AssetBundle> b = AssetBundle::LoadFromFile(file_);

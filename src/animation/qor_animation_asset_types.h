@@ -1,0 +1,23 @@
+#pragma once
+// The asset types 5 to 7 (skeleton data, graph, persona data) as the lower layers
+// see them: the type tests behind QorUnityAssetTypeUtility, and the makers through
+// which asset bundles build these classes from their entries, so that an untyped
+// load (the asset loader's, the scripts' "loadUnityObject") hands out the real class.
+#include <typeindex>
+
+#include "foundation/asset_interfaces/asset_loader.h"
+
+namespace qor {
+
+class QorAnimationAssetTypes final : public IQorHigherAssetTypes {
+public:
+    bool IsOfType(const engine::Object& object, QorUnityAssetType assetType) const override;
+    std::type_index TypeOf(QorUnityAssetType assetType) const override;
+};
+
+// Registers with asset bundles the makers of skeleton data, graph and persona data
+// entries; Unregister removes them again.
+void RegisterAnimationAssetClasses();
+void UnregisterAnimationAssetClasses();
+
+}  // namespace qor
