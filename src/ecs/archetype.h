@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/defs/def_base.h"
@@ -129,6 +131,30 @@ inline QorArchetypeFieldTable QorArchetypeFields(const QorArchetypeFieldTable& b
     QorArchetypeFieldTable all = base;
     all.insert(all.end(), own.begin(), own.end());
     return all;
+}
+
+class QorArchetype;
+
+// The table of an archetype class from its declaration (QOR_DEF): the base
+// classes' fields first, then its own, each in declaration order. Usable where
+// the declaration is visible; built once per class.
+template <class T>
+const QorArchetypeFieldTable& QorDeclaredArchetypeFields() {
+    static const QorArchetypeFieldTable table = [] {
+        QorArchetypeFieldTable all;
+        using Base = QorBaseOf<T>;
+        if constexpr (!std::is_same_v<Base, QorArchetype> && std::is_base_of_v<QorArchetype, Base>)
+            all = QorDeclaredArchetypeFields<Base>();
+        constexpr auto& fields = QorReflect<T>::fields;
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (all.push_back(QorArchetypeFieldOf<std::get<I>(fields).member>(
+                 std::get<I>(fields).name, std::get<I>(fields).access == QorFieldAccess::Public)),
+             ...);
+        }
+        (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>>{});
+        return all;
+    }();
+    return table;
 }
 
 class QorArchetype : public QorConf {

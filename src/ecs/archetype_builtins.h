@@ -17,12 +17,8 @@ public:
     QorTransformComp transform{};
     QorAnimationPlayerComp player{};
 
-    static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table = {
-            QorArchetypeFieldOf<&QorAnimationPlayerArchetype::transform>("transform"),
-            QorArchetypeFieldOf<&QorAnimationPlayerArchetype::player>("player")};
-        return table;
-    }
+    // From the declaration below.
+    static const QorArchetypeFieldTable& FieldTable();
     const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
@@ -32,12 +28,8 @@ public:
     QorTransformComp transform{};
     QorRenderMeshComp renderMesh{};
 
-    static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table = {
-            QorArchetypeFieldOf<&QorRenderMeshArchetype::transform>("transform"),
-            QorArchetypeFieldOf<&QorRenderMeshArchetype::renderMesh>("renderMesh")};
-        return table;
-    }
+    // From the declaration below.
+    static const QorArchetypeFieldTable& FieldTable();
     const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
@@ -141,3 +133,10 @@ QOR_DEF(qor::QorAnimationPlayerArchetype, "QorAnimationPlayerArchetype", qor::Qo
         QOR_FIELD(player));
 QOR_DEF(qor::QorRenderMeshArchetype, "QorRenderMeshArchetype", qor::QorArchetype, QOR_FIELD(transform),
         QOR_FIELD(renderMesh));
+
+inline const qor::QorArchetypeFieldTable& qor::QorAnimationPlayerArchetype::FieldTable() {
+    return QorDeclaredArchetypeFields<QorAnimationPlayerArchetype>();
+}
+inline const qor::QorArchetypeFieldTable& qor::QorRenderMeshArchetype::FieldTable() {
+    return QorDeclaredArchetypeFields<QorRenderMeshArchetype>();
+}
