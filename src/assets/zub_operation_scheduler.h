@@ -61,6 +61,10 @@ public:
 
 protected:
     void OnLateUpdate() override { FrameStep(); }
+    // Nothing queued can run once the object is gone: the operations, and the
+    // libraries and bundles they hold, go now rather than at the program's exit,
+    // after the interface's registries that their template objects still call.
+    void OnDestroyed() override { pending_ = PriorityQueue(); }
 
 private:
     void StartNextBatch();

@@ -7,6 +7,7 @@
 #include "assets/zub_operation.h"
 #include "assets/zub_operation_scheduler.h"
 #include "platform/engine/application.h"
+#include "platform/engine/scene.h"
 #include "zub_library_fixture.h"
 
 namespace qor {
@@ -268,6 +269,18 @@ TEST_F(ZubOperations, SchedulerObject) {
     Tick();
     EXPECT_TRUE(gc->isCompleted());
     EXPECT_EQ(system_->gcRequests(), 1);
+}
+
+// Catches queued operations kept by a scheduler whose object has gone: they, and
+// the libraries and bundles they hold, would live on until the program's exit.
+TEST_F(ZubOperations, ADestroyedSchedulerLetsGoOfItsQueue) {
+    ZubOperationScheduler& s = Scheduler();
+    auto unload = Manual(ZubOperationType::Unload);
+    s.EnqueueOperation(unload, false);
+    ASSERT_EQ(unload.use_count(), 2);
+    engine::DestroyImmediate(s.gameObject().handle());
+    EXPECT_EQ(unload.use_count(), 1);
+    EXPECT_EQ(unload->runs, 0);
 }
 
 }  // namespace
