@@ -10,12 +10,13 @@
 
 namespace qor {
 
+// A pair of references kept by value in a definition's field: an effect
+// template and a sound event, both unset at first.
 struct QorSpecialEffect {
     QorArchetypeRef<QorVisualEffectArchetype> visual;
     QorAudioEvent sound;
 };
 
-// Held by value inside the definitions that use it, with no id of its own.
 template <>
 inline constexpr bool QorDefInlineTypeAttribute<QorSpecialEffect> = true;
 
