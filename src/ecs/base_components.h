@@ -75,7 +75,7 @@ struct QorDependOnUnityComp {};
 // Engine object references: empty, or an object that may since have been destroyed.
 using QorGameObjectRef = engine::Handle<engine::GameObject>;
 
-// A sequence of one animation, stored inline in definitions.
+// One animation segment: its name, its length and its sound.
 struct AnimationInfo {
     std::string name;
     fix duration;

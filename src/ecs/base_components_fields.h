@@ -6,8 +6,9 @@
 
 namespace qor {
 
-// QorDefEnumAttribute and QorDefInlineTypeAttribute: enumerations and inline value
-// types that the definition data knows. A type is marked by specialising to true.
+// A type is marked by specialising its variable to true: QorDefEnumAttribute for an
+// enumeration stored by name, QorDefInlineTypeAttribute for a record kept by value
+// in a definition's field.
 template <class T>
 inline constexpr bool QorDefEnumAttribute = false;
 template <class T>
