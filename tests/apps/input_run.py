@@ -2,7 +2,8 @@
 script saw the file's actions and tap in the frames it gave them (its log lines
 "input <frame>: ..."), that the tap over the sample window's button reached the
 script as the button's click (its line "button <id> clicked in step <n>") while the
-press stayed the interface's, and that `qor replay` of that run logs the same."""
+press stayed the interface's, that the click's "destroyEntity" found the marker entity
+the script made (no error logged), and that `qor replay` of that run logs the same."""
 import os
 import re
 import subprocess
@@ -11,7 +12,7 @@ import tempfile
 
 FRAMES = 60
 LINE = re.compile(r"<QOR,Lua>(input (\d+): .*)$")
-CLICK = re.compile(r"<QOR,Lua>(button \d+ clicked in step \d+)$")
+CLICK = re.compile(r"<QOR,Lua>((?:button \d+ clicked|entity \d+ destroyed) in step \d+)$")
 
 
 def run(args):
@@ -33,7 +34,7 @@ def inputs(log_file):
 
 
 def clicks(log_file):
-    """The sample script's click lines, in order."""
+    """The sample script's click lines and what they did, in order."""
     with open(log_file, encoding="utf-8") as f:
         return [m.group(1) for m in (CLICK.search(line.rstrip("\n")) for line in f) if m]
 
@@ -55,8 +56,11 @@ def main():
         if "UI/Click" in recorded[30]:
             sys.exit(f"the press over the button reached the game too: {recorded[30]}")
         clicked = clicks(live["log file"])
-        if len(clicked) != 1 or not clicked[0].startswith("button 101 clicked in step "):
+        step = clicked[0].rsplit(" ", 1)[-1] if clicked else "?"
+        if clicked != [f"button 101 clicked in step {step}", f"entity 1 destroyed in step {step}"]:
             sys.exit(f"the tap did not reach the script once as the button's click: {clicked}")
+        if live.get("errors logged") != "0":
+            sys.exit(f"the run logged errors (a command that found no entity?): {live.get('errors logged')}")
         with open(live["log file"], encoding="utf-8") as f:
             if "Cannot find input module" in f.read():
                 sys.exit("the run found no interface input module in the sample content")

@@ -1,8 +1,8 @@
 -- Vexa: a small sample game. It keeps a running account of the steps it saw,
 -- asks the host to drop the start-up chunks after its first step, logs the
 -- input of every step that has some (each triggered action and each tap),
--- opens, shows and moves the sample window through the GUI commands, and logs
--- the clicks of the window's button.
+-- opens, shows and moves the sample window through the GUI commands, keeps a
+-- marker entity, and removes it when the window's button is clicked.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -14,6 +14,10 @@ local BUTTON_ID = 101
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
 QorGuiButton = QorGuiButton or {}
+
+-- The marker entity: its Lua entity id and its table, which the host mirrors.
+local MARKER_ID = 1
+local marker = { id = MARKER_ID, name = "marker", __comps = {} }
 
 Vexa.steps = 0
 Vexa.events = 0
@@ -52,6 +56,15 @@ local function describeInput(frame)
   end
   if #parts == 0 then return nil end
   return "input " .. tostring(frame.index) .. ": " .. table.concat(parts, " ")
+end
+
+-- The marker gets its transform in step 1, which makes its host entity.
+local function addMarker()
+  local proto = qlua.getCompType("QorTransformComp")
+  local transform = qlua.newComp(proto)
+  transform.entity = marker
+  marker.__comps[proto] = transform
+  qor.addCommand({ type = "addComp", entity = marker, comp = transform })
 end
 
 function game.start()
@@ -94,6 +107,11 @@ local function takeControlEvents()
   for _ = 1, clicks do
     Vexa.clicks = Vexa.clicks + 1
     qlua.log("button " .. BUTTON_ID .. " clicked in step " .. Vexa.steps)
+    -- The first click removes the marker; a later one would name no entity.
+    if Vexa.clicks == 1 then
+      qor.addCommand({ type = "destroyEntity", entity = marker })
+      qlua.log("entity " .. MARKER_ID .. " destroyed in step " .. Vexa.steps)
+    end
   end
 end
 
@@ -103,6 +121,7 @@ function game.update(frame)
   Vexa.time = Vexa.time + frame.deltaTime
   if Vexa.steps == 1 then
     qor.addCommand({ type = "requireFileCompleted" })
+    addMarker()
   end
   takeControlEvents()
   driveWindow()
