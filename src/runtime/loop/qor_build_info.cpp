@@ -1,9 +1,7 @@
 #include "runtime/loop/qor_build_info.h"
 
 #include <cstdint>
-#include <limits>
 #include <random>
-#include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -12,58 +10,33 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/engine_error.h"
+#include "runtime/loop/qor_json_field_check_internal.h"
 
 namespace qor {
 
 namespace {
 
 using json = nlohmann::json;
-
-bool ReadValue(const json& v, std::string& out) {
-    if (!v.is_string()) return false;
-    out = v.get<std::string>();
-    return true;
-}
-
-bool ReadValue(const json& v, std::int32_t& out) {
-    if (!v.is_number_integer()) return false;
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(kMax)
-                               : v.get<std::int64_t>() < kMin || v.get<std::int64_t>() > kMax)
-        return false;
-    out = static_cast<std::int32_t>(v.get<std::int64_t>());
-    return true;
-}
-
-template <class M>
-constexpr const char* kExpected = std::is_same_v<M, std::string> ? "a string" : "a 32-bit integer";
-
-void LogDefault(const std::string& record, const std::string& field, std::string_view expected) {
-    QorLogger::Warning({"QOR"}, "Record '{0}': field '{1}' is not {2}; its default is kept.", record, field, expected);
-}
+using loop_detail::FieldCheck;
 
 // One field of the lenient stored form: a value of another kind or range is logged
-// and gives the default, none gives it silently; a list keeps the elements of its kind.
+// and gives the default, none gives it silently; a list keeps the elements that read.
 template <class M>
-M FromJson(const json* v, const std::string& record, const std::string& field) {
+M FromJson(const json* v, const FieldCheck& check, const std::string& field) {
     M m{};
     if (v == nullptr) return m;
     if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, std::int32_t>) {
-        if (!ReadValue(*v, m)) LogDefault(record, field, kExpected<M>);
+        (void)check.Read(*v, m, field);
     } else {
         static_assert(std::is_same_v<M, std::vector<typename M::value_type>>, "no stored form for this field type");
         using E = typename M::value_type;
         if (!v->is_array()) {
-            LogDefault(record, field, std::is_same_v<E, std::string> ? "a list of strings" : "a list of integers");
+            check.Reject(field, std::is_same_v<E, std::string> ? "a list of strings" : "a list of integers");
             return m;
         }
         for (std::size_t i = 0; i < v->size(); ++i) {
             E e{};
-            if (ReadValue((*v)[i], e))
-                m.push_back(std::move(e));
-            else
-                LogDefault(record, field + "[" + std::to_string(i) + "]", kExpected<E>);
+            if (check.Read((*v)[i], e, field + "[" + std::to_string(i) + "]")) m.push_back(std::move(e));
         }
     }
     return m;
@@ -71,9 +44,11 @@ M FromJson(const json* v, const std::string& record, const std::string& field) {
 
 template <class T>
 void ReadJsonFields(const json& data, T& record) {
+    const std::string name = record.name();
+    const FieldCheck check("Record", name);
     QorForEachField<T>(record, [&](const auto& f, auto& value) {
         const auto it = data.find(f.name);
-        value = FromJson<std::remove_cvref_t<decltype(value)>>(it != data.end() ? &*it : nullptr, record.name(),
+        value = FromJson<std::remove_cvref_t<decltype(value)>>(it != data.end() ? &*it : nullptr, check,
                                                                std::string(f.name));
     });
 }
