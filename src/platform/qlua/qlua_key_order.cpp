@@ -1,9 +1,9 @@
-// pairs and next in a fixed key order. The runtime seeds its string hash
-// differently in every process, so the raw traversal order of a table would
-// differ between a run and its replay. The fixed order: the array part 1..#t,
-// then other numbers by value, strings by their bytes, false before true, and
-// any other key (tables, functions: ordered by address anyway) in traversal
-// order.
+// pairs and next in a fixed key order. The raw traversal order of a table
+// follows the history of its keys (the order they came in, the sizes the table
+// went through), which scripts should not have to keep alike. The fixed order:
+// the array part 1..#t, then other numbers by value, strings by their bytes,
+// false before true, and any other key (tables, functions: ordered by address
+// anyway) in traversal order.
 #include <algorithm>
 #include <cstring>
 #include <vector>

@@ -124,3 +124,38 @@ TEST_F(QluaTest, ValueKindFollowsMetatableAndSize) {
         lua_settop(L, 0);
     }
 }
+
+// Catches a string hash seeded per state (from addresses and the time): the host
+// walks script tables with lua_next (commands, changed comps, dirty controls), so
+// a run and its replay, each in a process of its own, must meet string keys in the
+// same raw order. States open side by side stand in for separate processes.
+TEST(QluaStringHash, RawWalkOrderIsTheSameInEveryState) {
+    std::vector<lua_State*> states;
+    const auto walk = [&](bool fromScript) {
+        lua_State* s = states.emplace_back(luaL_newstate());
+        if (fromScript) {
+            EXPECT_EQ(luaL_dostring(s, "t = {} for i = 1, 40 do t['key' .. i] = i end t.x, t.alpha = 0, 0"), LUA_OK);
+            lua_getglobal(s, "t");
+        } else {
+            lua_newtable(s);
+            for (int i = 1; i <= 40; ++i) {
+                lua_pushinteger(s, i);
+                lua_setfield(s, -2, ("key" + std::to_string(i)).c_str());
+            }
+        }
+        std::string order;
+        lua_pushnil(s);
+        while (lua_next(s, -2)) {
+            lua_pop(s, 1);
+            order += lua_tostring(s, -1);
+            order += ' ';
+        }
+        lua_settop(s, 0);
+        return order;
+    };
+    for (const bool fromScript : {false, true}) {
+        const std::string first = walk(fromScript);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(walk(fromScript), first) << "fromScript " << fromScript;
+    }
+    for (lua_State* s : states) lua_close(s);
+}

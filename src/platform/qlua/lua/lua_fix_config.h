@@ -77,6 +77,10 @@
 // run and its replay walk and sort alike.
 #define l_hashfloat(n) (qor::LuaNumber::Hash(n))
 #define l_randomizePivot() 0u
+// Nor do string hashes: Lua would seed them from addresses and the time, and the
+// host walks script tables with lua_next, so a replay would meet their string keys
+// in another order than its run did.
+#define luai_makeseed(L) (static_cast<void>(L), 0u)
 
 namespace qor {
 // string.format's items: numbers take our formatter, the rest C's.
