@@ -6,48 +6,24 @@
 namespace qor {
 
 const QorArchetypeFieldTable& BreakableObjectArchetype::FieldTable() {
-    using A = BreakableObjectArchetype;
-    static const QorArchetypeFieldTable table = {
-        QorArchetypeFieldOf<&A::transform>("transform"), QorArchetypeFieldOf<&A::animationPlayer>("animationPlayer"),
-        QorArchetypeFieldOf<&A::collider>("collider"), QorArchetypeFieldOf<&A::breakableObject>("breakableObject"),
-        QorArchetypeFieldOf<&A::audioObj>("audioObj")};
-    return table;
+    return QorDeclaredArchetypeFields<BreakableObjectArchetype>();
 }
 
-const QorArchetypeFieldTable& TraceMissile::FieldTable() {
-    static const QorArchetypeFieldTable table = QorArchetypeFields(
-        BulletArchetype::FieldTable(), {QorArchetypeFieldOf<&TraceMissile::traceMissile>("traceMissile"),
-                                        QorArchetypeFieldOf<&TraceMissile::animationPlayer>("animationPlayer")});
-    return table;
-}
+const QorArchetypeFieldTable& TraceMissile::FieldTable() { return QorDeclaredArchetypeFields<TraceMissile>(); }
 
 void TraceMissile::Check() {
     BulletArchetype::Check();
     CheckableExtensions::CheckField("traceMissile", traceMissile);
 }
 
-const QorArchetypeFieldTable& TornadoArchetype::FieldTable() {
-    using A = TornadoArchetype;
-    static const QorArchetypeFieldTable table = {
-        QorArchetypeFieldOf<&A::transform>("transform"), QorArchetypeFieldOf<&A::visualEffect>("visualEffect"),
-        QorArchetypeFieldOf<&A::tornado>("tornado"), QorArchetypeFieldOf<&A::neutralUnit>("neutralUnit"),
-        QorArchetypeFieldOf<&A::audioObj>("audioObj")};
-    return table;
-}
+const QorArchetypeFieldTable& TornadoArchetype::FieldTable() { return QorDeclaredArchetypeFields<TornadoArchetype>(); }
 
 const QorArchetypeFieldTable& TornadoAreaArchetype::FieldTable() {
-    using A = TornadoAreaArchetype;
-    static const QorArchetypeFieldTable table = {QorArchetypeFieldOf<&A::transform>("transform"),
-                                                 QorArchetypeFieldOf<&A::interaction>("interaction"),
-                                                 QorArchetypeFieldOf<&A::tornadoArea>("tornadoArea")};
-    return table;
+    return QorDeclaredArchetypeFields<TornadoAreaArchetype>();
 }
 
 const QorArchetypeFieldTable& LineIndicatorArchetype::FieldTable() {
-    static const QorArchetypeFieldTable table =
-        QorArchetypeFields(QorRenderMeshArchetype::FieldTable(),
-                           {QorArchetypeFieldOf<&LineIndicatorArchetype::indicatorComp>("indicatorComp")});
-    return table;
+    return QorDeclaredArchetypeFields<LineIndicatorArchetype>();
 }
 
 void LineIndicatorArchetype::Check() {
@@ -55,42 +31,18 @@ void LineIndicatorArchetype::Check() {
     CheckableExtensions::CheckField("indicatorComp", indicatorComp);
 }
 
-const QorArchetypeFieldTable& ZavuvArchetype::FieldTable() {
-    using A = ZavuvArchetype;
-    static const QorArchetypeFieldTable table = {QorArchetypeFieldOf<&A::transform>("transform"),
-                                                 QorArchetypeFieldOf<&A::zavuv>("zavuv"),
-                                                 QorArchetypeFieldOf<&A::zavuvSpiritStrength>("zavuvSpiritStrength"),
-                                                 QorArchetypeFieldOf<&A::zavuvAutoShield>("zavuvAutoShield"),
-                                                 QorArchetypeFieldOf<&A::zavuvBreakfall>("zavuvBreakfall"),
-                                                 QorArchetypeFieldOf<&A::hudComp>("hudComp")};
-    return table;
-}
+const QorArchetypeFieldTable& ZavuvArchetype::FieldTable() { return QorDeclaredArchetypeFields<ZavuvArchetype>(); }
 
 const QorArchetypeFieldTable& ZavuvSpawnArchetype::FieldTable() {
-    static const QorArchetypeFieldTable table = {QorArchetypeFieldOf<&ZavuvSpawnArchetype::transform>("transform"),
-                                                 QorArchetypeFieldOf<&ZavuvSpawnArchetype::spawn>("spawn")};
-    return table;
+    return QorDeclaredArchetypeFields<ZavuvSpawnArchetype>();
 }
 
 const QorArchetypeFieldTable& NeutralExplosiveArchetype::FieldTable() {
-    using A = NeutralExplosiveArchetype;
-    static const QorArchetypeFieldTable table = {QorArchetypeFieldOf<&A::transform>("transform"),
-                                                 QorArchetypeFieldOf<&A::collider>("collider"),
-                                                 QorArchetypeFieldOf<&A::visualEffect>("visualEffect"),
-                                                 QorArchetypeFieldOf<&A::neutralExplosive>("neutralExplosive"),
-                                                 QorArchetypeFieldOf<&A::neutralUnit>("neutralUnit"),
-                                                 QorArchetypeFieldOf<&A::audioObj>("audioObj")};
-    return table;
+    return QorDeclaredArchetypeFields<NeutralExplosiveArchetype>();
 }
 
 const QorArchetypeFieldTable& SpikeFloorArchetype::FieldTable() {
-    using A = SpikeFloorArchetype;
-    static const QorArchetypeFieldTable table = {
-        QorArchetypeFieldOf<&A::transform>("transform"),       QorArchetypeFieldOf<&A::collider>("collider"),
-        QorArchetypeFieldOf<&A::visualEffect>("visualEffect"), QorArchetypeFieldOf<&A::interaction>("interaction"),
-        QorArchetypeFieldOf<&A::spikeFloor>("spikeFloor"),     QorArchetypeFieldOf<&A::neutralUnit>("neutralUnit"),
-        QorArchetypeFieldOf<&A::audioObj>("audioObj")};
-    return table;
+    return QorDeclaredArchetypeFields<SpikeFloorArchetype>();
 }
 
 void QorRegisterGameArchetypes(QorDefTypeRegistry& registry) {

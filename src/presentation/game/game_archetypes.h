@@ -1,8 +1,9 @@
 #pragma once
 // The game's entity templates: which components an entity of each kind of object
 // is built from. Fields are listed base first, each class in declaration order;
-// a new template holds zeroed components until the object reset gives them their
-// defaults.
+// each field table is built from the QOR_DEF lines at the end, so the two cannot
+// drift apart. A new template holds zeroed components until the object reset
+// gives them their defaults.
 #include "animation/model/qor_persona_data.h"
 #include "ecs/archetype.h"
 #include "ecs/archetype_builtins.h"

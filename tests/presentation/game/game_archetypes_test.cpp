@@ -76,12 +76,29 @@ std::string Category() {
         return "none";
 }
 
+// The fields whose table entry does not reach the described member of that
+// place, or holds another type: reading through one would use the wrong layout.
+template <class T>
+std::vector<std::string> Misplaced() {
+    T a;
+    const QorArchetypeFieldTable& table = a.fields();
+    std::vector<std::string> bad;
+    std::size_t i = 0;
+    QorForEachField<T>(a, [&](const auto& f, auto& member) {
+        using M = std::remove_cvref_t<decltype(member)>;
+        if (i >= table.size() || table[i].address(a) != &member || !table[i].Is<M>()) bad.emplace_back(f.name);
+        ++i;
+    });
+    return bad;
+}
+
 struct TemplateCase {
     std::string name;
     std::vector<std::string> table;
     std::vector<std::string> described;
     std::vector<QorDeveloperMode> roles;
     std::string category;
+    std::vector<std::string> misplaced;
     std::vector<std::string> fields;
 };
 template <class T>
@@ -91,14 +108,17 @@ TemplateCase Case(std::vector<std::string> fields) {
             DescribedNames<T>(),
             Roles<T>(),
             Category<T>(),
+            Misplaced<T>(),
             std::move(fields)};
 }
 
 // Catches a field out of order or missing, the base's fields not first, the
 // field table and the description disagreeing, a wrong role mask and the game's
-// template mark missing (or present on the spawn template).
+// template mark missing (or present on the spawn or bullet template), and an
+// entry that reaches another member than the one it names.
 TEST(GameArchetypes, FieldsInOrderBaseFirstWithRolesAndMark) {
     const std::vector<TemplateCase> cases = {
+        Case<BulletArchetype>({"transform", "rigidbody", "collider", "visualEffect", "bullet", "audioObj"}),
         Case<BreakableObjectArchetype>({"transform", "animationPlayer", "collider", "breakableObject", "audioObj"}),
         Case<TraceMissile>({"transform", "rigidbody", "collider", "visualEffect", "bullet", "audioObj", "traceMissile",
                             "animationPlayer"}),
@@ -117,13 +137,16 @@ TEST(GameArchetypes, FieldsInOrderBaseFirstWithRolesAndMark) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.table, c.fields);
         EXPECT_EQ(c.described, c.fields);
+        EXPECT_EQ(c.misplaced, std::vector<std::string>{});
         const bool designer = c.name == "NeutralExplosiveArchetype" || c.name == "SpikeFloorArchetype";
         // The bullet and render mesh bases keep their own (designer) roles.
-        const std::size_t base = c.name == "TraceMissile" ? 6 : c.name == "LineIndicatorArchetype" ? 2 : 0;
+        const bool bullet = c.name == "BulletArchetype" || c.name == "TraceMissile";
+        const std::size_t base = bullet ? 6 : c.name == "LineIndicatorArchetype" ? 2 : 0;
         ASSERT_EQ(c.roles.size(), c.fields.size());
         for (std::size_t i = base; i < c.roles.size(); ++i)
             EXPECT_EQ(c.roles[i], designer ? QorDeveloperMode::Designer : QorDeveloperMode::None) << c.fields[i];
-        EXPECT_EQ(c.category, c.name == "ZavuvSpawnArchetype" ? "none" : "Vexa");
+        const bool unlisted = c.name == "ZavuvSpawnArchetype" || c.name == "BulletArchetype";
+        EXPECT_EQ(c.category, unlisted ? "none" : "Vexa");
     }
 }
 

@@ -22,16 +22,8 @@ public:
     TBullet bullet{};
     TAudioObj audioObj{};
 
-    static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table = {
-            QorArchetypeFieldOf<&BulletArchetypeT::transform>("transform"),
-            QorArchetypeFieldOf<&BulletArchetypeT::rigidbody>("rigidbody"),
-            QorArchetypeFieldOf<&BulletArchetypeT::collider>("collider"),
-            QorArchetypeFieldOf<&BulletArchetypeT::visualEffect>("visualEffect"),
-            QorArchetypeFieldOf<&BulletArchetypeT::bullet>("bullet"),
-            QorArchetypeFieldOf<&BulletArchetypeT::audioObj>("audioObj")};
-        return table;
-    }
+    // From the description below.
+    static const QorArchetypeFieldTable& FieldTable();
     const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
@@ -48,3 +40,8 @@ struct qor::QorReflect<qor::BulletArchetypeT<TRigidbody, TCollider, TBullet, TAu
     static constexpr auto fields = std::make_tuple(QOR_FIELD(transform), QOR_FIELD(rigidbody), QOR_FIELD(collider),
                                                    QOR_FIELD(visualEffect), QOR_FIELD(bullet), QOR_FIELD(audioObj));
 };
+
+template <class TRigidbody, class TCollider, class TBullet, class TAudioObj>
+const qor::QorArchetypeFieldTable& qor::BulletArchetypeT<TRigidbody, TCollider, TBullet, TAudioObj>::FieldTable() {
+    return QorDeclaredArchetypeFields<BulletArchetypeT>();
+}
