@@ -108,7 +108,7 @@ QorBehaviourTreeDebugComp QorLuaCompConverter_QorBehaviourTreeDebugComp::ReadCom
     ReadFields(L, comp, manager);
     auto statuses = std::make_shared<std::vector<QorBehaviourTreeDebugComp::Status>>();
     if (QorLuaLib::lua_getfield(L, -1, "nodes") == QorLuaLib::LUA_TTABLE) {
-        const std::uint64_t n = QorLuaLib::lua_rawlen(L, -1);
+        const std::uint64_t n = QorLuaValueHelper::ToListLength(L, -1, "'nodes' list");
         for (std::uint64_t i = 1; i <= n; ++i) {
             if (QorLuaLib::lua_rawgeti(L, -1, static_cast<int>(i)) == QorLuaLib::LUA_TTABLE) {
                 QorLuaLib::lua_getfield(L, -1, "status");

@@ -26,6 +26,7 @@
 #include "platform/engine/object.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_lib.h"
+#include "script/qor_lua_value.h"
 #include "script/qor_scripted_unity_object_manager.h"
 
 namespace qor {
@@ -272,7 +273,7 @@ struct QorLuaFieldTraits<std::shared_ptr<std::vector<FVector3>>> {
     static void Read(lua_State* L, std::shared_ptr<std::vector<FVector3>>& v, QorScriptedUnityObjectManager*) {
         v = std::make_shared<std::vector<FVector3>>();
         if (QorLuaLib::lua_type(L, -1) != QorLuaLib::LUA_TTABLE) return;
-        const auto n = QorLuaLib::lua_rawlen(L, -1);
+        const auto n = QorLuaValueHelper::ToListLength(L, -1, "list field");
         v->reserve(static_cast<std::size_t>(n));
         for (std::uint64_t i = 1; i <= n; ++i) {
             QorLuaLib::lua_rawgeti(L, -1, static_cast<int>(i));

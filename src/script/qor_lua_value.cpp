@@ -397,6 +397,25 @@ bool QorLuaValueHelper::IsEmptyTable(lua_State* L, int stackIndex) {
     return true;
 }
 
+std::uint64_t QorLuaValueHelper::ToListLength(lua_State* L, int stackIndex, const char* what) {
+    if (L_::lua_type(L, stackIndex) != L_::LUA_TTABLE) return 0;
+    const std::uint64_t length = L_::lua_rawlen(L, stackIndex);
+    if (length == 0) return 0;
+    QorLuaStackCheck check(L);
+    const int table = stackIndex < 0 ? L_::lua_gettop(L) + stackIndex + 1 : stackIndex;
+    std::uint64_t entries = 0;
+    L_::lua_pushnil(L);
+    while (entries < length && L_::lua_next(L, table)) {
+        L_::lua_pop(L, 1);
+        ++entries;
+    }
+    check.Restore();
+    if (entries == length) return length;
+    QorLogger::Error({"QOR", "Lua"}, "The Lua {0} has the length {1} but only {2} entries; {2} are read", what, length,
+                     entries);
+    return entries;
+}
+
 void QorLuaErrorHelper::InteropTypeMismatch(lua_State* L, int luaType, int hostType) {
     QorLogger::Error({"QOR", "Lua"}, "Type mismatch: Lua: {0}, Host: {1}", L_::lua_typename(L, luaType),
                      L_::lua_typename(L, hostType));

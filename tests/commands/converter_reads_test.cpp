@@ -96,6 +96,18 @@ TEST_F(ConverterReadTest, ListsReadInIndexOrder) {
     EXPECT_EQ(line.lineColor, FColor::green) << "not read: the default";
     EXPECT_TRUE(Read<LineRendererComp>("{path = {}}").path->empty());
     EXPECT_TRUE(Read<LineRendererComp>("{path = 5}").path->empty()) << "no table: left empty";
+
+    // A sparse list's border can lie far past its entries (here 2^40 for 44 of
+    // them): the read stops at the entry count, and a hole reads as a zero.
+    const char* sparse =
+        "(function(v) local t = {} for i = 1, 5 do t[i] = v end t[8] = v t[9] = v "
+        "for k = 4, 40 do t[1 << k] = v end return t end)";
+    const auto sparseLine = Read<LineRendererComp>(std::string("{path = ") + sparse + "(qlua.vector3(1, 2, 3))}");
+    ASSERT_EQ(sparseLine.path->size(), 44u);
+    EXPECT_EQ((*sparseLine.path)[8], FVector3(fix(1), fix(2), fix(3)));
+    EXPECT_EQ((*sparseLine.path)[5], FVector3()) << "a hole";
+    const auto sparseTree = Read<QorBehaviourTreeDebugComp>(std::string("{nodes = ") + sparse + "({status = 1})}");
+    EXPECT_EQ(sparseTree.nodeStatusList->size(), 9u) << "1-5, 8, 9, 16 and 32";
 }
 
 // Dictionaries by string key; read-only comps come back as their defaults.

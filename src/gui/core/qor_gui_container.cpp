@@ -3,6 +3,7 @@
 #include "foundation/log/qor_logger.h"
 #include "gui/toolkit/layout_rebuilder.h"
 #include "script/qor_lua_lib.h"
+#include "script/qor_lua_value.h"
 
 namespace qor {
 
@@ -50,7 +51,7 @@ QorGuiControlData& QorGuiContainer::ThreadedPopFromLua(lua_State* L) {
     const int table = Lua::lua_gettop(L);
     if (Lua::lua_getfield(L, table, "commands") == Lua::LUA_TTABLE) {
         const int list = Lua::lua_gettop(L);
-        const auto count = Lua::lua_rawlen(L, list);
+        const auto count = QorLuaValueHelper::ToListLength(L, list, "'commands' list");
         for (std::uint64_t i = 1; i <= count && i <= INT32_MAX; ++i) {
             if (Lua::lua_rawgeti(L, list, static_cast<int>(i)) == Lua::LUA_TTABLE) {
                 Lua::lua_getfield(L, -1, "type");

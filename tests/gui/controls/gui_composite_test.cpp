@@ -247,6 +247,19 @@ TEST_F(GuiCompositeTest, ContainerCommandsAndChildren) {
     Lua::lua_pop(L, 1);
     EXPECT_EQ(box.refreshes, 2);
 
+    // A sparse list whose border lies at 2^40: the walk stops at its entry count
+    // (44) instead of running to the border.
+    Run("box = {controlId = 1, commands = {}} local c = box.commands "
+        "for i = 1, 5 do c[i] = {type = 0} end c[8] = {type = 0} c[9] = {type = 0} "
+        "for k = 4, 40 do c[1 << k] = {type = 0} end");
+    Lua::lua_getglobal(L, "box");
+    box.SetLuaData(box.ThreadedPopFromLua(L));
+    Lua::lua_pop(L, 1);
+    EXPECT_EQ(box.refreshes, 2 + 9) << "1-5, 8, 9, 16 and 32 lie within the first 44 places";
+    EXPECT_EQ(Eval("box.commands[32]"), "nil") << "the read places are emptied";
+    EXPECT_EQ(Eval("box.commands[64] ~= nil"), "true");
+    EXPECT_EQ(Errors("The Lua 'commands' list has the length 1099511627776 but only 44 entries; 44 are read"), 1u);
+
     auto& canvas = *scene.CreateObject("MainCanvas");
     host.mainCanvas = &canvas.transform();
     QorGuiPane& stray = Make<QorGuiPane>("Stray", scene.CreateObject("Elsewhere").get());
