@@ -444,7 +444,14 @@ void QorGuiManager::PushEvents(lua_State* L, const char* field, EventLists& list
                 Lua::lua_newtable(L);
             }
             const int array = Lua::lua_gettop(L);
-            int n = static_cast<int>(Lua::lua_rawlen(L, array));
+            // A sparse table's border may lie past the indices the host can store at.
+            const std::uint64_t length = Lua::lua_rawlen(L, array);
+            if (length > static_cast<std::uint64_t>(INT32_MAX) - list.size()) {
+                QorLogger::Error(Tags(), "qor.{0}[{1}] has the length {2}: events dropped", field, id, length);
+                Lua::lua_settop(L, events);
+                continue;
+            }
+            int n = static_cast<int>(length);
             for (const auto& event : list) {
                 event->ThreadedPushToLua(L);
                 Lua::lua_settop(L, array + 1);  // one value per event, whatever it pushed

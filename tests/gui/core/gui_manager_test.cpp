@@ -200,6 +200,16 @@ TEST_F(GuiManagerTest, GuiEventsVanishOutsideInterfaceModeSendEventsArrive) {
     Step();
     Step();
     EXPECT_EQ(Eval("qor.guiControlEvents[2][1] .. qor.guiControlEvents[2][2].type"), "oldClick");
+
+    // A sparse array whose border (2^40) lies past the last int: an index cut to
+    // 32 bits would write over its start.
+    Run("local t = {} for i = 1, 5 do t[i] = 'old' end t[8] = 'old' t[9] = 'old' "
+        "for k = 4, 40 do t[1 << k] = 'old' end qor.sendControlEvents[2] = t");
+    c->AddSendEvent(std::make_shared<Named>(QorGuiControlEventType::NameEvent, "NameEvent"));
+    Step();
+    Step();
+    EXPECT_EQ(Eval("qor.sendControlEvents[2][1]"), "old");
+    EXPECT_EQ(Errors("qor.sendControlEvents[2] has the length 1099511627776: events dropped"), 1u);
 }
 
 // Per step one event per type, in the order the types were first raised.
