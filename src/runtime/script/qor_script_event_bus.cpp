@@ -1,6 +1,10 @@
 #include "runtime/script/qor_script_event_bus.h"
 
+#include <limits>
+#include <string>
+
 #include "foundation/errors/errors.h"
+#include "foundation/log/qor_logger.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -14,6 +18,10 @@ std::uint64_t delivered = 0;
 void detail::QorStoreEventTable(lua_State* lua, std::int32_t index) {
     L_::lua_rawseti(lua, -2, index);
     ++delivered;
+}
+
+void detail::QorReportEventsDropped(std::size_t count) {
+    QorLogger::Error({"QOR", "Lua"}, "'qor.hybridEvents' is full: {0} events dropped", count);
 }
 
 std::array<std::unique_ptr<QorScriptEventBus<>>, kQorHybridEventCount>& QorScriptEventBusLibrary::buses_() {
@@ -47,7 +55,16 @@ void QorScriptEventBusLibrary::ThreadedCopyEventsToLua(lua_State* lua, QorScript
         }
         throw InvalidOperationError("'qor.hybridEvents' is not a table");
     }
-    auto index = static_cast<std::int32_t>(L_::lua_rawlen(lua, -1) + 1);
+    // A sparse table's border may lie past the indices the host can store at.
+    const std::uint64_t length = L_::lua_rawlen(lua, -1);
+    if (length >= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+        for (auto& bus : buses_()) {
+            if (bus) bus->DropWaitingEvents();
+        }
+        throw InvalidOperationError("'qor.hybridEvents' has the length " + std::to_string(length) +
+                                    ", past the last index events can be stored at");
+    }
+    auto index = static_cast<std::int32_t>(length + 1);
     for (auto& bus : buses_()) {
         if (bus) bus->ThreadedCopyEventsToLua(lua, manager, index);
     }

@@ -10,7 +10,9 @@
 // still waiting when the step ends (their phase failed before the copy) stay in
 // front of the newer ones.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,8 @@ namespace qor {
 namespace detail {
 // Raw-sets the table on top into the array below it at index, popping the table.
 void QorStoreEventTable(lua_State* lua, std::int32_t index);
+// Logs that the last `count` waiting events of a bus found no index left.
+void QorReportEventsDropped(std::size_t count);
 }  // namespace detail
 
 template <class TEvent = void>
@@ -70,8 +74,13 @@ public:
     void ThreadedCopyEventsToLua(lua_State* lua, QorScriptedUnityObjectManager* manager,
                                  std::int32_t& currentIndex) override {
         auto& converter = QorScriptEventConverterLibrary::GetConverter<TEvent>();
-        for (const auto& e : eventsOnScriptThread_) {
-            if (TryPushEvent(lua, manager, converter, e)) detail::QorStoreEventTable(lua, currentIndex++);
+        for (std::size_t i = 0; i < eventsOnScriptThread_.size(); ++i) {
+            if (currentIndex == std::numeric_limits<std::int32_t>::max()) {
+                detail::QorReportEventsDropped(eventsOnScriptThread_.size() - i);
+                break;
+            }
+            if (TryPushEvent(lua, manager, converter, eventsOnScriptThread_[i]))
+                detail::QorStoreEventTable(lua, currentIndex++);
         }
         eventsOnScriptThread_.clear();
     }

@@ -362,6 +362,34 @@ TEST_F(ScriptEventsTest, HybridEventsNotATable) {
     EXPECT_EQ(Eval("#qor.hybridEvents"), "0");
 }
 
+// Catches an append index cut to 32 bits (events written over the array's
+// start) or counted past the last int (undefined): a sparse table's border can
+// lie anywhere, here at 2^40 and at 2^31 - 2, with few entries.
+TEST_F(ScriptEventsTest, HybridEventsPastTheLastIndex) {
+    Run("function sparse(top) local t = {} for i = 1, 5 do t[i] = 'old' end t[8] = 'old' t[9] = 'old' "
+        "for k = 4, top do t[1 << k] = 'old' end return t end");
+    QorEventExtensions_Generated::Trigger(QorPayEvent{});
+    QorScriptEventBusLibrary::CopyEventsToScriptThread();
+    Run("qor.hybridEvents = sparse(40)");
+    ASSERT_EQ(Eval("#qor.hybridEvents"), "1099511627776");
+    EXPECT_THROW(QorScriptEventBusLibrary::ThreadedCopyEventsToLua(L, nullptr), InvalidOperationError);
+    EXPECT_EQ(Eval("qor.hybridEvents[1]"), "old");
+    Run("qor.hybridEvents = {}");
+    EndStepAndCopy();
+    EXPECT_EQ(Eval("#qor.hybridEvents"), "0") << "the waiting events were dropped";
+
+    // Border 2^31 - 2: the first event takes the last index, the second has none.
+    Run("qor.hybridEvents = sparse(30) for k = 1, 29 do qor.hybridEvents[(1 << 31) - (1 << k)] = 'old' end");
+    ASSERT_EQ(Eval("#qor.hybridEvents"), "2147483646");
+    QorEventExtensions_Generated::Trigger(QorPayEvent{});
+    QorEventExtensions_Generated::Trigger(QorPayEvent{});
+    QorEventExtensions_Generated::Trigger(QorPayEvent{});
+    EndStepAndCopy();
+    EXPECT_EQ(Eval("qor.hybridEvents[2147483647]"), "nil") << "the last int is no place to go on from";
+    EXPECT_EQ(Eval("qor.hybridEvents[-2147483648]"), "nil");
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "'qor.hybridEvents' is full: 3 events dropped"), 1u);
+}
+
 // Test handlers on one event type; inert unless a test switches them on.
 struct HandlerTrace {
     static inline bool on = false;
