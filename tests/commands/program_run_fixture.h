@@ -68,6 +68,9 @@ protected:
         std::function<std::shared_ptr<void>(engine::HostLoop&)> attach;
         std::function<void()> beforeFrame;
         std::function<bool(const Frame&)> afterFrame;
+        // Opens the content's bundles once the loop exists (attach must then
+        // give the run an asset system), so templates load as in the program.
+        bool openBundles = false;
     };
     // At most `frames` frames; a playback ends with its replay, a live run saves
     // its replay at the end.
@@ -83,6 +86,7 @@ protected:
             EXPECT_TRUE(loop.SetPersistentDataPath(data()));
             loop.AddListener(&folder.library());
             std::shared_ptr<void> attached = hooks.attach ? hooks.attach(loop) : nullptr;
+            if (hooks.openBundles) folder.OpenBundles();
             engine::Scene scene("Game", &loop);
             loop.time().SetVSyncCount(1);
             VexaScriptedUnityManager driver;
