@@ -9,6 +9,7 @@
 #include "script/qor_lib.h"
 
 #include "platform/qlua/lua_api.h"
+#include "platform/qlua/lua_heap.h"
 #include "platform/qlua/qlua.h"
 
 // lua.h spells these as macros; the facade defines members of the same names.
@@ -130,7 +131,7 @@ void Note(const char* entry) {
 
 lua_State* QorLuaLib::luaL_newstate() {
     Note("luaL_newstate");
-    return ::luaL_newstate();
+    return qlua::NewState();
 }
 
 void QorLuaLib::luaL_openlibs(lua_State* L) {
@@ -140,7 +141,7 @@ void QorLuaLib::luaL_openlibs(lua_State* L) {
 
 void QorLuaLib::lua_close(lua_State* L) {
     Note("lua_close");
-    if (L) ::lua_close(L);
+    qlua::CloseState(L);
 }
 
 int QorLuaLib::lua_gc(lua_State* L, int what) {

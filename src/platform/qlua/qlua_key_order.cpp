@@ -2,8 +2,8 @@
 // follows the history of its keys (the order they came in, the sizes the table
 // went through), which scripts should not have to keep alike. The fixed order:
 // the array part 1..#t, then other numbers by value, strings by their bytes,
-// false before true, and any other key (tables, functions: ordered by address
-// anyway) in traversal order.
+// false before true, and any other key (tables, functions: placed alike by the
+// state's own heap, lua_heap.h) in traversal order.
 #include <algorithm>
 #include <cstring>
 #include <vector>

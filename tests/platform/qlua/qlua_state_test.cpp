@@ -2,10 +2,14 @@
 // the call and return hooks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/qlua/detail/qlua_internal.h"
+#include "platform/qlua/lua_heap.h"
 #include "platform/qlua/qlua.h"
 
 namespace {
@@ -158,4 +162,123 @@ TEST(QluaStringHash, RawWalkOrderIsTheSameInEveryState) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(walk(fromScript), first) << "fromScript " << fromScript;
     }
     for (lua_State* s : states) lua_close(s);
+}
+
+// Catches table, function and userdata keys walked in address order: Lua hashes
+// them by address, so each state's own heap must place them alike. The states are
+// open side by side, so the process's allocator would give them other addresses.
+TEST(QluaHeap, ObjectKeysWalkAlikeInEveryState) {
+    struct Case {
+        const char* what;
+        const char* build;  // leaves the table in the global t, its keys' tags in tag
+    };
+    const Case cases[] = {
+        {"tables", "t, tag = {}, {} for i = 1, 30 do local k = {} tag[k] = i t[k] = true end"},
+        {"functions", "t, tag = {}, {} for i = 1, 30 do local k = function() return i end tag[k] = i t[k] = true end"},
+        {"mixed with a rehash",
+         "t, tag = {}, {} for i = 1, 40 do local k = {} tag[k] = i t[k] = true "
+         "if i % 3 == 0 then t['s' .. i] = i end end for k in next, t do "
+         "if type(k) == 'string' then t[k] = nil end end for i = 1, 20 do t[{}] = false end"},
+    };
+    for (const Case& c : cases) {
+        std::vector<lua_State*> states;
+        std::vector<std::string> orders;
+        for (int i = 0; i < 4; ++i) {
+            lua_State* s = states.emplace_back(qlua::NewState());
+            ASSERT_NE(s, nullptr);
+            luaL_openlibs(s);
+            ASSERT_EQ(luaL_dostring(s, c.build), LUA_OK) << c.what;
+            lua_getglobal(s, "t");
+            lua_getglobal(s, "tag");
+            std::string order;
+            lua_pushnil(s);
+            while (lua_next(s, 1)) {
+                lua_pop(s, 1);
+                lua_pushvalue(s, -1);
+                const int tagged = lua_rawget(s, 2);
+                order += tagged == LUA_TNUMBER ? std::to_string(lua_tointeger(s, -1)) : "?";
+                order += ' ';
+                lua_pop(s, 1);
+            }
+            lua_settop(s, 0);
+            orders.push_back(order);
+        }
+        for (std::size_t i = 1; i < orders.size(); ++i) EXPECT_EQ(orders[i], orders[0]) << c.what;
+        for (lua_State* s : states) qlua::CloseState(s);
+    }
+}
+
+// Catches a heap whose block offsets depend on anything but the sequence of
+// allocations, or that loses content or blocks on the way.
+TEST(QluaHeap, BlocksFollowTheSequenceAlone) {
+    struct Step {
+        int slot;          // which of the held blocks
+        std::size_t size;  // its new size; 0 frees it
+    };
+    const Step steps[] = {{0, 1},    {1, 16},   {2, 17},  {3, 1024}, {4, 1025}, {5, 5000},   {6, 3 << 20},
+                          {1, 0},    {7, 16},   {0, 900}, {2, 8},    {5, 0},    {8, 5000},   {6, 64},
+                          {3, 1100}, {4, 1024}, {9, 40},  {7, 0},    {6, 0},    {1, 3 << 20}};
+    const auto run = [&](std::vector<std::size_t>& offsets) {
+        auto heap = qlua::LuaHeap::Create(std::size_t{64} << 20);
+        ASSERT_NE(heap, nullptr);
+        void* blocks[10] = {};
+        std::size_t sizes[10] = {};
+        for (const Step& s : steps) {
+            const std::size_t keep = std::min(sizes[s.slot], s.size);
+            if (blocks[s.slot] != nullptr && keep > 0) std::memset(blocks[s.slot], 0x40 + s.slot, keep);
+            blocks[s.slot] = qlua::LuaHeap::Alloc(heap.get(), blocks[s.slot], sizes[s.slot], s.size);
+            sizes[s.slot] = s.size;
+            if (s.size == 0) {
+                EXPECT_EQ(blocks[s.slot], nullptr);
+                continue;
+            }
+            ASSERT_NE(blocks[s.slot], nullptr) << "slot " << s.slot;
+            EXPECT_TRUE(heap->Owns(blocks[s.slot]));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks[s.slot]) % 16, 0u);
+            const auto* bytes = static_cast<const unsigned char*>(blocks[s.slot]);
+            for (std::size_t i = 0; i < keep; ++i) ASSERT_EQ(bytes[i], 0x40 + s.slot) << "slot " << s.slot;
+            offsets.push_back(heap->offsetOf(blocks[s.slot]));
+            // The hash reads the low 32 bits: those are the offset.
+            EXPECT_EQ(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(blocks[s.slot])),
+                      static_cast<std::uint32_t>(offsets.back()));
+        }
+        for (int i = 0; i < 10; ++i)
+            if (blocks[i] != nullptr) qlua::LuaHeap::Alloc(heap.get(), blocks[i], sizes[i], 0);
+    };
+    std::vector<std::size_t> first, second;
+    run(first);
+    run(second);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.size(), 16u);
+}
+
+// Catches a heap that fails Lua's rules at its edges: a block made before the heap
+// took over moves in with its content, a spent reserve gives null for a growth and
+// keeps the block for a shrink, and a freed block is the next of its size.
+TEST(QluaHeap, EdgesKeepLuasRules) {
+    auto heap = qlua::LuaHeap::Create(std::size_t{2} << 20);
+    ASSERT_NE(heap, nullptr);
+    void* outside = std::malloc(100);
+    std::memset(outside, 7, 100);
+    void* moved = qlua::LuaHeap::Alloc(heap.get(), outside, 100, 200);
+    ASSERT_TRUE(heap->Owns(moved));
+    EXPECT_EQ(static_cast<unsigned char*>(moved)[99], 7);
+    void* outsideFreed = std::malloc(10);
+    EXPECT_EQ(qlua::LuaHeap::Alloc(heap.get(), outsideFreed, 10, 0), nullptr);
+
+    void* big = qlua::LuaHeap::Alloc(heap.get(), nullptr, 0, std::size_t{3} << 19);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(qlua::LuaHeap::Alloc(heap.get(), nullptr, 0, std::size_t{1} << 20), nullptr) << "reserve spent";
+    EXPECT_EQ(qlua::LuaHeap::Alloc(heap.get(), moved, 200, std::size_t{1} << 20), nullptr) << "growth fails";
+    void* filler = nullptr;
+    while (void* p = qlua::LuaHeap::Alloc(heap.get(), nullptr, 0, 4000)) filler = p;
+    ASSERT_NE(filler, nullptr);
+    EXPECT_EQ(qlua::LuaHeap::Alloc(heap.get(), big, std::size_t{3} << 19, 5000), big) << "a shrink never fails";
+
+    void* a = qlua::LuaHeap::Alloc(heap.get(), nullptr, 0, 48);
+    ASSERT_NE(a, nullptr);
+    qlua::LuaHeap::Alloc(heap.get(), a, 48, 0);
+    EXPECT_EQ(qlua::LuaHeap::Alloc(heap.get(), nullptr, 0, 40), a);
+    EXPECT_EQ(qlua::LuaHeap::Alloc(heap.get(), nullptr, 0, 0), nullptr);
+    EXPECT_EQ(qlua::LuaHeap::Create(0), nullptr);
 }

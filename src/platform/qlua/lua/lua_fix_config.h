@@ -81,6 +81,11 @@
 // host walks script tables with lua_next, so a replay would meet their string keys
 // in another order than its run did.
 #define luai_makeseed(L) (static_cast<void>(L), 0u)
+// The API's cache of C texts is found by the text's address, and a miss makes a
+// long string anew, which would move every later block of the state's heap
+// (platform/qlua/lua_heap.h): one set, so that only the text decides.
+#define STRCACHE_N 1
+#define STRCACHE_M 2
 
 namespace qor {
 // string.format's items: numbers take our formatter, the rest C's.

@@ -1,0 +1,186 @@
+#include "platform/qlua/lua_heap.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QLUA_HEAP_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QLUA_HEAP_ASAN 1
+#endif
+#endif
+#if defined(QLUA_HEAP_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace qlua {
+
+namespace {
+
+// The hash reads the low 32 bits of an address.
+constexpr std::size_t kAlignment = std::size_t{1} << 32;
+constexpr std::size_t kCommitStep = std::size_t{1} << 20;
+constexpr std::size_t kPage = 4096;
+// Within the size classes, and far below what the address space holds.
+constexpr std::size_t kMaxReserve = std::size_t{1} << 40;
+// Freed blocks this large give their whole pages back, all but the one holding
+// the free-list link.
+constexpr std::size_t kReturnPages = std::size_t{1} << 20;
+
+struct SizeClass {
+    int index;
+    std::size_t size;
+};
+
+// Steps of 16 bytes up to 1 KiB, then four steps per doubling.
+SizeClass ClassOf(std::size_t n) {
+    if (n <= 1024) {
+        const std::size_t steps = (n + 15) / 16;
+        return {static_cast<int>(steps) - 1, steps * 16};
+    }
+    const int e = static_cast<int>(std::bit_width(n - 1)) - 1;  // 2^e < n <= 2^(e+1)
+    const std::size_t step = std::size_t{1} << (e - 2);
+    const std::size_t m = (n + step - 1) / step;  // 5 to 8
+    return {64 + (e - 10) * 4 + static_cast<int>(m - 5), m * step};
+}
+
+void Poison(const void* p, std::size_t n) {
+#if defined(QLUA_HEAP_ASAN)
+    ASAN_POISON_MEMORY_REGION(p, n);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+
+void Unpoison(const void* p, std::size_t n) {
+#if defined(QLUA_HEAP_ASAN)
+    ASAN_UNPOISON_MEMORY_REGION(p, n);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<LuaHeap> LuaHeap::Create(std::size_t reserve) {
+    if (reserve == 0 || reserve > kMaxReserve) return nullptr;
+    reserve = (reserve + kCommitStep - 1) / kCommitStep * kCommitStep;
+    void* start = mmap(nullptr, reserve + kAlignment, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (start == MAP_FAILED) return nullptr;
+    const auto at = reinterpret_cast<std::uintptr_t>(start);
+    const std::uintptr_t base = (at + kAlignment - 1) & ~(kAlignment - 1);
+    if (base > at) munmap(start, base - at);
+    if (const std::uintptr_t tail = at + reserve + kAlignment - (base + reserve); tail > 0)
+        munmap(reinterpret_cast<void*>(base + reserve), tail);
+    return std::unique_ptr<LuaHeap>(new LuaHeap(reinterpret_cast<char*>(base), reserve));
+}
+
+LuaHeap::~LuaHeap() {
+    Unpoison(base_, committed_);
+    munmap(base_, reserve_);
+}
+
+bool LuaHeap::Owns(const void* p) const {
+    const auto* c = static_cast<const char*>(p);
+    return c >= base_ && c < base_ + reserve_;
+}
+
+bool LuaHeap::Commit(std::size_t end) {
+    if (end <= committed_) return true;
+    const std::size_t target = std::min(reserve_, (end + kCommitStep - 1) / kCommitStep * kCommitStep);
+    if (end > target || mprotect(base_ + committed_, target - committed_, PROT_READ | PROT_WRITE) != 0) return false;
+    Poison(base_ + committed_, target - committed_);
+    committed_ = target;
+    return true;
+}
+
+void* LuaHeap::Allocate(std::size_t size) {
+    if (size == 0 || size > reserve_) return nullptr;
+    const SizeClass c = ClassOf(size);
+    char* block = nullptr;
+    if (void* head = free_[c.index]) {
+        block = static_cast<char*>(head);
+        Unpoison(block, sizeof(void*));
+        std::memcpy(&free_[c.index], block, sizeof(void*));
+    } else {
+        if (c.size > reserve_ - used_ || !Commit(used_ + c.size)) return nullptr;
+        block = base_ + used_;
+        used_ += c.size;
+    }
+    Unpoison(block, size);
+    Poison(block + size, c.size - size);
+    return block;
+}
+
+void LuaHeap::Free(void* block, std::size_t size) {
+    const SizeClass c = ClassOf(size);
+    char* b = static_cast<char*>(block);
+    if (c.size >= kReturnPages) {
+        const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(b) + sizeof(void*) + kPage - 1) & ~(kPage - 1);
+        const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(b) + c.size) & ~(kPage - 1);
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+    Unpoison(b, sizeof(void*));
+    std::memcpy(b, &free_[c.index], sizeof(void*));
+    free_[c.index] = b;
+    Poison(b, c.size);
+}
+
+void* LuaHeap::Alloc(void* ud, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto* heap = static_cast<LuaHeap*>(ud);
+    if (block != nullptr && !heap->Owns(block)) {
+        if (newSize == 0) {
+            std::free(block);
+            return nullptr;
+        }
+        void* moved = heap->Allocate(newSize);
+        if (moved == nullptr) return newSize <= oldSize ? block : nullptr;
+        std::memcpy(moved, block, std::min(oldSize, newSize));
+        std::free(block);
+        return moved;
+    }
+    if (newSize == 0) {
+        if (block != nullptr) heap->Free(block, oldSize);
+        return nullptr;
+    }
+    if (block == nullptr) return heap->Allocate(newSize);
+    const SizeClass from = ClassOf(oldSize);
+    if (from.index == ClassOf(newSize).index) {
+        Unpoison(block, newSize);
+        Poison(static_cast<char*>(block) + newSize, from.size - newSize);
+        return block;
+    }
+    void* moved = heap->Allocate(newSize);
+    // Lua counts on a shrink never failing: the larger block then stays.
+    if (moved == nullptr) return newSize <= oldSize ? block : nullptr;
+    std::memcpy(moved, block, std::min(oldSize, newSize));
+    heap->Free(block, oldSize);
+    return moved;
+}
+
+lua_State* NewState() {
+    std::unique_ptr<LuaHeap> heap = LuaHeap::Create();
+    lua_State* L = luaL_newstate();
+    // The few objects the state starts with stay with the process's allocator;
+    // everything made from here on, scripts' tables first of all, is the heap's.
+    if (L != nullptr && heap) lua_setallocf(L, &LuaHeap::Alloc, heap.release());
+    return L;
+}
+
+void CloseState(lua_State* L) {
+    if (L == nullptr) return;
+    void* ud = nullptr;
+    const lua_Alloc alloc = lua_getallocf(L, &ud);
+    lua_close(L);
+    if (alloc == &LuaHeap::Alloc) delete static_cast<LuaHeap*>(ud);
+}
+
+}  // namespace qlua
