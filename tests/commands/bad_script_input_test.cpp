@@ -353,5 +353,47 @@ TEST_F(BadScriptInputTest, EveryBadValueIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(reported(played), reported(outcome));
 }
 
+// A game that spoils every entry of the Lua registry but the main thread and the
+// globals in its third step: the host's references, the library's tables and
+// the value metatables all become numbers.
+constexpr const char* kRegistryScript = R"lua(
+local game = {}
+local steps = 0
+function game.update(frame)
+  steps = steps + 1
+  qlua.log("alive " .. steps)
+  if steps == 3 then
+    local registry = debug.getregistry()
+    local keys = {}
+    for k in pairs(registry) do keys[#keys + 1] = k end
+    for _, k in ipairs(keys) do
+      if k ~= 1 and k ~= 2 then registry[k] = 5 end
+    end
+  end
+end
+qor.game = game
+)lua";
+
+// Catches a host or library read of the registry that trusts what scripts can
+// put there (a metatable that is a number crashed the runtime): the run goes on
+// to its end and shuts down, reporting what it no longer finds.
+TEST_F(BadScriptInputTest, ASpoiltRegistryIsReportedAndTheRunGoesOn) {
+    WriteMainScript(kRegistryScript);
+    constexpr int kFrames = 12;
+    int frames = 0;
+    Hooks hooks;
+    hooks.afterFrame = [&](const Frame&) { return ++frames < kFrames; };
+    const Outcome outcome = Run("", kFrames, "", hooks);
+    EXPECT_EQ(frames, kFrames);
+    const auto count = [&](const std::string& part) {
+        return std::count_if(outcome.lines.begin(), outcome.lines.end(),
+                             [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("alive 3"), 1);
+    EXPECT_EQ(count("alive 4"), 0) << "the update's reference is gone";
+    EXPECT_GE(count("attempt to call a number value"), kFrames - 4);
+    EXPECT_GE(count("the registry's metatable 'qlua.Vector2' is no table; the value has none"), 1);
+}
+
 }  // namespace
 }  // namespace qor

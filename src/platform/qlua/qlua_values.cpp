@@ -58,10 +58,23 @@ const Kind* KindOf(lua_State* L, int index) {
     return nullptr;
 }
 
+// luaL_setmetatable for the value on top, with the registry entry checked first:
+// scripts reach the registry (debug.getregistry), and a metatable that is no
+// table would break the runtime. Such a value is reported and left without one,
+// so it reads as no native value.
+void SetMeta(lua_State* L, const char* name) {
+    if (luaL_getmetatable(L, name) == LUA_TTABLE) {
+        lua_setmetatable(L, -2);
+        return;
+    }
+    lua_pop(L, 1);
+    ReportError(L, std::string("the registry's metatable '") + name + "' is no table; the value has none");
+}
+
 void PushRaw(lua_State* L, const Kind& kind, const int64_t* raw) {
     auto* p = static_cast<int64_t*>(lua_newuserdatauv(L, sizeof(int64_t) * static_cast<size_t>(kind.count), 0));
     std::memcpy(p, raw, sizeof(int64_t) * static_cast<size_t>(kind.count));
-    luaL_setmetatable(L, kind.metaName);
+    SetMeta(L, kind.metaName);
 }
 
 bool ReadRaw(lua_State* L, int index, const Kind& kind, int64_t* out) {
@@ -227,7 +240,7 @@ void PushObject(lua_State* L, int32_t objectId, int32_t parentId) {
     auto* v = static_cast<ObjectValue*>(lua_newuserdatauv(L, sizeof(ObjectValue), 1));
     v->objectId = objectId;
     v->parentId = parentId;
-    luaL_setmetatable(L, kObjectMeta);
+    SetMeta(L, kObjectMeta);
     if (parentId != 0) {
         PushObject(L, parentId, 0);
         lua_setiuservalue(L, -2, 1);
@@ -409,7 +422,7 @@ void qor_lua_pushboundingbox(lua_State* L, qor_fbounding_box v) {
     }
     auto* box = static_cast<Box*>(lua_newuserdatauv(L, sizeof(Box), 0));
     std::memcpy(box->raw, &v, sizeof(Box));
-    luaL_setmetatable(L, kBoxMeta);
+    SetMeta(L, kBoxMeta);
 }
 
 qor_fvector2 qor_lua_tovector2(lua_State* L, int index) { return ReadTyped<kVector2, qor_fvector2>(L, index); }
