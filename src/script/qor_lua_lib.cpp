@@ -8,8 +8,8 @@
 #include "foundation/log/qor_logger.h"
 #include "script/qor_lib.h"
 
+#include "platform/qlua/lua/lua_heap.h"
 #include "platform/qlua/lua_api.h"
-#include "platform/qlua/lua_heap.h"
 #include "platform/qlua/qlua.h"
 
 // lua.h spells these as macros; the facade defines members of the same names.

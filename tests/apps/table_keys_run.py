@@ -1,8 +1,9 @@
 """Runs `qor run` twice on a copy of the sample content whose script walks tables
 keyed by tables and by functions with pairs and logs the order it met their keys
-in ("keys <step>: ..."), then plays the first run back. Lua places such keys by
-their address, so the three processes must place the objects alike: the lines
-of the two runs and of the playback must be the same."""
+in and the table's text ("keys <step>: ... in table: ..."), then plays the first
+run back. Lua places such keys by their address, so the three processes must
+place the objects alike: the lines of the two runs and of the playback must be
+the same."""
 import os
 import re
 import shutil
@@ -32,7 +33,7 @@ qor.game = { update = function(frame)
     t[k] = true
     kept[#kept + 1] = k
   end
-  qlua.log("keys " .. frame.index .. ": " .. walk(t, tag))
+  qlua.log("keys " .. frame.index .. ": " .. walk(t, tag) .. " in " .. tostring(t))
 end }
 """
 

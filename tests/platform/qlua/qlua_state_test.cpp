@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/qlua/detail/qlua_internal.h"
-#include "platform/qlua/lua_heap.h"
+#include "platform/qlua/lua/lua_heap.h"
 #include "platform/qlua/qlua.h"
 
 namespace {
@@ -281,4 +282,31 @@ TEST(QluaHeap, EdgesKeepLuasRules) {
     EXPECT_EQ(qlua::LuaHeap::Alloc(heap.get(), nullptr, 0, 40), a);
     EXPECT_EQ(qlua::LuaHeap::Alloc(heap.get(), nullptr, 0, 0), nullptr);
     EXPECT_EQ(qlua::LuaHeap::Create(0), nullptr);
+}
+
+// Catches the text of a table or function (tostring, "%p") giving its address:
+// a script that logs it, or keys a table by it, would differ from its replay.
+// Blocks of a state's heap read as their offset there; "%p" keeps its width.
+TEST(QluaHeap, AddressTextsAreAlikeInEveryState) {
+    const char* script =
+        "local t, f, co = {}, function() end, coroutine.create(function() end) "
+        "return table.concat({tostring(t), tostring(f), tostring(co), string.format('[%-16p][%p]', t, 1), "
+        "tostring(t) == tostring({}) and 'same' or 'distinct'}, ' ')";
+    std::vector<lua_State*> states;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3; ++i) {
+        lua_State* s = states.emplace_back(qlua::NewState());
+        ASSERT_NE(s, nullptr);
+        luaL_openlibs(s);
+        ASSERT_EQ(luaL_dostring(s, script), LUA_OK) << lua_tostring(s, -1);
+        texts.emplace_back(lua_tostring(s, -1));
+        lua_settop(s, 0);
+    }
+    for (lua_State* s : states) qlua::CloseState(s);
+    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_EQ(texts[2], texts[0]);
+    const std::regex form(
+        R"(table: 0x[0-9a-f]+ function: 0x[0-9a-f]+ thread: 0x[0-9a-f]+ \[0x[0-9a-f]+ +\]\[\(null\)\] distinct)");
+    EXPECT_TRUE(std::regex_match(texts[0], form)) << texts[0];
+    EXPECT_EQ(texts[0].find('[') + 17, texts[0].find(']')) << "the width of %-16p: " << texts[0];
 }

@@ -83,18 +83,30 @@
 #define luai_makeseed(L) (static_cast<void>(L), 0u)
 // The API's cache of C texts is found by the text's address, and a miss makes a
 // long string anew, which would move every later block of the state's heap
-// (platform/qlua/lua_heap.h): one set, so that only the text decides.
+// (platform/qlua/lua/lua_heap.h): one set, so that only the text decides.
 #define STRCACHE_N 1
 #define STRCACHE_M 2
 
+namespace qlua {
+// A "%p" item: the address of a block of a state's heap as its offset there,
+// alike in a run and its replay (lua_heap.h); any other address as C has it.
+int FormatPointer(char* buffer, std::size_t size, const char* format, const void* p);
+}  // namespace qlua
+
+#undef lua_pointer2str
+#define lua_pointer2str(buff, sz, p) qlua::FormatPointer((buff), (sz), "%p", (p))
+
 namespace qor {
-// string.format's items: numbers take our formatter, the rest C's.
+// string.format's items: numbers take our formatter, pointers the heap's, the rest C's.
 template <class T>
 inline int LuaFormatItem(char* s, std::size_t size, const char* format, T value) {
     return std::snprintf(s, size, format, value);
 }
 inline int LuaFormatItem(char* s, std::size_t size, const char* format, LuaNumber value) {
     return LuaNumberFormat(s, size, format, value);
+}
+inline int LuaFormatItem(char* s, std::size_t size, const char* format, const void* value) {
+    return qlua::FormatPointer(s, size, format, value);
 }
 }  // namespace qor
 

@@ -1,12 +1,16 @@
-#include "platform/qlua/lua_heap.h"
+#include "platform/qlua/lua/lua_heap.h"
 
 #include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QLUA_HEAP_ASAN 1
@@ -68,7 +72,42 @@ void Unpoison(const void* p, std::size_t n) {
 #endif
 }
 
+// The live heaps, for the text of an address.
+std::mutex& HeapsMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<const LuaHeap*>& Heaps() {
+    static std::vector<const LuaHeap*> heaps;
+    return heaps;
+}
+
 }  // namespace
+
+int FormatPointer(char* buffer, std::size_t size, const char* format, const void* p) {
+    const std::size_t length = std::strlen(format);
+    // string.format gives "(null)" with its conversion turned into %s.
+    if (length == 0 || format[length - 1] != 'p')
+        return std::snprintf(buffer, size, format, static_cast<const char*>(p));
+    std::size_t offset = 0;
+    bool inHeap = false;
+    {
+        const std::lock_guard lock(HeapsMutex());
+        for (const LuaHeap* heap : Heaps()) {
+            if (heap->Owns(p)) {
+                offset = heap->offsetOf(p);
+                inHeap = true;
+                break;
+            }
+        }
+    }
+    if (!inHeap) return std::snprintf(buffer, size, format, p);
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%zx", offset);
+    std::string asText(format);
+    asText.back() = 's';
+    return std::snprintf(buffer, size, asText.c_str(), text);
+}
 
 std::unique_ptr<LuaHeap> LuaHeap::Create(std::size_t reserve) {
     if (reserve == 0 || reserve > kMaxReserve) return nullptr;
@@ -80,10 +119,17 @@ std::unique_ptr<LuaHeap> LuaHeap::Create(std::size_t reserve) {
     if (base > at) munmap(start, base - at);
     if (const std::uintptr_t tail = at + reserve + kAlignment - (base + reserve); tail > 0)
         munmap(reinterpret_cast<void*>(base + reserve), tail);
-    return std::unique_ptr<LuaHeap>(new LuaHeap(reinterpret_cast<char*>(base), reserve));
+    std::unique_ptr<LuaHeap> heap(new LuaHeap(reinterpret_cast<char*>(base), reserve));
+    const std::lock_guard lock(HeapsMutex());
+    Heaps().push_back(heap.get());
+    return heap;
 }
 
 LuaHeap::~LuaHeap() {
+    {
+        const std::lock_guard lock(HeapsMutex());
+        std::erase(Heaps(), this);
+    }
     Unpoison(base_, committed_);
     munmap(base_, reserve_);
 }

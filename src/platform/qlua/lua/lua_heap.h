@@ -4,7 +4,8 @@
 // such keys (and so pairs over an entity's comps keyed by prototype) would change
 // with every process. Here every block lies at an offset from a base aligned to
 // the 32 bits that the hash reads, and the offsets follow from the sequence of
-// allocations alone: a run and its replay place and walk alike.
+// allocations alone: a run and its replay place and walk alike. The text of such
+// an object (tostring, "%p") gives its offset for the same reason.
 #include <cstddef>
 #include <memory>
 
