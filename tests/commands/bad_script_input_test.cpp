@@ -165,6 +165,23 @@ local function badControlData()
   qor.dirtyGuiControlIds[huge] = true
   qor.dirtyGuiControlIds[-1] = true
   qor.guiControlEvents[401] = 5
+  -- Commands on the live window and its button with bad values, and a tree
+  -- made to hold itself.
+  local commands = {
+    {type = "setControlTransform", controlId = 400, position = {type = 99, value = "x"},
+      rotation = {type = 1, value = 5}, scale = {type = 1, value = {}}, size = {dirty = true, value = cyclic}},
+    {type = "addRootControl", controlId = 400, rootCanvasType = -5},
+    {type = "addControl", controlId = 400, addedControlId = 400},
+    {type = "setControlParent", controlId = 400, parentId = 401},
+    {type = "addControl", controlId = 401, addedControlId = 400},
+    {type = "bringControlToPreviousIndex", controlId = 400},
+    {type = "setTargetHint", controlId = 400, hintControlId = 400, xScale = "x", yScale = huge},
+    {type = "windowEnter", controlId = 401}, {type = "windowExit", controlId = 401},
+    {type = "removeControl", controlId = 401, removedControlId = 400},
+    {type = "hideControl", controlId = 400, immediately = cyclic},
+    {type = "showControl", controlId = 400, immediately = true},
+  }
+  for _, c in ipairs(commands) do qor.addCommand(c) end
 end
 
 local badComps = {
@@ -332,6 +349,9 @@ TEST_F(BadScriptInputTest, EveryBadValueIsReportedAndTheRunGoesOn) {
         {"has a \"controlId\" of type string", 2},
         {"qor.dirtyGuiControlIds has a key that is no control id", 2},
         {"A changed component has no entity table; it is ignored.", 1},
+        {"cannot become a child of itself or of its own child.", 2},
+        {"Entered control is not a window: controlId is 401, use show instead of enter.", 1},
+        {"Exited control is not a window: controlId is 401, use hide instead of exit.", 1},
         {"(error object is a nil value)", 1},
         {"attempt to yield from outside a coroutine", 1},
         {"(error object is a table value)", 1},
