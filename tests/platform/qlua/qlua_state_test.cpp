@@ -291,7 +291,7 @@ TEST(QluaHeap, AddressTextsAreAlikeInEveryState) {
     const char* script =
         "local t, f, co = {}, function() end, coroutine.create(function() end) "
         "return table.concat({tostring(t), tostring(f), tostring(co), string.format('[%-16p][%p]', t, 1), "
-        "tostring(t) == tostring({}) and 'same' or 'distinct'}, ' ')";
+        "tostring(t) == tostring({}) and 'same' or 'distinct', tostring(_G), tostring(coroutine.running())}, ' ')";
     std::vector<lua_State*> states;
     std::vector<std::string> texts;
     for (int i = 0; i < 3; ++i) {
@@ -306,7 +306,23 @@ TEST(QluaHeap, AddressTextsAreAlikeInEveryState) {
     EXPECT_EQ(texts[1], texts[0]);
     EXPECT_EQ(texts[2], texts[0]);
     const std::regex form(
-        R"(table: 0x[0-9a-f]+ function: 0x[0-9a-f]+ thread: 0x[0-9a-f]+ \[0x[0-9a-f]+ +\]\[\(null\)\] distinct)");
+        R"(table: 0x[0-9a-f]+ function: 0x[0-9a-f]+ thread: 0x[0-9a-f]+ \[0x[0-9a-f]+ +\]\[\(null\)\] distinct)"
+        R"( table: 0x[0-9a-f]+ thread: 0x[0-9a-f]+)");
     EXPECT_TRUE(std::regex_match(texts[0], form)) << texts[0];
     EXPECT_EQ(texts[0].find('[') + 17, texts[0].find(']')) << "the width of %-16p: " << texts[0];
+}
+
+// Catches a state of its own heap that lost what luaL_newstate gives: warnings are
+// off until "@on", go to stderr in pieces until the last, and stop at "@off".
+TEST(QluaHeap, WarningsAsTheStandardStateHasThem) {
+    lua_State* s = qlua::NewState();
+    ASSERT_NE(s, nullptr);
+    luaL_openlibs(s);
+    testing::internal::CaptureStderr();
+    const int status =
+        luaL_dostring(s, "warn('hidden') warn('@on') warn('a', 'b') warn('c') warn('@off') warn('gone')");
+    const std::string written = testing::internal::GetCapturedStderr();
+    qlua::CloseState(s);
+    EXPECT_EQ(status, LUA_OK);
+    EXPECT_EQ(written, "Lua warning: ab\nLua warning: c\n");
 }

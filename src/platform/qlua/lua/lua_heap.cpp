@@ -212,12 +212,59 @@ void* LuaHeap::Alloc(void* ud, void* block, std::size_t oldSize, std::size_t new
     return moved;
 }
 
+namespace {
+
+// What luaL_newstate gives a state besides its allocator: the panic message, and
+// warnings off until a script asks for them with "@on".
+int Panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n",
+                 message != nullptr ? message : "error object is not a string");
+    return 0;
+}
+
+void WarnOff(void* ud, const char* message, int toContinue);
+void WarnOn(void* ud, const char* message, int toContinue);
+
+bool WarnControl(lua_State* L, const char* message, int toContinue) {
+    if (toContinue != 0 || message[0] != '@') return false;
+    if (std::strcmp(message + 1, "off") == 0) lua_setwarnf(L, WarnOff, L);
+    if (std::strcmp(message + 1, "on") == 0) lua_setwarnf(L, WarnOn, L);
+    return true;
+}
+
+void WarnContinued(void* ud, const char* message, int toContinue) {
+    auto* L = static_cast<lua_State*>(ud);
+    std::fputs(message, stderr);
+    if (toContinue != 0) {
+        lua_setwarnf(L, WarnContinued, L);
+        return;
+    }
+    std::fputs("\n", stderr);
+    lua_setwarnf(L, WarnOn, L);
+}
+
+void WarnOff(void* ud, const char* message, int toContinue) {
+    WarnControl(static_cast<lua_State*>(ud), message, toContinue);
+}
+
+void WarnOn(void* ud, const char* message, int toContinue) {
+    if (WarnControl(static_cast<lua_State*>(ud), message, toContinue)) return;
+    std::fputs("Lua warning: ", stderr);
+    WarnContinued(ud, message, toContinue);
+}
+
+}  // namespace
+
 lua_State* NewState() {
     std::unique_ptr<LuaHeap> heap = LuaHeap::Create();
-    lua_State* L = luaL_newstate();
-    // The few objects the state starts with stay with the process's allocator;
-    // everything made from here on, scripts' tables first of all, is the heap's.
-    if (L != nullptr && heap) lua_setallocf(L, &LuaHeap::Alloc, heap.release());
+    // Without the reservation the state still runs, on the process's allocator.
+    if (!heap) return luaL_newstate();
+    lua_State* L = lua_newstate(&LuaHeap::Alloc, heap.get());
+    if (L == nullptr) return nullptr;
+    heap.release();
+    lua_atpanic(L, Panic);
+    lua_setwarnf(L, WarnOff, L);
     return L;
 }
 
