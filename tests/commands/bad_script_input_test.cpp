@@ -89,6 +89,7 @@ local calls = {
   end},
   {"sqrt negative", function() return math.sqrt(-1) end},
   {"deep recursion", function() local function f() return f() + 1 end return f() end},
+  {"huge string", function() return #string.rep("x", huge) end},
   {"await outside coroutine", function() qlua.loadGui("x"):await() end},
 }
 
@@ -301,6 +302,7 @@ TEST_F(BadScriptInputTest, EveryBadValueIsReportedAndTheRunGoesOn) {
         {"sort bad order", "invalid order function for sorting"},
         {"sqrt negative", "bad argument #1 to 'sqrt'"},
         {"deep recursion", "stack overflow"},
+        {"huge string", "resulting string too large"},
         {"await outside coroutine", "await needs a coroutine"},
     };
     for (const Call& c : calls) {
