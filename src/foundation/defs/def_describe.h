@@ -323,6 +323,16 @@ struct QorTypeMarks {
     std::string_view editorName;
     std::string_view color;
 
+private:
+    // Ahead of its callers: clang 14 cannot evaluate it at compile time before its definition.
+    template <typename F>
+    constexpr QorTypeMarks With(F f) const {
+        QorTypeMarks m = *this;
+        f(m);
+        return m;
+    }
+
+public:
     constexpr QorTypeMarks Preload() const {
         return With([](QorTypeMarks& m) { m.preload = true; });
     }
@@ -359,14 +369,6 @@ struct QorTypeMarks {
                                   std::string_view desc = {}) const {
         QorTypeMarks m = Menu(game, cat, desc);
         m.folder = dir;
-        return m;
-    }
-
-private:
-    template <typename F>
-    constexpr QorTypeMarks With(F f) const {
-        QorTypeMarks m = *this;
-        f(m);
         return m;
     }
 };

@@ -54,6 +54,20 @@ constexpr void MulWide(std::int64_t x, std::int64_t y, std::uint64_t& lo, std::u
 }  // namespace detail
 
 class fix {
+    // Float inputs: NaN gives 0; a scaled value that overflows to +infinity gives raw MIN;
+    // otherwise the exact scaling by 2^32 saturates, then truncates toward zero. Defined
+    // ahead of the constructors that use it: clang 14 cannot evaluate it at compile time
+    // before its definition.
+    template <class F>
+    static constexpr std::int64_t FromFloatingRaw(F value) {
+        if (value != value) return 0;
+        const F scaled = value * static_cast<F>(0x1p32);
+        if (scaled > std::numeric_limits<F>::max()) return MIN_VALUE;
+        if (scaled >= static_cast<F>(0x1p63)) return MAX_VALUE;
+        if (scaled <= static_cast<F>(-0x1p63)) return MIN_VALUE;
+        return static_cast<std::int64_t>(scaled);
+    }
+
 public:
     // Integer constants of the type.
     static constexpr std::int64_t MAX_VALUE = INT64_MAX;
@@ -276,18 +290,6 @@ private:
     static constexpr std::uint64_t Magnitude(std::int64_t v) { return v < 0 ? 0 - U(v) : U(v); }
     static constexpr fix MaxValueRaw() { return FromRaw(MAX_VALUE - 1); }
     static constexpr fix MinValueRaw() { return FromRaw(MIN_VALUE + 2); }
-
-    // Float inputs: NaN gives 0; a scaled value that overflows to +infinity gives raw MIN;
-    // otherwise the exact scaling by 2^32 saturates, then truncates toward zero.
-    template <class F>
-    static constexpr std::int64_t FromFloatingRaw(F value) {
-        if (value != value) return 0;
-        const F scaled = value * static_cast<F>(0x1p32);
-        if (scaled > std::numeric_limits<F>::max()) return MIN_VALUE;
-        if (scaled >= static_cast<F>(0x1p63)) return MAX_VALUE;
-        if (scaled <= static_cast<F>(-0x1p63)) return MIN_VALUE;
-        return static_cast<std::int64_t>(scaled);
-    }
 };
 
 inline constexpr fix fix::MaxValue = fix::FromRaw(fix::MAX_VALUE - 1);
