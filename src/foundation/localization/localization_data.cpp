@@ -1,4 +1,8 @@
 // The stored forms of the localisation data assets.
+#include <functional>
+#include <set>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/localization/localization_manager.h"
@@ -65,11 +69,15 @@ void QorLocalizedTable::Read(std::span<const std::uint8_t> bytes) {
     if (const json* v = Field(data, "languageId")) id = Language(*this, *v, "languageId");
     std::vector<std::shared_ptr<QorTableEntryData>> rows;
     if (const json* v = Field(data, "_table")) {
+        // The key map is built after the read; a repeated key is damage the file holds.
+        std::set<std::string, std::less<>> keys;
         for (const json& row : List(*this, *v, "_table")) {
             if (!row.is_object()) Damaged(*this, "a row of '_table' must be {key, localized}.");
             const json* localized = Field(row, "localized");
+            std::string key = RequiredText(*this, row, "key");
+            if (!keys.insert(key).second) Damaged(*this, "the key '" + key + "' appears twice in '_table'.");
             rows.push_back(std::make_shared<QorTableEntryData>(
-                RequiredText(*this, row, "key"),
+                std::move(key),
                 localized != nullptr ? Text(*this, *localized, "localized").value_or("") : std::string()));
         }
     }

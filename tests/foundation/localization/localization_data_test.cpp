@@ -76,6 +76,7 @@ TEST(LocalizationDataTest, DamagedFormsAreRefused) {
         R"({"_table": [{"localized": "no key"}]})",
         R"({"_table": [{"key": 3}]})",
         R"({"_table": ["row"]})",
+        R"({"_table": [{"key": "a"}, {"key": "b"}, {"key": "a", "localized": "again"}]})",
     };
     for (const char* c : tableCases) {
         QorStringTable t;
