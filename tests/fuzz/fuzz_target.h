@@ -10,13 +10,16 @@
 // format loses something by its own rule checks what it keeps). Anything else (a
 // crash, a sanitizer report, an unexpected exception, an unstable round trip)
 // stops the run.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -64,6 +67,23 @@ inline std::optional<Bytes> SourceFile(const char* relativePath) {
         bytes.insert(bytes.end(), buffer, buffer + n);
     std::fclose(f);
     return bytes;
+}
+
+// The golden files of a source folder whose names end with `suffix`, in name order
+// (the file system's listing order differs between machines).
+inline std::vector<Bytes> SourceFiles(const char* folder, std::string_view suffix) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(QOR_SOURCE_DIR) + "/" + folder, ec)) {
+        std::string name = e.path().filename().string();
+        if (name.ends_with(suffix)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<Bytes> files;
+    for (const std::string& name : names) {
+        if (auto bytes = SourceFile((std::string(folder) + "/" + name).c_str())) files.push_back(std::move(*bytes));
+    }
+    return files;
 }
 
 }  // namespace qor::fuzz

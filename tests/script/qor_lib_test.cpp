@@ -9,44 +9,14 @@
 #include <vector>
 
 #include "lua_fixture.h"
+#include "testsupport/packed_content.h"
 
 namespace qor::testing {
 namespace {
 
 using L_ = QorLuaLib;
 
-// Builds content in the library's tagged test format.
-struct Content {
-    std::vector<std::uint8_t> bytes;
-    Content& Tag(char t) {
-        bytes.push_back(static_cast<std::uint8_t>(t));
-        return *this;
-    }
-    Content& U32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        return *this;
-    }
-    Content& I64(std::int64_t v) {
-        for (int i = 0; i < 8; ++i)
-            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i)));
-        return *this;
-    }
-    Content& Str(const std::string& s, char tag = 's') {
-        Tag(tag).U32(static_cast<std::uint32_t>(s.size()));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-    Content& Int(std::int64_t v) { return Tag('i').I64(v); }
-    Content& Fix(fix v) { return Tag('n').I64(v.RawValue()); }
-    Content& Table(std::uint32_t n) { return Tag('t').U32(n); }
-    // As a definition or map entry: format version, an empty header, the value.
-    std::vector<std::uint8_t> Entry() const { return EntryOf(bytes); }
-    static std::vector<std::uint8_t> EntryOf(const std::vector<std::uint8_t>& value) {
-        std::vector<std::uint8_t> e = {1, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        e.insert(e.end(), value.begin(), value.end());
-        return e;
-    }
-};
+using Content = test::PackedContent;
 
 class QorLibTest : public LuaTest {
 protected:
