@@ -59,6 +59,9 @@ foreach(_n IN LISTS _lua_names)
   list(APPEND _lua_sources "${QOR_LUA_DIR}/src/${_n}.c")
 endforeach()
 set_source_files_properties(${_lua_sources} PROPERTIES LANGUAGE CXX COMPILE_OPTIONS "-w")
+# Lua's luaS_new keeps its body under another name; ours keeps long texts out of
+# the API's text cache (platform/qlua/lua/lua_fix_config.h).
+set_source_files_properties("${QOR_LUA_DIR}/src/lstring.c" PROPERTIES COMPILE_DEFINITIONS QLUA_LUA_STRING_FILE)
 file(GLOB _own CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/qlua/lua/*.cpp)
 
 add_library(qor_lua STATIC ${_lua_sources} ${_own})

@@ -17,7 +17,7 @@ import re
 import sys
 
 CODE_EXTENSIONS = (".h", ".hpp", ".cpp", ".c", ".inc")
-LUA_HEADERS = {"lua.h", "lauxlib.h", "lualib.h", "luaconf.h", "lua.hpp"}
+LUA_HEADERS = {"lua.h", "lauxlib.h", "lualib.h", "luaconf.h", "lua.hpp", "lstate.h", "lstring.h"}
 # Besides platform/qlua itself, only these facades may call into Lua directly.
 LUA_FACADES = {"src/script/qor_lib.h", "src/script/qor_lib.cpp", "src/script/qor_lua_lib.h", "src/script/qor_lua_lib.cpp"}
 LUA_OWNERS = ("src/platform/qlua/", "tests/platform/qlua/")

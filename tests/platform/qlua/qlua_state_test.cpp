@@ -312,6 +312,33 @@ TEST(QluaHeap, AddressTextsAreAlikeInEveryState) {
     EXPECT_EQ(texts[0].find('[') + 17, texts[0].find(']')) << "the width of %-16p: " << texts[0];
 }
 
+// Catches long host texts going through the API's text cache, whose slot is picked
+// by the text's address: one buffer pushed again hits the cache, copies of it at
+// other addresses miss and each make a string, so later blocks would lie elsewhere.
+TEST(QluaHeap, LongHostTextsPlaceLaterBlocksAlike) {
+    const std::string text(60, 'x');
+    std::vector<std::string> copies(4, text);
+    std::vector<std::string> places;
+    for (const bool oneBuffer : {true, false}) {
+        lua_State* s = qlua::NewState();
+        ASSERT_NE(s, nullptr);
+        lua_newtable(s);
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            const char* from = oneBuffer ? text.c_str() : copies[i].c_str();
+            lua_pushstring(s, from);
+            lua_pop(s, 1);
+            lua_pushboolean(s, 1);
+            lua_setfield(s, 1, from);
+            lua_getfield(s, 1, from);
+            lua_pop(s, 1);
+        }
+        lua_newtable(s);
+        places.emplace_back(luaL_tolstring(s, -1, nullptr));
+        qlua::CloseState(s);
+    }
+    EXPECT_EQ(places[1], places[0]);
+}
+
 // Catches a state of its own heap that lost what luaL_newstate gives: warnings are
 // off until "@on", go to stderr in pieces until the last, and stop at "@off".
 TEST(QluaHeap, WarningsAsTheStandardStateHasThem) {

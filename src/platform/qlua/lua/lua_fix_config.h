@@ -81,11 +81,16 @@
 // host walks script tables with lua_next, so a replay would meet their string keys
 // in another order than its run did.
 #define luai_makeseed(L) (static_cast<void>(L), 0u)
-// The API's cache of C texts is found by the text's address, and a miss makes a
-// long string anew, which would move every later block of the state's heap
-// (platform/qlua/lua/lua_heap.h): one set, so that only the text decides.
-#define STRCACHE_N 1
-#define STRCACHE_M 2
+// The API's cache of C texts picks its slot by the text's address, and a miss on a
+// long text makes a string anew, which would move every later block of the state's
+// heap (platform/qlua/lua/lua_heap.h). Ours (lua_text_cache.cpp) keeps long texts
+// out of the cache; Lua's own, unused, keeps its body under another name (lstring.c
+// is built with QLUA_LUA_STRING_FILE).
+#if defined(QLUA_LUA_STRING_FILE)
+#define luaS_new qlua_luaS_newUnused
+#else
+#define luaS_new qlua_luaS_new
+#endif
 
 namespace qlua {
 // A "%p" item: the address of a block of a state's heap as its offset there,
