@@ -7,9 +7,10 @@ the same."""
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
+
+from input_run import run  # the summary of a qor run, or the test ends with its output
 
 FRAMES = 90
 LINE = re.compile(r"<QOR,Lua>(keys \d+: .*)$")
@@ -36,13 +37,6 @@ qor.game = { update = function(frame)
   qlua.log("keys " .. frame.index .. ": " .. walk(t, tag) .. " in " .. tostring(t))
 end }
 """
-
-
-def run(args):
-    done = subprocess.run(args, capture_output=True, text=True, timeout=100)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(args)} exited {done.returncode}:\n{done.stdout}\n{done.stderr}")
-    return dict(line.split(": ", 1) for line in done.stdout.splitlines() if ": " in line)
 
 
 def lines(log_file):
