@@ -10,8 +10,8 @@
 
 namespace qor {
 
-// A pair of references kept by value in a definition's field: an effect
-// template and a sound event, both unset at first.
+// Copied with the definition that holds it, having no id of its own, so its two
+// references are plain members; a default one refers to nothing.
 struct QorSpecialEffect {
     QorArchetypeRef<QorVisualEffectArchetype> visual;
     QorAudioEvent sound;
