@@ -400,7 +400,10 @@ bool QorLuaValueHelper::IsEmptyTable(lua_State* L, int stackIndex) {
 std::uint64_t QorLuaValueHelper::ToListLength(lua_State* L, int stackIndex, const char* what) {
     if (L_::lua_type(L, stackIndex) != L_::LUA_TTABLE) return 0;
     const std::uint64_t length = L_::lua_rawlen(L, stackIndex);
-    if (length == 0) return 0;
+    // A short list is read as it is (its holes as defaults): only a far border
+    // needs the count, which would walk every list a second time.
+    constexpr std::uint64_t kCountedFrom = 4096;
+    if (length < kCountedFrom) return length;
     QorLuaStackCheck check(L);
     const int table = stackIndex < 0 ? L_::lua_gettop(L) + stackIndex + 1 : stackIndex;
     std::uint64_t entries = 0;

@@ -150,10 +150,11 @@ public:
     static std::optional<QorLuaList> ToList(lua_State* L, int stackIndex);
     static std::optional<QorLuaDictionary> ToDictionary(lua_State* L, int stackIndex);
     static bool IsEmptyTable(lua_State* L, int stackIndex);
-    // How far a walk 1..n over the list at stackIndex may go: its length, but
-    // never past its entry count, since a sparse table's border can lie far past
-    // its entries (#t is 2^40 for 44 keys set just so). A length cut short is
-    // logged, the list named by `what` ("'path' list"). 0 for a value that is no table.
+    // How far a walk 1..n over the list at stackIndex may go: its length, but for
+    // a length of 4096 or more never past its entry count, since a sparse table's
+    // border can lie far past its entries (#t is 2^40 for 44 keys set just so). A
+    // length cut short is logged, the list named by `what` ("'path' list"). 0 for
+    // a value that is no table.
     static std::uint64_t ToListLength(lua_State* L, int stackIndex, const char* what);
 };
 

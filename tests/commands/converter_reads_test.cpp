@@ -108,6 +108,11 @@ TEST_F(ConverterReadTest, ListsReadInIndexOrder) {
     EXPECT_EQ((*sparseLine.path)[5], FVector3()) << "a hole";
     const auto sparseTree = Read<QorBehaviourTreeDebugComp>(std::string("{nodes = ") + sparse + "({status = 1})}");
     EXPECT_EQ(sparseTree.nodeStatusList->size(), 9u) << "1-5, 8, 9, 16 and 32";
+    // A short list with a hole is read to its length, the hole as a zero.
+    const auto holed = Read<LineRendererComp>("{path = {qlua.vector3(1, 2, 3), nil, qlua.vector3(4, 5, 6)}}");
+    ASSERT_EQ(holed.path->size(), 3u);
+    EXPECT_EQ((*holed.path)[1], FVector3());
+    EXPECT_EQ((*holed.path)[2], FVector3(fix(4), fix(5), fix(6)));
 }
 
 // Dictionaries by string key; read-only comps come back as their defaults.
