@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <lstate.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define QLUA_HEAP_ASAN 1
 #elif defined(__has_feature)
@@ -214,44 +216,24 @@ void* LuaHeap::Alloc(void* ud, void* block, std::size_t oldSize, std::size_t new
 
 namespace {
 
-// What luaL_newstate gives a state besides its allocator: the panic message, and
-// warnings off until a script asks for them with "@on".
-int Panic(lua_State* L) {
-    const char* message = lua_tostring(L, -1);
-    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n",
-                 message != nullptr ? message : "error object is not a string");
-    return 0;
-}
+// What luaL_newstate gives a state besides its allocator: its panic function and
+// its warning function (off until a script asks with "@on"). lauxlib keeps both to
+// itself, so they are read once off a state it makes.
+struct StandardHandlers {
+    lua_CFunction panic = nullptr;
+    lua_WarnFunction warn = nullptr;
+};
 
-void WarnOff(void* ud, const char* message, int toContinue);
-void WarnOn(void* ud, const char* message, int toContinue);
-
-bool WarnControl(lua_State* L, const char* message, int toContinue) {
-    if (toContinue != 0 || message[0] != '@') return false;
-    if (std::strcmp(message + 1, "off") == 0) lua_setwarnf(L, WarnOff, L);
-    if (std::strcmp(message + 1, "on") == 0) lua_setwarnf(L, WarnOn, L);
-    return true;
-}
-
-void WarnContinued(void* ud, const char* message, int toContinue) {
-    auto* L = static_cast<lua_State*>(ud);
-    std::fputs(message, stderr);
-    if (toContinue != 0) {
-        lua_setwarnf(L, WarnContinued, L);
-        return;
-    }
-    std::fputs("\n", stderr);
-    lua_setwarnf(L, WarnOn, L);
-}
-
-void WarnOff(void* ud, const char* message, int toContinue) {
-    WarnControl(static_cast<lua_State*>(ud), message, toContinue);
-}
-
-void WarnOn(void* ud, const char* message, int toContinue) {
-    if (WarnControl(static_cast<lua_State*>(ud), message, toContinue)) return;
-    std::fputs("Lua warning: ", stderr);
-    WarnContinued(ud, message, toContinue);
+const StandardHandlers& Standard() {
+    static const StandardHandlers handlers = [] {
+        StandardHandlers found;
+        if (lua_State* probe = luaL_newstate()) {
+            found = {G(probe)->panic, G(probe)->warnf};
+            lua_close(probe);
+        }
+        return found;
+    }();
+    return handlers;
 }
 
 }  // namespace
@@ -263,8 +245,9 @@ lua_State* NewState() {
     lua_State* L = lua_newstate(&LuaHeap::Alloc, heap.get());
     if (L == nullptr) return nullptr;
     heap.release();
-    lua_atpanic(L, Panic);
-    lua_setwarnf(L, WarnOff, L);
+    lua_atpanic(L, Standard().panic);
+    // Its state is the warning function's data, as luaL_newstate sets it.
+    lua_setwarnf(L, Standard().warn, L);
     return L;
 }
 
