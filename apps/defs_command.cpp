@@ -12,8 +12,8 @@
 #include "data/defs/def_framework_types.h"
 #include "data/defs/def_store.h"
 #include "data/graphs/graph_def_types.h"
-#include "presentation/game/game_archetypes.h"
-#include "presentation/game/script_comp_definitions.h"
+#include "presentation/game/comps/game_archetypes.h"
+#include "presentation/game/comps/script_comp_definitions.h"
 
 namespace qor::app {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/input_action.h"
-#include "platform/engine/input_system.h"
+#include "platform/engine/input/input_action.h"
+#include "platform/engine/input/input_system.h"
 
 namespace qor::app {
 

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_asset_library.h"
-#include "assets/zub_load_operations.h"
-#include "assets/zub_operation_scheduler.h"
-#include "assets/zub_path_helper.h"
-#include "assets/zub_settings.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/files/zub_settings.h"
+#include "assets/runtime/zub_asset_library.h"
+#include "assets/runtime/zub_load_operations.h"
+#include "assets/runtime/zub_operation_scheduler.h"
 #include "bench_ratios.h"
-#include "platform/engine/asset_bundle_file.h"
-#include "platform/engine/asset_system.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/assets/asset_bundle_file.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/core/host_loop.h"
 #include "testsupport/temp_dir.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_hash_utility.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_hash_utility.h"
 #include "bench_ratios.h"
 #include "testsupport/temp_dir.h"
 

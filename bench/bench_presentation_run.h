@@ -5,9 +5,9 @@
 // from it; the world and the manager end in the order the game ends them.
 #include <memory>
 
-#include "data/qor_unity_pool_manager.h"
+#include "data/objects/qor_unity_pool_manager.h"
 #include "ecs/ecs.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::bench {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_settings.h"
+#include "assets/files/zub_settings.h"
 #include "runtime/loop/qor_settings.h"
 #include "testsupport/loopback_server.h"
 

@@ -7,8 +7,8 @@
 
 #include "bench_presentation_run.h"
 #include "bench_ratios.h"
-#include "data/qor_unity_visual_effect_object.h"
-#include "platform/engine/instantiate.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
+#include "platform/engine/assets/instantiate.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "bench_allocations.h"
 #include "bench_presentation_run.h"
 #include "bench_ratios.h"
-#include "presentation/game/game_presentation_systems.h"
+#include "presentation/game/systems/game_presentation_systems.h"
 #include "script/qor_lua_entity_db.h"
 
 namespace {

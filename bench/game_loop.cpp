@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench_ratios.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_game.h"
 #include "runtime/loop/qor_play_mode.h"
 #include "runtime/loop/qor_replay.h"

@@ -12,8 +12,8 @@
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/core/qor_gui_composite_control.h"
 #include "gui/core/qor_gui_manager.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_lib.h"
 

@@ -9,14 +9,14 @@
 
 #include "bench_allocations.h"
 #include "bench_ratios.h"
-#include "gui/toolkit/image.h"
-#include "gui/toolkit/layout_element.h"
-#include "gui/toolkit/layout_group.h"
-#include "gui/toolkit/layout_rebuilder.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/layout/layout_element.h"
+#include "gui/toolkit/layout/layout_group.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -15,7 +15,7 @@
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "foundation/util/format.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace {
 

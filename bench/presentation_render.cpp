@@ -10,11 +10,11 @@
 #include "bench_allocations.h"
 #include "bench_presentation_run.h"
 #include "bench_ratios.h"
-#include "data/qor_animation_player_object.h"
-#include "data/qor_unity_visual_effect_object.h"
+#include "data/objects/qor_animation_player_object.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
 #include "foundation/engine_math/fconvert.h"
-#include "platform/engine/animation.h"
-#include "platform/engine/particle_system.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/render/particle_system.h"
 #include "presentation/systems/qor_presentation_systems.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "ecs/qor_build_define_collection.h"
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"

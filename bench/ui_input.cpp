@@ -16,14 +16,14 @@
 #include "gui/core/qor_gui_control.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_input_module.h"
-#include "gui/toolkit/event_handlers.h"
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/graphic.h"
-#include "gui/toolkit/graphic_raycaster.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/events/event_handlers.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "gui/toolkit/graphics/graphic_raycaster.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -1,13 +1,17 @@
-# qor_layer(<name> DEPS <lower layers...> [LIBS <external libs...>])
+# qor_layer(<name> [DEPS <lower layers...>] [PARTS <folders...>] [LIBS <external libs...>])
 # One static library per folder: its sources are the .cpp/.c files directly in
-# the calling folder (and its detail/ subfolder). The include root is src/, so
-# code includes "foundation/math/fix.h"; tools/check_layers.py keeps includes to the
-# layers a library links.
+# the calling folder, its detail/ subfolder and each PARTS subfolder (folders of
+# one library whose files need each other). The include root is src/, so code
+# includes "foundation/math/fix.h"; tools/check_layers.py keeps the links equal
+# to the layers a library includes.
 function(qor_layer name)
-  cmake_parse_arguments(L "" "" "DEPS;LIBS" ${ARGN})
-  file(GLOB _srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c
-       ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.c)
+  cmake_parse_arguments(L "" "" "DEPS;LIBS;PARTS" ${ARGN})
+  set(_globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c
+             ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.c)
+  foreach(_part IN LISTS L_PARTS)
+    list(APPEND _globs ${CMAKE_CURRENT_SOURCE_DIR}/${_part}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${_part}/detail/*.cpp)
+  endforeach()
+  file(GLOB _srcs CONFIGURE_DEPENDS ${_globs})
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -172,6 +172,10 @@ class Checker:
                 continue
             if target.startswith("testsupport/") and rel.startswith("tests/"):
                 continue
+            # A fixture of a suite that covers a folder of several layers.
+            if rel.startswith("tests/") and self.owner(target) is None and \
+                    os.path.exists(os.path.join(self.root, "tests", target)):
+                continue
             layer = self.owner(target)
             if layer is None:
                 self.error(f"{rel}: includes \"{target}\", which lies in no layer")

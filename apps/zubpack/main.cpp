@@ -1,11 +1,11 @@
 // zubpack: packs a source folder into bundles, catalogue, build record and
-// "version.json" (see assets/zub_pack.h for the group description).
+// "version.json" (see assets/files/zub_pack.h for the group description).
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
-#include "assets/zub_pack.h"
+#include "assets/files/zub_pack.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "animation/qor_animation_assets.h"
 #include "animation/qor_graph_asset_format.h"
-#include "platform/engine/asset_bundle.h"
+#include "platform/engine/assets/asset_bundle.h"
 
 namespace qor {
 

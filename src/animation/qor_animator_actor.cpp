@@ -2,9 +2,9 @@
 
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/model/qor_timeline_util.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/euler.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/euler.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -13,8 +13,8 @@
 #include "animation/qor_scene_skeleton_mesh.h"
 #include "animation/qor_skeleton_comps.h"
 #include "ecs/base_components.h"
-#include "platform/engine/component.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
 
 namespace qor {
 

@@ -1,11 +1,11 @@
 #include "animation/qor_animator_follow_tracks.h"
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/euler.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/euler.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "animation/qor_animator_actor.h"
-#include "data/qor_unity_visual_effect_object.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/timeline.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/timeline.h"
 
 namespace qor {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "animation/qor_animator_actor.h"
-#include "platform/engine/timeline.h"
+#include "platform/engine/core/timeline.h"
 
 namespace qor {
 

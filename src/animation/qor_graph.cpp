@@ -7,7 +7,7 @@
 #include "animation/qor_skeleton_comps.h"
 #include "ecs/base_components.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::animator {
 

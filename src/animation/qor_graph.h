@@ -24,7 +24,7 @@
 #include "animation/model/qor_timeline_util.h"
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/math/fix.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 #include "platform/graph/graph.h"
 
 namespace qor {

@@ -9,7 +9,7 @@
 #include "animation/qor_anim_graph.h"
 #include "animation/qor_graph.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::animator {
 

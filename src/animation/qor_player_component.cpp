@@ -2,8 +2,8 @@
 
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/qor_player_systems.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor {
 

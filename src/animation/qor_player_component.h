@@ -10,8 +10,8 @@
 #include "animation/qor_scene_skeleton_mesh.h"
 #include "animation/qor_skeleton_comps.h"
 #include "ecs/base_components.h"
-#include "platform/engine/component.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

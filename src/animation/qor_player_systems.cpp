@@ -10,7 +10,7 @@
 #include "ecs/world.h"
 #include "foundation/log/qor_profiler.h"
 #include "foundation/util/qor_service.h"
-#include "platform/engine/thread_pool.h"
+#include "platform/engine/base/thread_pool.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_settings.h"
 

@@ -3,8 +3,8 @@
 #include "animation/qor_skeleton_render_util.h"
 #include "animation/qor_unity_mesh_util.h"
 #include "foundation/engine_math/fconvert.h"
-#include "platform/engine/application.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

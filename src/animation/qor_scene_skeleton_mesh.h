@@ -4,8 +4,8 @@
 // and uploaded to the object's renderer every frame, ended with its owner.
 #include "animation/qor_skeleton_comps.h"
 #include "ecs/base_components.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

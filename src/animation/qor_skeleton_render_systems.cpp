@@ -3,15 +3,15 @@
 #include "animation/model/qor_animator_logger.h"
 #include "animation/qor_skeleton_render_util.h"
 #include "animation/qor_unity_mesh_util.h"
-#include "data/qor_unity_render_object.h"
+#include "data/objects/qor_unity_render_object.h"
 #include "ecs/base_components.h"
 #include "ecs/comp_collection.h"
 #include "ecs/world.h"
 #include "foundation/engine_math/fconvert.h"
 #include "foundation/log/qor_profiler.h"
 #include "foundation/math/fmath.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

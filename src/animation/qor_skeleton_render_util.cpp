@@ -4,7 +4,7 @@
 
 #include "animation/model/qor_animator_logger.h"
 #include "animation/model/qor_skeleton_util.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

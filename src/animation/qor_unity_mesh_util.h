@@ -6,9 +6,9 @@
 #include <array>
 
 #include "animation/model/qor_render_data.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/mesh_layout.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/render/mesh_layout.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -3,7 +3,7 @@
 #include "animation/qor_skeleton_archetypes.h"
 #include "data/defs/def_type_registry.h"
 #include "ecs/archetype_builtins.h"
-#include "services/qor_media_archetypes.h"
+#include "services/media/qor_media_archetypes.h"
 
 namespace qor {
 

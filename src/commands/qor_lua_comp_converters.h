@@ -11,10 +11,10 @@
 #include "animation/qor_skeleton_comps.h"
 #include "ecs/base_components.h"
 #include "physics/qor_physics_comps.h"
-#include "presentation/game_comps.h"
+#include "presentation/game/comps/game_comps.h"
 #include "script/qor_lua_comp_converter.h"
 #include "script/qor_lua_comp_converter_library.h"
-#include "services/qor_media_comps.h"
+#include "services/media/qor_media_comps.h"
 
 namespace qor {
 

@@ -6,9 +6,9 @@
 #include "commands/qor_gui_commands.h"
 #include "commands/qor_lua_comp_mirroring.h"
 #include "data/load/qor_map_manager.h"
-#include "presentation/game/main_camera_renderer_command.h"
-#include "presentation/game/qor_asset_instantiate_commands.h"
-#include "presentation/game/render_quality_command.h"
+#include "presentation/game/systems/main_camera_renderer_command.h"
+#include "presentation/game/systems/qor_asset_instantiate_commands.h"
+#include "presentation/game/systems/render_quality_command.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_lib.h"
 

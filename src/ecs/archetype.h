@@ -18,8 +18,8 @@
 
 #include "foundation/defs/def_base.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

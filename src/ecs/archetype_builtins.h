@@ -3,7 +3,7 @@
 // service or the skeletal animation are templates over those component types, so
 // this layer need not know them: the aliases below name them and are usable
 // wherever those types are complete. Their declarations sit with those types
-// (services/qor_media_archetypes.h, animation/qor_skeleton_archetypes.h).
+// (services/media/qor_media_archetypes.h, animation/qor_skeleton_archetypes.h).
 #include "ecs/archetype.h"
 #include "ecs/base_components.h"
 

@@ -1,6 +1,6 @@
 #include "ecs/archetype_sync_helper.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

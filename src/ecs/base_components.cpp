@@ -2,7 +2,7 @@
 
 #include "ecs/world.h"
 #include "foundation/engine_math/fconvert.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -22,8 +22,8 @@
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "foundation/util/utilities_layers.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 
 namespace qor {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

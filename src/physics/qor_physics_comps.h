@@ -13,7 +13,7 @@
 #include "physics/qor_collision_info.h"
 #include "physics/qor_physics_layers.h"
 #include "physics/qor_physics_settings.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

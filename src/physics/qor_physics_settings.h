@@ -18,7 +18,7 @@
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
 #include "physics/qor_physics_layers.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor {
 

@@ -23,7 +23,7 @@
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "foundation/util/utilities_layers.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_value.h"

@@ -10,7 +10,7 @@
 #include "foundation/log/qor_logger.h"
 #include "foundation/stream/binary_stream.h"
 #include "foundation/util/utilities_path.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

@@ -13,7 +13,7 @@
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

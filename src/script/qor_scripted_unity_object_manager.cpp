@@ -1,6 +1,6 @@
 #include "script/qor_scripted_unity_object_manager.h"
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

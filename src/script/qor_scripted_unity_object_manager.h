@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 #include "script/qor_lua_value.h"
 #include "script/qor_unity_object_id.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "animation/qor_animator_follow_tracks.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 #include "render_fixture.h"
 
 namespace qor::test {

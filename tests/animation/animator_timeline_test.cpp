@@ -7,8 +7,8 @@
 
 #include "animation/model/qor_skeleton_util.h"
 #include "animation/qor_animator_timeline.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 #include "render_fixture.h"
 
 namespace qor::test {

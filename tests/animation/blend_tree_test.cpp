@@ -6,7 +6,7 @@
 
 #include "foundation/errors/errors.h"
 #include "graph_fixture.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "animation/model/qor_animation_asset_format.h"
 #include "animation/qor_graph_asset_format.h"
 #include "graph_fixture.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "ecs/ecs.h"
 #include "foundation/errors/errors.h"
 #include "graph_fixture.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_frame_info.h"
 
 namespace qor::test {

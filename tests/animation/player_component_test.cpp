@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "animation/qor_player_component.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
 #include "render_fixture.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_events.h"

@@ -10,7 +10,7 @@
 #include "animation/qor_persona_util.h"
 #include "animation/qor_player_systems.h"
 #include "event_recorder.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_events.h"
 

@@ -12,7 +12,7 @@
 #include "event_recorder.h"
 #include "foundation/errors/errors.h"
 #include "model/skeleton_fixture.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_settings.h"
 #include "runtime/script/qor_event_bus.h"

@@ -9,7 +9,7 @@
 
 #include "animation/model/qor_skeleton_data.h"
 #include "animation/model/qor_skeleton_util.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::test {
 

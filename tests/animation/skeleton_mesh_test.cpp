@@ -6,8 +6,8 @@
 
 #include "animation/qor_skeleton_render_util.h"
 #include "animation/qor_unity_mesh_util.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/canvas.h"
 #include "render_fixture.h"
 
 namespace qor::test {

@@ -5,10 +5,10 @@
 
 #include "animation/qor_skeleton_render_systems.h"
 #include "animation/qor_skeleton_systems.h"
-#include "data/qor_unity_render_object.h"
+#include "data/objects/qor_unity_render_object.h"
 #include "ecs/ecs.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 #include "render_fixture.h"
 
 namespace qor::test {

@@ -6,7 +6,7 @@
 
 #include "animation/qor_skeleton_systems.h"
 #include "ecs/ecs.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::test {
 namespace {

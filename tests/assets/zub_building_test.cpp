@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_asset.h"
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_hash_utility.h"
-#include "assets/zub_pack.h"
-#include "assets/zub_settings.h"
-#include "assets/zub_signature.h"
+#include "assets/files/zub_asset.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_hash_utility.h"
+#include "assets/files/zub_pack.h"
+#include "assets/files/zub_settings.h"
+#include "assets/files/zub_signature.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/asset_bundle_file.h"
-#include "platform/engine/shipped_files.h"
+#include "platform/engine/assets/asset_bundle_file.h"
+#include "platform/engine/io/shipped_files.h"
 #include "runtime/loop/qor_settings.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/thrown_message.h"

@@ -17,7 +17,7 @@
 #include <set>
 #include <thread>
 
-#include "platform/engine/file_faults.h"
+#include "platform/engine/io/file_faults.h"
 #include "zub_download_fixture.h"
 
 namespace qor {

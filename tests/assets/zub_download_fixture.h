@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_downloader.h"
-#include "assets/zub_update_manager.h"
+#include "assets/update/zub_downloader.h"
+#include "assets/update/zub_update_manager.h"
 #include "zub_update_fixture.h"
 
 namespace qor::test {

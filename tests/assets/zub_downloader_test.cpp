@@ -1,13 +1,13 @@
-#include "assets/zub_downloader.h"
+#include "assets/update/zub_downloader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 
-#include "assets/zub_hash_utility.h"
-#include "assets/zub_update_manager.h"
-#include "platform/engine/file_faults.h"
+#include "assets/files/zub_hash_utility.h"
+#include "assets/update/zub_update_manager.h"
+#include "platform/engine/io/file_faults.h"
 #include "zub_download_fixture.h"
 
 namespace qor {

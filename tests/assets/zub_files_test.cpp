@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_string_indexed_file.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_string_indexed_file.h"
 #include "foundation/errors/errors.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/thrown_message.h"

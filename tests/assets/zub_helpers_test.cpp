@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_hash_utility.h"
-#include "assets/zub_log.h"
-#include "assets/zub_path_helper.h"
-#include "assets/zub_remote_config.h"
-#include "assets/zub_settings.h"
-#include "assets/zub_version.h"
+#include "assets/files/zub_hash_utility.h"
+#include "assets/files/zub_log.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/files/zub_remote_config.h"
+#include "assets/files/zub_settings.h"
+#include "assets/files/zub_version.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/shipped_files.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/io/shipped_files.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/thrown_message.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "assets/zub_asset_library.h"
+#include "assets/runtime/zub_asset_library.h"
 #include "testsupport/thrown_message.h"
 #include "zub_library_fixture.h"
 

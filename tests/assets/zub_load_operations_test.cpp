@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "assets/zub_load_operations.h"
-#include "platform/engine/render_objects.h"
+#include "assets/runtime/zub_load_operations.h"
+#include "platform/engine/render/render_objects.h"
 #include "zub_library_fixture.h"
 
 namespace qor {

@@ -1,8 +1,8 @@
 #pragma once
 // The loader and the media stand-ins it hooks, back to their start (before and
 // after a test that initialises the library).
-#include "assets/zub_asset_library.h"
-#include "assets/zub_loader.h"
+#include "assets/runtime/zub_asset_library.h"
+#include "assets/update/zub_loader.h"
 #include "platform/media/movie_file_binder.h"
 #include "platform/media/sound_middleware.h"
 #include "platform/media/video_playback.h"

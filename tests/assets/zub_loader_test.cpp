@@ -1,4 +1,4 @@
-#include "assets/zub_loader.h"
+#include "assets/update/zub_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_operation.h"
-#include "assets/zub_operation_scheduler.h"
-#include "platform/engine/application.h"
-#include "platform/engine/scene.h"
+#include "assets/runtime/zub_operation.h"
+#include "assets/runtime/zub_operation_scheduler.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/core/scene.h"
 #include "zub_library_fixture.h"
 
 namespace qor {

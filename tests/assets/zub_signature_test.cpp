@@ -1,4 +1,4 @@
-#include "assets/zub_signature.h"
+#include "assets/files/zub_signature.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "testsupport/thrown_message.h"
 
 namespace qor {

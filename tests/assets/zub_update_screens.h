@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_loader.h"
-#include "assets/zub_update_manager.h"
+#include "assets/update/zub_loader.h"
+#include "assets/update/zub_update_manager.h"
 
 namespace qor::test {
 

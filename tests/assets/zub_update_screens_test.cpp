@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "assets/zub_asset_library.h"
-#include "platform/engine/asset_bundle.h"
+#include "assets/runtime/zub_asset_library.h"
+#include "platform/engine/assets/asset_bundle.h"
 #include "zub_download_fixture.h"
 #include "zub_loader_reset.h"
 

@@ -1,10 +1,10 @@
-#include "assets/zub_version_check.h"
+#include "assets/update/zub_version_check.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "assets/zub_update_manager.h"
+#include "assets/update/zub_update_manager.h"
 #include "zub_update_fixture.h"
 
 namespace qor {

@@ -8,10 +8,10 @@
 #include "animation/model/qor_animation_asset_format.h"
 #include "animation/qor_animation_assets.h"
 #include "animation/qor_blend_tree.h"
-#include "commands/qor_program.h"
 #include "data/load/asset_loader_fixture.h"
 #include "data/load/qor_asset_loader_real.h"
 #include "foundation/errors/errors.h"
+#include "program/qor_program.h"
 #include "testsupport/thrown_message.h"
 
 namespace qor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/asset_system.h"
+#include "platform/engine/assets/asset_system.h"
 #include "program_run_fixture.h"
 
 namespace qor {

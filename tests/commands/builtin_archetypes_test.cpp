@@ -13,7 +13,7 @@
 #include "animation/qor_skeleton_archetypes.h"
 #include "commands/qor_builtin_archetypes.h"
 #include "data/defs/def_store.h"
-#include "services/qor_media_archetypes.h"
+#include "services/media/qor_media_archetypes.h"
 
 namespace qor::testing {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/core/qor_gui_services.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_game.h"
 #include "script/lua_fixture.h"
 

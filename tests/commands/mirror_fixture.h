@@ -14,7 +14,7 @@
 #include "commands/qor_script_commands.h"
 #include "ecs/ecs.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/script/qor_command_queue.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"

@@ -6,8 +6,8 @@
 #include "animation/qor_skeleton_comps.h"
 #include "ecs/ecs.h"
 #include "physics/qor_physics_comps.h"
-#include "presentation/game_comps.h"
-#include "services/qor_media_comps.h"
+#include "presentation/game/comps/game_comps.h"
+#include "services/media/qor_media_comps.h"
 
 namespace qor {
 namespace {

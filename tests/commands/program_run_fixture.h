@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "commands/qor_content_folder.h"
-#include "commands/qor_program.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/input_system.h"
-#include "platform/engine/scene.h"
-#include "presentation/game/vexa_scripted_unity_manager.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/input/input_system.h"
+#include "presentation/game/systems/vexa_scripted_unity_manager.h"
+#include "program/qor_content_folder.h"
+#include "program/qor_program.h"
 #include "runtime/loop/qor_build_info.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_game_launcher.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/preferences.h"
-#include "platform/engine/web_request.h"
+#include "platform/engine/io/preferences.h"
+#include "platform/engine/web/web_request.h"
 #include "program_run_fixture.h"
 #include "testsupport/loopback_server.h"
 

@@ -1,8 +1,8 @@
-#include "data/qor_special_effect.h"
+#include "data/objects/qor_special_effect.h"
 
 #include <gtest/gtest.h>
 
-#include "services/qor_media_comps.h"
+#include "services/media/qor_media_comps.h"
 
 namespace qor {
 namespace {

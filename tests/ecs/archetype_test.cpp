@@ -4,9 +4,9 @@
 
 #include "ecs/archetype_builtins.h"
 #include "ecs/archetype_sync_helper.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -9,7 +9,7 @@
 // Included together on purpose: the field tables must not clash with the type
 // descriptions of the utilities.
 #include "foundation/util/utilities_reflection.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

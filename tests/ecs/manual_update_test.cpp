@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "ecs_test_support.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 #include "testsupport/thrown_message.h"
 
 namespace qor::test {

@@ -6,7 +6,7 @@
 #include "animation/model/qor_persona_data.h"
 #include "animation/model/qor_skeleton_data.h"
 #include "fuzz_target.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor::fuzz {
 namespace {

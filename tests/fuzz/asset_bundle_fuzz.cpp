@@ -1,8 +1,8 @@
 // The asset bundle file: damaged bytes are refused with StoredFormatError only, and
 // what is accepted writes back to a stable form.
 #include "fuzz_target.h"
-#include "platform/engine/asset_bundle_file.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/assets/asset_bundle_file.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::fuzz {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <type_traits>
 
-#include "assets/zub_settings.h"
+#include "assets/files/zub_settings.h"
 #include "data/load/qor_collection_asset.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
 #include "fuzz_target.h"
 #include "physics/qor_physics_settings.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
 #include "presentation/render/render_quality_settings.h"
 #include "presentation/systems/qor_sprite_atlas_collection.h"
 #include "runtime/input/qor_input_settings.h"

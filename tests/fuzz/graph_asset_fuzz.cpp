@@ -5,7 +5,7 @@
 #include "animation/model/qor_animation_asset_format.h"
 #include "animation/qor_graph_asset_format.h"
 #include "fuzz_target.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor::fuzz {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "fuzz_target.h"
 #include "gui/controls/qor_gui_control_templates.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/object_template.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/object_template.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::fuzz {
 namespace {

@@ -1,7 +1,7 @@
 // The preferences file: Decode refuses damaged bytes with StoredFormatError only.
 #include "fuzz_target.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/preferences.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/io/preferences.h"
 
 namespace qor::fuzz {
 namespace {

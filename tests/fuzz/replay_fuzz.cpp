@@ -5,7 +5,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/util/qor_service.h"
 #include "fuzz_target.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/loop/frame_input_part.h"
 #include "runtime/loop/frame_test_support.h"

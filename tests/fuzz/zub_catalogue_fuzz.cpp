@@ -1,6 +1,6 @@
 // The asset catalogue file: damaged bytes are refused with qor::Error only, and
 // what is accepted writes back to a stable form.
-#include "assets/zub_catalogue_files.h"
+#include "assets/files/zub_catalogue_files.h"
 #include "foundation/errors/errors.h"
 #include "fuzz_target.h"
 

@@ -1,7 +1,7 @@
 // The manifest in a catalogue's ".sig", as it comes from the content server:
 // damaged text is refused with FormatError only, and what is accepted writes
 // back byte for byte.
-#include "assets/zub_signature.h"
+#include "assets/files/zub_signature.h"
 #include "foundation/errors/errors.h"
 #include "fuzz_target.h"
 

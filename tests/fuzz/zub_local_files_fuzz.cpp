@@ -2,7 +2,7 @@
 // (the build record of what is installed) and the download list of an update
 // under way. Each reader takes every input: it refuses damaged bytes with
 // qor::Error only, and what it accepts writes back to a stable form.
-#include "assets/zub_catalogue_files.h"
+#include "assets/files/zub_catalogue_files.h"
 #include "foundation/errors/errors.h"
 #include "fuzz_target.h"
 

@@ -4,9 +4,9 @@
 // OutOfRangeError); what is accepted writes back to a form that reads the same.
 #include <string>
 
-#include "assets/zub_remote_config.h"
-#include "assets/zub_version.h"
-#include "assets/zub_version_info.h"
+#include "assets/files/zub_remote_config.h"
+#include "assets/files/zub_version.h"
+#include "assets/files/zub_version_info.h"
 #include "foundation/errors/errors.h"
 #include "fuzz_target.h"
 

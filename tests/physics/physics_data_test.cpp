@@ -7,7 +7,7 @@
 #include "ecs/base_components.h"
 #include "physics/qor_physics_world_util.h"
 #include "physics_fixture.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {

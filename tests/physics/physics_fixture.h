@@ -12,7 +12,7 @@
 #include "physics/qor_physics_step.h"
 #include "physics/qor_physics_systems.h"
 #include "physics/qor_physics_world_util.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/script/qor_event_bus.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_lib.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "script_test_support.h"
 #include "testsupport/temp_dir.h"
 

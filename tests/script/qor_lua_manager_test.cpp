@@ -11,7 +11,7 @@
 #include "ecs/world.h"
 #include "foundation/log/qor_profiler.h"
 #include "foundation/math/frandom.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_entity_db.h"
 #include "script/qor_lua_manager.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "script/qor_lua_manager.h"
 #include "script_test_support.h"
 

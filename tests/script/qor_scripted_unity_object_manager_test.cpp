@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lua_fixture.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor {
 

@@ -16,7 +16,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor::asset_json {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "animation/model/qor_float_vectors.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -11,8 +11,8 @@
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/sound_event.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/core/sound_event.h"
 #include "script/qor_scripted_unity_object_manager.h"
 
 namespace qor {

@@ -7,8 +7,8 @@
 
 #include "animation/model/qor_atlas_data.h"
 #include "animation/model/qor_float_vectors.h"
-#include "platform/engine/mesh_layout.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/render/mesh_layout.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

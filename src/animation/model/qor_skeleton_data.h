@@ -14,7 +14,7 @@
 #include "animation/model/qor_float_vectors.h"
 #include "animation/model/qor_timeline_data.h"
 #include "foundation/asset_interfaces/asset_loader.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor {
 

@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "assets/zub_asset.h"
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_file_name.h"
-#include "assets/zub_hash_utility.h"
-#include "assets/zub_settings.h"
+#include "assets/files/zub_asset.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_file_name.h"
+#include "assets/files/zub_hash_utility.h"
+#include "assets/files/zub_settings.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/atomic_file.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/shipped_files.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/io/atomic_file.h"
+#include "platform/engine/io/shipped_files.h"
 #include "runtime/loop/qor_settings.h"
 
 namespace qor {

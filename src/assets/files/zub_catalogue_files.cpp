@@ -1,7 +1,7 @@
-#include "assets/zub_catalogue_files.h"
+#include "assets/files/zub_catalogue_files.h"
 
-#include "assets/zub_file_name.h"
-#include "assets/zub_hash_utility.h"
+#include "assets/files/zub_file_name.h"
+#include "assets/files/zub_hash_utility.h"
 #include "foundation/errors/errors.h"
 
 namespace qor {

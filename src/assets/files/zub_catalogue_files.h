@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_ordered_map.h"
-#include "assets/zub_string_indexed_file.h"
+#include "assets/files/zub_ordered_map.h"
+#include "assets/files/zub_string_indexed_file.h"
 
 namespace qor {
 

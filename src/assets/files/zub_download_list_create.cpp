@@ -2,8 +2,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_hash_utility.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_hash_utility.h"
 
 namespace qor {
 

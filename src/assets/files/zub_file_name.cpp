@@ -1,4 +1,4 @@
-#include "assets/zub_file_name.h"
+#include "assets/files/zub_file_name.h"
 
 #include "foundation/errors/errors.h"
 

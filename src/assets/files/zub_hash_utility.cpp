@@ -1,4 +1,4 @@
-#include "assets/zub_hash_utility.h"
+#include "assets/files/zub_hash_utility.h"
 
 // Compiled here with our optimisation flags: XXH64 runs about half again as fast as
 // through the shared library, which keeps a file digest near the cost of reading it.

@@ -1,8 +1,8 @@
-#include "assets/zub_log.h"
+#include "assets/files/zub_log.h"
 
 #include <cstdio>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

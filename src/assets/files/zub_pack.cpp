@@ -1,4 +1,4 @@
-#include "assets/zub_pack.h"
+#include "assets/files/zub_pack.h"
 
 #include <deque>
 #include <map>
@@ -6,17 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "assets/zub_asset.h"
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_file_name.h"
-#include "assets/zub_hash_utility.h"
-#include "assets/zub_signature.h"
-#include "assets/zub_version.h"
+#include "assets/files/zub_asset.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_file_name.h"
+#include "assets/files/zub_hash_utility.h"
+#include "assets/files/zub_signature.h"
+#include "assets/files/zub_version.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/asset_bundle_file.h"
-#include "platform/engine/atomic_file.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/shipped_files.h"
+#include "platform/engine/assets/asset_bundle_file.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/io/atomic_file.h"
+#include "platform/engine/io/shipped_files.h"
 
 namespace qor {
 

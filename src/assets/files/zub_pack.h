@@ -27,7 +27,7 @@ struct ZubPackOptions {
     // The catalogue that ships inside the package rather than the served one.
     bool localInfo = false;
     // An Ed25519 private key in PEM form: when set, the catalogue and "version.json"
-    // get their ".sig" files (assets/zub_signature_format.md).
+    // get their ".sig" files (assets/files/zub_signature_format.md).
     std::optional<std::filesystem::path> signingKey;
 };
 

@@ -1,12 +1,12 @@
-#include "assets/zub_path_helper.h"
+#include "assets/files/zub_path_helper.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "assets/zub_settings.h"
+#include "assets/files/zub_settings.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/shipped_files.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/io/shipped_files.h"
 
 namespace qor {
 

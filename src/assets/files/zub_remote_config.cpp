@@ -1,10 +1,10 @@
-#include "assets/zub_remote_config.h"
+#include "assets/files/zub_remote_config.h"
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/atomic_file.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/io/atomic_file.h"
 
 namespace qor {
 

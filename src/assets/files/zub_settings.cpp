@@ -1,9 +1,9 @@
-#include "assets/zub_settings.h"
+#include "assets/files/zub_settings.h"
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor {
 

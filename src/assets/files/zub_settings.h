@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "assets/zub_version.h"
-#include "platform/engine/resources.h"
+#include "assets/files/zub_version.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor {
 

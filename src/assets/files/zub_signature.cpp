@@ -1,4 +1,4 @@
-#include "assets/zub_signature.h"
+#include "assets/files/zub_signature.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -8,9 +8,9 @@
 #include <fstream>
 #include <memory>
 
-#include "assets/zub_log.h"
+#include "assets/files/zub_log.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

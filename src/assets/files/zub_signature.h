@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/zub_catalogue_files.h"
+#include "assets/files/zub_catalogue_files.h"
 
 namespace qor {
 

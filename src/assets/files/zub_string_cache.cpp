@@ -1,4 +1,4 @@
-#include "assets/zub_string_cache.h"
+#include "assets/files/zub_string_cache.h"
 
 #include <limits>
 #include <vector>

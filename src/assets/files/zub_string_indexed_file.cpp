@@ -1,12 +1,12 @@
-#include "assets/zub_string_indexed_file.h"
+#include "assets/files/zub_string_indexed_file.h"
 
 #include <cstdio>
 #include <fstream>
 #include <limits>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/atomic_file.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/io/atomic_file.h"
 
 namespace qor {
 

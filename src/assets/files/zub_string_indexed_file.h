@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_string_cache.h"
+#include "assets/files/zub_string_cache.h"
 #include "foundation/stream/binary_stream.h"
 
 namespace qor {

@@ -1,4 +1,4 @@
-#include "assets/zub_version.h"
+#include "assets/files/zub_version.h"
 
 #include <charconv>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "assets/zub_version_info.h"
+#include "assets/files/zub_version_info.h"
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/atomic_file.h"
+#include "platform/engine/io/atomic_file.h"
 
 namespace qor {
 

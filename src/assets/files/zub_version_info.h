@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "assets/zub_version.h"
+#include "assets/files/zub_version.h"
 
 namespace qor {
 

@@ -1,14 +1,14 @@
-#include "assets/zub_asset_library.h"
+#include "assets/runtime/zub_asset_library.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "assets/zub_log.h"
-#include "assets/zub_path_helper.h"
+#include "assets/files/zub_log.h"
+#include "assets/files/zub_path_helper.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -24,11 +24,11 @@
 #include <utility>
 #include <vector>
 
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_operation.h"
-#include "assets/zub_ordered_map.h"
-#include "platform/engine/asset_bundle.h"
-#include "platform/engine/object.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_ordered_map.h"
+#include "assets/runtime/zub_operation.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/zub_operation.h"
+#include "assets/runtime/zub_operation.h"
 
 namespace qor {
 

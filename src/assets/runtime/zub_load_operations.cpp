@@ -1,13 +1,13 @@
-#include "assets/zub_load_operations.h"
+#include "assets/runtime/zub_load_operations.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 
-#include "assets/zub_log.h"
-#include "assets/zub_operation_scheduler.h"
-#include "platform/engine/asset_system.h"
-#include "platform/engine/render_objects.h"
+#include "assets/files/zub_log.h"
+#include "assets/runtime/zub_operation_scheduler.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

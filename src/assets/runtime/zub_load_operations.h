@@ -15,10 +15,10 @@
 #include <string>
 #include <typeindex>
 
-#include "assets/zub_asset_library.h"
-#include "assets/zub_operation.h"
-#include "platform/engine/async_request.h"
-#include "platform/engine/engine_log.h"
+#include "assets/runtime/zub_asset_library.h"
+#include "assets/runtime/zub_operation.h"
+#include "platform/engine/base/async_request.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "assets/zub_operation.h"
+#include "assets/runtime/zub_operation.h"
 
 #include <cxxabi.h>
 
@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "foundation/errors/assert.h"
-#include "platform/engine/application.h"
-#include "platform/engine/asset_system.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/base/application.h"
 
 namespace qor {
 

@@ -1,10 +1,10 @@
-#include "assets/zub_operation_scheduler.h"
+#include "assets/runtime/zub_operation_scheduler.h"
 
-#include "assets/zub_log.h"
+#include "assets/files/zub_log.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/asset_system.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

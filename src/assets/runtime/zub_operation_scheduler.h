@@ -13,9 +13,9 @@
 #include <deque>
 #include <string>
 
-#include "assets/zub_operation.h"
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
+#include "assets/runtime/zub_operation.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

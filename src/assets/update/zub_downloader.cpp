@@ -1,21 +1,21 @@
-#include "assets/zub_downloader.h"
+#include "assets/update/zub_downloader.h"
 
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
-#include "assets/zub_file_name.h"
-#include "assets/zub_hash_utility.h"
-#include "assets/zub_path_helper.h"
-#include "assets/zub_signature.h"
-#include "assets/zub_version_check.h"
+#include "assets/files/zub_file_name.h"
+#include "assets/files/zub_hash_utility.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/files/zub_signature.h"
+#include "assets/update/zub_version_check.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/application.h"
-#include "platform/engine/asset_bundle_file.h"
-#include "platform/engine/atomic_file.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/web_request.h"
+#include "platform/engine/assets/asset_bundle_file.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/io/atomic_file.h"
+#include "platform/engine/web/web_request.h"
 
 namespace qor {
 

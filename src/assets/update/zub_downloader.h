@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_operation.h"
-#include "assets/zub_version_info.h"
-#include "platform/engine/callback_list.h"
-#include "platform/engine/host_loop.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_version_info.h"
+#include "assets/runtime/zub_operation.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor {
 

@@ -1,18 +1,18 @@
-#include "assets/zub_first_run_copy.h"
+#include "assets/update/zub_first_run_copy.h"
 
 #include <filesystem>
 
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_downloader.h"
-#include "assets/zub_follow.h"
-#include "assets/zub_path_helper.h"
-#include "assets/zub_settings.h"
-#include "assets/zub_version_check.h"
-#include "assets/zub_version_info.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/files/zub_settings.h"
+#include "assets/files/zub_version_info.h"
+#include "assets/runtime/zub_follow.h"
+#include "assets/update/zub_downloader.h"
+#include "assets/update/zub_version_check.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/atomic_file.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/io/atomic_file.h"
 
 namespace qor {
 

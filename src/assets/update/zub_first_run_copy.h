@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "assets/zub_operation.h"
+#include "assets/runtime/zub_operation.h"
 
 namespace qor {
 

@@ -1,8 +1,8 @@
-#include "assets/zub_loader.h"
+#include "assets/update/zub_loader.h"
 
-#include "assets/zub_log.h"
-#include "assets/zub_path_helper.h"
-#include "assets/zub_version_check.h"
+#include "assets/files/zub_log.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/update/zub_version_check.h"
 #include "platform/media/movie_file_binder.h"
 #include "platform/media/sound_middleware.h"
 #include "platform/media/video_playback.h"

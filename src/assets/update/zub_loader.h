@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "assets/zub_asset_library.h"
-#include "assets/zub_load_operations.h"
-#include "assets/zub_operation_scheduler.h"
+#include "assets/runtime/zub_asset_library.h"
+#include "assets/runtime/zub_load_operations.h"
+#include "assets/runtime/zub_operation_scheduler.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/callback_list.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

@@ -1,14 +1,14 @@
-#include "assets/zub_update_manager.h"
+#include "assets/update/zub_update_manager.h"
 
 #include <filesystem>
 
-#include "assets/zub_log.h"
-#include "assets/zub_operation_scheduler.h"
-#include "assets/zub_path_helper.h"
-#include "assets/zub_settings.h"
-#include "platform/engine/atomic_file.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/resources.h"
+#include "assets/files/zub_log.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/files/zub_settings.h"
+#include "assets/runtime/zub_operation_scheduler.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/io/atomic_file.h"
 
 namespace qor {
 

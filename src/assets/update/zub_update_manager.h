@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_downloader.h"
-#include "assets/zub_first_run_copy.h"
-#include "assets/zub_version_check.h"
-#include "assets/zub_version_info.h"
-#include "platform/engine/callback_list.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_version_info.h"
+#include "assets/update/zub_downloader.h"
+#include "assets/update/zub_first_run_copy.h"
+#include "assets/update/zub_version_check.h"
+#include "platform/engine/base/callback_list.h"
 
 namespace qor {
 

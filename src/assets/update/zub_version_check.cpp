@@ -1,4 +1,4 @@
-#include "assets/zub_version_check.h"
+#include "assets/update/zub_version_check.h"
 
 #include <algorithm>
 #include <exception>
@@ -8,12 +8,12 @@
 #include <random>
 #include <string_view>
 
-#include "assets/zub_follow.h"
-#include "assets/zub_path_helper.h"
-#include "assets/zub_remote_config.h"
-#include "assets/zub_settings.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/web_request.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/files/zub_remote_config.h"
+#include "assets/files/zub_settings.h"
+#include "assets/runtime/zub_follow.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/web/web_request.h"
 #include "runtime/loop/qor_settings.h"
 
 namespace qor {

@@ -13,7 +13,7 @@
 // of the read that failed: "Version check failed. \nVersion info cannot be found
 // in remote asset folder. \nRead file failed: '<url>': <engine error>". A remote
 // file whose signature does not hold fails its read with "'<url>': signature does
-// not verify" (assets/zub_signature_format.md).
+// not verify" (assets/files/zub_signature_format.md).
 //
 // Bounds: every read fails after 30 s without a byte (the web requests' stall
 // limit) and past its size limit: 1 MiB, or 256 MiB for catalogues, their ".sig"
@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/zub_catalogue_files.h"
-#include "assets/zub_operation.h"
-#include "assets/zub_signature.h"
-#include "assets/zub_version_info.h"
+#include "assets/files/zub_catalogue_files.h"
+#include "assets/files/zub_signature.h"
+#include "assets/files/zub_version_info.h"
+#include "assets/runtime/zub_operation.h"
 
 namespace qor {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "assets/zub_settings.h"
-#include "platform/engine/asset_system.h"
-#include "platform/engine/engine_log.h"
+#include "assets/files/zub_settings.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_build_info.h"
 
 namespace qor {

@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "assets/zub_load_operations.h"
-#include "assets/zub_loader.h"
-#include "platform/engine/asset_bundle.h"
-#include "platform/engine/callback_list.h"
-#include "platform/engine/object.h"
+#include "assets/runtime/zub_load_operations.h"
+#include "assets/update/zub_loader.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

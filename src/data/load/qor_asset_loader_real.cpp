@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/util/qor_service.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

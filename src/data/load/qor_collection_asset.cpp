@@ -2,7 +2,7 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor {
 

@@ -9,7 +9,7 @@
 
 #include "data/defs/def_binary_collection.h"
 #include "data/load/qor_gui_collection.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor {
 

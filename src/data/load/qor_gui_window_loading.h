@@ -4,7 +4,7 @@
 // its registration with the scripts. Without the GUI layer no template has a control.
 #include <memory>
 
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 #include "script/qor_unity_object_id.h"
 
 struct lua_State;

@@ -1,14 +1,14 @@
 #include "data/load/qor_load_handle.h"
 
-#include "assets/zub_loader.h"
+#include "assets/update/zub_loader.h"
 #include "data/load/qor_asset_loader_real.h"
 #include "data/load/qor_collection_asset.h"
 #include "data/load/qor_map_manager.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/asset_bundle.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/base/engine_error.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_game_launcher.h"
 

@@ -8,11 +8,11 @@
 #include "data/load/qor_map_load_handle.h"
 #include "data/load/qor_unity_object_load_handle.h"
 #include "data/load/qor_web_load_handle.h"
-#include "data/qor_unity_pool_manager.h"
+#include "data/objects/qor_unity_pool_manager.h"
 #include "ecs/world.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_play_mode.h"
 

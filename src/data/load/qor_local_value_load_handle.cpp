@@ -1,7 +1,7 @@
 #include "data/load/qor_local_value_load_handle.h"
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/host_loop.h"
 #include "runtime/loop/qor_frame_info.h"
 
 namespace qor {

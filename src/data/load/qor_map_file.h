@@ -11,8 +11,8 @@
 #include "data/graphs/navigation.h"
 #include "ecs/archetype.h"
 #include "foundation/defs/def_base.h"
-#include "platform/engine/component.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

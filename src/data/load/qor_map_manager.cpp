@@ -4,8 +4,8 @@
 
 #include "data/graphs/navigation.h"
 #include "data/load/qor_load_manager.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_play_mode.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/object.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/render_objects.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {

@@ -28,7 +28,7 @@
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "foundation/util/helpers.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

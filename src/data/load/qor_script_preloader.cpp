@@ -6,7 +6,7 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_play_mode.h"
 

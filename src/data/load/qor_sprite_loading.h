@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/asset_interfaces/asset_loader.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

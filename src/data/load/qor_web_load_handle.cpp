@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "foundation/errors/helpers_errors.h"
-#include "platform/engine/web_request.h"
+#include "platform/engine/web/web_request.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "script/qor_lib.h"
 

@@ -1,8 +1,8 @@
-#include "data/qor_animation_player_object.h"
+#include "data/objects/qor_animation_player_object.h"
 
-#include "data/qor_hierarchy.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
+#include "data/objects/qor_hierarchy.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 namespace {

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "data/qor_animation_play_info.h"
-#include "data/qor_unity_pooled_object.h"
+#include "data/objects/qor_animation_play_info.h"
+#include "data/objects/qor_unity_pooled_object.h"
 #include "ecs/entity.h"
 #include "foundation/math/fix.h"
-#include "platform/engine/animation.h"
-#include "platform/engine/particle_system.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/render/particle_system.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -1,12 +1,12 @@
-#include "data/qor_custom_text_mesh.h"
+#include "data/objects/qor_custom_text_mesh.h"
 
 #include <algorithm>
 
 #include "foundation/errors/errors.h"
 #include "foundation/util/format.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "data/qor_custom_text_parser.h"
-#include "platform/engine/component.h"
-#include "platform/engine/material_property_block.h"
-#include "platform/engine/render_objects.h"
+#include "data/objects/qor_custom_text_parser.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/material_property_block.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

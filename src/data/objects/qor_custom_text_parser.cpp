@@ -1,4 +1,4 @@
-#include "data/qor_custom_text_parser.h"
+#include "data/objects/qor_custom_text_parser.h"
 
 namespace qor {
 namespace {

@@ -3,7 +3,7 @@
 // first, then its children depth first; inactive objects included.
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

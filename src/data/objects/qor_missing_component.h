@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/component.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

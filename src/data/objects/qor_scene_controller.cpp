@@ -1,4 +1,4 @@
-#include "data/qor_scene_controller.h"
+#include "data/objects/qor_scene_controller.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/math/fix.h"
-#include "platform/engine/component.h"
-#include "platform/engine/particle_system.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/particle_system.h"
 
 namespace qor {
 

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/qor_audio_event.h"
+#include "data/objects/qor_audio_event.h"
 #include "ecs/archetype.h"
 #include "ecs/archetype_builtins.h"
 #include "ecs/base_components_fields.h"

@@ -1,7 +1,7 @@
-#include "data/qor_unity_animator_object.h"
+#include "data/objects/qor_unity_animator_object.h"
 
-#include "data/qor_missing_component.h"
-#include "platform/engine/engine_log.h"
+#include "data/objects/qor_missing_component.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "data/qor_unity_pooled_object.h"
+#include "data/objects/qor_unity_pooled_object.h"
 #include "foundation/math/fix.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/core/animator.h"
 
 namespace qor {
 

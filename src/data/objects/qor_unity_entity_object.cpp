@@ -1,4 +1,4 @@
-#include "data/qor_unity_entity_object.h"
+#include "data/objects/qor_unity_entity_object.h"
 
 #include "foundation/errors/errors.h"
 

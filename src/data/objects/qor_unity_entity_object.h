@@ -9,12 +9,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "data/qor_unity_render_object.h"
+#include "data/objects/qor_unity_render_object.h"
 #include "ecs/base_components.h"
 #include "ecs/entity.h"
 #include "ecs/world.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

@@ -1,8 +1,8 @@
-#include "data/qor_unity_object_pool.h"
+#include "data/objects/qor_unity_object_pool.h"
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "data/qor_unity_pooled_object.h"
-#include "platform/engine/game_object.h"
+#include "data/objects/qor_unity_pooled_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

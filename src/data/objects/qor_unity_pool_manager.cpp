@@ -1,8 +1,8 @@
-#include "data/qor_unity_pool_manager.h"
+#include "data/objects/qor_unity_pool_manager.h"
 
 #include "ecs/world.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -8,10 +8,10 @@
 #include <map>
 #include <memory>
 
-#include "data/qor_unity_entity_object.h"
-#include "data/qor_unity_object_pool.h"
+#include "data/objects/qor_unity_entity_object.h"
+#include "data/objects/qor_unity_object_pool.h"
 #include "ecs/game_services.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "data/qor_unity_pooled_object.h"
+#include "data/objects/qor_unity_pooled_object.h"
 
-#include "platform/engine/transform.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

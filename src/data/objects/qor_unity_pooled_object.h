@@ -3,8 +3,8 @@
 // (qor_unity_object_pool.h). An instance knows the template it was made from.
 #include <memory>
 
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

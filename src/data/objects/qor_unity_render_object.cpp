@@ -1,7 +1,7 @@
-#include "data/qor_unity_render_object.h"
+#include "data/objects/qor_unity_render_object.h"
 
-#include "data/qor_missing_component.h"
-#include "platform/engine/scene.h"
+#include "data/objects/qor_missing_component.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

@@ -3,9 +3,9 @@
 // which the presentation systems draw an entity object.
 #include <memory>
 
-#include "platform/engine/component.h"
-#include "platform/engine/material_property_block.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/material_property_block.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "data/qor_custom_text_mesh.h"
-#include "platform/engine/component.h"
-#include "platform/engine/text_3d.h"
+#include "data/objects/qor_custom_text_mesh.h"
+#include "platform/engine/canvas/text_3d.h"
+#include "platform/engine/core/component.h"
 
 namespace qor {
 

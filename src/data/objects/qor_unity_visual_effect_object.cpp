@@ -1,7 +1,7 @@
-#include "data/qor_unity_visual_effect_object.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
 
-#include "data/qor_hierarchy.h"
-#include "data/qor_missing_component.h"
+#include "data/objects/qor_hierarchy.h"
+#include "data/objects/qor_missing_component.h"
 
 namespace qor {
 namespace {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "data/qor_unity_pooled_object.h"
+#include "data/objects/qor_unity_pooled_object.h"
 #include "foundation/math/fix.h"
-#include "platform/engine/animation.h"
-#include "platform/engine/particle_system.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/render/particle_system.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

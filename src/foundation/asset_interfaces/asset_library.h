@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "foundation/util/qor_service.h"
-#include "platform/engine/callback_list.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/object.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "foundation/util/qor_service.h"
-#include "platform/engine/callback_list.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/object.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -9,7 +9,7 @@
 
 #include "foundation/defs/def_describe.h"
 #include "foundation/util/utilities_ranges.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor {
 

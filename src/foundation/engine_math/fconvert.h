@@ -9,7 +9,7 @@
 #include "foundation/math/frect.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor {
 

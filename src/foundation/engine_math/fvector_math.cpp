@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::FMath {
 

@@ -7,7 +7,7 @@
 
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor {
 namespace {

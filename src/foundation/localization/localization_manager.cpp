@@ -1,7 +1,7 @@
 #include "foundation/localization/localization_manager.h"
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 namespace {

@@ -14,8 +14,8 @@
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/localization/localization_tables.h"
 #include "foundation/util/helpers.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

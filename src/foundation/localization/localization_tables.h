@@ -18,8 +18,8 @@
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/callback_list.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/callback_list.h"
 
 namespace qor {
 

@@ -9,7 +9,7 @@
 #include <deque>
 #include <thread>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 namespace {

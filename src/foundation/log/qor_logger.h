@@ -16,7 +16,7 @@
 
 #include "foundation/log/qor_log.h"
 #include "foundation/util/format.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

@@ -3,7 +3,7 @@
 // edges of rectangle transforms.
 #include <array>
 
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor::QorExtensions {
 

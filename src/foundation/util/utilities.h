@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/util/utilities_reflection.h"
-#include "platform/engine/component.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

@@ -4,7 +4,7 @@
 // and leaves it when destroyed; the manager disables it while a highlight stands.
 #include <memory>
 
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 
 namespace qor {
 

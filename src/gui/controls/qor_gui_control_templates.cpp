@@ -6,12 +6,12 @@
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_container.h"
 #include "gui/core/qor_input_module.h"
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/graphic_raycaster.h"
-#include "gui/toolkit/image.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/object_template.h"
-#include "platform/engine/render_objects.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/graphics/graphic_raycaster.h"
+#include "gui/toolkit/graphics/image.h"
+#include "platform/engine/assets/object_template.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -4,9 +4,9 @@
 // laid out while its own content is.
 #include <memory>
 
-#include "gui/toolkit/layout_interfaces.h"
-#include "gui/toolkit/ui_behaviour.h"
-#include "platform/engine/rect_transform.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
+#include "platform/engine/canvas/rect_transform.h"
 
 namespace qor {
 

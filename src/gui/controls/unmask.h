@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "gui/core/qor_gui_manager_records.h"
-#include "gui/toolkit/ui_behaviour.h"
-#include "platform/engine/rect_transform.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "platform/engine/canvas/rect_transform.h"
 
 namespace qor {
 

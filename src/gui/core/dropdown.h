@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "gui/core/selectable.h"
-#include "gui/toolkit/tween_runner.h"
+#include "gui/toolkit/graphics/tween_runner.h"
 
 namespace qor {
 

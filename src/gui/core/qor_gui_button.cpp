@@ -5,8 +5,8 @@
 #include "foundation/log/qor_logger.h"
 #include "gui/core/qor_gui_button_group.h"
 #include "gui/core/qor_gui_control_events.h"
-#include "gui/toolkit/event_system.h"
-#include "platform/engine/engine_log.h"
+#include "gui/toolkit/events/event_system.h"
+#include "platform/engine/base/engine_log.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

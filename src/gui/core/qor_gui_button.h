@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/qor_audio_event.h"
+#include "data/objects/qor_audio_event.h"
 #include "gui/core/selectable.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/core/routine.h"
 
 namespace qor {
 

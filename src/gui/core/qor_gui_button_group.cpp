@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/util/format.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

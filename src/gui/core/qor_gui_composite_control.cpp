@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

@@ -1,7 +1,7 @@
 #include "gui/core/qor_gui_container.h"
 
 #include "foundation/log/qor_logger.h"
-#include "gui/toolkit/layout_rebuilder.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
 #include "script/qor_lua_lib.h"
 #include "script/qor_lua_value.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gui/core/qor_gui_control.h"
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
 
 namespace qor {
 

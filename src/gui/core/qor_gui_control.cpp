@@ -6,7 +6,7 @@
 #include "foundation/util/format.h"
 #include "gui/core/qor_gui_control_events.h"
 #include "gui/core/qor_gui_template_parts.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "data/qor_audio_event.h"
+#include "data/objects/qor_audio_event.h"
 #include "gui/core/qor_gui_control_data.h"
 #include "gui/core/qor_gui_control_event.h"
 #include "gui/core/qor_gui_control_host.h"
 #include "gui/core/qor_gui_index_changeable.h"
-#include "gui/toolkit/ui_behaviour.h"
+#include "gui/toolkit/events/ui_behaviour.h"
 #include "gui/tween/tween_targets.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/render/render_objects.h"
 #include "script/qor_unity_object_id.h"
 
 namespace qor {

@@ -6,13 +6,13 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "gui/core/qor_gui_control.h"
-#include "gui/toolkit/image.h"
+#include "gui/toolkit/graphics/image.h"
 #include "gui/tween/qor_tween_manager.h"
 #include "gui/tween/sound_post.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/animator.h"
+#include "platform/engine/core/scene.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {

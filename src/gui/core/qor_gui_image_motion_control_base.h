@@ -1,7 +1,7 @@
 #pragma once
 // What the GUI manager knows of the image motion control that the main canvas
 // template carries; the control itself lives with the other controls.
-#include "gui/toolkit/ui_behaviour.h"
+#include "gui/toolkit/events/ui_behaviour.h"
 
 namespace qor {
 

@@ -14,8 +14,8 @@
 #include "gui/core/qor_gui_control_host.h"
 #include "gui/core/qor_gui_image_motion_control_base.h"
 #include "gui/core/qor_gui_manager_records.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/render/render_objects.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {

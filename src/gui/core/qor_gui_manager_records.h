@@ -9,8 +9,8 @@
 #include "foundation/math/fquaternion.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

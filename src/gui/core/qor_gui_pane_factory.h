@@ -2,7 +2,7 @@
 // How the GUI manager gives a template loaded by GUID its plain pane control: the
 // control layer provides it. Without that layer no pane is made.
 #include "foundation/util/qor_service.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

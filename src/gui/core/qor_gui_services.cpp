@@ -2,9 +2,9 @@
 
 #include "foundation/log/qor_logger.h"
 #include "gui/core/qor_input_module.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/script/qor_scripted_game.h"
 
 namespace qor {

@@ -6,7 +6,7 @@
 
 #include "data/load/qor_gui_window_loading.h"
 #include "gui/core/qor_gui_manager.h"
-#include "gui/toolkit/event_data.h"
+#include "gui/toolkit/events/event_data.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/loop/qor_game.h"
 #include "runtime/script/qor_script_phase_services.h"

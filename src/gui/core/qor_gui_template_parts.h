@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gui/core/qor_gui_control.h"
-#include "gui/toolkit/ui_behaviour.h"
-#include "platform/engine/game_object.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

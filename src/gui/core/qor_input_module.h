@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gui/core/qor_pointer_state.h"
-#include "gui/toolkit/base_input_module.h"
+#include "gui/toolkit/events/base_input_module.h"
 #include "runtime/input/qor_input_action_info.h"
 #include "runtime/input/qor_input_module.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gui/toolkit/event_data.h"
+#include "gui/toolkit/events/event_data.h"
 #include "runtime/input/qor_input_action_info.h"
 
 namespace qor {

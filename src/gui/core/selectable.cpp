@@ -5,13 +5,13 @@
 #include <iterator>
 #include <limits>
 
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/graphic.h"
-#include "gui/toolkit/tween_runner.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "gui/toolkit/graphics/tween_runner.h"
 #include "gui/tween/qor_tween_manager.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/animator.h"
 
 namespace qor {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "gui/core/qor_gui_control.h"
-#include "gui/toolkit/event_handlers.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_objects.h"
+#include "gui/toolkit/events/event_handlers.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

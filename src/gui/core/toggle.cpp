@@ -5,8 +5,8 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/util/format.h"
-#include "gui/toolkit/graphic.h"
-#include "platform/engine/canvas.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "platform/engine/canvas/canvas.h"
 
 namespace qor {
 

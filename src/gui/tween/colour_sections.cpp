@@ -3,16 +3,16 @@
 #include <initializer_list>
 #include <optional>
 
-#include "data/qor_custom_text_mesh.h"
-#include "gui/toolkit/graphic.h"
-#include "gui/toolkit/image.h"
-#include "gui/toolkit/text.h"
+#include "data/objects/qor_custom_text_mesh.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/graphics/text.h"
 #include "gui/tween/step_sequence.h"
 #include "gui/tween/tween_targets.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/interface_text_3d.h"
-#include "platform/engine/material_property_block.h"
-#include "platform/engine/text_3d.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/interface_text_3d.h"
+#include "platform/engine/canvas/text_3d.h"
+#include "platform/engine/render/material_property_block.h"
 
 namespace qor {
 namespace {

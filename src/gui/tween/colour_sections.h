@@ -4,9 +4,9 @@
 #include <string>
 
 #include "gui/tween/section.h"
-#include "platform/engine/animation_curve.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/animation_curve.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/render/render_objects.h"
 #include "platform/tween/qor_tween.h"
 
 namespace qor {

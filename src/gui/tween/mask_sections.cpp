@@ -1,8 +1,8 @@
 #include "gui/tween/mask_sections.h"
 
-#include "gui/toolkit/mask.h"
+#include "gui/toolkit/graphics/mask.h"
 #include "gui/tween/step_sequence.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "gui/tween/section.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor {
 

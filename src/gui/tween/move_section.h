@@ -1,7 +1,7 @@
 #pragma once
 // Position and activation sections.
 #include "gui/tween/section.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 #include "gui/tween/properties.h"
 
-#include "platform/engine/euler.h"
+#include "platform/engine/core/euler.h"
 
 namespace qor::props {
 

@@ -2,8 +2,8 @@
 // The properties the section kinds act on, read and written through handles:
 // after the object or component is gone they read zero and write nothing.
 #include "gui/tween/step_sequence.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor::props {
 

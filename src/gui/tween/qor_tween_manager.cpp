@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gui/tween/section.h"
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 
 namespace qor {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 #include "platform/tween/qor_tween.h"
 
 namespace qor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/qor_audio_event.h"
+#include "data/objects/qor_audio_event.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {

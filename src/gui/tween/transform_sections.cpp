@@ -2,8 +2,8 @@
 
 #include "gui/tween/properties.h"
 #include "gui/tween/step_sequence.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 namespace {

@@ -2,8 +2,8 @@
 // Sections that turn, scale, size, punch or shake an object, or move it onto
 // another interface element.
 #include "gui/tween/section.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

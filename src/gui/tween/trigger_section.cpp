@@ -1,6 +1,6 @@
 #include "gui/tween/trigger_section.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

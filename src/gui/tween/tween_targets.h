@@ -3,9 +3,9 @@
 // control's name event, and an interface skeleton's draw colour.
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/component.h"
 #include "platform/media/movie_file_binder.h"
 
 namespace qor::media {

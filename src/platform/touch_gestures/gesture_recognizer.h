@@ -4,7 +4,7 @@
 // distances are screen pixels; times are seconds of the host's clock.
 #include <vector>
 
-#include "platform/engine/callback_list.h"
+#include "platform/engine/base/callback_list.h"
 
 namespace qor::touch {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/input_system.h"
+#include "platform/engine/input/input_system.h"
 
 namespace qor::touch {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/host_loop.h"
 #include "platform/touch_gestures/gesture_recognizer.h"
 
 namespace qor::touch {

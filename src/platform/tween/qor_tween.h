@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/host_loop.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/host_loop.h"
 #include "platform/tween/ease.h"
 
 namespace qor::tween {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/render/render_pipeline.h"
 
 namespace qor {
 

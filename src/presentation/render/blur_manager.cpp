@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/render_pipeline.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/render/render_pipeline.h"
 
 namespace qor {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/render_targets.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/render/render_targets.h"
 
 namespace qor {
 

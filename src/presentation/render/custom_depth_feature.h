@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/render/render_pipeline.h"
 #include "presentation/render/down_sample.h"
 
 namespace qor {

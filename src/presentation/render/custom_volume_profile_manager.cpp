@@ -1,6 +1,6 @@
 #include "presentation/render/custom_volume_profile_manager.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -5,8 +5,8 @@
 // never changed. `instance` is the last manager created, and none once it goes.
 #include <memory>
 
-#include "platform/engine/component.h"
-#include "platform/engine/volume.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/volume.h"
 
 namespace qor {
 

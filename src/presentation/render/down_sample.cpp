@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

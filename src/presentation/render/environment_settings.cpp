@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/engine/application.h"
-#include "platform/engine/euler.h"
-#include "platform/engine/lighting.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/core/euler.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/lighting.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/render_pipeline.h"
-#include "platform/engine/volume.h"
+#include "platform/engine/render/render_pipeline.h"
+#include "platform/engine/render/volume.h"
 
 namespace qor {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <span>
 
-#include "platform/engine/application.h"
-#include "platform/engine/camera_util.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera_util.h"
 
 namespace qor {
 

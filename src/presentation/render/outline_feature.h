@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/object.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_pipeline.h"
 #include "presentation/render/down_sample.h"
 
 namespace qor {

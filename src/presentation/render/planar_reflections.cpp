@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/application.h"
-#include "platform/engine/camera_matrices.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera_matrices.h"
 
 namespace qor {
 

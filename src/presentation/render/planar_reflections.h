@@ -4,11 +4,11 @@
 // with the near plane on the mirror, at 0.3 of the camera's size.
 #include <memory>
 
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/render_pipeline.h"
-#include "platform/engine/render_targets.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_pipeline.h"
+#include "platform/engine/render/render_targets.h"
 
 namespace qor {
 

@@ -3,7 +3,7 @@
 // `body` records, executed and returned to the pool.
 #include <string_view>
 
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/render/render_pipeline.h"
 
 namespace qor {
 

@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/engine/application.h"
-#include "platform/engine/asset_system.h"
-#include "platform/engine/device_info.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/graphics_settings.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/base/device_info.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/render/graphics_settings.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

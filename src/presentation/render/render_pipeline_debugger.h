@@ -9,9 +9,9 @@
 #include <string>
 
 #include "foundation/util/console_services.h"
-#include "platform/engine/component.h"
-#include "platform/engine/immediate_gui.h"
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/canvas/immediate_gui.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/render_pipeline.h"
 
 namespace qor {
 

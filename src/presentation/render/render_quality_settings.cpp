@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/quality_settings.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/quality_settings.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

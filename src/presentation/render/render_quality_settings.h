@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

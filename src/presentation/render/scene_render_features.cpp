@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/render/custom_depth_feature.h"
 #include "presentation/render/profiled_commands.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/render/render_pipeline.h"
 #include "presentation/render/down_sample.h"
 
 namespace qor {

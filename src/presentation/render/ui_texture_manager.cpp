@@ -1,10 +1,10 @@
 #include "presentation/render/ui_texture_manager.h"
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/layer_mask.h"
-#include "platform/engine/render_targets.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/layer_mask.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/render/render_targets.h"
 #include "presentation/render/custom_depth_feature.h"
 
 namespace qor {

@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_pipeline.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 #include "presentation/systems/qor_animation_player_util.h"
 
-#include "data/qor_animation_player_object.h"
+#include "data/objects/qor_animation_player_object.h"
 #include "ecs/world.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_events.h"

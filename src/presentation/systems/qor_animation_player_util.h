@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/qor_animation_play_info.h"
+#include "data/objects/qor_animation_play_info.h"
 #include "foundation/math/fix.h"
 
 namespace qor {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "data/qor_unity_render_object.h"
-#include "data/qor_unity_visual_effect_object.h"
+#include "data/objects/qor_unity_render_object.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
 #include "foundation/engine_math/fconvert.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/screen.h"
-#include "platform/engine/volume.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/render/volume.h"
 #include "presentation/render/custom_volume_profile_manager.h"
 #include "runtime/loop/qor_build_info.h"
 #include "runtime/loop/qor_frame_info.h"

@@ -9,7 +9,7 @@
 #include "ecs/base_components.h"
 #include "ecs/system.h"
 #include "foundation/util/qor_service.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/systems/qor_presentation_log.h"
 
 namespace qor {

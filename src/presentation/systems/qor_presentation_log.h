@@ -8,7 +8,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/qor_unity_pool_manager.h"
+#include "data/objects/qor_unity_pool_manager.h"
 #include "ecs/world.h"
 #include "foundation/log/qor_logger.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "data/qor_unity_entity_object.h"
-#include "data/qor_unity_text_mesh.h"
-#include "data/qor_unity_visual_effect_object.h"
+#include "data/objects/qor_unity_entity_object.h"
+#include "data/objects/qor_unity_text_mesh.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
 #include "foundation/engine_math/fconvert.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_profiler.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor {
 

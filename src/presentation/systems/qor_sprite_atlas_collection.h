@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor {
 

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "assets/zub_loader.h"
+#include "assets/update/zub_loader.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/asset_bundle.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "data/load/qor_sprite_loading.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/sprite_atlas.h"
+#include "platform/engine/canvas/sprite_atlas.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/systems/qor_sprite_atlas_collection.h"
 
 namespace qor {

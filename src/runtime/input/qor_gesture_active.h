@@ -3,7 +3,7 @@
 // delivers its samples; the records are built from it.
 #include <cstdint>
 
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 #include "runtime/input/qor_gesture_info.h"
 
 #include "foundation/engine_math/fconvert.h"
-#include "platform/engine/input_screen.h"
+#include "platform/engine/input/input_screen.h"
 #include "runtime/input/qor_gesture_active.h"
 
 namespace qor {

@@ -8,7 +8,7 @@
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/stream/binary_stream.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 #include "script/qor_lua_record.h"
 
 namespace qor {

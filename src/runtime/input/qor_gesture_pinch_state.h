@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/math/fix.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 #include "runtime/input/qor_gesture_active.h"
 #include "runtime/input/qor_gesture_info.h"
 

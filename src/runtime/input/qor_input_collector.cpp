@@ -1,7 +1,7 @@
 #include "runtime/input/qor_input_collector.h"
 
 #include "foundation/engine_math/fconvert.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/input/qor_input_manager.h"
 
 namespace qor {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/input_action.h"
+#include "platform/engine/input/input_action.h"
 #include "runtime/input/qor_input_action_info.h"
 #include "runtime/input/qor_input_module.h"
 

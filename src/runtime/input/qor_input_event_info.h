@@ -6,7 +6,7 @@
 
 #include "foundation/defs/def_record_bytes.h"
 #include "foundation/stream/binary_stream.h"
-#include "platform/engine/gui_events.h"
+#include "platform/engine/base/gui_events.h"
 
 namespace qor {
 

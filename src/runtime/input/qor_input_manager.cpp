@@ -5,7 +5,7 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/input_system.h"
+#include "platform/engine/input/input_system.h"
 #include "runtime/input/qor_input_system_gesture_collector.h"
 #include "runtime/input/qor_pointer_input.h"
 #include "runtime/input/qor_touch_gesture_collector.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/input_action.h"
+#include "platform/engine/input/input_action.h"
 #include "runtime/input/qor_gesture_frame.h"
 #include "runtime/input/qor_input_collector.h"
 #include "runtime/input/qor_input_frame.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 #include "runtime/input/qor_gesture_settings.h"
 
 namespace qor {

@@ -1,7 +1,7 @@
 #include "runtime/input/qor_input_system_gesture_collector.h"
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/input_system.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/input/input_system.h"
 #include "runtime/input/qor_gesture_blocker.h"
 #include "runtime/input/qor_pointer_input.h"
 

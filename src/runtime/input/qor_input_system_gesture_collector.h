@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/input_action.h"
+#include "platform/engine/input/input_action.h"
 #include "runtime/input/qor_gesture_active.h"
 #include "runtime/input/qor_gesture_frame.h"
 #include "runtime/input/qor_gesture_pinch_state.h"

@@ -3,9 +3,9 @@
 // parts: contact (button), position (2D vector) and inputId (integer).
 #include <cstdint>
 
-#include "platform/engine/input_action.h"
-#include "platform/engine/input_system.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/input/input_action.h"
+#include "platform/engine/input/input_system.h"
 
 namespace qor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/input_screen.h"
+#include "platform/engine/input/input_screen.h"
 #include "runtime/input/qor_gesture_blocker.h"
 
 namespace qor {

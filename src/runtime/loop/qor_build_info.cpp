@@ -9,7 +9,7 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 #include "runtime/loop/qor_json_field_check_internal.h"
 
 namespace qor {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/defs/def_describe.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor {
 

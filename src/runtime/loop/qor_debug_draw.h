@@ -12,8 +12,8 @@
 #include "foundation/math/fquaternion.h"
 #include "foundation/math/frect.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/debug_draw_recorder.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/debug_draw_recorder.h"
 
 namespace qor {
 

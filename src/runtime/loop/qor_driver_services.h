@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/util/qor_service.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor {
 

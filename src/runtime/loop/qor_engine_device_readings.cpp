@@ -1,6 +1,6 @@
 #include "runtime/loop/qor_engine_device_readings.h"
 
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor {
 

@@ -8,8 +8,8 @@
 #include "foundation/errors/errors.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/host_loop.h"
 #include "runtime/loop/qor_driver_services.h"
 
 namespace qor {

@@ -9,7 +9,7 @@
 #include "foundation/log/qor_logger.h"
 #include "foundation/log/qor_profiler.h"
 #include "foundation/math/frandom.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/host_loop.h"
 #include "runtime/loop/qor_engine_device_readings.h"
 #include "runtime/loop/qor_game.h"
 #include "runtime/loop/qor_settings.h"

@@ -12,7 +12,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "foundation/stream/bounded_count.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_settings.h"
 #include "runtime/loop/qor_unity_manager.h"

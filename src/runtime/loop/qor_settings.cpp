@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_json_field_check_internal.h"
 

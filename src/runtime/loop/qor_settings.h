@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/math/fix.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 #include "script/qor_lua_manager.h"
 
 namespace qor {

@@ -4,7 +4,7 @@
 
 #include "ecs/manual_update.h"
 #include "foundation/log/log_manager.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_build_info.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_debug_draw.h"

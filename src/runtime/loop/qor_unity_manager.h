@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/host_loop.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/host_loop.h"
 #include "runtime/loop/qor_game_launcher.h"
 
 namespace qor {

@@ -21,7 +21,7 @@
 #include "foundation/defs/def_describe.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

@@ -2,7 +2,7 @@
 // The declarations of the built-in archetypes that hold a sound component.
 #include "ecs/archetype_builtins.h"
 #include "foundation/defs/def_describe.h"
-#include "services/qor_media_comps.h"
+#include "services/media/qor_media_comps.h"
 
 QOR_DEF(qor::QorCameraArchetype, "QorCameraArchetype", qor::QorArchetype, QOR_FIELD(transform), QOR_FIELD(camera),
         QOR_FIELD(audioListener));

@@ -13,9 +13,9 @@
 #include "animation/model/qor_animation_asset_format.h"
 #include "animation/model/qor_persona_data.h"
 #include "animation/model/qor_skeleton_data.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/sound_event.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/core/sound_event.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::test {
 

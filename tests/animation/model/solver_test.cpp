@@ -4,7 +4,7 @@
 
 #include "animation/model/qor_float_math.h"
 #include "animation/model/qor_skeleton_util.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/update/zub_loader.h"
 #include "assets/zub_library_fixture.h"
-#include "assets/zub_loader.h"
 #include "data/load/qor_addressables.h"
 #include "data/load/qor_sprite_loading.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/render/render_objects.h"
 #include "testsupport/host_ticks.h"
 
 namespace qor::test {

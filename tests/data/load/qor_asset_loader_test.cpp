@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "asset_loader_fixture.h"
-#include "assets/zub_settings.h"
+#include "assets/files/zub_settings.h"
 #include "data/load/qor_load_console_commands.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 #include "runtime/loop/qor_build_info.h"
 #include "testsupport/thrown_message.h"
 

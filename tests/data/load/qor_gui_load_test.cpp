@@ -9,9 +9,9 @@
 #include "data/load/qor_gui_window_loading.h"
 #include "data/load/qor_load_manager.h"
 #include "foundation/asset_interfaces/asset_library.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 #include "recording_delivery.h"
 #include "runtime/loop/qor_frame_info.h"
 

@@ -8,10 +8,10 @@
 
 #include "data/load/qor_local_value_load_handle.h"
 #include "data/load/qor_web_load_handle.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/web_request.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/web/web_request.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "testsupport/loopback_server.h"
 

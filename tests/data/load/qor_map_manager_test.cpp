@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/load/qor_map_file.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

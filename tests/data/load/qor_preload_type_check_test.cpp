@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/load/qor_script_preloader.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
 
 namespace preload_fixture {
 

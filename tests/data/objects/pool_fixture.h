@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "data/qor_unity_pool_manager.h"
+#include "data/objects/qor_unity_pool_manager.h"
 #include "ecs/ecs.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

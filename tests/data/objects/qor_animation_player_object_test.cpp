@@ -1,12 +1,12 @@
-#include "data/qor_animation_player_object.h"
+#include "data/objects/qor_animation_player_object.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -1,14 +1,14 @@
-#include "data/qor_custom_text_mesh.h"
+#include "data/objects/qor_custom_text_mesh.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/qor_custom_text_parser.h"
+#include "data/objects/qor_custom_text_parser.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

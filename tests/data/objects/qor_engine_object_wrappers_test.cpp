@@ -4,14 +4,14 @@
 #include <initializer_list>
 #include <string>
 
-#include "data/qor_animation_player_object.h"
-#include "data/qor_scene_controller.h"
-#include "data/qor_unity_animator_object.h"
-#include "data/qor_unity_render_object.h"
-#include "data/qor_unity_text_mesh.h"
-#include "data/qor_unity_visual_effect_object.h"
+#include "data/objects/qor_animation_player_object.h"
+#include "data/objects/qor_scene_controller.h"
+#include "data/objects/qor_unity_animator_object.h"
+#include "data/objects/qor_unity_render_object.h"
+#include "data/objects/qor_unity_text_mesh.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "pool_fixture.h"
 
 namespace qor {

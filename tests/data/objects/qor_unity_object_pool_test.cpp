@@ -1,11 +1,11 @@
-#include "data/qor_unity_object_pool.h"
+#include "data/objects/qor_unity_object_pool.h"
 
 #include <gtest/gtest.h>
 
-#include "data/qor_unity_pool_manager.h"
+#include "data/objects/qor_unity_pool_manager.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/render/render_objects.h"
 #include "pool_fixture.h"
 
 namespace qor {

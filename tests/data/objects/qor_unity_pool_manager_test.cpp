@@ -1,8 +1,8 @@
-#include "data/qor_unity_pool_manager.h"
+#include "data/objects/qor_unity_pool_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/render_objects.h"
+#include "platform/engine/render/render_objects.h"
 #include "pool_fixture.h"
 
 namespace qor {

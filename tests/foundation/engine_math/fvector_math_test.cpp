@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/engine_math/fvector_math.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 namespace {

@@ -9,7 +9,7 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/localization/localization_manager.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 namespace qor::test {
 

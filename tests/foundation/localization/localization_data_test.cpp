@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "foundation/localization/localization_manager.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {

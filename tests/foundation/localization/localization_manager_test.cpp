@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/localization/in_memory_localization.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 namespace {

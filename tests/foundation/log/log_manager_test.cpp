@@ -12,7 +12,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "log_record_maker.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {

@@ -20,9 +20,9 @@
 #include "foundation/util/utilities_layers.h"
 #include "foundation/util/utilities_path.h"
 #include "foundation/util/utilities_ranges.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {

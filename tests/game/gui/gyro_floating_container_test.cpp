@@ -4,10 +4,10 @@
 #include "game/gui/gyro_floating_container.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_gui_services.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {

@@ -10,8 +10,8 @@
 #include "gui/controls/qor_gui_safe_area_panel.h"
 #include "gui/core/control_host_fake.h"
 #include "gui/core/qor_gui_container.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_lib.h"
 

@@ -9,13 +9,13 @@
 #include "gui/controls/qor_gui_window.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_container.h"
-#include "gui/toolkit/image.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/object_template.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/graphics/image.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/assets/object_template.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 namespace {

@@ -8,12 +8,12 @@
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/core/qor_gui_button_group.h"
 #include "gui/core/qor_gui_manager.h"
-#include "gui/toolkit/graphic.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

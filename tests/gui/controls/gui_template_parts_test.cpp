@@ -8,8 +8,8 @@
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_safe_area_panel.h"
 #include "gui/core/qor_gui_manager.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -9,11 +9,11 @@
 #include "gui/controls/qor_gui_window.h"
 #include "gui/controls/unmask.h"
 #include "gui/core/qor_gui_manager.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {

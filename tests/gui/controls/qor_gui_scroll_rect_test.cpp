@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "gui/controls/qor_gui_scroll_rect.h"
-#include "gui/toolkit/layout_element.h"
-#include "gui/toolkit/layout_group.h"
-#include "gui/toolkit/layout_rebuilder.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/layout/layout_element.h"
+#include "gui/toolkit/layout/layout_group.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

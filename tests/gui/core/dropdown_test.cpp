@@ -10,12 +10,12 @@
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/toggle.h"
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/graphic_raycaster.h"
-#include "gui/toolkit/image.h"
-#include "gui/toolkit/text.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/graphics/graphic_raycaster.h"
+#include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/graphics/text.h"
 #include "gui/toolkit/toolkit_fixture.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "gui/core/qor_gui_services.h"
-#include "gui/toolkit/event_data.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/events/event_data.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {

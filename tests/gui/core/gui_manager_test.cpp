@@ -6,8 +6,8 @@
 #include "gui/core/number_control.h"
 #include "gui/core/qor_gui_control_events.h"
 #include "gui/core/qor_gui_manager.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_lib.h"
 

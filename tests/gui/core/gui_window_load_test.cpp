@@ -5,8 +5,8 @@
 
 #include "data/load/qor_load_manager.h"
 #include "gui/core/qor_gui_services.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_game.h"
 #include "script/lua_fixture.h"

@@ -6,12 +6,12 @@
 
 #include "gui/core/control_host_fake.h"
 #include "gui/core/selectable.h"
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/graphic.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/graphics/graphic.h"
 #include "gui/tween/qor_tween_manager.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

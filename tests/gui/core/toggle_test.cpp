@@ -5,9 +5,9 @@
 
 #include "foundation/errors/errors.h"
 #include "gui/core/toggle.h"
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/graphic.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/toolkit/indexed_set.h"
-#include "gui/toolkit/object_pool.h"
-#include "platform/engine/engine_log.h"
+#include "gui/toolkit/events/object_pool.h"
+#include "gui/toolkit/graphics/indexed_set.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 namespace {

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "foundation/util/qor_service.h"
-#include "gui/toolkit/base_input_module.h"
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/event_trigger.h"
-#include "gui/toolkit/execute_events.h"
-#include "gui/toolkit/physics_raycaster.h"
-#include "platform/engine/engine_log.h"
+#include "gui/toolkit/events/base_input_module.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/events/event_trigger.h"
+#include "gui/toolkit/events/execute_events.h"
+#include "gui/toolkit/events/physics_raycaster.h"
+#include "platform/engine/base/engine_log.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gui/toolkit/font_data.h"
-#include "platform/engine/font_events.h"
+#include "gui/toolkit/graphics/font_data.h"
+#include "platform/engine/canvas/font_events.h"
 
 namespace qor {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/graphic.h"
-#include "gui/toolkit/graphic_raycaster.h"
-#include "platform/engine/engine_log.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "gui/toolkit/graphics/graphic_raycaster.h"
+#include "platform/engine/base/engine_log.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

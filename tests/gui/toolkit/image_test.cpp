@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/graphic_raycaster.h"
-#include "gui/toolkit/image.h"
-#include "gui/toolkit/layout_utility.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/graphics/graphic_raycaster.h"
+#include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/layout/layout_utility.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/render/render_objects.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

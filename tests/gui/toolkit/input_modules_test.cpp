@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/standalone_input_module.h"
-#include "gui/toolkit/touch_input_module.h"
-#include "platform/engine/gui_events.h"
-#include "platform/engine/host_loop.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/events/standalone_input_module.h"
+#include "gui/toolkit/events/touch_input_module.h"
+#include "platform/engine/base/gui_events.h"
+#include "platform/engine/core/host_loop.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

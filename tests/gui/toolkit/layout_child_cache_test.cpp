@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/toolkit/image.h"
-#include "gui/toolkit/layout_element.h"
-#include "gui/toolkit/layout_group.h"
-#include "gui/toolkit/layout_rebuilder.h"
-#include "gui/toolkit/layout_utility.h"
+#include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/layout/layout_element.h"
+#include "gui/toolkit/layout/layout_group.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "gui/toolkit/layout/layout_utility.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

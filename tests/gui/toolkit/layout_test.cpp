@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "foundation/errors/errors.h"
-#include "gui/toolkit/layout_element.h"
-#include "gui/toolkit/layout_group.h"
-#include "gui/toolkit/layout_rebuilder.h"
-#include "gui/toolkit/layout_utility.h"
+#include "gui/toolkit/layout/layout_element.h"
+#include "gui/toolkit/layout/layout_group.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "gui/toolkit/layout/layout_utility.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

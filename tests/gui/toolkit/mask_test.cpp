@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "gui/toolkit/mask.h"
-#include "gui/toolkit/maskable_graphic.h"
-#include "gui/toolkit/mesh_effects.h"
-#include "gui/toolkit/stencil_material.h"
-#include "platform/engine/engine_log.h"
+#include "gui/toolkit/graphics/mask.h"
+#include "gui/toolkit/graphics/maskable_graphic.h"
+#include "gui/toolkit/graphics/mesh_effects.h"
+#include "gui/toolkit/graphics/stencil_material.h"
+#include "platform/engine/base/engine_log.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

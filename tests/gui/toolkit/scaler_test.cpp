@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "gui/toolkit/canvas_scaler.h"
-#include "gui/toolkit/layout_element.h"
-#include "gui/toolkit/layout_rebuilder.h"
-#include "gui/toolkit/size_fitters.h"
-#include "platform/engine/input_screen.h"
-#include "platform/engine/screen.h"
+#include "gui/toolkit/layout/canvas_scaler.h"
+#include "gui/toolkit/layout/layout_element.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "gui/toolkit/layout/size_fitters.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/input/input_screen.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

@@ -1,4 +1,4 @@
-#include "gui/toolkit/screen_box_grid.h"
+#include "gui/toolkit/graphics/screen_box_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/localization/in_memory_localization.h"
-#include "gui/toolkit/text.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/font_events.h"
+#include "gui/toolkit/graphics/text.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/font_events.h"
 #include "toolkit_fixture.h"
 
 namespace qor {

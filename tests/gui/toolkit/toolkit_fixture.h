@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "gui/toolkit/base_raycaster.h"
-#include "gui/toolkit/event_handlers.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/events/base_raycaster.h"
+#include "gui/toolkit/events/event_handlers.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::test {
 

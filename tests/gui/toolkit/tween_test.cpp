@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "gui/toolkit/tween_runner.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "gui/toolkit/graphics/tween_runner.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "gui/tween/move_section.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/rect_transform.h"
 #include "tween_fixture.h"
 
 namespace qor {

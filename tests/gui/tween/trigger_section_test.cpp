@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gui/tween/move_section.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "tween_fixture.h"
 
 namespace qor {

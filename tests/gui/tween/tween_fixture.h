@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/tween/qor_tween_manager.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/asset_bundle_file.h"
+#include "platform/engine/assets/asset_bundle_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
 namespace {

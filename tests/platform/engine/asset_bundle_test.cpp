@@ -1,18 +1,18 @@
-#include "platform/engine/asset_bundle.h"
+#include "platform/engine/assets/asset_bundle.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
 
-#include "platform/engine/application.h"
-#include "platform/engine/asset_system.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/object_template.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/assets/object_template.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/render/render_objects.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor::engine {

@@ -1,4 +1,4 @@
-#include "platform/engine/atomic_file.h"
+#include "platform/engine/io/atomic_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_error.h"
-#include "platform/engine/file_faults.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/io/file_faults.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor::engine {

@@ -1,4 +1,4 @@
-#include "platform/engine/callback_list.h"
+#include "platform/engine/base/callback_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/engine/canvas.h"
+#include "platform/engine/canvas/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/camera_util.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/rect_transform_flip.h"
-#include "platform/engine/routine.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/canvas/rect_transform_flip.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/camera_util.h"
 
 namespace qor::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/host_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/base/clock.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor::engine {

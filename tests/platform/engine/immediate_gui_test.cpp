@@ -1,4 +1,4 @@
-#include "platform/engine/immediate_gui.h"
+#include "platform/engine/canvas/immediate_gui.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::engine {
 namespace {

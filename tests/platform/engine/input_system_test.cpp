@@ -1,4 +1,4 @@
-#include "platform/engine/input_system.h"
+#include "platform/engine/input/input_system.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_error.h"
-#include "platform/engine/input_screen.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/input/input_screen.h"
 
 namespace qor::engine {
 namespace {

@@ -1,16 +1,16 @@
-#include "platform/engine/instantiate.h"
+#include "platform/engine/assets/instantiate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/engine/animation.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/particle_system.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/core/animator.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/particle_system.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/render_objects.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 namespace {

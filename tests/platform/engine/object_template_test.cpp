@@ -1,17 +1,17 @@
-#include "platform/engine/object_template.h"
+#include "platform/engine/assets/object_template.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-#include "platform/engine/canvas.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor::engine {

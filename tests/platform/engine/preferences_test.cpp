@@ -1,4 +1,4 @@
-#include "platform/engine/preferences.h"
+#include "platform/engine/io/preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor::engine {

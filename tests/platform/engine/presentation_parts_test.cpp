@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/animation.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/line_renderer.h"
-#include "platform/engine/random.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/random.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/core/animator.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/line_renderer.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/driven_properties.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/canvas/driven_properties.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/engine/render_targets.h"
+#include "platform/engine/render/render_targets.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/render_objects.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/engine/engine_error.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/render/render_objects.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor::engine {

@@ -1,4 +1,4 @@
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 namespace {

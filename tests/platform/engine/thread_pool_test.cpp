@@ -1,4 +1,4 @@
-#include "platform/engine/thread_pool.h"
+#include "platform/engine/base/thread_pool.h"
 
 #include <gtest/gtest.h>
 

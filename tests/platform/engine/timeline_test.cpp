@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/timeline.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/timeline.h"
 
 namespace qor::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/engine/web_request.h"
+#include "platform/engine/web/web_request.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_error.h"
 #include "testsupport/host_ticks.h"
 #include "testsupport/loopback_server.h"
 #include "testsupport/temp_dir.h"

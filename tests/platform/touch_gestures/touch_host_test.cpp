@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/input_system.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/input/input_system.h"
 
 namespace qor::touch {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor::tween {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/render/blur_feature.h"
 #include "presentation/render/distortion_feature.h"
 

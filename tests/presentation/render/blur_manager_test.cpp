@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/render_targets.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/render/render_targets.h"
 #include "presentation/render/blur_manager.h"
 
 namespace qor {

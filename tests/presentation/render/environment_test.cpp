@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "platform/engine/application.h"
-#include "platform/engine/euler.h"
-#include "platform/engine/lighting.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/core/euler.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/lighting.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/render/custom_volume_profile_manager.h"
 
 namespace qor {

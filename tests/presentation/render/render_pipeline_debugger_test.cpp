@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/application.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/graphics_settings.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/graphics_settings.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 namespace {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/quality_settings.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/quality_settings.h"
+#include "platform/engine/core/scene.h"
 #include "presentation/render/render_quality_settings.h"
 
 namespace qor {

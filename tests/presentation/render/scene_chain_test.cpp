@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/render/custom_depth_feature.h"
 #include "presentation/render/scene_render_features.h"
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/application.h"
-#include "platform/engine/camera_matrices.h"
-#include "platform/engine/euler.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/lighting.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/base/application.h"
+#include "platform/engine/core/euler.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera_matrices.h"
+#include "platform/engine/render/lighting.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/render/lens_effects.h"
 #include "presentation/render/outline_feature.h"
 #include "presentation/render/planar_reflections.h"

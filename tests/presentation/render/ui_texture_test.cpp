@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/layer_mask.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/render_targets.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/layer_mask.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_targets.h"
 #include "presentation/render/ui_texture_manager.h"
 
 namespace qor {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "data/qor_animation_player_object.h"
-#include "data/qor_scene_controller.h"
-#include "data/qor_unity_animator_object.h"
-#include "data/qor_unity_visual_effect_object.h"
-#include "platform/engine/animation.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/render_objects.h"
+#include "data/objects/qor_animation_player_object.h"
+#include "data/objects/qor_scene_controller.h"
+#include "data/objects/qor_unity_animator_object.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/core/animator.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/systems/qor_animation_player_util.h"
 #include "presentation_fixture.h"
 

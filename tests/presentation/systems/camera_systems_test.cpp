@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/qor_unity_visual_effect_object.h"
-#include "platform/engine/particle_system.h"
-#include "platform/engine/screen.h"
-#include "platform/engine/volume.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/render/particle_system.h"
+#include "platform/engine/render/volume.h"
 #include "presentation/render/custom_volume_profile_manager.h"
 #include "presentation_fixture.h"
 #include "runtime/loop/qor_build_info.h"

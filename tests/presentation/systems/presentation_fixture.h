@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "data/pool_fixture.h"
+#include "data/objects/pool_fixture.h"
 #include "foundation/log/qor_log.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "presentation/systems/qor_presentation_systems.h"
 #include "runtime/loop/qor_frame_info.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "data/qor_animation_player_object.h"
-#include "platform/engine/scene.h"
+#include "data/objects/qor_animation_player_object.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_event_bus.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/update/zub_loader.h"
 #include "assets/zub_library_fixture.h"
-#include "assets/zub_loader.h"
 
 namespace qor {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/qor_unity_entity_object.h"
-#include "data/qor_unity_text_mesh.h"
-#include "data/qor_unity_visual_effect_object.h"
-#include "platform/engine/text_3d.h"
+#include "data/objects/qor_unity_entity_object.h"
+#include "data/objects/qor_unity_text_mesh.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
+#include "platform/engine/canvas/text_3d.h"
 #include "presentation_fixture.h"
 
 namespace qor {

@@ -1,7 +1,7 @@
 // The console's ShowHostLuaRefs logs the host's Lua references grouped by trace.
 #include <gtest/gtest.h>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/console/runtime_console_commands.h"
 #include "script/qor_lua_lib.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "foundation/stream/binary_stream.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/input_screen.h"
-#include "platform/engine/input_system.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/input/input_screen.h"
+#include "platform/engine/input/input_system.h"
 #include "runtime/input/qor_gesture_blocker.h"
 #include "runtime/input/qor_gesture_frame.h"
 #include "runtime/input/qor_gesture_simulate_pinch.h"

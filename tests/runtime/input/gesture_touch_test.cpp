@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/input_screen.h"
+#include "platform/engine/input/input_screen.h"
 #include "runtime/input/qor_gesture_blocker.h"
 #include "runtime/input/qor_touch_gesture_collector.h"
 

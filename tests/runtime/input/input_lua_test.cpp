@@ -4,7 +4,7 @@
 
 #include "../loop/run_services.h"
 #include "lua_dump_support.h"
-#include "platform/engine/input_system.h"
+#include "platform/engine/input/input_system.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_input_ui_action_info.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "../loop/run_services.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/input_system.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/input/input_system.h"
 #include "runtime/console/runtime_console_commands.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_input_system_gesture_collector.h"

@@ -3,7 +3,7 @@
 #include "../loop/run_services.h"
 #include "ecs/game_services.h"
 #include "lua_dump_support.h"
-#include "platform/engine/input_system.h"
+#include "platform/engine/input/input_system.h"
 #include "runtime/input/qor_input_manager.h"
 #include "runtime/input/qor_pointer_input.h"
 #include "runtime/loop/qor_game.h"

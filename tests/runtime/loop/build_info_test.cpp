@@ -12,8 +12,8 @@
 
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 namespace {

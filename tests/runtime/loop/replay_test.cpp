@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "frame_test_support.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "run_services.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_unity_manager.h"

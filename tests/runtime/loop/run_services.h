@@ -12,7 +12,7 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 #include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_lua_frame_info_converter.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/engine_log.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/util/qor_exception.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/script/qor_command_queue.h"
 #include "script/lua_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ecs/ecs.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_event_bus.h"
 #include "script/lua_fixture.h"

@@ -1,4 +1,4 @@
-#include "services/qor_unity_video_player.h"
+#include "services/media/qor_unity_video_player.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "foundation/stream/binary_stream.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
-#include "gui/toolkit/base_input.h"
+#include "gui/toolkit/events/base_input.h"
 
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "gui/toolkit/ui_behaviour.h"
-#include "platform/engine/legacy_input.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "platform/engine/input/legacy_input.h"
 
 namespace qor {
 

@@ -1,11 +1,11 @@
-#include "gui/toolkit/base_input_module.h"
+#include "gui/toolkit/events/base_input_module.h"
 
 #include <cmath>
 #include <typeinfo>
 
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/execute_events.h"
-#include "platform/engine/transform.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/events/execute_events.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "gui/toolkit/base_input.h"
-#include "gui/toolkit/event_data.h"
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/ui_behaviour.h"
+#include "gui/toolkit/events/base_input.h"
+#include "gui/toolkit/events/event_data.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/events/ui_behaviour.h"
 
 namespace qor {
 

@@ -1,8 +1,8 @@
-#include "gui/toolkit/base_raycaster.h"
+#include "gui/toolkit/events/base_raycaster.h"
 
 #include <algorithm>
 
-#include "platform/engine/transform.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

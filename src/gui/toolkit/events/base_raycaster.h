@@ -4,8 +4,8 @@
 #include <climits>
 #include <vector>
 
-#include "gui/toolkit/event_data.h"
-#include "gui/toolkit/ui_behaviour.h"
+#include "gui/toolkit/events/event_data.h"
+#include "gui/toolkit/events/ui_behaviour.h"
 
 namespace qor {
 

@@ -1,11 +1,11 @@
-#include "gui/toolkit/event_data.h"
+#include "gui/toolkit/events/event_data.h"
 
 #include <sstream>
 
 #include "foundation/util/qor_service.h"
-#include "gui/toolkit/base_raycaster.h"
-#include "gui/toolkit/event_system.h"
-#include "platform/engine/engine_log.h"
+#include "gui/toolkit/events/base_raycaster.h"
+#include "gui/toolkit/events/event_system.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

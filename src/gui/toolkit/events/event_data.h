@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/game_object.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/object.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/render_objects.h"
 #include "runtime/input/qor_input_event_info.h"
 
 namespace qor {

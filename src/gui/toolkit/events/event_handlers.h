@@ -1,7 +1,7 @@
 #pragma once
 // The interface event handlers a component implements to take part in
 // dispatch, one method each.
-#include "gui/toolkit/event_data.h"
+#include "gui/toolkit/events/event_data.h"
 
 namespace qor {
 

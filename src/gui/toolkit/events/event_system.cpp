@@ -1,14 +1,14 @@
-#include "gui/toolkit/event_system.h"
+#include "gui/toolkit/events/event_system.h"
 
 #include <algorithm>
 
-#include "gui/toolkit/base_input_module.h"
-#include "gui/toolkit/base_raycaster.h"
-#include "gui/toolkit/execute_events.h"
-#include "gui/toolkit/stable_insertion_sort.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
+#include "gui/toolkit/events/base_input_module.h"
+#include "gui/toolkit/events/base_raycaster.h"
+#include "gui/toolkit/events/execute_events.h"
+#include "gui/toolkit/events/stable_insertion_sort.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

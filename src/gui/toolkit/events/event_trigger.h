@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "gui/toolkit/event_handlers.h"
-#include "gui/toolkit/ui_behaviour.h"
+#include "gui/toolkit/events/event_handlers.h"
+#include "gui/toolkit/events/ui_behaviour.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "gui/toolkit/execute_events.h"
+#include "gui/toolkit/events/execute_events.h"
 
 namespace qor::ExecuteEvents {
 

@@ -9,11 +9,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "gui/toolkit/event_handlers.h"
-#include "gui/toolkit/object_pool.h"
-#include "platform/engine/component.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
+#include "gui/toolkit/events/event_handlers.h"
+#include "gui/toolkit/events/object_pool.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

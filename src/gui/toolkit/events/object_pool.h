@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

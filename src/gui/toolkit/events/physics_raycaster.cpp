@@ -1,6 +1,6 @@
-#include "gui/toolkit/physics_raycaster.h"
+#include "gui/toolkit/events/physics_raycaster.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/toolkit/base_raycaster.h"
-#include "platform/engine/render_objects.h"
+#include "gui/toolkit/events/base_raycaster.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -1,9 +1,9 @@
-#include "gui/toolkit/pointer_input_module.h"
+#include "gui/toolkit/events/pointer_input_module.h"
 
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/execute_events.h"
-#include "platform/engine/gui_events.h"
-#include "platform/engine/host_loop.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/events/execute_events.h"
+#include "platform/engine/base/gui_events.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor {
 

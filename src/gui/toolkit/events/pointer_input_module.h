@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "gui/toolkit/base_input_module.h"
+#include "gui/toolkit/events/base_input_module.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
-#include "gui/toolkit/standalone_input_module.h"
+#include "gui/toolkit/events/standalone_input_module.h"
 
-#include "gui/toolkit/event_system.h"
-#include "gui/toolkit/execute_events.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/events/execute_events.h"
 
 namespace qor {
 

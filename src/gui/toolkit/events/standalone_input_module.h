@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/toolkit/pointer_input_module.h"
+#include "gui/toolkit/events/pointer_input_module.h"
 
 namespace qor {
 

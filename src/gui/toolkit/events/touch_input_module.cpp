@@ -1,6 +1,6 @@
-#include "gui/toolkit/touch_input_module.h"
+#include "gui/toolkit/events/touch_input_module.h"
 
-#include "gui/toolkit/event_system.h"
+#include "gui/toolkit/events/event_system.h"
 
 namespace qor {
 

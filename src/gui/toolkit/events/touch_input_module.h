@@ -3,7 +3,7 @@
 // (a forced module on a desktop) the left mouse button acts as one touch.
 #include <memory>
 
-#include "gui/toolkit/pointer_input_module.h"
+#include "gui/toolkit/events/pointer_input_module.h"
 
 namespace qor {
 

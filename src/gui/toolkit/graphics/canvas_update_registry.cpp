@@ -1,11 +1,11 @@
-#include "gui/toolkit/canvas_update_registry.h"
+#include "gui/toolkit/graphics/canvas_update_registry.h"
 
 #include <exception>
 
-#include "gui/toolkit/clipping.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
+#include "gui/toolkit/graphics/clipping.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

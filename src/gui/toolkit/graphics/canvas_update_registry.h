@@ -3,8 +3,8 @@
 // (layout, or graphic: vertices and material) and are rebuilt once, when the
 // engine is about to render the canvases: layout roots outermost first, then
 // every graphic. One element's failure is logged and the others go on.
-#include "gui/toolkit/indexed_set.h"
-#include "platform/engine/transform.h"
+#include "gui/toolkit/graphics/indexed_set.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

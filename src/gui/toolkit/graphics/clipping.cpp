@@ -1,8 +1,8 @@
-#include "gui/toolkit/clipping.h"
+#include "gui/toolkit/graphics/clipping.h"
 
 #include <algorithm>
 
-#include "gui/toolkit/mask.h"
+#include "gui/toolkit/graphics/mask.h"
 
 namespace qor {
 

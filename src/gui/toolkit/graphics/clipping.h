@@ -4,10 +4,10 @@
 // per canvas update, and the intersection of nested clip rectangles.
 #include <vector>
 
-#include "gui/toolkit/indexed_set.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/rect_transform.h"
+#include "gui/toolkit/graphics/indexed_set.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

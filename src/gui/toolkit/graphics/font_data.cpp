@@ -1,8 +1,8 @@
-#include "gui/toolkit/font_data.h"
+#include "gui/toolkit/graphics/font_data.h"
 
 #include <algorithm>
 
-#include "platform/engine/font_events.h"
+#include "platform/engine/canvas/font_events.h"
 
 namespace qor {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine/object.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/text_generator.h"
+#include "platform/engine/canvas/text_generator.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

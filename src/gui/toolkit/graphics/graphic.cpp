@@ -1,12 +1,12 @@
-#include "gui/toolkit/graphic.h"
+#include "gui/toolkit/graphics/graphic.h"
 
 #include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
 
-#include "gui/toolkit/layout_rebuilder.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/transform.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

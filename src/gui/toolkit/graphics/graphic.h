@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "gui/toolkit/canvas_update_registry.h"
-#include "gui/toolkit/tween_runner.h"
-#include "gui/toolkit/ui_behaviour.h"
-#include "gui/toolkit/vertex_helper.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/rect_hit_cache.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/render_objects.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "gui/toolkit/graphics/canvas_update_registry.h"
+#include "gui/toolkit/graphics/tween_runner.h"
+#include "gui/toolkit/graphics/vertex_helper.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_hit_cache.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

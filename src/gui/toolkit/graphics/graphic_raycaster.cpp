@@ -1,12 +1,12 @@
-#include "gui/toolkit/graphic_raycaster.h"
+#include "gui/toolkit/graphics/graphic_raycaster.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "gui/toolkit/stable_insertion_sort.h"
-#include "platform/engine/camera_util.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/transform.h"
+#include "gui/toolkit/events/stable_insertion_sort.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera_util.h"
 
 namespace qor {
 

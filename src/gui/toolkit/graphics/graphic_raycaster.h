@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "gui/toolkit/base_raycaster.h"
-#include "gui/toolkit/graphic.h"
-#include "gui/toolkit/screen_box_grid.h"
+#include "gui/toolkit/events/base_raycaster.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "gui/toolkit/graphics/screen_box_grid.h"
 
 namespace qor {
 

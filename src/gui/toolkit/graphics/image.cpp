@@ -1,13 +1,13 @@
-#include "gui/toolkit/image.h"
+#include "gui/toolkit/graphics/image.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -5,9 +5,9 @@
 // arrays, so one image builds at a time.
 #include <vector>
 
-#include "gui/toolkit/layout_interfaces.h"
-#include "gui/toolkit/maskable_graphic.h"
-#include "platform/engine/sprite_atlas_manager.h"
+#include "gui/toolkit/graphics/maskable_graphic.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
+#include "platform/engine/canvas/sprite_atlas_manager.h"
 #include "presentation/render/ui_texture_manager.h"
 
 namespace qor {

@@ -1,11 +1,11 @@
-#include "gui/toolkit/mask.h"
+#include "gui/toolkit/graphics/mask.h"
 
 #include <algorithm>
 
-#include "gui/toolkit/mask_utilities.h"
-#include "gui/toolkit/maskable_graphic.h"
-#include "gui/toolkit/stencil_material.h"
-#include "platform/engine/engine_log.h"
+#include "gui/toolkit/graphics/mask_utilities.h"
+#include "gui/toolkit/graphics/maskable_graphic.h"
+#include "gui/toolkit/graphics/stencil_material.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor {
 

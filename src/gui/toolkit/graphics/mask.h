@@ -4,10 +4,10 @@
 // intersection of the padded rectangles of every rect mask above them).
 #include <vector>
 
-#include "gui/toolkit/clipping.h"
-#include "gui/toolkit/graphic.h"
-#include "gui/toolkit/ui_behaviour.h"
-#include "platform/engine/canvas.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "gui/toolkit/graphics/clipping.h"
+#include "gui/toolkit/graphics/graphic.h"
+#include "platform/engine/canvas/canvas.h"
 
 namespace qor {
 

@@ -1,11 +1,11 @@
-#include "gui/toolkit/mask_utilities.h"
+#include "gui/toolkit/graphics/mask_utilities.h"
 
 #include <algorithm>
 
-#include "gui/toolkit/clipping.h"
-#include "gui/toolkit/mask.h"
-#include "platform/engine/canvas.h"
-#include "platform/engine/game_object.h"
+#include "gui/toolkit/graphics/clipping.h"
+#include "gui/toolkit/graphics/mask.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -2,8 +2,8 @@
 // Hierarchy queries shared by stencil masks and rect masks.
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

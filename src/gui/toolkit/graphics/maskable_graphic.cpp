@@ -1,10 +1,10 @@
-#include "gui/toolkit/maskable_graphic.h"
+#include "gui/toolkit/graphics/maskable_graphic.h"
 
 #include <algorithm>
 
-#include "gui/toolkit/mask.h"
-#include "gui/toolkit/mask_utilities.h"
-#include "gui/toolkit/stencil_material.h"
+#include "gui/toolkit/graphics/mask.h"
+#include "gui/toolkit/graphics/mask_utilities.h"
+#include "gui/toolkit/graphics/stencil_material.h"
 
 namespace qor {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "gui/toolkit/clipping.h"
-#include "gui/toolkit/graphic.h"
+#include "gui/toolkit/graphics/clipping.h"
+#include "gui/toolkit/graphics/graphic.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "gui/toolkit/mesh_effects.h"
+#include "gui/toolkit/graphics/mesh_effects.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // positions copied into the second UV channel.
 #include <vector>
 
-#include "gui/toolkit/graphic.h"
+#include "gui/toolkit/graphics/graphic.h"
 
 namespace qor {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/math_types.h"
-#include "platform/engine/rect_hit_cache.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/canvas/rect_hit_cache.h"
 
 namespace qor {
 

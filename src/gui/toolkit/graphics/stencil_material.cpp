@@ -1,9 +1,9 @@
-#include "gui/toolkit/stencil_material.h"
+#include "gui/toolkit/graphics/stencil_material.h"
 
 #include <array>
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

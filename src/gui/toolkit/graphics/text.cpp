@@ -1,11 +1,11 @@
-#include "gui/toolkit/text.h"
+#include "gui/toolkit/graphics/text.h"
 
 #include <cmath>
 
 #include "foundation/localization/localization_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "foundation/util/format.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

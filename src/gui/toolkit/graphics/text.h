@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "foundation/localization/localization_tables.h"
-#include "gui/toolkit/font_data.h"
-#include "gui/toolkit/layout_interfaces.h"
-#include "gui/toolkit/maskable_graphic.h"
-#include "platform/engine/callback_list.h"
-#include "platform/engine/text_generator.h"
+#include "gui/toolkit/graphics/font_data.h"
+#include "gui/toolkit/graphics/maskable_graphic.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/canvas/text_generator.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "gui/toolkit/tween_runner.h"
+#include "gui/toolkit/graphics/tween_runner.h"
 
 namespace qor {
 

@@ -6,12 +6,12 @@
 #include <functional>
 #include <optional>
 
-#include "platform/engine/component.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/routine.h"
 
 namespace qor {
 

@@ -1,10 +1,10 @@
-#include "gui/toolkit/vertex_helper.h"
+#include "gui/toolkit/graphics/vertex_helper.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "foundation/errors/errors.h"
-#include "gui/toolkit/object_pool.h"
+#include "gui/toolkit/events/object_pool.h"
 
 namespace qor {
 

@@ -5,8 +5,8 @@
 // once warm. A mesh takes at most 64999 vertices.
 #include <vector>
 
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

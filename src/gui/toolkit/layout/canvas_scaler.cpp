@@ -1,12 +1,12 @@
-#include "gui/toolkit/canvas_scaler.h"
+#include "gui/toolkit/layout/canvas_scaler.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/display.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/input_screen.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/base/display.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/screen.h"
+#include "platform/engine/input/input_screen.h"
 
 namespace qor {
 

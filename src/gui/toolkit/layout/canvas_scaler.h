@@ -1,8 +1,8 @@
 #pragma once
 // Sets a root canvas's scale factor and reference pixels per unit from the
 // screen size, the screen density or fixed values, writing only changes.
-#include "gui/toolkit/ui_behaviour.h"
-#include "platform/engine/canvas.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "platform/engine/canvas/canvas.h"
 
 namespace qor {
 

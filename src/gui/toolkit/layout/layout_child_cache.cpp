@@ -1,12 +1,12 @@
-#include "gui/toolkit/layout_child_cache.h"
+#include "gui/toolkit/layout/layout_child_cache.h"
 
 #include <algorithm>
 #include <array>
 #include <typeinfo>
 
-#include "gui/toolkit/image.h"
-#include "gui/toolkit/layout_element.h"
-#include "gui/toolkit/text.h"
+#include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/graphics/text.h"
+#include "gui/toolkit/layout/layout_element.h"
 
 namespace qor {
 

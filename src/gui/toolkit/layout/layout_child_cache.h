@@ -9,10 +9,10 @@
 #include <span>
 #include <vector>
 
-#include "gui/toolkit/layout_element.h"
-#include "gui/toolkit/layout_interfaces.h"
-#include "gui/toolkit/layout_utility.h"
-#include "platform/engine/game_object.h"
+#include "gui/toolkit/layout/layout_element.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
+#include "gui/toolkit/layout/layout_utility.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
-#include "gui/toolkit/layout_element.h"
+#include "gui/toolkit/layout/layout_element.h"
 
-#include "gui/toolkit/layout_rebuilder.h"
-#include "platform/engine/game_object.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

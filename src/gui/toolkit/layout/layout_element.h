@@ -1,7 +1,7 @@
 #pragma once
 // Overrides the layout sizes of one element; -1 leaves a size to the others.
-#include "gui/toolkit/layout_interfaces.h"
-#include "gui/toolkit/ui_behaviour.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
 
 namespace qor {
 

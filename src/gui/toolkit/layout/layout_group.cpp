@@ -1,15 +1,15 @@
-#include "gui/toolkit/layout_group.h"
+#include "gui/toolkit/layout/layout_group.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 
-#include "gui/toolkit/canvas_update_registry.h"
-#include "gui/toolkit/layout_rebuilder.h"
-#include "gui/toolkit/layout_utility.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/routine.h"
+#include "gui/toolkit/graphics/canvas_update_registry.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "gui/toolkit/layout/layout_utility.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/routine.h"
 
 namespace qor {
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/toolkit/font_data.h"
-#include "gui/toolkit/layout_child_cache.h"
-#include "gui/toolkit/layout_interfaces.h"
-#include "gui/toolkit/layout_utility.h"
-#include "gui/toolkit/ui_behaviour.h"
-#include "platform/engine/driven_properties.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "gui/toolkit/graphics/font_data.h"
+#include "gui/toolkit/layout/layout_child_cache.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
+#include "gui/toolkit/layout/layout_utility.h"
+#include "platform/engine/canvas/driven_properties.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The layout contracts: elements report sizes in the calculation pass,
 // controllers set sizes and positions in the control pass.
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
 
 namespace qor {
 

@@ -1,11 +1,11 @@
-#include "gui/toolkit/layout_rebuilder.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
 
 #include <array>
 #include <unordered_set>
 
-#include "gui/toolkit/layout_group.h"
-#include "gui/toolkit/object_pool.h"
-#include "platform/engine/game_object.h"
+#include "gui/toolkit/events/object_pool.h"
+#include "gui/toolkit/layout/layout_group.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/toolkit/canvas_update_registry.h"
-#include "gui/toolkit/layout_interfaces.h"
-#include "platform/engine/rect_transform.h"
+#include "gui/toolkit/graphics/canvas_update_registry.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
+#include "platform/engine/canvas/rect_transform.h"
 
 namespace qor {
 

@@ -1,10 +1,10 @@
-#include "gui/toolkit/layout_utility.h"
+#include "gui/toolkit/layout/layout_utility.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "foundation/errors/errors.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

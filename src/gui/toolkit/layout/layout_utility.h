@@ -5,7 +5,7 @@
 #include <climits>
 #include <span>
 
-#include "gui/toolkit/layout_interfaces.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
 
 namespace qor {
 

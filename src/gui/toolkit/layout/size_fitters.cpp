@@ -1,8 +1,8 @@
-#include "gui/toolkit/size_fitters.h"
+#include "gui/toolkit/layout/size_fitters.h"
 
-#include "gui/toolkit/layout_rebuilder.h"
-#include "gui/toolkit/layout_utility.h"
-#include "platform/engine/game_object.h"
+#include "gui/toolkit/layout/layout_rebuilder.h"
+#include "gui/toolkit/layout/layout_utility.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Components that size their own rectangle: to the minimum or preferred size
 // of its content, or to an aspect ratio.
-#include "gui/toolkit/layout_interfaces.h"
-#include "gui/toolkit/ui_behaviour.h"
-#include "platform/engine/driven_properties.h"
+#include "gui/toolkit/events/ui_behaviour.h"
+#include "gui/toolkit/layout/layout_interfaces.h"
+#include "platform/engine/canvas/driven_properties.h"
 
 namespace qor {
 

@@ -1,15 +1,15 @@
-#include "platform/engine/asset_bundle.h"
+#include "platform/engine/assets/asset_bundle.h"
 
 #include <fstream>
 #include <system_error>
 
-#include "platform/engine/asset_system.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/object_template.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/sprite_atlas.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/assets/object_template.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/sprite_atlas.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

@@ -21,11 +21,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/asset_bundle_file.h"
-#include "platform/engine/async_request.h"
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/asset_bundle_file.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/async_request.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::engine {
 

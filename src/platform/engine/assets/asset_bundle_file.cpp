@@ -1,10 +1,10 @@
-#include "platform/engine/asset_bundle_file.h"
+#include "platform/engine/assets/asset_bundle_file.h"
 
 #include <algorithm>
 #include <cstring>
 #include <set>
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
 

@@ -1,9 +1,9 @@
-#include "platform/engine/asset_system.h"
+#include "platform/engine/assets/asset_system.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::engine {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/asset_bundle.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::engine {
 

@@ -1,9 +1,9 @@
-#include "platform/engine/instantiate.h"
+#include "platform/engine/assets/instantiate.h"
 
 #include <utility>
 #include <vector>
 
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::engine {
 namespace {

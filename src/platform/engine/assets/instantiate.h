@@ -3,7 +3,7 @@
 // scene. Handles between objects of the copied hierarchy point at the copies;
 // handles to anything else (assets, other objects) are shared. The copy's
 // behaviours get their callbacks only once the whole hierarchy is made.
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor::engine {
 

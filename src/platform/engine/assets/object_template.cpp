@@ -1,4 +1,4 @@
-#include "platform/engine/object_template.h"
+#include "platform/engine/assets/object_template.h"
 
 #include <cmath>
 #include <limits>
@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/canvas.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 namespace {

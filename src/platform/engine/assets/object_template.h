@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/asset_bundle_file.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/assets/asset_bundle_file.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor::engine {
 

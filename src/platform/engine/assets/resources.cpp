@@ -1,11 +1,11 @@
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
 
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "platform/engine/object_template.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/assets/object_template.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 namespace qor::engine {
 

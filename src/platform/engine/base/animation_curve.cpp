@@ -1,4 +1,4 @@
-#include "platform/engine/animation_curve.h"
+#include "platform/engine/base/animation_curve.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/engine/application.h"
+#include "platform/engine/base/application.h"
 
 namespace qor::engine {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/callback_list.h"
+#include "platform/engine/base/callback_list.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/display.h"
+#include "platform/engine/base/display.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 #include <cstdio>
 

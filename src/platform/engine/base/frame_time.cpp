@@ -1,6 +1,6 @@
-#include "platform/engine/frame_time.h"
+#include "platform/engine/base/frame_time.h"
 
-#include "platform/engine/clock.h"
+#include "platform/engine/base/clock.h"
 
 namespace qor::engine {
 

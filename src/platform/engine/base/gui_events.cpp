@@ -1,4 +1,4 @@
-#include "platform/engine/gui_events.h"
+#include "platform/engine/base/gui_events.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/layer_mask.h"
+#include "platform/engine/base/layer_mask.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/quality_settings.h"
+#include "platform/engine/base/quality_settings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/engine/random.h"
+#include "platform/engine/base/random.h"
 
 namespace qor::engine {
 

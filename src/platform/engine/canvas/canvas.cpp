@@ -1,13 +1,13 @@
-#include "platform/engine/canvas.h"
+#include "platform/engine/canvas/canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor::engine {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/object.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

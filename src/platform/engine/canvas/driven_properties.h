@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/object.h"
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/object.h"
 
 namespace qor::engine {
 

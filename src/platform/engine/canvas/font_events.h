@@ -1,8 +1,8 @@
 #pragma once
 // The engine's notification that a font's glyph texture was rebuilt, so text
 // built from the old texture must be rebuilt.
-#include "platform/engine/callback_list.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

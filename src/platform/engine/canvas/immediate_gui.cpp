@@ -1,4 +1,4 @@
-#include "platform/engine/immediate_gui.h"
+#include "platform/engine/canvas/immediate_gui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::engine {
 

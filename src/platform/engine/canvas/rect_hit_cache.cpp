@@ -1,10 +1,10 @@
-#include "platform/engine/rect_hit_cache.h"
+#include "platform/engine/canvas/rect_hit_cache.h"
 
 #include <cmath>
 
-#include "platform/engine/camera_util.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera_util.h"
 
 namespace qor::engine {
 

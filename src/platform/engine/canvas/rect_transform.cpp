@@ -1,11 +1,11 @@
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
 
 #include <cmath>
 
-#include "platform/engine/camera_util.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera_util.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

@@ -1,7 +1,7 @@
-#include "platform/engine/rect_transform_flip.h"
+#include "platform/engine/canvas/rect_transform_flip.h"
 
-#include "platform/engine/game_object.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor::engine::RectTransformUtility {
 

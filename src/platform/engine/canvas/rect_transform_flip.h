@@ -1,7 +1,7 @@
 #pragma once
 // The host's mirroring of an interface rectangle inside its parent, used by
 // pop-ups that open the other way when they would leave the screen.
-#include "platform/engine/rect_transform.h"
+#include "platform/engine/canvas/rect_transform.h"
 
 namespace qor::engine::RectTransformUtility {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/sprite_atlas.h"
+#include "platform/engine/canvas/sprite_atlas.h"
 
 namespace qor::engine {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/object.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/sprite_atlas_manager.h"
+#include "platform/engine/canvas/sprite_atlas_manager.h"
 
 namespace qor::engine {
 

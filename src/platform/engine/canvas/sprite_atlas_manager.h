@@ -1,9 +1,9 @@
 #pragma once
 // The notification that a sprite atlas was registered (its sprites then have
 // their texture), and the sprite data the interface reads.
-#include "platform/engine/canvas.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/sprite_atlas.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/sprite_atlas.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/text_generator.h"
+#include "platform/engine/canvas/text_generator.h"
 
 #include <algorithm>
 #include <cmath>

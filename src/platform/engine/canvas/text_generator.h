@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

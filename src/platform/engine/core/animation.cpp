@@ -1,4 +1,4 @@
-#include "platform/engine/animation.h"
+#include "platform/engine/core/animation.h"
 
 namespace qor::engine {
 

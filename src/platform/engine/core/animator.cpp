@@ -1,6 +1,6 @@
-#include "platform/engine/animator.h"
+#include "platform/engine/core/animator.h"
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 
 namespace qor::engine {
 

@@ -1,7 +1,7 @@
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::engine {
 

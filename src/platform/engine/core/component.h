@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/debug_draw_recorder.h"
+#include "platform/engine/core/debug_draw_recorder.h"
 
 namespace qor::engine {
 

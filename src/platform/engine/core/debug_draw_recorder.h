@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/callback_list.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor::engine {
 

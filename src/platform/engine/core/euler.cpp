@@ -1,9 +1,9 @@
-#include "platform/engine/euler.h"
+#include "platform/engine/core/euler.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/transform.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor::engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's one Euler convention: angles in degrees, a rotation about z first,
 // then about x, then about y (each about the fixed axes).
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor::engine {
 

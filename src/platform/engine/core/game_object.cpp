@@ -1,8 +1,8 @@
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 #include <atomic>
 
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::engine {
 

@@ -10,9 +10,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/host_loop.h"
 
 #include <algorithm>
 #include <filesystem>

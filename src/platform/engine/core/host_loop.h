@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/engine/device_info.h"
-#include "platform/engine/frame_time.h"
-#include "platform/engine/keyboard.h"
-#include "platform/engine/legacy_input.h"
-#include "platform/engine/preferences.h"
+#include "platform/engine/base/device_info.h"
+#include "platform/engine/base/frame_time.h"
+#include "platform/engine/input/keyboard.h"
+#include "platform/engine/input/legacy_input.h"
+#include "platform/engine/io/preferences.h"
 
 namespace qor::engine {
 

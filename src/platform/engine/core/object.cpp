@@ -1,4 +1,4 @@
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 #include <atomic>
 

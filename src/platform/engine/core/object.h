@@ -8,8 +8,8 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::engine {
 

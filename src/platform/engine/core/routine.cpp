@@ -1,8 +1,8 @@
-#include "platform/engine/routine.h"
+#include "platform/engine/core/routine.h"
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor::engine {
 

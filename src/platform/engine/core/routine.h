@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/object.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/object.h"
 
 namespace qor::engine {
 

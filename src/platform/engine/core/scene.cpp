@@ -1,9 +1,9 @@
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 
 namespace qor::engine {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/game_object.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor::engine {
 

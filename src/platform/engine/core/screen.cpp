@@ -1,6 +1,6 @@
-#include "platform/engine/screen.h"
+#include "platform/engine/core/screen.h"
 
-#include "platform/engine/host_loop.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor::engine {
 

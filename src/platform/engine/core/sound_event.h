@@ -1,7 +1,7 @@
 #pragma once
 // An event of the sound middleware: what an asset refers to when it posts a
 // sound. Found by name through the resources; nothing is played headless.
-#include "platform/engine/object.h"
+#include "platform/engine/core/object.h"
 
 namespace qor::engine {
 

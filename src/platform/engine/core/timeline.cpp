@@ -1,12 +1,12 @@
-#include "platform/engine/timeline.h"
+#include "platform/engine/core/timeline.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/engine_error.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor::engine {
 

@@ -1,9 +1,9 @@
-#include "platform/engine/input_action.h"
+#include "platform/engine/input/input_action.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/input_system.h"
+#include "platform/engine/input/input_system.h"
 
 namespace qor::engine {
 

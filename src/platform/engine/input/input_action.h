@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/callback_list.h"
-#include "platform/engine/engine_error.h"
-#include "platform/engine/input_device.h"
-#include "platform/engine/input_value.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/input/input_device.h"
+#include "platform/engine/input/input_value.h"
 
 namespace qor::engine {
 

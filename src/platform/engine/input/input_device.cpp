@@ -1,6 +1,6 @@
-#include "platform/engine/input_device.h"
+#include "platform/engine/input/input_device.h"
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/input_value.h"
+#include "platform/engine/input/input_value.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/input_screen.h"
+#include "platform/engine/input/input_screen.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "platform/engine/input_system.h"
+#include "platform/engine/input/input_system.h"
 
 #include <algorithm>
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
 

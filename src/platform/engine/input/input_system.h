@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/input_action.h"
-#include "platform/engine/input_device.h"
+#include "platform/engine/input/input_action.h"
+#include "platform/engine/input/input_device.h"
 
 namespace qor::engine {
 

@@ -5,7 +5,7 @@
 #include <any>
 #include <cmath>
 
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/keyboard.h"
+#include "platform/engine/input/keyboard.h"
 
 namespace qor::engine {
 

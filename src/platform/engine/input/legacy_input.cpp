@@ -1,4 +1,4 @@
-#include "platform/engine/legacy_input.h"
+#include "platform/engine/input/legacy_input.h"
 
 namespace qor::engine {
 

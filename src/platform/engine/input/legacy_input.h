@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor::engine {
 

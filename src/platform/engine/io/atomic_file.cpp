@@ -1,4 +1,4 @@
-#include "platform/engine/atomic_file.h"
+#include "platform/engine/io/atomic_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/engine/engine_error.h"
-#include "platform/engine/file_faults.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/io/file_faults.h"
 
 namespace qor::engine {
 

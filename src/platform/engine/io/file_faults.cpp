@@ -1,4 +1,4 @@
-#include "platform/engine/file_faults.h"
+#include "platform/engine/io/file_faults.h"
 
 #include <atomic>
 #include <cstdlib>

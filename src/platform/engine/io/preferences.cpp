@@ -1,10 +1,10 @@
-#include "platform/engine/preferences.h"
+#include "platform/engine/io/preferences.h"
 
 #include <bit>
 #include <fstream>
 #include <system_error>
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/engine/shipped_files.h"
+#include "platform/engine/io/shipped_files.h"
 
 namespace qor::engine {
 

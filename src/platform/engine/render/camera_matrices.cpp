@@ -1,10 +1,10 @@
-#include "platform/engine/camera_matrices.h"
+#include "platform/engine/render/camera_matrices.h"
 
 #include <cmath>
 
-#include "platform/engine/camera_util.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/render/camera_util.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

@@ -3,8 +3,8 @@
 // right-handed view space looking down -z) and the lens's projection, each
 // unless the camera carries an override; and the oblique projection that moves
 // the near plane onto a given plane (for mirrors).
-#include "platform/engine/math_types.h"
-#include "platform/engine/shader_globals.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/render/shader_globals.h"
 
 namespace qor::engine {
 

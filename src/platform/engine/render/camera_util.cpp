@@ -1,11 +1,11 @@
-#include "platform/engine/camera_util.h"
+#include "platform/engine/render/camera_util.h"
 
 #include <cmath>
 
-#include "platform/engine/game_object.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

@@ -2,8 +2,8 @@
 // Screen, viewport and world conversions of a camera (the main camera is
 // Camera::main). A camera looks along its transform's forward (+z); its pixel size is
 // its own or, when 0, the host loop's screen.
-#include "platform/engine/math_types.h"
-#include "platform/engine/object.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/object.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/graphics_settings.h"
+#include "platform/engine/render/graphics_settings.h"
 
 namespace qor::engine {
 

@@ -5,7 +5,7 @@
 // thread only.
 #include <map>
 
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/render/render_pipeline.h"
 
 namespace qor::engine {
 

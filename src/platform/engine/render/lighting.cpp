@@ -1,8 +1,8 @@
-#include "platform/engine/lighting.h"
+#include "platform/engine/render/lighting.h"
 
 #include <cmath>
 
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor::engine {
 

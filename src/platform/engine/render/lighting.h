@@ -2,8 +2,8 @@
 // Lights and the scene's lighting settings, record-only.
 #include <memory>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
 
 namespace qor::engine {
 

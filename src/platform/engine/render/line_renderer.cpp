@@ -1,8 +1,8 @@
-#include "platform/engine/line_renderer.h"
+#include "platform/engine/render/line_renderer.h"
 
 #include <string>
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
 
 namespace qor::engine {
 

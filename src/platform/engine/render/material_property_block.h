@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor::engine {
 

@@ -3,7 +3,7 @@
 // stream, the index format and the sub-mesh ranges over the index buffer.
 #include <cstdint>
 
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
 
 namespace qor::engine {
 

@@ -1,6 +1,6 @@
-#include "platform/engine/particle_system.h"
+#include "platform/engine/render/particle_system.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor::engine {
 namespace {

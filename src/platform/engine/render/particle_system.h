@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/material_property_block.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/material_property_block.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/render_names.h"
+#include "platform/engine/render/render_names.h"
 
 #include <array>
 #include <cstdint>

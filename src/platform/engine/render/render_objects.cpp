@@ -1,11 +1,11 @@
-#include "platform/engine/render_objects.h"
+#include "platform/engine/render/render_objects.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "platform/engine/scene.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/screen.h"
 
 namespace qor::engine {
 

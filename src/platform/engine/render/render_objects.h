@@ -12,13 +12,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/material_property_block.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/mesh_layout.h"
-#include "platform/engine/object.h"
-#include "platform/engine/render_targets.h"
-#include "platform/engine/shader_globals.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/render/material_property_block.h"
+#include "platform/engine/render/mesh_layout.h"
+#include "platform/engine/render/render_targets.h"
+#include "platform/engine/render/shader_globals.h"
 
 namespace qor::engine {
 

@@ -1,13 +1,13 @@
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/render/render_pipeline.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
 
-#include "platform/engine/game_object.h"
-#include "platform/engine/lighting.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/render/lighting.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/callback_list.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_names.h"
-#include "platform/engine/render_targets.h"
-#include "platform/engine/shader_globals.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/render/render_names.h"
+#include "platform/engine/render/render_targets.h"
+#include "platform/engine/render/shader_globals.h"
 
 namespace qor::engine {
 

@@ -1,12 +1,12 @@
-#include "platform/engine/render_targets.h"
+#include "platform/engine/render/render_targets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "platform/engine/render_names.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/render/render_names.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_pipeline.h"
 
 namespace qor::engine {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/math_types.h"
-#include "platform/engine/object.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/object.h"
 
 namespace qor::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/shader_globals.h"
+#include "platform/engine/render/shader_globals.h"
 
 namespace qor::engine {
 

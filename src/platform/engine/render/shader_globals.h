@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/math_types.h"
-#include "platform/engine/render_names.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/render/render_names.h"
 
 namespace qor::engine {
 

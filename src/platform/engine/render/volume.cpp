@@ -1,6 +1,6 @@
-#include "platform/engine/volume.h"
+#include "platform/engine/render/volume.h"
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
 

@@ -13,9 +13,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/object.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/object.h"
 
 namespace qor::engine {
 

@@ -1,11 +1,11 @@
-#include "platform/engine/web_request.h"
+#include "platform/engine/web/web_request.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <mutex>
 
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
 

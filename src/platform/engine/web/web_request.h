@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/callback_list.h"
-#include "platform/engine/host_loop.h"
+#include "platform/engine/base/callback_list.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor::engine {
 

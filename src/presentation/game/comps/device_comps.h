@@ -2,7 +2,7 @@
 // The devices, traps, pickups, summoned objects and boss wingmen. Script components: their values live in the
 // scripts; each describe line gives the schema the scripts are sent (field order,
 // roles, Reset defaults). A field without a Reset mark keeps its value across Reset.
-#include "presentation/game/game_comp_records.h"
+#include "presentation/game/comps/game_comp_records.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "presentation/game/game_archetypes.h"
+#include "presentation/game/comps/game_archetypes.h"
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_type_registry.h"

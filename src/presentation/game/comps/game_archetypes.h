@@ -10,8 +10,8 @@
 #include "ecs/base_components.h"
 #include "game/content/data/bullet_archetype.h"
 #include "physics/qor_physics_comps.h"
-#include "presentation/game/game_script_comps.h"
-#include "services/qor_media_comps.h"
+#include "presentation/game/comps/game_script_comps.h"
+#include "services/media/qor_media_comps.h"
 
 namespace qor {
 

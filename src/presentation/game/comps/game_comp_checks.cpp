@@ -1,6 +1,6 @@
 // The definition checker's rules of the checkable game components.
 #include "data/defs/def_checker.h"
-#include "presentation/game/game_script_comps.h"
+#include "presentation/game/comps/game_script_comps.h"
 
 namespace qor {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/qor_audio_event.h"
-#include "data/qor_special_effect.h"
+#include "data/objects/qor_audio_event.h"
+#include "data/objects/qor_special_effect.h"
 #include "ecs/archetype.h"
 #include "ecs/archetype_builtins.h"
 #include "ecs/base_components.h"
@@ -26,7 +26,7 @@
 #include "game/abilities/data/ability_settings.h"
 #include "game/content/data/content_types.h"
 #include "physics/qor_physics_layers.h"
-#include "platform/engine/animation_curve.h"
+#include "platform/engine/base/animation_curve.h"
 
 namespace qor {
 

@@ -15,9 +15,9 @@
 #include "foundation/math/fquaternion.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/animation.h"
-#include "platform/engine/line_renderer.h"
-#include "platform/engine/math_types.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/render/line_renderer.h"
 
 namespace qor {
 

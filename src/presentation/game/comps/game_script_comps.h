@@ -1,15 +1,15 @@
 #pragma once
 // The game's 136 script components, in one list.
 #include "ecs/comp_types.h"
-#include "presentation/game/bullet_comps.h"
-#include "presentation/game/camera_comps.h"
-#include "presentation/game/device_comps.h"
-#include "presentation/game/level_comps.h"
-#include "presentation/game/map_comps.h"
-#include "presentation/game/marker_comps.h"
-#include "presentation/game/warning_comps.h"
-#include "presentation/game/zavuv_bay_comps.h"
-#include "presentation/game/zavuv_comps.h"
+#include "presentation/game/comps/bullet_comps.h"
+#include "presentation/game/comps/camera_comps.h"
+#include "presentation/game/comps/device_comps.h"
+#include "presentation/game/comps/level_comps.h"
+#include "presentation/game/comps/map_comps.h"
+#include "presentation/game/comps/marker_comps.h"
+#include "presentation/game/comps/warning_comps.h"
+#include "presentation/game/comps/zavuv_bay_comps.h"
+#include "presentation/game/comps/zavuv_comps.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Marker components: their presence on an entity is the information. Reset changes nothing.
-#include "presentation/game/game_comp_records.h"
+#include "presentation/game/comps/game_comp_records.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "presentation/game/script_comp_definitions.h"
+#include "presentation/game/comps/script_comp_definitions.h"
 
 #include <map>
 #include <memory>
@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "data/defs/detail/def_value_traits.h"
-#include "presentation/game/game_script_comps.h"
-#include "services/qor_media_comps.h"
+#include "presentation/game/comps/game_script_comps.h"
+#include "services/media/qor_media_comps.h"
 
 namespace qor {
 namespace {

@@ -1,19 +1,19 @@
-#include "presentation/game/game_presentation_systems.h"
+#include "presentation/game/systems/game_presentation_systems.h"
 
 #include <cmath>
 #include <string>
 
-#include "data/qor_unity_visual_effect_object.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
 #include "foundation/engine_math/fconvert.h"
 #include "foundation/log/qor_profiler.h"
 #include "physics/qor_physics_comps.h"
 #include "physics/qor_physics_world_util.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/scene.h"
-#include "presentation/game/hide_front_scene_helper.h"
-#include "presentation/game/scene_effect_behaviours.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
+#include "presentation/game/systems/hide_front_scene_helper.h"
+#include "presentation/game/systems/scene_effect_behaviours.h"
 #include "presentation/render/custom_volume_profile_manager.h"
 #include "presentation/render/environment_settings.h"
 #include "runtime/loop/qor_frame_info.h"

@@ -12,8 +12,8 @@
 #include "ecs/base_components.h"
 #include "ecs/system.h"
 #include "ecs/system_table.h"
-#include "platform/engine/line_renderer.h"
-#include "presentation/game_comps.h"
+#include "platform/engine/render/line_renderer.h"
+#include "presentation/game/comps/game_comps.h"
 #include "presentation/systems/qor_presentation_log.h"
 
 namespace qor {

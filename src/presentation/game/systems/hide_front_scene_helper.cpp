@@ -1,8 +1,8 @@
-#include "presentation/game/hide_front_scene_helper.h"
+#include "presentation/game/systems/hide_front_scene_helper.h"
 
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 

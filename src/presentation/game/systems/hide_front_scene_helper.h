@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/render_objects.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "presentation/game/indicator_layouts.h"
+#include "presentation/game/systems/indicator_layouts.h"
 
 #include <cmath>
 

@@ -7,9 +7,9 @@
 // divides by it.
 #include <memory>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

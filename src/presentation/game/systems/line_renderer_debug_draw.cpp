@@ -1,7 +1,7 @@
-#include "presentation/game/line_renderer_debug_draw.h"
+#include "presentation/game/systems/line_renderer_debug_draw.h"
 
 #include "ecs/archetype.h"
-#include "presentation/game_comps.h"
+#include "presentation/game/comps/game_comps.h"
 
 namespace qor {
 

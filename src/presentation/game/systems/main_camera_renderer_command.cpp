@@ -1,13 +1,13 @@
-#include "presentation/game/main_camera_renderer_command.h"
+#include "presentation/game/systems/main_camera_renderer_command.h"
 
 #include <cstdint>
 #include <string>
 
 #include "data/load/qor_map_manager.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/render_pipeline.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_pipeline.h"
 #include "platform/qlua/lua_stack_check.h"
 #include "script/qor_lua_lib.h"
 

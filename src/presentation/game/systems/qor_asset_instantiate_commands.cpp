@@ -1,4 +1,4 @@
-#include "presentation/game/qor_asset_instantiate_commands.h"
+#include "presentation/game/systems/qor_asset_instantiate_commands.h"
 
 #include <memory>
 

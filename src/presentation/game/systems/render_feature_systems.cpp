@@ -1,4 +1,4 @@
-#include "presentation/game/render_feature_systems.h"
+#include "presentation/game/systems/render_feature_systems.h"
 
 #include <exception>
 
@@ -6,8 +6,8 @@
 #include "ecs/world.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 #include "presentation/render/custom_volume_profile_manager.h"
 #include "presentation/render/environment_settings.h"
 #include "presentation/render/render_features_util.h"

@@ -6,8 +6,8 @@
 
 #include "ecs/system.h"
 #include "ecs/system_table.h"
-#include "platform/engine/object.h"
-#include "presentation/game_comps.h"
+#include "platform/engine/core/object.h"
+#include "presentation/game/comps/game_comps.h"
 
 namespace qor::engine {
 class MeshRenderer;

@@ -1,6 +1,6 @@
-#include "presentation/game/render_quality_command.h"
+#include "presentation/game/systems/render_quality_command.h"
 
-#include "platform/engine/engine_log.h"
+#include "platform/engine/base/engine_log.h"
 #include "platform/qlua/lua_stack_check.h"
 #include "presentation/render/render_quality_settings.h"
 #include "script/qor_lua_lib.h"

@@ -1,12 +1,12 @@
-#include "presentation/game/scene_console_commands.h"
+#include "presentation/game/systems/scene_console_commands.h"
 
 #include <cctype>
 #include <charconv>
 
-#include "platform/engine/game_object.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/render_objects.h"
 
 namespace qor {
 

@@ -1,9 +1,9 @@
-#include "presentation/game/scene_effect_behaviours.h"
+#include "presentation/game/systems/scene_effect_behaviours.h"
 
-#include "platform/engine/euler.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/random.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/base/random.h"
+#include "platform/engine/core/euler.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/transform.h"
 
 namespace qor {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/animation.h"
-#include "platform/engine/component.h"
-#include "platform/engine/line_renderer.h"
-#include "platform/engine/math_types.h"
-#include "platform/engine/particle_system.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/line_renderer.h"
+#include "platform/engine/render/particle_system.h"
 
 namespace qor {
 

@@ -1,12 +1,12 @@
-#include "presentation/game/tower_stage.h"
+#include "presentation/game/systems/tower_stage.h"
 
 #include "foundation/log/qor_logger.h"
 #include "foundation/util/qor_service.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/instantiate.h"
-#include "platform/engine/random.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/base/random.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/transform.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {

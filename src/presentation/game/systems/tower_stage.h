@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "data/qor_audio_event.h"
+#include "data/objects/qor_audio_event.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
-#include "platform/engine/animation.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/component.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/math_types.h"
-#include "presentation/game/tower_stage_marker.h"
+#include "platform/engine/base/math_types.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/core/animator.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/game_object.h"
+#include "presentation/game/systems/tower_stage_marker.h"
 
 namespace qor {
 

@@ -1,9 +1,9 @@
-#include "presentation/game/vexa_movie_player.h"
+#include "presentation/game/systems/vexa_movie_player.h"
 
-#include "assets/zub_file_name.h"
-#include "assets/zub_path_helper.h"
+#include "assets/files/zub_file_name.h"
+#include "assets/files/zub_path_helper.h"
 #include "foundation/log/qor_logger.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/core/game_object.h"
 
 namespace qor {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 #include "platform/media/movie_player.h"
 
 namespace qor {

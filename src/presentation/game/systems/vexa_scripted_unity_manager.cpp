@@ -1,4 +1,4 @@
-#include "presentation/game/vexa_scripted_unity_manager.h"
+#include "presentation/game/systems/vexa_scripted_unity_manager.h"
 
 #include "runtime/loop/qor_lua_frame_info_converter.h"
 

@@ -5,12 +5,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "../../ecs/archetype_field_names.h"
+#include "../../../ecs/archetype_field_names.h"
 #include "data/defs/def_store.h"
-#include "platform/engine/scene.h"
-#include "presentation/game/game_archetypes.h"
-#include "presentation/game/line_renderer_debug_draw.h"
-#include "presentation/game_comps.h"
+#include "platform/engine/core/scene.h"
+#include "presentation/game/comps/game_archetypes.h"
+#include "presentation/game/comps/game_comps.h"
+#include "presentation/game/systems/line_renderer_debug_draw.h"
 
 namespace check_fixture {
 

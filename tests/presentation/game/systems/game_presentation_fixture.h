@@ -2,7 +2,7 @@
 // The presentation fixture with the game's presentation systems listed ahead of
 // the framework's, as the program lists them; the script entity table is
 // emptied after each test.
-#include "presentation/game/game_presentation_systems.h"
+#include "presentation/game/systems/game_presentation_systems.h"
 #include "presentation/systems/presentation_fixture.h"
 #include "script/qor_lua_entity_db.h"
 

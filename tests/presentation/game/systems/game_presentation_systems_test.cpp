@@ -1,16 +1,16 @@
-#include "presentation/game/game_presentation_systems.h"
+#include "presentation/game/systems/game_presentation_systems.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "data/qor_unity_visual_effect_object.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
 #include "ecs/system_manager.h"
 #include "foundation/engine_math/fconvert.h"
 #include "game_presentation_fixture.h"
-#include "platform/engine/animation.h"
-#include "platform/engine/line_renderer.h"
-#include "presentation/game/scene_effect_behaviours.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/render/line_renderer.h"
+#include "presentation/game/systems/scene_effect_behaviours.h"
 #include "presentation/render/custom_volume_profile_manager.h"
 #include "presentation/render/environment_settings.h"
 

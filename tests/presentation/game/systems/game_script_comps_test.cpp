@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "presentation/game/game_script_comps.h"
+#include "presentation/game/comps/game_script_comps.h"
 
 namespace qor {
 namespace {

@@ -1,10 +1,10 @@
-#include "presentation/game/indicator_layouts.h"
+#include "presentation/game/systems/indicator_layouts.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
 
 namespace qor {
 namespace {

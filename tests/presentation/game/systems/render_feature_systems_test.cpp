@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "data/pool_fixture.h"
+#include "data/objects/pool_fixture.h"
 #include "foundation/asset_interfaces/asset_library.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/render_objects.h"
-#include "platform/engine/render_pipeline.h"
-#include "presentation/game/render_feature_systems.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_pipeline.h"
+#include "presentation/game/systems/render_feature_systems.h"
 #include "presentation/render/custom_volume_profile_manager.h"
 #include "presentation/render/environment_settings.h"
 #include "presentation/render/render_features_util.h"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game_presentation_fixture.h"
-#include "platform/engine/euler.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/random.h"
-#include "platform/engine/render_objects.h"
-#include "presentation/game/hide_front_scene_helper.h"
-#include "presentation/game/scene_console_commands.h"
-#include "presentation/game/scene_effect_behaviours.h"
+#include "platform/engine/base/random.h"
+#include "platform/engine/core/euler.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/render/render_objects.h"
+#include "presentation/game/systems/hide_front_scene_helper.h"
+#include "presentation/game/systems/scene_console_commands.h"
+#include "presentation/game/systems/scene_effect_behaviours.h"
 
 namespace qor {
 namespace {

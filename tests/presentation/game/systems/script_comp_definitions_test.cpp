@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "presentation/game/game_script_comps.h"
-#include "presentation/game/script_comp_definitions.h"
+#include "presentation/game/comps/game_script_comps.h"
+#include "presentation/game/comps/script_comp_definitions.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_lib.h"
 

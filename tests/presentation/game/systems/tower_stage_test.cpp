@@ -1,4 +1,4 @@
-#include "presentation/game/tower_stage.h"
+#include "presentation/game/systems/tower_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "assets/zub_path_helper.h"
-#include "assets/zub_settings.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/files/zub_settings.h"
 #include "foundation/log/qor_log.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/engine_log.h"
-#include "platform/engine/host_loop.h"
-#include "platform/engine/random.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/engine/scene.h"
-#include "presentation/game/vexa_movie_player.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/random.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "presentation/game/systems/vexa_movie_player.h"
 
 namespace qor {
 namespace {

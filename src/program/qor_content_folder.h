@@ -21,7 +21,7 @@
 //   Assets/QorGuiCollection.asset  the GUI windows by path (data/load/qor_gui_collection.h)
 //   LuaScripts/...          the script chunks
 //   Bundles/groups.json     the engine assets served by GUID (object templates,
-//                           sprites, ...) as bundle groups (assets/zub_pack.h); the
+//                           sprites, ...) as bundle groups (assets/files/zub_pack.h); the
 //                           paths are relative to the content folder, each asset
 //                           with its ".meta" companion
 // The asset library also serves the build records "QorAssetsVersion" and
@@ -29,10 +29,10 @@
 #include <filesystem>
 #include <string>
 
-#include "commands/qor_program.h"
 #include "foundation/asset_interfaces/asset_library.h"
-#include "platform/engine/input_system.h"
-#include "platform/engine/resources.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/input/input_system.h"
+#include "program/qor_program.h"
 #include "runtime/script/qor_script_thread.h"
 
 namespace qor {

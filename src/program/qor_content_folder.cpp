@@ -1,19 +1,19 @@
-#include "commands/qor_content_folder.h"
+#include "program/qor_content_folder.h"
 
 #include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "assets/zub_loader.h"
-#include "assets/zub_pack.h"
-#include "assets/zub_path_helper.h"
-#include "assets/zub_settings.h"
+#include "assets/files/zub_pack.h"
+#include "assets/files/zub_path_helper.h"
+#include "assets/files/zub_settings.h"
+#include "assets/update/zub_loader.h"
 #include "data/load/qor_collection_asset.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
-#include "platform/engine/engine_error.h"
+#include "platform/engine/base/engine_error.h"
 #include "runtime/loop/qor_build_info.h"
 
 namespace qor {

@@ -1,0 +1,75 @@
+"""The sample run and its playback against goldens: the log, what the program
+prints and the saved replay stay byte for byte as they were, apart from the
+clock times, the folders and the replay's random seed.
+Usage: sample_golden.py QOR SAMPLES [--write]  (--write takes new goldens)"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
+SEED_BYTES = 4  # the replay opens with the run's random seed, taken from the clock
+
+
+def mask(text, content, data):
+    text = text.replace(content, "<content>").replace(data, "<data>")
+    text = re.sub(r"\[\d\d:\d\d:\d\d\]", "[--:--:--]", text)
+    return re.sub(r"_Run_\d{8}_\d{6}(_\d+)?\.dgr", "_Run_<time>.dgr", text)
+
+
+def run(args, content, data):
+    done = subprocess.run(args, capture_output=True, text=True, timeout=200)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(args)} exited {done.returncode}:\n{done.stdout}\n{done.stderr}")
+    with open(os.path.join(data, "QorLog.log"), encoding="utf-8") as f:
+        log = f.read()
+    return {"out": mask(done.stdout, content, data), "err": mask(done.stderr, content, data),
+            "log": mask(log, content, data)}
+
+
+def main():
+    qor, content = sys.argv[1], os.path.abspath(sys.argv[2])
+    write = "--write" in sys.argv
+    texts, replays = {}, {}
+    with tempfile.TemporaryDirectory() as live, tempfile.TemporaryDirectory() as played:
+        got = run([qor, "run", "--content", content, "--input", os.path.join(content, "input.txt"),
+                   "--data", live], content, live)
+        texts.update({f"sample_run.{k}": v for k, v in got.items()})
+        folder = os.path.join(live, "Replays")
+        [name] = os.listdir(folder)
+        with open(os.path.join(folder, name), "rb") as f:
+            replays["sample_run.dgr"] = f.read()
+        # The playback reads the golden replay, so a change of the run alone shows apart.
+        source = os.path.join(folder, name) if write else os.path.join(GOLDEN, "sample_run.dgr")
+        got = run([qor, "replay", source, "--content", content, "--data", played], content, played)
+        texts.update({f"sample_replay.{k}": v for k, v in got.items()})
+    if write:
+        os.makedirs(GOLDEN, exist_ok=True)
+        for name, text in texts.items():
+            with open(os.path.join(GOLDEN, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        with open(os.path.join(GOLDEN, "sample_run.dgr"), "wb") as f:
+            f.write(replays["sample_run.dgr"])
+        print("goldens written to", GOLDEN)
+        return
+    failed = []
+    for name, text in sorted(texts.items()):
+        with open(os.path.join(GOLDEN, name), encoding="utf-8") as f:
+            want = f.read()
+        if text != want:
+            a, b = want.splitlines(), text.splitlines()
+            first = next((i for i in range(max(len(a), len(b))) if i >= len(a) or i >= len(b) or a[i] != b[i]))
+            failed.append(f"{name}: line {first + 1} differs:\n  golden: {a[first] if first < len(a) else '<end>'}"
+                          f"\n  now:    {b[first] if first < len(b) else '<end>'}")
+    with open(os.path.join(GOLDEN, "sample_run.dgr"), "rb") as f:
+        want = f.read()
+    if replays["sample_run.dgr"][SEED_BYTES:] != want[SEED_BYTES:]:
+        failed.append(f"sample_run.dgr: the replay differs ({len(replays['sample_run.dgr'])} bytes, golden {len(want)})")
+    if failed:
+        sys.exit("\n".join(failed))
+    print("the sample run and its playback match the goldens")
+
+
+if __name__ == "__main__":
+    main()
