@@ -298,6 +298,6 @@ constexpr QorConsoleCommand kCommands[] = {
 
 }  // namespace
 
-std::span<const QorConsoleCommand> PresentationConsoleCommands() { return kCommands; }
+std::span<const QorConsoleCommand> RenderConsoleCommands() { return kCommands; }
 
 }  // namespace qor

@@ -96,8 +96,8 @@ private:
     int drawer_ = 0;
 };
 
-// The presentation layer's development console commands, for the console to register.
-// Valid for the whole program.
-std::span<const QorConsoleCommand> PresentationConsoleCommands();
+// The render pipeline debugger's console commands; the console registers them
+// through PresentationConsoleCommands(). Valid for the whole program.
+std::span<const QorConsoleCommand> RenderConsoleCommands();
 
 }  // namespace qor

@@ -329,7 +329,7 @@ TEST_F(RenderPipelineDebuggerTest, DisablingReleasesThePanelTexture) {
 
 // Catches console commands under other names or help texts, or not wired to the debugger.
 TEST_F(RenderPipelineDebuggerTest, ConsoleCommandsShowAndHide) {
-    const auto commands = PresentationConsoleCommands();
+    const auto commands = RenderConsoleCommands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].name, "ShowRenderPipelineDebugger");
     EXPECT_EQ(commands[0].help, "Show Render Pipeline Debugger");

@@ -90,6 +90,6 @@ const QorConsoleCommand kCommands[] = {
 
 }  // namespace
 
-std::span<const QorConsoleCommand> PresentationConsoleCommands() { return kCommands; }
+std::span<const QorConsoleCommand> SceneConsoleCommands() { return kCommands; }
 
 }  // namespace qor

@@ -1,6 +1,6 @@
 #pragma once
-// The game presentation's development console commands, for the console to
-// register: the target frame rate, a scene object's activity and the main
+// The game presentation's scene commands for the development console, which
+// registers them through PresentationConsoleCommands(): the target frame rate, a scene object's activity and the main
 // camera's post-processing. Each takes its arguments as the text typed after
 // the command's name and answers with text only when that text is unusable.
 #include <span>
@@ -11,7 +11,7 @@
 namespace qor {
 
 // Valid for the whole program.
-std::span<const QorConsoleCommand> PresentationConsoleCommands();
+std::span<const QorConsoleCommand> SceneConsoleCommands();
 
 // The commands' effects, for callers with typed arguments.
 void SetTargetFrameRate(int frameRate);

@@ -9,6 +9,7 @@
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/render/render_objects.h"
 #include "presentation/game/systems/hide_front_scene_helper.h"
+#include "presentation/game/systems/presentation_console_commands.h"
 #include "presentation/game/systems/scene_console_commands.h"
 #include "presentation/game/systems/scene_effect_behaviours.h"
 
@@ -204,7 +205,7 @@ TEST_F(BehaviourTest, ConsoleSceneCommands) {
     auto sleeping = scene.CreateObject("Boss");
     sleeping->SetActive(false);
     auto awake = scene.CreateObject("Sky");
-    const auto commands = PresentationConsoleCommands();
+    const auto commands = SceneConsoleCommands();
     ASSERT_EQ(commands.size(), 3u);
     auto command = [&](std::string_view name, const std::string& argument) {
         for (const QorConsoleCommand& c : commands) {
@@ -233,6 +234,17 @@ TEST_F(BehaviourTest, ConsoleSceneCommands) {
     auto data = cameraObject->AddComponent<engine::CameraRenderData>();
     EXPECT_EQ(command("SetPostProcessingActive", "TRUE"), "");
     EXPECT_TRUE(data->renderPostProcessing);
+}
+
+// Catches the presentation's one console table dropping either layer's commands or listing one twice.
+TEST(PresentationConsoleTableTest, HoldsTheDebuggerAndTheSceneCommands) {
+    std::vector<std::string_view> names;
+    for (const QorConsoleCommand& c : PresentationConsoleCommands()) names.push_back(c.name);
+    const std::vector<std::string_view> expected = {"ShowRenderPipelineDebugger", "HideRenderPipelineDebugger",
+                                                    "SetTargetFrameRate", "SetSceneObjectActive",
+                                                    "SetPostProcessingActive"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(PresentationConsoleCommands().data(), PresentationConsoleCommands().data());
 }
 
 }  // namespace
