@@ -22,6 +22,7 @@ std::string NameOf(const QorGuiControl* control) { return control ? control->gam
 // ids are read for every control pushed or popped in every step.
 template <class Owner>
 std::optional<std::int64_t> ReadControlId(lua_State* L, int index, Owner&& owner) {
+    QorLuaStackCheck check(L);
     Lua::lua_getfield(L, index, "controlId");
     int isnum = 0;
     const std::int64_t id = Lua::lua_tointegerx(L, -1, &isnum);
@@ -36,6 +37,7 @@ std::optional<std::int64_t> ReadControlId(lua_State* L, int index, Owner&& owner
 }
 
 std::string ReadName(lua_State* L, int index) {
+    QorLuaStackCheck check(L);
     Lua::lua_getfield(L, index, "name");
     std::string name = Lua::lua_type(L, -1) == Lua::LUA_TSTRING ? Lua::lua_tostring(L, -1).value_or("") : "";
     Lua::lua_pop(L, 1);
@@ -64,9 +66,11 @@ QorGuiControl::QorGuiControl(const QorGuiControl& other)
 std::string QorGuiControl::ObjectName() const { return gameObject().name(); }
 
 bool QorGuiControl::PushTable(lua_State* L) const {
+    QorLuaStackCheck check(L, 1);
     if (luaRef_ != -1 && Lua::lua_rawgeti(L, Lua::LUA_REGISTRYINDEX, luaRef_) == Lua::LUA_TTABLE) return true;
     if (luaRef_ != -1) Lua::lua_pop(L, 1);
     QorLogger::Error({"QOR", "Gui"}, "Control({0}) has no control table", controlId_);
+    check.Restore();
     return false;
 }
 
@@ -167,6 +171,7 @@ void QorGuiControl::OnUnload(QorGuiControl*) {
 
 void QorGuiControl::ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int prototypeId,
                                      const QorGuiControlRegisterData& data) {
+    QorLuaStackCheck check(L, 1);
     Lua::lua_createtable(L, 0, 16);
     Lua::lua_pushstring(L, data.name);
     Lua::lua_setfield(L, -2, "name");
@@ -242,6 +247,7 @@ void QorGuiControl::Uninitialize() {
 }
 
 void QorGuiControl::ThreadedInitialize(lua_State* L) {
+    auto restore = QorLuaStackCheck::Restoring(L);
     if (!initialized_ || !PushTable(L)) return;
     const int table = Lua::lua_gettop(L);
     status_ = Status::Updating;
@@ -254,7 +260,6 @@ void QorGuiControl::ThreadedInitialize(lua_State* L) {
     if (Lua::lua_type(L, -1) != Lua::LUA_TTABLE) {
         QorLogger::Error({"QOR", "Gui"}, "Control({0}) has \"controls\" of type {1}", controlId_,
                          Lua::lua_typename(L, Lua::lua_type(L, -1)));
-        Lua::lua_settop(L, table - 1);
         return;
     }
     const int children = Lua::lua_gettop(L);
@@ -290,10 +295,10 @@ void QorGuiControl::ThreadedInitialize(lua_State* L) {
         Lua::lua_pop(L, 1);
         child->ThreadedInitialize(L);
     }
-    Lua::lua_settop(L, table - 1);
 }
 
 void QorGuiControl::ThreadedPushToLua(lua_State* L, QorGuiControlData& data) {
+    QorLuaStackCheck check(L);
     if (PushTable(L)) {
         const int table = Lua::lua_gettop(L);
         const auto id = ReadControlId(L, table, [&] { return ReadName(L, table); });
@@ -307,6 +312,7 @@ void QorGuiControl::ThreadedPushToLua(lua_State* L, QorGuiControlData& data) {
 }
 
 QorGuiControlData& QorGuiControl::ThreadedPopFromLua(lua_State* L) {
+    QorLuaStackCheck check(L);
     QorGuiControlData& data = luaData();
     const auto id = ReadControlId(L, -1, [&] { return ObjectName(); });
     data.controlId = id && *id >= INT32_MIN && *id <= INT32_MAX ? static_cast<int>(*id) : InvalidControlId;

@@ -12,6 +12,7 @@ std::size_t QorGuiAnimationInfo::Hash() const {
 }
 
 void QorGuiAnimationInfo::PushToStack(lua_State* L) const {
+    QorLuaStackCheck check(L, 1);
     using Lua = QorLuaLib;
     Lua::lua_createtable(L, 0, 3);
     Lua::lua_pushstring(L, name);

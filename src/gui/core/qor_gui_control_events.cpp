@@ -11,12 +11,14 @@ using Lua = QorLuaLib;
 namespace {
 
 void SetString(lua_State* L, const char* key, const std::optional<std::string>& value) {
+    QorLuaStackCheck check(L);
     if (!value) return;
     Lua::lua_pushstring(L, *value);
     Lua::lua_setfield(L, -2, key);
 }
 
 void SetInteger(lua_State* L, const char* key, int value) {
+    QorLuaStackCheck check(L);
     Lua::lua_pushinteger(L, value);
     Lua::lua_setfield(L, -2, key);
 }
@@ -34,12 +36,14 @@ const std::string& GetEventTypeName(QorGuiControlEventType type) {
 }
 
 void PushEventTable(lua_State* L, QorGuiControlEventType type, int fields) {
+    QorLuaStackCheck check(L, 1);
     Lua::lua_createtable(L, 0, fields + 1);
     Lua::lua_pushstring(L, GetEventTypeName(type));
     Lua::lua_setfield(L, -2, "type");
 }
 
 void QorGuiControlValueChangedEvent::ThreadedPushToLua(lua_State* L) const {
+    QorLuaStackCheck check(L, 1);
     PushEventTable(L, type(), 3);
     Lua::lua_pushnumber(L, value);
     Lua::lua_setfield(L, -2, "value");
@@ -50,6 +54,7 @@ void QorGuiControlValueChangedEvent::ThreadedPushToLua(lua_State* L) const {
 }
 
 void QorGuiControlLinkClickEvent::ThreadedPushToLua(lua_State* L) const {
+    QorLuaStackCheck check(L, 1);
     PushEventTable(L, type(), 3);
     SetString(L, "rawLink", rawLink);
     SetString(L, "scheme", scheme);
@@ -57,17 +62,20 @@ void QorGuiControlLinkClickEvent::ThreadedPushToLua(lua_State* L) const {
 }
 
 void QorGuiControlPageFinishedEvent::ThreadedPushToLua(lua_State* L) const {
+    QorLuaStackCheck check(L, 1);
     PushEventTable(L, type(), 1);
     SetString(L, "url", url);
 }
 
 void SelectChangeEvent::ThreadedPushToLua(lua_State* L) const {
+    QorLuaStackCheck check(L, 1);
     PushEventTable(L, type(), 2);
     SetInteger(L, "controlId", controlId);
     SetInteger(L, "lastControlId", lastControlId);
 }
 
 void QorGuiControlNameEvent::ThreadedPushToLua(lua_State* L) const {
+    QorLuaStackCheck check(L, 1);
     PushEventTable(L, type(), 1);
     Lua::lua_pushstring(L, name);
     Lua::lua_setfield(L, -2, "name");

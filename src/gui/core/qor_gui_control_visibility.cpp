@@ -143,6 +143,7 @@ fix QorGuiControl::GetAnimationDuration(const std::string& name) {
 }
 
 void QorGuiControl::PublishAnimations(lua_State* L) {
+    QorLuaStackCheck check(L);
     const std::pair<const char*, const QorGuiAnimationInfo*> named[] = {{"onShowAnimation", &onShowAnimation},
                                                                         {"onHideAnimation", &onHideAnimation},
                                                                         {"onEnterAnimation", &onEnterAnimation},

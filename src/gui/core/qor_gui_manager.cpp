@@ -356,6 +356,7 @@ void QorGuiManager::DestroyControl(int controlId) {
 
 int QorGuiManager::ThreadedRegisterControl(lua_State* L, QorGuiControl& prefab, const QorGuiControlRegisterData& data,
                                            QorUnityObjectId objectId) {
+    QorLuaStackCheck check(L);
     prefab.ThreadedRegister(L, objectId, GetPrefabId(prefab), data);
     return Lua::CreateRef(L);
 }
@@ -406,6 +407,7 @@ std::string QorGuiManager::DebugStatus() const {
 }
 
 void QorGuiManager::ThreadedCompleteControlDestroy(lua_State* L) {
+    QorLuaStackCheck check(L);
     for (int ref : needReleaseLuaRefs_)
         if (ref != -1) Lua::ReleaseRef(L, ref);
     needReleaseLuaRefs_.clear();
@@ -424,7 +426,7 @@ void QorGuiManager::ThreadedPushGuiDataToLua(lua_State* L) {
 }
 
 void QorGuiManager::PushEvents(lua_State* L, const char* field, EventLists& lists, bool deliver) {
-    const int top = Lua::lua_gettop(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     Lua::lua_getglobal(L, "qor");
     const bool ok = Lua::lua_type(L, -1) == Lua::LUA_TTABLE && Lua::lua_getfield(L, -1, field) == Lua::LUA_TTABLE;
     bool any = false;
@@ -464,7 +466,6 @@ void QorGuiManager::PushEvents(lua_State* L, const char* field, EventLists& list
         }
     }
     lists.Clear();
-    Lua::lua_settop(L, top);
 }
 
 void QorGuiManager::ThreadedPushGuiEventsToLua(lua_State* L) {
@@ -476,7 +477,7 @@ void QorGuiManager::ThreadedPushSendEventsToLua(lua_State* L) {
 }
 
 void QorGuiManager::ThreadedPopGuiDataFromLua(lua_State* L) {
-    const int top = Lua::lua_gettop(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     Lua::lua_getglobal(L, "qor");
     if (Lua::lua_type(L, -1) == Lua::LUA_TTABLE && Lua::lua_getfield(L, -1, "dirtyGuiControlIds") == Lua::LUA_TTABLE) {
         const int dirty = Lua::lua_gettop(L);
@@ -498,14 +499,12 @@ void QorGuiManager::ThreadedPopGuiDataFromLua(lua_State* L) {
             Lua::lua_rawset(L, dirty);
         }
     }
-    Lua::lua_settop(L, top);
 }
 
 void QorGuiManager::ThreadedPopControlDataFromLua(lua_State* L, QorGuiControl& control) {
-    const int top = Lua::lua_gettop(L);
+    auto restore = QorLuaStackCheck::Restoring(L);
     if (!control.PushTable(L)) return;
     QorGuiControlData& record = control.ThreadedPopFromLua(L);
-    Lua::lua_settop(L, top);
     record.controlId = control.controlId();
     bool made = false;
     QorGuiControlData*& cached = cachedLuaDatas_.Get(record.controlId, &made);
