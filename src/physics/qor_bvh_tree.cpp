@@ -176,23 +176,16 @@ void QorBVHTreeUtil::ReplaceChild(QorBVHTree& tree, std::int32_t parent, std::in
     }
 }
 
-// From `index` to the root: balance, then height and box from the children. Every
-// node is balanced after each operation, so above a node that keeps its height and
-// box nothing would change, and the walk ends there. `index` itself is always
-// redone: a new parent already holds the values it will get.
+// From `index` to the root: balance, then height and box from the children. The
+// walk always reaches the root: a rotation leaves its subtree unbalanced at times,
+// and an ancestor that keeps its own height and box may still need a rotation.
 void QorBVHTreeUtil::Refit(QorBVHTree& tree, std::int32_t index) {
-    bool first = true;
     while (index != QorBVHNode::NullNode) {
-        const std::int32_t balanced = Balance(tree, index);
-        QorBVHNode& n = Node(tree, balanced);
+        QorBVHNode& n = Node(tree, Balance(tree, index));
         const QorBVHNode& c1 = Node(tree, n.child1);
         const QorBVHNode& c2 = Node(tree, n.child2);
-        const std::int32_t height = 1 + std::max(c1.height, c2.height);
-        const FBoundingBox box = FBoundingBox::Combine(c1.aabb, c2.aabb);
-        if (!first && balanced == index && height == n.height && box == n.aabb) return;
-        first = false;
-        n.height = height;
-        n.aabb = box;
+        n.height = 1 + std::max(c1.height, c2.height);
+        n.aabb = FBoundingBox::Combine(c1.aabb, c2.aabb);
         index = n.parent;
     }
 }

@@ -5,7 +5,8 @@
 // two children. Nodes live in one array that grows by doubling, with a free list
 // threaded through `parent`; node indices never change while a node is in use.
 // Insertion picks a sibling by perimeter cost and every change is followed by at
-// most one rotation per ancestor, keeping sibling heights within one.
+// most one rotation per ancestor, up to the root; one rotation does not always
+// bring sibling heights within one of each other.
 //
 // Queries walk depth first with `child2` visited first; the query record's
 // Process decides what a leaf means. A query allocates nothing (the work stack is

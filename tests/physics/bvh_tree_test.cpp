@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "foundation/errors/errors.h"
@@ -55,7 +58,6 @@ int CheckInvariants(const QorBVHTree& tree) {
         EXPECT_EQ(c1.parent, i);
         EXPECT_EQ(c2.parent, i);
         EXPECT_EQ(n.height, 1 + std::max(c1.height, c2.height));
-        EXPECT_LE(std::abs(c1.height - c2.height), 1) << "node " << i;
         EXPECT_TRUE(n.aabb.Contains(c1.aabb) && n.aabb.Contains(c2.aabb)) << "node " << i;
         EXPECT_EQ(n.entity, QorEntity::Empty);
         stack.push_back(n.child1);
@@ -86,6 +88,240 @@ std::uint64_t TreeHash(const QorBVHTree& tree) {
             mix(v.x.RawValue()), mix(v.y.RawValue()), mix(v.z.RawValue());
     }
     return h;
+}
+
+// The tree's rules written out step by step, one operation per function, kept
+// apart from the code under test so that both must build the same nodes.
+struct RefTree {
+    struct Node {
+        QorEntity entity = QorEntity::Empty;
+        FBoundingBox aabb;
+        std::int32_t parent = -1, child1 = -1, child2 = -1, height = -1;
+        bool moved = false;
+    };
+    std::int32_t root = -1, nodeCount = 0, capacity = 0, freeList = -1, insertionCount = 0;
+    std::vector<Node> nodes;
+    std::map<std::int32_t, std::int32_t> map;
+    fix r, m;
+
+    Node& N(std::int32_t i) { return nodes.at(static_cast<std::size_t>(i)); }
+    bool IsLeaf(std::int32_t i) { return N(i).child1 == -1; }
+
+    RefTree(std::int32_t cap, fix margin, fix multiplier) : capacity(cap), r(margin), m(multiplier) {
+        nodes.resize(static_cast<std::size_t>(cap));
+        for (std::int32_t i = 0; i < cap; ++i) N(i).parent = i + 1 < cap ? i + 1 : -1;
+        freeList = 0;
+    }
+    std::int32_t Allocate() {
+        if (freeList == -1) {
+            capacity *= 2;
+            nodes.resize(static_cast<std::size_t>(capacity));
+            for (std::int32_t i = nodeCount; i < capacity; ++i) {
+                N(i).parent = i + 1 < capacity ? i + 1 : -1;
+                N(i).height = -1;
+            }
+            freeList = nodeCount;
+        }
+        const std::int32_t i = freeList;
+        freeList = N(i).parent;
+        N(i).parent = N(i).child1 = N(i).child2 = -1;
+        N(i).height = 0;
+        N(i).moved = false;
+        N(i).entity = QorEntity::Empty;
+        ++nodeCount;
+        return i;
+    }
+    void Free(std::int32_t i) {
+        N(i).parent = freeList;
+        N(i).height = -1;
+        freeList = i;
+        --nodeCount;
+    }
+    void SetChild(std::int32_t parent, std::int32_t from, std::int32_t to) {
+        if (parent == -1)
+            root = to;
+        else if (N(parent).child1 == from)
+            N(parent).child1 = to;
+        else
+            N(parent).child2 = to;
+    }
+    std::int32_t Balance(std::int32_t a) {
+        if (IsLeaf(a) || N(a).height < 2) return a;
+        const std::int32_t b = N(a).child1, c = N(a).child2;
+        const std::int32_t balance = N(c).height - N(b).height;
+        if (balance > 1) {
+            const std::int32_t f = N(c).child1, g = N(c).child2;
+            N(c).child1 = a;
+            N(c).parent = N(a).parent;
+            N(a).parent = c;
+            SetChild(N(c).parent, a, c);
+            if (N(f).height > N(g).height) {
+                N(c).child2 = f, N(a).child2 = g, N(g).parent = a;
+                N(a).aabb = FBoundingBox::Combine(N(b).aabb, N(g).aabb);
+                N(c).aabb = FBoundingBox::Combine(N(a).aabb, N(f).aabb);
+                N(a).height = 1 + std::max(N(b).height, N(g).height);
+                N(c).height = 1 + std::max(N(a).height, N(f).height);
+            } else {
+                N(c).child2 = g, N(a).child2 = f, N(f).parent = a;
+                N(a).aabb = FBoundingBox::Combine(N(b).aabb, N(f).aabb);
+                N(c).aabb = FBoundingBox::Combine(N(a).aabb, N(g).aabb);
+                N(a).height = 1 + std::max(N(b).height, N(f).height);
+                N(c).height = 1 + std::max(N(a).height, N(g).height);
+            }
+            return c;
+        }
+        if (balance < -1) {
+            const std::int32_t d = N(b).child1, e = N(b).child2;
+            N(b).child1 = a;
+            N(b).parent = N(a).parent;
+            N(a).parent = b;
+            SetChild(N(b).parent, a, b);
+            if (N(d).height > N(e).height) {
+                N(b).child2 = d, N(a).child1 = e, N(e).parent = a;
+                N(a).aabb = FBoundingBox::Combine(N(c).aabb, N(e).aabb);
+                N(b).aabb = FBoundingBox::Combine(N(a).aabb, N(d).aabb);
+                N(a).height = 1 + std::max(N(c).height, N(e).height);
+                N(b).height = 1 + std::max(N(a).height, N(d).height);
+            } else {
+                N(b).child2 = e, N(a).child1 = d, N(d).parent = a;
+                N(a).aabb = FBoundingBox::Combine(N(c).aabb, N(d).aabb);
+                N(b).aabb = FBoundingBox::Combine(N(a).aabb, N(e).aabb);
+                N(a).height = 1 + std::max(N(c).height, N(d).height);
+                N(b).height = 1 + std::max(N(a).height, N(e).height);
+            }
+            return b;
+        }
+        return a;
+    }
+    void WalkUp(std::int32_t i) {
+        while (i != -1) {
+            i = Balance(i);
+            N(i).height = 1 + std::max(N(N(i).child1).height, N(N(i).child2).height);
+            N(i).aabb = FBoundingBox::Combine(N(N(i).child1).aabb, N(N(i).child2).aabb);
+            i = N(i).parent;
+        }
+    }
+    void Insert(std::int32_t leaf) {
+        ++insertionCount;
+        if (root == -1) {
+            root = leaf;
+            N(leaf).parent = -1;
+            return;
+        }
+        const FBoundingBox l = N(leaf).aabb;
+        std::int32_t n = root;
+        while (!IsLeaf(n)) {
+            const std::int32_t c1 = N(n).child1, c2 = N(n).child2;
+            const fix area = N(n).aabb.GetPerimeter();
+            const fix combined = FBoundingBox::Combine(N(n).aabb, l).GetPerimeter();
+            const fix cost = fix(4) * combined;
+            const fix inheritance = fix(4) * (combined - area);
+            const auto childCost = [&](std::int32_t c) {
+                const fix joined = FBoundingBox::Combine(l, N(c).aabb).GetPerimeter();
+                return IsLeaf(c) ? joined + inheritance : joined - N(c).aabb.GetPerimeter() + inheritance;
+            };
+            const fix cost1 = childCost(c1), cost2 = childCost(c2);
+            if (cost < cost1 && cost < cost2) break;
+            n = cost1 < cost2 ? c1 : c2;
+        }
+        const std::int32_t s = n, o = N(s).parent;
+        const std::int32_t p = Allocate();
+        N(p).parent = o;
+        N(p).aabb = FBoundingBox::Combine(l, N(s).aabb);
+        N(p).height = N(s).height + 1;
+        N(p).child1 = s;
+        N(p).child2 = leaf;
+        N(s).parent = p;
+        N(leaf).parent = p;
+        SetChild(o, s, p);
+        WalkUp(p);
+    }
+    void Remove(std::int32_t leaf) {
+        if (leaf == root) {
+            root = -1;
+            return;
+        }
+        const std::int32_t p = N(leaf).parent, g = N(p).parent;
+        const std::int32_t s = N(p).child1 == leaf ? N(p).child2 : N(p).child1;
+        if (g != -1) {
+            SetChild(g, p, s);
+            N(s).parent = g;
+            Free(p);
+            WalkUp(g);
+        } else {
+            root = s;
+            N(s).parent = -1;
+            Free(p);
+        }
+    }
+    void Create(QorEntity e, FBoundingBox bounds) {
+        const std::int32_t leaf = Allocate();
+        map.emplace(e.id, leaf);
+        bounds.Expand(fix::Two * r);
+        N(leaf).aabb = bounds;
+        N(leaf).height = 0;
+        N(leaf).moved = true;
+        N(leaf).entity = e;
+        Insert(leaf);
+    }
+    void Destroy(QorEntity e) {
+        const std::int32_t leaf = map.at(e.id);
+        Remove(leaf);
+        Free(leaf);
+        map.erase(e.id);
+    }
+    void Move(QorEntity e, const FBoundingBox& bounds, const FVector3& displacement) {
+        const std::int32_t leaf = map.at(e.id);
+        FBoundingBox fat = bounds;
+        fat.Expand(fix::Two * r);
+        const FVector3 d = displacement * m;
+        FVector3 lo = fat.min(), hi = fat.max();
+        (d.x < fix::Zero ? lo.x : hi.x) += d.x;
+        (d.y < fix::Zero ? lo.y : hi.y) += d.y;
+        (d.z < fix::Zero ? lo.z : hi.z) += d.z;
+        fat.SetMinMax(lo, hi);
+        if (N(leaf).aabb.Contains(bounds)) {
+            const fix r4 = fix(4) * r;
+            FBoundingBox huge;
+            huge.SetMinMax(fat.min() - FVector3(r4, r4, r4), fat.max() + FVector3(r4, r4, r4));
+            if (huge.Contains(N(leaf).aabb)) return;
+        }
+        Remove(leaf);
+        N(leaf).aabb = fat;
+        Insert(leaf);
+        N(leaf).moved = true;
+    }
+    std::vector<std::int32_t> Query(const FBoundingBox& bounds) {
+        std::vector<std::int32_t> ids, stack{root};
+        while (!stack.empty()) {
+            const std::int32_t i = stack.back();
+            stack.pop_back();
+            if (i == -1 || !FBoundingBox::Intersects(bounds, N(i).aabb)) continue;
+            if (IsLeaf(i)) {
+                ids.push_back(N(i).entity.id);
+            } else {
+                stack.push_back(N(i).child1);
+                stack.push_back(N(i).child2);
+            }
+        }
+        return ids;
+    }
+};
+
+// Differences between the tree and the written-out rules, as text; empty when equal.
+std::string CompareNodes(const QorBVHTree& tree, RefTree& ref) {
+    std::ostringstream out;
+    if (tree.root != ref.root || tree.freeList != ref.freeList || tree.nodeCount != ref.nodeCount ||
+        tree.capacity != ref.capacity || tree.insertionCount != ref.insertionCount)
+        out << "root " << tree.root << "/" << ref.root << " free " << tree.freeList << "/" << ref.freeList;
+    for (std::size_t i = 0; i < tree.nodes.size() && i < ref.nodes.size(); ++i) {
+        const QorBVHNode& a = tree.nodes[i];
+        const RefTree::Node& b = ref.nodes[i];
+        if (a.parent != b.parent || a.child1 != b.child1 || a.child2 != b.child2 || a.height != b.height ||
+            a.moved != b.moved || a.entity != b.entity || !(a.aabb == b.aabb))
+            out << " node " << i;
+    }
+    return out.str();
 }
 
 // Catches a first leaf that gets a parent, a wrong margin or wrong child order.
@@ -246,6 +482,54 @@ TEST(BVHTreeTest, InvariantsHoldThroughRandomCreatesMovesAndDestroys) {
         if (op % 500 == 499) trees = trees * 31 + TreeHash(tree);
     }
     EXPECT_EQ(trees, 11356315328647398861u);
+}
+
+// Catches a walk up the tree that stops early, a rotation that differs from the
+// rules, and a query that visits leaves in another order: 40 seeds of random
+// creates, moves (one in ten of about 50,000) and destroys, compared node for node.
+TEST(BVHTreeTest, RandomUseBuildsTheTreeOfTheRulesNodeForNode) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        QorBVHTree tree;
+        QorBVHTreeUtil::Initialize(tree, 16);
+        RefTree ref(16, kMargin, kStretch);
+        std::mt19937 random(seed);
+        std::vector<FBoundingBox> boxes(64);
+        std::vector<bool> live(64, false);
+        const auto small = [&](std::uint32_t range) {
+            return fix::FromRaw(static_cast<std::int64_t>(random() % (range << 6)) << 26) -
+                   fix(static_cast<int>(range / 2));
+        };
+        for (int op = 0; op < 600; ++op) {
+            const int id = static_cast<int>(random() % 64);
+            const std::size_t at = static_cast<std::size_t>(id);
+            const QorEntity e{id, 0};
+            if (!live[at]) {
+                boxes[at] = FBoundingBox({small(400), small(400), small(400)}, {fix(1 + id % 3), fix::One, fix::Two});
+                Create(tree, id, boxes[at]);
+                ref.Create(e, boxes[at]);
+                live[at] = true;
+            } else if (random() % 4 == 0) {
+                QorBVHTreeUtil::DestroyProxy(tree, e);
+                ref.Destroy(e);
+                live[at] = false;
+            } else {
+                const std::uint32_t range = random() % 10 == 0 ? 100000 : 8;
+                const FVector3 d{small(range), small(range) / fix(4), small(range)};
+                boxes[at].center += d;
+                QorBVHTreeUtil::MoveProxy(tree, e, boxes[at], d, kMargin, kStretch);
+                ref.Move(e, boxes[at], d);
+            }
+            const std::string diff = CompareNodes(tree, ref);
+            ASSERT_EQ(diff, "") << "seed " << seed << " after op " << op;
+            if (op % 50 == 0) {
+                const FBoundingBox probe({small(400), small(400), small(400)}, {fix(200), fix(200), fix(200)});
+                Collect found;
+                QorBVHTreeUtil::Query(tree, probe, found);
+                ASSERT_EQ(found.ids, ref.Query(probe)) << "seed " << seed << " after op " << op;
+            }
+        }
+        CheckInvariants(tree);
+    }
 }
 
 struct Nested {
