@@ -6,15 +6,15 @@
 // defined in ecs/base_components.h. The others are only declared here, so that their
 // indices are fixed in one table while their definitions live in the layer that owns
 // them (presentation, video, physics, content download, sound, skeletal animation,
-// the development samples). A store QorCompCollection<T> is instantiated only where T
-// is complete, and the entity core reaches every store through its untyped base, so
-// this layer never needs the higher layers' definitions.
+// the graph definitions, the development samples). A store QorCompCollection<T> is
+// instantiated only where T is complete, and the entity core reaches every store
+// through its untyped base, so this layer never needs the higher layers' definitions.
 #include <array>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
 
-#include "ecs/detail/type_name.h"
+#include "ecs/type_name.h"
 
 namespace qor {
 
@@ -82,7 +82,11 @@ struct QorPlayerRuntimeComp;
 struct QorSkeletonComp;
 struct QorSkeletonRenderComp;
 struct QorSkeletonRuntimeComp;
-// Development samples (57).
+// Graph definitions (57), in the behaviour-tree namespace.
+namespace ai {
+struct QorBehaviourTreeComp;
+}
+// Development samples (58).
 struct MouseStateComp;
 
 template <class... Ts>
@@ -103,7 +107,8 @@ using QorNativeCompTypes =
                 QorUnityAnimatorRuntimeComp, QorUnityCameraComp, QorVisualEffectComp, QorVisualEffectRuntimeComp,
                 QorColorAdjustmentsComp, QorAudioListenerComp, QorAudioLoaderComp, QorAudioObjComp, QorAudioSystemComp,
                 QorAudioVoiceAssetComp, QorGraphComp, QorGraphRuntimeComp, QorPersonaRuntimeComp, QorPlayerComp,
-                QorPlayerRuntimeComp, QorSkeletonComp, QorSkeletonRenderComp, QorSkeletonRuntimeComp, MouseStateComp>;
+                QorPlayerRuntimeComp, QorSkeletonComp, QorSkeletonRenderComp, QorSkeletonRuntimeComp,
+                ai::QorBehaviourTreeComp, MouseStateComp>;
 
 namespace detail {
 template <class T, class List>
@@ -121,7 +126,7 @@ struct TypeIndexIn<T, QorTypeList<Ts...>> {
 };
 }  // namespace detail
 
-// The number of native component types (58 in this build).
+// The number of native component types (59 in this build).
 inline constexpr int QorNativeCompTypeCount = static_cast<int>(QorNativeCompTypes::size);
 
 // True for the types of the table; a store exists only for them.
@@ -147,15 +152,17 @@ constexpr std::array<std::string_view, sizeof...(Ts)> TypeNames(QorTypeList<Ts..
 inline constexpr std::array<std::string_view, QorNativeCompTypes::size> QorNativeCompTypeNames =
     detail::TypeNames(static_cast<QorNativeCompTypes*>(nullptr));
 
-static_assert(QorNativeCompTypeCount == 58);
+static_assert(QorNativeCompTypeCount == 59);
 static_assert(QorCompTypeIndex<RenderFeaturesComp> == 0);
 static_assert(QorCompTypeIndex<QorColliderComp> == 15);
 static_assert(QorCompTypeIndex<QorAnimationPlayerComp> == 21);
 static_assert(QorCompTypeIndex<QorTransformComp> == 37);
 static_assert(QorCompTypeIndex<QorColorAdjustmentsComp> == 43);
 static_assert(QorCompTypeIndex<QorGraphComp> == 49);
-static_assert(QorCompTypeIndex<MouseStateComp> == 57);
+static_assert(QorCompTypeIndex<ai::QorBehaviourTreeComp> == 57);
+static_assert(QorCompTypeIndex<MouseStateComp> == 58);
 static_assert(QorNativeCompTypeNames[37] == "QorTransformComp");
-static_assert(QorNativeCompTypeNames[57] == "MouseStateComp");
+static_assert(QorNativeCompTypeNames[57] == "QorBehaviourTreeComp");
+static_assert(QorNativeCompTypeNames[58] == "MouseStateComp");
 
 }  // namespace qor

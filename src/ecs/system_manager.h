@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "ecs/comp_types.h"
-#include "ecs/detail/type_name.h"
 #include "ecs/entity.h"
 #include "ecs/system.h"
 #include "ecs/system_table.h"
+#include "ecs/type_name.h"
 #include "foundation/errors/errors.h"
 
 namespace qor {

@@ -17,8 +17,8 @@
 
 #include "ecs/comp_types.h"
 #include "ecs/detail/direct_base.h"
-#include "ecs/detail/type_name.h"
 #include "ecs/system.h"
+#include "ecs/type_name.h"
 #include "foundation/util/qor_service.h"
 
 namespace qor {

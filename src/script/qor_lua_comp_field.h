@@ -14,8 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "ecs/detail/type_name.h"
+#include "ecs/type_name.h"
 #include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_refs.h"
 #include "foundation/log/qor_logger.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
@@ -113,6 +114,7 @@ void LogObjectTypeMismatch(const engine::Object& object, std::string_view fieldT
 
 template <class M>
 void ReadObject(lua_State* L, M& m, QorScriptedUnityObjectManager* manager) {
+    QorLuaStackCheck check(L);
     using X = typename IsObjectRef<M>::Object;
     m = M();
     if (manager == nullptr) return;
@@ -136,6 +138,7 @@ struct IsStringMap<std::shared_ptr<std::map<std::string, V>>> : std::true_type {
 // A dictionary read: string keys; a value at the slot that is no table leaves it empty.
 template <class V, class ReadValue>
 void ReadDictionary(lua_State* L, std::shared_ptr<std::map<std::string, V>>& m, ReadValue readValue) {
+    QorLuaStackCheck check(L);
     m = std::make_shared<std::map<std::string, V>>();
     if (QorLuaLib::lua_type(L, -1) != QorLuaLib::LUA_TTABLE) return;
     QorLuaLib::lua_pushnil(L);
@@ -159,12 +162,15 @@ template <>
 struct QorLuaFieldTraits<bool> {
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::Bool;
     static void Register(lua_State* L, const char* n, const bool& v, std::uint8_t) {
+        QorLuaStackCheck check(L);
         QorLib::qor_comp_add_bool_field(L, n, v ? 1 : 0);
     }
     static void Push(lua_State* L, const bool& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L, 1);
         QorLuaLib::lua_pushboolean(L, v ? 1 : 0);
     }
     static void Read(lua_State* L, bool& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L);
         v = QorLuaLib::lua_toboolean(L, -1) != 0;
     }
 };
@@ -173,12 +179,15 @@ template <detail::LuaIntLike M>
 struct QorLuaFieldTraits<M> {
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::Int;
     static void Register(lua_State* L, const char* n, const M& v, std::uint8_t) {
+        QorLuaStackCheck check(L);
         QorLib::qor_comp_add_int_field(L, n, detail::ToLuaInt(v));
     }
     static void Push(lua_State* L, const M& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L, 1);
         QorLuaLib::lua_pushinteger(L, detail::ToLuaInt(v));
     }
     static void Read(lua_State* L, M& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L);
         detail::FromLuaInt(v, QorLuaLib::lua_tointeger(L, -1));
     }
 };
@@ -187,10 +196,17 @@ template <>
 struct QorLuaFieldTraits<fix> {
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::Fix;
     static void Register(lua_State* L, const char* n, const fix& v, std::uint8_t) {
+        QorLuaStackCheck check(L);
         QorLib::qor_comp_add_fix_field(L, n, v);
     }
-    static void Push(lua_State* L, const fix& v, QorScriptedUnityObjectManager*) { QorLuaLib::lua_pushnumber(L, v); }
-    static void Read(lua_State* L, fix& v, QorScriptedUnityObjectManager*) { v = QorLuaLib::lua_tonumber(L, -1); }
+    static void Push(lua_State* L, const fix& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L, 1);
+        QorLuaLib::lua_pushnumber(L, v);
+    }
+    static void Read(lua_State* L, fix& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L);
+        v = QorLuaLib::lua_tonumber(L, -1);
+    }
 };
 
 // The native value kinds: vectors, quaternions and colours.
@@ -223,13 +239,31 @@ template <>
 struct QorLuaFieldTraits<std::string> {
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::String;
     static void Register(lua_State* L, const char* n, const std::string& v, std::uint8_t use) {
+        QorLuaStackCheck check(L);
         QorLib::qor_comp_add_string_field(L, n, (use & QorLuaNoText) ? nullptr : v.c_str());
     }
     static void Push(lua_State* L, const std::string& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L, 1);
         QorLuaLib::lua_pushstring(L, v);
     }
     static void Read(lua_State* L, std::string& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L);
         v = QorLuaLib::lua_tostring(L, -1).value_or(std::string());
+    }
+};
+
+// A reference to a definition crosses as its GUID text ("" for none).
+template <class T, bool Soft>
+struct QorLuaFieldTraits<QorChunkRefBase<T, Soft>> {
+    static constexpr QorLuaFieldKind kind = QorLuaFieldKind::String;
+    static void Register(lua_State* L, const char* n, const QorChunkRefBase<T, Soft>& v, std::uint8_t) {
+        QorLib::qor_comp_add_string_field(L, n, v.assetGUID.value_or(std::string()).c_str());
+    }
+    static void Push(lua_State* L, const QorChunkRefBase<T, Soft>& v, QorScriptedUnityObjectManager*) {
+        QorLuaLib::lua_pushstring(L, v.assetGUID.value_or(std::string()));
+    }
+    static void Read(lua_State* L, QorChunkRefBase<T, Soft>& v, QorScriptedUnityObjectManager*) {
+        v.assetGUID = QorLuaLib::lua_tostring(L, -1).value_or(std::string());
     }
 };
 
@@ -237,6 +271,7 @@ template <class M>
 requires detail::IsObjectRef<M>::value struct QorLuaFieldTraits<M> {
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::UnityObject;
     static void Register(lua_State* L, const char* n, const M&, std::uint8_t) {
+        QorLuaStackCheck check(L);
         QorLib::qor_comp_add_unity_object_field(L, n, 0);
     }
     static void Push(lua_State* L, const M& v, QorScriptedUnityObjectManager* manager) {
@@ -251,14 +286,21 @@ requires detail::IsStringMap<M>::value struct QorLuaFieldTraits<M> {
     using Value = typename detail::IsStringMap<M>::Value;
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::Dictionary;
     static void Register(lua_State* L, const char* n, const M&, std::uint8_t) {
+        QorLuaStackCheck check(L);
         QorLib::qor_comp_add_dictionary_field(L, n);
     }
     static void Read(lua_State* L, M& v, QorScriptedUnityObjectManager*) {
         static_assert(std::is_same_v<Value, fix> || std::is_same_v<Value, FColor>);
         if constexpr (std::is_same_v<Value, fix>) {
-            detail::ReadDictionary(L, v, [](lua_State* s) { return QorLuaLib::lua_tonumber(s, -1); });
+            detail::ReadDictionary(L, v, [](lua_State* s) {
+                QorLuaStackCheck check(s);
+                return QorLuaLib::lua_tonumber(s, -1);
+            });
         } else {
-            detail::ReadDictionary(L, v, [](lua_State* s) { return QorLuaLib::qor_lua_tocolor(s, -1); });
+            detail::ReadDictionary(L, v, [](lua_State* s) {
+                QorLuaStackCheck check(s);
+                return QorLuaLib::qor_lua_tocolor(s, -1);
+            });
         }
     }
 };
@@ -268,9 +310,11 @@ template <>
 struct QorLuaFieldTraits<std::shared_ptr<std::vector<FVector3>>> {
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::List;
     static void Register(lua_State* L, const char* n, const std::shared_ptr<std::vector<FVector3>>&, std::uint8_t) {
+        QorLuaStackCheck check(L);
         QorLib::qor_comp_add_list_field(L, n);
     }
     static void Read(lua_State* L, std::shared_ptr<std::vector<FVector3>>& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L);
         v = std::make_shared<std::vector<FVector3>>();
         if (QorLuaLib::lua_type(L, -1) != QorLuaLib::LUA_TTABLE) return;
         const auto n = QorLuaValueHelper::ToListLength(L, -1, "list field");
@@ -295,6 +339,7 @@ constexpr const char* QorLuaName(const F& f) {
 template <class T, class M, class R>
 void QorLuaPushField(lua_State* L, const QorDescribedField<T, M, R>& f, const T& comp,
                      QorScriptedUnityObjectManager* manager) {
+    QorLuaStackCheck check(L);
     const M& v = comp.*(f.member);
     const char* name = QorLuaName(f);
     if constexpr (std::is_same_v<M, FVector3>) {
@@ -327,6 +372,7 @@ void QorLuaPushValue(lua_State* L, const T& comp, QorScriptedUnityObjectManager*
 template <class T, class M, class R>
 void QorLuaReadField(lua_State* L, const QorDescribedField<T, M, R>& f, T& comp,
                      QorScriptedUnityObjectManager* manager) {
+    QorLuaStackCheck check(L);
     QorLuaLib::lua_getfield(L, -1, QorLuaName(f));
     QorLuaFieldTraits<M>::Read(L, comp.*(f.member), manager);
     QorLuaLib::lua_pop(L, 1);
