@@ -1,12 +1,15 @@
 #include "physics/qor_physics_settings.h"
 
-#include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/log/qor_logger.h"
+#include "foundation/math/fix_text.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor {
@@ -42,14 +45,81 @@ std::int32_t ReadMask(const json& v, const std::string& field) {
     return static_cast<std::int32_t>(i);
 }
 
+// Builds the document as json::parse does, but keeps each numeral with a fraction
+// or an exponent as its text, so that it can be read exactly: a binary value,
+// which no JSON text gives, holds the text's bytes.
+class ExactNumbersSax final : public nlohmann::json_sax<json> {
+public:
+    explicit ExactNumbersSax(json& root) : root_(root) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t, const string_t& text) override {
+        return Add(json::binary(std::vector<std::uint8_t>(text.begin(), text.end())));
+    }
+    bool string(string_t& value) override { return Add(value); }
+    bool binary(binary_t& value) override { return Add(json::binary(value)); }
+    bool start_object(std::size_t) override { return Open(json::object()); }
+    bool key(string_t& value) override {
+        key_ = value;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    json* Put(json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        json& top = *open_.back();
+        if (top.is_array()) {
+            top.push_back(std::move(value));
+            return &top.back();
+        }
+        json& slot = top[key_];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool Add(json value) {
+        Put(std::move(value));
+        return true;
+    }
+    bool Open(json value) {
+        open_.push_back(Put(std::move(value)));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    json& root_;
+    std::vector<json*> open_;
+    std::string key_;
+};
+
 fix ReadFix(const json& v, const std::string& field) {
-    const double d = v.is_number() ? v.get<double>() : 0.0;
-    if (!v.is_number() || !(d >= -2147483648.0 && d < 2147483648.0) || !(static_cast<float>(d) < 2147483648.0f)) {
+    if (v.is_number_integer()) {
+        const bool inRange = v.is_number_unsigned()
+                                 ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+                                 : v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX;
+        if (!inRange) Refuse(field, "a number of the fix range");
+        return fix(static_cast<std::int32_t>(v.get<std::int64_t>()));
+    }
+    // Decimal text reads exactly, to the nearest raw value.
+    fix value;
+    if (!v.is_binary()) Refuse(field, "a number of the fix range");
+    const auto& text = v.get_binary();
+    if (!TryParseFix(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), value)) {
         Refuse(field, "a number of the fix range");
     }
-    // Whole numbers are exact; others take the single-precision conversion.
-    if (v.is_number_integer()) return fix(static_cast<std::int32_t>(v.get<std::int64_t>()));
-    return fix::FromFloat(static_cast<float>(d));
+    return value;
 }
 
 FVector3 ReadVector(const json& v, const std::string& field) {
@@ -86,8 +156,10 @@ void ReadLayerSettings(QorPhysicsLayerSettings& s, const json& v, const std::str
 }  // namespace
 
 void QorPhysicsSettings::Read(std::span<const std::uint8_t> bytes) {
-    const json data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (data.is_discarded()) throw engine::StoredFormatError("the data is not valid JSON.");
+    json data;
+    ExactNumbersSax sax(data);
+    if (!json::sax_parse(bytes.begin(), bytes.end(), &sax))
+        throw engine::StoredFormatError("the data is not valid JSON.");
     if (!data.is_object()) throw engine::StoredFormatError("the data is not an object of fields.");
     // Read into a copy so that a refused file leaves every default in place.
     QorPhysicsSettings read;

@@ -10,8 +10,8 @@
 //                      "collisionMatrix": [1, 0, ...],             exactly 32 row masks
 //                      "debugDrawLayerMask": 0}}
 //
-// Numbers with a fraction are stored as their single-precision conversion, like
-// the framework settings.
+// Numbers with a fraction or an exponent are read exactly from their text, to the
+// nearest raw value: 0.1 gives fix::EN1.
 #include <cstdint>
 #include <span>
 

@@ -125,6 +125,34 @@ TEST_F(PhysicsSettingsFileTest, ReadsAGoodFile) {
     EXPECT_EQ(s->layerSettings.debugDrawLayerMask.value, 3);
 }
 
+// Catches fractions read through float or double (0.1 gave raw 429496736, not the
+// default's 429496730) and a capacity bound moved past the smallest allowed one.
+TEST_F(PhysicsSettingsFileTest, ReadsDecimalsExactlyAndTheSmallestCapacity) {
+    const struct {
+        std::string text;
+        std::int64_t raw;
+    } cases[] = {
+        {R"({"aabbExtents": 0.1})", 429496730},
+        {R"({"aabbExtents": 1e-1})", 429496730},
+        {R"({"aabbExtents": 0.30000000000000004})", 1288490189},
+        {R"({"aabbExtents": -2147483648.0})", fix::MIN_VALUE},
+        {R"({"aabbExtents": 2147483647.9999999997})", fix::MAX_VALUE},
+        {R"({"aabbExtents": 0.00000000011641532182693481446})", 1},
+        {R"({"aabbExtents": 0.000000000116415321826934814453125})", 0},
+        {R"({"aabbExtents": 0.000000000349245965480804443359375})", 2},
+    };
+    for (const auto& c : cases) {
+        auto s = LoadText(c.text);
+        EXPECT_EQ(s->aabbExtents.RawValue(), c.raw) << c.text;
+    }
+    EXPECT_EQ(LoadText(R"({"treeDefaultCapacity": 1})")->treeDefaultCapacity, 1);
+    QorBVHTree tree;
+    QorBVHTreeUtil::Initialize(tree, 1);
+    for (int i = 0; i < 3; ++i) QorBVHTreeUtil::CreateProxy(tree, QorEntity{i, 0}, FBoundingBox(), fix::EN1);
+    EXPECT_EQ(tree.capacity, 8);
+    EXPECT_EQ(tree.nodeCount, 5);
+}
+
 // Catches a file with a bad field that half-applies, crashes or stays silent.
 TEST_F(PhysicsSettingsFileTest, RefusesBadFilesWholeNamingTheField) {
     std::string rows31 = "[";
@@ -137,6 +165,8 @@ TEST_F(PhysicsSettingsFileTest, RefusesBadFilesWholeNamingTheField) {
         {R"({"treeDefaultCapacity": 0, "aabbExtents": 1})", "treeDefaultCapacity"},
         {R"({"aabbExtents": 1, "treeDefaultCapacity": -5})", "treeDefaultCapacity"},
         {R"({"aabbExtents": "wide"})", "aabbExtents"},
+        {R"({"aabbExtents": 2147483648.0})", "aabbExtents"},
+        {R"({"aabbExtents": -2147483648.0000000002})", "aabbExtents"},
         {R"({"gravity": [0, -10]})", "gravity"},
         {R"({"gravity": true})", "gravity"},
         {R"({"layerSettings": {"collisionMatrix": )" + rows31 + "}}", "layerSettings.collisionMatrix"},

@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <unordered_set>
+
+#include "foundation/math/fix_text.h"
 
 namespace qor {
 namespace {
@@ -360,6 +364,34 @@ TEST(FixTest, ComparisonEqualityHashAndText) {
     EXPECT_TRUE(fix::IsPowerOfTwo(std::uint64_t{1} << 40));
     EXPECT_FALSE(fix::IsPowerOfTwo(0));
     EXPECT_FALSE(fix::IsPowerOfTwo(6));
+}
+
+// Catches a reader that takes blanks or trailing characters, or wraps a value
+// past the range instead of refusing it.
+TEST(FixTextTest, TryParseFixTakesOneNumeralOfTheRange) {
+    const struct {
+        const char* text;
+        bool ok;
+        std::int64_t raw;
+    } cases[] = {
+        {"0.1", true, 429496730}, {"-0.5", true, -(std::int64_t{1} << 31)},
+        {"0x1p-32", true, 1},     {"2147483647", true, std::int64_t{2147483647} << 32},
+        {"2147483648", false, 0}, {"-2147483648", true, std::numeric_limits<std::int64_t>::min()},
+        {"1e10", false, 0},       {" 1", false, 0},
+        {"1 ", false, 0},         {"1.5x", false, 0},
+        {"", false, 0},           {".", false, 0},
+    };
+    for (const auto& c : cases) {
+        fix out = fix(7);
+        EXPECT_EQ(TryParseFix(c.text, out), c.ok) << c.text;
+        EXPECT_EQ(out.RawValue(), c.ok ? c.raw : fix(7).RawValue()) << c.text;
+    }
+    const std::string longText(200, '1');
+    fix out;
+    EXPECT_FALSE(TryParseFix(longText, out));
+    // A view into a longer text is read only up to its end.
+    EXPECT_TRUE(TryParseFix(std::string_view("0.25999", 4), out));
+    EXPECT_EQ(out, fix::One / fix(4));
 }
 
 }  // namespace
