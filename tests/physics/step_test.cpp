@@ -59,6 +59,29 @@ TEST_F(StepTest, AFallingBoxRestsTouchingWithOneHitPair) {
     EXPECT_LT(Near(Pos(box).y, fix::One), fix::EN3);
 }
 
+// Catches the axes swept in another order than x, z, y: one step hits a wall
+// ahead on x, one on z and the floor, and the hit events follow that order.
+TEST_F(StepTest, HitsOfOneStepComeInTheOrderXThenZThenY) {
+    const fix gap = fix(4) / fix(5);
+    const QorEntity floor = Box({fix::Zero, -fix::One - gap, fix::Zero});
+    const QorEntity side = Box({fix::Zero, fix::Zero, fix::One + gap});
+    const QorEntity wall = Box({fix::One + gap, fix::Zero, fix::Zero});
+    const QorEntity box = Box(V(0, 0, 0));
+    Body(box, V(64, -64, 64));
+    Step(kExactDt);
+    const auto pair = [&](QorEntity other) {
+        const std::string a = std::to_string(box.id), b = std::to_string(other.id);
+        return std::vector<std::string>{"hit " + a + " " + b, "hit " + b + " " + a};
+    };
+    std::vector<std::string> expected;
+    for (const QorEntity other : {wall, side, floor}) {
+        const auto both = pair(other);
+        expected.insert(expected.end(), both.begin(), both.end());
+    }
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(box.GetComp<QorRigidbodyComp>().velocity, FVector3::zero);
+}
+
 // Catches a pause that ends a step early or late.
 TEST_F(StepTest, APauseOfTwoStepsHoldsThree) {
     const QorEntity e = Box(V(0, 0, 0));
