@@ -94,11 +94,12 @@ struct TransformSolve {
                 y += (target.appliedY - y + data.offsetY) * c.translateMix;
             }
             float scaleX = bone.appliedScaleX, scaleY = bone.appliedScaleY;
+            // The mixed value is the bone's new local scale, not a factor on the old one
+            // (dividing by the old scale, as the world modes do for their matrix, would
+            // give 1.5 for scale 2, target 3 and mix 1). A zero scale stays zero.
             if (c.scaleMix != 0) {
-                if (scaleX != 0)
-                    scaleX = (scaleX + (target.appliedScaleX - scaleX + data.offsetScaleX) * c.scaleMix) / scaleX;
-                if (scaleY != 0)
-                    scaleY = (scaleY + (target.appliedScaleY - scaleY + data.offsetScaleY) * c.scaleMix) / scaleY;
+                if (scaleX != 0) scaleX += (target.appliedScaleX - scaleX + data.offsetScaleX) * c.scaleMix;
+                if (scaleY != 0) scaleY += (target.appliedScaleY - scaleY + data.offsetScaleY) * c.scaleMix;
             }
             float shearY = bone.appliedShearY;
             if (c.shearMix != 0) {

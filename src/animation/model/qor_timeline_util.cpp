@@ -235,11 +235,12 @@ void QorTimelineUtil::UpdateTransformConstraint(const QorTransformConstraintTime
     if (!s.bones[U(target)].active) return;
     const KeyAt at = Lookup(t.frames, currentTime);
     if (at.before) return;
-    const float mw = s.mask.boneWeights[U(target)] * weight;
-    c.rotateMix = Value(t.frames, at, [](const auto& k) { return k.rotateMix; }) * mw;
-    c.translateMix = Value(t.frames, at, [](const auto& k) { return k.translateMix; }) * mw;
-    c.scaleMix = Value(t.frames, at, [](const auto& k) { return k.scaleMix; }) * mw;
-    c.shearMix = Value(t.frames, at, [](const auto& k) { return k.shearMix; }) * mw;
+    // value * m * w from the left, as for IK: (m * w) first rounds differently.
+    const float m = s.mask.boneWeights[U(target)];
+    c.rotateMix = Value(t.frames, at, [](const auto& k) { return k.rotateMix; }) * m * weight;
+    c.translateMix = Value(t.frames, at, [](const auto& k) { return k.translateMix; }) * m * weight;
+    c.scaleMix = Value(t.frames, at, [](const auto& k) { return k.scaleMix; }) * m * weight;
+    c.shearMix = Value(t.frames, at, [](const auto& k) { return k.shearMix; }) * m * weight;
 }
 
 void QorTimelineUtil::UpdatePathConstraintSpacing(const QorPathConstraintSpacingTimeline& t, QorSkeleton& s,

@@ -5,6 +5,7 @@
 
 #include "animation/model/qor_float_math.h"
 #include "animation/model/qor_skeleton_util.h"
+#include "animation/model/qor_timeline_util.h"
 
 namespace qor::test {
 namespace {
@@ -171,6 +172,24 @@ TEST(QorTransformConstraintUtil, LocalAndWorldModes) {
         EXPECT_NEAR(s.bones[1].appliedRotation, -Pi - 0.1f, 1e-5f);
         EXPECT_EQ(s.bones[1].appliedScaleX, 0);
     }
+    // The absolute local scale is the mixed scale itself: scale 2 toward 3 gives 3
+    // with mix 1 (not the ratio 1.5), 2.5 with mix 0.5, and the offset adds to it.
+    const struct { float mix, offset, expected; } scales[] = {{1, 0, 3}, {0.5f, 0, 2.5f}, {1, 0.5f, 3.5f}, {0, 0, 2}};
+    for (const auto& c : scales) {
+        Rig rig;
+        rig.Bone(-1, 0, 0);
+        rig.Bone(0, 0, 0, 0, 10, 2, 2);
+        rig.Bone(0, 0, 0, 0, 10, 3, 3);
+        auto& t = rig.Transform({1}, 2);
+        t.local = true;
+        t.rotateMix = 0;
+        t.scaleMix = c.mix;
+        t.offsetScaleX = c.offset;
+        const QorSkeleton s = rig.Pose();
+        EXPECT_FLOAT_EQ(s.bones[1].appliedScaleX, c.expected) << c.mix << " " << c.offset;
+        EXPECT_FLOAT_EQ(s.bones[1].a, c.expected) << c.mix << " " << c.offset;
+        EXPECT_FLOAT_EQ(s.bones[1].appliedScaleY, c.mix == 0 ? 2.0f : 2 + c.mix) << c.mix;
+    }
     for (float targetScaleX : {1.0f, -1.0f}) {
         Rig rig;
         rig.Bone(-1, 0, 0);
@@ -189,6 +208,33 @@ TEST(QorTransformConstraintUtil, LocalAndWorldModes) {
     const QorSkeleton s = idle.Pose();
     EXPECT_TRUE(s.bones[1].appliedValid);
     EXPECT_NEAR(s.bones[1].worldRotation(), 0.4f, 1e-6f);
+}
+
+// Catches a transform-constraint timeline that forms value * (m * w): the Part's
+// value * m * w rounds differently for these keys, mask weights and pass weights.
+TEST(QorTransformConstraintUtil, TimelineMixesAreValueTimesMaskTimesWeight) {
+    Rig rig;
+    rig.Bone(-1, 0, 0);
+    rig.Bone(0, 0, 0);
+    rig.Bone(0, 5, 5);
+    rig.Transform({1}, 2);
+    const struct { float value, m, w; } cases[] = {{0.1f, 0.3f, 0.7f}, {0.1f, 0.1f, 0.9f}, {0.1f, 0.1f, 0.45f}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.value * c.m * c.w, c.value * (c.m * c.w)) << "the case must tell the orders apart";
+        QorSkeleton s = rig.Pose();
+        s.mask.boneWeights[2] = c.m;
+        QorTransformConstraintTimeline t;
+        QorTransformConstraintTimeline::Keyframe k;
+        k.rotateMix = k.translateMix = k.scaleMix = k.shearMix = c.value;
+        t.frames.push_back(k);
+        QorTimelineUtil::UpdateTransformConstraint(t, s, 0, c.w);
+        const QorTransformConstraint& tc = s.transformConstraints[0];
+        const float expected = c.value * c.m * c.w;
+        EXPECT_EQ(tc.rotateMix, expected) << c.m << " " << c.w;
+        EXPECT_EQ(tc.translateMix, expected);
+        EXPECT_EQ(tc.scaleMix, expected);
+        EXPECT_EQ(tc.shearMix, expected);
+    }
 }
 
 // A straight open path from (0, 0) to (30, 0) whose control points sit at 1 and 29.
