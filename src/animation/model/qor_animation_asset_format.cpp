@@ -631,7 +631,8 @@ struct SkeletonChecker {
                       for (std::size_t k = 0; k < t.frames.size(); ++k) {
                           const std::string at = At(p + ".frames", k) + ".drawOrder";
                           const auto& order = t.frames[k].drawOrder;
-                          if (order.size() != d.slots.size())
+                          // An empty order stands for the setup order.
+                          if (!order.empty() && order.size() != d.slots.size())
                               Fail(at, "has " + std::to_string(order.size()) + " entries for " +
                                            std::to_string(d.slots.size()) + " slots");
                           for (std::size_t s = 0; s < order.size(); ++s) Slot(At(at, s), order[s]);

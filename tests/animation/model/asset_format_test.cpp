@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "animation/model/qor_animation_asset_format.h"
+#include "animation/model/qor_skeleton_util.h"
+#include "animation/model/qor_timeline_util.h"
 #include "foundation/errors/errors.h"
 #include "skeleton_fixture.h"
 #include "testsupport/temp_dir.h"
@@ -177,6 +179,23 @@ TEST_F(AnimationAssetFormat, DamagedSkeletonsAreRefusedNamingTheField) {
         EXPECT_EQ(target.version, "kept") << c.pointer;
         EXPECT_TRUE(target.bones.empty()) << c.pointer;
     }
+}
+
+// Catches a reader that refuses an empty draw order, which stands for the setup
+// order, and so fails the whole skeleton; and a timeline that does not apply it.
+TEST_F(AnimationAssetFormat, AnEmptyDrawOrderIsTheSetupOrder) {
+    json j = json::parse(ReadText(AnimationGolden("hero.skeleton.json")));
+    j[json::json_pointer("/animations/0/drawOrderTimelines/0/frames/0/drawOrder")] = json::array();
+    QorSkeletonData read;
+    ASSERT_EQ(Refusal(QorReadSkeletonData, j.dump(), read), "");
+    const QorDrawOrderTimeline& timeline = read.animations[0].drawOrderTimelines[0];
+    ASSERT_TRUE(timeline.frames[0].drawOrder.empty());
+    auto data = std::make_shared<QorSkeletonData>(std::move(read));
+    QorSkeleton s;
+    QorSkeletonUtil::Reset(s, data);
+    s.drawOrder = {2, 0, 1};
+    QorTimelineUtil::UpdateDrawOrder(timeline, s, timeline.frames[0].time.AsFloat());
+    EXPECT_EQ(s.drawOrder, (std::vector<std::int32_t>{0, 1, 2}));
 }
 
 // Catches a reader that overreads or accepts what is not a document of its kind.
