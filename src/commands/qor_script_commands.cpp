@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/qor_app_commands.h"
+#include "commands/qor_audio_commands.h"
 #include "commands/qor_gui_commands.h"
 #include "commands/qor_lua_comp_mirroring.h"
 #include "data/load/qor_map_manager.h"
@@ -138,6 +140,8 @@ std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands() {
     list->Add({"mainCameraRenderer", [] { return std::make_unique<ScriptCommandCreator_MainCameraRenderer>(); }});
     list->Add(
         {"setRenderQualityPreset", [] { return std::make_unique<ScriptCommandCreator_SetRenderQualityPreset>(); }});
+    for (QorScriptCommandCreatorEntry& entry : QorAudioCommands()) list->Add(std::move(entry));
+    for (QorScriptCommandCreatorEntry& entry : QorAppCommands()) list->Add(std::move(entry));
     return list;
 }
 

@@ -8,8 +8,8 @@
 namespace qor {
 
 // "destroyEntity", "setEntityStatic", "addComp", "removeComp", "unloadMap",
-// "aaInstantiate", "aaDestroy", the GUI control commands, "mainCameraRenderer", then
-// "setRenderQualityPreset".
+// "aaInstantiate", "aaDestroy", the GUI control commands, "mainCameraRenderer",
+// "setRenderQualityPreset", "audio", then the application and device commands.
 std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands();
 
 }  // namespace qor

@@ -1,6 +1,8 @@
 #pragma once
-// QorAudioEvent: a reference to a sound event, carried by definitions and handed
-// on unchanged to the sound service.
+// The sound references that definitions carry: an event, a bank, a parameter and
+// a state of the sound project, each by name, the middleware's 32-bit id and the
+// reference asset (its GUID; empty when the reference holds none). Two references
+// are equal when they hold the same asset, so two empty ones are equal.
 #include <cstdint>
 #include <string>
 
@@ -8,18 +10,78 @@
 
 namespace qor {
 
+// The object kinds the sound middleware reports for each reference.
+enum class QorAudioObjectKind : std::int32_t { Event = 3, Bank = 7, State = 8, StateGroup = 9, GameParameter = 13 };
+
 class QorAudioEvent {
 public:
+    static constexpr QorAudioObjectKind objectKind = QorAudioObjectKind::Event;
     std::string eventName;
     std::uint32_t eventId = 0;
-    // The sound bank asset's GUID; empty when the reference holds no asset.
     std::string assetGUID;
 
     bool isNull() const { return assetGUID.empty(); }
-    friend bool operator==(const QorAudioEvent&, const QorAudioEvent&) = default;
+    // The name is kept.
+    void Reset() {
+        assetGUID.clear();
+        eventId = 0;
+    }
+    friend bool operator==(const QorAudioEvent& a, const QorAudioEvent& b) { return a.assetGUID == b.assetGUID; }
+};
+
+class QorAudioBank {
+public:
+    static constexpr QorAudioObjectKind objectKind = QorAudioObjectKind::Bank;
+    std::string bankName;
+    std::uint32_t bankId = 0;
+    std::string assetGUID;
+
+    void Reset() {
+        assetGUID.clear();
+        bankId = 0;
+    }
+    friend bool operator==(const QorAudioBank& a, const QorAudioBank& b) { return a.assetGUID == b.assetGUID; }
+};
+
+class QorAudioRtpc {
+public:
+    static constexpr QorAudioObjectKind objectKind = QorAudioObjectKind::GameParameter;
+    std::string rtpcName;
+    std::uint32_t rtpcId = 0;
+    std::string assetGUID;
+
+    void Reset() {
+        assetGUID.clear();
+        rtpcId = 0;
+    }
+    friend bool operator==(const QorAudioRtpc& a, const QorAudioRtpc& b) { return a.assetGUID == b.assetGUID; }
+};
+
+class QorAudioState {
+public:
+    static constexpr QorAudioObjectKind objectKind = QorAudioObjectKind::State;
+    static constexpr QorAudioObjectKind groupKind = QorAudioObjectKind::StateGroup;
+    std::string stateName;
+    std::uint32_t stateId = 0;
+    std::uint32_t stateGroupId = 0;
+    std::string assetGUID;
+
+    // The group id is kept.
+    void Reset() {
+        assetGUID.clear();
+        stateId = 0;
+    }
+    friend bool operator==(const QorAudioState& a, const QorAudioState& b) { return a.assetGUID == b.assetGUID; }
 };
 
 }  // namespace qor
 
 QOR_DEF(qor::QorAudioEvent, "QorAudioEvent", void, QOR_FIELD(eventName, qor::mark::audio),
         QOR_FIELD(eventId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));
+QOR_DEF(qor::QorAudioBank, "QorAudioBank", void, QOR_FIELD(bankName, qor::mark::audio),
+        QOR_FIELD(bankId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));
+QOR_DEF(qor::QorAudioRtpc, "QorAudioRtpc", void, QOR_FIELD(rtpcName, qor::mark::audio),
+        QOR_FIELD(rtpcId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));
+QOR_DEF(qor::QorAudioState, "QorAudioState", void, QOR_FIELD(stateName, qor::mark::audio),
+        QOR_FIELD(stateId, qor::mark::audio), QOR_FIELD(stateGroupId, qor::mark::audio),
+        QOR_FIELD(assetGUID, qor::mark::audio));

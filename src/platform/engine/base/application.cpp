@@ -3,13 +3,44 @@
 namespace qor::engine {
 
 namespace {
-bool& Playing() {
-    static bool playing = true;
-    return playing;
+struct State {
+    bool playing = true;
+    bool quit = false;
+    int exitCode = 0;
+    std::deque<std::string> urls;
+    std::string clipboard;
+};
+State& Current() {
+    static State state;
+    return state;
 }
 }  // namespace
 
-bool Application::isPlaying() { return Playing(); }
-void Application::SetPlaying(bool playing) { Playing() = playing; }
+bool Application::isPlaying() { return Current().playing; }
+void Application::SetPlaying(bool playing) { Current().playing = playing; }
+
+void Application::Quit(int exitCode) {
+    if (Current().quit) return;
+    Current().quit = true;
+    Current().exitCode = exitCode;
+}
+bool Application::quitRequested() { return Current().quit; }
+int Application::exitCode() { return Current().exitCode; }
+
+void Application::OpenURL(const std::string& url) {
+    std::deque<std::string>& urls = Current().urls;
+    if (urls.size() == kMaxOpenedUrls) urls.pop_front();
+    urls.push_back(url);
+}
+const std::deque<std::string>& Application::openedUrls() { return Current().urls; }
+
+void Application::Reset() {
+    const bool playing = Current().playing;
+    Current() = State();
+    Current().playing = playing;
+}
+
+void Application::SetClipboard(const std::string& text) { Current().clipboard = text; }
+const std::string& Application::clipboard() { return Current().clipboard; }
 
 }  // namespace qor::engine

@@ -1,12 +1,34 @@
 #pragma once
-// Whether the application is playing. Headless it always is unless a test or the
-// program says otherwise (an editor that stops play mode would clear it).
+// The application as the program sees it: whether it is playing (headless it
+// always is unless a test or the program says otherwise), a request to quit with
+// an exit code, which the program's frame loop honours after the frame, the
+// addresses it was asked to open (recorded; headless nothing is opened) and the
+// system clipboard (one text, kept in the process).
+#include <cstddef>
+#include <deque>
+#include <string>
+
 namespace qor::engine {
 
 class Application {
 public:
+    static constexpr std::size_t kMaxOpenedUrls = 64;
+
     static bool isPlaying();
     static void SetPlaying(bool playing);
+
+    // The first request wins; later ones keep its exit code.
+    static void Quit(int exitCode = 0);
+    static bool quitRequested();
+    static int exitCode();
+    // The latest kMaxOpenedUrls addresses, oldest first.
+    static void OpenURL(const std::string& url);
+    static const std::deque<std::string>& openedUrls();
+    // Back to the start: no quit request, nothing opened, an empty clipboard (tests).
+    static void Reset();
+
+    static void SetClipboard(const std::string& text);
+    static const std::string& clipboard();
 };
 
 }  // namespace qor::engine

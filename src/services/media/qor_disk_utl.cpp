@@ -1,0 +1,17 @@
+#include "services/media/qor_disk_utl.h"
+
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/io/free_space.h"
+#include "runtime/script/qor_event_bus.h"
+
+namespace qor {
+
+void QorDiskUtl::CheckAvailableSpace() {
+    const engine::HostLoop* loop = engine::HostLoop::instance();
+    QorDiskUtlEvent e;
+    e.operation = 1;
+    e.size = loop != nullptr ? engine::FreeSpaceOf(loop->persistentDataPath()) : -1;
+    QorEventExtensions_Generated::Trigger(e);
+}
+
+}  // namespace qor

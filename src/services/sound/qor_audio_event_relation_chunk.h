@@ -1,0 +1,28 @@
+#pragma once
+// Pairs of start and stop sound events by name; only the scripts read it.
+#include <string>
+#include <vector>
+
+#include "data/objects/qor_audio_event.h"
+#include "foundation/defs/def_base.h"
+
+namespace qor {
+
+struct AudioEventRelation {
+    std::string name;
+    QorAudioEvent startEvent;
+    QorAudioEvent stopEvent;
+};
+
+struct QorAudioEventRelationChunk : QorChunk {
+    std::vector<AudioEventRelation> relations;
+    void Check() override {}
+};
+
+}  // namespace qor
+
+QOR_DEF(qor::AudioEventRelation, "AudioEventRelation", void, QOR_FIELD(name, qor::mark::designer),
+        QOR_FIELD(startEvent, qor::mark::designer), QOR_FIELD(stopEvent, qor::mark::designer));
+QOR_DEF_MARKED(qor::QorAudioEventRelationChunk, "QorAudioEventRelationChunk", qor::QorChunk,
+               qor::QorTypeMarks().Preload().Menu("Vexa", "Vexa/Audio", "AudioEventRelation"),
+               QOR_FIELD(relations, qor::mark::designer));
