@@ -6,8 +6,14 @@ qor_layer() call names the libraries it links. This check fails when
 - QOR_LAYERS and the folders that declare a layer differ, or a library is not
   named after its folder;
 - a layer links an unknown library, itself, one listed later, or a cycle;
+- a layer's links differ from the layers its files include directly: every
+  link must be included, every included layer linked by name (reaching it
+  through another layer is not enough); a PARTS folder belongs to its layer;
 - a file in src/, tests/ or apps/ includes a header of a layer its library (or
   test binary) does not link, or a path that lies in no layer;
+- a file includes another layer's private header (in a detail/ folder or named
+  *_internal.h); a test suite may include those of the layers under its folder;
+- a folder under src/ holds more than MAX_FOLDER_FILES headers and sources;
 - a file outside the native script library and its facades includes Lua's own
   headers, or a public header includes the JSON library.
 Usage: check_layers.py [root]
@@ -21,6 +27,15 @@ LUA_HEADERS = {"lua.h", "lauxlib.h", "lualib.h", "luaconf.h", "lua.hpp", "lstate
 # Besides platform/qlua itself, only these facades may call into Lua directly.
 LUA_FACADES = {"src/script/qor_lib.h", "src/script/qor_lib.cpp", "src/script/qor_lua_lib.h", "src/script/qor_lua_lib.cpp"}
 LUA_OWNERS = ("src/platform/qlua/", "tests/platform/qlua/")
+# Private headers another layer may still include, each with its reason. Both
+# hold the JSON library, which keeps them out of the public headers.
+SHARED_PRIVATE = {
+    # The JSON conventions of the animation assets, shared by both animation layers.
+    "animation/model/qor_asset_json_internal.h": {"qor_animation"},
+    # The packed value tree, which the game's component descriptions are written in.
+    "data/defs/detail/def_value_traits.h": {"qor_presentation_game_comps"},
+}
+MAX_FOLDER_FILES = 40
 
 include_re = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 
@@ -54,10 +69,16 @@ def library_of(folder):
     return "qor_" + folder.replace("/", "_")
 
 
+def is_private(path):
+    """True for a header only its own layer may include."""
+    return "detail" in path.split("/")[:-1] or path.endswith("_internal.h")
+
+
 class Checker:
     def __init__(self, root):
         self.root = root
         self.errors = []
+        self.included = {}  # library -> the other layers its files include
 
     def error(self, text):
         self.errors.append(text)
@@ -151,7 +172,10 @@ class Checker:
 
     # --- includes ---
 
-    def check_file(self, path, allowed, who, public_header=False):
+    def check_file(self, path, allowed, who, public_header=False, own=frozenset(), direct=None):
+        """`own`: the libraries whose private headers the file may include.
+        `direct`: for a layer's own file, its library and links, and the layers
+        it includes are gathered into self.included."""
         rel = self.rel(path)
         here = os.path.dirname(path)
         for kind, target in include_re.findall(read(path)):
@@ -168,7 +192,8 @@ class Checker:
             if os.path.exists(local):
                 inside = self.rel(local)
                 if inside.startswith("src/"):
-                    self.check_target(rel, target, self.owner(inside[len("src/"):]), allowed, who)
+                    at = inside[len("src/"):]
+                    self.check_target(rel, target, at, self.owner(at), allowed, who, own, direct)
                 continue
             if target.startswith("testsupport/") and rel.startswith("tests/"):
                 continue
@@ -180,11 +205,20 @@ class Checker:
             if layer is None:
                 self.error(f"{rel}: includes \"{target}\", which lies in no layer")
             else:
-                self.check_target(rel, target, layer, allowed, who)
+                self.check_target(rel, target, target, layer, allowed, who, own, direct)
 
-    def check_target(self, rel, target, layer, allowed, who):
-        if layer is not None and layer not in allowed:
+    def check_target(self, rel, target, at, layer, allowed, who, own, direct):
+        if layer is None:
+            return
+        if layer not in allowed:
             self.error(f"{rel}: includes \"{target}\" of {layer}, which {who} does not link")
+        elif direct is not None and layer not in direct:
+            self.error(f"{rel}: includes \"{target}\" of {layer}, which {who} reaches only through "
+                       "other layers; link it directly")
+        if direct is not None and layer != who:
+            self.included.setdefault(who, set()).add(layer)
+        if is_private(at) and layer not in own and who not in SHARED_PRIVATE.get(at, ()):
+            self.error(f"{rel}: includes \"{target}\", a private header of {layer}")
 
     def code_files(self, folder, skip=()):
         for dirpath, dirs, files in os.walk(folder):
@@ -199,10 +233,23 @@ class Checker:
         for name, folder in sorted(self.folder_of.items()):
             base = os.path.join(src, folder)
             allowed = self.closure([name])
+            direct = set(self.deps[name]) | {name}
             for path in self.code_files(base, skip=nested - {base}):
-                parts = self.rel(path).split("/")
-                public = path.endswith((".h", ".hpp")) and "detail" not in parts and not path.endswith("_internal.h")
-                self.check_file(path, allowed, name, public_header=public)
+                public = path.endswith((".h", ".hpp")) and not is_private(self.rel(path))
+                self.check_file(path, allowed, name, public_header=public, own={name}, direct=direct)
+        for name, deps in sorted(self.deps.items()):
+            for d in sorted(set(deps) - self.included.get(name, set())):
+                if d in self.folder_of and d != name:
+                    self.error(f"src/{self.folder_of[name]}/CMakeLists.txt: {name} links {d}, which it does not include")
+
+    def check_folder_sizes(self):
+        src = os.path.join(self.root, "src")
+        for dirpath, dirs, files in os.walk(src):
+            dirs.sort()
+            count = sum(1 for fn in files if fn.endswith(CODE_EXTENSIONS))
+            if count > MAX_FOLDER_FILES:
+                self.error(f"{self.rel(dirpath)}: holds {count} headers and sources, more than {MAX_FOLDER_FILES}; "
+                           "split it by subject")
 
     def check_tests(self):
         tests = os.path.join(self.root, "tests")
@@ -236,7 +283,9 @@ class Checker:
             if suite is None:
                 self.check_file(path, set(), "the shared test support")
             else:
-                self.check_file(path, self.closure(suites[suite]), f"tests/{self.rel(suite)[6:]}")
+                folder = self.rel(suite)[len("tests/"):]
+                own = {n for n, f in self.folder_of.items() if f == folder or f.startswith(folder + "/")}
+                self.check_file(path, self.closure(suites[suite]), f"tests/{folder}", own=own)
 
     def check_apps(self):
         everything = set(self.folder_of)
@@ -247,6 +296,7 @@ class Checker:
         self.load_layers()
         self.check_links()
         self.check_sources()
+        self.check_folder_sizes()
         self.check_tests()
         self.check_apps()
         return self.errors

@@ -2,6 +2,7 @@
 """The layer check against deliberate faults, each planted in a fresh copy of the
 tree: every fault must fail the check with its own message, and the untouched
 copy must pass. Usage: check_layers_test.py <root>"""
+import concurrent.futures
 import os
 import shutil
 import subprocess
@@ -13,21 +14,40 @@ ROOT = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os
 CHECK = os.path.join(ROOT, "tools", "check_layers.py")
 
 
+def read(full):
+    with open(full, encoding="utf-8") as f:
+        return f.read()
+
+
+def write(full, text):
+    # The copy's files are hard links to the tree's: unlink before writing.
+    if os.path.exists(full):
+        os.remove(full)
+    with open(full, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
 def append(path, text):
     def plant(root):
-        with open(os.path.join(root, path), "a", encoding="utf-8") as f:
-            f.write(text)
+        full = os.path.join(root, path)
+        write(full, read(full) + text)
     return plant
 
 
 def replace(path, old, new):
     def plant(root):
         full = os.path.join(root, path)
-        with open(full, encoding="utf-8") as f:
-            text = f.read()
+        text = read(full)
         assert old in text, f"{old!r} not in {path}"
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text.replace(old, new, 1))
+        write(full, text.replace(old, new, 1))
+    return plant
+
+
+def files(folder, count):
+    def plant(root):
+        os.makedirs(os.path.join(root, folder))
+        for i in range(count):
+            write(os.path.join(root, folder, f"part_{i}.h"), "#pragma once\n")
     return plant
 
 
@@ -64,13 +84,45 @@ CASES = [
      "fuzz target preferences links qor_gui, which is no layer"),
     ("program including an unknown layer", append("apps/main.cpp", '#include "runtime/qor_game.h"\n'),
      'apps/main.cpp: includes "runtime/qor_game.h", which lies in no layer'),
+    ("link to a layer the library does not include", replace("src/ecs/CMakeLists.txt", "DEPS ", "DEPS qor_foundation_log "),
+     "src/ecs/CMakeLists.txt: qor_ecs links qor_foundation_log, which it does not include"),
+    ("include of a layer reached only through another", append("src/ecs/world.cpp", '#include "platform/engine/base/random.h"\n'),
+     'src/ecs/world.cpp: includes "platform/engine/base/random.h" of qor_platform_engine_base, which qor_ecs reaches '
+     "only through other layers"),
+    ("include of a PARTS folder counted as its layer", append("src/ecs/world.cpp", '#include "gui/toolkit/graphics/clipping.h"\n'),
+     'src/ecs/world.cpp: includes "gui/toolkit/graphics/clipping.h" of qor_gui_toolkit, which qor_ecs does not link'),
+    ("another layer's detail/ header", append("src/script/qor_lib.cpp", '#include "ecs/detail/slot_stack.h"\n'),
+     'src/script/qor_lib.cpp: includes "ecs/detail/slot_stack.h", a private header of qor_ecs'),
+    ("another layer's *_internal.h header",
+     append("src/runtime/script/qor_event_bus.cpp", '#include "runtime/loop/qor_json_field_check_internal.h"\n'),
+     'src/runtime/script/qor_event_bus.cpp: includes "runtime/loop/qor_json_field_check_internal.h", '
+     "a private header of qor_runtime_loop"),
+    ("test including another layer's detail/ header", append("tests/script/qor_lua_lib_test.cpp", '#include "ecs/detail/slot_stack.h"\n'),
+     'tests/script/qor_lua_lib_test.cpp: includes "ecs/detail/slot_stack.h", a private header of qor_ecs'),
+    ("folder of more than 40 files", files("src/ecs/crowd", 41),
+     "src/ecs/crowd: holds 41 headers and sources, more than 40"),
 ]
+
+
+def link_or_copy(source, dest):
+    try:
+        os.link(source, dest)
+    except OSError:
+        shutil.copy2(source, dest)
 
 
 def copy_tree(dest):
     for part in ("src", "tests", "apps"):
-        shutil.copytree(os.path.join(ROOT, part), os.path.join(dest, part),
+        shutil.copytree(os.path.join(ROOT, part), os.path.join(dest, part), copy_function=link_or_copy,
                         ignore=shutil.ignore_patterns("golden", "*.bin", "*.dgr", "*.bytes", "*.log"))
+
+
+def planted_check(case):
+    _, plant, _ = case
+    with tempfile.TemporaryDirectory() as tmp:
+        copy_tree(tmp)
+        plant(tmp)
+        return run_check(tmp)
 
 
 def run_check(root):
@@ -85,11 +137,10 @@ class CheckLayersTest(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_each_fault_fails_with_its_message(self):
-        for what, plant, message in CASES:
-            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
-                copy_tree(tmp)
-                plant(tmp)
-                result = run_check(tmp)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            results = list(pool.map(planted_check, CASES))
+        for (what, _, message), result in zip(CASES, results):
+            with self.subTest(what):
                 self.assertEqual(result.returncode, 1, f"{what}: the check passed\n{result.stdout}{result.stderr}")
                 self.assertIn(message, result.stdout)
 
