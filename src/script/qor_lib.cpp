@@ -224,9 +224,10 @@ void QorLib::qor_complete_unity_object_load(lua_State* L, const char* bundleName
 void QorLib::qor_complete_gui_load(lua_State* L, int resultRef, int futureRef) {
     ::qor_complete_gui_load(L, resultRef, futureRef);
 }
-void QorLib::qor_complete_web_load(lua_State* L, const char* response, std::int64_t code, const char* error,
+void QorLib::qor_complete_web_load(lua_State* L, std::string_view response, std::int64_t code, const char* error,
                                    int futureRef) {
-    ::qor_complete_web_load(L, response, code, error, futureRef);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(response.data()), response.size());
+    ::qor_complete_web_load(L, response.data(), Size(L, bytes, "qor_complete_web_load"), code, error, futureRef);
 }
 void QorLib::qor_complete_local_value_load(lua_State* L, const char* value, int futureRef) {
     ::qor_complete_local_value_load(L, value, futureRef);

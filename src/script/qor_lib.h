@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/math/fcolor.h"
@@ -154,7 +155,8 @@ public:
                                                std::int32_t objectId, int futureRef);
     // The library takes what it needs from resultRef during the call.
     static void qor_complete_gui_load(lua_State* L, int resultRef, int futureRef);
-    static void qor_complete_web_load(lua_State* L, const char* response, std::int64_t code, const char* error,
+    // The body goes over whole, NUL bytes included.
+    static void qor_complete_web_load(lua_State* L, std::string_view response, std::int64_t code, const char* error,
                                       int futureRef);
     static void qor_complete_local_value_load(lua_State* L, const char* value, int futureRef);
 };

@@ -140,6 +140,17 @@ TEST_F(QorLibTest, CompletionsResolveFutures) {
     EXPECT_EQ(Eval("got.lv"), "stored");
 }
 
+// A web body holding NUL bytes reaches the script whole, not cut at the first NUL.
+TEST_F(QorLibTest, WebBodyKeepsNulBytes) {
+    Run("got = {} qlua.webRequest('u'):onComplete(function(v) got.n = #v.response got.tail = v.response:sub(-2) end)");
+    const int webRef = QorLib::qor_get_web_load_item(0)->futureRef;
+    using namespace std::string_literals;
+    QorLib::qor_complete_web_load(L, "a\0b\0c"s, 200, "", webRef);
+    EXPECT_EQ(Eval("got.n"), "5");
+    EXPECT_EQ(Eval("got.tail"), "\0c"s);
+    EXPECT_TRUE(LuaCallbacks::errors.empty());
+}
+
 // A definition completes in the host's order: ref, table, complete, release.
 TEST_F(QorLibTest, DefinitionAndMapCompletion) {
     Run("def = qlua.loadConf('defs/hero') map = qlua.loadMap('maps/forest')");

@@ -117,7 +117,7 @@ QorLoadedHandleView QorWebLoadHandle::View() const {
 }
 
 void QorWebLoadHandle::CompleteLoadTask(lua_State* L) {
-    QorLib::qor_complete_web_load(L, response_.content.c_str(), response_.code, response_.error.c_str(), futureRef_);
+    QorLib::qor_complete_web_load(L, response_.content, response_.code, response_.error.c_str(), futureRef_);
 }
 
 }  // namespace qor

@@ -213,7 +213,9 @@ void qor_complete_map_load(lua_State* L, const char* name, int futureRef);
 void qor_complete_unity_object_load(lua_State* L, const char* bundleName, const char* assetName, int32_t objectId,
                                     int futureRef);
 void qor_complete_gui_load(lua_State* L, int resultRef, int futureRef);
-void qor_complete_web_load(lua_State* L, const char* response, int64_t code, const char* error, int futureRef);
+/* The response body is responseSize bytes and may hold NUL bytes. */
+void qor_complete_web_load(lua_State* L, const char* response, int responseSize, int64_t code, const char* error,
+                           int futureRef);
 void qor_complete_local_value_load(lua_State* L, const char* value, int futureRef);
 
 /* Native values. A read of a value of another kind gives zeros. */

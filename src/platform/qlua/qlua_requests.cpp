@@ -441,7 +441,7 @@ int CompleteGuiLoad(lua_State* L) {
 int CompleteWebLoad(lua_State* L) {
     const Completion& a = *Args(L);
     lua_createtable(L, 0, 3);
-    lua_pushstring(L, a.text ? a.text : "");
+    lua_pushlstring(L, a.text ? a.text : "", a.text ? a.size : 0);
     lua_setfield(L, -2, "response");
     lua_pushinteger(L, a.number);
     lua_setfield(L, -2, "code");
@@ -567,9 +567,15 @@ void qor_complete_gui_load(lua_State* L, int resultRef, int futureRef) {
     Run(L, CompleteGuiLoad, a, "qor_complete_gui_load", false);
 }
 
-void qor_complete_web_load(lua_State* L, const char* response, int64_t code, const char* error, int futureRef) {
+void qor_complete_web_load(lua_State* L, const char* response, int responseSize, int64_t code, const char* error,
+                           int futureRef) {
     Completion a;
+    if (responseSize < 0 || (!response && responseSize > 0)) {
+        if (L) ReportError(L, "qor_complete_web_load: bad response size");
+        return;
+    }
     a.text = response;
+    a.size = static_cast<size_t>(responseSize);
     a.number = code;
     a.name2 = error;
     a.futureRef = futureRef;
