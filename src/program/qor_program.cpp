@@ -17,6 +17,7 @@
 #include "gui/core/qor_gui_services.h"
 #include "gui/tween/qor_engine_tweens.h"
 #include "physics/qor_physics_systems.h"
+#include "platform/app_bridge/app_bridge.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/input/input_system.h"
 #include "presentation/game/systems/game_presentation_systems.h"
@@ -36,6 +37,11 @@
 #include "runtime/script/qor_scripted_game.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_file_loader.h"
+#include "services/analytics/qor_analytics.h"
+#include "services/analytics/qor_analytics_commands.h"
+#include "services/hotfix/qor_hotfix.h"
+#include "services/network/qor_network_commands.h"
+#include "services/network/qor_network_services.h"
 
 namespace qor {
 
@@ -53,15 +59,24 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
     return table;
 }
 
+// The catalogue's commands, then the platform services' (network, analytics,
+// in-game download).
+std::unique_ptr<QorScriptCommandList> BuildCommands() {
+    auto list = QorMakeScriptCommands();
+    for (auto* more : {&QorNetworkCommands, &QorAnalyticsCommands, &QorHotfixCommands}) {
+        for (QorScriptCommandCreatorEntry& entry : more()) list->Add(std::move(entry));
+    }
+    return list;
+}
+
 template <class I, class Impl>
 void Own(QorProgram& program) {
     program.Own<I>(std::make_unique<Impl>());
 }
 
 // Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
-// IQorFileSettings, IQorProfiler, IQorAnalytics (development tools, platform
-// services); IQorNetwork, IQorPayFactory (platform services); IQorProtoLoader
-// (network schemas); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
+// IQorFileSettings, IQorProfiler (development tools); IQorPayFactory (platform
+// services); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
 // IQorImmediateGui, IQorLocalTime (the host engine's own); IQorChannelSdk (the channel
 // platform SDK).
 constexpr QorProgramLine kLines[] = {
@@ -101,6 +116,14 @@ constexpr QorProgramLine kLines[] = {
          p.AtEnd([feature] {});
      }},
     {"IQorScriptedGameFactory", &Own<IQorScriptedGameFactory, QorScriptedGameFactory>},
+    // The headless device answers the analytics' SoC query; analytics start with the driver.
+    {"app_bridge::DeviceInformation",
+     [](QorProgram& p) {
+         app_bridge::AppBridge::RegisterClass(QorAnalytics::kDeviceInformationClass,
+                                              {{{QorAnalytics::kSocMethod, [](const auto&) { return "Headless"; }}}});
+         p.AtEnd([] { app_bridge::AppBridge::UnregisterClass(QorAnalytics::kDeviceInformationClass); });
+     }},
+    {"IQorAnalytics", &Own<IQorAnalytics, QorAnalyticsService>},
     // The run's interface: its GUI manager, the script phase's exchange, input's event clearing.
     {"IQorGuiManagerFactory", &Own<IQorGuiManagerFactory, QorGuiManagerFactory>},
     {"IQorGuiScriptPhase", &Own<IQorGuiScriptPhase, QorGuiScriptPhase>},
@@ -127,6 +150,7 @@ constexpr QorProgramLine kLines[] = {
     // A run's start: the play mode's input manager and its frame records.
     {"IQorInputManagerFactory", &Own<IQorInputManagerFactory, QorRuntimeInputManagerFactory>},
     {"IQorFrameInputParts", &Own<IQorFrameInputParts, QorInputFrameParts>},
+    {"IQorNetwork", &Own<IQorNetwork, QorNetworkService>},
     // The game run: the entity core's view of it, its systems and engine object pools.
     {"IQorGameRun", &Own<IQorGameRun, QorCurrentGameRun>},
     {"QorSystemTable", [](QorProgram& p) { p.Own<QorSystemTable>(BuildSystems()); }},
@@ -140,8 +164,9 @@ constexpr QorProgramLine kLines[] = {
     // The script side: chunks, the crash replay, component mirroring, commands.
     {"IQorLuaCollectionSource", [](QorProgram& p) { p.Use<IQorLuaCollectionSource>(p.content().scripts); }},
     {"IQorCrashReplay", &Own<IQorCrashReplay, QorLauncherCrashReplay>},
+    {"IQorProtoLoader", &Own<IQorProtoLoader, QorProtoLoaderService>},
     {"QorLuaCompConverterTable", [](QorProgram& p) { p.Own<QorLuaCompConverterTable>(QorMakeLuaCompConverters()); }},
-    {"IQorScriptCommandCatalogue", [](QorProgram& p) { p.Own<IQorScriptCommandCatalogue>(QorMakeScriptCommands()); }},
+    {"IQorScriptCommandCatalogue", [](QorProgram& p) { p.Own<IQorScriptCommandCatalogue>(BuildCommands()); }},
 };
 
 }  // namespace

@@ -121,6 +121,7 @@ function game.update(frame)
   Vexa.time = Vexa.time + frame.deltaTime
   if Vexa.steps == 1 then
     qor.addCommand({ type = "requireFileCompleted" })
+    qor.addCommand({ type = "analyticsTrack", eventName = "sample_start", properties = { os = QorAnalytics.os } })
     addMarker()
   end
   takeControlEvents()

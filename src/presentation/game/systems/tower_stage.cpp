@@ -31,6 +31,20 @@ void PostTowerStageSound(const QorAudioEvent& event) {
 
 // --- airplane ---
 
+std::shared_ptr<engine::Component> TowerStageAirplane::Clone() const {
+    auto copy = std::make_shared<TowerStageAirplane>(*this);
+    copy->animator_ = nullptr;
+    copy->animatorLooked_ = false;
+    return copy;
+}
+
+void TowerStageAirplane::RemapReferences(const engine::ObjectRemap& remap) {
+    remap(planeAnimation);
+    remap(hoverAnimation);
+    for (auto& effect : fireEffects) remap(effect);
+    remap(bomb);
+}
+
 engine::Animator* TowerStageAirplane::animator() {
     if (!animatorLooked_) {
         animator_ = gameObject().GetComponent<engine::Animator>();
@@ -251,6 +265,10 @@ void TowerStageExit::Update(TowerStageAirplane& plane) {
 }
 
 // --- bomb field ---
+
+void TowerStageBomb::RemapReferences(const engine::ObjectRemap& remap) {
+    for (auto& effect : bombEffects) remap(effect);
+}
 
 std::vector<engine::Vector2> TowerStageBomb::Cells() const {
     std::vector<engine::Vector2> cells;

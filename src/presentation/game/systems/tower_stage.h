@@ -23,7 +23,10 @@ namespace qor {
 
 class TowerStageAirplane final : public engine::Behaviour {
 public:
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<TowerStageAirplane>(*this); }
+    // A copy looks its own animator up, and its animations, fire effects and bomb
+    // are those of the copied hierarchy, not the template's.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
     FVector3 startPosition;
     FVector3 endPosition;  // only x is used
@@ -185,6 +188,7 @@ private:
 class TowerStageBomb final : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<TowerStageBomb>(*this); }
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
     engine::Rect rect;  // only width and height are used
     int maxNumber = 0;

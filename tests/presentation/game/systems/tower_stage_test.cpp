@@ -11,6 +11,7 @@
 #include "assets/files/zub_path_helper.h"
 #include "assets/files/zub_settings.h"
 #include "foundation/log/qor_log.h"
+#include "platform/engine/assets/instantiate.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/base/random.h"
@@ -162,6 +163,45 @@ TEST_F(TowerStageTest, TimedStatesEnterHoverAndLeave) {
     Frame();
     EXPECT_EQ(marker.calls.back(), "isComplete");
     EXPECT_FALSE(handle);
+}
+
+// Catches an instantiated airplane that drives its template's animator,
+// animations, fire effects or bomb: every reference into the template's
+// hierarchy must point at the copy's own objects.
+TEST_F(TowerStageTest, AnInstantiatedAirplaneDrivesItsOwnParts) {
+    auto templ = scene.CreateObject("airplane");
+    templ->SetActive(false);
+    templ->AddComponent<engine::Animator>();
+    auto& plane = *templ->AddComponent<TowerStageAirplane>();
+    const auto child = [&](const char* name) {
+        auto go = scene.CreateObject(name);
+        go->transform().SetParent(&templ->transform());
+        return go;
+    };
+    plane.planeAnimation = child("plane")->AddComponent<engine::Animation>();
+    plane.hoverAnimation = child("hover")->AddComponent<engine::Animation>();
+    auto templFire = child("fire");
+    templFire->SetActive(false);
+    plane.fireEffects.push_back(templFire);
+    auto templBomb = child("bomb");
+    templBomb->SetActive(false);
+    plane.bomb = templBomb;
+    ASSERT_NE(plane.animator(), nullptr);  // the template has looked its animator up
+
+    const auto copy = engine::Instantiate(*templ);
+    TowerStageAirplane& flown = *copy->GetComponent<TowerStageAirplane>();
+    const auto part = [&](const char* name) { return &copy->transform().Find(name)->gameObject(); };
+    EXPECT_EQ(flown.animator(), copy->GetComponent<engine::Animator>().get());
+    EXPECT_EQ(flown.planeAnimation.get(), part("plane")->GetComponent<engine::Animation>().get());
+    EXPECT_EQ(flown.hoverAnimation.get(), part("hover")->GetComponent<engine::Animation>().get());
+    ASSERT_EQ(flown.fireEffects.size(), 1u);
+    EXPECT_EQ(flown.fireEffects[0].get(), part("fire"));
+    EXPECT_EQ(flown.bomb.get(), part("bomb"));
+    flown.OpenFire(true);
+    EXPECT_FALSE(templFire->activeSelf());
+    EXPECT_FALSE(templBomb->activeSelf());
+    EXPECT_TRUE(part("fire")->activeSelf());
+    EXPECT_TRUE(part("bomb")->activeSelf());
 }
 
 class BombTest : public TowerStageTest {
