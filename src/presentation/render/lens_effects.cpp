@@ -38,11 +38,38 @@ void DestroyForMode(const E::Handle<E::Object>& object) {
 
 }  // namespace
 
+std::shared_ptr<E::Component> LensFlareEffect::Clone() const {
+    auto copy = std::make_shared<LensFlareEffect>(*this);
+    copy->light_ = nullptr;
+    copy->meshRenderer_ = nullptr;
+    copy->meshFilter_ = nullptr;
+    copy->propertyBlock_.reset();
+    copy->madeMesh_ = nullptr;
+    copy->originalMesh_ = madeMesh_;
+    return copy;
+}
+
+std::shared_ptr<E::Component> SimpleFlare::Clone() const {
+    auto copy = std::make_shared<SimpleFlare>(*this);
+    copy->renderer_ = nullptr;
+    return copy;
+}
+
+std::shared_ptr<E::Component> LensRain::Clone() const {
+    auto copy = std::make_shared<LensRain>(*this);
+    copy->camera_ = nullptr;
+    return copy;
+}
+
 void LensFlareEffect::Initialize() {
     if (!meshFilter_) meshFilter_ = gameObject().GetComponent<E::MeshFilter>();
     if (!meshRenderer_) meshRenderer_ = gameObject().GetComponent<E::MeshRenderer>();
     if (!light_) light_ = gameObject().GetComponent<E::Light>();
-    if (meshFilter_ && !meshFilter_->sharedMesh) meshFilter_->sharedMesh = InitMesh();
+    // A copied holder still shows the original's mesh: rebuilding or destroying it
+    // here would change the original's flare.
+    const bool shared = originalMesh_ && meshFilter_ && meshFilter_->sharedMesh == originalMesh_;
+    if (meshFilter_ && (!meshFilter_->sharedMesh || shared)) madeMesh_ = meshFilter_->sharedMesh = InitMesh();
+    originalMesh_ = nullptr;
 }
 
 E::Handle<E::Mesh> LensFlareEffect::InitMesh() {

@@ -40,7 +40,9 @@ public:
     // 16-bit indices address this many quads.
     static constexpr std::size_t kMaxFlares = 65536 / 4;
 
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<LensFlareEffect>(*this); }
+    // A copy finds its own object's components, and makes its own mesh where its
+    // holder shares the one this effect made.
+    std::shared_ptr<engine::Component> Clone() const override;
 
     float occlusionRadius = 1.0f;
     float nearFadeStartDistance = 1.0f;
@@ -75,13 +77,17 @@ private:
     std::vector<FlareVertex> vertices_;
     std::vector<std::uint16_t> indices_;
     std::vector<engine::SubMeshDescriptor> subMeshes_;
+    // The mesh InitMesh made for this effect, and in a copy the original's one.
+    engine::Handle<engine::Mesh> madeMesh_;
+    engine::Handle<engine::Mesh> originalMesh_;
 };
 
 // Shows the object's renderer only while its position lies inside the main
 // camera's viewport rectangle (depth not considered, so behind the camera too).
 class SimpleFlare final : public engine::Behaviour {
 public:
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<SimpleFlare>(*this); }
+    // A copy finds its own renderer.
+    std::shared_ptr<engine::Component> Clone() const override;
 
 protected:
     void OnUpdate() override;
@@ -93,7 +99,8 @@ private:
 // Keeps its object one unit past the main camera's near plane, turned with it.
 class LensRain final : public engine::Behaviour {
 public:
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<LensRain>(*this); }
+    // A copy takes the main camera of its own first update.
+    std::shared_ptr<engine::Component> Clone() const override;
 
 protected:
     void OnUpdate() override;

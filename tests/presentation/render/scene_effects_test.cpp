@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/assets/instantiate.h"
 #include "platform/engine/base/application.h"
 #include "platform/engine/core/euler.h"
 #include "platform/engine/core/game_object.h"
@@ -149,6 +150,60 @@ TEST_F(SceneEffectsTest, SimpleFlareAndRainFollowTheMainCamera) {
     scene.FrameUpdate();
     ExpectNear(rain->transform().position(), {2.5f, 2.0f, 3.0f});
     EXPECT_EQ(rain->transform().localScale(), (Vector3{1, 1, 1}));
+}
+
+// Catches copies that keep the original's cached components: a copied flare
+// that switches the original's renderer, a copied lens flare that writes its
+// values into the original's renderer or rebuilds and destroys the original's
+// mesh, and copied rain that follows the camera its original found.
+TEST_F(SceneEffectsTest, InstantiatedFlaresAndRainUseTheirOwnObjects) {
+    auto flareTemplate = scene.CreateObject("Flare");
+    auto originalRenderer = flareTemplate->AddComponent<engine::MeshRenderer>();
+    flareTemplate->AddComponent<SimpleFlare>();
+    flareTemplate->transform().SetPosition({0, 0, 10});
+    scene.FrameUpdate();
+    const auto flareCopy = engine::Instantiate(*flareTemplate);
+    flareCopy->transform().SetPosition({100, 0, 10});
+    scene.FrameUpdate();
+    EXPECT_TRUE(originalRenderer->enabled) << "the copy hid the original";
+    EXPECT_FALSE(flareCopy->GetComponent<engine::MeshRenderer>()->enabled);
+
+    auto sun = scene.CreateObject("Sun");
+    sun->AddComponent<engine::MeshFilter>();
+    auto sunRenderer = sun->AddComponent<engine::MeshRenderer>();
+    auto sunFlare = sun->AddComponent<LensFlareEffect>();
+    sunFlare->flares = {FlareSettings{}};
+    sunFlare->UpdateGeometry();
+    scene.FrameUpdate();
+    const engine::Handle<engine::Mesh> sunMesh = sun->GetComponent<engine::MeshFilter>()->sharedMesh;
+    ASSERT_TRUE(sunMesh);
+    auto sunCopy = engine::Instantiate(*sun);
+    auto copied = sunCopy->GetComponent<LensFlareEffect>();
+    copied->occlusionRadius = 5.0f;
+    copied->flares = {FlareSettings{}, FlareSettings{}};
+    copied->UpdateGeometry();
+    scene.FrameUpdate();
+    engine::MaterialPropertyBlock block;
+    sunRenderer->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetFloat("_OcclusionRadius"), 1.0f) << "the copy wrote into the original's renderer";
+    sunCopy->GetComponent<engine::MeshRenderer>()->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetFloat("_OcclusionRadius"), 5.0f);
+    EXPECT_EQ(sunMesh->vertexBufferCount(), 4) << "the copy rebuilt the original's mesh";
+    EXPECT_FALSE(sunCopy->GetComponent<engine::MeshFilter>()->sharedMesh == sunMesh);
+    engine::DestroyImmediate(sunCopy);
+    EXPECT_TRUE(sunMesh) << "the copy destroyed the original's mesh";
+
+    auto rain = scene.CreateObject("Rain");
+    rain->AddComponent<LensRain>();
+    scene.FrameUpdate();
+    camera->gameObject().SetTag("Untagged");
+    auto other = scene.CreateObject("Other Camera");
+    other->SetTag("MainCamera");
+    other->AddComponent<engine::Camera>();
+    other->transform().SetPosition({50, 0, 0});
+    const auto rainCopy = engine::Instantiate(*rain);
+    scene.FrameUpdate();
+    ExpectNear(rainCopy->transform().position(), {50.0f, 0.0f, 1.3f});
 }
 
 // Catches an outline drawn or allocated while the flag is off, a map kept after
