@@ -1,5 +1,7 @@
 #include "presentation/game/systems/hide_front_scene_helper.h"
 
+#include <vector>
+
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/scene.h"
@@ -18,6 +20,30 @@ constexpr int kBlendSrcAlpha = 5;
 constexpr int kBlendOneMinusSrcAlpha = 10;
 constexpr int kTransparentQueue = 3000;
 
+// Every hider's hold on one mesh. Hiders may overlap on a mesh: the first to
+// take it records its own settings, later ones only count, and the last to let
+// go puts back that first record, whatever order they go in.
+struct HeldMesh {
+    engine::Handle<engine::MeshRenderer> renderer;
+    int holders = 0;
+    std::vector<HideFrontSceneHelper::InitialValues> values;
+};
+
+std::vector<HeldMesh>& HeldMeshes() {
+    static std::vector<HeldMesh> held;
+    return held;
+}
+
+// The hold on a renderer, or null; holds of destroyed renderers are dropped.
+HeldMesh* FindHold(const engine::MeshRenderer& renderer) {
+    std::vector<HeldMesh>& held = HeldMeshes();
+    std::erase_if(held, [](const HeldMesh& h) { return h.renderer.get() == nullptr; });
+    for (HeldMesh& h : held) {
+        if (h.renderer.get() == &renderer) return &h;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool HideFrontSceneHelper::NeedsHiding(const engine::MeshRenderer& renderer, float depth) const {
@@ -28,13 +54,19 @@ bool HideFrontSceneHelper::NeedsHiding(const engine::MeshRenderer& renderer, flo
 }
 
 void HideFrontSceneHelper::CollectFrontSceneObjects(float depth) {
-    hidedObjects_.clear();
+    // A new list: the meshes of the old one are let go first.
+    ShowFrontSceneObjects();
     const float d = depth - cullThreshold;
     for (engine::Scene* scene : engine::Scene::loaded()) {
         for (const engine::Handle<engine::GameObject>& go : scene->objects()) {
             if (!go->activeInHierarchy()) continue;
             for (const engine::Handle<engine::MeshRenderer>& renderer : go->GetComponents<engine::MeshRenderer>()) {
                 if (!renderer->enabled || !NeedsHiding(*renderer, d)) continue;
+                if (HeldMesh* held = FindHold(*renderer)) {
+                    ++held->holders;
+                    hidedObjects_.push_back({renderer, held->values, false});
+                    continue;
+                }
                 MeshObject hidden{renderer, {}, false};
                 for (const engine::Handle<engine::Material>& m : renderer->ownMaterials()) {
                     if (!m) continue;
@@ -46,6 +78,7 @@ void HideFrontSceneHelper::CollectFrontSceneObjects(float depth) {
                     m->SetOverrideTag(kRenderType, "Transparent");
                     m->renderQueue = kTransparentQueue;
                 }
+                HeldMeshes().push_back({renderer, 1, hidden.initialValueList});
                 hidedObjects_.push_back(std::move(hidden));
             }
         }
@@ -73,10 +106,15 @@ void HideFrontSceneHelper::OnUpdate() {
     }
 }
 
-void HideFrontSceneHelper::ShowFrontSceneObjects() {
+void HideFrontSceneHelper::ShowFrontSceneObjects() { LetGo(true); }
+
+void HideFrontSceneHelper::LetGo(bool reportGone) {
     for (MeshObject& hidden : hidedObjects_) {
-        engine::MeshRenderer* renderer = Alive(hidden);
+        engine::MeshRenderer* renderer = reportGone ? Alive(hidden) : hidden.renderer.get();
         if (renderer == nullptr) continue;
+        // Another hider still fades it: it stays as it is until the last lets go.
+        if (HeldMesh* held = FindHold(*renderer); held != nullptr && --held->holders > 0) continue;
+        std::erase_if(HeldMeshes(), [renderer](const HeldMesh& h) { return h.renderer.get() == renderer; });
         const std::vector<engine::Handle<engine::Material>>& materials = renderer->ownMaterials();
         std::size_t recorded = 0;
         for (const engine::Handle<engine::Material>& m : materials) {

@@ -3,7 +3,8 @@
 // and the action. On collection each such mesh's materials switch to alpha
 // blending (their old settings recorded per material); every frame the scripts'
 // proportion reaches them through the renderer's property block; showing puts
-// every material back from its own record.
+// every material back from its own record. Hiders may overlap on a mesh: the
+// record of the first to take it is the one put back, when the last lets go.
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,12 @@ public:
 
     static constexpr const char* kShaderName = "Vexa/Lit";
 
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<HideFrontSceneHelper>(*this); }
+    // A copy holds no meshes: only the hider that took a mesh lets go of it.
+    std::shared_ptr<engine::Component> Clone() const override {
+        auto copy = std::make_shared<HideFrontSceneHelper>(*this);
+        copy->hidedObjects_.clear();
+        return copy;
+    }
 
     float cullDepth = 0.0f;
     float proportion = 0.0f;
@@ -38,7 +44,8 @@ public:
     // Hides every active mesh renderer of the loaded scenes that needs it for the
     // depth cullDepth - cullThreshold, which becomes the new cullDepth.
     void CollectFrontSceneObjects(float cullDepth);
-    // Restores every hidden mesh and forgets them.
+    // Lets go of every hidden mesh and forgets them; a mesh no other hider holds
+    // is restored.
     void ShowFrontSceneObjects();
     // Whether a renderer needs hiding for depth `depth`: drawn by kShaderName,
     // its bounds' centre nearer than `depth` and its top above the height threshold.
@@ -50,10 +57,14 @@ public:
 
 protected:
     void OnUpdate() override;
+    // A hider that goes without showing its meshes still lets go of them.
+    void OnDestroyed() override { LetGo(false); }
 
 private:
     // The renderer of a hidden mesh, or null once it was destroyed (said once).
     engine::MeshRenderer* Alive(MeshObject& hidden) const;
+    // Lets go of every hidden mesh; a destroyed one is reported when asked.
+    void LetGo(bool reportGone);
 
     std::vector<MeshObject> hidedObjects_;
 };
