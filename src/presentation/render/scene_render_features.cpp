@@ -65,8 +65,9 @@ SceneRenderObjectsPass::SceneRenderObjectsPass(const RenderObjectsSettings& sett
     draw_.layerMask = settings_.layerMask;
     draw_.overrideMaterial = settings_.overrideMaterial;
     draw_.overrideMaterialPassIndex = settings_.overrideMaterialPassIndex;
-    draw_.depthOverride = settings_.overrideDepthState;
-    draw_.stencilOverride = settings_.stencilOverride;
+    draw_.depthSettings = settings_.depthSettings;
+    draw_.stencilSettings = settings_.stencilSettings;
+    draw_.cameraSettings = settings_.cameraSettings;
 }
 
 void SceneRenderObjectsPass::Setup(const E::RTHandlePtr& customColor, const E::RTHandlePtr& depthAttachment,
@@ -321,6 +322,26 @@ void BlitTextureFeature::Create() {
 
 void BlitTextureFeature::AddRenderPasses(E::ScriptableRenderer& renderer, E::RenderingData& data) {
     if (pass_ && !IsEditorCamera(data)) renderer.EnqueuePass(pass_.get());
+}
+
+std::shared_ptr<E::Component> OnlyDepthCamera::Clone() const {
+    auto copy = std::make_shared<OnlyDepthCamera>(*this);
+    copy->camera_ = nullptr;
+    copy->cameraData_ = nullptr;
+    return copy;
+}
+
+void OnlyDepthCamera::OnCreated() {
+    camera_ = gameObject().GetComponent<E::Camera>();
+    if (!camera_) {
+        E::LogError("OnlyDepthCamera on '" + gameObject().name() + "' finds no camera; nothing is set.");
+        return;
+    }
+    // The pipeline's camera data is made for a camera that has none yet.
+    cameraData_ = gameObject().GetOrAddComponent<E::CameraRenderData>();
+    cameraData_->renderType = E::CameraRenderType::Base;
+    cameraData_->requiresDepthOption = depth ? E::CameraOverrideOption::On : E::CameraOverrideOption::Off;
+    cameraData_->requiresColorOption = color ? E::CameraOverrideOption::On : E::CameraOverrideOption::Off;
 }
 
 }  // namespace qor

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/component.h"
+#include "platform/engine/render/render_objects.h"
 #include "platform/engine/render/render_pipeline.h"
 #include "presentation/render/down_sample.h"
 
@@ -23,8 +25,9 @@ struct RenderObjectsSettings {
     std::vector<std::string> shaderPassNames;
     std::string overrideMaterial;
     int overrideMaterialPassIndex = 0;
-    bool overrideDepthState = false;
-    bool stencilOverride = false;
+    engine::DepthOverride depthSettings;
+    engine::StencilOverride stencilSettings;
+    engine::CameraOverride cameraSettings;
     std::vector<std::string> keywords;
 };
 
@@ -293,6 +296,28 @@ public:
 
 private:
     std::unique_ptr<BlitTexturePass> pass_;
+};
+
+// Configures its object's camera once, when created: a base camera (not an
+// overlay) whose depth and colour texture requests are `depth` and `color`.
+class OnlyDepthCamera final : public engine::Behaviour {
+public:
+    // A copy finds its own camera when it is created.
+    std::shared_ptr<engine::Component> Clone() const override;
+
+    bool depth = false;
+    bool color = false;
+
+    // Found when created; none before, or when the object has no camera.
+    const engine::Handle<engine::Camera>& camera() const { return camera_; }
+    const engine::Handle<engine::CameraRenderData>& cameraData() const { return cameraData_; }
+
+protected:
+    void OnCreated() override;
+
+private:
+    engine::Handle<engine::Camera> camera_;
+    engine::Handle<engine::CameraRenderData> cameraData_;
 };
 
 }  // namespace qor

@@ -169,6 +169,83 @@ TEST_F(SceneChainTest, SkyboxTargetsAndEditorCameras) {
     EXPECT_EQ(CountStarting(preview, "target"), 0u);
 }
 
+// Catches override values that never reach the draw: only the depth and
+// stencil switches were kept, so their write flag, comparisons, reference and
+// operations, and the whole camera override, were lost.
+TEST_F(SceneChainTest, RenderObjectsOverridesReachTheDraw) {
+    RenderObjectsSettings& s = opaques->settings;
+    s.depthSettings = {
+        .overrideDepthState = true, .enableWrite = false, .depthCompareFunction = engine::CompareFunction::Greater};
+    s.stencilSettings = {.overrideStencilState = true,
+                         .stencilReference = 3,
+                         .stencilCompareFunction = engine::CompareFunction::NotEqual,
+                         .passOperation = engine::StencilOp::Replace,
+                         .failOperation = engine::StencilOp::Zero,
+                         .zFailOperation = engine::StencilOp::IncrementWrap};
+    s.cameraSettings = {.overrideCamera = true,
+                        .restoreCamera = false,
+                        .offset = {0.0f, 1.5f, -2.0f, 0.0f},
+                        .cameraFieldOfView = 45.0f};
+    Build();
+    const Lines lines = Render();
+    EXPECT_EQ(CountStarting(lines,
+                            "draw opaque layers -1 passes UniversalForward depth write off Greater stencil ref 3 "
+                            "NotEqual pass Replace fail Zero zfail IncrementWrap camera fov 45 offset (0, 1.5, "
+                            "-2, 0) restore off"),
+              1u);
+    // Switches that are off carry no values; a second draw reads its own.
+    engine::RenderPipeline plain;
+    auto other = std::make_shared<SceneTransRenderFeature>();
+    other->settings.shaderPassNames = {"SRPDefaultUnlit"};
+    other->settings.depthSettings.overrideDepthState = true;
+    plain.AddFeature(std::make_shared<ScenePrepareRenderFeature>());
+    plain.AddFeature(other);
+    RenderLog::Clear();
+    plain.RenderCamera(*camera);
+    EXPECT_EQ(
+        CountStarting(RenderLog::entries(), "draw opaque layers -1 passes SRPDefaultUnlit depth write on LessEqual"),
+        1u);
+    EXPECT_EQ(
+        CountStarting(RenderLog::entries(), "draw opaque layers -1 passes SRPDefaultUnlit depth write on LessEqual "),
+        0u);
+}
+
+// Catches the camera left an overlay, or a texture request other than the
+// behaviour's switches.
+TEST_F(SceneChainTest, OnlyDepthCameraSetsItsCameraWhenCreated) {
+    using Option = engine::CameraOverrideOption;
+    const struct {
+        bool depth, color;
+        Option depthOption, colorOption;
+    } cases[] = {{true, false, Option::On, Option::Off}, {false, true, Option::Off, Option::On}};
+    for (const auto& c : cases) {
+        auto go = scene.CreateObject("Depth Camera");
+        go->SetActive(false);
+        go->AddComponent<engine::Camera>();
+        go->AddComponent<engine::CameraRenderData>()->renderType = engine::CameraRenderType::Overlay;
+        auto only = go->AddComponent<OnlyDepthCamera>();
+        only->depth = c.depth;
+        only->color = c.color;
+        go->SetActive(true);
+        const auto data = go->GetComponent<engine::CameraRenderData>();
+        EXPECT_EQ(only->cameraData().get(), data.get());
+        EXPECT_EQ(data->renderType, engine::CameraRenderType::Base);
+        EXPECT_EQ(data->requiresDepthOption, c.depthOption);
+        EXPECT_EQ(data->requiresColorOption, c.colorOption);
+    }
+    // A camera without the pipeline's data gets it; an object without a camera is reported.
+    auto bare = scene.CreateObject("Bare Camera");
+    bare->SetActive(false);
+    bare->AddComponent<engine::Camera>();
+    bare->AddComponent<OnlyDepthCamera>()->depth = true;
+    bare->SetActive(true);
+    ASSERT_TRUE(bare->GetComponent<engine::CameraRenderData>());
+    EXPECT_EQ(bare->GetComponent<engine::CameraRenderData>()->requiresDepthOption, Option::On);
+    engine::LogCapture log;
+    scene.CreateObject("No Camera")->AddComponent<OnlyDepthCamera>();
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
+}
+
 // Catches a copy pass that fails without the custom depth texture, or logs it on
 // every camera.
 TEST_F(SceneChainTest, ACopyWithoutCustomDepthCopiesTheColourOnly) {

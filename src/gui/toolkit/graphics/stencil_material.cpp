@@ -1,28 +1,11 @@
 #include "gui/toolkit/graphics/stencil_material.h"
 
-#include <array>
-
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/core/scene.h"
 
 namespace qor {
 
 namespace {
-
-const char* OpName(StencilOp op) {
-    static constexpr std::array<const char*, 8> names{
-        "Keep",   "Zero",          "Replace",      "IncrementSaturate", "DecrementSaturate",
-        "Invert", "IncrementWrap", "DecrementWrap"};
-    const auto i = static_cast<std::size_t>(op);
-    return i < names.size() ? names[i] : "?";
-}
-
-const char* CompareName(CompareFunction f) {
-    static constexpr std::array<const char*, 9> names{"Disabled", "Never",    "Less",         "Equal", "LessEqual",
-                                                      "Greater",  "NotEqual", "GreaterEqual", "Always"};
-    const auto i = static_cast<std::size_t>(f);
-    return i < names.size() ? names[i] : "?";
-}
 
 std::string ColorMaskName(ColorWriteMask m) {
     if (m == ColorWriteMask::All) return "All";
@@ -67,9 +50,10 @@ engine::Handle<engine::Material> StencilMaterial::Add(const engine::Handle<engin
     e.writeMask = writeMask;
     e.colorMask = colorWriteMask;
     e.useAlphaClip = operation != StencilOp::Keep && writeMask > 0;
-    e.customMat->SetName("Stencil Id:" + std::to_string(stencilID) + ", Op:" + OpName(operation) +
-                         ", Comp:" + CompareName(compareFunction) + ", WriteMask:" + std::to_string(writeMask) +
-                         ", ReadMask:" + std::to_string(readMask) + ", ColorMask:" + ColorMaskName(colorWriteMask) +
+    e.customMat->SetName("Stencil Id:" + std::to_string(stencilID) + ", Op:" + engine::StencilOpName(operation) +
+                         ", Comp:" + engine::CompareFunctionName(compareFunction) +
+                         ", WriteMask:" + std::to_string(writeMask) + ", ReadMask:" + std::to_string(readMask) +
+                         ", ColorMask:" + ColorMaskName(colorWriteMask) +
                          " AlphaClip:" + (e.useAlphaClip ? "True" : "False") + " (" + baseMat->name() + ")");
     engine::Material& m = *e.customMat;
     m.SetInt("_Stencil", stencilID);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 #include <utility>
 
@@ -90,8 +91,12 @@ void CommandBuffer::DrawRenderers(const DrawRenderersSettings& settings) {
     std::uint8_t flags = 0;
     if (settings.queue == RenderQueueType::Transparent) flags |= kDrawTransparent;
     if (settings.perObjectData == PerObjectData::None) flags |= kDrawNoPerObjectData;
-    if (settings.depthOverride) flags |= kDrawDepth;
-    if (settings.stencilOverride) flags |= kDrawStencil;
+    const DepthOverride& depth = settings.depthSettings;
+    const StencilOverride& stencil = settings.stencilSettings;
+    const CameraOverride& camera = settings.cameraSettings;
+    if (depth.overrideDepthState) flags |= kDrawDepth;
+    if (stencil.overrideStencilState) flags |= kDrawStencil;
+    if (camera.overrideCamera) flags |= kDrawCamera;
     commands_.push_back({.kind = K::Draw,
                          .flags = flags,
                          .a = settings.overrideMaterial.empty() ? -1 : RenderNames::Id(settings.overrideMaterial),
@@ -100,6 +105,22 @@ void CommandBuffer::DrawRenderers(const DrawRenderersSettings& settings) {
                          .d = static_cast<int>(passIds_.size()),
                          .e = static_cast<int>(settings.shaderPassNames.size())});
     for (const ShaderTagId& pass : settings.shaderPassNames) passIds_.push_back(pass.id);
+    // The overrides' values follow the pass names (DrawFlag).
+    if (depth.overrideDepthState) {
+        passIds_.insert(passIds_.end(), {depth.enableWrite ? 1 : 0, static_cast<int>(depth.depthCompareFunction)});
+    }
+    if (stencil.overrideStencilState) {
+        passIds_.insert(passIds_.end(),
+                        {stencil.stencilReference, static_cast<int>(stencil.stencilCompareFunction),
+                         static_cast<int>(stencil.passOperation), static_cast<int>(stencil.failOperation),
+                         static_cast<int>(stencil.zFailOperation)});
+    }
+    if (camera.overrideCamera) {
+        const auto bits = [](float v) { return std::bit_cast<int>(v); };
+        passIds_.insert(passIds_.end(),
+                        {camera.restoreCamera ? 1 : 0, bits(camera.cameraFieldOfView), bits(camera.offset.x),
+                         bits(camera.offset.y), bits(camera.offset.z), bits(camera.offset.w)});
+    }
 }
 void CommandBuffer::DrawSkybox(std::string_view cameraName) {
     if (!RenderLog::enabled()) return;
@@ -165,7 +186,8 @@ void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) 
             case K::DisableKeyword: Shader::DisableKeyword(c.a); break;
             case K::GlobalTexture: GlobalTextures::Set(c.a, buffer.textures_[static_cast<std::size_t>(c.b)]); break;
             case K::Draw:
-                RenderLog::Add(c, passIds.subspan(static_cast<std::size_t>(c.d), static_cast<std::size_t>(c.e)));
+                RenderLog::Add(c, passIds.subspan(static_cast<std::size_t>(c.d),
+                                                  static_cast<std::size_t>(c.e + DrawOverrideValues(c.flags))));
                 break;
             default: RenderLog::Add(c); break;
         }

@@ -53,6 +53,30 @@ struct ShaderTagId {
     const std::string& name() const { return RenderNames::Name(id); }
 };
 
+// The pipeline's overrides of a render-objects draw; each applies only while
+// its switch is on.
+struct DepthOverride {
+    bool overrideDepthState = false;
+    bool enableWrite = true;
+    CompareFunction depthCompareFunction = CompareFunction::LessEqual;
+};
+struct StencilOverride {
+    bool overrideStencilState = false;
+    int stencilReference = 0;
+    CompareFunction stencilCompareFunction = CompareFunction::Always;
+    StencilOp passOperation = StencilOp::Keep;
+    StencilOp failOperation = StencilOp::Keep;
+    StencilOp zFailOperation = StencilOp::Keep;
+};
+// The draw seen with another field of view and the camera moved by `offset`,
+// put back after the draw when restoreCamera is set.
+struct CameraOverride {
+    bool overrideCamera = false;
+    bool restoreCamera = true;
+    Vector4 offset{};
+    float cameraFieldOfView = 60.0f;
+};
+
 // What a draw of the camera's culled renderers selects and how it draws them.
 // Passes build theirs once: recording one copies ids only.
 struct DrawRenderersSettings {
@@ -62,8 +86,9 @@ struct DrawRenderersSettings {
     std::string overrideMaterial;  // "" for none
     int overrideMaterialPassIndex = 0;
     PerObjectData perObjectData = PerObjectData::Default;
-    bool depthOverride = false;
-    bool stencilOverride = false;
+    DepthOverride depthSettings;
+    StencilOverride stencilSettings;
+    CameraOverride cameraSettings;
 };
 
 // A list of commands, run in order when executed. Render commands append their

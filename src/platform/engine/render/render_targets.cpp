@@ -1,6 +1,8 @@
 #include "platform/engine/render/render_targets.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <set>
 
@@ -131,6 +133,38 @@ const std::string& NameText(int id) {
     return id < 0 ? none : RenderNames::Name(id);
 }
 
+// " depth write on LessEqual", " stencil ref 1 Equal pass Replace fail Keep zfail Keep",
+// " camera fov 45 offset (0, 1, 0, 0) restore on": the overrides that are on, from
+// the values after the pass names.
+void AddDrawOverrides(std::string& line, std::uint8_t flags, std::span<const int> v) {
+    std::size_t i = 0;
+    const auto next = [&] { return i < v.size() ? v[i++] : 0; };
+    const auto onOff = [](int b) { return b != 0 ? "on" : "off"; };
+    if ((flags & kDrawDepth) != 0) {
+        const int write = next();
+        line += std::string(" depth write ") + onOff(write) + " " +
+                CompareFunctionName(static_cast<CompareFunction>(next()));
+    }
+    if ((flags & kDrawStencil) != 0) {
+        const int reference = next();
+        const int compare = next();
+        const int pass = next();
+        const int fail = next();
+        const int zfail = next();
+        line += " stencil ref " + std::to_string(reference) + " " +
+                CompareFunctionName(static_cast<CompareFunction>(compare)) + " pass " +
+                StencilOpName(static_cast<StencilOp>(pass)) + " fail " + StencilOpName(static_cast<StencilOp>(fail)) +
+                " zfail " + StencilOpName(static_cast<StencilOp>(zfail));
+    }
+    if ((flags & kDrawCamera) != 0) {
+        const int restore = next();
+        const float fov = std::bit_cast<float>(next());
+        std::array<float, 4> offset{};
+        for (float& c : offset) c = std::bit_cast<float>(next());
+        line += " camera fov " + FloatText(fov) + " offset " + ColorText(offset) + " restore " + onOff(restore);
+    }
+}
+
 std::string Format(const RenderCommand& r, const RenderLogStore& log) {
     using K = RenderCommandKind;
     switch (r.kind) {
@@ -156,6 +190,7 @@ std::string Format(const RenderCommand& r, const RenderLogStore& log) {
             }
             if (r.a >= 0) line += " override " + NameText(r.a) + " pass " + std::to_string(r.b);
             if ((r.flags & kDrawNoPerObjectData) != 0) line += " no per-object data";
+            AddDrawOverrides(line, r.flags, std::span<const int>(log.ids).subspan(static_cast<std::size_t>(r.d + r.e)));
             return line;
         }
         case K::Skybox: return "skybox " + NameText(r.a);
@@ -174,6 +209,21 @@ std::string Format(const RenderCommand& r, const RenderLogStore& log) {
 }
 
 }  // namespace
+
+const char* CompareFunctionName(CompareFunction f) {
+    static constexpr std::array<const char*, 9> kNames{"Disabled", "Never",    "Less",         "Equal", "LessEqual",
+                                                       "Greater",  "NotEqual", "GreaterEqual", "Always"};
+    const auto i = static_cast<std::size_t>(f);
+    return i < kNames.size() ? kNames[i] : "?";
+}
+
+const char* StencilOpName(StencilOp op) {
+    static constexpr std::array<const char*, 8> kNames{
+        "Keep",   "Zero",          "Replace",      "IncrementSaturate", "DecrementSaturate",
+        "Invert", "IncrementWrap", "DecrementWrap"};
+    const auto i = static_cast<std::size_t>(op);
+    return i < kNames.size() ? kNames[i] : "?";
+}
 
 int RTHandle::NameId() const {
     if (nameId_ < 0 || RenderNames::Name(nameId_) != name) nameId_ = RenderNames::Id(name);
@@ -269,7 +319,7 @@ void RenderLog::Add(const RenderCommand& entry, std::span<const int> passIds) {
     RenderCommand& added = store.records.emplace_back(entry);
     if (entry.kind != RenderCommandKind::Draw) return;
     added.d = static_cast<int>(store.ids.size());
-    added.e = static_cast<int>(passIds.size());
+    added.e = static_cast<int>(passIds.size()) - DrawOverrideValues(entry.flags);
     store.ids.insert(store.ids.end(), passIds.begin(), passIds.end());
 }
 const std::vector<std::string>& RenderLog::entries() {

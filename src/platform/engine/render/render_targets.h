@@ -139,8 +139,53 @@ enum class RenderCommandKind : std::uint8_t {
     Text,           // a the line in the log's free lines
 };
 
-// The draw's switches in RenderCommand::flags.
-enum DrawFlag : std::uint8_t { kDrawTransparent = 1, kDrawNoPerObjectData = 2, kDrawDepth = 4, kDrawStencil = 8 };
+// The engine's depth and stencil comparisons and stencil operations, by its values.
+enum class CompareFunction : int {
+    Disabled = 0,
+    Never = 1,
+    Less = 2,
+    Equal = 3,
+    LessEqual = 4,
+    Greater = 5,
+    NotEqual = 6,
+    GreaterEqual = 7,
+    Always = 8
+};
+enum class StencilOp : int {
+    Keep = 0,
+    Zero = 1,
+    Replace = 2,
+    IncrementSaturate = 3,
+    DecrementSaturate = 4,
+    Invert = 5,
+    IncrementWrap = 6,
+    DecrementWrap = 7
+};
+
+// The value's name ("LessEqual", "Replace"); "?" for none of the values.
+const char* CompareFunctionName(CompareFunction f);
+const char* StencilOpName(StencilOp op);
+
+// The draw's switches in RenderCommand::flags. The values of each override that
+// is on follow the draw's pass names in the ids beside the records, in this
+// order: depth (write, compare), stencil (reference, compare, pass, fail,
+// depth-fail), camera (restore, field of view and the offset's four components
+// as float bits).
+enum DrawFlag : std::uint8_t {
+    kDrawTransparent = 1,
+    kDrawNoPerObjectData = 2,
+    kDrawDepth = 4,
+    kDrawStencil = 8,
+    kDrawCamera = 16
+};
+constexpr int kDrawDepthValues = 2;
+constexpr int kDrawStencilValues = 5;
+constexpr int kDrawCameraValues = 6;
+// How many override values follow a draw's pass names.
+constexpr int DrawOverrideValues(std::uint8_t flags) {
+    return ((flags & kDrawDepth) != 0 ? kDrawDepthValues : 0) + ((flags & kDrawStencil) != 0 ? kDrawStencilValues : 0) +
+           ((flags & kDrawCamera) != 0 ? kDrawCameraValues : 0);
+}
 
 struct RenderCommand {
     RenderCommandKind kind = RenderCommandKind::Text;
