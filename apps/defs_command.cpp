@@ -14,6 +14,7 @@
 #include "data/graphs/graph_def_types.h"
 #include "presentation/game/comps/game_archetypes.h"
 #include "presentation/game/comps/script_comp_definitions.h"
+#include "services/hotfix/qor_hotfix.h"
 
 namespace qor::app {
 namespace {
@@ -84,6 +85,7 @@ int RunDefsCommand(int argc, char** argv) {
         QorRegisterFrameworkDefTypes(registry);
         QorRegisterAnimationDefTypes(registry);
         QorRegisterGraphDefTypes(registry);
+        QorRegisterHotfixDefTypes(registry);
         QorRegisterBuiltinArchetypes(registry);
         QorRegisterGameArchetypes(registry);
         const QorDefStore store = QorLoadDefStore(argv[3], registry);

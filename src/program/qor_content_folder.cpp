@@ -14,7 +14,9 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
 #include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_build_info.h"
+#include "services/network/qor_proto_loader.h"
 
 namespace qor {
 
@@ -106,6 +108,9 @@ QorContentFolder::QorContentFolder(const std::filesystem::path& folder, engine::
     AddCollection<QorDefBinaryCollection>(assets, "qor-def-binary-collection");
     AddCollection<QorPreloadConfCollection>(assets, "qor-preload-conf-collection");
     AddCollection<QorGuiCollection>(assets, "qor-gui-collection");
+    if (auto protos = assets.Load<QorProtoCollection>(QorProtoCollection::AssetName)) {
+        library_.Add("qor-proto-collection", QorProtoCollection::AssetName, protos);
+    }
     auto settings = resources_.Load<QorLocalizationSettings>(QorLocalizationSettings::AssetName);
     if (!settings) return;
     for (const std::string& guid : settings->languageAddresses()) {
@@ -140,6 +145,7 @@ void QorContentFolder::OpenBundles() {
     // the bundles whose assets did not change.
     options.version = "1.0.0";
     const ZubPackResult packed = ZubPacker::Pack(options);
+    for (const std::string& warning : packed.warnings) engine::LogWarning(warning);
     const ZubAssetInfoFile catalogue =
         ZubAssetInfoFile::ReadFromFile(options.outputFolder / ZubAssetInfoFile::GetFilename(packed.version));
     bundlesOpen_ = true;

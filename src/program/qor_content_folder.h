@@ -19,6 +19,9 @@
 //                           the definitions and the preload list, as `qor defs pack`
 //                           writes them (the list under this name)
 //   Assets/QorGuiCollection.asset  the GUI windows by path (data/load/qor_gui_collection.h)
+//   Assets/QorProtoCollection.asset  the message schemas of the game protocol
+//                           (services/network/qor_proto_loader.h); a run's scripts
+//                           do not start without it
 //   LuaScripts/...          the script chunks
 //   Bundles/groups.json     the engine assets served by GUID (object templates,
 //                           sprites, ...) as bundle groups (assets/files/zub_pack.h); the

@@ -45,4 +45,11 @@ function qor.dispatchHybridEvents()
   end
 end
 
+-- The host writes the device's facts here at start (deviceId, os, ...).
+QorAnalytics = QorAnalytics or {}
+-- The message schemas of the game protocol, handed over by name at start.
+QorProtobuf = QorProtobuf or {}
+QorProtobuf.schemas = QorProtobuf.schemas or {}
+function QorProtobuf.loadSchema(content, name) QorProtobuf.schemas[name] = content end
+
 return qor

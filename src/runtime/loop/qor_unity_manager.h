@@ -75,6 +75,8 @@ public:
     // engine::FrameListener: runs Start once, then Update; an error of a frame is
     // reported on the engine log and the next frame runs normally.
     void FrameUpdate() override;
+    // The host's focus changes reach the focus handlers.
+    void ApplicationFocus(bool focused) override { OnApplicationFocus(focused); }
 
 private:
     using Handlers = std::shared_ptr<const std::vector<std::pair<int, std::function<void(bool)>>>>;

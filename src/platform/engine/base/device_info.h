@@ -6,6 +6,13 @@
 
 namespace qor::engine {
 
+// What the device reports of its way to the internet.
+enum class NetworkReachability : int {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
+
 struct DeviceInfo {
     std::string deviceModel = "Headless";
     std::string deviceName = "headless";
@@ -27,6 +34,7 @@ struct DeviceInfo {
     int screenHeight = 1080;
     // Bytes in use on the program's collected heap, as last measured.
     std::int64_t gcHeapBytes = 0;
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 }  // namespace qor::engine

@@ -60,6 +60,11 @@ void HostLoop::Tick() {
     }
 }
 
+void HostLoop::SetFocus(bool focused) {
+    focused_ = focused;
+    RunPhase([focused](FrameListener& l) { l.ApplicationFocus(focused); });
+}
+
 bool HostLoop::SetPersistentDataPath(const std::filesystem::path& folder) {
     dataPath_ = folder;
     return preferences_.Load(folder);

@@ -23,6 +23,8 @@ public:
     virtual void FrameLateUpdate() {}
     // After every late update of the frame; deferred work (destroys) happens here.
     virtual void FrameEnd() {}
+    // The application gained (true) or lost focus, outside the frame phases.
+    virtual void ApplicationFocus(bool) {}
 };
 
 class HostLoop {
@@ -40,6 +42,10 @@ public:
     // One engine frame: times, then every listener's update, late update and
     // frame end, then the key, button and scroll edges of the frame are cleared.
     void Tick();
+    // Tells every listener at once that the application gained or lost focus
+    // (it starts focused).
+    void SetFocus(bool focused);
+    bool focused() const { return focused_; }
 
     // The listener is not owned and must be removed before it dies. Adding or
     // removing during a frame is allowed; an added listener takes part from the
@@ -76,6 +82,7 @@ private:
     std::filesystem::path dataPath_;
     std::vector<FrameListener*> listeners_;
     bool compact_ = false;
+    bool focused_ = true;
 };
 
 }  // namespace qor::engine

@@ -20,6 +20,11 @@ WebTransfers*& Current() {
 constexpr std::size_t kLargestReserve = std::size_t{64} << 20;
 
 CURL* Easy(void* handle) { return static_cast<CURL*>(handle); }
+
+void InitializeCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
 CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 
 }  // namespace
@@ -29,7 +34,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
 }
 
 std::shared_ptr<WebRequest> WebRequest::Create(std::string url, const std::string& method) {
-    if (method != "GET" && method != "POST" && method != "PUT" && method != "DELETE") {
+    if (method != "GET" && method != "HEAD" && method != "POST" && method != "PUT" && method != "DELETE") {
         throw EngineArgumentError("Unsupported web request method '" + method + "'");
     }
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), method, true));
@@ -78,9 +83,110 @@ void WebRequest::Send() {
     transfers->Start(shared_from_this());
 }
 
+void WebRequest::CheckSendable() const {
+    InitializeCurl();
+    // A copy takes the settings and the curl handle, so this request stays unsent.
+    WebRequest probe(url_, method_, webOnly_);
+    probe.headers_ = headers_;
+    probe.upload_ = upload_;
+    probe.timeout_ = timeout_;
+    probe.maxBytes_ = maxBytes_;
+    CURL* easy = Easy(probe.MakeEasy(WebTransfers::Options{}.stallLimit));
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(static_cast<curl_slist*>(probe.headerList_));
+    probe.headerList_ = nullptr;
+}
+
+void WebRequest::Perform() {
+    if (sentFrame_ != 0 || done_ || easy_ != nullptr) throw EngineStateError("Web request was sent already");
+    InitializeCurl();
+    const WebTransfers* transfers = WebTransfers::instance();
+    easy_ = MakeEasy(transfers != nullptr ? transfers->options().stallLimit : WebTransfers::Options{}.stallLimit);
+    lastData_ = std::chrono::steady_clock::now();
+    const CURLcode code = curl_easy_perform(Easy(easy_));
+    auto [error, result] = Outcome(code);
+    curl_easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
+    curl_easy_cleanup(Easy(easy_));
+    easy_ = nullptr;
+    curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+    headerList_ = nullptr;
+    result_ = result;
+    error_ = std::move(error);
+    if (!error_.empty()) body_.clear();
+    done_ = true;
+}
+
+void* WebRequest::MakeEasy(std::chrono::milliseconds stallLimit) {
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) throw EngineStateError("Web request cannot start");
+    const auto fail = [&](CURLcode code) {
+        curl_easy_cleanup(easy);
+        throw EngineArgumentError("Cannot request '" + url_ + "': " + curl_easy_strerror(code));
+    };
+    const auto set = [&](CURLoption option, auto value) {
+        const CURLcode code = curl_easy_setopt(easy, option, value);
+        if (code != CURLE_OK) fail(code);
+    };
+    set(CURLOPT_URL, url_.c_str());
+    set(CURLOPT_PROTOCOLS_STR, webOnly_ ? "http,https" : "http,https,file");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, 10L);
+    // A server must not be able to send us to a local file.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_ERRORBUFFER, errorBuffer_);
+    set(CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(stallLimit.count()));
+    if (timeout_) set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_->count()));
+    if (method_ == "POST" || method_ == "PUT") {
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_POSTFIELDS, upload_.data());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload_.size()));
+        if (method_ == "PUT") set(CURLOPT_CUSTOMREQUEST, "PUT");
+    } else if (method_ == "DELETE") {
+        set(CURLOPT_CUSTOMREQUEST, "DELETE");
+        set(CURLOPT_NOBODY, 1L);
+    } else if (method_ == "HEAD") {
+        set(CURLOPT_NOBODY, 1L);
+    }
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : headers_) {
+        const std::string line = name + ": " + value;
+        curl_slist* next = curl_slist_append(headers, line.c_str());
+        if (next == nullptr) {
+            curl_slist_free_all(headers);
+            curl_easy_cleanup(easy);
+            throw EngineStateError("Web request cannot start");
+        }
+        headers = next;
+    }
+    if (headers != nullptr && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers) != CURLE_OK) {
+        curl_slist_free_all(headers);
+        fail(CURLE_BAD_FUNCTION_ARGUMENT);
+    }
+    headerList_ = headers;
+    return easy;
+}
+
+std::pair<std::string, WebRequest::Result> WebRequest::Outcome(int curlCode) const {
+    const auto code = static_cast<CURLcode>(curlCode);
+    if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED) {
+        return {"Response is larger than " + std::to_string(maxBytes_) + " bytes", Result::ConnectionError};
+    }
+    if (code != CURLE_OK) {
+        return {errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code), Result::ConnectionError};
+    }
+    long status = 0;
+    curl_easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &status);
+    if (status != 0 && (status < 200 || status >= 300))
+        return {"HTTP " + std::to_string(status), Result::ProtocolError};
+    return {std::string(), Result::Success};
+}
+
 WebTransfers::WebTransfers(HostLoop& loop, Options options) : loop_(loop), options_(options) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    InitializeCurl();
     multi_ = curl_multi_init();
     if (multi_ == nullptr) throw EngineStateError("Web transfers cannot start");
     previous_ = Current();
@@ -102,59 +208,13 @@ WebTransfers::~WebTransfers() {
 WebTransfers* WebTransfers::instance() { return Current(); }
 
 void WebTransfers::Start(const std::shared_ptr<WebRequest>& request) {
-    CURL* easy = curl_easy_init();
-    if (easy == nullptr) throw EngineStateError("Web request cannot start");
-    const auto fail = [&](CURLcode code) {
-        curl_easy_cleanup(easy);
-        throw EngineArgumentError("Cannot request '" + request->url_ + "': " + curl_easy_strerror(code));
-    };
-    const auto set = [&](CURLoption option, auto value) {
-        const CURLcode code = curl_easy_setopt(easy, option, value);
-        if (code != CURLE_OK) fail(code);
-    };
-    set(CURLOPT_URL, request->url_.c_str());
-    set(CURLOPT_PROTOCOLS_STR, request->webOnly_ ? "http,https" : "http,https,file");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, 10L);
-    // A server must not be able to send us to a local file.
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_ERRORBUFFER, request->errorBuffer_);
-    set(CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
-    set(CURLOPT_WRITEDATA, static_cast<void*>(request.get()));
-    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBytes_));
-    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.stallLimit.count()));
-    if (request->timeout_) set(CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeout_->count()));
-    if (request->method_ == "POST" || request->method_ == "PUT") {
-        set(CURLOPT_POST, 1L);
-        set(CURLOPT_POSTFIELDS, request->upload_.data());
-        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->upload_.size()));
-        if (request->method_ == "PUT") set(CURLOPT_CUSTOMREQUEST, "PUT");
-    } else if (request->method_ == "DELETE") {
-        set(CURLOPT_CUSTOMREQUEST, "DELETE");
-        set(CURLOPT_NOBODY, 1L);
-    }
-    curl_slist* headers = nullptr;
-    for (const auto& [name, value] : request->headers_) {
-        const std::string line = name + ": " + value;
-        curl_slist* next = curl_slist_append(headers, line.c_str());
-        if (next == nullptr) {
-            curl_slist_free_all(headers);
-            curl_easy_cleanup(easy);
-            throw EngineStateError("Web request cannot start");
-        }
-        headers = next;
-    }
-    if (headers != nullptr && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers) != CURLE_OK) {
-        curl_slist_free_all(headers);
-        fail(CURLE_BAD_FUNCTION_ARGUMENT);
-    }
+    CURL* easy = Easy(request->MakeEasy(options_.stallLimit));
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        curl_slist_free_all(headers);
+        curl_slist_free_all(static_cast<curl_slist*>(request->headerList_));
+        request->headerList_ = nullptr;
         curl_easy_cleanup(easy);
         throw EngineStateError("Web request cannot start");
     }
-    request->headerList_ = headers;
     request->easy_ = easy;
     request->sentFrame_ = std::max<std::int64_t>(loop_.time().frameCount(), 0) + 1;
     request->lastData_ = std::chrono::steady_clock::now();
@@ -185,20 +245,7 @@ void WebTransfers::Pump() {
                                      [&](const auto& r) { return r->easy_ == message->easy_handle; });
         if (it == pending_.end()) continue;
         const std::shared_ptr<WebRequest> request = *it;
-        const CURLcode code = message->data.result;
-        std::string error;
-        WebRequest::Result result = WebRequest::Result::ConnectionError;
-        if (request->overLimit_ || code == CURLE_FILESIZE_EXCEEDED) {
-            error = "Response is larger than " + std::to_string(request->maxBytes_) + " bytes";
-        } else if (code != CURLE_OK) {
-            error = request->errorBuffer_[0] != '\0' ? request->errorBuffer_ : curl_easy_strerror(code);
-        } else {
-            long status = 0;
-            curl_easy_getinfo(Easy(request->easy_), CURLINFO_RESPONSE_CODE, &status);
-            const bool failed = status != 0 && (status < 200 || status >= 300);
-            if (failed) error = "HTTP " + std::to_string(status);
-            result = failed ? WebRequest::Result::ProtocolError : WebRequest::Result::Success;
-        }
+        auto [error, result] = request->Outcome(message->data.result);
         Finish(request, std::move(error), result);
     }
     const auto now = std::chrono::steady_clock::now();

@@ -1,9 +1,9 @@
 #pragma once
 // The host engine's web requests: GET of http, https and file URLs, and GET,
-// POST, PUT and DELETE of http and https URLs with headers and a body. Transfers run
-// on one libcurl multi handle that the host loop pumps once per frame (never
-// blocking), and a request completes in a frame after the one that sent it, on
-// the main thread, never inside Send.
+// HEAD, POST, PUT and DELETE of http and https URLs with headers and a body.
+// Transfers run on one libcurl multi handle that the host loop pumps once per frame
+// (never blocking), and a request completes in a frame after the one that sent it,
+// on the main thread, never inside Send. Perform is the one blocking form.
 //
 // Every transfer is bounded: it fails after `stallLimit` without a byte (30 s by
 // default), after its own time-out when one is set, and as soon as its body grows
@@ -32,9 +32,9 @@ public:
     enum class Result : std::uint8_t { InProgress = 0, Success = 1, ConnectionError = 2, ProtocolError = 3 };
 
     static std::shared_ptr<WebRequest> Get(std::string url);
-    // A request with `method` ("GET", "POST", "PUT" or "DELETE") to an http or
-    // https URL; EngineArgumentError for any other method. A DELETE downloads
-    // nothing.
+    // A request with `method` ("GET", "HEAD", "POST", "PUT" or "DELETE") to an
+    // http or https URL; EngineArgumentError for any other method. HEAD and
+    // DELETE download nothing.
     static std::shared_ptr<WebRequest> Create(std::string url, const std::string& method);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -51,6 +51,15 @@ public:
     // there is none or the request was sent already; EngineArgumentError for a
     // URL the transfer library refuses.
     void Send();
+    // Throws what Send would throw for this URL and these settings
+    // (EngineArgumentError), sending nothing: a replay fails as its run did.
+    void CheckSendable() const;
+    // Runs the request to its end on the calling thread, without the pump, for a
+    // check whose caller cannot go on before it answers. Bounded by the time-out
+    // (the stall limit of the running transfers, else 30 s, when none is set).
+    // `completed` is not raised. The same errors as Send, but it needs no
+    // running transfers.
+    void Perform();
 
     const std::string& url() const { return url_; }
     const std::string& method() const { return method_; }
@@ -73,6 +82,10 @@ public:
 
 private:
     friend class WebTransfers;
+    // A transfer handle with every option of the request set; throws as Send.
+    void* MakeEasy(std::chrono::milliseconds stallLimit);
+    // The outcome of a finished transfer: the error text (empty on success) and the result.
+    std::pair<std::string, Result> Outcome(int curlCode) const;
     WebRequest(std::string url, std::string method, bool webOnly)
         : url_(std::move(url)), method_(std::move(method)), webOnly_(webOnly) {}
     static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
