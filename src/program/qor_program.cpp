@@ -19,7 +19,9 @@
 #include "physics/qor_physics_systems.h"
 #include "platform/app_bridge/app_bridge.h"
 #include "platform/engine/assets/resources.h"
+#include "platform/engine/base/application.h"
 #include "platform/engine/input/input_system.h"
+#include "platform/media/sound_middleware.h"
 #include "presentation/game/systems/game_presentation_systems.h"
 #include "presentation/game/systems/render_feature_systems.h"
 #include "presentation/render/render_quality_settings.h"
@@ -32,16 +34,19 @@
 #include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_debug_draw.h"
 #include "runtime/loop/qor_game_launcher.h"
-#include "runtime/loop/qor_sound_recorder.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_scripted_game.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_file_loader.h"
 #include "services/analytics/qor_analytics.h"
 #include "services/analytics/qor_analytics_commands.h"
+#include "services/gui/qor_ui_video_window.h"
 #include "services/hotfix/qor_hotfix.h"
+#include "services/media/qor_unity_video_player.h"
 #include "services/network/qor_network_commands.h"
 #include "services/network/qor_network_services.h"
+#include "services/sound/qor_audio_systems.h"
+#include "services/sound/qor_sound_service.h"
 
 namespace qor {
 
@@ -54,8 +59,10 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
     AddGamePresentationSystems(*table);
     AddPhysicsSystems(*table);
     AddAnimationSystems(*table);
+    AddVideoSystems(*table);
     AddPresentationSystems(*table);
     AddRenderFeatureSystems(*table);
+    AddSoundSystems(*table);
     return table;
 }
 
@@ -88,8 +95,23 @@ constexpr QorProgramLine kLines[] = {
          p.AtEnd([previous] { engine::Resources::SetCurrent(previous); });
      }},
     {"IQorAssetLibrary", [](QorProgram& p) { p.Use<IQorAssetLibrary>(p.content().assets); }},
-    // Sounds are recorded, never played: nothing of a run or a replay leaves the program.
-    {"IQorSoundEvents", &Own<IQorSoundEvents, QorSoundRecorder>},
+    // Sounds go to the headless sound middleware: nothing of a run or a replay leaves the program.
+    {"IQorSoundEvents", &Own<IQorSoundEvents, QorSoundService>},
+    // The media kinds the content's object templates name: the sound middleware's
+    // initialiser and bank objects, the video player and the video windows.
+    {"media::ObjectTemplates",
+     [](QorProgram& p) {
+         RegisterSoundTemplates();
+         RegisterVideoTemplates();
+         RegisterVideoWindowTemplates();
+         p.AtEnd([] {
+             UnregisterVideoWindowTemplates();
+             UnregisterVideoTemplates();
+             UnregisterSoundTemplates();
+             media::SoundMiddleware::instance().Reset();
+             engine::Application::Reset();
+         });
+     }},
     // The render quality presets the scripts choose from.
     {"RenderQualitySettings",
      [](QorProgram& p) {

@@ -9,8 +9,9 @@
 #include "gui/core/qor_gui_services.h"
 #include "gui/tween/qor_tween_manager.h"
 #include "gui/tween/signal_sections.h"
+#include "platform/media/sound_middleware.h"
 #include "program_run_fixture.h"
-#include "runtime/loop/qor_sound_recorder.h"
+#include "runtime/loop/qor_game.h"
 
 namespace qor {
 namespace {
@@ -68,16 +69,16 @@ protected:
         std::uint64_t seen = 0;
         Hooks hooks;
         hooks.afterFrame = [&](const Frame& f) {
-            auto* recorder = dynamic_cast<QorSoundRecorder*>(QorService<IQorSoundEvents>::get());
-            EXPECT_NE(recorder, nullptr) << "the program records its sounds";
-            if (recorder == nullptr) return false;
+            // The program's sounds go to the headless middleware, which records every post.
+            const media::SoundMiddleware& recorder = media::SoundMiddleware::instance();
             if (f.index == 10) dialog = ShowSoundingDialog(f.scene);
-            for (; seen < recorder->postCount(); ++seen) {
-                const QorSoundRecorder::Post& post =
-                    recorder->posts()[recorder->posts().size() - (recorder->postCount() - seen)];
-                const char* where = post.soundObject == QorGame::kGlobalSoundObject ? "global"
-                                    : post.soundObject == dialog                    ? "dialog"
-                                                                                    : "other";
+            for (; seen < recorder.postCount(); ++seen) {
+                const media::SoundMiddleware::Post& post =
+                    recorder.posts()[recorder.posts().size() - (recorder.postCount() - seen)];
+                const auto object = static_cast<std::int64_t>(post.objectId);
+                const char* where = object == QorGame::kGlobalSoundObject ? "global"
+                                    : object == dialog                    ? "dialog"
+                                                                          : "other";
                 sounds.posts.push_back(std::to_string(f.index) + " " + std::to_string(post.eventId) + " " + where);
             }
             return true;

@@ -88,6 +88,7 @@ std::uint32_t SoundMiddleware::Accept(std::uint32_t eventId, const std::string& 
     const std::uint32_t playingId = (refused || !initialized_) ? 0 : nextPlayingId_++;
     if (nextPlayingId_ == 0) nextPlayingId_ = 1;
     Record(posts_, Post{eventId, eventName, objectId, playingId});
+    ++postCount_;
     if (playingId != 0 && (flags & kEndOfEvent) != 0 && callback) {
         playing_.push_back({now_ + std::max(duration, 0.0), std::move(callback), cookie});
     }

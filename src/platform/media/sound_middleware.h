@@ -96,6 +96,8 @@ public:
     void RefuseEvent(const std::string& eventName) { refusedNames_.insert(eventName); }
     // Oldest first; valid until the next post.
     const std::deque<Post>& posts() const { return posts_; }
+    // Every post so far, kept or dropped.
+    std::uint64_t postCount() const { return postCount_; }
     std::size_t playingCount() const { return playing_.size(); }
 
     // Advances host time by `seconds` and calls back every event that has ended,
@@ -143,6 +145,7 @@ private:
     std::map<std::uint64_t, ObjectState> objects_;
     std::vector<std::uint64_t> listeners_;
     std::deque<Post> posts_;
+    std::uint64_t postCount_ = 0;
     std::deque<Playing> playing_;
     std::uint32_t nextPlayingId_ = 1;
     double now_ = 0.0;
