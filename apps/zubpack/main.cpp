@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     if (options.sourceFolder.empty() || options.groupsFile.empty() || options.outputFolder.empty()) return Usage();
     try {
         const qor::ZubPackResult result = qor::ZubPacker::Pack(options);
+        for (const std::string& warning : result.warnings)
+            std::fprintf(stderr, "zubpack: warning: %s\n", warning.c_str());
         std::printf("version %s: %zu bundles built, %zu reused\n", result.version.c_str(), result.rebuilt.size(),
                     result.reused.size());
         return 0;

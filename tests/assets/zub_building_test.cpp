@@ -295,6 +295,33 @@ TEST_F(ZubBuilding, PackingTwiceChangesOnlyTheEditedBundle) {
               std::string::npos);
 }
 
+// Catches dependency cycles packed silently (or refused): the pack goes on and
+// names each cycle once, in authored order, and the catalogue keeps the links.
+TEST_F(ZubBuilding, PackingWarnsOfEachDependencyCycle) {
+    const fs::path src = work_.path() / "src";
+    for (const char* n : {"a", "b", "c", "d", "e"}) {
+        Put(src / "Assets" / (std::string(n) + ".prefab"), n);
+        Put(src / "Assets" / (std::string(n) + ".prefab.meta"), "m");
+    }
+    Put(work_.path() / "cycles.json", R"({"groups": [{"name": "one.bundle", "assets": [
+        {"guid": "ga", "path": "Assets/a.prefab", "dependencies": ["gb"]},
+        {"guid": "gb", "path": "Assets/b.prefab", "dependencies": ["gc", "ga"]},
+        {"guid": "gc", "path": "Assets/c.prefab", "dependencies": ["ga"]},
+        {"guid": "gd", "path": "Assets/d.prefab", "dependencies": ["gd", "ge"]},
+        {"guid": "ge", "path": "Assets/e.prefab"}]}]})");
+    engine::ShippedFiles::SetRoot("");
+    const fs::path out = work_.path() / "out";
+    const ZubPackResult result =
+        ZubPacker::Pack({src, work_.path() / "cycles.json", out, std::nullopt, false, std::nullopt});
+    EXPECT_EQ(result.warnings, (std::vector<std::string>{
+                                   "Asset dependency cycle: a (ga) -> b (gb) -> c (gc) -> a (ga)",
+                                   "Asset dependency cycle: a (ga) -> b (gb) -> a (ga)",
+                                   "Asset dependency cycle: d (gd) -> d (gd)",
+                               }));
+    const ZubAssetInfoFile info = ZubAssetInfoFile::ReadFromFile(out / "asset_info_1.0.0.zubinfo");
+    EXPECT_EQ(info.assets.Find("gb")->dependencies, (std::vector<std::string>{"gc", "ga"}));
+}
+
 // Catches a signed build whose ".sig" files do not vouch for the files written:
 // a manifest missing a bundle or resource, a digest of the wrong bytes, or a
 // version file signed before its final text.

@@ -1,5 +1,6 @@
 #include "assets/files/zub_pack.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -156,6 +157,40 @@ ZubCatalogueManifest ManifestOf(const ZubAssetInfoFile& info, const std::string&
     return manifest;
 }
 
+// One line per dependency cycle, found depth first from each asset in authored
+// order: the library loads a cycle once, each asset at its second visit counting as
+// present, but the author should know.
+std::vector<std::string> DependencyCycles(const std::vector<ZubAssetGroup>& groups) {
+    enum class Mark { None, OnPath, Done };
+    std::map<const ZubAsset*, Mark> marks;
+    std::vector<const ZubAsset*> path;
+    std::vector<std::string> cycles;
+    const auto visit = [&](const auto& self, const ZubAsset* asset) -> void {
+        marks[asset] = Mark::OnPath;
+        path.push_back(asset);
+        for (const ZubAsset* d : asset->dependencies) {
+            const Mark mark = marks[d];
+            if (mark == Mark::None) {
+                self(self, d);
+            } else if (mark == Mark::OnPath) {
+                std::string text = "Asset dependency cycle: ";
+                for (auto it = std::find(path.begin(), path.end(), d); it != path.end(); ++it) {
+                    text += (*it)->ToString() + " -> ";
+                }
+                cycles.push_back(text + d->ToString());
+            }
+        }
+        path.pop_back();
+        marks[asset] = Mark::Done;
+    };
+    for (const ZubAssetGroup& g : groups) {
+        for (const ZubAsset* a : g.assets) {
+            if (marks[a] == Mark::None) visit(visit, a);
+        }
+    }
+    return cycles;
+}
+
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -203,6 +238,7 @@ ZubPackResult ZubPacker::Pack(const ZubPackOptions& options) {
     }
 
     ZubPackResult result;
+    result.warnings = DependencyCycles(groups);
     result.version = options.version.value_or(previous.version ? previous.version->GetNextVersion().ToString()
                                                                : ZubVersion(1, 0, 0).ToString());
 

@@ -35,6 +35,9 @@ struct ZubPackResult {
     std::string version;
     std::vector<std::string> rebuilt;
     std::vector<std::string> reused;
+    // Packed all the same; one line per dependency cycle, naming its assets
+    // ("Asset dependency cycle: a (g1) -> b (g2) -> a (g1)"), in authored order.
+    std::vector<std::string> warnings;
 };
 
 class ZubPacker {

@@ -177,9 +177,12 @@ void ZubAssetInfo::GetAllBundleReference(std::vector<ZubBundleInfo*>& bundles,
 
 void ZubAssetInfo::Load(const std::string& source) {
     AddSource(source);
-    if (hasLoaded() || isLoading) return;
+    if (hasLoaded() || isLoading || walking_) return;
     if (!bundle->hasLoaded()) bundle->Load(true);
-    for (ZubAssetInfo* d : dependencies) d->Load(guid);
+    const Walk walk(*this);
+    for (ZubAssetInfo* d : dependencies) {
+        if (d != this && !d->walking_) d->Load(guid);
+    }
     engine::Handle<engine::Object> obj = bundle->LoadAsset(guid);
     if (!obj) throw InvalidOperationError("Failed to load asset '" + name + "' from bundle '" + bundle->name + "'");
     loadedInfo = ZubLoadedAssetInfo{this, obj};
@@ -203,7 +206,23 @@ void ZubAssetInfo::Unload(const std::string& source) {
         ZubLog::Info("[SYNC] Unloaded asset '" + name + "' (" + guid + ") from bundle '" + bundle->name + "'");
     }
     bundle->TryUnload(true);
-    for (ZubAssetInfo* d : dependencies) d->Unload(guid);
+    for (ZubAssetInfo* d : dependencies) {
+        if (d != this) d->Unload(guid);
+    }
+}
+
+bool ZubAssetInfo::Awaits(const ZubAssetInfo& target) const {
+    std::vector<const ZubAssetInfo*> todo{this};
+    std::unordered_set<const ZubAssetInfo*> seen{this};
+    while (!todo.empty()) {
+        const ZubAssetInfo* a = todo.back();
+        todo.pop_back();
+        for (const ZubAssetInfo* w : a->awaited_) {
+            if (w == &target) return true;
+            if (seen.insert(w).second) todo.push_back(w);
+        }
+    }
+    return false;
 }
 
 ZubOperationPtr ZubAssetInfo::FindLoader(std::type_index type) const {

@@ -175,6 +175,25 @@ private:
     ZubAssetLibrary* library_;
     // Weak for the same reason as ZubBundleInfo::loader.
     std::vector<std::pair<std::type_index, std::weak_ptr<ZubOperation>>> loaders_;
+    // Cycle marks. Authored dependencies may form cycles, which end at the second
+    // visit: an asset whose synchronous load is under way (`walking_`), or whose
+    // pending load already waits, through `awaited_`, for the asset that meets it,
+    // counts as present for its dependants and gets no source from them.
+    bool walking_ = false;
+    std::vector<const ZubAssetInfo*> awaited_;
+    bool Awaits(const ZubAssetInfo& target) const;
+    // Marks the asset as walking its dependencies for the guard's life.
+    class Walk {
+    public:
+        explicit Walk(ZubAssetInfo& asset) : asset_(asset), was_(asset.walking_) { asset.walking_ = true; }
+        ~Walk() { asset_.walking_ = was_; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+    private:
+        ZubAssetInfo& asset_;
+        bool was_;
+    };
 };
 
 struct ZubResourceInfo {

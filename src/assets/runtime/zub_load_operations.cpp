@@ -224,8 +224,9 @@ void ZubAssetLoad::RunLoad(ZubOperation& self, IsType isType, Fetch fetch, Done 
     self.status = ZubOperationStatus::Running;
     ZubAssetInfo& a = *assetInfo_;
     if (a.hasLoaded() && isType(a.loadedInfo->obj)) {
+        const ZubAssetInfo::Walk walk(a);
         for (ZubAssetInfo* d : a.dependencies) {
-            if (!EndsWithIgnoreCase(d->path, ".fbx") && !d->isSprite) d->Load(a.guid);
+            if (d != &a && !EndsWithIgnoreCase(d->path, ".fbx") && !d->isSprite) d->Load(a.guid);
         }
         a.RemoveLoader(type_);
         a.isLoading = false;
@@ -246,7 +247,10 @@ void ZubAssetLoad::RunLoad(ZubOperation& self, IsType isType, Fetch fetch, Done 
                 d->AddSource(a.guid);
                 continue;
             }
+            // Its pending load already waits for this asset: waiting back would hold both for ever.
+            if (d->isLoading && d->Awaits(a)) continue;
             parallel->Add(LoadDependencyAsync(*d, a.guid, false));
+            if (std::find(a.awaited_.begin(), a.awaited_.end(), d) == a.awaited_.end()) a.awaited_.push_back(d);
         }
         requiredOperation_->Add(parallel);
     }
@@ -255,6 +259,7 @@ void ZubAssetLoad::RunLoad(ZubOperation& self, IsType isType, Fetch fetch, Done 
         self, *requiredOperation_, [this, fetch, done](ZubOperation& o) { OnRequired(o, fetch, done); },
         [this](ZubOperation& o, const std::string& m) {
             Unsubscribe(*requiredOperation_, requiredTokens_);
+            assetInfo_->awaited_.clear();
             assetInfo_->isLoading = false;
             Fail(o, "Failed to load asset " + AssetAt(*assetInfo_) + ". \n" + m);
         });
@@ -264,6 +269,7 @@ void ZubAssetLoad::RunLoad(ZubOperation& self, IsType isType, Fetch fetch, Done 
 void ZubAssetLoad::OnRequired(ZubOperation& self, Fetch fetch, Done done) {
     Unsubscribe(*requiredOperation_, requiredTokens_);
     ZubAssetInfo& a = *assetInfo_;
+    a.awaited_.clear();
     if (!a.bundle->bundle) {
         a.isLoading = false;
         a.RemoveLoader(type_);
