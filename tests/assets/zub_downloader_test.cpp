@@ -363,5 +363,55 @@ TEST_F(ZubDownloaderTest, ReadOnlyFolderIsAFailedAttempt) {
     EXPECT_TRUE(ZubStreamingAssetsOperation::IsDue());
 }
 
+// Catches installs and first-run copies that read their source whole through the
+// catalogue reader's 256 MiB cap: a shipped resource or a downloaded bundle that
+// large failed at every start, or was retried for ever. The files are sparse.
+TEST_F(ZubDownloaderTest, FilesAboveTheReadersCapAreCopiedInChunks) {
+    constexpr std::uint64_t kSize = (std::uint64_t{256} << 20) + 3;
+    ZubUpdateManager::instance().Initialize();
+    // A bundle whose one payload runs to the end of the file.
+    const auto bundleBytes = [] {
+        Bytes b = {'Q', 'Z', 'B', 'D', 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 'g', 1, 0, 'n', 0};
+        const std::uint64_t offset = b.size() + 16;
+        for (const std::uint64_t v : {offset, kSize - offset}) {
+            for (int i = 0; i < 8; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        }
+        return b;
+    }();
+    struct Case {
+        const char* name;
+        ZubDownloadItemType type;
+        ZubFileLocation location;
+        std::filesystem::path source;
+        Bytes head;
+    };
+    const Case cases[] = {
+        {"Videos/big.usm", ZubDownloadItemType::Resource, ZubFileLocation::Local,
+         engine::ShippedFiles::root() / "Videos/big.usm", ToBytes("movie")},
+        {"big.bundle", ZubDownloadItemType::Bundle, ZubFileLocation::Download,
+         ZubDownloadFileOperation::GetUnprocessedPath("big.bundle", ZubDownloadItemType::Bundle), bundleBytes},
+    };
+    for (const Case& c : cases) {
+        test::WriteText(c.source, std::string(c.head.begin(), c.head.end()) + "tail");
+        std::filesystem::resize_file(c.source, kSize);
+        auto install = std::make_shared<ZubRecompressFileOperation>(c.name, c.type, c.location);
+        install->Run();
+        EXPECT_FALSE(install->finished()) << c.name << ": the copy reports on a later frame";
+        ASSERT_TRUE(RunUntil([&] { return install->finished(); })) << c.name;
+        ASSERT_TRUE(install->isCompleted()) << c.name << ": " << install->errorMessage();
+        const std::filesystem::path target = ZubDownloadFileOperation::GetProcessedPath(c.name, c.type);
+        EXPECT_EQ(std::filesystem::file_size(target), kSize) << c.name;
+        std::ifstream in(target, std::ios::binary);
+        std::string head(c.head.size() + 4, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, std::string(c.head.begin(), c.head.end()) + "tail") << c.name;
+        in.seekg(-1, std::ios::end);
+        EXPECT_EQ(in.get(), 0) << c.name;
+        in.close();
+        std::filesystem::remove(target);
+        std::filesystem::remove(c.source);
+    }
+}
+
 }  // namespace
 }  // namespace qor

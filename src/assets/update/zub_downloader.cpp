@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <fstream>
 
 #include "assets/files/zub_file_name.h"
 #include "assets/files/zub_hash_utility.h"
@@ -168,9 +169,100 @@ void ZubDownloadFileOperation::OnReceived(engine::WebRequest& request) {
 
 // ---- ZubRecompressFileOperation ----
 
+// Streams one file into its installed place, a bounded number of chunks per host
+// frame (all at once without a host loop). The operation owns it; the report is
+// the last thing a frame does with it.
+class ZubRecompressFileOperation::Copy final : public engine::FrameListener {
+public:
+    Copy(ZubRecompressFileOperation& owner, std::filesystem::path source, std::filesystem::path target, bool check)
+        : owner_(owner),
+          source_(std::move(source)),
+          target_(std::move(target)),
+          check_(check),
+          loop_(engine::HostLoop::instance()) {
+        if (loop_ != nullptr) loop_->AddListener(this);
+    }
+    ~Copy() override { StopListening(); }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+
+    // Without a host loop nothing would ever call FrameUpdate.
+    void RunNowWithoutLoop() {
+        if (loop_ == nullptr) FrameUpdate();
+    }
+
+    void FrameUpdate() override {
+        if (done_) return;
+        // The report may end the owner's last holder; it lives until this call returns.
+        const ZubOperationPtr keep = owner_.shared_from_this();
+        std::string failure;
+        try {
+            if (Step()) return;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        done_ = true;
+        StopListening();
+        writer_.reset();  // an unfinished copy leaves the target as it was
+        in_.close();
+        owner_.OnCopied(failure.empty() ? nullptr : &failure);
+    }
+
+private:
+    // One frame's share; false once the file is copied and committed.
+    bool Step() {
+        if (!in_.is_open()) {
+            if (check_) engine::AssetBundleFile::CheckFile(source_);
+            in_.open(source_, std::ios::binary);
+            if (!in_) throw IoError("Could not read file '" + source_.string() + "'");
+            std::error_code ec;
+            const std::filesystem::path folder = target_.parent_path();
+            if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+            if (ec) throw IoError("Could not create folder '" + folder.string() + "': " + ec.message());
+            try {
+                writer_ = std::make_unique<engine::AtomicFileWriter>(target_);
+            } catch (const engine::EngineError& e) {
+                throw IoError(e.what());
+            }
+            buffer_.resize(kCopyChunk);
+        }
+        for (int chunk = 0; loop_ == nullptr || chunk < kCopyChunksPerFrame; ++chunk) {
+            in_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<std::streamsize>(buffer_.size()));
+            const auto n = static_cast<std::size_t>(in_.gcount());
+            if (in_.bad()) throw IoError("Could not read file '" + source_.string() + "'");
+            try {
+                if (n > 0) writer_->Write(std::span<const std::uint8_t>(buffer_.data(), n));
+                if (n < buffer_.size()) {
+                    writer_->Commit();
+                    return false;
+                }
+            } catch (const engine::EngineError& e) {
+                throw IoError(e.what());
+            }
+        }
+        return true;
+    }
+    void StopListening() {
+        if (loop_ != nullptr && engine::HostLoop::instance() == loop_) loop_->RemoveListener(this);
+        loop_ = nullptr;
+    }
+
+    ZubRecompressFileOperation& owner_;
+    std::filesystem::path source_;
+    std::filesystem::path target_;
+    bool check_;
+    engine::HostLoop* loop_;
+    bool done_ = false;
+    std::ifstream in_;
+    std::unique_ptr<engine::AtomicFileWriter> writer_;
+    std::vector<std::uint8_t> buffer_;
+};
+
 ZubRecompressFileOperation::ZubRecompressFileOperation(std::string filename, ZubDownloadItemType type,
                                                        ZubFileLocation location)
     : filename_(std::move(filename)), type_(type), location_(location) {}
+
+ZubRecompressFileOperation::~ZubRecompressFileOperation() = default;
 
 void ZubRecompressFileOperation::Run() {
     if (!BeginRun()) return;
@@ -187,40 +279,18 @@ void ZubRecompressFileOperation::Run() {
         source = type_ == ZubDownloadItemType::Resource ? ZubPathHelper::GetLocalResourcePath(filename_)
                                                         : ZubPathHelper::GetLocalAssetPath(filename_);
     }
-    www_ = std::make_shared<ZubReadFileOperation>(source, std::nullopt, ZubReadFileOperation::kCatalogueLimit);
-    std::weak_ptr<ZubOperation> self = weak_from_this();
-    const auto finish = [self](const std::string* failure) {
-        const auto op = self.lock();
-        if (!op || op->finished()) return;
-        auto& install = static_cast<ZubRecompressFileOperation&>(*op);
-        try {
-            install.OnRead(failure);
-        } catch (const std::exception& e) {
-            if (!install.finished()) install.Error(e.what());
-        }
-    };
-    www_->complete.Add([finish](ZubOperation&) { finish(nullptr); });
-    www_->error.Add([finish](ZubOperation&, const std::string& message) { finish(&message); });
-    ZubRunGuarded(*www_);
+    // A downloaded bundle is checked first; a shipped file is copied unchanged.
+    copy_ = std::make_unique<Copy>(*this, source, ZubDownloadFileOperation::GetProcessedPath(filename_, type_),
+                                   location_ == ZubFileLocation::Download);
+    copy_->RunNowWithoutLoop();
 }
 
-void ZubRecompressFileOperation::OnRead(const std::string* failure) {
-    const auto read = std::move(www_);
-    const std::string prefix = "Load bundle failed: '" + filename_ + "': ";
+void ZubRecompressFileOperation::OnCopied(const std::string* failure) {
+    if (finished()) return;
     if (failure != nullptr) {
-        Error(prefix + *failure);
+        Error("Load bundle failed: '" + filename_ + "': " + *failure);
         return;
     }
-    const ZubBytes& bytes = read->bytes();
-    if (location_ == ZubFileLocation::Download) {
-        try {
-            engine::AssetBundleFile::Read(bytes);
-        } catch (const std::exception& e) {
-            Error(prefix + e.what());
-            return;
-        }
-    }
-    ZubWriteInstalledFile(ZubDownloadFileOperation::GetProcessedPath(filename_, type_), bytes);
     Complete();
 }
 

@@ -31,7 +31,6 @@ namespace qor {
 namespace engine {
 class WebRequest;
 }
-class ZubReadFileOperation;
 
 enum class ZubDownloaderState : std::int32_t {
     None = 0,
@@ -66,19 +65,27 @@ private:
 
 // Installs one file: a downloaded bundle is checked with the bounded bundle
 // reader and moved to the download folder on a later tick; a downloaded resource
-// is in place already; a shipped file (location Local) is copied unchanged.
+// is in place already; a shipped file (location Local) is copied unchanged. The
+// copy streams through the atomic writer in chunks of kCopyChunk bytes, at most
+// kCopyChunksPerFrame of them per host frame, so a file of any size the formats
+// allow (up to 2^31-1 bytes) needs no whole-file buffer.
 class ZubRecompressFileOperation final : public ZubOperation {
 public:
+    static constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
+    static constexpr int kCopyChunksPerFrame = 32;
+
     ZubRecompressFileOperation(std::string filename, ZubDownloadItemType type, ZubFileLocation location);
+    ~ZubRecompressFileOperation() override;
     void Run() override;
 
 private:
-    // `failure` is the read's message, null when it succeeded.
-    void OnRead(const std::string* failure);
+    class Copy;
+    // `failure` is the copy's message, null when it succeeded.
+    void OnCopied(const std::string* failure);
     std::string filename_;
     ZubDownloadItemType type_;
     ZubFileLocation location_;
-    std::shared_ptr<ZubReadFileOperation> www_;
+    std::unique_ptr<Copy> copy_;
 };
 
 // Deletes the processed or unprocessed file; failures are ignored.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
@@ -72,6 +74,13 @@ TEST(AssetBundleFile, DamagedBundlesAreRefused) {
         {"cut in table", Bytes(good.begin(), good.begin() + 100), "Asset bundle ends early."},
         {"cut in payload", Bytes(good.begin(), good.end() - 1), "Asset bundle payload range lies outside the file."},
     };
+    // The file check, which reads only the header and the table, refuses alike.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("qor-bundle-check-" + std::to_string(::getpid()) + ".qzb");
+    const auto write = [&](const Bytes& b) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    };
     for (const auto& c : cases) {
         try {
             (void)AssetBundleFile::Read(c.bytes);
@@ -79,7 +88,18 @@ TEST(AssetBundleFile, DamagedBundlesAreRefused) {
         } catch (const StoredFormatError& e) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.label;
         }
+        write(c.bytes);
+        try {
+            AssetBundleFile::CheckFile(file);
+            ADD_FAILURE() << c.label << ": accepted from a file";
+        } catch (const StoredFormatError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.label << " (file)";
+        }
     }
+    write(good);
+    EXPECT_NO_THROW(AssetBundleFile::CheckFile(file));
+    std::filesystem::remove(file);
+    EXPECT_THROW(AssetBundleFile::CheckFile(file), StoredFormatError) << "a missing file";
     for (std::size_t i = 0; i < good.size(); ++i) {
         for (std::uint8_t v : {std::uint8_t{0}, std::uint8_t{0x80}, std::uint8_t{0xFF}}) {
             Bytes m = good;

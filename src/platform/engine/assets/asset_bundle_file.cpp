@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/engine/base/engine_error.h"
@@ -97,40 +99,89 @@ std::vector<std::uint8_t> AssetBundleFile::Write(const std::vector<AssetBundleEn
     return out;
 }
 
-std::vector<AssetBundleEntry> AssetBundleFile::Read(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < sizeof(kMagic) || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0) {
+namespace {
+
+struct Range {
+    std::uint64_t offset, length;
+};
+
+// A file read through a small window, with the span cursor's interface: every
+// read is bounded by the file's length.
+class FileCursor {
+public:
+    explicit FileCursor(const std::filesystem::path& path) : in_(path, std::ios::binary) {
+        if (!in_) throw StoredFormatError("Asset bundle '" + path.string() + "' cannot be read.");
+        std::error_code ec;
+        size_ = std::filesystem::file_size(path, ec);
+        if (ec) throw StoredFormatError("Asset bundle '" + path.string() + "' cannot be read.");
+    }
+    std::uint64_t Uint(std::size_t width) {
+        std::uint8_t b[8] = {};
+        Read(b, width);
+        std::uint64_t v = 0;
+        for (std::size_t i = 0; i < width; ++i) v |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+        return v;
+    }
+    std::string Text() {
+        std::string s(static_cast<std::size_t>(Uint(2)), '\0');
+        Read(s.data(), s.size());
+        return s;
+    }
+    std::uint64_t position() const { return pos_; }
+    std::uint64_t remaining() const { return size_ - pos_; }
+    std::uint64_t size() const { return size_; }
+
+private:
+    void Read(void* out, std::size_t n) {
+        if (n > remaining()) throw StoredFormatError("Asset bundle ends early.");
+        if (!in_.read(static_cast<char*>(out), static_cast<std::streamsize>(n))) {
+            throw StoredFormatError("Asset bundle cannot be read.");
+        }
+        pos_ += n;
+    }
+    std::ifstream in_;
+    std::uint64_t size_ = 0;
+    std::uint64_t pos_ = 0;
+};
+
+// The header and the entry table of a file of `size` bytes, every rule checked;
+// the entries come without their payloads, whose ranges are returned beside them.
+template <class In>
+std::vector<AssetBundleEntry> ReadTable(In& in, std::uint64_t size, std::vector<Range>& ranges) {
+    std::uint8_t magic[sizeof(AssetBundleFile::kMagic)] = {};
+    if (in.remaining() >= sizeof(magic)) {
+        for (std::uint8_t& b : magic) b = static_cast<std::uint8_t>(in.Uint(1));
+    }
+    if (std::memcmp(magic, AssetBundleFile::kMagic, sizeof(magic)) != 0) {
         throw StoredFormatError("Not an asset bundle: wrong magic.");
     }
-    Cursor in(bytes);
-    in.Uint(sizeof(kMagic));
     const std::uint64_t version = in.Uint(4);
-    if (version != kFormatVersion) {
+    if (version != AssetBundleFile::kFormatVersion) {
         throw StoredFormatError("Asset bundle format version " + std::to_string(version) + " is not supported.");
     }
     const std::uint64_t count = in.Uint(4);
     if (count > in.remaining() / kMinEntrySize) throw StoredFormatError("Asset bundle entry count runs past the end.");
 
-    struct Range {
-        std::uint64_t offset, length;
-    };
-    std::vector<AssetBundleEntry> entries(static_cast<std::size_t>(count));
-    std::vector<Range> ranges(entries.size());
+    // Grown entry by entry: the count is checked against the bytes, not trusted for memory.
+    std::vector<AssetBundleEntry> entries;
+    ranges.clear();
     std::set<std::string> guids;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        AssetBundleEntry& e = entries[i];
+    for (std::uint64_t i = 0; i < count; ++i) {
+        AssetBundleEntry& e = entries.emplace_back();
         e.guid = in.Text();
         e.name = in.Text();
         const std::uint64_t type = in.Uint(1);
         if (type >= kAssetTypeCount)
             throw StoredFormatError("Asset bundle entry has unknown type " + std::to_string(type) + ".");
         e.type = static_cast<AssetType>(type);
-        ranges[i] = {in.Uint(8), in.Uint(8)};
+        const std::uint64_t offset = in.Uint(8);
+        ranges.push_back({offset, in.Uint(8)});
         if (e.guid.empty()) throw StoredFormatError("Asset bundle entry has no GUID.");
         if (!guids.insert(e.guid).second) throw StoredFormatError("Asset bundle lists GUID '" + e.guid + "' twice.");
     }
     const std::uint64_t tableEnd = in.position();
     for (const Range& r : ranges) {
-        if (r.offset < tableEnd || r.offset > bytes.size() || r.length > bytes.size() - r.offset) {
+        if (r.offset < tableEnd || r.offset > size || r.length > size - r.offset) {
             throw StoredFormatError("Asset bundle payload range lies outside the file.");
         }
     }
@@ -143,11 +194,26 @@ std::vector<AssetBundleEntry> AssetBundleFile::Read(std::span<const std::uint8_t
         if (prev.offset + prev.length > ranges[order[i]].offset)
             throw StoredFormatError("Asset bundle payloads overlap.");
     }
+    return entries;
+}
+
+}  // namespace
+
+std::vector<AssetBundleEntry> AssetBundleFile::Read(std::span<const std::uint8_t> bytes) {
+    Cursor in(bytes);
+    std::vector<Range> ranges;
+    std::vector<AssetBundleEntry> entries = ReadTable(in, bytes.size(), ranges);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(ranges[i].offset);
         entries[i].payload.assign(first, first + static_cast<std::ptrdiff_t>(ranges[i].length));
     }
     return entries;
+}
+
+void AssetBundleFile::CheckFile(const std::filesystem::path& path) {
+    FileCursor in(path);
+    std::vector<Range> ranges;
+    (void)ReadTable(in, in.size(), ranges);
 }
 
 }  // namespace qor::engine

@@ -2,6 +2,7 @@
 // Asset bundles: the file that carries the assets of one group. The layout is
 // described in asset_bundle_format.md beside this header.
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     // unknown version, a count, length or range outside the file, an unknown type or
     // a duplicate GUID; nothing is returned then.
     static std::vector<AssetBundleEntry> Read(std::span<const std::uint8_t> bytes);
+    // The same checks on a file, reading only its header and entry table, so a
+    // bundle of any size is checked in bounded memory. StoredFormatError as Read,
+    // or for a file that cannot be read.
+    static void CheckFile(const std::filesystem::path& path);
 };
 
 // The name used in files and messages ("sprite"), and back; false for an unknown name.
