@@ -180,7 +180,15 @@ bool QorAddressables::Withdraw(QorAddressablesHandle& handle) {
     return false;
 }
 
-void QorAddressables::SetLoadingCapacity(std::int32_t capacity) { Q().loadingCapacity = capacity; }
+bool QorAddressables::SetLoadingCapacity(std::int32_t capacity) {
+    if (capacity < 1) {
+        engine::LogError("Loading capacity must be 1 or more, not " + std::to_string(capacity) + "; it stays " +
+                         std::to_string(Q().loadingCapacity));
+        return false;
+    }
+    Q().loadingCapacity = capacity;
+    return true;
+}
 std::int32_t QorAddressables::loadingCapacity() { return Q().loadingCapacity; }
 const std::string& QorAddressables::fromUrl() { return Q().fromUrl; }
 const std::string& QorAddressables::toUrl() { return Q().toUrl; }

@@ -169,7 +169,9 @@ public:
     static void UnloadSceneAsync(QorAddressablesSceneHandle& handle) { handle.Release(); }
 
     // Takes effect at the next start decision (console command, "asset" script command).
-    static void SetLoadingCapacity(std::int32_t capacity);
+    // A capacity below 1 would never start a load again: it is refused with a
+    // logged error and false, and the old capacity stays.
+    static bool SetLoadingCapacity(std::int32_t capacity);
     static std::int32_t loadingCapacity();
     // Rewrites the asset library's remote configuration address and the build
     // version's one: every `from` becomes `to`, both with forward slashes and a

@@ -19,7 +19,7 @@ std::string SetLoadingCapacity(const std::string& argument) {
     if (word.empty() || error != std::errc{} || end != word.data() + word.size()) {
         return "SetLoadingCapacity needs a whole number, not '" + word + "'";
     }
-    QorAddressables::SetLoadingCapacity(capacity);
+    if (!QorAddressables::SetLoadingCapacity(capacity)) return "SetLoadingCapacity needs 1 or more, not " + word;
     return {};
 }
 

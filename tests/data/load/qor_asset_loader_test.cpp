@@ -279,6 +279,16 @@ TEST_F(AssetLoaderTest, ConsoleCommands) {
     EXPECT_EQ(QorAddressables::loadingCapacity(), 3);
     EXPECT_EQ(capacity("three"), "SetLoadingCapacity needs a whole number, not 'three'");
     EXPECT_EQ(QorAddressables::loadingCapacity(), 3);
+    // A capacity below 1 would start no load ever again: refused, logged, the old one kept.
+    for (const char* refused : {"0", "-2"}) {
+        EXPECT_EQ(capacity(refused), std::string("SetLoadingCapacity needs 1 or more, not ") + refused);
+        EXPECT_EQ(QorAddressables::loadingCapacity(), 3);
+        EXPECT_EQ(log_.Count(LogSeverity::Error,
+                             std::string("Loading capacity must be 1 or more, not ") + refused + "; it stays 3"),
+                  1u);
+    }
+    EXPECT_FALSE(QorAddressables::SetLoadingCapacity(0));
+    EXPECT_EQ(QorAddressables::loadingCapacity(), 3);
 
     engine::MemoryResources resources;
     auto version = engine::Handle<QorBuildVersion>::Make("QorBuildVersion");
