@@ -55,9 +55,12 @@ public:
     }
     template <class T>
     static std::shared_ptr<ZubAssetOperation<T>> LoadAsync(const std::string& guid, bool prior) {
-        if (guid.empty()) throw ArgumentNullError("Name is null or empty");
-        return Queue(FindAsset(guid).template LoadAsync<T>(guid), prior);
+        return Queue(FindForLoadAsync(guid).template LoadAsync<T>(guid), prior);
     }
+    // Throws what LoadAsync throws for a GUID it cannot start ("Name is null or
+    // empty", "Cannot find asset '<guid>'"), so a load done at once in its place
+    // fails in the same words.
+    static void CheckGuid(const std::string& guid) { (void)FindForLoadAsync(guid); }
     template <class T>
     static std::shared_ptr<ZubAssetOperation<T>> LoadAsyncByName(const std::string& key, bool prior) {
         if (key.empty()) throw ArgumentNullError("Key is null or empty");
@@ -81,6 +84,10 @@ private:
     // The built library; InvalidOperationError before it.
     static ZubAssetLibrary& library();
     static ZubAssetInfo& FindAsset(const std::string& guid);
+    static ZubAssetInfo& FindForLoadAsync(const std::string& guid) {
+        if (guid.empty()) throw ArgumentNullError("Name is null or empty");
+        return FindAsset(guid);
+    }
     static engine::Handle<engine::Object> LoadNow(ZubAssetInfo& asset);
     template <class Op>
     static std::shared_ptr<Op> Queue(std::shared_ptr<Op> operation, bool prior) {

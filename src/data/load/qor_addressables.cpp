@@ -62,7 +62,7 @@ void QorAddressablesHandle::Release() {
     if (!ended_) {
         if (QorAddressables::Withdraw(*this)) {
             Q().abandoned.push_back(shared_from_this());
-            QorAddressables::ProcessPendingHandles(nullptr);
+            QorAddressables::ProcessPendingHandles();
         }
         return;
     }
@@ -137,10 +137,10 @@ void QorAddressables::Queue(const std::shared_ptr<QorAddressablesHandle>& handle
     handle->sequence_ = q.nextSequence++;
     handle->place_ = QorAddressablesHandle::Place::Waiting;
     q.pending.emplace(std::pair{handle->priority, handle->sequence_}, handle);
-    ProcessPendingHandles(handle.get());
+    ProcessPendingHandles();
 }
 
-void QorAddressables::ProcessPendingHandles(const QorAddressablesHandle* caller) {
+void QorAddressables::ProcessPendingHandles() {
     Queues& q = Q();
     while (std::ssize(q.current) < q.loadingCapacity && !q.pending.empty()) {
         std::shared_ptr<QorAddressablesHandle> handle = std::move(q.pending.begin()->second);
@@ -151,10 +151,10 @@ void QorAddressables::ProcessPendingHandles(const QorAddressablesHandle* caller)
         try {
             handle->DoLoad();
         } catch (const std::exception& e) {
+            // One outcome wherever the start runs (in the caller's queueing or in
+            // another handle's completion, inside the library's run): this handle
+            // fails alone, logged, and completes with no result.
             Withdraw(*handle);
-            if (handle.get() == caller) throw;
-            // Started by another handle's completion, inside the library's run:
-            // the failure ends this handle only.
             handle->Fail(e.what());
         }
         if (handle->priority >= static_cast<std::int32_t>(QorAddressablesPriority::Streaming)) break;
@@ -164,7 +164,7 @@ void QorAddressables::ProcessPendingHandles(const QorAddressablesHandle* caller)
 void QorAddressables::OnHandleCompleted(QorAddressablesHandle& handle) {
     handle.completed.Remove(handle.queueToken_);
     Withdraw(handle);
-    ProcessPendingHandles(nullptr);
+    ProcessPendingHandles();
 }
 
 bool QorAddressables::Withdraw(QorAddressablesHandle& handle) {

@@ -47,7 +47,8 @@ public:
     // In the queue, not started yet.
     bool waiting() const { return place_ == Place::Waiting; }
     bool released() const { return released_; }
-    // Begins the library load; throws the library's failure of the arguments.
+    // Begins the library load; throws the library's failure of the arguments,
+    // which the queue turns into the handle's failure.
     virtual void DoLoad() = 0;
     // Releases what the load brought, once; see the header comment for a handle
     // that has not completed yet.
@@ -92,7 +93,7 @@ public:
 
     const engine::Handle<T>& result() const { return result_; }
     engine::Handle<engine::Object> resultTypeless() const override { return result_; }
-    bool isDone() const override { return handle_ && handle_->isCompleted(); }
+    bool isDone() const override { return loadedNow_ || (handle_ && handle_->isCompleted()); }
 
     // The library's priority is always 0: the queue decides when a load begins.
     void DoLoad() override {
@@ -106,6 +107,26 @@ public:
         handle_->ZubOperation::error.Add([weak](ZubOperation&, const std::string& message) {
             if (auto self = weak.lock()) static_cast<QorAddressablesTypedAssetHandle&>(*self).Fail(message);
         });
+    }
+
+    // The library's synchronous load in place of DoLoad, outside the queue; it ends
+    // the handle before it returns and fails as DoLoad's start would.
+    void LoadNow() {
+        try {
+            ZubLoader::CheckGuid(key());
+            const engine::Handle<engine::Object> loaded = ZubLoader::Load<engine::Object>(key());
+            engine::Handle<T> typed = loaded.As<T>();
+            if (loaded && !typed) {
+                // The reference the load took goes back: nothing will hold the object.
+                (void)ZubLoader::UnloadAsync(loaded);
+                throw InvalidOperationError("Load null object of (" + ZubLoadAssetOperation<T>::TypeName() + ") " +
+                                            key());
+            }
+            loadedNow_ = true;
+            OnLoaded(std::move(typed));
+        } catch (const std::exception& e) {
+            Fail(e.what());
+        }
     }
 
 protected:
@@ -123,6 +144,7 @@ private:
 
     std::shared_ptr<ZubAssetOperation<T>> handle_;
     engine::Handle<T> result_;
+    bool loadedNow_ = false;
 };
 
 class QorAddressablesSceneHandle final : public QorAddressablesHandle {
@@ -152,14 +174,23 @@ class QorAddressables {
 public:
     static constexpr std::int32_t kDefaultLoadingCapacity = 1;
 
-    // Queues a load and starts what the capacity allows. A failure of this
-    // handle's own start (an empty or unknown GUID) comes out of this call; the
-    // handle has then left the queue.
+    // Queues a load and starts what the capacity allows. A start that fails (an
+    // empty or unknown GUID) fails its handle alone, whether it starts in this
+    // call or later from the queue: logged, `completed` raised with no result.
     template <class T>
     static std::shared_ptr<QorAddressablesTypedAssetHandle<T>> LoadAssetAsync(const std::string& key,
                                                                               std::int32_t priority) {
         auto handle = std::make_shared<QorAddressablesTypedAssetHandle<T>>(key, priority);
         Queue(handle);
+        return handle;
+    }
+    // The same load done at once, outside the queue (playback): the handle has
+    // ended, loaded or failed in the same words, when this returns.
+    template <class T>
+    static std::shared_ptr<QorAddressablesTypedAssetHandle<T>> LoadAssetNow(const std::string& key,
+                                                                            std::int32_t priority) {
+        auto handle = std::make_shared<QorAddressablesTypedAssetHandle<T>>(key, priority);
+        handle->LoadNow();
         return handle;
     }
     static std::shared_ptr<QorAddressablesSceneHandle> LoadSceneAsync(const std::string& key,
@@ -186,8 +217,7 @@ public:
 private:
     friend class QorAddressablesHandle;
     static void Queue(const std::shared_ptr<QorAddressablesHandle>& handle);
-    // `caller` is the handle whose own start failure is passed on; others fail.
-    static void ProcessPendingHandles(const QorAddressablesHandle* caller);
+    static void ProcessPendingHandles();
     static void OnHandleCompleted(QorAddressablesHandle& handle);
     // Out of the queue or the in-flight set; true when it was in flight.
     static bool Withdraw(QorAddressablesHandle& handle);

@@ -69,6 +69,23 @@ std::shared_ptr<QorAssetRequest> QorAssetLoader_Real::LoadAsync(const QorAssetIn
     return nullptr;
 }
 
+std::shared_ptr<QorAssetRequest> QorAssetLoader_Real::LoadNow(const QorAssetInfo& info) {
+    if (auto shared = Find(info)) return shared;
+    switch (LoadAsOf(info.assetType)) {
+        case LoadAs::Object: return CreateLoadedRequest<engine::Object>(info);
+        case LoadAs::Sprite: {
+            if (!spriteLoader_) break;
+            auto request = spriteLoader_->LoadNow(info.key);
+            if (request) Store(info, request, nullptr);
+            return request;
+        }
+        case LoadAs::Mesh: return CreateLoadedRequest<engine::Mesh>(info);
+        case LoadAs::Material: return CreateLoadedRequest<engine::Material>(info);
+        case LoadAs::Nothing: break;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<QorAssetRequest> QorAssetLoader_Real::Find(const QorAssetInfo& info) const {
     const auto it = byKey_.find(info);
     return it == byKey_.end() ? nullptr : it->second->request;
@@ -95,6 +112,15 @@ std::shared_ptr<QorAssetRequest> QorAssetLoader_Real::CreateLoadRequest(const Qo
             if (auto r = weak.lock()) r->Complete(static_cast<QorAddressablesAssetHandle&>(h).resultTypeless());
         });
     }
+    return request;
+}
+
+template <class T>
+std::shared_ptr<QorAssetRequest> QorAssetLoader_Real::CreateLoadedRequest(const QorAssetInfo& info) {
+    auto handle = QorAddressables::LoadAssetNow<T>(info.key, info.priority);
+    auto request = std::make_shared<QorAssetRequest>();
+    request->ForceSetResult(handle->resultTypeless());
+    Store(info, request, handle);
     return request;
 }
 

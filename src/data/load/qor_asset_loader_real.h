@@ -32,6 +32,9 @@ public:
     std::string LoadScene(const std::string& key, const std::string& sceneName) override;
     // Null for a type outside 0..8 (and for sprites without a sprite loader).
     std::shared_ptr<QorAssetRequest> LoadAsync(const QorAssetInfo& info) override;
+    // Shares requests with LoadAsync under the same keys; a failure is logged as a
+    // queued load's would be and gives a done request with no result.
+    std::shared_ptr<QorAssetRequest> LoadNow(const QorAssetInfo& info) override;
     std::shared_ptr<QorSceneRequest> LoadSceneAsync(const std::string& key, const std::string& sceneName,
                                                     std::int32_t priority) override;
     void UnloadSceneAsync(const std::string& sceneName) override;
@@ -51,6 +54,8 @@ private:
 
     template <class T>
     std::shared_ptr<QorAssetRequest> CreateLoadRequest(const QorAssetInfo& info);
+    template <class T>
+    std::shared_ptr<QorAssetRequest> CreateLoadedRequest(const QorAssetInfo& info);
     std::shared_ptr<QorAssetRequest> CreateSpriteLoadRequest(const QorAssetInfo& info);
     std::shared_ptr<QorAssetRequest> Find(const QorAssetInfo& info) const;
     void Store(const QorAssetInfo& info, std::shared_ptr<QorAssetRequest> request,

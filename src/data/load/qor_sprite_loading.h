@@ -19,6 +19,13 @@ public:
     virtual engine::Handle<engine::Object> Load(const std::string& guid) = 0;
     // May be done already when returned (ForceSetResult); callers test isDone first.
     virtual std::shared_ptr<QorAssetRequest> LoadAsync(const std::string& guid) = 0;
+    // LoadAsync's request loaded at once (playback), failing in its words; the
+    // base wraps Load.
+    virtual std::shared_ptr<QorAssetRequest> LoadNow(const std::string& guid) {
+        auto request = std::make_shared<QorAssetRequest>();
+        request->ForceSetResult(Load(guid));
+        return request;
+    }
     virtual void Unload(const engine::Handle<engine::Object>& sprite) = 0;
 };
 

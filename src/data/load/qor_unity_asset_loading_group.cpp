@@ -13,16 +13,13 @@ std::shared_ptr<QorAssetRequest> QorRequestUnityAsset(QorLoadContext& context, c
     const QorAssetInfo key{info.guid, priority, static_cast<QorUnityAssetType>(info.assetType)};
     std::shared_ptr<QorAssetRequest> request;
     if (context.isPlaybackMode) {
-        request = std::make_shared<QorAssetRequest>();
-        engine::Handle<engine::Object> loaded;
         // The record decides when the handle finishes: a load that fails here (it
         // may have failed softly live) must not drop the handle.
         try {
-            loaded = context.assetLoader().Load(key);
+            request = context.assetLoader().LoadNow(key);
         } catch (const std::exception& e) {
             QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, "Cannot load asset '" + info.guid + "': " + e.what());
         }
-        request->ForceSetResult(loaded);
     } else {
         request = context.assetLoader().LoadAsync(key);
     }

@@ -16,10 +16,9 @@ void QorUnityObjectLoadHandle::DoLoad() {
     }
     const QorAssetInfo key{guid_, priority_, static_cast<QorUnityAssetType>(assetType_)};
     try {
-        if (context_.isPlaybackMode)
-            data_ = context_.assetLoader().Load(key);
-        else
-            request_ = context_.assetLoader().LoadAsync(key);
+        // Playback loads at once, through the run's shared requests.
+        request_ =
+            context_.isPlaybackMode ? context_.assetLoader().LoadNow(key) : context_.assetLoader().LoadAsync(key);
     } catch (const std::exception& e) {
         const std::string message = "Error loading unity object '" + assetName_ + "': " + e.what() + stacktrace_;
         if (!context_.isPlaybackMode) throw Error(message);
@@ -30,7 +29,7 @@ void QorUnityObjectLoadHandle::DoLoad() {
 }
 
 bool QorUnityObjectLoadHandle::IsLoaded(QorReplay*, QorFrameInfo& frame) {
-    if (context_.isPlaybackMode) return frame.loadedIds.Contains(id());
+    if (context_.isPlaybackMode && !frame.loadedIds.Contains(id())) return false;
     if (!request_) return true;
     if (!request_->isDone()) return false;
     data_ = request_->result();

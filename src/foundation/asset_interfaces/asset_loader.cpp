@@ -59,6 +59,12 @@ void QorAssetRequest::ForceSetResult(engine::Handle<engine::Object> result) {
     result_ = std::move(result);
 }
 
+std::shared_ptr<QorAssetRequest> QorAssetLoader::LoadNow(const QorAssetInfo& info) {
+    auto request = std::make_shared<QorAssetRequest>();
+    request->ForceSetResult(Load(info));
+    return request;
+}
+
 std::string QorAssetLoader::LoadScene(const std::string& key, const std::string&) { return key; }
 
 std::shared_ptr<QorSceneRequest> QorAssetLoader::LoadSceneAsync(const std::string&, const std::string& sceneName,

@@ -131,6 +131,10 @@ public:
     virtual engine::Handle<engine::Object> Load(const QorAssetInfo& info) = 0;
     // The same request for the same key while it is tracked; null for a type outside 0..8.
     virtual std::shared_ptr<QorAssetRequest> LoadAsync(const QorAssetInfo& info) = 0;
+    // A playback's stand-in for LoadAsync: the request is done when returned. A
+    // loader that shares requests shares these too, so a replay holds the run's
+    // references. The base wraps Load, whose failures pass on.
+    virtual std::shared_ptr<QorAssetRequest> LoadNow(const QorAssetInfo& info);
     virtual void Unload(const engine::Handle<engine::Object>& object) = 0;
     // Scenes by asset GUID under a scene name; loaders without scenes load none.
     virtual std::string LoadScene(const std::string& key, const std::string& sceneName);

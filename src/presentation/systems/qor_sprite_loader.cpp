@@ -72,6 +72,16 @@ engine::Handle<engine::Object> QorSpriteLoader::Load(const std::string& guid) {
     return ZubLoader::Load<engine::Sprite>(guid);
 }
 
+namespace {
+void CannotLoad(const std::string& guid, const std::string& message) {
+    QorLogger::Error(Tags(), "Sprite " + guid + " cannot be loaded: " + message);
+}
+engine::Handle<engine::Sprite> Checked(const std::string& guid, engine::Handle<engine::Sprite> sprite) {
+    if (!sprite) QorLogger::Error(Tags(), "Sprite " + guid + " loaded no sprite");
+    return sprite;
+}
+}  // namespace
+
 std::shared_ptr<QorAssetRequest> QorSpriteLoader::LoadAsync(const std::string& guid) {
     auto request = std::make_shared<QorAssetRequest>();
     if (IsContainsInSpriteAtlas(guid)) {
@@ -82,30 +92,41 @@ std::shared_ptr<QorAssetRequest> QorSpriteLoader::LoadAsync(const std::string& g
     try {
         operation = ZubLoader::LoadAsync<engine::Sprite>(guid, true);
     } catch (const std::exception& e) {
-        QorLogger::Error(Tags(), "Sprite " + guid + " cannot be loaded: " + e.what());
+        CannotLoad(guid, e.what());
         request->ForceSetResult(nullptr);
         return request;
     }
     if (operation->finished()) {
-        engine::Handle<engine::Sprite> sprite = operation->isCompleted() ? operation->value() : nullptr;
-        if (!sprite) QorLogger::Error(Tags(), "Sprite " + guid + " loaded no sprite");
-        request->ForceSetResult(sprite);
+        request->ForceSetResult(Checked(guid, operation->isCompleted() ? operation->value() : nullptr));
         return request;
     }
     std::weak_ptr<QorAssetRequest> weak = request;
     operation->complete.Add([weak, guid](ZubAssetOperation<engine::Sprite>& op) {
-        auto r = weak.lock();
-        if (!r) return;
-        engine::Handle<engine::Sprite> sprite = op.value();
-        if (!sprite) QorLogger::Error(Tags(), "Sprite " + guid + " loaded no sprite");
-        r->Complete(sprite);
+        if (auto r = weak.lock()) r->Complete(Checked(guid, op.value()));
     });
     operation->ZubOperation::error.Add([weak, guid](ZubOperation&, const std::string& message) {
         auto r = weak.lock();
         if (!r) return;
-        QorLogger::Error(Tags(), "Sprite " + guid + " cannot be loaded: " + message);
+        CannotLoad(guid, message);
         r->Complete(nullptr);
     });
+    return request;
+}
+
+std::shared_ptr<QorAssetRequest> QorSpriteLoader::LoadNow(const std::string& guid) {
+    auto request = std::make_shared<QorAssetRequest>();
+    if (IsContainsInSpriteAtlas(guid)) {
+        request->ForceSetResult(AquireSprite(guid));
+        return request;
+    }
+    engine::Handle<engine::Sprite> sprite;
+    try {
+        ZubLoader::CheckGuid(guid);
+        sprite = Checked(guid, ZubLoader::Load<engine::Sprite>(guid));
+    } catch (const std::exception& e) {
+        CannotLoad(guid, e.what());
+    }
+    request->ForceSetResult(sprite);
     return request;
 }
 

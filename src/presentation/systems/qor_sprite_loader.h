@@ -39,6 +39,8 @@ public:
     // already (no complete event); else completed with the library's load. A
     // failed load, or one that holds no sprite, completes with none (logged).
     std::shared_ptr<QorAssetRequest> LoadAsync(const std::string& guid) override;
+    // Loaded at once, failing and logging in LoadAsync's words.
+    std::shared_ptr<QorAssetRequest> LoadNow(const std::string& guid) override;
     void Unload(const engine::Handle<engine::Object>& sprite) override;
 
     bool IsContainsInSpriteAtlas(const std::string& guid) const;

@@ -127,29 +127,65 @@ TEST_F(AssetLoaderTest, AFailingLoadFreesItsSlotAndCompletesWithNoResult) {
     loader.UnloadAll();
 }
 
-// Catches a start failure escaping from the wrong place or leaving the handle
-// queued, and a library failure inside a completion escaping into the library.
-TEST_F(AssetLoaderTest, StartFailuresComeOutOfTheirOwnCallOnly) {
+// Catches an unknown GUID with two outcomes by what the queue holds: thrown out
+// of the call that queued it (its request lost, never answered) when it starts at
+// once, completed with no object when it starts from another load's completion.
+// Either way it must fail alone, logged, with a done request and no object.
+TEST_F(AssetLoaderTest, StartFailuresHaveOneOutcomeWhereverTheyStart) {
     AddObjects({"A"});
     Start();
     QorAssetLoader_Real loader;
-    EXPECT_EQ(test::ThrownMessage<Error>([&] { loader.LoadAsync(Key("")); }), "Name is null or empty");
-    EXPECT_EQ(test::ThrownMessage<Error>([&] { loader.LoadAsync(Key("gMissing")); }), "Cannot find asset 'gMissing'");
+    const auto now = {loader.LoadAsync(Key("")), loader.LoadAsync(Key("gMissing"))};
+    for (const auto& request : now) {
+        ASSERT_TRUE(request);
+        EXPECT_TRUE(request->isDone());
+        EXPECT_FALSE(request->result());
+    }
+    EXPECT_EQ(log_.Count(LogSeverity::Error, "Asset load failed: '': Name is null or empty"), 1u);
+    EXPECT_EQ(log_.Count(LogSeverity::Error, "Asset load failed: 'gMissing': Cannot find asset 'gMissing'"), 1u);
     EXPECT_EQ(test::ThrownMessage<Error>([&] { loader.Load(Key("gMissing")); }),
               "Can not find asset which guid is gMissing");
     EXPECT_EQ(QorAddressables::pendingCount(), 0u);
-    EXPECT_EQ(loader.requestCount(), 0u);
+    EXPECT_EQ(QorAddressables::currentCount(), 0u);
 
     // Queued behind A, the missing one starts from A's completion, inside the
-    // library's run: it fails alone.
-    auto a = QorAddressables::LoadAssetAsync<engine::Object>("gA", 0);
-    auto late = QorAddressables::LoadAssetAsync<engine::Mesh>("gMissing2", 0);
-    EXPECT_TRUE(late->waiting());
-    ASSERT_TRUE(FramesUntil([&] { return late->failed(); }));
+    // library's run: the same outcome, and A is not disturbed.
+    auto a = loader.LoadAsync(Key("gA"));
+    auto late = loader.LoadAsync(Key("gMissing2", 0, QorUnityAssetType::Mesh));
     EXPECT_FALSE(late->isDone());
+    ASSERT_TRUE(FramesUntil([&] { return late->isDone(); }));
+    EXPECT_FALSE(late->result());
+    EXPECT_EQ(a->result()->name(), "A");
     EXPECT_EQ(log_.Count(LogSeverity::Error, "Asset load failed: 'gMissing2': Cannot find asset 'gMissing2'"), 1u);
+    loader.UnloadAll();
     Settle();
-    a->Release();
+}
+
+// Catches playback loads that take a library reference per request where the run
+// shares one per key (a replay then ends with assets still loaded), and a failed
+// load worded otherwise than the run's queued one.
+TEST_F(AssetLoaderTest, LoadNowSharesTheRunsRequestsAndWords) {
+    AddObjects({"A"});
+    Start();
+    QorAssetLoader_Real loader;
+    auto first = loader.LoadNow(Key("gA"));
+    ASSERT_TRUE(first && first->isDone());
+    EXPECT_EQ(first->result()->name(), "A");
+    EXPECT_EQ(loader.LoadNow(Key("gA")), first);
+    EXPECT_EQ(loader.LoadAsync(Key("gA")), first);
+    EXPECT_EQ(Live("gA").directReferenceCount, 1);
+    EXPECT_EQ(QorAddressables::pendingCount() + QorAddressables::currentCount(), 0u) << "nothing queued";
+    loader.UnloadAll();
+    Settle();
+    EXPECT_TRUE(Live("gA").Released());
+    EXPECT_FALSE(Live("gA").hasLoaded());
+
+    auto missing = loader.LoadNow(Key("gMissing"));
+    ASSERT_TRUE(missing && missing->isDone());
+    EXPECT_FALSE(missing->result());
+    EXPECT_EQ(log_.Count(LogSeverity::Error, "Asset load failed: 'gMissing': Cannot find asset 'gMissing'"), 1u);
+    EXPECT_EQ(loader.LoadNow(Key("gA", 0, static_cast<QorUnityAssetType>(12))), nullptr);
+    loader.UnloadAll();
     Settle();
 }
 

@@ -129,8 +129,9 @@ TEST_F(ContentLoadTest, ReplayedDefinitionsCompleteInTheirRecordedStep) {
     EXPECT_FALSE(Step());
     EXPECT_EQ(Live("gX").directReferenceCount, 1) << "loaded at the start";
     EXPECT_EQ(Live("gY").directReferenceCount, 1);
-    EXPECT_EQ(Errors("Cannot load asset 'gGone'"), 1u);
-    EXPECT_EQ(Errors("Error loading unity object 'gone'"), 1u);
+    // The two loads of gGone share one request, as in the run, so it fails once,
+    // in the run's words.
+    EXPECT_EQ(Errors("Asset load failed: 'gGone': Cannot find asset 'gGone'"), 1u);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Step());
     EXPECT_TRUE(Step({2}));
     EXPECT_EQ(delivery.calls.back(), "object gY y 1 2");
@@ -156,13 +157,15 @@ TEST_F(ContentLoadTest, BadInputFailsOnlyItsOwnHandle) {
     Step();
     EXPECT_EQ(Errors("Cannot find conf dependency: gMissing of Vexa/e\ntrace"), 1u);
     EXPECT_EQ(Errors("Cannot find conf at path: Vexa/none"), 1u);
-    EXPECT_EQ(Errors("Error loading unity object 'm': Cannot find asset 'gMissingAsset'"), 1u);
+    // An unknown asset is no failed start: logged, it completes with no object.
+    EXPECT_EQ(Errors("Asset load failed: 'gMissingAsset': Cannot find asset 'gMissingAsset'"), 1u);
     EXPECT_EQ(Errors("Unknown asset type 9 of unity object 'x'"), 1u);
     EXPECT_EQ(Errors("Conf dependency cycle: gA -> gB -> gA"), 1u);
     ASSERT_TRUE(Step());
-    EXPECT_EQ(delivery.calls, (std::vector<std::string>{"object gX x 0 5", "ref gB", "ref gA", "ref Vexa/d",
-                                                        Table("gB"), Table("gA"), Table("Vexa/d"), "complete Vexa/d 1",
-                                                        "release gB", "release gA", "release Vexa/d"}));
+    EXPECT_EQ(delivery.calls,
+              (std::vector<std::string>{"object gX x 0 5", "object gMissingAsset m 0 4", "ref gB", "ref gA",
+                                        "ref Vexa/d", Table("gB"), Table("gA"), Table("Vexa/d"), "complete Vexa/d 1",
+                                        "release gB", "release gA", "release Vexa/d"}));
 }
 
 // Catches a second id for the same asset, and an engine object completed before it arrived.

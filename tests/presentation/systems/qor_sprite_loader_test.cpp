@@ -176,6 +176,20 @@ TEST_F(SpriteAtlasLoaderTest, AsyncSingleAndMissingSprites) {
     EXPECT_TRUE(none->isDone());
     EXPECT_FALSE(none->result().shared());
     EXPECT_EQ(Errors("Sprite gNone cannot be loaded"), 1u);
+
+    // Loaded at once (a replay's stand-in), the same three: a listed sprite from
+    // its atlas, a single asset, and the same error for one the catalogue lacks.
+    auto listedNow = loader.LoadNow("gGem");
+    ASSERT_TRUE(listedNow->isDone());
+    EXPECT_EQ(listedNow->result()->name(), "gem");
+    auto singleNow = loader.LoadNow("gSingle");
+    ASSERT_TRUE(singleNow->isDone()) << "loaded within the call";
+    EXPECT_TRUE(singleNow->result().As<engine::Sprite>());
+    loader.Unload(singleNow->result());
+    auto noneNow = loader.LoadNow("gNone");
+    EXPECT_TRUE(noneNow->isDone());
+    EXPECT_FALSE(noneNow->result().shared());
+    EXPECT_EQ(Errors("Sprite gNone cannot be loaded: Cannot find asset 'gNone'"), 2u);
 }
 
 // Catches a damaged or mistyped collection that throws out of Initialize or is
