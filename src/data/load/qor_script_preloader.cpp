@@ -25,13 +25,21 @@ QorLoadContext* CurrentContext() {
 void QorScriptPreloader::Load(lua_State* L, QorLoadContext& context, const std::string& gameName) {
     const QorPreloadConfCollection* preloads = context.preloadConfCollection();
     const QorDefBinaryCollection* collection = context.defBinaryCollection();
+    // The list is dropped however the pass ends.
+    struct Release {
+        QorLoadContext& context;
+        ~Release() { context.ReleasePreloadCollection(); }
+    } release{context};
     if (preloads != nullptr) {
         const auto entries = preloads->GetGameEntries(gameName);
+        // Every listed entry is checked first, so a missing one leaves nothing half handed.
+        for (const auto& [key, entry] : entries) {
+            if (collection == nullptr || collection->GetContentEntryByGUID(entry.guid) == nullptr) {
+                throw Error("PreloadConf can not find in ddbcollection.\nguid: " + entry.guid);
+            }
+        }
         QorContentDelivery& out = context.delivery();
         for (const auto& [key, entry] : entries) out.GenerateConfRef(L, entry.guid);
-        if (!entries.empty() && collection == nullptr) {
-            throw Error("PreloadConf can not find in ddbcollection.\nguid: " + entries.front().second.guid);
-        }
         if (collection != nullptr) {
             QorConfDependencyWalk walk(*collection, {}, {});
             walk.onMissing = [](const QorDefBinaryEntry& from, const std::string& guid) {
@@ -50,7 +58,6 @@ void QorScriptPreloader::Load(lua_State* L, QorLoadContext& context, const std::
         }
         for (const auto& [key, entry] : entries) out.CompleteConfPreload(L, entry.guid, key);
     }
-    context.ReleasePreloadCollection();
 }
 
 std::optional<std::vector<std::uint8_t>> QorScriptDefinitions::ScriptCompDefinitions() {
@@ -60,15 +67,18 @@ std::optional<std::vector<std::uint8_t>> QorScriptDefinitions::ScriptCompDefinit
     return collection->scriptCompDefinitionContent;
 }
 
-void QorScriptDefinitions::Preload(lua_State* L) {
+bool QorScriptDefinitions::Preload(lua_State* L) {
     QorLoadContext* context = CurrentContext();
-    if (context == nullptr) return;
-    // Inside the script start-up a throw would end the host: the failure is logged.
+    if (context == nullptr) return true;
+    // Inside the script start-up a throw would end the host: the failure is
+    // logged and fails the start-up.
     try {
         QorScriptPreloader::Load(L, *context, QorGameLauncher::instance->playMode()->gameName());
     } catch (const std::exception& e) {
         QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, e.what());
+        return false;
     }
+    return true;
 }
 
 }  // namespace qor

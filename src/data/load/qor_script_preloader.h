@@ -16,7 +16,8 @@ class QorScriptPreloader : public QorPreloadTypeCheck {
 public:
     // Preloads `gameName`'s entries of the context's preload list and drops the
     // list. A listed GUID the collection lacks fails with "PreloadConf can not
-    // find in ddbcollection.\nguid: <guid>"; a missing dependency is a warning.
+    // find in ddbcollection.\nguid: <guid>" before anything is handed over (the
+    // list is dropped all the same); a missing dependency is a warning.
     static void Load(lua_State* L, QorLoadContext& context, const std::string& gameName);
 };
 
@@ -24,7 +25,7 @@ public:
 class QorScriptDefinitions final : public IQorScriptDefinitions {
 public:
     std::optional<std::vector<std::uint8_t>> ScriptCompDefinitions() override;
-    void Preload(lua_State* L) override;
+    bool Preload(lua_State* L) override;
 };
 
 }  // namespace qor

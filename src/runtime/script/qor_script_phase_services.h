@@ -38,8 +38,9 @@ public:
     virtual ~IQorScriptDefinitions() = default;
     // The packed definitions of the script-only component types, or none.
     virtual std::optional<std::vector<std::uint8_t>> ScriptCompDefinitions() { return std::nullopt; }
-    // Generates the preloaded definitions' tables.
-    virtual void Preload(lua_State*) {}
+    // Generates the preloaded definitions' tables; false when the preload failed
+    // (logged), which fails the start-up.
+    virtual bool Preload(lua_State*) { return true; }
 };
 
 }  // namespace qor

@@ -154,7 +154,7 @@ void QorScriptThread::ThreadedInitialize() {
     IQorScriptDefinitions& definitions = QorService<IQorScriptDefinitions>::use();
     if (auto scriptComps = definitions.ScriptCompDefinitions()) QorLib::qor_register_script_comps(L, *scriptComps);
     ThreadedLoadProto();
-    definitions.Preload(L);
+    if (!definitions.Preload(L)) ++startupFailures_;
 
     gameTable_ = manager_->CreateTable();
     manager_->SetGlobalTable(gameName_.c_str(), *gameTable_);

@@ -259,6 +259,16 @@ TEST_F(ContentLoadTest, PreloadHandsEveryDefinitionOnceAfterItsDependencies) {
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "PreloadConf can not find in ddbcollection.\nguid: gQ");
     }
+
+    // Listed after a present one, the missing GUID still fails before anything is
+    // handed over: no ref, table or completion is left half done, and the list goes.
+    delivery.calls.clear();
+    auto partly = std::make_shared<QorPreloadConfCollection>();
+    partly->entries = {{"Vexa/p1", "gP1"}, {"Vexa/q", "gQ"}, {"Vexa/a", "gA"}};
+    context.SetPreloadConfCollection(partly);
+    EXPECT_THROW(QorScriptPreloader::Load(nullptr, context, "Vexa"), Error);
+    EXPECT_TRUE(delivery.calls.empty());
+    EXPECT_EQ(context.preloadConfCollection(), nullptr);
 }
 
 // The load context's three collections, by name: from the installed content's

@@ -159,7 +159,11 @@ protected:
             gTrace.push_back("script comps");
             return std::vector<std::uint8_t>{0x7a};  // one nil value
         }
-        void Preload(lua_State*) override { gTrace.push_back("preload"); }
+        bool Preload(lua_State*) override {
+            gTrace.push_back("preload");
+            return preloads;
+        }
+        bool preloads = true;
     } definitions;
     QorService<IQorProtoLoader>::Scope protosInstalled{&protos};
     QorService<IQorAnalytics>::Scope analyticsInstalled{&analytics};
@@ -233,6 +237,7 @@ TEST_F(ScriptedGameTest, StartUpFailuresAreCounted) {
         const char* what;
         const char* main;  // null: no main.lua
         int failures;
+        bool preloads = true;
     };
     const Case cases[] = {
         {"a game that starts", "qor.game = { start = function() end }", 0},
@@ -241,9 +246,11 @@ TEST_F(ScriptedGameTest, StartUpFailuresAreCounted) {
         {"main.lua raises", "error('at load')", 1},
         {"start raises", "qor.game = { start = function() error('in start') end }", 1},
         {"main.lua and start fail", "qor.game = { start = function() error('in start') end } error('at load')", 2},
+        {"the preload fails", "qor.game = { start = function() end }", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        definitions.preloads = c.preloads;
         const auto mainFile = dir.path() / "LuaScripts/Vexa/main.lua";
         std::filesystem::remove(mainFile);
         if (c.main != nullptr) WriteMain(c.main);
