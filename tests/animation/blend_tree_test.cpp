@@ -69,6 +69,27 @@ TEST_F(GraphTest, BlendDurationsAndEnds) {
     EXPECT_EQ(runtime.blendTrees[0].currentNormalizedTime, fix::One);
 }
 
+// Catches an end reported on reaching t = 1 rather than past it: four 0.25 s
+// steps of a 1 s loop end exactly at 1 and report nothing; the fifth passes it,
+// reports the end and wraps to 0.25.
+TEST_F(GraphTest, ALoopingBlendEndsOnlyPastOne) {
+    QorBTNode_1D* blend = nullptr;
+    Init(Blend1D({Anim("walk"), Anim("run")}, {0, 1}, &blend));
+    Set("x", 0);
+    Step(0);
+    ASSERT_EQ(runtime.graph->GetDuration(runtime, *data, path), Sec(1));
+    std::vector<bool> ends;
+    for (int i = 0; i < 5; ++i) {
+        ends.push_back(runtime.graph->UpdateAnimator(runtime, skeleton, Sec(0.25), fix::One, path));
+        path.Clear();
+        if (i == 3) {
+            EXPECT_EQ(runtime.blendTrees[0].currentNormalizedTime, fix::One);
+        }
+    }
+    EXPECT_EQ(ends, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(runtime.blendTrees[0].currentNormalizedTime, fix::One / fix(4));
+}
+
 // Catches children that drift out of phase: each advances by the same fraction of
 // its own duration.
 TEST_F(GraphTest, BlendChildrenStayPhaseAligned) {

@@ -122,6 +122,26 @@ TEST(GraphChunks, ConnectionsToMissingNodesOrPortsAreReportedAndDropped) {
     EXPECT_EQ(back->data.nodes[1]->outConnections().size(), 1u);
 }
 
+// Catches a walk that skips the entry after a dropped one: two adjacent
+// connections with missing ports are both reported and both dropped.
+TEST(GraphChunks, TwoAdjacentBrokenConnectionsAreBothReported) {
+    auto chunk = FlowChunk();
+    const QorDefTypeEntry* type = QorGraphDefTypeRegistry().Find(*chunk);
+    nlohmann::json j = type->toJson(*chunk);
+    j["data"]["connections"][0]["_sourcePortName"] = "nowhere";
+    j["data"]["connections"][1]["_targetPortName"] = "nothing";
+    auto back = std::dynamic_pointer_cast<flow::QorFlowGraphChunk>(type->construct());
+    type->fromJson(j, *back, "chunk");
+    const auto problems = back->data.Validate();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0],
+              "Intro: the connection from 'n0' to 'n1': the output port 'nowhere' is missing; it is dropped.");
+    EXPECT_EQ(problems[1],
+              "Intro: the connection from 'n1' to 'n3': the input port 'nothing' is missing; it is dropped.");
+    ASSERT_EQ(back->data.connections.size(), 1u);
+    EXPECT_EQ(back->data.connections[0]->sourceNodeID, "n3");
+}
+
 // Catches a packed graph the native library cannot read.
 TEST_F(LuaTest, ScriptsReadAPackedGraph) {
     const auto tree = TreeChunk();

@@ -121,5 +121,19 @@ TEST_F(RenderQualityTest, ReplacementMapsAndRestores) {
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
 }
 
+// Catches level 0 taken for "no level recorded": the level in force before is
+// restored when the object goes, level 0 as any other.
+TEST_F(RenderQualityTest, LevelZeroIsRestoredWhenItsObjectGoes) {
+    LoadFrom(R"({"presets": [{"name": "Low", "renderQualityLevel": 0}]})");
+    QualitySettings::SetQualityLevel(0);
+    auto go = scene.CreateObject("Replace");
+    go->SetActive(false);
+    go->AddComponent<RenderQualityReplace>()->levelGroup = {2, 0, 1};
+    go->SetActive(true);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    scene.DestroyImmediate(go);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+}
+
 }  // namespace
 }  // namespace qor

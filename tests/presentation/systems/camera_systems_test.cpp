@@ -164,6 +164,26 @@ TEST_F(CameraSystemsTest, LayerOverrideMovesAndRestoresTheTargets) {
     none.RemoveComp<QorLayerMaskOverrideComp>();
 }
 
+// Catches the layer range ending before 31 or starting after 0: the bounds are
+// layers, applied by the override and put back when it goes.
+TEST_F(CameraSystemsTest, LayersZeroAndThirtyOneOverrideAndRestore) {
+    const struct {
+        int old, layer;
+    } cases[] = {{5, 31}, {31, 0}, {0, 31}};
+    for (const auto& c : cases) {
+        const QorEntity e = world->CreateEntity("board");
+        e.AddComp<QorRenderObjectComp>();
+        engine::GameObject& object = e.GetComp<QorRenderObjectComp>().renderObject->meshRenderer->gameObject();
+        object.SetLayer(c.old);
+        e.AddComp<QorLayerMaskOverrideComp>().layer = c.layer;
+        Step();
+        EXPECT_EQ(object.layer(), c.layer) << c.old << " -> " << c.layer;
+        e.RemoveComp<QorLayerMaskOverrideComp>();
+        EXPECT_EQ(object.layer(), c.old) << c.old << " -> " << c.layer;
+    }
+    EXPECT_EQ(Errors("Layer"), 0u);
+}
+
 // Catches the first comp winning, a removal that leaves the saturation, the shared
 // profile changed, and a missing manager that fails.
 TEST_F(CameraSystemsTest, ColorAdjustmentsSetTheSceneSaturation) {
