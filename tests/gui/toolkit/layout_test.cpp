@@ -130,6 +130,40 @@ TEST_F(LayoutTest, HorizontalGroupSharesSurplusByAlignmentOrFlexibleWeight) {
     EXPECT_EQ(Placed(*b).width, 210);
 }
 
+// Catches the horizontal start placed by the vertical padding (or the top one):
+// a right-aligned row of 100 in 300 with padding left 10, right 20, top 0 and
+// bottom 0 ends 20 before the right edge.
+TEST_F(LayoutTest, ARightAlignedRowPlacesByTheHorizontalPadding) {
+    auto groupObject = Sized("group", root, 300, 50);
+    auto group = groupObject->AddComponent<HorizontalLayoutGroup>();
+    group->SetChildForceExpandWidth(false);
+    group->SetChildAlignment(TextAnchor::MiddleRight);
+    group->SetPadding({.left = 10, .right = 20, .top = 0, .bottom = 0});
+    auto a = Element(groupObject, 40, -1);
+    auto b = Element(groupObject, 60, -1);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    // From x = -150: left 10 + surplus (300 - 100 - 30) = 180.
+    EXPECT_EQ(Placed(*a).xMin, 30);
+    EXPECT_EQ(Placed(*b).xMin, 70);
+    EXPECT_EQ(Placed(*b).xMin + Placed(*b).width, 130);
+}
+
+// Catches the flexible grid's height pass dividing by a cell width plus spacing
+// of 0 (an infinity cast to int, read as one cell a row): like the placement it
+// fits every cell into one row, so the rows it asks for are the rows it places.
+TEST_F(LayoutTest, AFlexibleGridOfCellsWithoutWidthIsOneRow) {
+    auto groupObject = Sized("grid", root, 400, 400);
+    auto grid = groupObject->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({0, 50});
+    grid->SetSpacing({0, 10});
+    std::vector<engine::Handle<engine::GameObject>> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(Object("c" + std::to_string(i), groupObject));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    EXPECT_EQ(grid->minHeight(), 50);
+    EXPECT_EQ(grid->preferredHeight(), 50);
+    for (const auto& cell : cells) EXPECT_EQ(Placed(cell->transform()).yMin, Placed(cells[0]->transform()).yMin);
+}
+
 // Catches the row count, corner mirroring and the constraint minimum.
 TEST_F(LayoutTest, GridPlacesCellsFromItsStartCorner) {
     auto groupObject = Sized("grid", root, 400, 400);

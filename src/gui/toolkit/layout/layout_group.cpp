@@ -398,6 +398,18 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
                           -1.0f, 0);
 }
 
+namespace {
+
+// How many cells of `cell` with `gap` between them fit in `space` less `padding`,
+// at least 1; a cell that takes no room (cell + gap <= 0) fits without end.
+int GridCellsThatFit(float space, float padding, float cell, float gap) {
+    if (cell + gap <= 0.0f) return INT_MAX;
+    const double fit = std::floor((space - padding + gap + 0.001f) / (cell + gap));
+    return std::max(1, fit >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(fit));
+}
+
+}  // namespace
+
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int n = static_cast<int>(m_RectChildren.size());
     int minRows = 0;
@@ -407,9 +419,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = m_ConstraintCount;
     } else {
         const float width = rectTransform().rect().width;
-        const int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - static_cast<float>(m_Padding.horizontal()) + m_Spacing.x + 0.001f) /
-                                           (m_CellSize.x + m_Spacing.x))));
+        const int cellCountX =
+            GridCellsThatFit(width, static_cast<float>(m_Padding.horizontal()), m_CellSize.x, m_Spacing.x);
         minRows = static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellCountX)));
     }
     const float minSpace = static_cast<float>(m_Padding.vertical()) +
@@ -436,11 +447,6 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         return;
     }
     const engine::Rect own = rectTransform().rect();
-    const auto cellsThatFit = [](float space, float padding, float cell, float gap) {
-        if (cell + gap <= 0.0f) return INT_MAX;
-        const double fit = std::floor((space - padding + gap + 0.001f) / (cell + gap));
-        return std::max(1, fit >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(fit));
-    };
     const auto cellsFor = [n](int perLine) { return n > perLine ? n / perLine + (n % perLine > 0 ? 1 : 0) : 1; };
     int cellCountX = 1;
     int cellCountY = 1;
@@ -451,8 +457,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = m_ConstraintCount;
         cellCountX = cellsFor(cellCountY);
     } else {
-        cellCountX = cellsThatFit(own.width, static_cast<float>(m_Padding.horizontal()), m_CellSize.x, m_Spacing.x);
-        cellCountY = cellsThatFit(own.height, static_cast<float>(m_Padding.vertical()), m_CellSize.y, m_Spacing.y);
+        cellCountX = GridCellsThatFit(own.width, static_cast<float>(m_Padding.horizontal()), m_CellSize.x, m_Spacing.x);
+        cellCountY = GridCellsThatFit(own.height, static_cast<float>(m_Padding.vertical()), m_CellSize.y, m_Spacing.y);
     }
     const int cornerX = static_cast<int>(m_StartCorner) % 2;
     const int cornerY = static_cast<int>(m_StartCorner) / 2;
