@@ -1,4 +1,6 @@
 // QorLib over the qlua library.
+// No stack check in this file: each member is the qlua entry of its name, and the
+// library's own functions hold the checks.
 #include "script/qor_lib.h"
 
 #include <cstddef>

@@ -82,6 +82,7 @@ public:
     // A comp that fails is logged and dropped; the others are still applied, so
     // one bad comp never blocks the list step after step.
     void CopyCompsFromScriptThread(lua_State* L) final {
+        QorLuaStackCheck check(L);
         for (QorLuaDirtyComp<T>& dirty : dirtyComps_) {
             try {
                 const QorEntity entity = QorLuaEntityDatabase::GetEntityFromDirtyComp<T>(L, dirty);
@@ -99,6 +100,7 @@ public:
     }
 
     void Clear(lua_State* L) final {
+        QorLuaStackCheck check(L);
         for (QorLuaDirtyComp<T>& dirty : dirtyComps_) {
             if (L != nullptr && dirty.luaEntityRef != -1) QorLuaLib::ReleaseRef(L, dirty.luaEntityRef);
         }
@@ -161,6 +163,7 @@ public:
     int compTypeLuaRef() const override { return compTypeLuaRef_; }
 
     void ThreadedRegister(lua_State* L) override {
+        QorLuaStackCheck check(L);
         T defaults{};
         QorReset(defaults);
         QorLib::qor_begin_register_comp(L);
@@ -169,17 +172,18 @@ public:
     }
 
     void ThreadedUnregister(lua_State* L) override {
+        QorLuaStackCheck check(L);
         QorLib::qor_unregister_comp(L, typeName_.c_str(), compTypeLuaRef_);
         compTypeLuaRef_ = -1;
     }
 
     void ThreadedPushComps(lua_State* L, QorScriptedUnityObjectManager* manager) override {
+        auto restore = QorLuaStackCheck::Restoring(L);
         switch (Derived::pushMode) {
             case QorLuaPushMode::None: return;
             case QorLuaPushMode::EntityOnly: this->PushEach(L, compTypeLuaRef_, false, [](const T&) {}); return;
             case QorLuaPushMode::TableOnly: this->PushEach(L, compTypeLuaRef_, true, [](const T&) {}); return;
             case QorLuaPushMode::Fields: {
-                auto restore = QorLuaStackCheck::Restoring(L);
                 // The pushed fields' keys, once per push: a comp table without a
                 // metatable takes each field by a raw set under its key.
                 const int keys = QorLuaLib::lua_gettop(L) + 1;
@@ -209,6 +213,7 @@ protected:
     // Writes the pushed fields of comp into the comp table on top; with keys (the
     // stack index of the first pushed field's key), by raw sets under those keys.
     virtual void PushFields(lua_State* L, const T& comp, QorScriptedUnityObjectManager* manager, int keys) {
+        QorLuaStackCheck check(L);
         int key = keys;
         QorForEachFormField<T>([&]<class Ref>(Ref) {
             if constexpr ((Ref::field.marks.lua & QorLuaPush) != 0) {

@@ -25,6 +25,7 @@ void LogObjectTypeMismatch(const engine::Object& object, std::string_view fieldT
 
 void PushObject(lua_State* L, QorScriptedUnityObjectManager* manager, const engine::Handle<engine::Object>& object,
                 const engine::Handle<engine::Object>& parent) {
+    QorLuaStackCheck check(L, 1);
     if (manager == nullptr) {
         QorLuaLib::qor_lua_pushunityobject(L, 0, 0);
         return;

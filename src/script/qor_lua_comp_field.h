@@ -257,12 +257,15 @@ template <class T, bool Soft>
 struct QorLuaFieldTraits<QorChunkRefBase<T, Soft>> {
     static constexpr QorLuaFieldKind kind = QorLuaFieldKind::String;
     static void Register(lua_State* L, const char* n, const QorChunkRefBase<T, Soft>& v, std::uint8_t) {
+        QorLuaStackCheck check(L);
         QorLib::qor_comp_add_string_field(L, n, v.assetGUID.value_or(std::string()).c_str());
     }
     static void Push(lua_State* L, const QorChunkRefBase<T, Soft>& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L, 1);
         QorLuaLib::lua_pushstring(L, v.assetGUID.value_or(std::string()));
     }
     static void Read(lua_State* L, QorChunkRefBase<T, Soft>& v, QorScriptedUnityObjectManager*) {
+        QorLuaStackCheck check(L);
         v.assetGUID = QorLuaLib::lua_tostring(L, -1).value_or(std::string());
     }
 };

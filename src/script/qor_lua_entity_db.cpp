@@ -11,6 +11,7 @@ namespace qor {
 
 QorEntity QorLuaEntityDatabase::CreateOrGetEntity(lua_State* L, int luaEntityId, int entityRef,
                                                   const std::optional<std::string>& name) {
+    QorLuaStackCheck check(L);
     QorEntity entity;
     if (TryGetEntity(luaEntityId, entity)) {
         QorLuaLib::ReleaseRef(L, entityRef);
@@ -90,6 +91,7 @@ QorLuaEntityDatabase::EntityRef_* QorLuaEntityDatabase::Find(int entityId) {
 }
 
 void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, QorEntity entity, bool canBeNull) {
+    QorLuaStackCheck check(L, 1);
     const EntityRef_* e = Find(entity.id);
     if (e != nullptr && e->entity == entity) {
         QorLuaLib::lua_rawgeti(L, QorLuaLib::LUA_REGISTRYINDEX, e->ref);
@@ -103,6 +105,7 @@ void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, QorEntity entity, boo
 }
 
 void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, int entityId, bool canBeNull) {
+    QorLuaStackCheck check(L, 1);
     const EntityRef_* e = Find(entityId);
     // Only the entity the database made in that slot, while it lives.
     const QorWorld* world = QorWorld::instance();
@@ -118,6 +121,7 @@ void QorLuaEntityDatabase::PushEntityToStack(lua_State* L, int entityId, bool ca
 }
 
 void QorLuaEntityDatabase::DestroyEntity(lua_State* L, int luaEntityId) {
+    QorLuaStackCheck check(L);
     const QorEntity entity = GetEntity(luaEntityId);
     // The slot may since hold another entity of the database; that one keeps its entry.
     if (EntityRef_* e = Find(entity.id); e != nullptr && e->entity == entity) {

@@ -1,5 +1,9 @@
 // QorLuaLib over the qlua library and its Lua runtime. This file and qor_lib.cpp
 // are the only callers of the native library.
+//
+// No stack check in this file: each member is the Lua call of its name and moves
+// the top as that call does (a refused call leaves it as it was); the checks
+// belong to the callers, and the ones here sit on every call.
 #include "script/qor_lua_lib.h"
 
 #include <cstring>

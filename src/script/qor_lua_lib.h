@@ -139,7 +139,7 @@ public:
     static void qor_lua_pushunityobject(lua_State* L, std::int32_t objectId, std::int32_t parentId);
     static QorUnityObjectIdPair qor_lua_tounityobject(lua_State* L, int index);
 
-    // Conveniences.
+    // Conveniences. No stack check in this file: each is the Lua call of its name.
     static void lua_pop(lua_State* L, int n) { lua_settop(L, -n - 1); }
     static fix lua_tonumber(lua_State* L, int i) { return lua_tonumberx(L, i, nullptr); }
     static std::int64_t lua_tointeger(lua_State* L, int i) { return lua_tointegerx(L, i, nullptr); }

@@ -180,6 +180,7 @@ const char* QorLuaManager::KeepCString(const std::string& s) {
 std::optional<std::string> QorLuaManager::TracebackText(lua_State* L, const char* message) {
     QorLuaManager* self = instance_;
     if (!self || !self->lua) return std::nullopt;
+    QorLuaStackCheck check(self->lua);
     const std::string text = message ? std::string(message) : std::string("Log message string conversion error.");
     if (text.empty() || IsBlank(text)) return std::nullopt;
     L_::luaL_traceback(self->lua, L ? L : self->lua, text.c_str(), 1);

@@ -66,6 +66,7 @@ void QorPushRecordFields(lua_State* L, const Record& record) {
 // Pushes the script form of one value.
 template <class V>
 void QorPushRecordValue(lua_State* L, const V& value) {
+    QorLuaStackCheck check(L, 1);
     using E = typename detail_record_lua::ListOf<V>::Element;
     if constexpr (QorReflected<V>) {
         QorLuaLib::lua_createtable(L, 0, QorLuaPushedCount(value));

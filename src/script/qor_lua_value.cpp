@@ -172,22 +172,40 @@ QorLuaFunction QorLuaTable::GetFunctionField(const char* name) const {
 }
 
 void QorLuaTable::SetBoolField(const char* name, bool value) const {
-    SetField(*this, name, [&](lua_State* L) { L_::lua_pushboolean(L, value ? 1 : 0); });
+    SetField(*this, name, [&](lua_State* L) {
+        QorLuaStackCheck check(L, 1);
+        L_::lua_pushboolean(L, value ? 1 : 0);
+    });
 }
 void QorLuaTable::SetIntField(const char* name, std::int64_t value) const {
-    SetField(*this, name, [&](lua_State* L) { L_::lua_pushinteger(L, value); });
+    SetField(*this, name, [&](lua_State* L) {
+        QorLuaStackCheck check(L, 1);
+        L_::lua_pushinteger(L, value);
+    });
 }
 void QorLuaTable::SetFixField(const char* name, fix value) const {
-    SetField(*this, name, [&](lua_State* L) { L_::lua_pushnumber(L, value); });
+    SetField(*this, name, [&](lua_State* L) {
+        QorLuaStackCheck check(L, 1);
+        L_::lua_pushnumber(L, value);
+    });
 }
 void QorLuaTable::SetStringField(const char* name, const std::string& value) const {
-    SetField(*this, name, [&](lua_State* L) { L_::lua_pushstring(L, value); });
+    SetField(*this, name, [&](lua_State* L) {
+        QorLuaStackCheck check(L, 1);
+        L_::lua_pushstring(L, value);
+    });
 }
 void QorLuaTable::SetVector2Field(const char* name, const FVector2& value) const {
-    SetField(*this, name, [&](lua_State* L) { L_::qor_lua_pushvector2(L, value); });
+    SetField(*this, name, [&](lua_State* L) {
+        QorLuaStackCheck check(L, 1);
+        L_::qor_lua_pushvector2(L, value);
+    });
 }
 void QorLuaTable::SetVector3Field(const char* name, const FVector3& value) const {
-    SetField(*this, name, [&](lua_State* L) { L_::qor_lua_pushvector3(L, value); });
+    SetField(*this, name, [&](lua_State* L) {
+        QorLuaStackCheck check(L, 1);
+        L_::qor_lua_pushvector3(L, value);
+    });
 }
 void QorLuaTable::SetTableField(const char* name, const QorLuaTable& value) const {
     SetField(*this, name, [&](lua_State*) { value.PushToStack(); });
@@ -219,16 +237,19 @@ bool QorLuaFunction::Call(std::optional<QorLuaValue>& returnValue, std::initiali
 }
 
 void QorLuaValueHelper::CheckType(lua_State* L, int luaType, int stackIndex) {
+    QorLuaStackCheck check(L);
     const int found = L_::lua_type(L, stackIndex);
     if (found != luaType) QorLuaErrorHelper::InteropTypeMismatch(L, found, luaType);
 }
 
 bool QorLuaValueHelper::ToBoolean(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     CheckType(L, L_::LUA_TBOOLEAN, stackIndex);
     return L_::lua_toboolean(L, stackIndex) != 0;
 }
 
 fix QorLuaValueHelper::ToNumber(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     CheckType(L, L_::LUA_TNUMBER, stackIndex);
     return L_::lua_tonumber(L, stackIndex);
 }
@@ -236,16 +257,19 @@ fix QorLuaValueHelper::ToNumber(lua_State* L, int stackIndex) {
 double QorLuaValueHelper::ToDouble(lua_State* L, int stackIndex) { return ToNumber(L, stackIndex).AsDouble(); }
 
 int QorLuaValueHelper::ToInteger(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     CheckType(L, L_::LUA_TNUMBER, stackIndex);
     return static_cast<int>(static_cast<std::uint32_t>(L_::lua_tointeger(L, stackIndex)));
 }
 
 std::optional<std::string> QorLuaValueHelper::ToString(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     CheckType(L, L_::LUA_TSTRING, stackIndex);
     return L_::lua_tostring(L, stackIndex);
 }
 
 void* QorLuaValueHelper::ToLightUserData(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     if (L_::lua_type(L, stackIndex) == L_::LUA_TNIL) return nullptr;
     CheckType(L, L_::LUA_TLIGHTUSERDATA, stackIndex);
     return L_::lua_touserdata(L, stackIndex);
@@ -269,6 +293,7 @@ struct TablePathEntry {
 };
 
 bool CanDescend(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     const auto& path = TablePath();
     const void* table = L_::lua_topointer(L, stackIndex);
     if (path.size() >= kMaxTableDepth || std::find(path.begin(), path.end(), table) != path.end()) {
@@ -281,6 +306,7 @@ bool CanDescend(lua_State* L, int stackIndex) {
 }  // namespace
 
 QorLuaObject QorLuaValueHelper::ToValue(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     if (L_::lua_type(L, stackIndex) == L_::LUA_TTABLE && !CanDescend(L, stackIndex)) return {};
     switch (L_::lua_type(L, stackIndex)) {
         case L_::LUA_TBOOLEAN: return {ToBoolean(L, stackIndex)};
@@ -320,11 +346,11 @@ bool KeyBefore(const KeyedValue& a, const KeyedValue& b) {
 }  // namespace
 
 std::optional<QorLuaList> QorLuaValueHelper::ToList(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     if (L_::lua_type(L, stackIndex) != L_::LUA_TTABLE) {
         CheckType(L, L_::LUA_TTABLE, stackIndex);
         return std::nullopt;
     }
-    QorLuaStackCheck check(L);
     const TablePathEntry onPath(L_::lua_topointer(L, stackIndex));
     const std::uint64_t n = L_::lua_rawlen(L, stackIndex);
     std::vector<KeyedValue> rest;
@@ -365,11 +391,11 @@ std::optional<QorLuaList> QorLuaValueHelper::ToList(lua_State* L, int stackIndex
 }
 
 std::optional<QorLuaDictionary> QorLuaValueHelper::ToDictionary(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     if (L_::lua_type(L, stackIndex) != L_::LUA_TTABLE) {
         CheckType(L, L_::LUA_TTABLE, stackIndex);
         return std::nullopt;
     }
-    QorLuaStackCheck check(L);
     const TablePathEntry onPath(L_::lua_topointer(L, stackIndex));
     QorLuaDictionary dict;
     L_::lua_pushnil(L);
@@ -388,6 +414,7 @@ std::optional<QorLuaDictionary> QorLuaValueHelper::ToDictionary(lua_State* L, in
 }
 
 bool QorLuaValueHelper::IsEmptyTable(lua_State* L, int stackIndex) {
+    QorLuaStackCheck check(L);
     if (L_::lua_type(L, stackIndex) != L_::LUA_TTABLE) return true;
     L_::lua_pushnil(L);
     if (L_::lua_next(L, stackIndex - 1)) {
@@ -398,13 +425,13 @@ bool QorLuaValueHelper::IsEmptyTable(lua_State* L, int stackIndex) {
 }
 
 std::uint64_t QorLuaValueHelper::ToListLength(lua_State* L, int stackIndex, const char* what) {
+    QorLuaStackCheck check(L);
     if (L_::lua_type(L, stackIndex) != L_::LUA_TTABLE) return 0;
     const std::uint64_t length = L_::lua_rawlen(L, stackIndex);
     // A short list is read as it is (its holes as defaults): only a far border
     // needs the count, which would walk every list a second time.
     constexpr std::uint64_t kCountedFrom = 4096;
     if (length < kCountedFrom) return length;
-    QorLuaStackCheck check(L);
     const int table = stackIndex < 0 ? L_::lua_gettop(L) + stackIndex + 1 : stackIndex;
     std::uint64_t entries = 0;
     L_::lua_pushnil(L);
@@ -420,6 +447,7 @@ std::uint64_t QorLuaValueHelper::ToListLength(lua_State* L, int stackIndex, cons
 }
 
 void QorLuaErrorHelper::InteropTypeMismatch(lua_State* L, int luaType, int hostType) {
+    QorLuaStackCheck check(L);
     QorLogger::Error({"QOR", "Lua"}, "Type mismatch: Lua: {0}, Host: {1}", L_::lua_typename(L, luaType),
                      L_::lua_typename(L, hostType));
 }

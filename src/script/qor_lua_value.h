@@ -181,6 +181,7 @@ void QorLogObjectTypeMismatch(const engine::Object& object, const char* expected
 
 template <class T>
 engine::Handle<T> ToObject(IQorUnityObjectResolver& registry, lua_State* L, int index, const char* typeName) {
+    QorLuaStackCheck check(L);
     const engine::Handle<engine::Object> object = registry.ResolveObject(QorLuaLib::qor_lua_tounityobject(L, index));
     if (!object) return nullptr;
     if (auto typed = std::dynamic_pointer_cast<T>(object.shared())) return engine::Handle<T>(typed);

@@ -70,6 +70,7 @@ std::int32_t QorScriptedUnityObjectManager::GetObjectId(const engine::Handle<eng
 
 void QorScriptedUnityObjectManager::PushObject(lua_State* L, const engine::Handle<engine::Object>& obj,
                                                const engine::Handle<engine::Object>& parent) {
+    QorLuaStackCheck check(L, 1);
     const std::int32_t objectId = GetObjectId(obj, parent);
     const std::int32_t parentId = parent ? GetObjectId(parent, nullptr) : QorUnityObjectId::INVALID_ID;
     QorLuaLib::qor_lua_pushunityobject(L, objectId, parentId);
@@ -82,6 +83,7 @@ engine::Handle<engine::Object> QorScriptedUnityObjectManager::ResolveObject(cons
 }
 
 engine::Handle<engine::Object> QorScriptedUnityObjectManager::ToObject(lua_State* L, int stackIndex) const {
+    QorLuaStackCheck check(L);
     return const_cast<QorScriptedUnityObjectManager*>(this)->ResolveObject(
         QorLuaLib::qor_lua_tounityobject(L, stackIndex));
 }
