@@ -10,6 +10,7 @@ namespace qor {
 
 namespace {
 
+// No stack check: the check itself reads through this.
 const void* CurrentCall(lua_State* L) {
     lua_Debug ar;
     return lua_getstack(L, 0, &ar) ? ar.i_ci : nullptr;

@@ -60,6 +60,7 @@ bool ReadString(Reader& r, const char*& text, size_t& length) {
     return true;
 }
 
+// No stack check: a failed read leaves what it pushed, for DecodeTagged to drop.
 bool ReadTable(lua_State* L, Reader& r, int depth) {
     uint32_t n = 0;
     if (!r.U32(n)) return false;
@@ -81,6 +82,7 @@ bool ReadTable(lua_State* L, Reader& r, int depth) {
     return true;
 }
 
+// No stack check: a failed read leaves what it pushed, for DecodeTagged to drop.
 bool ReadValue(lua_State* L, Reader& r, int depth) {
     if (depth > kMaxDepth) {
         r.error = "the content nests too deeply";

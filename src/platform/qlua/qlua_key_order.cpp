@@ -30,6 +30,7 @@ struct OrderKey {
 // The key at index, for a table whose array part is 1..n. A string's text lives
 // as long as the key does.
 OrderKey Classify(lua_State* L, int index, lua_Integer n, lua_Integer seen) {
+    QorLuaStackCheck check(L);
     OrderKey k;
     k.seen = seen;
     switch (lua_type(L, index)) {
@@ -80,6 +81,7 @@ bool Before(const OrderKey& a, const OrderKey& b) {
 
 // Pushes a list of the keys of the table at t in the fixed order.
 void PushOrderedKeys(lua_State* L, int t) {
+    QorLuaStackCheck check(L, 1);
     t = lua_absindex(L, t);
     luaL_checkstack(L, 4, "too many keys to order");
     const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, t));
@@ -104,6 +106,7 @@ void PushOrderedKeys(lua_State* L, int t) {
 
 // From position pos of the ordered keys at index `order` of the table t, pushes
 // the first key still in t and its value (returns 2), or nil (returns 1).
+// No stack check: pushes as many values as it returns.
 int PushFrom(lua_State* L, int t, int order, lua_Integer pos, lua_Integer* at = nullptr) {
     const lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, order));
     while (pos < count) {
@@ -123,6 +126,7 @@ int PushFrom(lua_State* L, int t, int order, lua_Integer pos, lua_Integer* at = 
 
 // Upvalues: 1 the table, 2 its ordered keys, 3 their count, 4 the position. Keys
 // added during the walk are not visited; removed ones are skipped.
+// No stack check: pushes as many values as it returns.
 int PairsStep(lua_State* L) {
     lua_Integer pos = lua_tointeger(L, lua_upvalueindex(4));
     const int results = PushFrom(L, lua_upvalueindex(1), lua_upvalueindex(2), pos, &pos);
@@ -133,6 +137,7 @@ int PairsStep(lua_State* L) {
 
 // A __pairs metamethod still decides.
 int DeterministicPairs(lua_State* L) {
+    QorLuaStackCheck check(L, 3);
     if (luaL_getmetafield(L, 1, "__pairs") != LUA_TNIL) {
         lua_pushvalue(L, 1);
         lua_call(L, 1, 3);
@@ -150,6 +155,7 @@ int DeterministicPairs(lua_State* L) {
 }
 
 // The first key of the table at 1 and its value, or nil: one pass, no order kept.
+// No stack check: its results may sit above the best key it kept.
 int FirstKey(lua_State* L) {
     const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, 1));
     // #t may be a border past a hole at 1 ({nil, 2}): 1 comes first only when set.
@@ -191,6 +197,7 @@ int FirstKey(lua_State* L) {
 // them, a map from key to position), made afresh when `rebuild` or when none is
 // kept. The map is pushed first, then the keys.
 void PushNextOrder(lua_State* L, bool rebuild) {
+    QorLuaStackCheck check(L, 2);
     PushRegistryTable(L, kNextOrdersKey, "k");
     const int orders = lua_gettop(L);
     lua_pushvalue(L, 1);
@@ -229,6 +236,7 @@ void PushNextOrder(lua_State* L, bool rebuild) {
 // The position in the ordered keys at `keys` after which the key at 2 would come,
 // for a key the order does not hold (it was removed since the order was made).
 lua_Integer PositionOfAbsent(lua_State* L, int keys) {
+    QorLuaStackCheck check(L);
     const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, 1));
     const OrderKey key = Classify(L, 2, n, 0);
     lua_Integer lo = 0, hi = static_cast<lua_Integer>(lua_rawlen(L, keys));
@@ -249,6 +257,7 @@ lua_Integer PositionOfAbsent(lua_State* L, int keys) {
 // next(t, nil); the order made for its first step is kept with the table, so a
 // whole walk costs one sort. A key removed during the walk still leads on to the
 // key after it.
+// No stack check: sets the top to its two arguments first.
 int DeterministicNext(lua_State* L) {
     luaL_checktype(L, 1, LUA_TTABLE);
     lua_settop(L, 2);
@@ -291,6 +300,7 @@ int DeterministicNext(lua_State* L) {
 }  // namespace
 
 void RegisterKeyOrder(lua_State* L) {
+    QorLuaStackCheck check(L);
     lua_pushcfunction(L, DeterministicPairs);
     lua_setglobal(L, "pairs");
     lua_pushcfunction(L, DeterministicNext);

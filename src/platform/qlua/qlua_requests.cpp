@@ -81,18 +81,21 @@ return support
 
 // Pushes support[name].
 void PushSupport(lua_State* L, const char* name) {
+    QorLuaStackCheck check(L, 1);
     lua_getfield(L, LUA_REGISTRYINDEX, kSupportKey);
     lua_getfield(L, -1, name);
     lua_remove(L, -2);
 }
 
 int ReportFromLua(lua_State* L) {
+    QorLuaStackCheck check(L);
     const char* message = lua_tostring(L, 1);
     ReportError(L, message ? message : "error");
     return 0;
 }
 
 std::string Traceback(lua_State* L) {
+    QorLuaStackCheck check(L);
     luaL_traceback(L, L, nullptr, 1);
     std::string text = lua_tostring(L, -1);
     lua_pop(L, 1);
@@ -101,6 +104,7 @@ std::string Traceback(lua_State* L) {
 
 // Creates a future, keeps it under a new number and pushes it; returns the number.
 int NewFuture(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     PushSupport(L, "newFuture");
     lua_call(L, 0, 1);
     PushRegistryTable(L, kFuturesKey);
@@ -110,10 +114,14 @@ int NewFuture(lua_State* L) {
     return ref;
 }
 
-int Priority(lua_State* L, int arg) { return static_cast<int>(luaL_optinteger(L, arg, 0)); }
+int Priority(lua_State* L, int arg) {
+    QorLuaStackCheck check(L);
+    return static_cast<int>(luaL_optinteger(L, arg, 0));
+}
 
 // qlua.loadConf(name, loadByGuid, priority, type) -> future
 int LuaLoadConf(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const char* name = luaL_checkstring(L, 1);
     const int byGuid = lua_toboolean(L, 2);
     const int priority = Priority(L, 3);
@@ -128,6 +136,7 @@ int LuaLoadConf(lua_State* L) {
 
 template <auto QueueMember>
 int LuaLoadNamed(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const char* name = luaL_checkstring(L, 1);
     const int priority = Priority(L, 2);
     const std::string trace = Traceback(L);
@@ -139,6 +148,7 @@ int LuaLoadNamed(lua_State* L) {
 
 // qlua.loadUnityObject(guid, assetName, assetType, priority) -> future
 int LuaLoadUnityObject(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const char* guid = luaL_checkstring(L, 1);
     const char* assetName = luaL_optstring(L, 2, "");
     const lua_Integer assetType = luaL_optinteger(L, 3, -1);
@@ -154,6 +164,7 @@ int LuaLoadUnityObject(lua_State* L) {
 
 // qlua.webRequest(uri, verb, token, extraData) -> future of {response, code, error}
 int LuaWebRequest(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const char* uri = luaL_checkstring(L, 1);
     const char* verb = luaL_optstring(L, 2, "GET");
     static const char* const kVerbs[] = {"GET", "POST", "PUT", "DELETE", nullptr};
@@ -174,6 +185,7 @@ void QueueLocalValue(lua_State* L, int type, const char* key, const char* value,
 
 // qlua.loadLocalValue(key, default) -> future of the stored text
 int LuaLoadLocalValue(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const char* key = luaL_checkstring(L, 1);
     const char* def = luaL_optstring(L, 2, "");
     const int ref = NewFuture(L);
@@ -184,16 +196,19 @@ int LuaLoadLocalValue(lua_State* L) {
 // qlua.saveLocalValue(key, value) and qlua.deleteLocalValue(key): no completion,
 // so no future (futureRef 0).
 int LuaSaveLocalValue(lua_State* L) {
+    QorLuaStackCheck check(L);
     QueueLocalValue(L, QOR_LOCAL_VALUE_SAVE, luaL_checkstring(L, 1), luaL_checkstring(L, 2), 0);
     return 0;
 }
 
 int LuaDeleteLocalValue(lua_State* L) {
+    QorLuaStackCheck check(L);
     QueueLocalValue(L, QOR_LOCAL_VALUE_DELETE_KEY, luaL_checkstring(L, 1), nullptr, 0);
     return 0;
 }
 
 // qlua.getAsset(bundleName, assetName): the engine-object value the host announced.
+// No stack check: its one result sits above what the lookup left.
 int LuaGetAsset(lua_State* L) {
     luaL_checkstring(L, 1);
     luaL_checkstring(L, 2);
@@ -209,6 +224,7 @@ int LuaGetAsset(lua_State* L) {
 
 // qlua.loadProto(fileName): the protocol schema text the host serves, or nil.
 int LuaLoadProto(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const char* name = luaL_checkstring(L, 1);
     const char* text = Ctx().proto ? Ctx().proto(name) : nullptr;
     if (text)
@@ -219,6 +235,7 @@ int LuaLoadProto(lua_State* L) {
 }
 
 int RegisterRequests(lua_State* L) {
+    QorLuaStackCheck check(L);
     if (luaL_loadbufferx(L, kSupportSource, std::strlen(kSupportSource), "=qlua.support", "t") != LUA_OK)
         return lua_error(L);
     lua_call(L, 0, 1);
@@ -269,10 +286,14 @@ struct Completion {
     int ref = 0;
 };
 
-Completion* Args(lua_State* L) { return static_cast<Completion*>(lua_touserdata(L, 1)); }
+Completion* Args(lua_State* L) {
+    QorLuaStackCheck check(L);
+    return static_cast<Completion*>(lua_touserdata(L, 1));
+}
 
 // Resolves future number `ref` with the value on top (popped).
 void Resolve(lua_State* L, int ref) {
+    QorLuaStackCheck check(L, -1);
     PushRegistryTable(L, kFuturesKey);
     const int futures = lua_gettop(L);
     if (lua_rawgeti(L, futures, ref) != LUA_TTABLE) {
@@ -291,6 +312,7 @@ void Resolve(lua_State* L, int ref) {
 
 // Pushes the entry of a definition by name, creating it when asked.
 bool PushConfEntry(lua_State* L, const char* name, bool create) {
+    QorLuaStackCheck check(L, 1);
     PushRegistryTable(L, kConfsKey);
     if (lua_getfield(L, -1, name) == LUA_TTABLE) {
         lua_remove(L, -2);
@@ -299,6 +321,7 @@ bool PushConfEntry(lua_State* L, const char* name, bool create) {
     lua_pop(L, 1);
     if (!create) {
         lua_pop(L, 1);
+        check.Restore();
         return false;
     }
     lua_createtable(L, 0, 2);
@@ -311,6 +334,7 @@ bool PushConfEntry(lua_State* L, const char* name, bool create) {
 }
 
 int GenerateConfRef(lua_State* L) {
+    QorLuaStackCheck check(L, 2);
     PushConfEntry(L, Args(L)->name, true);
     lua_getfield(L, -1, "refs");
     lua_pushinteger(L, lua_tointeger(L, -1) + 1);
@@ -318,6 +342,7 @@ int GenerateConfRef(lua_State* L) {
     return 0;
 }
 
+// No stack check: what it leaves goes with the protected call that runs it.
 int ReleaseConfRef(lua_State* L) {
     const char* name = Args(L)->name;
     if (!PushConfEntry(L, name, false)) return luaL_error(L, "no reference is held on definition '%s'", name);
@@ -336,6 +361,7 @@ int ReleaseConfRef(lua_State* L) {
 }
 
 int GenerateConfTable(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const Completion& a = *Args(L);
     DecodeContent(L, ContentKind::Definition, a.data, a.size, a.name);
     if (Ctx().readonlyCheck && lua_type(L, -1) == LUA_TTABLE) {
@@ -351,6 +377,7 @@ int GenerateConfTable(lua_State* L) {
 }
 
 void PushConfTable(lua_State* L, const char* name) {
+    QorLuaStackCheck check(L, 1);
     if (!PushConfEntry(L, name, false)) luaL_error(L, "definition '%s' has no reference", name);
     if (lua_getfield(L, -1, "table") == LUA_TNIL) luaL_error(L, "definition '%s' has no table", name);
     lua_remove(L, -2);
@@ -364,6 +391,7 @@ int CompleteConfLoad(lua_State* L) {
 }
 
 int CompleteConfPreload(lua_State* L) {
+    QorLuaStackCheck check(L, 2);
     const Completion& a = *Args(L);
     lua_getglobal(L, kLibName);
     lua_getfield(L, -1, kPreloadsField);
@@ -373,6 +401,7 @@ int CompleteConfPreload(lua_State* L) {
 }
 
 int GenerateUnityObjectInfo(lua_State* L) {
+    QorLuaStackCheck check(L, 3);
     const Completion& a = *Args(L);
     lua_getglobal(L, kLibName);
     lua_getfield(L, -1, kAssetsField);
@@ -388,6 +417,7 @@ int GenerateUnityObjectInfo(lua_State* L) {
 }
 
 int CreateMap(lua_State* L) {
+    QorLuaStackCheck check(L, 4);
     const Completion& a = *Args(L);
     PushRegistryTable(L, kMapsKey);
     const int maps = lua_gettop(L);
@@ -416,6 +446,7 @@ int CreateMap(lua_State* L) {
 }
 
 int CompleteMapLoad(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const Completion& a = *Args(L);
     PushRegistryTable(L, kMapsKey);
     if (lua_getfield(L, -1, a.name) != LUA_TTABLE) return luaL_error(L, "map '%s' is not registered", a.name);
@@ -424,6 +455,7 @@ int CompleteMapLoad(lua_State* L) {
 }
 
 int CompleteUnityObjectLoad(lua_State* L) {
+    QorLuaStackCheck check(L, 3);
     const Completion& a = *Args(L);
     GenerateUnityObjectInfo(L);
     qor_lua_pushunityobject(L, a.objectId, 0);
@@ -432,6 +464,7 @@ int CompleteUnityObjectLoad(lua_State* L) {
 }
 
 int CompleteGuiLoad(lua_State* L) {
+    QorLuaStackCheck check(L);
     const Completion& a = *Args(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, a.ref);
     Resolve(L, a.futureRef);
@@ -439,6 +472,7 @@ int CompleteGuiLoad(lua_State* L) {
 }
 
 int CompleteWebLoad(lua_State* L) {
+    QorLuaStackCheck check(L);
     const Completion& a = *Args(L);
     lua_createtable(L, 0, 3);
     lua_pushlstring(L, a.text ? a.text : "", a.text ? a.size : 0);
@@ -452,6 +486,7 @@ int CompleteWebLoad(lua_State* L) {
 }
 
 int CompleteLocalValueLoad(lua_State* L) {
+    QorLuaStackCheck check(L);
     const Completion& a = *Args(L);
     lua_pushstring(L, a.text ? a.text : "");
     Resolve(L, a.futureRef);
@@ -461,6 +496,7 @@ int CompleteLocalValueLoad(lua_State* L) {
 // Runs one completion under protection; a missing name is an error of its own.
 void Run(lua_State* L, lua_CFunction fn, Completion a, const char* what, bool needsName = true,
          bool needsName2 = false) {
+    QorLuaStackCheck check(L);
     if (!L) return;
     if ((needsName && !a.name) || (needsName2 && !a.name2)) {
         ReportError(L, std::string(what) + ": a name is missing");
@@ -590,6 +626,7 @@ void qor_complete_local_value_load(lua_State* L, const char* value, int futureRe
 }
 
 void qor_register_script_comps(lua_State* L, const uint8_t* data, int size) {
+    QorLuaStackCheck check(L);
     if (!L) return;
     if (size < 0 || (!data && size > 0)) {
         ReportError(L, "qor_register_script_comps: bad content");

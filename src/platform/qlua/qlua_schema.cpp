@@ -10,6 +10,7 @@ namespace qlua::detail {
 namespace {
 
 void PushDefault(lua_State* L, const FieldDesc& f) {
+    QorLuaStackCheck check(L, 1);
     switch (f.kind) {
         case FieldKind::Bool: lua_pushboolean(L, f.i != 0); break;
         case FieldKind::Int: lua_pushinteger(L, f.i); break;
@@ -29,6 +30,7 @@ void PushDefault(lua_State* L, const FieldDesc& f) {
 // A nested table's defaults: its values, a fresh table for each list, dictionary
 // and nested table. Depth is bounded by the description (read at most kMaxNesting deep).
 void PushTableDefault(lua_State* L, const std::vector<FieldDesc>& fields) {
+    QorLuaStackCheck check(L, 1);
     luaL_checkstack(L, 3, "a component table nests too deeply");
     lua_createtable(L, 0, static_cast<int>(fields.size()));
     for (const FieldDesc& f : fields) {
@@ -45,6 +47,7 @@ void PushTableDefault(lua_State* L, const std::vector<FieldDesc>& fields) {
 // A copy of the table at index whose table values are copied too (the defaults
 // of PushTableDefault hold no cycles).
 void PushDeepCopy(lua_State* L, int index) {
+    QorLuaStackCheck check(L, 1);
     luaL_checkstack(L, 4, "a component table nests too deeply");
     index = lua_absindex(L, index);
     lua_newtable(L);
@@ -70,6 +73,7 @@ struct EndArgs {
 int BuildPrototype(lua_State* L, EndArgs* a);
 
 int EndRegister(lua_State* L) {
+    QorLuaStackCheck check(L);
     BuildPrototype(L, static_cast<EndArgs*>(lua_touserdata(L, 1)));
     return 0;
 }
@@ -158,6 +162,7 @@ constexpr int kMaxNesting = 16;
 // Reads (and pops) the decoded field description on top into `out`; a nested
 // table's value is the list of its fields' descriptions.
 void ReadFieldDesc(lua_State* L, const char* comp, std::vector<FieldDesc>& out, int depth) {
+    QorLuaStackCheck check(L, -1);
     luaL_checkstack(L, 5, "a component description nests too deeply");
     if (lua_type(L, -1) != LUA_TTABLE) luaL_error(L, "component '%s': a field is no table", comp);
     lua_getfield(L, -1, "name");
@@ -210,6 +215,7 @@ struct UnregisterArgs {
 };
 
 int Unregister(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     auto* a = static_cast<UnregisterArgs*>(lua_touserdata(L, 1));
     PushRegistryTable(L, kCompsKey);
     const int comps = lua_gettop(L);
@@ -227,6 +233,7 @@ int Unregister(lua_State* L) {
 
 // Pushes the registry record of a prototype table or type name at index, or fails.
 void PushRecord(lua_State* L, int index) {
+    QorLuaStackCheck check(L, 1);
     PushRegistryTable(L, kCompsKey);
     if (lua_type(L, index) == LUA_TSTRING) {
         if (lua_getfield(L, -1, lua_tostring(L, index)) != LUA_TTABLE)
@@ -256,6 +263,7 @@ void PushRecord(lua_State* L, int index) {
 // qlua.newComp(typeOrName): a component table with the type's defaults, a fresh
 // table for each list and dictionary field, and __prototype.
 int NewComp(lua_State* L) {
+    QorLuaStackCheck check(L, 3);
     PushRecord(L, 1);
     const int record = lua_gettop(L);
     lua_getfield(L, record, "proto");
@@ -302,6 +310,7 @@ int NewComp(lua_State* L) {
 
 // qlua.getCompType(name): the prototype table of a registered type, or nil.
 int GetCompType(lua_State* L) {
+    QorLuaStackCheck check(L, 3);
     const char* name = luaL_checkstring(L, 1);
     PushRegistryTable(L, kCompsKey);
     if (lua_getfield(L, -1, name) != LUA_TTABLE) {
@@ -343,6 +352,7 @@ void ResetSchema() {
 }
 
 void RegisterSchemaFunctions(lua_State* L) {
+    QorLuaStackCheck check(L);
     lua_getglobal(L, kLibName);
     lua_pushcfunction(L, NewComp);
     lua_setfield(L, -2, "newComp");
@@ -427,6 +437,7 @@ void qor_comp_add_list_field(lua_State* L, const char* name) { AddField(L, name,
 void qor_comp_add_dictionary_field(lua_State* L, const char* name) { AddField(L, name, FieldKind::Dictionary); }
 
 int qor_end_register_comp(lua_State* L, int typeIndex, const char* name, int readOnly) {
+    QorLuaStackCheck check(L);
     Context& ctx = Ctx();
     if (!L) return -1;
     if (!ctx.describing || !name || !*name) {
@@ -448,6 +459,7 @@ int qor_end_register_comp(lua_State* L, int typeIndex, const char* name, int rea
 }
 
 void qor_unregister_comp(lua_State* L, const char* name, int ref) {
+    QorLuaStackCheck check(L);
     if (!L) return;
     if (!name) {
         ReportError(L, "qor_unregister_comp: no name");

@@ -23,12 +23,14 @@ std::string g_debuggerNote;
 lua_State* g_liveState = nullptr;
 
 lua_State* MainThread(lua_State* L) {
+    QorLuaStackCheck check(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
     lua_State* main = lua_tothread(L, -1);
     lua_pop(L, 1);
     return main;
 }
 
+// No stack check: a message handler; Lua keeps only the value on top.
 int Traceback(lua_State* L) {
     const char* message = lua_tostring(L, 1);
     if (!message) {
@@ -42,6 +44,7 @@ int Traceback(lua_State* L) {
 }
 
 std::string JoinArgs(lua_State* L) {
+    QorLuaStackCheck check(L);
     std::string text;
     const int n = lua_gettop(L);
     for (int i = 1; i <= n; ++i) {
@@ -72,6 +75,7 @@ enum class HostChunk { Loaded, NoLoader, Missing, SyntaxError };
 // Loaded leaves the function on top (and sets *found to the name the loader
 // found it under); SyntaxError leaves the message; the others push nothing. A
 // malformed record raises.
+// No stack check: pushes a value or none, as the outcome says.
 HostChunk LoadHostChunk(lua_State* L, const char* name, std::string* found) {
     Context& ctx = Ctx();
     if (!ctx.loader) return HostChunk::NoLoader;
@@ -99,6 +103,7 @@ HostChunk LoadHostChunk(lua_State* L, const char* name, std::string* found) {
 }
 
 // The only module searcher besides the preload table.
+// No stack check: one or two results, as the search ends.
 int HostSearcher(lua_State* L) {
     const char* name = luaL_checkstring(L, 1);
     std::string found;
@@ -114,6 +119,7 @@ int HostSearcher(lua_State* L) {
 // With an env argument at envIndex, the loaded function on top gets it as its
 // first upvalue.
 void SetChunkEnv(lua_State* L, int envIndex) {
+    QorLuaStackCheck check(L);
     if (lua_isnone(L, envIndex)) return;
     lua_pushvalue(L, envIndex);
     if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
@@ -123,6 +129,7 @@ void SetChunkEnv(lua_State* L, int envIndex) {
 constexpr int kReaderSlot = 5;
 
 const char* ReadPiece(lua_State* L, void*, size_t* size) {
+    QorLuaStackCheck check(L);
     luaL_checkstack(L, 2, "too many nested functions");
     lua_pushvalue(L, 1);
     lua_call(L, 0, 1);
@@ -139,6 +146,7 @@ const char* ReadPiece(lua_State* L, void*, size_t* size) {
 // load(chunk, chunkname, mode, env): a string or a reader function, always as
 // text whatever the mode says. Our own function, so that no script can reach a
 // loader of binary chunks (an upvalue of a wrapper, say).
+// No stack check: one or two results, above what the reader path leaves.
 int LuaLoad(lua_State* L) {
     size_t length = 0;
     const char* s = lua_tolstring(L, 1, &length);
@@ -163,6 +171,7 @@ int LuaLoad(lua_State* L) {
 
 // loadfile(name, mode, env) and dofile(name): the chunk of that name from the
 // content. A name is required: no script reads standard input.
+// No stack check: one or two results, as the load ends.
 int LuaLoadFile(lua_State* L) {
     const char* name = luaL_checkstring(L, 1);
     std::string found;
@@ -177,6 +186,7 @@ int LuaLoadFile(lua_State* L) {
     return 2;
 }
 
+// No stack check: returns whatever the chunk returns.
 int LuaDoFile(lua_State* L) {
     const char* name = luaL_checkstring(L, 1);
     lua_settop(L, 1);
@@ -193,6 +203,7 @@ int LuaDoFile(lua_State* L) {
 
 // math.random over the run's generator: () a number in [0, 1], (m) 1..m, (m, n) m..n.
 int MathRandom(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     Random& rnd = Ctx().random;
     switch (lua_gettop(L)) {
         case 0: {
@@ -225,6 +236,7 @@ int MathRandom(lua_State* L) {
 
 // math.randomseed(x) restarts the generator from x; without x, from the run seed.
 int MathRandomSeed(lua_State* L) {
+    QorLuaStackCheck check(L);
     Random& rnd = Ctx().random;
     if (lua_isnoneornil(L, 1)) {
         rnd.Init(rnd.seed);
@@ -241,6 +253,7 @@ int MathRandomSeed(lua_State* L) {
 }
 
 void SetField(lua_State* L, int table, const char* key, lua_CFunction fn) {
+    QorLuaStackCheck check(L);
     table = lua_absindex(L, table);
     lua_pushcfunction(L, fn);
     lua_setfield(L, table, key);
@@ -332,6 +345,7 @@ void Sandbox(lua_State* L) {
 }
 
 int RegisterAll(lua_State* L) {
+    QorLuaStackCheck check(L);
     Sandbox(L);
     lua_newtable(L);
     const int lib = lua_gettop(L);
@@ -345,6 +359,7 @@ int RegisterAll(lua_State* L) {
 }
 
 int Panic(lua_State* L) {
+    QorLuaStackCheck check(L);
     const char* message = lua_tostring(L, -1);
     std::fprintf(stderr, "qlua: unprotected Lua error: %s\n", message ? message : "?");
     if (Ctx().crash) Ctx().crash();
@@ -352,6 +367,7 @@ int Panic(lua_State* L) {
 }
 
 void HookFunction(lua_State* L, lua_Debug* ar) {
+    QorLuaStackCheck check(L);
     Context& ctx = Ctx();
     qor_hook_callback cb = ar->event == LUA_HOOKRET ? ctx.hookReturn : ctx.hookCall;
     if (!cb) return;
@@ -379,6 +395,7 @@ void ReportError(lua_State* L, const std::string& message) {
 }
 
 void PushRegistryTable(lua_State* L, const char* key, const char* weakMode) {
+    QorLuaStackCheck check(L, 1);
     if (lua_getfield(L, LUA_REGISTRYINDEX, key) == LUA_TTABLE) return;
     lua_pop(L, 1);
     lua_newtable(L);
@@ -392,6 +409,7 @@ void PushRegistryTable(lua_State* L, const char* key, const char* weakMode) {
     lua_setfield(L, LUA_REGISTRYINDEX, key);
 }
 
+// No stack check: a stack too full to run the call takes the arguments and leaves no nils.
 bool ProtectedRun(lua_State* L, lua_CFunction fn, int nargs, int nresults, const char* what) {
     if (!lua_checkstack(L, nresults + 2)) {
         ReportError(L, std::string(what) + ": Lua stack overflow");
@@ -435,6 +453,7 @@ void qor_initialize(void) {
 void frandom_set_seed(uint32_t seed) { Ctx().random.Init(seed); }
 
 void qor_set_hook_callback(lua_State* L, qor_hook_callback call, qor_hook_callback ret) {
+    QorLuaStackCheck check(L);
     if (!L) return;
     Context& ctx = Ctx();
     ctx.hookCall = call;
@@ -478,6 +497,7 @@ void qor_set_crash_callback(qor_crash_callback callback) { Ctx().crash = callbac
 void qor_set_conf_readonly_check(int on) { Ctx().readonlyCheck = on != 0; }
 
 void qor_register_lua_types(lua_State* L) {
+    QorLuaStackCheck check(L);
     if (!L) return;
     lua_atpanic(L, Panic);
     g_liveState = MainThread(L);
@@ -486,6 +506,7 @@ void qor_register_lua_types(lua_State* L) {
 
 namespace {
 int StartOnState(lua_State* L) {
+    QorLuaStackCheck check(L);
     // A failed require of the framework module leaves no qor table; give the
     // host an empty one so that the run can go on.
     if (lua_getglobal(L, "qor") != LUA_TTABLE) {
@@ -504,6 +525,7 @@ void qor_start(lua_State* L) {
 }
 
 void qor_destroy(lua_State* L) {
+    QorLuaStackCheck check(L);
     if (!L) return;
     lua_sethook(L, nullptr, 0, 0);
     Context& ctx = Ctx();
@@ -517,6 +539,7 @@ void qor_destroy(lua_State* L) {
 void qor_set_loader_debug(int) {}
 void qor_generate_lua_hints(const char*) {}
 
+// No stack check: the function and its arguments give way to the results or one message.
 int qor_lua_pcall(lua_State* L, int narg, int nres) {
     if (!L) return LUA_ERRRUN;
     if (narg < 0 || lua_gettop(L) < narg + 1 || (nres < 0 && nres != LUA_MULTRET)) {

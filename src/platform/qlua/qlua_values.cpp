@@ -36,11 +36,13 @@ struct ObjectValue {
 // A userdata carrying one of our metatables is read only when it is as large as
 // that kind: the debug library can put the metatable on a smaller userdata.
 void* TestUdata(lua_State* L, int index, const char* meta, size_t size) {
+    QorLuaStackCheck check(L);
     void* p = luaL_testudata(L, index, meta);
     return p && lua_rawlen(L, index) >= size ? p : nullptr;
 }
 
 void* CheckUdata(lua_State* L, int index, const char* meta, size_t size) {
+    QorLuaStackCheck check(L);
     void* p = TestUdata(L, index, meta, size);
     if (!p) luaL_typeerror(L, index, meta);
     return p;
@@ -63,6 +65,7 @@ const Kind* KindOf(lua_State* L, int index) {
 // table would break the runtime. Such a value is reported and left without one,
 // so it reads as no native value.
 void SetMeta(lua_State* L, const char* name) {
+    QorLuaStackCheck check(L);
     if (luaL_getmetatable(L, name) == LUA_TTABLE) {
         lua_setmetatable(L, -2);
         return;
@@ -72,6 +75,7 @@ void SetMeta(lua_State* L, const char* name) {
 }
 
 void PushRaw(lua_State* L, const Kind& kind, const int64_t* raw) {
+    QorLuaStackCheck check(L, 1);
     auto* p = static_cast<int64_t*>(lua_newuserdatauv(L, sizeof(int64_t) * static_cast<size_t>(kind.count), 0));
     std::memcpy(p, raw, sizeof(int64_t) * static_cast<size_t>(kind.count));
     SetMeta(L, kind.metaName);
@@ -88,6 +92,7 @@ bool ReadRaw(lua_State* L, int index, const Kind& kind, int64_t* out) {
 }
 
 int ValueIndex(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const Kind* kind = KindOf(L, 1);
     const auto* raw = static_cast<const int64_t*>(lua_touserdata(L, 1));
     const char* key = lua_tostring(L, 2);
@@ -102,11 +107,13 @@ int ValueIndex(lua_State* L) {
 }
 
 int ValueNewIndex(lua_State* L) {
+    QorLuaStackCheck check(L);
     const Kind* kind = KindOf(L, 1);
     return luaL_error(L, "%s values are immutable", kind ? kind->typeName : "native");
 }
 
 int ValueEq(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const Kind* a = KindOf(L, 1);
     const Kind* b = KindOf(L, 2);
     lua_pushboolean(L, a && a == b &&
@@ -116,6 +123,7 @@ int ValueEq(lua_State* L) {
 }
 
 int ValueToString(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const Kind* kind = KindOf(L, 1);
     if (!kind) return luaL_error(L, "not a native value");
     const auto* raw = static_cast<const int64_t*>(lua_touserdata(L, 1));
@@ -136,6 +144,7 @@ int ValueToString(lua_State* L) {
 // Script constructors: qlua.vector3(x, y, z) and the like; missing fields are 0.
 template <const Kind& K>
 int Construct(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     int64_t raw[4] = {0, 0, 0, 0};
     for (int i = 0; i < K.count; ++i) raw[i] = luaL_optnumber(L, i + 1, 0).raw;
     PushRaw(L, K, raw);
@@ -143,6 +152,7 @@ int Construct(lua_State* L) {
 }
 
 int BoxIndex(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const auto* box = static_cast<const Box*>(CheckUdata(L, 1, kBoxMeta, sizeof(Box)));
     const char* key = lua_tostring(L, 2);
     if (key && lua_type(L, 2) == LUA_TSTRING) {
@@ -159,7 +169,10 @@ int BoxIndex(lua_State* L) {
     return 1;
 }
 
-int BoxNewIndex(lua_State* L) { return luaL_error(L, "BoundingBox values are immutable"); }
+int BoxNewIndex(lua_State* L) {
+    QorLuaStackCheck check(L);
+    return luaL_error(L, "BoundingBox values are immutable");
+}
 
 lua_Integer ObjectKey(int32_t objectId, int32_t parentId) {
     return static_cast<lua_Integer>((static_cast<uint64_t>(static_cast<uint32_t>(objectId)) << 32) |
@@ -172,6 +185,7 @@ void RemovePendingUnused(int32_t objectId) {
 }
 
 int ObjectGc(lua_State* L) {
+    QorLuaStackCheck check(L);
     const auto* v = static_cast<const ObjectValue*>(CheckUdata(L, 1, kObjectMeta, sizeof(ObjectValue)));
     // Only top-level objects are unloaded; a sub-object keeps its container alive.
     if (v->parentId != 0 || !IsLiveState(L)) return 0;
@@ -184,6 +198,7 @@ int ObjectGc(lua_State* L) {
 }
 
 int ObjectIndex(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const auto* v = static_cast<const ObjectValue*>(CheckUdata(L, 1, kObjectMeta, sizeof(ObjectValue)));
     const char* key = lua_tostring(L, 2);
     if (key && lua_type(L, 2) == LUA_TSTRING) {
@@ -200,15 +215,20 @@ int ObjectIndex(lua_State* L) {
     return 1;
 }
 
-int ObjectNewIndex(lua_State* L) { return luaL_error(L, "engine object values are immutable"); }
+int ObjectNewIndex(lua_State* L) {
+    QorLuaStackCheck check(L);
+    return luaL_error(L, "engine object values are immutable");
+}
 
 int ObjectToString(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const auto* v = static_cast<const ObjectValue*>(CheckUdata(L, 1, kObjectMeta, sizeof(ObjectValue)));
     lua_pushfstring(L, "UnityObject(%d, %d)", static_cast<int>(v->objectId), static_cast<int>(v->parentId));
     return 1;
 }
 
 void NewMeta(lua_State* L, const char* name, lua_CFunction index, lua_CFunction newindex, lua_CFunction tostr) {
+    QorLuaStackCheck check(L, 1);
     luaL_newmetatable(L, name);
     lua_pushcfunction(L, index);
     lua_setfield(L, -2, "__index");
@@ -226,6 +246,7 @@ void NewMeta(lua_State* L, const char* name, lua_CFunction index, lua_CFunction 
 
 // Pushes the value for the pair (nil for id 0); the same pair gives the same value.
 void PushObject(lua_State* L, int32_t objectId, int32_t parentId) {
+    QorLuaStackCheck check(L, 1);
     if (objectId == 0) {
         lua_pushnil(L);
         return;
@@ -256,6 +277,7 @@ struct PushArgs {
 };
 
 int PushObjectProtected(lua_State* L) {
+    QorLuaStackCheck check(L, 1);
     const auto* a = static_cast<const PushArgs*>(lua_touserdata(L, 1));
     PushObject(L, a->objectId, a->parentId);
     return 1;
@@ -263,11 +285,13 @@ int PushObjectProtected(lua_State* L) {
 
 // t[key] = value on top (popped), without letting a metamethod error escape.
 int SetFieldProtected(lua_State* L) {
+    QorLuaStackCheck check(L, -2);
     lua_settable(L, 1);
     return 0;
 }
 
 void SetFieldAt(lua_State* L, int index, const char* key) {
+    QorLuaStackCheck check(L, -1);
     const int t = lua_absindex(L, index - 0);
     if (!key || lua_type(L, t) != LUA_TTABLE) {
         ReportError(L, std::string("cannot set field '") + (key ? key : "(null)") + "': not a table");
@@ -289,9 +313,11 @@ void SetFieldAt(lua_State* L, int index, const char* key) {
 
 template <const Kind& K, class T>
 void PushTyped(lua_State* L, const T& value) {
+    QorLuaStackCheck check(L, 1);
     if (!L) return;
     if (!lua_checkstack(L, 2)) {
         ReportError(L, std::string("push ") + K.typeName + ": Lua stack overflow");
+        check.Restore();
         return;
     }
     int64_t raw[4];
@@ -311,6 +337,7 @@ T ReadTyped(lua_State* L, int index) {
 
 template <const Kind& K, class T>
 void SetTyped(lua_State* L, int index, const char* key, const T& value) {
+    QorLuaStackCheck check(L);
     if (!L || !ValidIndex(L, index)) return;
     if (!lua_checkstack(L, 5)) {
         ReportError(L, std::string("set ") + K.typeName + " field: Lua stack overflow");
@@ -329,6 +356,7 @@ static_assert(sizeof(qor_fvector2) == 16 && sizeof(qor_fvector3) == 24 && sizeof
 void SafeSetField(lua_State* L, int index, const char* key) { SetFieldAt(L, index, key); }
 
 void RegisterValueTypes(lua_State* L) {
+    QorLuaStackCheck check(L);
     lua_newtable(L);
     const int kinds = lua_gettop(L);
     // kinds[metatable] = kind, for the metatable on top.
@@ -380,6 +408,7 @@ size_t KindSize(int kind) {
 
 // What TestUdata finds for each kind: the metatable, then the size.
 int NativeValueKind(lua_State* L, int index) {
+    QorLuaStackCheck check(L);
     if (lua_type(L, index) != LUA_TUSERDATA || !lua_checkstack(L, 3) || !lua_getmetatable(L, index))
         return QOR_VALUE_NONE;
     int kind = QOR_VALUE_NONE;
@@ -394,6 +423,7 @@ int NativeValueKind(lua_State* L, int index) {
 }
 
 void PushVector(lua_State* L, int kind, const int64_t* raw) {
+    QorLuaStackCheck check(L, 1);
     switch (kind) {
         case QOR_VALUE_VECTOR2: PushRaw(L, kVector2, raw); break;
         case QOR_VALUE_VECTOR3: PushRaw(L, kVector3, raw); break;
@@ -415,9 +445,11 @@ void qor_lua_pushquaternion(lua_State* L, qor_fquaternion v) { PushTyped<kQuater
 void qor_lua_pushcolor(lua_State* L, qor_fcolor v) { PushTyped<kColor>(L, v); }
 
 void qor_lua_pushboundingbox(lua_State* L, qor_fbounding_box v) {
+    QorLuaStackCheck check(L, 1);
     if (!L) return;
     if (!lua_checkstack(L, 2)) {
         ReportError(L, "push BoundingBox: Lua stack overflow");
+        check.Restore();
         return;
     }
     auto* box = static_cast<Box*>(lua_newuserdatauv(L, sizeof(Box), 0));
@@ -452,6 +484,7 @@ void qor_lua_setcolorfield(lua_State* L, int index, const char* key, qor_fcolor 
     SetTyped<kColor>(L, index, key, v);
 }
 void qor_lua_setboundingboxfield(lua_State* L, int index, const char* key, qor_fbounding_box v) {
+    QorLuaStackCheck check(L);
     if (!L || !ValidIndex(L, index)) return;
     if (!lua_checkstack(L, 5)) {
         ReportError(L, "set BoundingBox field: Lua stack overflow");
@@ -463,9 +496,11 @@ void qor_lua_setboundingboxfield(lua_State* L, int index, const char* key, qor_f
 }
 
 void qor_lua_pushunityobject(lua_State* L, int32_t objectId, int32_t parentId) {
+    QorLuaStackCheck check(L, 1);
     if (!L) return;
     if (!lua_checkstack(L, 6)) {
         ReportError(L, "qor_lua_pushunityobject: Lua stack overflow");
+        check.Restore();
         return;
     }
     PushArgs args{objectId, parentId};

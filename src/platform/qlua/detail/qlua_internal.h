@@ -133,7 +133,10 @@ void Log(lua_State* L, const std::string& message);
 void ReportError(lua_State* L, const std::string& message);
 
 // Numbers are raw fixed-point values in Lua too: they cross unchanged.
-inline void PushNumber(lua_State* L, int64_t raw) { lua_pushnumber(L, qor::LuaNumber::FromRaw(raw)); }
+inline void PushNumber(lua_State* L, int64_t raw) {
+    QorLuaStackCheck check(L, 1);
+    lua_pushnumber(L, qor::LuaNumber::FromRaw(raw));
+}
 
 // Pushes the library table held in the registry under `key`, creating it when absent.
 void PushRegistryTable(lua_State* L, const char* key, const char* weakMode = nullptr);
@@ -145,6 +148,7 @@ bool ProtectedRun(lua_State* L, lua_CFunction fn, int nargs, int nresults, const
 
 // An index that names a value on the stack (or the registry).
 inline bool ValidIndex(lua_State* L, int index) {
+    QorLuaStackCheck check(L);
     if (index == LUA_REGISTRYINDEX) return true;
     const int top = lua_gettop(L);
     return index > 0 ? index <= top : (index < 0 && -index <= top);
