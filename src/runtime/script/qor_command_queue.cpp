@@ -52,6 +52,7 @@ struct CommandType {
 };
 
 CommandType ReadCommandType(lua_State* L) {
+    QorLuaStackCheck check(L);
     if (L_::lua_type(L, -1) != L_::LUA_TTABLE) return {L_::lua_typename(L, L_::lua_type(L, -1)), false};
     const int kind = L_::lua_getfield(L, -1, "type");
     CommandType type = kind == L_::LUA_TSTRING ? CommandType{L_::lua_tostring(L, -1).value_or(""), true}

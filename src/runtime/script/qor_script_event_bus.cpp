@@ -16,6 +16,7 @@ std::uint64_t delivered = 0;
 }  // namespace
 
 void detail::QorStoreEventTable(lua_State* lua, std::int32_t index) {
+    QorLuaStackCheck check(lua, -1);
     L_::lua_rawseti(lua, -2, index);
     ++delivered;
 }

@@ -13,6 +13,7 @@ using L_ = QorLuaLib;
 namespace detail {
 
 void PushEventString(lua_State* lua, const QorEventString& value) {
+    QorLuaStackCheck check(lua, 1);
     if (value) {
         L_::lua_pushlstring(lua, value->data(), value->size());
     } else {
@@ -30,6 +31,7 @@ void PushEventEntity(lua_State* lua, std::int32_t hostEntityId, bool canBeNull) 
 
 void PushEventObject(lua_State* lua, QorScriptedUnityObjectManager* manager, const QorEngineObject& object,
                      const QorEngineObject& parent) {
+    QorLuaStackCheck check(lua, 1);
     if (!object) {
         L_::qor_lua_pushunityobject(lua, 0, 0);
         return;
@@ -39,6 +41,7 @@ void PushEventObject(lua_State* lua, QorScriptedUnityObjectManager* manager, con
 }
 
 void PushEventSound(lua_State* lua, const QorSoundEventRef& sound) {
+    QorLuaStackCheck check(lua, 1);
     L_::lua_createtable(lua, 0, 2);
     PushEventString(lua, sound.name);
     L_::lua_setfield(lua, -2, "name");
@@ -48,6 +51,7 @@ void PushEventSound(lua_State* lua, const QorSoundEventRef& sound) {
 }
 
 void PushEventSounds(lua_State* lua, const std::vector<QorSoundEventRef>& sounds) {
+    QorLuaStackCheck check(lua, 1);
     L_::lua_createtable(lua, static_cast<int>(sounds.size()), 0);
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         PushEventSound(lua, sounds[i]);
@@ -63,6 +67,7 @@ void QorBeginEventTable(lua_State* lua, int typeRef, int fieldCount) {
 }
 
 int QorRegisterEventType(lua_State* lua, const char* luaName) {
+    QorLuaStackCheck check(lua);
     L_::lua_newtable(lua);
     L_::lua_pushvalue(lua, -1);
     L_::lua_setglobal(lua, luaName);
@@ -70,6 +75,7 @@ int QorRegisterEventType(lua_State* lua, const char* luaName) {
 }
 
 void QorUnregisterEventType(lua_State* lua, int typeRef) {
+    QorLuaStackCheck check(lua);
     if (typeRef >= 0) L_::ReleaseRef(lua, typeRef);
 }
 

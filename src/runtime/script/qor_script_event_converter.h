@@ -48,6 +48,7 @@ void PushEventSounds(lua_State* lua, const std::vector<QorSoundEventRef>& sounds
 // Pushes the value of one described field of e, as its marks and its type say.
 template <class Ref, class TEvent>
 void PushEventField(lua_State* lua, QorScriptedUnityObjectManager* manager, const TEvent& e) {
+    QorLuaStackCheck check(lua, 1);
     constexpr const auto& f = Ref::field;
     using M = typename std::remove_cvref_t<decltype(f)>::Value;
     const M& v = e.*(f.member);

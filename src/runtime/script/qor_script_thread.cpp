@@ -70,6 +70,7 @@ void QorScriptConstantLibrary::Initialize() {
 }
 
 void QorScriptConstantLibrary::ThreadedSetupDevice(lua_State* lua) {
+    QorLuaStackCheck check(lua);
     L_::lua_createtable(lua, 0, 1);
     L_::lua_pushstring(lua, deviceId_);
     L_::lua_setfield(lua, -2, "id");

@@ -7,10 +7,14 @@
 namespace qor {
 
 std::int64_t QorLuaHeapBytes(lua_State* lua) {
+    QorLuaStackCheck check(lua);
     return static_cast<std::int64_t>(QorLuaLib::lua_gc(lua, QorLuaLib::LUA_GCCOUNT)) * 1024 +
            QorLuaLib::lua_gc(lua, QorLuaLib::LUA_GCCOUNTB);
 }
 
-void QorLuaCollectGarbage(lua_State* lua) { QorLuaLib::lua_gc(lua, QorLuaLib::LUA_GCCOLLECT); }
+void QorLuaCollectGarbage(lua_State* lua) {
+    QorLuaStackCheck check(lua);
+    QorLuaLib::lua_gc(lua, QorLuaLib::LUA_GCCOLLECT);
+}
 
 }  // namespace qor
