@@ -72,12 +72,14 @@ bool QorWebLoadHandle::MaySendToken(const std::string& uri) {
 }
 
 void QorWebLoadHandle::DoLoad() {
+    // A start that fails live fails alike in playback, which sends nothing: the
+    // run dropped the handle, so no record would ever finish it.
     fromRecord_ = context_.isPlaybackMode;
-    if (fromRecord_) return;
     if (verb_ != "GET" && verb_ != "POST" && verb_ != "PUT" && verb_ != "DELETE") {
         throw QorArgumentError("Unrecognized verb: '" + verb_ + "'", "info.verb");
     }
     if (!token_.empty() && !MaySendToken(uri_)) {
+        if (fromRecord_) return;
         // The token must not cross the network in the clear: nothing goes out.
         response_ = {"", static_cast<std::uint8_t>(engine::WebRequest::Result::ConnectionError), 0,
                      "A bearer token is sent over https only"};
@@ -90,6 +92,10 @@ void QorWebLoadHandle::DoLoad() {
         request->SetBody(extraData_);
     }
     if (!token_.empty()) request->SetRequestHeader("Authorization", "Bearer " + token_);
+    if (fromRecord_) {
+        request->CheckSendable();
+        return;
+    }
     request->Send();
     request_ = std::move(request);
 }

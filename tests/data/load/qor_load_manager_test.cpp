@@ -179,6 +179,25 @@ TEST_F(LoadManagerTest, PlaybackAnswersFromTheRecordOnly) {
     EXPECT_FALSE(loop.preferences().HasKey("s"));
 }
 
+// Catches a start that fails live but not in playback, where the handle then
+// waits for a record that never comes and times out in every step: the same
+// request fails alike in both, logged with the same words, and its handle goes.
+TEST_F(LoadManagerTest, StartFailuresOfTheRunFailAlikeInPlayback) {
+    // Longer than the transfer library takes a URL.
+    const std::string refused = "http://127.0.0.1/" + std::string(std::size_t{9} << 20, 'u');
+    for (const bool playback : {false, true}) {
+        manager.SetPlaybackMode(playback);
+        manager.LoadWebRequest(server.url("/x"), "", "PATCH", "", 1);
+        manager.LoadWebRequest(refused, "", "GET", "", 2);
+        QorFrameInfo empty;
+        Step(playback ? &empty : nullptr);
+        EXPECT_EQ(manager.loadingCount(), 0u) << playback;
+        EXPECT_EQ(CountContaining(log, "Unrecognized verb: 'PATCH'"), playback ? 2u : 1u);
+        EXPECT_EQ(CountContaining(log, "Cannot request 'http://127.0.0.1/uuu"), playback ? 2u : 1u);
+    }
+    EXPECT_TRUE(server.received().empty());
+}
+
 // Catches a token that crosses the network in the clear, and one lost on the
 // way to a host that may have it.
 TEST_F(LoadManagerTest, BearerTokenOnlyOverHttpsOrToThisMachine) {
