@@ -1,5 +1,5 @@
 #pragma once
-// The converters of the 34 mirrored component types, in catalogue order. Each
+// The converters of the 35 mirrored component types, in catalogue order. Each
 // declares the read-only flag for the native library and how its push works; the
 // Lua schema, the pushed and the read fields come from the comp type's own
 // description (defaults from its Reset). The few with special cases override the
@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "animation/qor_skeleton_comps.h"
+#include "data/graphs/behaviour_tree.h"
 #include "ecs/base_components.h"
 #include "physics/qor_physics_comps.h"
 #include "presentation/game/comps/game_comps.h"
@@ -273,6 +274,13 @@ public:
     static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
 };
 
+class QorLuaCompConverter_QorBehaviourTreeComp final
+    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorBehaviourTreeComp, ai::QorBehaviourTreeComp> {
+public:
+    static constexpr int readOnly = 0;
+    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
+};
+
 // A new converter table (catalogue order, each in its type's slot), for the
 // QorLuaCompConverterTable service.
 std::unique_ptr<QorLuaCompConverterTable> QorMakeLuaCompConverters();
@@ -293,6 +301,7 @@ using QorLuaCompConverterCatalogue = QorTypeList<
     QorLuaCompConverter_QorTimeScaleComp, QorLuaCompConverter_QorGlobalTimeScaleComp,
     QorLuaCompConverter_FollowEntityComp, QorLuaCompConverter_BulletHitEffectComp,
     QorLuaCompConverter_MeleeHitEffectComp, QorLuaCompConverter_HideFrontSceneComp,
-    QorLuaCompConverter_RenderFeaturesComp, QorLuaCompConverter_QorUnityAnimatorComp>;
+    QorLuaCompConverter_RenderFeaturesComp, QorLuaCompConverter_QorUnityAnimatorComp,
+    QorLuaCompConverter_QorBehaviourTreeComp>;
 
 }  // namespace qor

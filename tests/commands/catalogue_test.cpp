@@ -80,6 +80,7 @@ TEST_F(CatalogueTest, RegistrationMatchesCatalogue) {
         "54 QorSkeletonComp rw skeletonData=nil personaData=nil renderLayer=0 sortingLayer=0 orderInLayer=0 "
         "visible=true offset=Vector3(0.0, 0.0, 0.0) floatParameters=dictionary colorParameters=dictionary "
         "sockets=dictionary",
+        "57 QorBehaviourTreeComp rw behaviourTreeData=",
     };
     std::vector<std::string> actual;
     int lastRef = -1;
@@ -161,6 +162,7 @@ TEST(CatalogueColumns, DescriptionsMatchEveryRow) {
         "HideFrontSceneComp push: read: cullDepth proportion",
         "RenderFeaturesComp push: read: outline",
         "QorUnityAnimatorComp push: read: prefab timeScale",
+        "QorBehaviourTreeComp push: read: behaviourTreeData",
     };
     EXPECT_EQ(DescribedColumns(static_cast<QorLuaCompConverterCatalogue*>(nullptr)), expected);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/graphs/behaviour_tree.h"
 #include "mirror_fixture.h"
 
 namespace qor::testing {
@@ -63,6 +64,23 @@ TEST_F(CompCommandTest, AddCompCreatesHostEntity) {
     const std::string id = std::to_string(host.id);
     EXPECT_EQ(InitLog(), (std::vector<std::string>{"transform " + id, "collider " + id})) << "in command order";
     EXPECT_EQ(Refs(), before + 1);
+}
+
+// Catches the behaviour-tree comp declared but unknown to the world and the
+// scripts: added by a script, the host entity holds it with its tree's GUID, and
+// a changed comp table is read back.
+TEST_F(CompCommandTest, BehaviourTreeCompCrossesBothWays) {
+    Run(R"(e = entity(12, "guard") bt = comp(e, "QorBehaviourTreeComp", {behaviourTreeData = "gTree"})
+           addComp(e, bt))");
+    Commands();
+    const QorEntity host = HostOf(12);
+    ASSERT_TRUE(host.HasComp<ai::QorBehaviourTreeComp>());
+    EXPECT_EQ(host.GetComp<ai::QorBehaviourTreeComp>().behaviourTreeData.assetGUID, "gTree");
+    Run(R"(bt.behaviourTreeData = "gOther" changed(bt))");
+    Pop();
+    CopyBack();
+    EXPECT_EQ(host.GetComp<ai::QorBehaviourTreeComp>().behaviourTreeData.assetGUID, "gOther");
+    EXPECT_EQ(Eval("qlua.newComp(qlua.getCompType('QorBehaviourTreeComp')).behaviourTreeData"), "");
 }
 
 // A second addComp of a type the entity has assigns in place: one entry, no orphan.

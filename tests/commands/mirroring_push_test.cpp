@@ -95,7 +95,7 @@ TEST_F(MirrorTest, UnregisterThenRegisterAgain) {
         EXPECT_NE(c->compTypeLuaRef(), -1) << c->typeName();
         refs.insert(c->compTypeLuaRef());
     }
-    EXPECT_EQ(refs.size(), 34u) << "one prototype each";
+    EXPECT_EQ(refs.size(), 35u) << "one prototype each";
     Run(R"(e = entity(1, "a") t = comp(e, "QorTransformComp", {scale = qlua.vector3(2, 2, 2)}) changed(t))");
     Pop();
     CopyBack();

@@ -163,7 +163,7 @@ TEST_F(MirrorTest, GetConverterBounds) {
     int count = 0;
     for (int i = 0; i < QorCompCollectionManager::typeCount; ++i)
         count += QorLuaCompConverterLibrary::GetConverter(i) != nullptr;
-    EXPECT_EQ(count, 34);
+    EXPECT_EQ(count, 35);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animation/qor_skeleton_comps.h"
+#include "data/graphs/behaviour_tree.h"
 #include "ecs/ecs.h"
 #include "physics/qor_physics_comps.h"
 #include "presentation/game/comps/game_comps.h"
@@ -37,10 +38,10 @@ void ExpectStores(std::index_sequence<I...>) {
 }
 
 // Catches a component type of the layers below the samples that is only declared,
-// so no store of it could be made. (Index 57 belongs to the samples.)
+// so no store of it could be made. (Index 58 belongs to the samples.)
 TEST(NativeCompTypesTest, EveryTypeUpToTheSamplesHasAStoreUnderItsIndex) {
     QorCompCollectionManager::Clear();
-    ExpectStores(std::make_index_sequence<57>());
+    ExpectStores(std::make_index_sequence<58>());
     QorCompCollectionManager::Clear();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Catches a type table out of declaration order.
 TEST(CompRegistryTest, TypeIndicesFollowTheDeclarationOrder) {
-    EXPECT_EQ(QorCompCollectionManager::typeCount, 58);
+    EXPECT_EQ(QorCompCollectionManager::typeCount, 59);
     struct Case {
         int index;
         std::string_view name;
@@ -24,9 +24,10 @@ TEST(CompRegistryTest, TypeIndicesFollowTheDeclarationOrder) {
         {QorCompTypeIndex<QorColorAdjustmentsComp>, "QorColorAdjustmentsComp"},
         {QorCompTypeIndex<QorAudioListenerComp>, "QorAudioListenerComp"},
         {QorCompTypeIndex<QorGraphComp>, "QorGraphComp"},
+        {QorCompTypeIndex<ai::QorBehaviourTreeComp>, "QorBehaviourTreeComp"},
         {QorCompTypeIndex<MouseStateComp>, "MouseStateComp"},
     };
-    const int expected[] = {0, 13, 15, 19, 21, 37, 43, 44, 49, 57};
+    const int expected[] = {0, 13, 15, 19, 21, 37, 43, 44, 49, 57, 58};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(cases[i].index, expected[i]) << cases[i].name;
         EXPECT_EQ(QorNativeCompTypeNames[static_cast<std::size_t>(cases[i].index)], cases[i].name);
@@ -38,7 +39,7 @@ TEST(CompRegistryTest, TypeIndicesFollowTheDeclarationOrder) {
 TEST(CompRegistryTest, GetCollectionBounds) {
     QorCompCollectionManager::Clear();
     EXPECT_EQ(QorCompCollectionManager::GetCollection(-1), nullptr);
-    EXPECT_EQ(QorCompCollectionManager::GetCollection(58), nullptr);
+    EXPECT_EQ(QorCompCollectionManager::GetCollection(59), nullptr);
     EXPECT_EQ(QorCompCollectionManager::GetCollection(1000), nullptr);
     EXPECT_THROW(QorCompCollectionManager::GetCollection(-2), OutOfRangeError);
     // The typed lookup never makes a store (a cleared one may still be registered).

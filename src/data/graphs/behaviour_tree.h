@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/defs/def_files.h"
+#include "ecs/comp_types.h"
 #include "foundation/defs/def_refs.h"
 #include "foundation/util/utilities_ranges.h"
 #include "platform/graph/graph.h"
@@ -133,11 +134,13 @@ struct QorBTChunk : QorChunk {
     QorBTGraph data;
 };
 
-// The behaviour tree the scripts run for an entity.
+// The behaviour tree the scripts run for an entity; the scripts see the
+// definition's GUID as a string field.
 struct QorBehaviourTreeComp {
     QorChunkRef<QorBTChunk> behaviourTreeData;
     void Reset() { behaviourTreeData.Reset(); }
 };
+static_assert(QorCompTypeIndex<QorBehaviourTreeComp> == 57);
 
 }  // namespace qor::ai
 
@@ -206,4 +209,5 @@ QOR_DEF_POLY(qor::ai::QorBTNode, qor::ai::QorActionNode, qor::ai::QorBTComposite
              qor::ai::QorBTRepeater, qor::ai::QorBTTimeout);
 QOR_DEF(qor::ai::QorBTGraph, "Qor.AI.QorBTGraph", qor::ai::QorBTGraphBase);
 QOR_DEF(qor::ai::QorBTChunk, "Qor.AI.QorBTChunk", qor::QorChunk, QOR_FIELD(data));
-QOR_DEF(qor::ai::QorBehaviourTreeComp, "Qor.AI.QorBehaviourTreeComp", void, QOR_FIELD(behaviourTreeData));
+QOR_DEF(qor::ai::QorBehaviourTreeComp, "Qor.AI.QorBehaviourTreeComp", void,
+        QOR_FIELD(behaviourTreeData, qor::mark::luaWrite));
