@@ -23,6 +23,10 @@ public:
         return std::any_cast<T>(&comp_);
     }
     template <IQorComp T>
+    const T* comp() const {
+        return std::any_cast<T>(&comp_);
+    }
+    template <IQorComp T>
     void setComp(T comp) {
         comp_ = std::move(comp);
     }

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "data/defs/detail/def_value_traits.h"
+#include "foundation/errors/errors.h"
 #include "presentation/game/comps/game_script_comps.h"
 #include "services/media/qor_media_comps.h"
 
@@ -122,9 +123,7 @@ void Field(QorDefPacker& p, std::string_view name, const V& v) {
 }
 
 template <class T>
-void Comp(QorDefPacker& p) {
-    T comp{};
-    QorReset(comp);
+void Comp(QorDefPacker& p, const T& comp) {
     p.Table(2);
     p.Str("name");
     p.Str(QorReflect<T>::schemaName);
@@ -132,19 +131,54 @@ void Comp(QorDefPacker& p) {
     Fields(p, comp);
 }
 
+// Packs the entry when it holds one of the catalogue's types; false when it holds none.
 template <class... Ts>
-void Comps(QorDefPacker& p, QorTypeList<Ts...>*) {
-    p.Table(sizeof...(Ts));
-    std::int64_t i = 0;
-    ((p.Int(++i), Comp<Ts>(p)), ...);
+bool PackEntry(QorDefPacker* p, const QorCompInfo& info, QorTypeList<Ts...>*) {
+    const auto one = [&]<class T>(const T* comp) {
+        if (comp != nullptr && p != nullptr) Comp<T>(*p, *comp);
+        return comp != nullptr;
+    };
+    return (one(info.comp<Ts>()) || ...);
+}
+
+template <class... Ts>
+void AddDefaults(QorScriptCompDefinitionFile& file, QorTypeList<Ts...>*) {
+    const auto add = [&]<class T>(T comp) {
+        QorReset(comp);
+        file.compInfos.emplace_back(std::move(comp));
+    };
+    (add(Ts{}), ...);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> QorScriptCompDefinitionContent() {
+engine::Handle<QorScriptCompDefinitionFile> QorMakeScriptCompDefinitionFile() {
+    auto file = engine::Handle<QorScriptCompDefinitionFile>::Make("QorScriptCompDefinition");
+    AddDefaults(*file, static_cast<GameScriptCompTypes*>(nullptr));
+    return file;
+}
+
+std::vector<std::uint8_t> QorScriptCompDefinitionContent(const QorScriptCompDefinitionFile& file) {
+    auto* catalogue = static_cast<GameScriptCompTypes*>(nullptr);
+    // Checked whole first, so a bad entry leaves no half-written content.
+    for (std::size_t i = 0; i < file.compInfos.size(); ++i) {
+        if (!PackEntry(nullptr, file.compInfos[i], catalogue)) {
+            throw InvalidOperationError("Script component definition entry " + std::to_string(i + 1) +
+                                        " holds no script component");
+        }
+    }
     QorDefPacker p;
-    Comps(p, static_cast<GameScriptCompTypes*>(nullptr));
+    p.Table(file.compInfos.size());
+    std::int64_t i = 0;
+    for (const QorCompInfo& info : file.compInfos) {
+        p.Int(++i);
+        PackEntry(&p, info, catalogue);
+    }
     return p.out.Take();
+}
+
+std::vector<std::uint8_t> QorScriptCompDefinitionContent() {
+    return QorScriptCompDefinitionContent(*QorMakeScriptCompDefinitionFile());
 }
 
 }  // namespace qor

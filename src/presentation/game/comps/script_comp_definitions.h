@@ -7,8 +7,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/defs/script_comp_definition_file.h"
+#include "platform/engine/core/object.h"
+
 namespace qor {
 
+// Every script component of the game's catalogue, in catalogue order, each at the
+// values its Reset gives: the file the shipped content is made from.
+engine::Handle<QorScriptCompDefinitionFile> QorMakeScriptCompDefinitionFile();
+// The content of `file`, its entries in list order. InvalidOperationError naming
+// the entry for one that holds no script component of the catalogue.
+std::vector<std::uint8_t> QorScriptCompDefinitionContent(const QorScriptCompDefinitionFile& file);
+// The content of QorMakeScriptCompDefinitionFile().
 std::vector<std::uint8_t> QorScriptCompDefinitionContent();
 
 }  // namespace qor

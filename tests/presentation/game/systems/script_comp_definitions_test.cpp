@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/errors/errors.h"
 #include "presentation/game/comps/game_script_comps.h"
 #include "presentation/game/comps/script_comp_definitions.h"
 #include "script/qor_lib.h"
@@ -101,6 +102,38 @@ TEST_F(ScriptCompDefinitionsTest, TheLibraryHoldsEverySchemaWithItsDefaults) {
     };
     for (const auto& c : cases) EXPECT_EQ(Eval(c.expr), c.value) << c.expr;
     EXPECT_EQ(Eval("qlua.newComp('MobSpawnRangeComp').main", true), "c(4294967296,0,0,4294967296)");
+}
+
+// Catches a definition file whose values are not the ones shipped (packed from the
+// defaults whatever the file holds), entries out of list order, and an entry that
+// holds no script component passing as an empty one.
+TEST_F(ScriptCompDefinitionsTest, TheFileIsWhatTheLibraryReads) {
+    const auto file = QorMakeScriptCompDefinitionFile();
+    ASSERT_EQ(file->compInfos.size(), static_cast<std::size_t>(GameScriptCompTypes::size));
+    EXPECT_EQ(QorScriptCompDefinitionContent(*file), QorScriptCompDefinitionContent());
+
+    QorScriptCompDefinitionFile two("two");
+    BreakableObjectComp breakable{};
+    QorReset(breakable);
+    breakable.destroyAnimation = "Crumble";
+    BulletPointComp bullets{};
+    QorReset(bullets);
+    bullets.bulletCount = 7;
+    two.compInfos.emplace_back(breakable);
+    two.compInfos.emplace_back(bullets);
+    QorLib::qor_register_script_comps(L, QorScriptCompDefinitionContent(two));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    EXPECT_EQ(Eval("qlua.newComp('BreakableObjectComp').destroyAnimation"), "Crumble");
+    EXPECT_EQ(Eval("'' .. qlua.newComp('BulletPointComp').bulletCount"), "7");
+    EXPECT_EQ(Eval("tostring(qlua.getCompType('TraceMissileComp'))"), "nil");
+
+    two.compInfos.emplace_back();
+    try {
+        (void)QorScriptCompDefinitionContent(two);
+        ADD_FAILURE() << "an empty entry was packed";
+    } catch (const InvalidOperationError& e) {
+        EXPECT_STREQ(e.what(), "Script component definition entry 3 holds no script component");
+    }
 }
 
 }  // namespace
