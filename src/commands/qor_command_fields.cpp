@@ -21,23 +21,38 @@ auto Read(lua_State* L, const char* key, F&& read) {
 }  // namespace
 
 std::int64_t QorCommandFields::Integer(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::lua_tointeger(L, -1); });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::lua_tointeger(L, -1);
+    });
 }
 
 fix QorCommandFields::Number(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::lua_tonumber(L, -1); });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::lua_tonumber(L, -1);
+    });
 }
 
 bool QorCommandFields::Truthy(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::lua_toboolean(L, -1) != 0; });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::lua_toboolean(L, -1) != 0;
+    });
 }
 
 bool QorCommandFields::IsTrue(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::lua_type(L, -1) == kBoolean && L_::lua_toboolean(L, -1) != 0; });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::lua_type(L, -1) == kBoolean && L_::lua_toboolean(L, -1) != 0;
+    });
 }
 
 std::optional<std::string> QorCommandFields::Text(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::lua_tostring(L, -1); });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::lua_tostring(L, -1);
+    });
 }
 
 std::int32_t QorCommandFields::EntityId() const {
@@ -49,19 +64,31 @@ std::int32_t QorCommandFields::EntityId() const {
 }
 
 FVector3 QorCommandFields::Vector3(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::qor_lua_tovector3(L, -1); });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::qor_lua_tovector3(L, -1);
+    });
 }
 
 FQuaternion QorCommandFields::Quaternion(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::qor_lua_toquaternion(L, -1); });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::qor_lua_toquaternion(L, -1);
+    });
 }
 
 FColor QorCommandFields::Color(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::qor_lua_tocolor(L, -1); });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::qor_lua_tocolor(L, -1);
+    });
 }
 
 int QorCommandFields::Type(const char* key) const {
-    return Read(L_, key, [](lua_State* L) { return L_::lua_type(L, -1); });
+    return Read(L_, key, [](lua_State* L) {
+        QorLuaStackCheck check(L);
+        return L_::lua_type(L, -1);
+    });
 }
 
 }  // namespace qor

@@ -31,6 +31,7 @@ std::string Localize(const std::string& key) {
 
 // The value on top as a text: a table {key = k} is the localised text of k.
 std::string ToLocalizedText(lua_State* L) {
+    QorLuaStackCheck check(L);
     if (QorLuaLib::lua_type(L, -1) != QorLuaLib::LUA_TTABLE) return ToText(L, -1);
     QorLuaLib::lua_getfield(L, -1, "key");
     std::string key = ToText(L, -1);
@@ -53,6 +54,7 @@ void Fill(QorLuaCompConverterTable& table, QorTypeList<Cs...>*) {
 
 void QorLuaCompConverter_QorSkeletonComp::PushFields(lua_State* L, const QorSkeletonComp& comp,
                                                      QorScriptedUnityObjectManager*, int) {
+    QorLuaStackCheck check(L);
     static const QorSkeletonComp::Sockets noSockets;
     // Both arms lvalues, so the map is not copied every step.
     const auto& sockets = comp.sockets ? *comp.sockets : noSockets;

@@ -31,11 +31,15 @@ struct CommandTables {
     throw ArgumentError(std::string(command) + ": " + what + "; the command is ignored.");
 }
 
-int AbsTop(lua_State* L) { return L_::lua_gettop(L); }
+int AbsTop(lua_State* L) {
+    QorLuaStackCheck check(L);
+    return L_::lua_gettop(L);
+}
 
 // Reads `entity` and the type's table (with its prototype's `__typeIndex`) of the
 // command table on top, checking every type on the way; pushes what it reads.
 CommandTables ReadCommandTables(lua_State* L, const char* command, const char* typeField, bool typeIsPrototype) {
+    QorLuaStackCheck check(L, typeIsPrototype ? 3 : 4);
     CommandTables t;
     const int cmd = AbsTop(L);
     if (L_::lua_type(L, cmd) != L_::LUA_TTABLE) Fail(command, "the command is not a table");
@@ -64,6 +68,7 @@ CommandTables ReadCommandTables(lua_State* L, const char* command, const char* t
 }
 
 int ReadEntityId(lua_State* L, int entity) {
+    QorLuaStackCheck check(L);
     L_::lua_getfield(L, entity, "id");
     const auto id = static_cast<std::int32_t>(L_::lua_tointeger(L, -1));
     L_::lua_pop(L, 1);
@@ -74,6 +79,7 @@ using CreateFn = QorScriptCommand<>* (*)(lua_State*, QorScriptedUnityObjectManag
 
 template <class T>
 QorScriptCommand<>* CreateAdd(lua_State* L, QorScriptedUnityObjectManager* manager, const CommandTables& t) {
+    QorLuaStackCheck check(L);
     auto& converter = static_cast<QorLuaCompConverter<T>&>(*t.converter);
     L_::lua_pushvalue(L, t.typeTable);
     const T comp = converter.ReadCompFromLua(L, manager);

@@ -23,6 +23,7 @@ using L_ = QorLuaLib;
 // The "id" of the command's "entity" table, as stored: it is resolved only when
 // the command runs, so an entity made by an earlier command of the step counts.
 std::int32_t ReadLuaEntityId(lua_State* lua) {
+    QorLuaStackCheck check(lua);
     L_::lua_getfield(lua, -1, "entity");
     L_::lua_getfield(lua, -1, "id");
     const auto id = static_cast<std::int32_t>(L_::lua_tointeger(lua, -1));
@@ -75,6 +76,7 @@ private:
 class QorScriptCommandCreator_SetEntityStatic final : public QorScriptCommandCreator {
 public:
     QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager*) override {
+        QorLuaStackCheck check(lua);
         const std::int32_t id = ReadLuaEntityId(lua);
         L_::lua_getfield(lua, -1, "isStatic");
         const bool isStatic = L_::lua_toboolean(lua, -1) != 0;
@@ -104,6 +106,7 @@ private:
 class QorScriptCommandCreator_UnloadMap final : public QorScriptCommandCreator {
 public:
     QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager*) override {
+        QorLuaStackCheck check(lua);
         L_::lua_getfield(lua, -1, "mapName");
         std::string mapName = L_::lua_tostring(lua, -1).value_or("");
         L_::lua_pop(lua, 1);

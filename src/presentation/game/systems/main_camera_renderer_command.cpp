@@ -48,16 +48,14 @@ void ScriptCommand_MainCameraRenderer::DoRun(lua_State*) {
 
 QorScriptCommand<>* ScriptCommandCreator_MainCameraRenderer::ThreadedCreateCommand(lua_State* lua,
                                                                                    QorScriptedUnityObjectManager*) {
+    QorLuaStackCheck check(lua);
     std::int32_t id = kUnreadableId;
-    {
-        const QorLuaStackCheck check(lua);
-        if (QorLuaLib::lua_getfield(lua, -1, "rendererId") == QorLuaLib::LUA_TNUMBER) {
-            int isInteger = 0;
-            const std::int64_t value = QorLuaLib::lua_tointegerx(lua, -1, &isInteger);
-            if (isInteger != 0 && value >= 0 && value <= INT32_MAX) id = static_cast<std::int32_t>(value);
-        }
-        QorLuaLib::lua_pop(lua, 1);
+    if (QorLuaLib::lua_getfield(lua, -1, "rendererId") == QorLuaLib::LUA_TNUMBER) {
+        int isInteger = 0;
+        const std::int64_t value = QorLuaLib::lua_tointegerx(lua, -1, &isInteger);
+        if (isInteger != 0 && value >= 0 && value <= INT32_MAX) id = static_cast<std::int32_t>(value);
     }
+    QorLuaLib::lua_pop(lua, 1);
     return QorScriptCommandManager::CreateCommand<ScriptCommand_MainCameraRenderer>()->Initialize(id);
 }
 

@@ -13,17 +13,15 @@ void ScriptCommand_SetRenderQualityPreset::DoRun(lua_State*) {
 
 QorScriptCommand<>* ScriptCommandCreator_SetRenderQualityPreset::ThreadedCreateCommand(lua_State* lua,
                                                                                        QorScriptedUnityObjectManager*) {
+    QorLuaStackCheck check(lua);
     std::string name;
-    {
-        const QorLuaStackCheck check(lua);
-        const int type = QorLuaLib::lua_getfield(lua, -1, "name");
-        if (type == QorLuaLib::LUA_TSTRING) {
-            name = *QorLuaLib::lua_tostring(lua, -1);
-        } else if (type != QorLuaLib::LUA_TNIL) {
-            engine::LogError("setRenderQualityPreset: the command's name is not text");
-        }
-        QorLuaLib::lua_pop(lua, 1);
+    const int type = QorLuaLib::lua_getfield(lua, -1, "name");
+    if (type == QorLuaLib::LUA_TSTRING) {
+        name = *QorLuaLib::lua_tostring(lua, -1);
+    } else if (type != QorLuaLib::LUA_TNIL) {
+        engine::LogError("setRenderQualityPreset: the command's name is not text");
     }
+    QorLuaLib::lua_pop(lua, 1);
     auto* command = QorScriptCommandManager::CreateCommand<ScriptCommand_SetRenderQualityPreset>();
     command->name = std::move(name);
     return command;
