@@ -49,6 +49,7 @@ QorLoadedHandleView QorLocalValueLoadHandle::View() const {
 }
 
 void QorLocalValueLoadHandle::CompleteLoadTask(lua_State* L) {
+    QorLuaStackCheck check(L);
     switch (type_) {
         case LocalValueItemType::Load:
             QorLib::qor_complete_local_value_load(L, loadedValue_.c_str(), futureRef_);

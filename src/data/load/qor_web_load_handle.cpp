@@ -123,6 +123,7 @@ QorLoadedHandleView QorWebLoadHandle::View() const {
 }
 
 void QorWebLoadHandle::CompleteLoadTask(lua_State* L) {
+    QorLuaStackCheck check(L);
     QorLib::qor_complete_web_load(L, response_.content, response_.code, response_.error.c_str(), futureRef_);
 }
 
