@@ -133,9 +133,11 @@ void Note(const char* entry) {
 
 }  // namespace
 
-lua_State* QorLuaLib::luaL_newstate() {
+lua_State* QorLuaLib::luaL_newstate() { return luaL_newstate(qlua::LuaHeap::kDefaultLimit); }
+
+lua_State* QorLuaLib::luaL_newstate(std::size_t heapLimit) {
     Note("luaL_newstate");
-    return qlua::NewState();
+    return qlua::NewState(heapLimit);
 }
 
 void QorLuaLib::luaL_openlibs(lua_State* L) {
@@ -168,6 +170,11 @@ int QorLuaLib::luaL_loadstring(lua_State* L, const char* s) {
     if (!Room(L, 2, "luaL_loadstring")) return LUA_ERRMEM;
     if (!s) s = "";
     return ::luaL_loadbufferx(L, s, std::strlen(s), s, "t");
+}
+
+int QorLuaLib::luaL_loadbufferx(lua_State* L, const char* buff, std::size_t size, const char* name) {
+    if (!Room(L, 2, "luaL_loadbufferx")) return LUA_ERRMEM;
+    return ::luaL_loadbufferx(L, buff ? buff : "", buff ? size : 0, name ? name : "=?", "t");
 }
 
 void QorLuaLib::luaL_traceback(lua_State* L, lua_State* L1, const char* msg, int level) {

@@ -52,6 +52,8 @@ public:
 
     // State and chunks. Chunks are always loaded as text.
     static lua_State* luaL_newstate();
+    // A state whose heap holds at most heapLimit bytes; past it, Lua's memory error.
+    static lua_State* luaL_newstate(std::size_t heapLimit);
     static void luaL_openlibs(lua_State* L);
     static void lua_close(lua_State* L);
     // The collector options that take no further argument: LUA_GCCOLLECT, and the
@@ -60,6 +62,8 @@ public:
     static int lua_gc(lua_State* L, int what);
     static int luaL_loadfilex(lua_State* L, const char* filename, const char* mode);
     static int luaL_loadstring(lua_State* L, const char* s);
+    // A text chunk of `size` bytes under the chunk name `name` (Lua's form: "@path").
+    static int luaL_loadbufferx(lua_State* L, const char* buff, std::size_t size, const char* name);
     static void luaL_traceback(lua_State* L, lua_State* L1, const char* msg, int level);
     static int lua_pcallk(lua_State* L, int nargs, int nresults, int errfunc, std::intptr_t ctx, lua_KFunction k);
     // Calls the function below its narg arguments under protection with a

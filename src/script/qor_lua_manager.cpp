@@ -1,9 +1,13 @@
 // The Lua state of a game run and the library's callbacks into the host.
 #include "script/qor_lua_manager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string_view>
 
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/log/qor_logger.h"
@@ -36,6 +40,19 @@ void FreeCStrings() {
     CStrings().clear();
 }
 
+// One script log call writes at most this much text, so that no script fills
+// the disk with a single line; the rest is dropped and the line says so.
+constexpr std::size_t kMaxLogText = std::size_t{64} << 10;
+
+std::string Capped(std::string text) {
+    if (text.size() <= kMaxLogText) return text;
+    std::size_t cut = kMaxLogText;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    const std::size_t dropped = text.size() - cut;
+    text.resize(cut);
+    return text + " [cut: " + std::to_string(dropped) + " more bytes]";
+}
+
 bool IsBlank(const std::string& s) {
     for (char c : s)
         if (!std::isspace(static_cast<unsigned char>(c))) return false;
@@ -50,7 +67,7 @@ QorLuaManager::QorLuaManager(QorLuaFileLoader& loader, QorLuaDebugMode debugMode
     QorLib::qor_initialize();
     const FRandom* random = FRandom::instance();
     QorLib::frandom_set_seed(random ? random->seed() : 0);
-    lua = L_::luaL_newstate();
+    lua = L_::luaL_newstate(settings.luaHeapLimit);
     state_->lua = lua;
     if (debugMode_ == QorLuaDebugMode::Profile)
         L_::qor_set_hook_callback(lua, OnLuaCall, OnLuaReturn);
@@ -127,6 +144,31 @@ bool QorLuaManager::DoFile(const std::string& path) {
     return false;
 }
 
+bool QorLuaManager::DoFile(const std::filesystem::path& file, const std::string& chunkName) {
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
+    std::ostringstream text;
+    if (in.is_open()) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        QorLogger::Error({"QOR", "Lua"}, "cannot open " + chunkName);
+        return false;
+    }
+    const std::string whole = std::move(text).str();
+    std::string_view chunk = whole;
+    // As Lua's file loader: a byte order mark goes, and a first line opening with
+    // '#' is skipped (its line break stays, so line numbers do not move).
+    if (chunk.starts_with("\xEF\xBB\xBF")) chunk.remove_prefix(3);
+    if (chunk.starts_with('#')) chunk.remove_prefix(std::min(chunk.find('\n'), chunk.size()));
+    const std::string name = "@" + chunkName;
+    int status = L_::luaL_loadbufferx(lua, chunk.data(), chunk.size(), name.c_str());
+    if (status == L_::LUA_OK) status = L_::qor_lua_pcall(lua, 0, L_::LUA_MULTRET);
+    if (status == L_::LUA_OK) return true;
+    QorLogger::Error({"QOR", "Lua"}, L_::lua_tostring(lua, -1).value_or(""));
+    L_::lua_pop(lua, 1);
+    return false;
+}
+
 bool QorLuaManager::DoString(const std::string& code) {
     if (L_::luaL_dostring(lua, code.c_str()) == L_::LUA_OK) return true;
     QorLogger::Error({"QOR", "Lua"}, L_::lua_tostring(lua, -1).value_or(""));
@@ -181,8 +223,9 @@ std::optional<std::string> QorLuaManager::TracebackText(lua_State* L, const char
     QorLuaManager* self = instance_;
     if (!self || !self->lua) return std::nullopt;
     QorLuaStackCheck check(self->lua);
-    const std::string text = message ? std::string(message) : std::string("Log message string conversion error.");
+    std::string text = message ? std::string(message) : std::string("Log message string conversion error.");
     if (text.empty() || IsBlank(text)) return std::nullopt;
+    text = Capped(std::move(text));
     L_::luaL_traceback(self->lua, L ? L : self->lua, text.c_str(), 1);
     std::string traced = L_::lua_tostring(self->lua, -1).value_or(text);
     L_::lua_pop(self->lua, 1);

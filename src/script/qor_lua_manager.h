@@ -2,6 +2,7 @@
 // QorLuaManager: the owner of a game run's Lua state and of the callbacks the
 // native library calls back into the host with.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ enum class QorLuaDebugMode : int { Debug = 0, Profile = 1, None = 2 };
 struct QorLuaManagerSettings {
     bool waitForLuaDebugger = false;
     bool confReadonlyCheck = false;
+    // What the state's heap may hold; past it the scripts meet Lua's memory error.
+    std::size_t luaHeapLimit = std::size_t{1} << 30;
 };
 
 class QorLuaManager {
@@ -51,6 +54,9 @@ public:
     // Load and run; false (with the message logged) on failure. A file's results
     // stay on the stack.
     bool DoFile(const std::string& path);
+    // The same, naming the chunk `chunkName` (a path relative to the content root,
+    // so that its messages and tracebacks do not depend on where the content lies).
+    bool DoFile(const std::filesystem::path& file, const std::string& chunkName);
     bool DoString(const std::string& code);
 
     // Frees every string and chunk buffer handed to the library since the last call.

@@ -103,21 +103,10 @@ TEST_F(LuaTest, PrecompiledChunksAreRefused) {
     L_::lua_pop(L, 1);
 }
 
-// Catches a loader of binary chunks left within a script's reach: a text-only
-// wrapper that keeps the real loader as an upvalue hands it out through
-// debug.getupvalue. No upvalue of a loading function may load a dumped chunk.
+// Catches a loader of binary chunks left within a script's reach. (No upvalue of
+// a loading function loads a dumped chunk either: platform/qlua's sandbox test.)
 TEST_F(LuaTest, NoReachableLoaderTakesBinaryChunks) {
     Run("bytes = string.dump(function() return 1 end)");
-    EXPECT_EQ(Eval("(function() local n = 0 "
-                   "for _, name in ipairs({ 'load', 'loadfile', 'dofile', 'require' }) do "
-                   "  for i = 1, 255 do "
-                   "    local up, v = debug.getupvalue(_G[name], i) if not up then break end "
-                   "    if type(v) == 'function' then "
-                   "      local ok, r = pcall(v, bytes) if ok and type(r) == 'function' then n = n + 1 end "
-                   "    end "
-                   "  end "
-                   "end return n end)()"),
-              "0");
     // A reader function that hands over a dumped chunk is refused the same way.
     EXPECT_EQ(Eval("load(function() local b = bytes bytes = nil return b end)"), "nil");
     EXPECT_EQ(Eval("select(2, load(string.dump(function() end)))"), "attempt to load a binary chunk (mode is 't')");
@@ -374,14 +363,14 @@ TEST_F(LuaTest, NoFileOrEnvironmentAccess) {
 }
 
 // The debug library's writers could give the library's own C functions values of
-// types they trust (an upvalue of the pairs iterator, say); its readers stay for
-// tracebacks and tools.
+// types they trust (an upvalue of the pairs iterator, say), and its readers of
+// frames and upvalues handed out host functions and addresses; tracebacks, frame
+// information without the function, and the registry stay for tools.
 TEST_F(LuaTest, DebugLibraryWritersAreGone) {
     for (const char* expr : {"debug.setupvalue", "debug.upvaluejoin", "debug.setuservalue", "debug.setlocal",
-                             "debug.setmetatable", "debug.setcstacklimit"})
+                             "debug.setmetatable", "debug.setcstacklimit", "debug.getupvalue", "debug.getlocal"})
         EXPECT_EQ(Eval(expr), "nil") << expr;
     EXPECT_EQ(Eval("type(debug.traceback('x')) == 'string' and type(debug.getinfo(1)) == 'table'"), "true");
-    EXPECT_EQ(Eval("select(2, debug.getupvalue(pairs({ 1, 2 }), 3))"), "2");
     EXPECT_EQ(Eval("type(debug.getregistry())"), "table");
 }
 

@@ -2,7 +2,10 @@
 // and error callbacks, chunk loading through the loader, handed-out memory, the
 // crash replay request, globals and held values.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -235,6 +238,66 @@ TEST_F(ManagerTest, DoFileKeepsResultsAndLogsFailures) {
     EXPECT_TRUE(m.DoString("return 1, 2"));
     EXPECT_EQ(L_::lua_gettop(m.lua), 2);
     L_::lua_settop(m.lua, 0);
+}
+
+// Catches a chunk named by the path it was read from: its messages, tracebacks
+// and debug.getinfo(...).source would differ between two spellings of the same
+// content folder, and a replay from the other spelling would log otherwise.
+TEST_F(ManagerTest, DoFileNamesTheChunkAsGiven) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qor_chunk_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sub");
+    std::ofstream(dir / "sub/main.lua") << "#!shebang\nsource = debug.getinfo(1, 'S').source\nerror('stop')";
+    std::vector<std::string> seen;
+    for (const std::filesystem::path& file : {dir / "sub/main.lua", dir / "sub/../sub/./main.lua"}) {
+        QorLuaManager m(loader, QorLuaDebugMode::None);
+        engine::LogCapture capture;
+        EXPECT_FALSE(m.DoFile(file, "LuaScripts/game/main.lua"));
+        const auto entries = capture.Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        seen.push_back(entries[0].message);
+        EXPECT_EQ(seen.back().rfind("LuaScripts/game/main.lua:3: stop", 0), 0u) << seen.back();
+        ASSERT_TRUE(m.DoString("assert(source == '@LuaScripts/game/main.lua', source)"));
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    {
+        QorLuaManager m(loader, QorLuaDebugMode::None);
+        engine::LogCapture capture;
+        EXPECT_FALSE(m.DoFile(dir / "sub", "LuaScripts/game/main.lua"));
+        EXPECT_TRUE(Logged(capture, "cannot open LuaScripts/game/main.lua"));
+        EXPECT_EQ(L_::lua_gettop(m.lua), 0);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Catches a script heap bounded only by the machine: past the settings' limit
+// the script meets Lua's memory error, which it can catch, and the state goes on.
+TEST_F(ManagerTest, HeapLimitIsLuasMemoryError) {
+    QorLuaManagerSettings settings;
+    settings.luaHeapLimit = std::size_t{16} << 20;
+    QorLuaManager m(loader, QorLuaDebugMode::None, settings);
+    engine::LogCapture capture;
+    ASSERT_TRUE(
+        m.DoString("local t = {} ok, err = pcall(function() for i = 1, 1e7 do t[i] = ('x'):rep(64) .. i end end) "
+                   "t = nil collectgarbage()"));
+    ASSERT_TRUE(m.DoString("assert(ok == false and err == 'not enough memory', tostring(err))"));
+    EXPECT_TRUE(m.DoString("big = ('y'):rep(1 << 20)"));  // memory came back
+    EXPECT_FALSE(m.DoString("huge = ('y'):rep(64 << 20)"));
+    EXPECT_TRUE(Logged(capture, "not enough memory"));
+}
+
+// Catches a log line of any length: one qlua.log call of a huge text would fill
+// the disk. A line is cut at 64 KiB, on a character boundary, and says so.
+TEST_F(ManagerTest, LongLogLinesAreCut) {
+    QorLuaManager m(loader, QorLuaDebugMode::None);
+    engine::LogCapture capture;
+    ASSERT_TRUE(m.DoString("qlua.log(('\\u{e9}'):rep(40000)) qlua.log(('z'):rep(65536))"));
+    const auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string& cut = entries[0].message;
+    const std::string kept = cut.substr(0, cut.find(" [cut: "));
+    EXPECT_EQ(kept.size(), 65536u);
+    EXPECT_EQ(cut.substr(kept.size(), cut.find(']') + 1 - kept.size()), " [cut: 14464 more bytes]");
+    EXPECT_EQ(entries[1].message.find("[cut:"), std::string::npos);
 }
 
 TEST_F(ManagerTest, GlobalsAndProtoLoader) {

@@ -2,14 +2,16 @@
 // follows the history of its keys (the order they came in, the sizes the table
 // went through), which scripts should not have to keep alike. The fixed order:
 // the array part 1..#t, then other numbers by value, strings by their bytes,
-// false before true, and any other key (tables, functions: placed alike by the
-// state's own heap, lua_heap.h) in traversal order.
+// false before true, any other key of the state's own heap (tables, functions:
+// placed alike by it, lua_heap.h) in traversal order, and last the keys that lie
+// outside it (C functions, light userdata) by their stable identity.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "foundation/math/fix.h"
 #include "platform/qlua/detail/qlua_internal.h"
+#include "platform/qlua/lua/lua_heap.h"
 
 namespace qlua::detail {
 
@@ -19,8 +21,8 @@ namespace {
 constexpr const char* kNextOrdersKey = "qlua.nextorders";
 
 struct OrderKey {
-    int rank = 4;                  // 0 array part, 1 other numbers, 2 strings, 3 booleans, 4 the rest
-    lua_Integer i = 0;             // the index of the array part, or a boolean
+    int rank = 4;                  // 0 array part, 1 other numbers, 2 strings, 3 booleans, 4 heap objects, 5 the rest
+    lua_Integer i = 0;             // the index of the array part, a boolean or an identity
     qor::detail::i128 number = 0;  // a number's exact value in raw fixed-point steps (integers too)
     const char* text = nullptr;
     size_t length = 0;
@@ -52,6 +54,13 @@ OrderKey Classify(lua_State* L, int index, lua_Integer n, lua_Integer seen) {
             k.rank = 3;
             k.i = lua_toboolean(L, index);
             break;
+        case LUA_TLIGHTUSERDATA:
+        case LUA_TFUNCTION:
+            if (const std::size_t id = qlua::HostIdentity(lua_topointer(L, index)); id != 0) {
+                k.rank = 5;
+                k.i = static_cast<lua_Integer>(id);
+            }
+            break;
         default: break;
     }
     return k;
@@ -63,6 +72,7 @@ bool Before(const OrderKey& a, const OrderKey& b) {
     switch (a.rank) {
         case 0:
         case 3:
+        case 5:
             if (a.i != b.i) return a.i < b.i;
             break;
         case 1:

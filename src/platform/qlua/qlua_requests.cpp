@@ -288,7 +288,7 @@ struct Completion {
 
 Completion* Args(lua_State* L) {
     QorLuaStackCheck check(L);
-    return static_cast<Completion*>(lua_touserdata(L, 1));
+    return static_cast<Completion*>(TakeHostArgs(L));
 }
 
 // Resolves future number `ref` with the value on top (popped).
@@ -400,9 +400,8 @@ int CompleteConfPreload(lua_State* L) {
     return 0;
 }
 
-int GenerateUnityObjectInfo(lua_State* L) {
+void PutUnityObjectInfo(lua_State* L, const Completion& a) {
     QorLuaStackCheck check(L, 3);
-    const Completion& a = *Args(L);
     lua_getglobal(L, kLibName);
     lua_getfield(L, -1, kAssetsField);
     if (lua_getfield(L, -1, a.name) != LUA_TTABLE) {
@@ -413,6 +412,11 @@ int GenerateUnityObjectInfo(lua_State* L) {
     }
     lua_pushinteger(L, a.objectId);
     lua_setfield(L, -2, a.name2);
+}
+
+int GenerateUnityObjectInfo(lua_State* L) {
+    QorLuaStackCheck check(L, 3);
+    PutUnityObjectInfo(L, *Args(L));
     return 0;
 }
 
@@ -457,7 +461,7 @@ int CompleteMapLoad(lua_State* L) {
 int CompleteUnityObjectLoad(lua_State* L) {
     QorLuaStackCheck check(L, 3);
     const Completion& a = *Args(L);
-    GenerateUnityObjectInfo(L);
+    PutUnityObjectInfo(L, a);
     qor_lua_pushunityobject(L, a.objectId, 0);
     Resolve(L, a.futureRef);
     return 0;
@@ -506,8 +510,7 @@ void Run(lua_State* L, lua_CFunction fn, Completion a, const char* what, bool ne
         ReportError(L, std::string(what) + ": Lua stack overflow");
         return;
     }
-    lua_pushlightuserdata(L, &a);
-    ProtectedRun(L, fn, 1, 0, what);
+    ProtectedRunWith(L, fn, &a, 0, what);
 }
 
 }  // namespace
@@ -637,8 +640,7 @@ void qor_register_script_comps(lua_State* L, const uint8_t* data, int size) {
         ReportError(L, "qor_register_script_comps: Lua stack overflow");
         return;
     }
-    lua_pushlightuserdata(L, &a);
-    ProtectedRun(L, RegisterScriptComps, 1, 0, "qor_register_script_comps");
+    ProtectedRunWith(L, RegisterScriptComps, &a, 0, "qor_register_script_comps");
     ResetSchema();
 }
 

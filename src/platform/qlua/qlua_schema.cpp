@@ -74,7 +74,7 @@ int BuildPrototype(lua_State* L, EndArgs* a);
 
 int EndRegister(lua_State* L) {
     QorLuaStackCheck check(L);
-    BuildPrototype(L, static_cast<EndArgs*>(lua_touserdata(L, 1)));
+    BuildPrototype(L, static_cast<EndArgs*>(TakeHostArgs(L)));
     return 0;
 }
 
@@ -216,7 +216,7 @@ struct UnregisterArgs {
 
 int Unregister(lua_State* L) {
     QorLuaStackCheck check(L, 1);
-    auto* a = static_cast<UnregisterArgs*>(lua_touserdata(L, 1));
+    auto* a = static_cast<UnregisterArgs*>(TakeHostArgs(L));
     PushRegistryTable(L, kCompsKey);
     const int comps = lua_gettop(L);
     if (lua_getfield(L, comps, a->name) != LUA_TTABLE)
@@ -365,7 +365,7 @@ void RegisterSchemaFunctions(lua_State* L) {
 // with no host type index (-1); the library keeps their prototypes.
 int RegisterScriptComps(lua_State* L) {
     auto restore = QorLuaStackCheck::Restoring(L);
-    const auto* a = static_cast<const ScriptCompsArgs*>(lua_touserdata(L, 1));
+    const auto* a = static_cast<const ScriptCompsArgs*>(TakeHostArgs(L));
     DecodeContent(L, ContentKind::ScriptComps, a->data, a->size, "script components");
     if (lua_type(L, -1) != LUA_TTABLE) return luaL_error(L, "script components: the content is no list");
     const int list = lua_gettop(L);
@@ -452,8 +452,7 @@ int qor_end_register_comp(lua_State* L, int typeIndex, const char* name, int rea
         ResetSchema();
         return -1;
     }
-    lua_pushlightuserdata(L, &args);
-    const bool ok = ProtectedRun(L, EndRegister, 1, 0, "qor_end_register_comp");
+    const bool ok = ProtectedRunWith(L, EndRegister, &args, 0, "qor_end_register_comp");
     ResetSchema();
     return ok ? args.ref : -1;
 }
@@ -470,8 +469,7 @@ void qor_unregister_comp(lua_State* L, const char* name, int ref) {
         return;
     }
     UnregisterArgs args{name, ref};
-    lua_pushlightuserdata(L, &args);
-    ProtectedRun(L, Unregister, 1, 0, "qor_unregister_comp");
+    ProtectedRunWith(L, Unregister, &args, 0, "qor_unregister_comp");
 }
 
 }  // extern "C"

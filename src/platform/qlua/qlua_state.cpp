@@ -4,7 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/qlua/detail/qlua_internal.h"
+#include "platform/qlua/lua/lua_heap.h"
 
 namespace qlua::detail {
 
@@ -252,6 +256,31 @@ int MathRandomSeed(lua_State* L) {
     return 0;
 }
 
+// debug.getinfo([thread,] f [, what]) without "f": the function of a frame is
+// not handed out. Lua's own getinfo, the only upvalue, does the rest.
+// No stack check: returns what Lua's getinfo returns.
+int LuaGetInfo(lua_State* L) {
+    const int what = lua_type(L, 1) == LUA_TTHREAD ? 3 : 2;
+    const char* options = luaL_optstring(L, what, "lnSrtu");
+    if (std::strchr(options, 'f')) return luaL_argerror(L, what, "option 'f' is not available to scripts");
+    lua_settop(L, what);
+    lua_pushstring(L, options);
+    lua_replace(L, what);
+    // A level of this thread counts from the caller, past this wrapper.
+    const int level = what - 1;
+    if (lua_isinteger(L, level) && (what == 2 || lua_tothread(L, 1) == L)) {
+        const lua_Integer n = lua_tointeger(L, level);
+        if (n >= 0 && n < LUA_MAXINTEGER) {
+            lua_pushinteger(L, n + 1);
+            lua_replace(L, level);
+        }
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, what, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
 void SetField(lua_State* L, int table, const char* key, lua_CFunction fn) {
     QorLuaStackCheck check(L);
     table = lua_absindex(L, table);
@@ -289,14 +318,22 @@ void Sandbox(lua_State* L) {
         }
     }
     lua_pop(L, 1);
-    // The debug library keeps its readers: its writers could hand our C functions
-    // upvalues, user values or metatables of the wrong type, which they trust, and
-    // so crash the host. (What the registry holds is checked where it is read.)
+    // The debug library keeps nothing that reaches another frame's functions,
+    // locals or upvalues: through them a script held the host's own C functions
+    // and the addresses they trust. Its writers could hand our C functions values
+    // of the wrong type, and debug.debug runs standard input. (What the registry
+    // holds is checked where it is read.)
     if (lua_getglobal(L, "debug") == LUA_TTABLE) {
-        for (const char* name :
-             {"setupvalue", "upvaluejoin", "setuservalue", "setlocal", "setmetatable", "setcstacklimit"}) {
+        for (const char* name : {"setupvalue", "upvaluejoin", "setuservalue", "setlocal", "setmetatable",
+                                 "setcstacklimit", "getlocal", "getupvalue", "upvalueid", "getuservalue", "debug"}) {
             lua_pushnil(L);
             lua_setfield(L, -2, name);
+        }
+        if (lua_getfield(L, -1, "getinfo") == LUA_TFUNCTION) {
+            lua_pushcclosure(L, LuaGetInfo, 1);
+            lua_setfield(L, -2, "getinfo");
+        } else {
+            lua_pop(L, 1);
         }
     }
     lua_pop(L, 1);
@@ -344,6 +381,56 @@ void Sandbox(lua_State* L) {
     lua_pop(L, 1);
 }
 
+// The string keys of the table at t, sorted.
+std::vector<std::string> SortedNames(lua_State* L, int t) {
+    QorLuaStackCheck check(L);
+    t = lua_absindex(L, t);
+    std::vector<std::string> names;
+    lua_pushnil(L);
+    while (lua_next(L, t)) {
+        lua_pop(L, 1);
+        if (lua_type(L, -1) == LUA_TSTRING) names.emplace_back(lua_tostring(L, -1));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Names every C function of the table at t (prefix + key), and with `depth` the
+// C functions of the tables it holds under their own keys, top level first.
+void NameCFunctions(lua_State* L, int t, const std::string& prefix, int depth) {
+    QorLuaStackCheck check(L);
+    t = lua_absindex(L, t);
+    const std::vector<std::string> names = SortedNames(L, t);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& name : names) {
+            lua_pushstring(L, name.c_str());
+            const int type = lua_rawget(L, t);
+            if (pass == 0 && lua_iscfunction(L, -1))
+                qlua::NameHostPointer(lua_topointer(L, -1), (prefix + name).c_str());
+            else if (pass == 1 && type == LUA_TTABLE && depth > 0)
+                NameCFunctions(L, -1, prefix + name + ".", depth - 1);
+            lua_pop(L, 1);
+        }
+    }
+}
+
+// Gives the library's C functions their names as identities (lua_heap.h): the
+// globals and their libraries, the registry's metatables, and the iterators
+// that ipairs and utf8.codes hand out.
+int NameHostFunctions(lua_State* L) {
+    QorLuaStackCheck check(L);
+    lua_pushglobaltable(L);
+    NameCFunctions(L, -1, "", 1);
+    lua_pop(L, 1);
+    NameCFunctions(L, LUA_REGISTRYINDEX, "registry.", 1);
+    for (const char* iterator : {"return ipairs({})", "return utf8.codes('')", "return utf8.codes('', true)"}) {
+        if (luaL_loadstring(L, iterator) == LUA_OK && lua_pcall(L, 0, 1, 0) == LUA_OK && lua_iscfunction(L, -1))
+            qlua::NameHostPointer(lua_topointer(L, -1), iterator + 7);
+        lua_pop(L, 1);
+    }
+    return 0;
+}
+
 int RegisterAll(lua_State* L) {
     QorLuaStackCheck check(L);
     Sandbox(L);
@@ -355,6 +442,7 @@ int RegisterAll(lua_State* L) {
     RegisterValueTypes(L);
     RegisterSchemaFunctions(L);
     RegisterRequestFunctions(L);
+    NameHostFunctions(L);
     return 0;
 }
 
@@ -426,6 +514,32 @@ bool ProtectedRun(lua_State* L, lua_CFunction fn, int nargs, int nresults, const
     return false;
 }
 
+// No stack check: as ProtectedRun.
+bool ProtectedRunWith(lua_State* L, lua_CFunction fn, void* args, int nresults, const char* what) {
+    if (!lua_checkstack(L, 2)) {
+        ReportError(L, std::string(what) + ": Lua stack overflow");
+        for (int i = 0; i < nresults && lua_checkstack(L, 1); ++i) lua_pushnil(L);
+        return false;
+    }
+    Context& ctx = Ctx();
+    void* const outer = ctx.hostArgs;  // a host call made from inside another one
+    ctx.hostArgs = args;
+    lua_pushlightuserdata(L, args);
+    const bool ok = ProtectedRun(L, fn, 1, nresults, what);
+    ctx.hostArgs = outer;
+    return ok;
+}
+
+void* TakeHostArgs(lua_State* L) {
+    QorLuaStackCheck check(L);
+    Context& ctx = Ctx();
+    void* const args = ctx.hostArgs;
+    if (!args || lua_type(L, 1) != LUA_TLIGHTUSERDATA || lua_touserdata(L, 1) != args)
+        luaL_error(L, "not a call from the host");
+    ctx.hostArgs = nullptr;
+    return args;
+}
+
 bool IsLiveState(lua_State* L) { return L && g_liveState && MainThread(L) == g_liveState; }
 
 }  // namespace qlua::detail
@@ -448,6 +562,7 @@ void qor_initialize(void) {
     g_debuggerState = nullptr;
     g_debuggerNote.clear();
     g_liveState = nullptr;
+    qlua::ClearHostIdentities();
 }
 
 void frandom_set_seed(uint32_t seed) { Ctx().random.Init(seed); }

@@ -278,7 +278,7 @@ struct PushArgs {
 
 int PushObjectProtected(lua_State* L) {
     QorLuaStackCheck check(L, 1);
-    const auto* a = static_cast<const PushArgs*>(lua_touserdata(L, 1));
+    const auto* a = static_cast<const PushArgs*>(TakeHostArgs(L));
     PushObject(L, a->objectId, a->parentId);
     return 1;
 }
@@ -504,8 +504,7 @@ void qor_lua_pushunityobject(lua_State* L, int32_t objectId, int32_t parentId) {
         return;
     }
     PushArgs args{objectId, parentId};
-    lua_pushlightuserdata(L, &args);
-    ProtectedRun(L, PushObjectProtected, 1, 1, "qor_lua_pushunityobject");
+    ProtectedRunWith(L, PushObjectProtected, &args, 1, "qor_lua_pushunityobject");
 }
 
 qor_unity_object_id_pair qor_lua_tounityobject(lua_State* L, int index) {

@@ -147,6 +147,7 @@ const std::vector<std::pair<std::string_view, FieldReader>>& Fields() {
         {"updateServerTestFileName", Field(&S::updateServerTestFileName)},
         {"confReadonlyCheck", Field(&S::confReadonlyCheck)},
         {"waitForLuaDebugger", Field(&S::waitForLuaDebugger)},
+        {"luaHeapLimitMiB", Field(&S::luaHeapLimitMiB)},
         {"luaDebugMode", EnumField(&S::luaDebugMode, kLuaDebugModeNames)},
         {"continueAfterReplayEnds", Field(&S::continueAfterReplayEnds)},
         {"trustedServerPublicKeys", Field(&S::trustedServerPublicKeys)},

@@ -89,6 +89,8 @@ public:
     std::string updateServerTestFileName = "test";
     bool confReadonlyCheck = false;
     bool waitForLuaDebugger = false;
+    // What the scripts' heap may hold, in MiB: a script cannot take the machine's memory.
+    int luaHeapLimitMiB = 1024;
     QorLuaDebugMode luaDebugMode = QorLuaDebugMode::Debug;
     bool continueAfterReplayEnds = false;
     std::vector<std::string> trustedServerPublicKeys;

@@ -116,6 +116,8 @@ void QorScriptThread::ThreadedInitialize() {
     if (const QorSettings* settings = QorSettings::instance()) {
         luaSettings.waitForLuaDebugger = settings->waitForLuaDebugger;
         luaSettings.confReadonlyCheck = settings->confReadonlyCheck;
+        if (settings->luaHeapLimitMiB > 0)
+            luaSettings.luaHeapLimit = static_cast<std::size_t>(settings->luaHeapLimitMiB) << 20;
     }
     manager_ = std::make_unique<QorLuaManager>(loader_, luaDebugMode_, luaSettings);
     lua_State* L = manager_->lua;
@@ -159,9 +161,11 @@ void QorScriptThread::ThreadedInitialize() {
 
     gameTable_ = manager_->CreateTable();
     manager_->SetGlobalTable(gameName_.c_str(), *gameTable_);
-    const std::filesystem::path mainFile =
-        QorService<IQorLuaCollectionSource>::use().streamingAssetsPath() / "LuaScripts" / gameName_ / "main.lua";
-    if (!manager_->DoFile(mainFile.string())) ++startupFailures_;
+    // Named relative to the content root: a run and its replay from another
+    // spelling of the content folder log and trace alike.
+    const std::string mainChunk = "LuaScripts/" + gameName_ + "/main.lua";
+    if (!manager_->DoFile(QorService<IQorLuaCollectionSource>::use().streamingAssetsPath() / mainChunk, mainChunk))
+        ++startupFailures_;
 
     {
         std::optional<QorLuaTable> qor = manager_->GetGlobalTable("qor");

@@ -117,6 +117,9 @@ struct Context {
 
     const qor_content_decoder* decoder = nullptr;
 
+    // The arguments of the host call now running under protection (ProtectedRunWith).
+    void* hostArgs = nullptr;
+
     Queue<qor_conf_load_item> confs;
     Queue<qor_map_load_item> maps;
     Queue<qor_unity_object_load_item> objects;
@@ -145,6 +148,11 @@ void PushRegistryTable(lua_State* L, const char* key, const char* weakMode = nul
 // the message through the error callback and returns false. The stack is left with
 // nresults values (nils after a failure).
 bool ProtectedRun(lua_State* L, lua_CFunction fn, int nargs, int nresults, const char* what);
+// ProtectedRun of fn with one argument: args as a light userdata. fn reads it back
+// with TakeHostArgs, which raises unless it is that pointer, and once only: a
+// script that reaches fn cannot hand it an address of its choosing.
+bool ProtectedRunWith(lua_State* L, lua_CFunction fn, void* args, int nresults, const char* what);
+void* TakeHostArgs(lua_State* L);
 
 // An index that names a value on the stack (or the registry).
 inline bool ValidIndex(lua_State* L, int index) {

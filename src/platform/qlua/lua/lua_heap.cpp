@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -84,34 +85,71 @@ std::vector<const LuaHeap*>& Heaps() {
     return heaps;
 }
 
+struct HostIdentities {
+    std::map<const void*, std::size_t> index;
+    std::vector<std::string> names;  // by index - 1; empty for an unnamed one
+};
+
+HostIdentities& Identities() {
+    static HostIdentities identities;
+    return identities;
+}
+
+bool InHeapLocked(const void* p) {
+    return std::any_of(Heaps().begin(), Heaps().end(), [p](const LuaHeap* heap) { return heap->Owns(p); });
+}
+
+std::size_t IdentityLocked(const void* p, const char* name) {
+    HostIdentities& ids = Identities();
+    const auto [it, added] = ids.index.emplace(p, ids.names.size() + 1);
+    if (added) ids.names.emplace_back(name ? name : "");
+    return it->second;
+}
+
 }  // namespace
+
+void ClearHostIdentities() {
+    const std::lock_guard lock(HeapsMutex());
+    Identities() = {};
+}
+
+void NameHostPointer(const void* p, const char* name) {
+    const std::lock_guard lock(HeapsMutex());
+    if (p && !InHeapLocked(p)) IdentityLocked(p, name);
+}
+
+std::size_t HostIdentity(const void* p) {
+    const std::lock_guard lock(HeapsMutex());
+    return InHeapLocked(p) ? 0 : IdentityLocked(p, nullptr);
+}
 
 int FormatPointer(char* buffer, std::size_t size, const char* format, const void* p) {
     const std::size_t length = std::strlen(format);
     // string.format gives "(null)" with its conversion turned into %s.
     if (length == 0 || format[length - 1] != 'p')
         return std::snprintf(buffer, size, format, static_cast<const char*>(p));
-    std::size_t offset = 0;
-    bool inHeap = false;
+    if (p == nullptr) return std::snprintf(buffer, size, format, p);
+    std::string text;
     {
         const std::lock_guard lock(HeapsMutex());
-        for (const LuaHeap* heap : Heaps()) {
-            if (heap->Owns(p)) {
-                offset = heap->offsetOf(p);
-                inHeap = true;
-                break;
-            }
+        const auto heap = std::find_if(Heaps().begin(), Heaps().end(), [p](const LuaHeap* h) { return h->Owns(p); });
+        char offset[24];
+        if (heap != Heaps().end()) {
+            std::snprintf(offset, sizeof offset, "0x%zx", (*heap)->offsetOf(p));
+            text = offset;
+        } else {
+            const std::size_t index = IdentityLocked(p, nullptr);
+            const std::string& name = Identities().names[index - 1];
+            std::snprintf(offset, sizeof offset, "host#%zu", index);
+            text = name.empty() ? std::string(offset) : "builtin:" + name;
         }
     }
-    if (!inHeap) return std::snprintf(buffer, size, format, p);
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%zx", offset);
     std::string asText(format);
     asText.back() = 's';
-    return std::snprintf(buffer, size, asText.c_str(), text);
+    return std::snprintf(buffer, size, asText.c_str(), text.c_str());
 }
 
-std::unique_ptr<LuaHeap> LuaHeap::Create(std::size_t reserve) {
+std::unique_ptr<LuaHeap> LuaHeap::Create(std::size_t reserve, std::size_t limit) {
     if (reserve == 0 || reserve > kMaxReserve) return nullptr;
     reserve = (reserve + kCommitStep - 1) / kCommitStep * kCommitStep;
     void* start = mmap(nullptr, reserve + kAlignment, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -121,7 +159,7 @@ std::unique_ptr<LuaHeap> LuaHeap::Create(std::size_t reserve) {
     if (base > at) munmap(start, base - at);
     if (const std::uintptr_t tail = at + reserve + kAlignment - (base + reserve); tail > 0)
         munmap(reinterpret_cast<void*>(base + reserve), tail);
-    std::unique_ptr<LuaHeap> heap(new LuaHeap(reinterpret_cast<char*>(base), reserve));
+    std::unique_ptr<LuaHeap> heap(new LuaHeap(reinterpret_cast<char*>(base), reserve, limit));
     const std::lock_guard lock(HeapsMutex());
     Heaps().push_back(heap.get());
     return heap;
@@ -153,6 +191,7 @@ bool LuaHeap::Commit(std::size_t end) {
 void* LuaHeap::Allocate(std::size_t size) {
     if (size == 0 || size > reserve_) return nullptr;
     const SizeClass c = ClassOf(size);
+    if (c.size > limit_ - std::min(live_, limit_)) return nullptr;
     char* block = nullptr;
     if (void* head = free_[c.index]) {
         block = static_cast<char*>(head);
@@ -163,6 +202,7 @@ void* LuaHeap::Allocate(std::size_t size) {
         block = base_ + used_;
         used_ += c.size;
     }
+    live_ += c.size;
     Unpoison(block, size);
     Poison(block + size, c.size - size);
     return block;
@@ -170,6 +210,7 @@ void* LuaHeap::Allocate(std::size_t size) {
 
 void LuaHeap::Free(void* block, std::size_t size) {
     const SizeClass c = ClassOf(size);
+    live_ -= std::min(live_, c.size);
     char* b = static_cast<char*>(block);
     if (c.size >= kReturnPages) {
         const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(b) + sizeof(void*) + kPage - 1) & ~(kPage - 1);
@@ -238,8 +279,9 @@ const StandardHandlers& Standard() {
 
 }  // namespace
 
-lua_State* NewState() {
-    std::unique_ptr<LuaHeap> heap = LuaHeap::Create();
+lua_State* NewState(std::size_t limit) {
+    std::unique_ptr<LuaHeap> heap =
+        LuaHeap::Create(std::min(std::max(LuaHeap::kDefaultReserve, limit), kMaxReserve), limit);
     // Without the reservation the state still runs, on the process's allocator.
     if (!heap) return luaL_newstate();
     lua_State* L = lua_newstate(&LuaHeap::Alloc, heap.get());
