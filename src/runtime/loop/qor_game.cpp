@@ -10,12 +10,19 @@ QorGame* QorGame::instance = nullptr;
 
 QorGame::QorGame(std::string gameName) {
     instance = this;
-    gameName_ = std::move(gameName);
-    systemManager_ = std::make_unique<QorSystemManager>();
-    guiManager_ = QorService<IQorGuiManagerFactory>::use().Create(gameName_);
-    mapManager_ = QorService<IQorMapManagerFactory>::use().Create();
-    world_ = std::make_unique<QorWorld>();
-    pay_ = QorService<IQorPayFactory>::use().Create();
+    // A part that fails to build (a damaged canvas template, say) ends the
+    // construction without the destructor: instance must not outlive it.
+    try {
+        gameName_ = std::move(gameName);
+        systemManager_ = std::make_unique<QorSystemManager>();
+        guiManager_ = QorService<IQorGuiManagerFactory>::use().Create(gameName_);
+        mapManager_ = QorService<IQorMapManagerFactory>::use().Create();
+        world_ = std::make_unique<QorWorld>();
+        pay_ = QorService<IQorPayFactory>::use().Create();
+    } catch (...) {
+        if (instance == this) instance = nullptr;
+        throw;
+    }
 }
 
 QorGame::~QorGame() {

@@ -65,6 +65,8 @@ public:
 
     // Sets instance, stores the name, then makes the system manager, the GUI
     // manager, the map manager, the world and the payment facade, in that order.
+    // When one of them throws, instance is cleared again before the exception
+    // leaves.
     explicit QorGame(std::string gameName);
     virtual ~QorGame();
     QorGame(const QorGame&) = delete;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <fstream>
 
@@ -506,6 +508,22 @@ TEST_F(QorUnityManagerTest, GCCommandFromTheConsole) {
     EXPECT_EQ(commands[0].name, "GCCommand");
     commands[0].invoke();
     EXPECT_EQ(memory_.calls, (std::vector<std::string>{"unload", "collect"}));
+}
+
+// Catches a game whose GUI manager fails to build (a damaged canvas template)
+// leaving QorGame::instance on the freed game: every later reader used freed
+// memory. An earlier game stays the instance only while it lives.
+TEST_F(QorGameLauncherTest, AGameThatFailsToBuildIsNotTheInstance) {
+    struct Failing final : IQorGuiManagerFactory {
+        std::unique_ptr<QorRunPart> Create(const std::string&) override {
+            throw std::runtime_error("damaged template 'Resources/Vexa_TipCanvas.prefab.json'");
+        }
+    } failing;
+    {
+        QorService<IQorGuiManagerFactory>::Scope installed(&failing);
+        EXPECT_THROW(QorGame("Vexa"), std::runtime_error);
+    }
+    EXPECT_EQ(QorGame::instance, nullptr);
 }
 
 }  // namespace
