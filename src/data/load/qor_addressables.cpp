@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/files/zub_settings.h"
+#include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/asset_system.h"
 #include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_build_info.h"
@@ -86,7 +87,8 @@ void QorAddressablesHandle::Fail(const std::string& message) {
     if (ended_) return;
     ended_ = true;
     failed_ = true;
-    engine::LogError("Asset load failed: '" + key_ + "': " + message);
+    // In the run's log and error count, so a run and its replay can be compared.
+    QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, "Asset load failed: '" + key_ + "': " + message);
     if (!released_) return completed.Invoke(*this);
     const auto keep = Forget(*this);
 }
