@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/controls/qor_gui_pane.h"
+#include "gui/core/number_control.h"
 #include "gui/core/qor_gui_services.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/canvas/rect_transform.h"
@@ -124,6 +125,155 @@ TEST_F(GuiCommandsTest, TransformReadsOnlyWhatItsTypesAsk) {
          "{type = 'setControlTransform', controlId = 10}"});
     EXPECT_EQ(t.localPosition(), (engine::Vector3{1, 2, 3})) << "None changes nothing";
     EXPECT_EQ(rect.sizeDelta(), (engine::Vector2{5, 6}));
+}
+
+// Catches a pooled command that keeps the changes of its last use: the second
+// "setControlTransform" reuses the first one's object and names no size, so the
+// size set in between stays.
+TEST_F(GuiCommandsTest, APooledTransformCommandKeepsNoSizeFromItsLastUse) {
+    Issue({"{type = 'createControl', prototypeId = p, controlId = 10, control = {}}"});
+    auto& rect = *Control(10).gameObject().GetComponent<engine::RectTransform>();
+    Issue(
+        {"{type = 'setControlTransform', controlId = 10, position = {type = 0}, rotation = {type = 0}, "
+         "scale = {type = 1, value = qlua.vector3(2, 2, 2)}, size = {dirty = true, value = qlua.vector2(5, 6)}}"});
+    ASSERT_EQ(rect.sizeDelta(), (engine::Vector2{5, 6}));
+    rect.SetSizeDelta({7, 7});
+    Control(10).transform().SetLocalScale({3, 3, 3});
+    Issue({"{type = 'setControlTransform', controlId = 10}"});
+    EXPECT_EQ(rect.sizeDelta(), (engine::Vector2{7, 7}));
+    EXPECT_EQ(Control(10).transform().localScale(), (engine::Vector3{3, 3, 3}));
+}
+
+// A run's GUI as the scripts drive it: tables and ids written from Lua, the
+// exchange of the script phase, the commands, the main phase and engine frames.
+class GuiLifetimeTest : public GuiCommandsTest {
+protected:
+    void SetUp() override {
+        GuiCommandsTest::SetUp();
+        auto number = templates.CreateObject("Number");
+        number->SetActive(false);
+        number->AddComponent<engine::RectTransform>();
+        numberPrototype = manager->RegisterPrefab(*number->AddComponent<testing::NumberControl>());
+        Lua::lua_pushinteger(L, numberPrototype);
+        Lua::lua_setglobal(L, "n");
+        Run("qor = qor or {}; qor.dirtyGuiControlIds = {}");
+    }
+    // The script phase's pop of the ids the scripts marked, then the main phase.
+    void Pop() { manager->ThreadedPopGuiDataFromLua(L); }
+    void MainPhase() { manager->Update(L); }
+    // The end of the engine frame: destroyed objects go.
+    void EndFrame() { scene.FrameUpdate(); }
+    testing::NumberControl* Number(int id) {
+        return dynamic_cast<testing::NumberControl*>(manager->GetControlById(id));
+    }
+
+    // Errors whose text holds `part`.
+    std::size_t Errors(const std::string& part) const {
+        std::size_t n = 0;
+        for (const auto& e : log.Entries())
+            n += e.severity == engine::LogSeverity::Error && e.message.find(part) != std::string::npos;
+        return n;
+    }
+
+    int numberPrototype = -1;
+};
+
+// Catches a destroy that unregisters only the logical subtree while the engine
+// destroys the whole object tree: a control placed under the destroyed one by
+// "setControlParent" stayed registered, and "showControl" then read freed memory.
+// A logical child outside the tree loses its link to the destroyed control.
+TEST_F(GuiLifetimeTest, ADestroyedTreeTakesEveryControlInItOut) {
+    Issue({"{type = 'createControl', prototypeId = p, controlId = 10, control = {}}",
+           "{type = 'createControl', prototypeId = p, controlId = 20, control = {}}",
+           "{type = 'createControl', prototypeId = p, controlId = 31, control = {}}",
+           "{type = 'createControl', prototypeId = p, controlId = 40, control = {}}",
+           "{type = 'setControlParent', controlId = 10, parentId = 20}",
+           "{type = 'addControl', controlId = 10, addedControlId = 31}",
+           "{type = 'setControlParent', controlId = 31, parentId = 40}"});
+    MainPhase();
+    ASSERT_EQ(manager->registeredControlCount(), 4u);
+    Issue({"{type = 'destroyControl', controlId = 20}"});
+    EndFrame();
+    EXPECT_EQ(manager->GetControlById(10), nullptr);
+    EXPECT_EQ(manager->GetControlById(20), nullptr);
+    const std::size_t before = log.Count(engine::LogSeverity::Info, "Show Control is null: controlId is 10");
+    Issue({"{type = 'showControl', controlId = 10, immediately = true}",
+           "{type = 'setControlParent', controlId = 10, parentId = 40}"});
+    EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Show Control is null: controlId is 10"), before + 1);
+    ASSERT_NE(manager->GetControlById(31), nullptr) << "its object lives on under 40";
+    EXPECT_EQ(Control(31).parent(), nullptr);
+    EXPECT_EQ(manager->registeredControlCount(), 2u);
+    Issue({"{type = 'hideControl', controlId = 31, immediately = true}", "{type = 'destroyControl', controlId = 40}"});
+    EndFrame();
+    EXPECT_EQ(manager->registeredControlCount(), 0u);
+}
+
+// Catches records kept by id past their control: the scripts mark 10 dirty,
+// destroy it and create a new 10 in one step, and the new control was given the
+// old one's record (freed with it), whatever class the new one is.
+TEST_F(GuiLifetimeTest, ARecordReachesOnlyTheControlThatPoppedIt) {
+    for (const char* second : {"n", "p"}) {
+        SCOPED_TRACE(second);
+        Run("old = {controls = {}, value = 5}; new = {controls = {}, value = 7}");
+        Issue({"{type = 'createControl', prototypeId = n, controlId = 10, control = old}"});
+        MainPhase();
+        Run("qor.dirtyGuiControlIds[10] = true");
+        Pop();
+        Issue({"{type = 'destroyControl', controlId = 10}",
+               std::string("{type = 'createControl', prototypeId = ") + second + ", controlId = 10, control = new}"});
+        EndFrame();
+        MainPhase();
+        if (testing::NumberControl* made = Number(10)) {
+            EXPECT_EQ(made->applies, 0);
+        }
+        ASSERT_NE(manager->GetControlById(10), nullptr);
+        // The new control's own marks still reach it.
+        Run("qor.dirtyGuiControlIds[10] = true");
+        Pop();
+        MainPhase();
+        if (testing::NumberControl* made = Number(10)) {
+            EXPECT_EQ(made->applies, 1);
+            EXPECT_EQ(made->applied, 7);
+        }
+        Issue({"{type = 'destroyControl', controlId = 10}"});
+        EndFrame();
+    }
+}
+
+// Catches cycles taken from script data: a control table whose "controls" holds
+// itself, or two that hold each other, recursed until the stack overflowed; and
+// "addControl" 10 10 or 10 <-> 11 made a tree that holds itself, whose walks up
+// never end. Each is refused with an error naming the ids; the rest goes on.
+TEST_F(GuiLifetimeTest, CyclesFromScriptsAreRefused) {
+    Run("self = {controlId = 10}; self.controls = {me = self}; "
+        "a = {controlId = 11}; b = {controlId = 12}; a.controls = {b = b}; b.controls = {a = a}");
+    Issue({"{type = 'createControl', prototypeId = p, controlId = 10, control = self}",
+           "{type = 'createControl', prototypeId = p, controlId = 11, control = a}",
+           "{type = 'createControl', prototypeId = p, controlId = 12, control = b}"});
+    MainPhase();
+    EXPECT_EQ(Errors("Control(10) lists control(10) in its \"controls\", which already holds it"), 1u);
+    EXPECT_GE(Errors("lists control(11) in its \"controls\""), 1u);
+    EXPECT_TRUE(Control(10).isUpdating());
+    EXPECT_TRUE(Control(12).isUpdating());
+
+    Issue({"{type = 'addControl', controlId = 10, addedControlId = 10}",
+           "{type = 'addControl', controlId = 10, addedControlId = 11}",
+           "{type = 'addControl', controlId = 11, addedControlId = 12}",
+           "{type = 'addControl', controlId = 12, addedControlId = 10}",
+           "{type = 'addControl', controlId = 11, addedControlId = 10}"});
+    EXPECT_EQ(Errors("Add control(10) to control(10) refused"), 1u);
+    EXPECT_EQ(Errors("Add control(10) to control(12) refused"), 1u);
+    EXPECT_EQ(Errors("Add control(10) to control(11) refused"), 1u);
+    EXPECT_EQ(Control(10).parent(), nullptr);
+    EXPECT_EQ(Control(12).parent(), &Control(11));
+    // Walks over the tree end: the highlight goes up the parents, the destroy down the children.
+    Issue({"{type = 'createControl', prototypeId = p, controlId = 13, control = {}}",
+           "{type = 'createControl', prototypeId = p, controlId = 14, control = {}}"});
+    manager->SetControlHighlight(12, 13, {}, 14, false, false, -1);
+    EXPECT_TRUE(manager->IsHighlighted(12));
+    Issue({"{type = 'hideControl', controlId = 10, immediately = true}", "{type = 'destroyControl', controlId = 10}"});
+    EndFrame();
+    EXPECT_EQ(manager->GetControlById(12), nullptr);
 }
 
 // Catches a bad id that changes anything or is not reported as the manager says.

@@ -263,6 +263,11 @@ void QorGuiControl::ThreadedInitialize(lua_State* L) {
         return;
     }
     const int children = Lua::lua_gettop(L);
+    bindingChildren_ = true;
+    struct Unmark {
+        bool& flag;
+        ~Unmark() { flag = false; }
+    } unmark{bindingChildren_};
     Lua::lua_pushnil(L);
     while (Lua::lua_next(L, children) != 0) {
         if (Lua::lua_type(L, -1) != Lua::LUA_TTABLE) {
@@ -285,6 +290,15 @@ void QorGuiControl::ThreadedInitialize(lua_State* L) {
         }
         QorGuiControl* child = manager_ && *id <= INT32_MAX ? manager_->FindControl(static_cast<int>(*id)) : nullptr;
         if (!child) {
+            Lua::lua_pop(L, 1);
+            continue;
+        }
+        // A table that lists itself, or an ancestor of the walk, would recurse without end.
+        if (child->bindingChildren_) {
+            QorLogger::Error({"QOR", "Gui"},
+                             "Control({0}) lists control({1}) in its \"controls\", which already holds it; the cycle "
+                             "is refused",
+                             controlId_, child->controlId_);
             Lua::lua_pop(L, 1);
             continue;
         }

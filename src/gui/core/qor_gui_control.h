@@ -189,6 +189,8 @@ private:
     int luaRef_ = -1;
     Status status_ = Status::None;
     bool initialized_ = false;
+    // Set while ThreadedInitialize binds this control's children.
+    bool bindingChildren_ = false;
 
     std::map<std::string, QorGuiAnimationInfo> runtimeAnimations_;
     bool animationInitialized_ = false;

@@ -21,6 +21,12 @@ namespace {
 
 const QorLogTags Tags() { return {"Qor", "Gui"}; }
 
+// Every control of the object tree, inactive objects included, the root's first.
+void ControlsOf(engine::Transform& t, std::vector<QorGuiControl*>& controls) {
+    for (const auto& control : t.gameObject().GetComponents<QorGuiControl>()) controls.push_back(control.get());
+    for (engine::Transform* child : t.children()) ControlsOf(*child, controls);
+}
+
 void ReleaseOf(engine::Transform& t, std::vector<int>& refs) {
     for (const auto& control : t.gameObject().GetComponents<QorGuiControl>()) {
         refs.push_back(control->luaRef());
@@ -349,7 +355,27 @@ void QorGuiManager::DestroyControl(int controlId) {
     }
     if (QorGuiControl* parent = control->parent()) parent->RemoveControl(*control);
     control->Uninitialize();
-    std::erase(createControlCompleteRequests_, control);
+    // The whole object tree goes, with controls placed in it that are no logical
+    // children ("setControlParent"): none may stay registered, queued for its
+    // creation or linked to a control outside, or they would be used once freed.
+    // The links are cut without the containers' reparenting, which would take a
+    // control out of the tree and keep it alive.
+    std::vector<QorGuiControl*> tree;
+    ControlsOf(control->transform(), tree);
+    const auto inTree = [&tree](const QorGuiControl* c) {
+        return std::find(tree.begin(), tree.end(), c) != tree.end();
+    };
+    for (QorGuiControl* c : tree) {
+        if (QorGuiControl* parent = c->parent(); parent != nullptr && !inTree(parent))
+            parent->QorGuiControl::RemoveControl(*c);
+        const std::vector<QorGuiControl*> children = c->controls();
+        for (QorGuiControl* child : children)
+            if (!inTree(child)) c->QorGuiControl::RemoveControl(*child);
+    }
+    for (QorGuiControl* c : tree) {
+        if (c->initialized()) c->Uninitialize();
+        std::erase(createControlCompleteRequests_, c);
+    }
     ReleaseOf(control->transform(), needReleaseLuaRefs_);
     engine::Destroy(control->gameObject().handle());
 }
@@ -417,8 +443,9 @@ void QorGuiManager::ThreadedPushGuiDataToLua(lua_State* L) {
     for (std::size_t slot = 0; slot < cachedCSharpDatas_.slots(); ++slot) {
         auto* entry = cachedCSharpDatas_.At(slot);
         if (!entry) continue;
-        if (QorGuiControl* control = GetControlById(entry->first))
-            control->ThreadedPushToLua(L, *entry->second);
+        QorGuiControl* control = GetControlById(entry->first);
+        if (control != nullptr && control == entry->second.control.get())
+            control->ThreadedPushToLua(L, *entry->second.data);
         else
             QorLogger::Error(Tags(), "ThreadedPushGuiDataToLua error: Invalid id({0})", entry->first);
     }
@@ -507,7 +534,7 @@ void QorGuiManager::ThreadedPopControlDataFromLua(lua_State* L, QorGuiControl& c
     QorGuiControlData& record = control.ThreadedPopFromLua(L);
     record.controlId = control.controlId();
     bool made = false;
-    QorGuiControlData*& cached = cachedLuaDatas_.Get(record.controlId, &made);
+    Record& cached = cachedLuaDatas_.Get(record.controlId, &made);
     if (!made) {
         QorLogger::Error(Tags(),
                          "ThreadedPopControlDataFromLua error: Control with id({0}) has been already processed this "
@@ -515,7 +542,7 @@ void QorGuiManager::ThreadedPopControlDataFromLua(lua_State* L, QorGuiControl& c
                          record.controlId);
         return;
     }
-    cached = &record;
+    cached = {engine::Handle<QorGuiControl>::Of(control), &record};
 }
 
 void QorGuiManager::Update(lua_State* L) {
@@ -538,8 +565,9 @@ void QorGuiManager::Update(lua_State* L) {
     for (std::size_t slot = 0; slot < cachedLuaDatas_.slots(); ++slot) {
         auto* entry = cachedLuaDatas_.At(slot);
         if (!entry) continue;
-        if (QorGuiControl* control = GetControlById(entry->first))
-            control->SetLuaData(*entry->second);
+        QorGuiControl* control = GetControlById(entry->first);
+        if (control != nullptr && control == entry->second.control.get())
+            control->SetLuaData(*entry->second.data);
         else
             QorLogger::Error(Tags(), "UpdateControlsFromLuaData error: Invalid control id({0})", entry->first);
     }
@@ -557,13 +585,13 @@ void QorGuiManager::Update(lua_State* L) {
         }
         QorGuiControlData& record = control->GetCsharpData();
         bool made = false;
-        QorGuiControlData*& cached = cachedCSharpDatas_.Get(id, &made);
+        Record& cached = cachedCSharpDatas_.Get(id, &made);
         if (!made) {
             QorLogger::Error(Tags(), "GetCSharpDatas error: Control({0}) with id({1}) has been already processed",
                              control->gameObject().name(), id);
             continue;
         }
-        cached = &record;
+        cached = {engine::Handle<QorGuiControl>::Of(*control), &record};
     }
     dirtyControlIds_.Clear();
 }

@@ -214,7 +214,13 @@ private:
         int refCount = 0;
         QorGuiControl* prefab = nullptr;
     };
-    using Records = OrderedMap<QorGuiControlData*>;
+    // A record and the control whose data it is: it reaches no other control,
+    // and the handle keeps the data while the record waits.
+    struct Record {
+        engine::Handle<QorGuiControl> control;
+        QorGuiControlData* data = nullptr;
+    };
+    using Records = OrderedMap<Record>;
     using EventLists = OrderedMap<QorGuiControlEvents>;
 
     // The entry in the loader's unload event owns the link, so the link expires

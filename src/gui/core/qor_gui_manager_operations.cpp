@@ -2,6 +2,7 @@
 // drawing order, parenting, animations, button groups, highlights, hints,
 // transforms, material parameters and the interface block.
 #include <algorithm>
+#include <vector>
 
 #include "foundation/engine_math/fconvert.h"
 #include "foundation/log/qor_logger.h"
@@ -28,6 +29,18 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 engine::RectTransform* RectOf(const QorGuiControl& control) {
     return control.gameObject().GetComponent<engine::RectTransform>().get();
+}
+
+// Whether `target` is `root` or lies in its logical tree; every control is
+// looked at once, so a tree that already holds itself ends the walk too.
+bool HoldsLogically(const QorGuiControl& root, const QorGuiControl& target) {
+    std::vector<const QorGuiControl*> seen{&root};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (seen[i] == &target) return true;
+        for (const QorGuiControl* child : seen[i]->controls())
+            if (std::find(seen.begin(), seen.end(), child) == seen.end()) seen.push_back(child);
+    }
+    return false;
 }
 
 }  // namespace
@@ -146,6 +159,14 @@ void QorGuiManager::AddControlToControl(int controlId, int addedControlId) {
     QorGuiControl* control = GetControlById(controlId);
     QorGuiControl* added = GetControlById(addedControlId);
     if (control && added) {
+        // A tree that holds itself would send every walk over it round for good.
+        if (HoldsLogically(*added, *control)) {
+            QorLogger::Error(Tags(),
+                             "Add control({0}) to control({1}) refused: control({1}) is control({0}) or lies in "
+                             "its tree, which would then hold itself.",
+                             addedControlId, controlId);
+            return;
+        }
         control->AddControl(*added);
         return;
     }
