@@ -7,6 +7,7 @@
 
 #include "gui/toolkit/events/event_system.h"
 #include "gui/toolkit/graphics/graphic.h"
+#include "gui/toolkit/graphics/image.h"
 #include "gui/toolkit/graphics/tween_runner.h"
 #include "gui/tween/qor_tween_manager.h"
 #include "platform/engine/canvas/canvas.h"
@@ -103,6 +104,11 @@ Graphic* Selectable::targetGraphic() const { return m_TargetGraphic.get(); }
 void Selectable::SetTargetGraphic(Graphic* value) {
     const auto handle = value ? engine::Handle<Graphic>::Of(*value) : engine::Handle<Graphic>();
     if (SetPropertyUtility::SetClass(m_TargetGraphic, handle)) OnSetProperty();
+}
+
+Image* Selectable::image() const { return dynamic_cast<Image*>(m_TargetGraphic.get()); }
+void Selectable::SetImage(Image* value) {
+    m_TargetGraphic = value ? engine::Handle<Graphic>::Of(*value) : engine::Handle<Graphic>();
 }
 
 void Selectable::SetInteractable(bool value) {
@@ -204,7 +210,7 @@ void Selectable::InstantClearState() {
     hasSelection = false;
     switch (m_Transition) {
         case Transition::ColorTint: StartColorTween({1, 1, 1, 1}, true); break;
-        case Transition::SpriteSwap: break;  // the toolkit has no image to override yet
+        case Transition::SpriteSwap: SwapSprite(nullptr); break;
         case Transition::Animation: TriggerAnimation(m_AnimationTriggers->m_NormalTrigger); break;
         case Transition::QorTweenManager: PlayTween(&m_QorTweenManagerState->normal); break;
         case Transition::None: break;
@@ -219,6 +225,10 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     const std::string* triggers[] = {&t.m_NormalTrigger, &t.m_HighlightedTrigger, &t.m_PressedTrigger,
                                      &t.m_SelectedTrigger, &t.m_DisabledTrigger};
     const std::string* tweens[] = {&n.normal, nullptr, &n.pressed, &n.selected, &n.disabled};
+    // The normal state has no sprite: it drops the override.
+    const engine::Handle<engine::Sprite> sprites[] = {nullptr, m_SpriteState.m_HighlightedSprite,
+                                                      m_SpriteState.m_PressedSprite, m_SpriteState.m_SelectedSprite,
+                                                      m_SpriteState.m_DisabledSprite};
     const auto i = static_cast<std::size_t>(state);
     const bool known = i < std::size(colors);
     const engine::Color color = known ? colors[i] : engine::Color{0, 0, 0, 1};
@@ -230,7 +240,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             StartColorTween({color.r * k, color.g * k, color.b * k, color.a * k}, instant);
             break;
         }
-        case Transition::SpriteSwap: break;  // the toolkit has no image to override yet
+        case Transition::SpriteSwap: SwapSprite(known ? sprites[i] : nullptr); break;
         case Transition::Animation: TriggerAnimation(trigger); break;
         case Transition::QorTweenManager: PlayTween(tween); break;
         case Transition::None: break;
@@ -240,6 +250,10 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 void Selectable::StartColorTween(const engine::Color& color, bool instant) {
     if (Graphic* graphic = m_TargetGraphic.get())
         graphic->CrossFadeColor(color, instant ? 0.0f : m_Colors.m_FadeDuration, true, true);
+}
+
+void Selectable::SwapSprite(const engine::Handle<engine::Sprite>& sprite) {
+    if (Image* target = image()) target->SetOverrideSprite(sprite);
 }
 
 void Selectable::TriggerAnimation(const std::string& trigger) {

@@ -15,6 +15,7 @@
 namespace qor {
 
 class Graphic;
+class Image;
 class QorTweenManager;
 namespace engine {
 class Animator;
@@ -110,6 +111,10 @@ public:
     QorTweenManagerState& qorTweenManagerState() { return *m_QorTweenManagerState; }
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* value);
+    // The target graphic when it is an image, else none; setting stores it as the
+    // target graphic without showing the state again.
+    Image* image() const;
+    void SetImage(Image* value);
     bool interactable() const { return m_Interactable; }
     // Turning it off drops the event system's selection of this object first.
     void SetInteractable(bool value);
@@ -174,6 +179,8 @@ private:
     Selectable* FindInDirection(const engine::Handle<Selectable>& explicitTarget, Navigation::Mode bit,
                                 engine::Vector3 local);
     void StartColorTween(const engine::Color& color, bool instant);
+    // Nothing when the target graphic is no image.
+    void SwapSprite(const engine::Handle<engine::Sprite>& sprite);
     void TriggerAnimation(const std::string& trigger);
     void PlayTween(const std::string* name);
 

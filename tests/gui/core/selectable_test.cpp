@@ -8,6 +8,7 @@
 #include "gui/core/selectable.h"
 #include "gui/toolkit/events/event_system.h"
 #include "gui/toolkit/graphics/graphic.h"
+#include "gui/toolkit/graphics/image.h"
 #include "gui/tween/qor_tween_manager.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/canvas/rect_transform.h"
@@ -172,6 +173,50 @@ TEST_F(SelectableTest, ColourTintMultipliesAllChannels) {
     s.SetEnabled(false);
     EXPECT_EQ(graphic->fades.back(), (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(graphic->durations.back(), 0.0f);
+}
+
+// Catches a sprite swap that shows nothing, picks another state's sprite, keeps
+// the override in the normal state or when cleared, or touches a graphic that is
+// no image; and an `image` that is not the target graphic.
+TEST_F(SelectableTest, SpriteSwapOverridesTheImagesSprite) {
+    TestSelectable& s = Make("s");
+    auto image = s.gameObject().AddComponent<Image>();
+    const auto own = engine::Handle<engine::Sprite>::Make("own");
+    image->SetSprite(own);
+    s.SetImage(image.get());
+    EXPECT_EQ(s.targetGraphic(), image.get());
+    EXPECT_EQ(s.image(), image.get());
+    SpriteState sprites;
+    sprites.m_HighlightedSprite = engine::Handle<engine::Sprite>::Make("highlighted");
+    sprites.m_PressedSprite = engine::Handle<engine::Sprite>::Make("pressed");
+    sprites.m_DisabledSprite = engine::Handle<engine::Sprite>::Make("disabled");
+    s.SetSpriteState(sprites);
+    s.SetTransition(Selectable::Transition::SpriteSwap);
+    Navigation none;
+    none.m_Mode = Navigation::Mode::None;
+    s.SetNavigation(none);
+    PointerEventData pointer = Press(PointerEventData::InputButton::Left);
+    s.OnPointerEnter(pointer);
+    EXPECT_EQ(image->overrideSprite(), sprites.m_HighlightedSprite);
+    s.OnPointerDown(pointer);
+    EXPECT_EQ(image->overrideSprite(), sprites.m_PressedSprite);
+    s.OnPointerUp(pointer);
+    s.OnPointerExit(pointer);
+    EXPECT_EQ(image->overrideSprite(), own) << "the normal state shows the image's own sprite";
+    s.SetInteractable(false);
+    EXPECT_EQ(image->overrideSprite(), sprites.m_DisabledSprite);
+    s.SetEnabled(false);
+    EXPECT_EQ(image->overrideSprite(), own) << "a cleared state drops the override";
+
+    TestSelectable& plain = Make("plain");
+    auto graphic = plain.gameObject().AddComponent<FadeGraphic>();
+    plain.SetTargetGraphic(graphic.get());
+    EXPECT_EQ(plain.image(), nullptr);
+    plain.SetSpriteState(sprites);
+    plain.SetTransition(Selectable::Transition::SpriteSwap);
+    graphic->fades.clear();
+    plain.OnPointerEnter(pointer);
+    EXPECT_TRUE(graphic->fades.empty());
 }
 
 // Catches navigation that ignores the mode's bits, an explicit link replaced by
