@@ -18,6 +18,8 @@
 #include "gui/tween/qor_engine_tweens.h"
 #include "physics/qor_physics_systems.h"
 #include "platform/app_bridge/app_bridge.h"
+#include "platform/app_bridge/app_messages.h"
+#include "platform/channel_sdk/channel_sdk_stand_in.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/base/application.h"
 #include "platform/engine/input/input_system.h"
@@ -36,10 +38,15 @@
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_scripted_game.h"
+#include "runtime/script/qor_service_results.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_lua_file_loader.h"
 #include "services/analytics/qor_analytics.h"
 #include "services/analytics/qor_analytics_commands.h"
+#include "services/channel/channel_sdk.h"
+#include "services/channel/qor_channel_commands.h"
+#include "services/channel/qor_platform.h"
+#include "services/gui/qor_fake_pay.h"
 #include "services/gui/qor_ui_video_window.h"
 #include "services/hotfix/qor_hotfix.h"
 #include "services/media/qor_unity_video_player.h"
@@ -67,10 +74,10 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
 }
 
 // The catalogue's commands, then the platform services' (network, analytics,
-// in-game download).
+// in-game download, channel platform and payment).
 std::unique_ptr<QorScriptCommandList> BuildCommands() {
     auto list = QorMakeScriptCommands();
-    for (auto* more : {&QorNetworkCommands, &QorAnalyticsCommands, &QorHotfixCommands}) {
+    for (auto* more : {&QorNetworkCommands, &QorAnalyticsCommands, &QorHotfixCommands, &QorChannelCommands}) {
         for (QorScriptCommandCreatorEntry& entry : more()) list->Add(std::move(entry));
     }
     return list;
@@ -82,10 +89,9 @@ void Own(QorProgram& program) {
 }
 
 // Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
-// IQorFileSettings, IQorProfiler (development tools); IQorPayFactory (platform
-// services); IQorLuaOverrideFiles (live synchronisation); IQorHostMemory,
-// IQorImmediateGui, IQorLocalTime (the host engine's own); IQorChannelSdk (the channel
-// platform SDK).
+// IQorFileSettings, IQorProfiler (development tools); IQorLuaOverrideFiles (live
+// synchronisation); IQorHostMemory, IQorImmediateGui, IQorLocalTime (the host
+// engine's own).
 constexpr QorProgramLine kLines[] = {
     // Process start: the content, then the engine's load-time hooks (host event
     // handlers, input binding composites).
@@ -146,8 +152,24 @@ constexpr QorProgramLine kLines[] = {
          p.AtEnd([] { app_bridge::AppBridge::UnregisterClass(QorAnalytics::kDeviceInformationClass); });
      }},
     {"IQorAnalytics", &Own<IQorAnalytics, QorAnalyticsService>},
+    // The headless channel SDK answers from the content's development settings; its
+    // answers, like every service result, reach a run only through its records.
+    {"channel_sdk::ChannelSdkStandIn",
+     [](QorProgram& p) {
+         channel_sdk::ChannelSdkStandIn::InstallFromResources();
+         p.AtEnd([] {
+             QorChannelSdkPlatform::DestroyInstance();
+             ChannelSdk::DestroyInstance();
+             channel_sdk::ChannelSdkStandIn::Uninstall();
+             app_bridge::AppMessages::Reset();
+             QorServiceResults::Reset();
+         });
+     }},
+    {"IQorChannelSdk", &Own<IQorChannelSdk, ChannelSdkChannel>},
     // The run's interface: its GUI manager, the script phase's exchange, input's event clearing.
     {"IQorGuiManagerFactory", &Own<IQorGuiManagerFactory, QorGuiManagerFactory>},
+    // The run's payment service: the simulator where the content's payment settings choose it.
+    {"IQorPayFactory", &Own<IQorPayFactory, QorSelectedPayFactory>},
     {"IQorGuiScriptPhase", &Own<IQorGuiScriptPhase, QorGuiScriptPhase>},
     {"IQorGuiInput", &Own<IQorGuiInput, QorGuiInput>},
     {"IQorGuiCameraSource", &Own<IQorGuiCameraSource, QorGuiCameraSource>},

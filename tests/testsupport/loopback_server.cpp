@@ -21,6 +21,7 @@ struct Route {
     Kind kind = Kind::Body;
     std::string body;
     std::chrono::milliseconds delay{0};
+    int status = 200;
 };
 
 // Every slow answer ends by itself after this long.
@@ -91,6 +92,7 @@ struct LoopbackServer::State {
         }
         switch (route.kind) {
             case Kind::Body: {
+                response.status = route.status;
                 if (paceBytes == 0) {
                     response.set_content(route.body, "application/octet-stream");
                     break;
@@ -166,6 +168,11 @@ void LoopbackServer::Serve(const std::string& path, std::vector<std::uint8_t> bo
 void LoopbackServer::Serve(const std::string& path, const std::string& body, std::chrono::milliseconds delay) {
     std::lock_guard lock(state_->mutex);
     state_->routes[path] = Route{Kind::Body, body, delay};
+}
+
+void LoopbackServer::ServeStatus(const std::string& path, int status, const std::string& body) {
+    std::lock_guard lock(state_->mutex);
+    state_->routes[path] = Route{Kind::Body, body, std::chrono::milliseconds(0), status};
 }
 
 void LoopbackServer::ServeFolder(const std::string& prefix, const std::filesystem::path& folder) {

@@ -37,6 +37,8 @@ public:
                std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     void Serve(const std::string& path, const std::string& body,
                std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // Answers `path` with that HTTP status and body.
+    void ServeStatus(const std::string& path, int status, const std::string& body);
     // Answers every GET under `prefix` with the file of that relative path in `folder`.
     void ServeFolder(const std::string& prefix, const std::filesystem::path& folder);
     // Sends the headers and part of a body, then nothing until the server stops.

@@ -41,7 +41,7 @@ QorGuiControl* ControlOf(const GameObjectRef& go) {
 bool QorIsPlayingBack() {
     const QorGameLauncher* launcher = QorGameLauncher::instance;
     const QorPlayMode* mode = launcher != nullptr ? launcher->playMode() : nullptr;
-    return mode != nullptr && mode->replayMode();
+    return mode != nullptr && !mode->stepsLive();
 }
 
 QorGuiManager* QorInputModule::guiManager() const { return manager_ != nullptr ? manager_ : CurrentGuiManager(); }

@@ -3,7 +3,8 @@
 // input to the interface directly: device callbacks become UI event records of
 // the step's input frame, and UpdateFrame executes a frame's records, live and
 // in playback alike. While a replay plays, device callbacks are not taken at
-// all, so a touch during playback cannot change what the recorded events do.
+// all, so a touch during playback cannot change what the recorded events do;
+// once a run set to continue after its replay steps live, they are taken again.
 //
 // Live, OnPoint and OnClick change the pointer state at once (position,
 // button, raycasts, press and drag bookkeeping) so later callbacks of the same
@@ -108,7 +109,8 @@ private:
 // The control on that very object with an id, or null.
 QorGuiControl* ControlOf(const GameObjectRef& go);
 
-// Whether the current play mode plays a replay.
+// Whether the current play mode plays a replay: until its last recorded frame,
+// and for good unless the settings let the run continue live after it.
 bool QorIsPlayingBack();
 
 }  // namespace qor

@@ -11,17 +11,9 @@
 #include "foundation/util/qor_service.h"
 #include "platform/engine/render/render_objects.h"
 #include "presentation/systems/qor_presentation_log.h"
+#include "services/channel/qor_channel_id.h"
 
 namespace qor {
-
-// The channel platform SDK's distribution channel (U8Sdk.channel). Without the
-// SDK there is no channel: "".
-class IQorChannelSdk {
-public:
-    static constexpr const char* kServiceName = "IQorChannelSdk";
-    virtual ~IQorChannelSdk() = default;
-    virtual std::string channel() const { return {}; }
-};
 
 class QorCameraUtil {
 public:

@@ -48,6 +48,14 @@ public:
     // deltaTime stay.
     virtual void Reset();
 
+    // A game's own part of the record. A replay stores the parts of its records in a
+    // section of their own after the defines, only when some record has one, so the
+    // records keep the framework's layout and replays without parts read as before.
+    virtual bool HasGamePart() const { return false; }
+    virtual void WriteGamePart(BinaryWriter&) const {}
+    // Throws as Read for a damaged part.
+    virtual void ReadGamePart(BinaryReader&) {}
+
     // The record's stored bytes, for comparisons.
     std::vector<std::uint8_t> ToBytes() const;
 

@@ -198,6 +198,12 @@ QorFrameInfo* QorPlayMode::GetNormalFrameInfo(fix deltaTime) {
     return TakeAsPrevious(std::move(record));
 }
 
+bool QorPlayMode::stepsLive() const {
+    if (!replayMode_) return true;
+    const QorSettings* settings = QorSettings::instance();
+    return replayFinished_ && settings != nullptr && settings->continueAfterReplayEnds;
+}
+
 QorFrameInfo* QorPlayMode::GetReplayFrameInfo(fix deltaTime) {
     currentDeltaTime_ += deltaTime;
     QorFrameInfo* record = nullptr;

@@ -70,6 +70,9 @@ public:
     // The accumulated engine time not yet stepped; for inspection.
     fix currentDeltaTime() const { return currentDeltaTime_; }
     bool replayFinished() const { return replayFinished_; }
+    // Whether the steps take the device's input: a live run, or a playback past its
+    // last recorded frame that the settings let go on live (continueAfterReplayEnds).
+    bool stepsLive() const;
     std::int32_t currentFrameIndex() const { return currentFrameIndex_; }
 
 private:

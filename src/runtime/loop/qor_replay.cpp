@@ -139,6 +139,19 @@ void QorReplay::Read(BinaryReader& reader) {
         if (!checkOnly) DefineTarget().UseReplayDefines(defines);
     } catch (const Error& e) {
         if (!checkOnly) engine::LogError(e.what());
+        return;
+    }
+    // The records' game parts, when the run had any: a count, then each part after
+    // the number of its record. Each takes 5 bytes at least.
+    if (reader.AtEnd()) return;
+    const std::int32_t parts = detail::ReadBoundedCount(reader, 5, "game parts");
+    for (std::int32_t i = 0; i < parts; ++i) {
+        const std::int32_t index = reader.ReadInt32();
+        if (index < 0 || index >= static_cast<std::int32_t>(frames.size())) {
+            throw FormatError("Game part " + std::to_string(i) + " names record " + std::to_string(index) + " of " +
+                              std::to_string(frames.size()) + ".");
+        }
+        frames[static_cast<std::size_t>(index)]->ReadGamePart(reader);
     }
 }
 
@@ -150,6 +163,23 @@ void QorReplay::Write(BinaryWriter& writer) const {
     const std::vector<std::string> current = DefineTarget().CurrentDefines();
     writer.WriteInt32(static_cast<std::int32_t>(current.size()));
     for (const auto& define : current) writer.WriteString(define);
+    std::int32_t parts = recordedPartCount_;
+    for (const auto& frame : frames) parts += frame->HasGamePart() ? 1 : 0;
+    if (parts == 0) return;
+    writer.WriteInt32(parts);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (!frames[i]->HasGamePart()) continue;
+        writer.WriteInt32(static_cast<std::int32_t>(i));
+        frames[i]->WriteGamePart(writer);
+    }
+    // Recorded records are numbered after the loaded ones.
+    const auto offset = static_cast<std::int32_t>(frames.size());
+    BinaryReader recordedParts(recordedParts_.Buffer());
+    for (std::int32_t i = 0; i < recordedPartCount_; ++i) {
+        writer.WriteInt32(recordedParts.ReadInt32() + offset);
+        const std::uint32_t size = recordedParts.ReadUInt32();
+        writer.WriteBytes(recordedParts.ReadBytes(size));
+    }
 }
 
 void QorReplay::Save() {
@@ -208,6 +238,14 @@ std::string QorReplay::SaveAsNew(const std::string& filePath) {
 
 void QorReplay::Record(const QorFrameInfo& frame) {
     frame.Write(recorded_);
+    if (frame.HasGamePart()) {
+        BinaryWriter part;
+        frame.WriteGamePart(part);
+        recordedParts_.WriteInt32(recordedCount_);
+        recordedParts_.WriteUInt32(static_cast<std::uint32_t>(part.Size()));
+        recordedParts_.WriteBytes(part.Buffer());
+        ++recordedPartCount_;
+    }
     ++recordedCount_;
 }
 

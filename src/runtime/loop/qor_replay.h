@@ -88,6 +88,9 @@ private:
     QorFrameInfoFactory* frameInfoFactory_;
     BinaryWriter recorded_;
     std::int32_t recordedCount_ = 0;
+    // The game parts of the recorded records: record number, then the part.
+    BinaryWriter recordedParts_;
+    std::int32_t recordedPartCount_ = 0;
 };
 
 class QorReplayFactory {

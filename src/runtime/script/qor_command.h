@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/containers/object_pool.h"
@@ -157,6 +158,45 @@ public:
 private:
     std::vector<QorScriptCommandCreatorEntry> entries_;
 };
+
+// A command that is the fields Read takes from the command table on the stack top;
+// running it calls Call with them, unless Skip answers true (for commands that
+// must not reach outside the program while a replay plays). The fields stay until
+// the object's next use overwrites them.
+template <class Fields, void (*Call)(const Fields&), Fields (*Read)(lua_State*), bool (*Skip)()>
+class QorFieldsCommand final : public QorScriptCommand<QorFieldsCommand<Fields, Call, Read, Skip>> {
+public:
+    QorFieldsCommand* Initialize(Fields fields) {
+        fields_ = std::move(fields);
+        return this;
+    }
+
+protected:
+    void DoRun(lua_State*) override {
+        if (!Skip()) Call(fields_);
+    }
+    void OnDelete() override {}
+
+private:
+    Fields fields_{};
+};
+
+template <class Fields, void (*Call)(const Fields&), Fields (*Read)(lua_State*), bool (*Skip)()>
+class QorFieldsCommandCreator final : public QorScriptCommandCreator {
+public:
+    QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager*) override {
+        // Read first: a reader that raises takes no object from the pool.
+        Fields fields = Read(lua);
+        using Command = QorFieldsCommand<Fields, Call, Read, Skip>;
+        return QorScriptCommandManager::CreateCommand<Command>()->Initialize(std::move(fields));
+    }
+};
+
+// The catalogue entry of such a command under its Lua name.
+template <class Fields, void (*Call)(const Fields&), Fields (*Read)(lua_State*), bool (*Skip)()>
+QorScriptCommandCreatorEntry QorFieldsCommandEntry(const char* luaName) {
+    return {luaName, [] { return std::make_unique<QorFieldsCommandCreator<Fields, Call, Read, Skip>>(); }};
+}
 
 // Logs a host error of the script side at Error level: with the error's own tags
 // when it carries some, else "QOR" and "Lua"; the text names the error's kind.

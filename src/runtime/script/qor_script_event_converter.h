@@ -150,11 +150,11 @@ using QorScriptEventConverter_Qor_Audio_CsEvent = QorScriptEventConverter<QorAud
 using QorScriptEventConverter_Qor_DiskUtlEvent = QorScriptEventConverter<QorDiskUtlEvent>;
 using QorScriptEventConverter_Qor_OrviskChangeItemEvent = QorScriptEventConverter<OrviskChangeItemEvent>;
 using QorScriptEventConverter_Qor_Animator_QorPersonaVoiceEvent = QorScriptEventConverter<QorPersonaVoiceEvent>;
-using QorScriptEventConverter_Qor_Platform_QorU8SdkLoginSuccessEvent =
-    QorScriptEventConverter<QorU8SdkLoginSuccessEvent>;
-using QorScriptEventConverter_Qor_Platform_QorU8SdkLoginFailureEvent =
-    QorScriptEventConverter<QorU8SdkLoginFailureEvent>;
-using QorScriptEventConverter_Qor_Platform_QorU8SdkLogoutEvent = QorScriptEventConverter<QorU8SdkLogoutEvent>;
+using QorScriptEventConverter_Qor_Platform_QorChannelSdkLoginSuccessEvent =
+    QorScriptEventConverter<QorChannelSdkLoginSuccessEvent>;
+using QorScriptEventConverter_Qor_Platform_QorChannelSdkLoginFailureEvent =
+    QorScriptEventConverter<QorChannelSdkLoginFailureEvent>;
+using QorScriptEventConverter_Qor_Platform_QorChannelSdkLogoutEvent = QorScriptEventConverter<QorChannelSdkLogoutEvent>;
 using QorScriptEventConverter_Qor_PayEvent = QorScriptEventConverter<QorPayEvent>;
 using QorScriptEventConverter_Qor_RedeemCodeEvent = QorScriptEventConverter<QorRedeemCodeEvent>;
 

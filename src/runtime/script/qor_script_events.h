@@ -173,7 +173,7 @@ struct QorPersonaVoiceEvent : IQorHybridEvent {
     std::int32_t voiceId = 0;
 };
 
-struct QorU8SdkLoginSuccessEvent : IQorHybridEvent {
+struct QorChannelSdkLoginSuccessEvent : IQorHybridEvent {
     std::int32_t userId = 0;
     QorEventString sdkUserId;
     QorEventString username;
@@ -183,11 +183,11 @@ struct QorU8SdkLoginSuccessEvent : IQorHybridEvent {
     QorEventString timestamp;
 };
 
-struct QorU8SdkLoginFailureEvent : IQorHybridEvent {
+struct QorChannelSdkLoginFailureEvent : IQorHybridEvent {
     QorEventString message;
 };
 
-struct QorU8SdkLogoutEvent : IQorHybridEvent {};
+struct QorChannelSdkLogoutEvent : IQorHybridEvent {};
 
 struct QorPayResult {
     enum class Status : std::int32_t { Fail = 0, Success = 1, Cancel = 2 };
@@ -210,7 +210,7 @@ using QorHybridEventTypes =
                 QorTorvaneExitEvent, QorTorvaneAntiAddictionStatusEvent, QorTorvaneCustomerServiceMessageStatusEvent,
                 QorTorvaneRedeemGiftEvent, QorHotfixSizeEvent, QorHotfixPathsEvent, QorHotfixDownloadEvent,
                 QorHotfixPrograssEvent, QorAudioCsEvent, QorDiskUtlEvent, OrviskChangeItemEvent, QorPersonaVoiceEvent,
-                QorU8SdkLoginSuccessEvent, QorU8SdkLoginFailureEvent, QorU8SdkLogoutEvent, QorPayEvent,
+                QorChannelSdkLoginSuccessEvent, QorChannelSdkLoginFailureEvent, QorChannelSdkLogoutEvent, QorPayEvent,
                 QorRedeemCodeEvent>;
 
 inline constexpr int kQorHybridEventCount = 30;
@@ -289,11 +289,11 @@ QOR_DEF(qor::OrviskChangeItemEvent, "OrviskChangeItemEvent", void, QOR_EVENT_FIE
 QOR_DEF(qor::QorPersonaVoiceEvent, "QorPersonaVoiceEvent", void,
         QOR_EVENT_FIELD(entityId, qor::mark::luaEntityOrNil, qor::mark::LuaName{"entity"}), QOR_EVENT_FIELD(voice),
         QOR_EVENT_FIELD(position), QOR_EVENT_FIELD(voiceLoader), QOR_EVENT_FIELD(voiceId));
-QOR_DEF(qor::QorU8SdkLoginSuccessEvent, "QorU8SdkLoginSuccessEvent", void, QOR_EVENT_FIELD(userId),
+QOR_DEF(qor::QorChannelSdkLoginSuccessEvent, "QorChannelSdkLoginSuccessEvent", void, QOR_EVENT_FIELD(userId),
         QOR_EVENT_FIELD(sdkUserId), QOR_EVENT_FIELD(username), QOR_EVENT_FIELD(sdkUsername), QOR_EVENT_FIELD(token),
         QOR_EVENT_FIELD(extension), QOR_EVENT_FIELD(timestamp));
-QOR_DEF(qor::QorU8SdkLoginFailureEvent, "QorU8SdkLoginFailureEvent", void, QOR_EVENT_FIELD(message));
-QOR_DEF(qor::QorU8SdkLogoutEvent, "QorU8SdkLogoutEvent", void);
+QOR_DEF(qor::QorChannelSdkLoginFailureEvent, "QorChannelSdkLoginFailureEvent", void, QOR_EVENT_FIELD(message));
+QOR_DEF(qor::QorChannelSdkLogoutEvent, "QorChannelSdkLogoutEvent", void);
 QOR_DEF(qor::QorPayEvent, "QorPayEvent", void, QOR_EVENT_FIELD(status));
 QOR_DEF(qor::QorRedeemCodeEvent, "QorRedeemCodeEvent", void, QOR_EVENT_FIELD(code), QOR_EVENT_FIELD(message));
 #undef QOR_EVENT_FIELD

@@ -3,6 +3,7 @@
 #include "runtime/loop/qor_driver_services.h"
 #include "runtime/script/qor_script_event_bus.h"
 #include "runtime/script/qor_script_phase_services.h"
+#include "runtime/script/qor_service_results.h"
 #include "script/qor_lua_comp_converter_library.h"
 
 namespace qor {
@@ -21,6 +22,8 @@ void QorScriptedGame::Initialize() {
 }
 
 void QorScriptedGame::Update(QorFrameInfo* currentFrame, QorFrameInfo* previousFrame) {
+    // The services' answers first, so every phase of the step sees them.
+    QorServiceResults::RaiseForStep(currentFrame);
     scriptThread_->Update(currentFrame);
     scriptThread_->RunCommands();
     CopyCompsFromScriptThread();

@@ -44,35 +44,6 @@ std::int64_t ReadTimestamp(lua_State* lua) {
     return value;
 }
 
-// A command of one analytics call: Fields is what it reads, Call what it does.
-template <class Fields, void (*Call)(const Fields&), Fields (*Read)(lua_State*)>
-class QorAnalyticsCommand final : public QorScriptCommand<QorAnalyticsCommand<Fields, Call, Read>> {
-public:
-    QorAnalyticsCommand* Initialize(Fields fields) {
-        fields_ = std::move(fields);
-        return this;
-    }
-
-protected:
-    void DoRun(lua_State*) override {
-        if (!Replaying()) Call(fields_);
-    }
-    // Releasing keeps the fields until the next use overwrites them.
-    void OnDelete() override {}
-
-private:
-    Fields fields_{};
-};
-
-template <class Fields, void (*Call)(const Fields&), Fields (*Read)(lua_State*)>
-class QorAnalyticsCreator final : public QorScriptCommandCreator {
-public:
-    QorScriptCommand<>* ThreadedCreateCommand(lua_State* lua, QorScriptedUnityObjectManager*) override {
-        using Command = QorAnalyticsCommand<Fields, Call, Read>;
-        return QorScriptCommandManager::CreateCommand<Command>()->Initialize(Read(lua));
-    }
-};
-
 struct None {};
 struct Named {
     std::string name;
@@ -111,7 +82,7 @@ void CalibrateTime(const Timestamp& f) { QorAnalytics::CalibrateTime(f.value); }
 
 template <class Fields, void (*Call)(const Fields&), Fields (*Read)(lua_State*)>
 QorScriptCommandCreatorEntry Entry(const char* luaName) {
-    return {luaName, [] { return std::make_unique<QorAnalyticsCreator<Fields, Call, Read>>(); }};
+    return QorFieldsCommandEntry<Fields, Call, Read, &Replaying>(luaName);
 }
 
 }  // namespace

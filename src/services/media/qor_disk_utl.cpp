@@ -2,7 +2,7 @@
 
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/io/free_space.h"
-#include "runtime/script/qor_event_bus.h"
+#include "runtime/script/qor_service_results.h"
 
 namespace qor {
 
@@ -11,7 +11,8 @@ void QorDiskUtl::CheckAvailableSpace() {
     QorDiskUtlEvent e;
     e.operation = 1;
     e.size = loop != nullptr ? engine::FreeSpaceOf(loop->persistentDataPath()) : -1;
-    QorEventExtensions_Generated::Trigger(e);
+    // A device fact: it reaches the scripts through the step's record.
+    QorServiceResults::Add(e);
 }
 
 }  // namespace qor

@@ -4,9 +4,9 @@ namespace qor {
 
 class QorDiskUtl {
 public:
-    // Raises QorDiskUtlEvent {operation 1, size}: the bytes free on the storage
-    // of the data folder, as the free-disk-space query reports them (-1 when it
-    // cannot tell). One event per call.
+    // Raises QorDiskUtlEvent {operation 1, size}, as a recorded service result:
+    // the bytes free on the storage of the data folder, as the free-disk-space
+    // query reports them (-1 when it cannot tell). One event per call.
     static void CheckAvailableSpace();
 };
 

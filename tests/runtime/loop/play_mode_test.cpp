@@ -71,6 +71,7 @@ protected:
 // 10 ms frames: nothing on the first, one interval on the second, the rest carried.
 TEST_F(QorPlayModeTest, TenMillisecondFrames) {
     auto mode = Live();
+    EXPECT_TRUE(mode->stepsLive());
     const fix ten = fix::FromFloat(0.01f);
     mode->Update(&game_, ten);
     EXPECT_TRUE(game_.steps.empty());
@@ -172,7 +173,9 @@ TEST_F(QorPlayModeTest, PauseAndResume) {
     mode->Stop();
 }
 
-// Playback keeps the recorded timing, ends once, then stops or goes on live.
+// Playback keeps the recorded timing, ends once, then stops or goes on live,
+// and only then takes the device's input (a live run that refused it let no tap
+// reach the interface).
 TEST_F(QorPlayModeTest, PlaybackTimingAndEnd) {
     for (bool continueAfter : {false, true}) {
         settings_->continueAfterReplayEnds = continueAfter;
@@ -181,6 +184,7 @@ TEST_F(QorPlayModeTest, PlaybackTimingAndEnd) {
         mode->AddReplayFinishHandler([&] { ++finished; });
         StepLog game;
         EXPECT_EQ(Seed(), 99);
+        EXPECT_FALSE(mode->stepsLive()) << "playing back";
         for (int f = 0; f < 4; ++f) mode->Update(&game, fix::FromRaw(kInterval));
         // Frame 1 plays record 0; record 1 waits for three intervals (frames 2-4).
         ASSERT_EQ(game.steps.size(), 2u);
@@ -193,6 +197,8 @@ TEST_F(QorPlayModeTest, PlaybackTimingAndEnd) {
         ASSERT_EQ(game.steps.size(), 3u);
         for (int f = 0; f < 3; ++f) mode->Update(&game, fix::FromRaw(kInterval));
         EXPECT_EQ(finished, 1);
+        // Past the end the device is heard again only when the run goes on live.
+        EXPECT_EQ(mode->stepsLive(), continueAfter);
         if (!continueAfter) {
             EXPECT_EQ(game.steps.size(), 3u);
         } else {

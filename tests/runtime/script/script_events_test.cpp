@@ -155,7 +155,7 @@ TEST_F(ScriptEventsTest, ConvertersSetTheCatalogueFields) {
     const Case cases[] = {
         {"no fields", Convert(MouseDownEvent{}), "{}"},
         {"exit: no fields", Convert(QorTorvaneExitEvent{}), "{}"},
-        {"logout: no fields", Convert(QorU8SdkLogoutEvent{}), "{}"},
+        {"logout: no fields", Convert(QorChannelSdkLogoutEvent{}), "{}"},
         {"overlap entities", Convert(Contact<QorBeginOverlapEvent>(host[1], host[4])),
          "{entity={id=1},otherEntity={id=4}}"},
         {"video: absent path is nil", Convert(video), "{eventType=2}"},

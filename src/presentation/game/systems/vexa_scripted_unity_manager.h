@@ -1,6 +1,7 @@
 #pragma once
-// The game's driver: it names the game and takes the framework's standard
-// factories; start-up, the simulation and the launcher are the base driver's.
+// The game's driver: it names the game, records the game's own frame records
+// (vexa_frame_info.h) and takes the framework's replay factory and Lua frame
+// converter; start-up, the simulation and the launcher are the base driver's.
 #include <memory>
 #include <string>
 
