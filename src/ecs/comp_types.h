@@ -94,21 +94,19 @@ struct QorTypeList {
     static constexpr std::size_t size = sizeof...(Ts);
 };
 
-using QorNativeCompTypes =
-    QorTypeList<RenderFeaturesComp, TwHeadshotModifyComp, AnimationPlayerComp, AnimationPlayerRuntimeComp,
-                DodgeSceneBlurComp, FollowEntityComp, HideFrontSceneComp, LineRendererComp, LineRendererRuntimeComp,
-                SceneTinterComp, SceneTinterRuntimeComp, BulletHitEffectComp, MeleeHitEffectComp, QorVideoChannelComp,
-                QorVideoPlayerComp, QorColliderComp, QorPhysicsBodyComp, QorPhysicsWorldComp, QorRigidbodyComp,
-                QorHotfixDownloadCenterComp, QorHotfixDownloadComp, QorAnimationPlayerComp,
-                QorAnimationPlayerRuntimeComp, QorBehaviourTreeDebugComp, QorBuildInfoComp, QorCameraComp,
-                QorGlobalTimeScaleComp, QorLayerMaskOverrideComp, QorLayerMaskOverrideRuntimeComp, QorRenderMeshComp,
-                QorRenderObjectComp, QorScreenComp, QorSpriteComp, QorSpriteRenderComp, QorTextMeshComp,
-                QorTextMeshRuntimeComp, QorTimeScaleComp, QorTransformComp, QorUnityAnimatorComp,
-                QorUnityAnimatorRuntimeComp, QorUnityCameraComp, QorVisualEffectComp, QorVisualEffectRuntimeComp,
-                QorColorAdjustmentsComp, QorAudioListenerComp, QorAudioLoaderComp, QorAudioObjComp, QorAudioSystemComp,
-                QorAudioVoiceAssetComp, QorGraphComp, QorGraphRuntimeComp, QorPersonaRuntimeComp, QorPlayerComp,
-                QorPlayerRuntimeComp, QorSkeletonComp, QorSkeletonRenderComp, QorSkeletonRuntimeComp,
-                ai::QorBehaviourTreeComp, MouseStateComp>;
+using QorNativeCompTypes = QorTypeList<
+    RenderFeaturesComp, TwHeadshotModifyComp, AnimationPlayerComp, AnimationPlayerRuntimeComp, DodgeSceneBlurComp,
+    FollowEntityComp, HideFrontSceneComp, LineRendererComp, LineRendererRuntimeComp, SceneTinterComp,
+    SceneTinterRuntimeComp, BulletHitEffectComp, MeleeHitEffectComp, QorVideoChannelComp, QorVideoPlayerComp,
+    QorColliderComp, QorPhysicsBodyComp, QorPhysicsWorldComp, QorRigidbodyComp, QorHotfixDownloadCenterComp,
+    QorHotfixDownloadComp, QorAnimationPlayerComp, QorAnimationPlayerRuntimeComp, QorBehaviourTreeDebugComp,
+    QorBuildInfoComp, QorCameraComp, QorGlobalTimeScaleComp, QorLayerMaskOverrideComp, QorLayerMaskOverrideRuntimeComp,
+    QorRenderMeshComp, QorRenderObjectComp, QorScreenComp, QorSpriteComp, QorSpriteRenderComp, QorTextMeshComp,
+    QorTextMeshRuntimeComp, QorTimeScaleComp, QorTransformComp, QorUnityAnimatorComp, QorUnityAnimatorRuntimeComp,
+    QorUnityCameraComp, QorVisualEffectComp, QorVisualEffectRuntimeComp, QorColorAdjustmentsComp, QorAudioListenerComp,
+    QorAudioLoaderComp, QorAudioObjComp, QorAudioSystemComp, QorAudioVoiceAssetComp, QorGraphComp, QorGraphRuntimeComp,
+    QorPersonaRuntimeComp, QorPlayerComp, QorPlayerRuntimeComp, QorSkeletonComp, QorSkeletonRenderComp,
+    QorSkeletonRuntimeComp, ai::QorBehaviourTreeComp, MouseStateComp>;
 
 namespace detail {
 template <class T, class List>

@@ -167,9 +167,7 @@ TEST_F(CameraSystemsTest, LayerOverrideMovesAndRestoresTheTargets) {
 // Catches the layer range ending before 31 or starting after 0: the bounds are
 // layers, applied by the override and put back when it goes.
 TEST_F(CameraSystemsTest, LayersZeroAndThirtyOneOverrideAndRestore) {
-    const struct {
-        int old, layer;
-    } cases[] = {{5, 31}, {31, 0}, {0, 31}};
+    const struct { int old, layer; } cases[] = {{5, 31}, {31, 0}, {0, 31}};
     for (const auto& c : cases) {
         const QorEntity e = world->CreateEntity("board");
         e.AddComp<QorRenderObjectComp>();
