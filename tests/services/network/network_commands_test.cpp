@@ -112,7 +112,7 @@ TEST_F(NetworkCommandsTest, SetConfigBoundsAStalledConnect) {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
         a.sin_port = htons(static_cast<std::uint16_t>(stalled.port()));
         ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
         fillers.push_back(fd);
