@@ -2,8 +2,6 @@
 // back a replay it saved, and prints a short summary of the run. `qor --help`
 // says what it takes; the exit code is 0 for a run that did what was asked, 1 for
 // one that failed (the reason on stderr) and 2 for a command line it refused.
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,16 +19,8 @@
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "input_script.h"
-#include "platform/engine/assets/asset_system.h"
-#include "platform/engine/assets/instantiate.h"
-#include "platform/engine/base/clock.h"
-#include "platform/engine/core/host_loop.h"
-#include "platform/engine/core/scene.h"
 #include "platform/engine/input/input_system.h"
-#include "platform/engine/web/web_request.h"
-#include "presentation/game/systems/vexa_scripted_unity_manager.h"
-#include "program/qor_content_folder.h"
-#include "program/qor_program.h"
+#include "program/qor_program_run.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/script/qor_script_event_bus.h"
@@ -143,22 +133,6 @@ std::optional<fs::path> NewDataFolder() {
     return fs::path(pattern);
 }
 
-// An exclusive lock on a file for the object's life; none when the file cannot be opened.
-class BundleLock {
-public:
-    explicit BundleLock(const fs::path& file) : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        if (fd_ >= 0) (void)::flock(fd_, LOCK_EX);
-    }
-    ~BundleLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    BundleLock(const BundleLock&) = delete;
-    BundleLock& operator=(const BundleLock&) = delete;
-
-private:
-    int fd_;
-};
-
 struct Summary {
     std::uint64_t steps = 0;
     std::uint64_t commands = 0;
@@ -251,22 +225,6 @@ int Fail(const std::string& reason) {
     return 1;
 }
 
-// Why a playback stopped short: the record it waits for asks for more engine time
-// than the frames left could bring; empty while it can still be reached.
-std::string Stalled(const QorPlayMode& mode, int framesLeft, fix frameTime) {
-    const QorReplay* replay = mode.replay();
-    const std::int32_t next = mode.currentFrameIndex();
-    if (replay == nullptr || next < 0 || static_cast<std::size_t>(next) >= replay->frames.size()) return {};
-    const std::int64_t wanted = replay->frames[static_cast<std::size_t>(next)]->deltaTime.serializedValue;
-    // Both terms are far below the int64 range: frames are capped, and the
-    // accumulator stays below the record it waits for.
-    const std::int64_t budget = static_cast<std::int64_t>(framesLeft) * frameTime.serializedValue;
-    const std::int64_t held = mode.currentDeltaTime().serializedValue;
-    if (held > INT64_MAX - budget || wanted <= held + budget) return {};
-    return "playback ended before its last record: record " + std::to_string(next) + " of " +
-           std::to_string(replay->frames.size()) + " waits for more engine time than a playback may run";
-}
-
 int Main(const Options& given) {
     Options o = given;
     std::error_code ec;
@@ -283,97 +241,43 @@ int Main(const Options& given) {
     }
     fs::create_directories(o.data, ec);
     if (!fs::is_directory(o.data, ec)) return Fail("the data folder '" + o.data.string() + "' is not a folder");
-    // The engine's input system and the host's devices exist before the program
-    // starts, as the engine's do: the program's start registers its binding composites.
-    engine::InputSystem input;
-    const app::HostDevices devices(input);
-    QorContentFolder content(o.content, &input);
-    QorProgram program(content.content());
-    engine::ManualClock clock;
-    engine::HostLoop loop(clock);
-    // The bundles' asynchronous loads and their objects; before the game scene, which stays active.
-    engine::AssetSystem assetSystem(loop);
-    if (!loop.SetPersistentDataPath(o.data)) {
-        if (loop.preferences().keptDamagedFile().empty()) return Fail(loop.preferences().lastError());
-        std::fprintf(stderr, "qor: warning: %s; starting with empty preferences\n",
-                     loop.preferences().lastError().c_str());
-    }
-    // The engine assets by GUID: bundles packed into the data folder, as installed
-    // content. Runs sharing a data folder pack one at a time.
-    {
-        const BundleLock lock(o.data / "Bundles.lock");
-        content.OpenBundles();
-    }
-    // The asset library's scheduler runs first in every engine frame, then the game
-    // scene, which holds the driver.
-    loop.AddListener(&content.library());
-    // The scripts' web requests.
-    engine::WebTransfers transfers(loop);
-    engine::Scene scene("Game", &loop);
-    // The scene's own objects, such as the interface cameras the GUI looks up by tag.
-    if (auto start = content.resources().Load<engine::GameObject>("GameScene")) engine::Instantiate(*start, nullptr);
-    // Every engine frame is one step.
-    loop.time().SetVSyncCount(1);
 
-    VexaScriptedUnityManager driver;
-    std::optional<app::InputScript> script;
-    if (!o.input.empty()) {
-        script.emplace(o.input, devices, input.LoadAsset(driver.gameName() + "_InputActionAsset").get());
-    }
-    if (o.verb == "replay") {
-        driver.playModeType = QorPlayModeType::Playback;
-        driver.replayFilename = fs::absolute(o.replayFile).string();
-    }
-    QorLogger::ResetErrors();
-    driver.Awake();
+    std::optional<app::HostDevices> devices;
+    const app::InputScript* script = nullptr;
     RunCounter counter;
-    std::string saved;
-    std::string failure;
-    const double frameSeconds = 1.0 / 60.0;
-    const auto playMode = [&driver]() -> QorPlayMode* {
-        QorGameLauncher* launcher = driver.launcher();
-        return launcher != nullptr ? launcher->playMode() : nullptr;
+    QorProgramRunOptions options;
+    options.content = o.content;
+    options.data = o.data;
+    if (o.verb == "replay") options.replay = o.replayFile;
+    options.frames = o.verb == "replay" ? kMaxReplayFrames : o.frames;
+    options.hooks.addDevices = [&devices](engine::InputSystem& input) { devices.emplace(input); };
+    options.hooks.warning = [](const std::string& reason) {
+        std::fprintf(stderr, "qor: warning: %s; starting with empty preferences\n", reason.c_str());
     };
-    if (o.verb == "run") {
-        for (int i = 0; i < o.frames; ++i) {
-            if (script) script->Queue(i, input);
-            input.Update();
-            clock.Advance(frameSeconds);
-            loop.Tick();
-            counter.Sample(playMode());
-        }
-        if (QorPlayMode* mode = playMode()) {
-            saved = mode->SaveReplay("Run");
-            if (saved.empty()) failure = "the replay could not be saved: " + QorLogger::Errors().last;
-        }
-    } else {
-        for (int i = 0; i < kMaxReplayFrames; ++i) {
-            // The device is quiet; the replay's records decide the input.
-            input.Update();
-            clock.Advance(frameSeconds);
-            loop.Tick();
-            QorPlayMode* mode = playMode();
-            counter.Sample(mode);
-            if (mode == nullptr || mode->replayFinished()) break;
-            failure = Stalled(*mode, kMaxReplayFrames - i - 1, fix(frameSeconds));
-            if (!failure.empty()) break;
-        }
-        QorPlayMode* mode = playMode();
-        if (failure.empty() && mode != nullptr && !mode->replayFinished()) {
-            failure = "playback ended before its last record";
-        }
+    options.hooks.beforeFrame = [&script](int frame, engine::InputSystem& input) {
+        if (script != nullptr) script->Queue(frame, input);
+    };
+    options.hooks.afterFrame = [&counter](const QorProgramRunFrame& frame) {
+        counter.Sample(frame.mode);
+        return true;
+    };
+    QorProgramRun run(std::move(options));
+    std::optional<app::InputScript> inputScript;
+    if (!o.input.empty()) {
+        script = &inputScript.emplace(o.input, *devices,
+                                      run.input().LoadAsset(run.driver().gameName() + "_InputActionAsset").get());
     }
-    const bool initialized = QorUnityManager::IsManagerInitialized;
+    run.Run();
+    const bool initialized = run.started();
     const Summary summary = counter.Total();
-    driver.Destroy();
-    loop.RemoveListener(&content.library());
+    run.End();
     if (!initialized) {
         const QorLogger::ErrorTally errors = QorLogger::Errors();
         return Fail("the game did not start: " + (errors.first.empty() ? std::string("no step ran") : errors.first));
     }
-    Print(summary, o.data, saved);
+    Print(summary, o.data, run.savedReplay());
     if (counter.scriptsFailed()) return Fail("the scripts did not start: " + QorLogger::Errors().first);
-    if (!failure.empty()) return Fail(failure);
+    if (!run.failure().empty()) return Fail(run.failure());
     return 0;
 }
 

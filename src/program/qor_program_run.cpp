@@ -1,0 +1,143 @@
+#include "program/qor_program_run.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include "foundation/log/qor_logger.h"
+#include "platform/engine/assets/instantiate.h"
+#include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_replay.h"
+#include "runtime/loop/qor_unity_manager.h"
+
+namespace qor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An exclusive lock on a file for the object's life; none when the file cannot be opened.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& file) : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0) (void)::flock(fd_, LOCK_EX);
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// The host's devices exist before the content registers the input actions that bind them.
+engine::InputSystem* WithDevices(engine::InputSystem& input, const QorProgramRunHooks& hooks) {
+    if (hooks.addDevices) hooks.addDevices(input);
+    return &input;
+}
+
+// Why a playback stopped short: the record it waits for asks for more engine time
+// than the frames left could bring; empty while it can still be reached.
+std::string Stalled(const QorPlayMode& mode, int framesLeft, fix frameTime) {
+    const QorReplay* replay = mode.replay();
+    const std::int32_t next = mode.currentFrameIndex();
+    if (replay == nullptr || next < 0 || static_cast<std::size_t>(next) >= replay->frames.size()) return {};
+    const std::int64_t wanted = replay->frames[static_cast<std::size_t>(next)]->deltaTime.serializedValue;
+    // One frame more than are left: the engine's frame time is `frameTime` rounded
+    // to a float, a little more than `frameTime` itself, so that the frames left
+    // bring a little more than framesLeft * frameTime. Both terms are far below the
+    // int64 range: frames are capped, and the accumulator stays below the record it
+    // waits for.
+    const std::int64_t budget = (static_cast<std::int64_t>(framesLeft) + 1) * frameTime.serializedValue;
+    const std::int64_t held = mode.currentDeltaTime().serializedValue;
+    if (held > INT64_MAX - budget || wanted <= held + budget) return {};
+    return "playback ended before its last record: record " + std::to_string(next) + " of " +
+           std::to_string(replay->frames.size()) + " waits for more engine time than a playback may run";
+}
+
+}  // namespace
+
+QorProgramRun::QorProgramRun(QorProgramRunOptions options)
+    : options_(std::move(options)),
+      content_(options_.content, WithDevices(input_, options_.hooks)),
+      program_(content_.content()),
+      loop_(clock_),
+      assetSystem_(loop_) {
+    if (!loop_.SetPersistentDataPath(options_.data)) {
+        if (loop_.preferences().keptDamagedFile().empty()) throw std::runtime_error(loop_.preferences().lastError());
+        if (options_.hooks.warning) options_.hooks.warning(loop_.preferences().lastError());
+    }
+    // The engine assets by GUID: bundles packed into the data folder, as installed
+    // content. Runs sharing a data folder pack one at a time.
+    {
+        const FileLock lock(options_.data / "Bundles.lock");
+        content_.OpenBundles();
+    }
+    // The asset library's scheduler runs first in every engine frame, then the game
+    // scene, which holds the driver.
+    loop_.AddListener(&content_.library());
+    // The scripts' web requests.
+    transfers_.emplace(loop_);
+    scene_.emplace("Game", &loop_);
+    // The scene's own objects, such as the interface cameras the GUI looks up by tag.
+    if (auto start = content_.resources().Load<engine::GameObject>("GameScene")) engine::Instantiate(*start, nullptr);
+    // Every engine frame is one step.
+    loop_.time().SetVSyncCount(1);
+    driver_.emplace();
+    if (playback()) {
+        driver_->playModeType = QorPlayModeType::Playback;
+        driver_->replayFilename = fs::absolute(options_.replay).string();
+    }
+}
+
+QorProgramRun::~QorProgramRun() {
+    if (ran_) End();
+}
+
+QorPlayMode* QorProgramRun::playMode() const {
+    QorGameLauncher* launcher = driver_->launcher();
+    return launcher != nullptr ? launcher->playMode() : nullptr;
+}
+
+void QorProgramRun::Run() {
+    QorLogger::ResetErrors();
+    driver_->Awake();
+    const QorProgramRunHooks& hooks = options_.hooks;
+    for (int i = 0; i < options_.frames; ++i) {
+        if (hooks.beforeFrame) hooks.beforeFrame(i, input_);
+        input_.Update();
+        clock_.Advance(kFrameSeconds);
+        loop_.Tick();
+        QorPlayMode* mode = playMode();
+        if (hooks.afterFrame && !hooks.afterFrame(QorProgramRunFrame{i, *scene_, loop_, mode})) break;
+        if (!playback()) continue;
+        if (mode == nullptr || mode->replayFinished()) break;
+        failure_ = Stalled(*mode, options_.frames - i - 1, fix(kFrameSeconds));
+        if (!failure_.empty()) break;
+    }
+    QorPlayMode* mode = playMode();
+    if (!playback() && mode != nullptr) {
+        saved_ = mode->SaveReplay("Run");
+        if (saved_.empty()) failure_ = "the replay could not be saved: " + QorLogger::Errors().last;
+    }
+    if (playback() && failure_.empty() && mode != nullptr && !mode->replayFinished()) {
+        failure_ = "playback ended before its last record";
+    }
+    started_ = QorUnityManager::IsManagerInitialized;
+    ran_ = true;
+}
+
+void QorProgramRun::End() {
+    if (ended_) return;
+    ended_ = true;
+    driver_->Destroy();
+    loop_.RemoveListener(&content_.library());
+}
+
+}  // namespace qor

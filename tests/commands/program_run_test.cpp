@@ -1,0 +1,98 @@
+#include "program/qor_program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program_run_fixture.h"
+
+namespace qor {
+namespace {
+
+class QorProgramRunTest : public test::ProgramRunTest {
+protected:
+    void SetUp() override {
+        ProgramRunTest::SetUp();
+        WriteMainScript("qor.game = {}\n");
+    }
+
+    struct Ran {
+        std::vector<int> before;  // the frames beforeFrame saw, in order
+        std::vector<int> after;   // the frames afterFrame saw with a play mode
+        std::string replay;
+        std::string failure;
+        bool started = false;
+    };
+    // A run of at most `frames` frames that `stopAt` ends early (never when negative).
+    Ran RunOnce(const std::string& replay, int frames, int stopAt = -1) {
+        Ran ran;
+        QorProgramRunOptions options;
+        options.content = content();
+        options.data = data();
+        options.replay = replay;
+        options.frames = frames;
+        options.hooks.beforeFrame = [&ran](int frame, engine::InputSystem&) { ran.before.push_back(frame); };
+        options.hooks.afterFrame = [&ran, stopAt](const QorProgramRunFrame& frame) {
+            if (frame.mode != nullptr) ran.after.push_back(frame.index);
+            return frame.index != stopAt;
+        };
+        QorProgramRun run(std::move(options));
+        run.Run();
+        ran.replay = run.savedReplay();
+        ran.failure = run.failure();
+        ran.started = run.started();
+        run.End();
+        return ran;
+    }
+    static std::vector<int> Count(int n) {
+        std::vector<int> frames;
+        for (int i = 0; i < n; ++i) frames.push_back(i);
+        return frames;
+    }
+};
+
+// Catches a playback cut short although its frames would reach the last record
+// (the engine's frame time is a rounded 1/60 s), one that runs past its end or
+// past the frames given, and hooks that miss frames or run out of order.
+TEST_F(QorProgramRunTest, APlaybackEndsWithItsLastRecordOrSaysWhy) {
+    constexpr int kRecords = 12;
+    const Ran live = RunOnce("", kRecords);
+    ASSERT_TRUE(live.started);
+    ASSERT_FALSE(live.replay.empty()) << live.failure;
+    EXPECT_EQ(live.failure, "");
+    EXPECT_EQ(live.before, Count(kRecords));
+    EXPECT_EQ(live.after, Count(kRecords));
+
+    struct Case {
+        int frames;
+        int framesRun;
+        const char* failure;  // how the failure starts
+    };
+    const Case cases[] = {
+        {kRecords, kRecords, ""},
+        {kRecords + 500, kRecords, ""},
+        {kRecords - 1, kRecords - 1, "playback ended before its last record"},
+    };
+    for (const Case& c : cases) {
+        const Ran played = RunOnce(live.replay, c.frames);
+        EXPECT_TRUE(played.started) << c.frames;
+        EXPECT_EQ(played.failure.empty(), *c.failure == '\0') << c.frames << ": " << played.failure;
+        EXPECT_TRUE(played.failure.starts_with(c.failure)) << c.frames << ": " << played.failure;
+        EXPECT_EQ(played.before, Count(c.framesRun)) << c.frames;
+        EXPECT_EQ(played.after, Count(c.framesRun)) << c.frames;
+        EXPECT_EQ(played.replay, "") << "a playback saves no replay";
+    }
+
+    // A hook that ends a live run: the replay holds the frames run, and plays back
+    // to its end in as many.
+    const Ran stopped = RunOnce("", kRecords, 4);
+    EXPECT_EQ(stopped.before, Count(5));
+    ASSERT_FALSE(stopped.replay.empty());
+    const Ran shortened = RunOnce(stopped.replay, 5);
+    EXPECT_EQ(shortened.failure, "");
+    EXPECT_EQ(shortened.after, Count(5));
+}
+
+}  // namespace
+}  // namespace qor
