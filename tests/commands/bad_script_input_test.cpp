@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine/assets/asset_system.h"
 #include "program_run_fixture.h"
 
 namespace qor {
@@ -233,9 +231,7 @@ protected:
 // error, and every step must still run, the failed updates' steps too.
 TEST_F(BadScriptInputTest, EveryBadValueIsReportedAndTheRunGoesOn) {
     constexpr int kFrames = 30;
-    Hooks hooks;
-    hooks.attach = [](engine::HostLoop& loop) { return std::make_shared<engine::AssetSystem>(loop); };
-    hooks.openBundles = true;
+    const Hooks hooks;
     const Outcome outcome = Run("", kFrames, "", hooks);
     const auto count = [&](const std::string& part) {
         return std::count_if(outcome.lines.begin(), outcome.lines.end(),

@@ -1,25 +1,17 @@
 #pragma once
 // The sample content with a fixture as the game's main script, run by the whole
-// program as the qor program runs it: the engine's input and loop, the content,
-// the composition root, the game scene and the driver, one engine frame of
-// 1/60 s after another, live or as the playback of a saved replay.
+// program as the qor program runs it (QorProgramRun), live or as the playback of
+// a saved replay.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine/base/clock.h"
 #include "platform/engine/base/engine_log.h"
-#include "platform/engine/core/host_loop.h"
-#include "platform/engine/core/scene.h"
-#include "platform/engine/input/input_system.h"
-#include "presentation/game/systems/vexa_scripted_unity_manager.h"
-#include "program/qor_content_folder.h"
-#include "program/qor_program.h"
+#include "program/qor_program_run.h"
 #include "runtime/loop/qor_build_info.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_game_launcher.h"
@@ -52,25 +44,17 @@ protected:
     }
 
     // What a frame's hook sees; it returns false to end the run.
-    struct Frame {
-        int index = 0;
-        engine::Scene& scene;
-        engine::HostLoop& loop;
-        QorPlayMode* mode = nullptr;
-    };
+    using Frame = QorProgramRunFrame;
     struct Outcome {
         std::vector<std::string> lines;  // first lines of the log entries with the prefix
         std::string replay;              // the saved replay of a live run
     };
     // Each may be left empty.
     struct Hooks {
-        // Once the loop exists; what it returns is released before the loop ends.
-        std::function<std::shared_ptr<void>(engine::HostLoop&)> attach;
+        // Once the run is set up, before its driver starts.
+        std::function<void(QorProgramRun&)> setUp;
         std::function<void()> beforeFrame;
         std::function<bool(const Frame&)> afterFrame;
-        // Opens the content's bundles once the loop exists (attach must then
-        // give the run an asset system), so templates load as in the program.
-        bool openBundles = false;
     };
     // At most `frames` frames; a playback ends with its replay, a live run saves
     // its replay at the end.
@@ -78,38 +62,23 @@ protected:
         Outcome outcome;
         engine::LogCapture log;
         {
-            engine::InputSystem input;
-            QorContentFolder folder(content(), &input);
-            QorProgram program(folder.content());
-            engine::ManualClock clock;
-            engine::HostLoop loop(clock);
-            EXPECT_TRUE(loop.SetPersistentDataPath(data()));
-            loop.AddListener(&folder.library());
-            std::shared_ptr<void> attached = hooks.attach ? hooks.attach(loop) : nullptr;
-            if (hooks.openBundles) folder.OpenBundles();
-            engine::Scene scene("Game", &loop);
-            loop.time().SetVSyncCount(1);
-            VexaScriptedUnityManager driver;
-            if (!replay.empty()) {
-                driver.playModeType = QorPlayModeType::Playback;
-                driver.replayFilename = replay;
-            }
-            driver.Awake();
-            const auto playMode = [&]() -> QorPlayMode* {
-                return driver.launcher() != nullptr ? driver.launcher()->playMode() : nullptr;
-            };
-            for (int frame = 0; frame < frames; ++frame) {
+            QorProgramRunOptions options;
+            options.content = content();
+            options.data = data();
+            options.replay = replay;
+            options.frames = frames;
+            options.hooks.beforeFrame = [&hooks](int, engine::InputSystem&) {
                 if (hooks.beforeFrame) hooks.beforeFrame();
-                clock.Advance(1.0 / 60.0);
-                loop.Tick();
-                QorPlayMode* mode = playMode();
-                if (mode == nullptr || (!replay.empty() && mode->replayFinished())) break;
-                if (hooks.afterFrame && !hooks.afterFrame(Frame{frame, scene, loop, mode})) break;
-            }
-            if (replay.empty() && playMode() != nullptr) outcome.replay = playMode()->SaveReplay("Run");
-            driver.Destroy();
-            loop.RemoveListener(&folder.library());
-            attached.reset();
+            };
+            options.hooks.afterFrame = [&hooks, &replay](const Frame& f) {
+                if (f.mode == nullptr || (!replay.empty() && f.mode->replayFinished())) return false;
+                return !hooks.afterFrame || hooks.afterFrame(f);
+            };
+            QorProgramRun run(std::move(options));
+            if (hooks.setUp) hooks.setUp(run);
+            run.Run();
+            outcome.replay = run.savedReplay();
+            run.End();
         }
         for (const engine::LogEntry& e : log.Entries()) {
             // Script log lines carry their traceback after the first line.

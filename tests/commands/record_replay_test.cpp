@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,12 +111,10 @@ protected:
         engine::WebTransfers* web = nullptr;
         int after = 0;
         Hooks hooks;
-        hooks.attach = [&](engine::HostLoop& loop) {
-            loop.device().screenWidth = screenWidth;
-            loop.device().screenHeight = screenHeight;
-            auto transfers = std::make_shared<engine::WebTransfers>(loop);
-            web = transfers.get();
-            return std::shared_ptr<void>(transfers);
+        hooks.setUp = [&](QorProgramRun& run) {
+            run.loop().device().screenWidth = screenWidth;
+            run.loop().device().screenHeight = screenHeight;
+            web = &run.transfers();
         };
         hooks.beforeFrame = [&web] { web->Wait(std::chrono::milliseconds(2)); };
         // Live: until the server has had the three requests, then long enough
