@@ -11,6 +11,7 @@
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/log/qor_profiler.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/unmask.h"
@@ -35,7 +36,9 @@
 #include "runtime/input/qor_pointer_input.h"
 #include "runtime/loop/qor_current_game_run.h"
 #include "runtime/loop/qor_debug_draw.h"
+#include "runtime/loop/qor_driver_services.h"
 #include "runtime/loop/qor_game_launcher.h"
+#include "runtime/loop/qor_play_mode_services.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_scripted_game.h"
 #include "runtime/script/qor_service_results.h"
@@ -83,15 +86,45 @@ std::unique_ptr<QorScriptCommandList> BuildCommands() {
     return list;
 }
 
+// A service line takes its name from its slot. The implementation is one the
+// program makes and owns...
 template <class I, class Impl>
-void Own(QorProgram& program) {
-    program.Own<I>(std::make_unique<Impl>());
+constexpr QorProgramLine Owned() {
+    return {I::kServiceName, [](QorProgram& p) { p.Own<I>(std::make_unique<Impl>()); }};
+}
+// ...one that `Make` builds, owned alike...
+template <class I, auto Make>
+constexpr QorProgramLine MadeBy() {
+    return {I::kServiceName, [](QorProgram& p) { p.Own<I>(Make()); }};
+}
+// ...or one of the content's, which the content owns.
+template <class I, auto Member>
+constexpr QorProgramLine FromContent() {
+    return {I::kServiceName, [](QorProgram& p) { p.Use<I>(p.content().*Member); }};
 }
 
-// Not yet provided by any layer, so their absent behaviour holds: IQorConsole,
-// IQorFileSettings, IQorProfiler (development tools); IQorLuaOverrideFiles (live
-// synchronisation); IQorHostMemory, IQorImmediateGui, IQorLocalTime (the host
-// engine's own).
+// A slot no line installs, and why.
+template <class I>
+constexpr QorProgramAbsentService Absent(std::string_view why) {
+    return {I::kServiceName, why, &QorService<I>::installed};
+}
+
+// Not yet provided by any layer, so their absent behaviour holds.
+constexpr QorProgramAbsentService kAbsent[] = {
+    // Development tools.
+    Absent<IQorConsole>("a development tool"),
+    Absent<IQorFileSettings>("a development tool"),
+    Absent<IQorProfiler>("a development tool"),
+    // Live synchronisation.
+    Absent<IQorLuaOverrideFiles>("live synchronisation"),
+    // The host engine's own.
+    Absent<IQorHostMemory>("the host engine's own"),
+    Absent<IQorImmediateGui>("the host engine's own"),
+    Absent<IQorLocalTime>("the host engine's own"),
+};
+
+// A service line installs a slot, which the program's end puts back; every other
+// line is a start-up step whose undo stands beside its install.
 constexpr QorProgramLine kLines[] = {
     // Process start: the content, then the engine's load-time hooks (host event
     // handlers, input binding composites).
@@ -100,9 +133,9 @@ constexpr QorProgramLine kLines[] = {
          engine::Resources* previous = engine::Resources::SetCurrent(p.content().resources);
          p.AtEnd([previous] { engine::Resources::SetCurrent(previous); });
      }},
-    {"IQorAssetLibrary", [](QorProgram& p) { p.Use<IQorAssetLibrary>(p.content().assets); }},
+    FromContent<IQorAssetLibrary, &QorProgramContent::assets>(),
     // Sounds go to the headless sound middleware: nothing of a run or a replay leaves the program.
-    {"IQorSoundEvents", &Own<IQorSoundEvents, QorSoundService>},
+    Owned<IQorSoundEvents, QorSoundService>(),
     // The media kinds the content's object templates name: the sound middleware's
     // initialiser and bank objects, the video player and the video windows.
     {"media::ObjectTemplates",
@@ -131,11 +164,21 @@ constexpr QorProgramLine kLines[] = {
          QorEventHelper::Initialize();
          p.AtEnd([] { QorEventHelper::Shutdown(); });
      }},
-    {"QorPointerInputComposite",
-     [](QorProgram&) {
-         if (engine::InputSystem* system = engine::InputSystem::current()) QorPointerInputComposite::Register(*system);
+    // The input system is the host's and outlives the program: the composite leaves
+    // it with the program, unless it was there before.
+    {QorPointerInputComposite::kName,
+     [](QorProgram& p) {
+         engine::InputSystem* system = engine::InputSystem::current();
+         if (system == nullptr || system->HasBindingComposite(QorPointerInputComposite::kName)) return;
+         QorPointerInputComposite::Register(*system);
+         p.AtEnd([system] {
+             if (engine::InputSystem::current() == system) {
+                 system->UnregisterBindingComposite(QorPointerInputComposite::kName);
+             }
+         });
      }},
-    // The driver: debug drawing's render pass; the launcher's scripted runs.
+    // The driver: debug drawing's render pass, which the feature takes back when it
+    // goes; the launcher's scripted runs.
     {"QorDebugDrawFeature",
      [](QorProgram& p) {
          auto feature = std::make_shared<QorDebugDrawFeature>();
@@ -143,7 +186,7 @@ constexpr QorProgramLine kLines[] = {
          feature->AddRenderPasses();
          p.AtEnd([feature] {});
      }},
-    {"IQorScriptedGameFactory", &Own<IQorScriptedGameFactory, QorScriptedGameFactory>},
+    Owned<IQorScriptedGameFactory, QorScriptedGameFactory>(),
     // The headless device answers the analytics' SoC query; analytics start with the driver.
     {"app_bridge::DeviceInformation",
      [](QorProgram& p) {
@@ -151,7 +194,7 @@ constexpr QorProgramLine kLines[] = {
                                               {{{QorAnalytics::kSocMethod, [](const auto&) { return "Headless"; }}}});
          p.AtEnd([] { app_bridge::AppBridge::UnregisterClass(QorAnalytics::kDeviceInformationClass); });
      }},
-    {"IQorAnalytics", &Own<IQorAnalytics, QorAnalyticsService>},
+    Owned<IQorAnalytics, QorAnalyticsService>(),
     // The headless channel SDK answers from the content's development settings; its
     // answers, like every service result, reach a run only through its records.
     {"channel_sdk::ChannelSdkStandIn",
@@ -165,19 +208,19 @@ constexpr QorProgramLine kLines[] = {
              QorServiceResults::Reset();
          });
      }},
-    {"IQorChannelSdk", &Own<IQorChannelSdk, ChannelSdkChannel>},
+    Owned<IQorChannelSdk, ChannelSdkChannel>(),
     // The run's interface: its GUI manager, the script phase's exchange, input's event clearing.
-    {"IQorGuiManagerFactory", &Own<IQorGuiManagerFactory, QorGuiManagerFactory>},
+    Owned<IQorGuiManagerFactory, QorGuiManagerFactory>(),
     // The run's payment service: the simulator where the content's payment settings choose it.
-    {"IQorPayFactory", &Own<IQorPayFactory, QorSelectedPayFactory>},
-    {"IQorGuiScriptPhase", &Own<IQorGuiScriptPhase, QorGuiScriptPhase>},
-    {"IQorGuiInput", &Own<IQorGuiInput, QorGuiInput>},
-    {"IQorGuiCameraSource", &Own<IQorGuiCameraSource, QorGuiCameraSource>},
-    {"IQorGuiPaneFactory", &Own<IQorGuiPaneFactory, QorGuiPaneFactory>},
-    {"IQorGuiUnmaskFactory", &Own<IQorGuiUnmaskFactory, QorGuiUnmaskFactory>},
+    Owned<IQorPayFactory, QorSelectedPayFactory>(),
+    Owned<IQorGuiScriptPhase, QorGuiScriptPhase>(),
+    Owned<IQorGuiInput, QorGuiInput>(),
+    Owned<IQorGuiCameraSource, QorGuiCameraSource>(),
+    Owned<IQorGuiPaneFactory, QorGuiPaneFactory>(),
+    Owned<IQorGuiUnmaskFactory, QorGuiUnmaskFactory>(),
     // The interface's named animations, on engine time once per frame of the driver's loop.
-    {"IQorEngineTweens", &Own<IQorEngineTweens, QorEngineTweens>},
-    {"IQorGuiWindowLoading", &Own<IQorGuiWindowLoading, QorGuiWindowLoading>},
+    Owned<IQorEngineTweens, QorEngineTweens>(),
+    Owned<IQorGuiWindowLoading, QorGuiWindowLoading>(),
     // The control kinds the content's object templates name (the canvases' own).
     {"engine::ObjectTemplates",
      [](QorProgram& p) {
@@ -185,37 +228,39 @@ constexpr QorProgramLine kLines[] = {
          p.AtEnd([] { UnregisterGuiControlTemplates(); });
      }},
     // The animation classes of the asset types 5 to 7, and the bundle entries that hold them.
-    {"IQorHigherAssetTypes", &Own<IQorHigherAssetTypes, QorAnimationAssetTypes>},
+    Owned<IQorHigherAssetTypes, QorAnimationAssetTypes>(),
     {"engine::AssetBundle",
      [](QorProgram& p) {
          RegisterAnimationAssetClasses();
          p.AtEnd([] { UnregisterAnimationAssetClasses(); });
      }},
     // A run's start: the play mode's input manager and its frame records.
-    {"IQorInputManagerFactory", &Own<IQorInputManagerFactory, QorRuntimeInputManagerFactory>},
-    {"IQorFrameInputParts", &Own<IQorFrameInputParts, QorInputFrameParts>},
-    {"IQorNetwork", &Own<IQorNetwork, QorNetworkService>},
+    Owned<IQorInputManagerFactory, QorRuntimeInputManagerFactory>(),
+    Owned<IQorFrameInputParts, QorInputFrameParts>(),
+    Owned<IQorNetwork, QorNetworkService>(),
     // The game run: the entity core's view of it, its systems and engine object pools.
-    {"IQorGameRun", &Own<IQorGameRun, QorCurrentGameRun>},
-    {"QorSystemTable", [](QorProgram& p) { p.Own<QorSystemTable>(BuildSystems()); }},
-    {"IQorUnityPoolManagerFactory", &Own<IQorUnityPoolManagerFactory, QorUnityPoolManagerFactory>},
-    {"IQorLoadManagerFactory", &Own<IQorLoadManagerFactory, QorLoadManagerFactory>},
-    {"IQorAssetLoaderSource", &Own<IQorAssetLoaderSource, QorRunAssetLoaderSource>},
-    {"IQorScriptDefinitions", &Own<IQorScriptDefinitions, QorScriptDefinitions>},
-    {"IQorMapManagerFactory", &Own<IQorMapManagerFactory, QorMapManagerFactory>},
-    {"IQorSpriteLoaderFactory", &Own<IQorSpriteLoaderFactory, QorSpriteLoaderFactory>},
-    {"IQorAnimationPlayerEvents", &Own<IQorAnimationPlayerEvents, QorAnimationPlayerUtil>},
+    Owned<IQorGameRun, QorCurrentGameRun>(),
+    MadeBy<QorSystemTable, &BuildSystems>(),
+    Owned<IQorUnityPoolManagerFactory, QorUnityPoolManagerFactory>(),
+    Owned<IQorLoadManagerFactory, QorLoadManagerFactory>(),
+    Owned<IQorAssetLoaderSource, QorRunAssetLoaderSource>(),
+    Owned<IQorScriptDefinitions, QorScriptDefinitions>(),
+    Owned<IQorMapManagerFactory, QorMapManagerFactory>(),
+    Owned<IQorSpriteLoaderFactory, QorSpriteLoaderFactory>(),
+    Owned<IQorAnimationPlayerEvents, QorAnimationPlayerUtil>(),
     // The script side: chunks, the crash replay, component mirroring, commands.
-    {"IQorLuaCollectionSource", [](QorProgram& p) { p.Use<IQorLuaCollectionSource>(p.content().scripts); }},
-    {"IQorCrashReplay", &Own<IQorCrashReplay, QorLauncherCrashReplay>},
-    {"IQorProtoLoader", &Own<IQorProtoLoader, QorProtoLoaderService>},
-    {"QorLuaCompConverterTable", [](QorProgram& p) { p.Own<QorLuaCompConverterTable>(QorMakeLuaCompConverters()); }},
-    {"IQorScriptCommandCatalogue", [](QorProgram& p) { p.Own<IQorScriptCommandCatalogue>(BuildCommands()); }},
+    FromContent<IQorLuaCollectionSource, &QorProgramContent::scripts>(),
+    Owned<IQorCrashReplay, QorLauncherCrashReplay>(),
+    Owned<IQorProtoLoader, QorProtoLoaderService>(),
+    MadeBy<QorLuaCompConverterTable, &QorMakeLuaCompConverters>(),
+    MadeBy<IQorScriptCommandCatalogue, &BuildCommands>(),
 };
 
 }  // namespace
 
 std::span<const QorProgramLine> QorProgramLines() { return kLines; }
+
+std::span<const QorProgramAbsentService> QorProgramAbsentServices() { return kAbsent; }
 
 QorProgram::QorProgram(const QorProgramContent& content, std::span<const QorProgramLine> lines) : content_(content) {
     try {

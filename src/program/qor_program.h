@@ -44,6 +44,17 @@ struct QorProgramLine {
 // Every line, in start-up order.
 std::span<const QorProgramLine> QorProgramLines();
 
+// A service that no layer provides yet, so that its absent behaviour holds.
+struct QorProgramAbsentService {
+    std::string_view name;  // its slot's name
+    std::string_view why;   // what would provide it
+    bool (*installed)() = nullptr;
+};
+
+// Every such service: none is installed by the lines, and every required slot is
+// installed or named here. A layer that comes to provide one moves it to a line.
+std::span<const QorProgramAbsentService> QorProgramAbsentServices();
+
 class QorProgram {
 public:
     // Installs `lines` in order.

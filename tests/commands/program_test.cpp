@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../animation/render_fixture.h"
@@ -120,6 +121,23 @@ TEST_F(ProgramTest, StartFailsNamingTheServiceWhoseLineIsMissing) {
     }
 }
 
+// Catches a table of services no layer provides that has gone stale: a service it
+// names that a line installs, or a required service that no line installs and the
+// table leaves out.
+TEST_F(ProgramTest, EveryServiceIsInstalledOrNamedAbsent) {
+    QorProgram program(content.content());
+    std::vector<std::string_view> absent;
+    for (const QorProgramAbsentService& service : QorProgramAbsentServices()) {
+        absent.push_back(service.name);
+        EXPECT_FALSE(service.installed()) << service.name << " is installed";
+        EXPECT_FALSE(service.why.empty()) << service.name;
+    }
+    for (const std::string& name : QorServices::MissingRequired()) {
+        EXPECT_NE(std::find(absent.begin(), absent.end(), name), absent.end())
+            << name << " is required, installed by no line and not named absent";
+    }
+}
+
 // Catches a program wired in part: the start-up hooks ran before any run, the
 // build information arrives in a later frame, the run gets the input manager of
 // the game's actions with the settings' gesture backend, debug lines are drawn by
@@ -157,6 +175,7 @@ TEST_F(ProgramTest, TheWholeProgramIsWired) {
         driver.Destroy();
     }
     EXPECT_EQ(QorEventBus<MouseDownEvent>::instance().systemCount(), 0u);
+    EXPECT_FALSE(input.HasBindingComposite(QorPointerInputComposite::kName));
     EXPECT_EQ(QorService<IQorGameRun>::get(), nullptr);
     EXPECT_EQ(QorService<IQorAssetLibrary>::get(), nullptr);
 }

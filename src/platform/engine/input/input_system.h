@@ -46,6 +46,8 @@ public:
     double time() const { return time_; }
 
     void RegisterBindingComposite(const std::string& name, CompositeFactory factory);
+    // Bindings made before keep their composites; later ones find none of that name.
+    void UnregisterBindingComposite(const std::string& name) { composites_.erase(name); }
     bool HasBindingComposite(const std::string& name) const { return composites_.count(name) != 0; }
     std::unique_ptr<InputBindingComposite> CreateBindingComposite(const std::string& name) const;
 
