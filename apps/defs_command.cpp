@@ -1,7 +1,6 @@
 #include "defs_command.h"
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,10 +17,6 @@
 
 namespace qor::app {
 namespace {
-
-constexpr const char* kDefsUsage =
-    "usage: qor defs check DIR\n"
-    "       qor defs pack DIR OUT   (the preload list goes beside OUT, with the extension .preload)\n";
 
 void PrintNode(const DirectoryNode& node, int depth) {
     std::printf("%*s%s\n", depth * 2, "", node.GetName().c_str());
@@ -72,28 +67,29 @@ int Pack(const QorDefStore& store, const std::string& out) {
     return result.errors.empty() ? 0 : 1;
 }
 
+// Runs `tool` on the store of `folder`, read with every definition type of the
+// build; the registry lives as long as the store.
+template <class Tool>
+int WithStore(const std::string& folder, Tool tool) {
+    QorDefTypeRegistry registry;
+    QorRegisterFrameworkDefTypes(registry);
+    QorRegisterAnimationDefTypes(registry);
+    QorRegisterGraphDefTypes(registry);
+    QorRegisterHotfixDefTypes(registry);
+    QorRegisterBuiltinArchetypes(registry);
+    QorRegisterGameArchetypes(registry);
+    const QorDefStore store = QorLoadDefStore(folder, registry);
+    return tool(store);
+}
+
 }  // namespace
 
-int RunDefsCommand(int argc, char** argv) {
-    const std::string verb = argc > 2 ? argv[2] : "";
-    if (!((verb == "check" && argc == 4) || (verb == "pack" && argc == 5))) {
-        std::fprintf(stderr, "qor: defs takes check DIR or pack DIR OUT\n%s", kDefsUsage);
-        return 2;
-    }
-    try {
-        QorDefTypeRegistry registry;
-        QorRegisterFrameworkDefTypes(registry);
-        QorRegisterAnimationDefTypes(registry);
-        QorRegisterGraphDefTypes(registry);
-        QorRegisterHotfixDefTypes(registry);
-        QorRegisterBuiltinArchetypes(registry);
-        QorRegisterGameArchetypes(registry);
-        const QorDefStore store = QorLoadDefStore(argv[3], registry);
-        return verb == "check" ? Check(store) : Pack(store, argv[4]);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "qor: %s\n", e.what());
-        return 1;
-    }
+int CheckDefs(const std::string& folder) {
+    return WithStore(folder, [](const QorDefStore& store) { return Check(store); });
+}
+
+int PackDefs(const std::string& folder, const std::string& out) {
+    return WithStore(folder, [&out](const QorDefStore& store) { return Pack(store, out); });
 }
 
 }  // namespace qor::app

@@ -2,18 +2,19 @@
 // back a replay it saved, and prints a short summary of the run. `qor --help`
 // says what it takes; the exit code is 0 for a run that did what was asked, 1 for
 // one that failed (the reason on stderr) and 2 for a command line it refused.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
-#include <variant>
+#include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "defs_command.h"
 #include "foundation/log/log_manager.h"
@@ -64,6 +65,11 @@ void PrintHelp() {
         kUsage, kDefaultFrames, app::kInputScriptHelp);
 }
 
+int Help() {
+    PrintHelp();
+    return 0;
+}
+
 struct Options {
     std::string verb;
     std::string replayFile;
@@ -73,11 +79,11 @@ struct Options {
     int frames = kDefaultFrames;
 };
 
-struct Help {};
-struct UsageError {
+// A command line the program refuses: why, and the usage printed after it.
+struct Refusal {
     std::string reason;
+    std::string usage = std::string(kUsage) + "(qor --help says more)\n";
 };
-using Parsed = std::variant<Options, Help, UsageError>;
 
 std::optional<int> ParseCount(const std::string& text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
@@ -86,43 +92,6 @@ std::optional<int> ParseCount(const std::string& text) {
     const int n = std::stoi(text);
     if (n < 1) return std::nullopt;
     return n;
-}
-
-Parsed Parse(int argc, char** argv) {
-    if (argc < 2) return UsageError{"no verb given"};
-    Options o;
-    o.verb = argv[1];
-    if (o.verb == "help" || o.verb == "-h" || o.verb == "--help") return Help{};
-    int i = 2;
-    if (o.verb == "replay") {
-        if (argc < 3 || std::string(argv[2]).rfind("--", 0) == 0) return UsageError{"replay needs a FILE"};
-        o.replayFile = argv[2];
-        i = 3;
-    } else if (o.verb != "run") {
-        return UsageError{"unknown verb '" + o.verb + "'"};
-    }
-    for (; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-h" || arg == "--help") return Help{};
-        const bool known =
-            arg == "--content" || arg == "--data" || (o.verb == "run" && (arg == "--input" || arg == "--frames"));
-        if (!known) return UsageError{"unknown option '" + arg + "' for " + o.verb};
-        if (i + 1 >= argc) return UsageError{arg + " needs a value"};
-        const std::string value = argv[++i];
-        if (value.empty()) return UsageError{arg + " needs a value"};
-        if (arg == "--content") {
-            o.content = value;
-        } else if (arg == "--data") {
-            o.data = value;
-        } else if (arg == "--input") {
-            o.input = value;
-        } else {
-            const auto n = ParseCount(value);
-            if (!n) return UsageError{"--frames takes a whole number from 1 to 999999999, not '" + value + "'"};
-            o.frames = *n;
-        }
-    }
-    return o;
 }
 
 // A data folder of this run's own, so that runs without --data never share a log.
@@ -281,22 +250,156 @@ int Main(const Options& given) {
     return 0;
 }
 
+// The values of the verb's options in command-line order, each checked where it
+// stands; the last of an option counts.
+void CheckValues(const CLI::App& verb) {
+    std::map<std::string, std::size_t> taken;
+    for (const CLI::Option* option : verb.parse_order()) {
+        if (option->get_positional()) continue;
+        const std::string name = option->get_name();
+        const std::string& value = option->results()[taken[name]++];
+        if (value.empty()) throw Refusal{name + " needs a value"};
+        if (name == "--frames" && !ParseCount(value)) {
+            throw Refusal{"--frames takes a whole number from 1 to 999999999, not '" + value + "'"};
+        }
+    }
+}
+
+// The first word of the verb's part that no option of it takes.
+void RefuseExtras(const CLI::App& verb) {
+    const std::vector<std::string> extras = verb.remaining();
+    if (!extras.empty()) throw Refusal{"unknown option '" + extras.front() + "' for " + verb.get_name()};
+}
+
+// The command line: one subcommand per verb. A verb's callback checks its part of
+// the line (a refusal throws Refusal) and leaves what the verb does in `act`.
+struct CommandLine {
+    CLI::App app;
+    std::function<int()> act;
+    Options options;
+    // The values as given; CheckValues refuses the bad ones.
+    std::string content;
+    std::string data;
+    std::string input;
+    std::string frames;
+    std::string folder;
+    std::string out;
+
+    CommandLine() {
+        // The help and the refusals are the program's own texts: CLI11 keeps the
+        // words no option takes, and the verbs refuse them.
+        app.allow_extras();
+        app.require_subcommand(0, 1);
+        app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app.parse_complete_callback([this] {
+            const std::vector<std::string> extras = app.remaining();
+            if (!extras.empty()) throw Refusal{"unknown verb '" + extras.front() + "'"};
+            if (app.get_subcommands().empty()) throw Refusal{"no verb given"};
+        });
+        app.add_subcommand("help")->callback([this] { act = &Help; });
+        AddRun();
+        AddReplay();
+        AddDefs();
+    }
+
+    // What the line asks for; throws Refusal for a line the program refuses.
+    std::function<int()> Parse(int argc, char** argv) {
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::CallForHelp&) {
+            return &Help;
+        } catch (const CLI::ArgumentMismatch&) {
+            // An option that ran out of words for its value stands last.
+            const std::string last = argv[argc - 1];
+            throw Refusal{last.substr(0, last.find('=')) + " needs a value"};
+        } catch (const CLI::ParseError& e) {
+            throw Refusal{e.what()};
+        }
+        return act;
+    }
+
+    // A run of the game, on the folders given.
+    void Start(const char* verb) {
+        options.verb = verb;
+        if (!content.empty()) options.content = content;
+        if (!data.empty()) options.data = data;
+        act = [this] { return Main(options); };
+    }
+
+    // --content and --data, which every run of the game takes.
+    void AddFolders(CLI::App& verb) {
+        verb.add_option("--content", content);
+        verb.add_option("--data", data);
+    }
+
+    void AddRun() {
+        CLI::App* run = app.add_subcommand("run");
+        AddFolders(*run);
+        run->add_option("--frames", frames);
+        run->add_option("--input", input);
+        run->callback([this, run] {
+            RefuseExtras(*run);
+            CheckValues(*run);
+            if (!frames.empty()) options.frames = *ParseCount(frames);
+            if (!input.empty()) options.input = input;
+            Start("run");
+        });
+    }
+
+    void AddReplay() {
+        CLI::App* replay = app.add_subcommand("replay");
+        CLI::Option* file = replay->add_option("FILE", options.replayFile);
+        AddFolders(*replay);
+        replay->callback([this, replay, file] {
+            // The file comes first, ahead of the options.
+            if (replay->parse_order().empty() || replay->parse_order().front() != file) {
+                throw Refusal{"replay needs a FILE"};
+            }
+            RefuseExtras(*replay);
+            CheckValues(*replay);
+            Start("replay");
+        });
+    }
+
+    void AddDefs() {
+        CLI::App* defs = app.add_subcommand("defs");
+        // Its words are all its own: -h is no help here.
+        defs->set_help_flag();
+        defs->require_subcommand(0, 1);
+        CLI::App* check = defs->add_subcommand("check");
+        check->add_option("DIR", folder);
+        CLI::App* pack = defs->add_subcommand("pack");
+        pack->add_option("DIR", folder);
+        pack->add_option("OUT", out);
+        defs->callback([this, defs, check, pack] {
+            const auto whole = [defs](const CLI::App& verb, std::size_t values) {
+                return verb.parsed() && defs->remaining().empty() && verb.remaining().empty() &&
+                       verb.parse_order().size() == values;
+            };
+            if (whole(*check, 1)) {
+                act = [this] { return app::CheckDefs(folder); };
+            } else if (whole(*pack, 2)) {
+                act = [this] { return app::PackDefs(folder, out); };
+            } else {
+                throw Refusal{"defs takes check DIR or pack DIR OUT", app::kDefsUsage};
+            }
+        });
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The definition tools: check a folder of definition files, or pack it.
-    if (argc >= 2 && std::strcmp(argv[1], "defs") == 0) return app::RunDefsCommand(argc, argv);
-    const Parsed parsed = Parse(argc, argv);
-    if (std::holds_alternative<Help>(parsed)) {
-        PrintHelp();
-        return 0;
-    }
-    if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::fprintf(stderr, "qor: %s\n%s(qor --help says more)\n", error->reason.c_str(), kUsage);
+    CommandLine line;
+    std::function<int()> act;
+    try {
+        act = line.Parse(argc, argv);
+    } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "qor: %s\n%s", refusal.reason.c_str(), refusal.usage.c_str());
         return 2;
     }
     try {
-        return Main(std::get<Options>(parsed));
+        return act();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qor: %s\n", e.what());
         return 1;

@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxxhash-dev nlohmann-json3-dev libbullet-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
-  dpkg-dev binutils
+  libcli11-dev dpkg-dev binutils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
