@@ -2,8 +2,10 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -17,6 +19,12 @@ namespace {
 struct RecorderState {
     std::mutex queueLock;
     std::deque<QorLog> logQueue;
+    // Records ever queued and ever taken, under queueLock: the queue holds the turns
+    // [taken, added).
+    std::uint64_t added = 0;
+    std::uint64_t taken = 0;
+    // The queue's length, for the log thread to watch without the lock.
+    std::atomic<std::size_t> queued{0};
     // Set by the log thread before it takes a record and cleared once the record is
     // written and sent, so an empty queue with no record in hand means all is out.
     std::atomic<bool> threadBusy{false};
@@ -32,6 +40,12 @@ struct SaverState {
     std::filesystem::path dataFolder = ".";
     std::string filePath;
     std::atomic<bool> failureReported{false};
+    // The open log file and the path it was opened at; guarded by fileLock, which
+    // the log thread alone takes while logging runs.
+    std::mutex fileLock;
+    std::FILE* file = nullptr;
+    std::string openPath;
+    std::string line;  // the text of the records being written, kept for its capacity
 };
 
 SaverState& Saver() {
@@ -52,8 +66,10 @@ SenderState& Sender() {
 
 struct ManagerState {
     std::mutex lifecycle;   // serialises Start and Close
-    std::mutex threadLock;  // guards logThread for the producers' wake-up
+    std::mutex threadLock;  // guards logThread
     std::shared_ptr<QorLogThread> logThread;
+    // The running thread's control, which producers wake without a lock.
+    std::atomic<QorLogThread::Control*> running{nullptr};
 };
 
 ManagerState& Manager() {
@@ -70,14 +86,20 @@ void ReportOnce(std::atomic<bool>& reported, const std::string& message) {
 // ---- QorManualResetEvent ----
 
 void QorManualResetEvent::Set() {
+    // A set event stays set until Reset, and Reset is followed by a look at what the
+    // event stands for (the log queue) under that thing's own lock, so seeing it set
+    // here without the event's lock loses no wake-up.
+    if (setFlag_.load(std::memory_order_acquire)) return;
     std::lock_guard lock(mutex_);
     set_ = true;
+    setFlag_.store(true, std::memory_order_release);
     cv_.notify_all();
 }
 
 void QorManualResetEvent::Reset() {
     std::lock_guard lock(mutex_);
     set_ = false;
+    setFlag_.store(false, std::memory_order_release);
 }
 
 void QorManualResetEvent::Wait() {
@@ -97,6 +119,8 @@ void QorLogRecorder::AddLog(QorLog record) {
         auto& r = Recorder();
         std::lock_guard lock(r.queueLock);
         r.logQueue.push_back(std::move(record));
+        ++r.added;
+        r.queued.store(r.logQueue.size(), std::memory_order_release);
     }
     QorLogManager::RecordLog();
 }
@@ -110,7 +134,47 @@ bool QorLogRecorder::GetLog(QorLog& record) {
     }
     record = std::move(r.logQueue.front());
     r.logQueue.pop_front();
+    ++r.taken;
+    r.queued.store(r.logQueue.size(), std::memory_order_release);
     return true;
+}
+
+std::uint64_t QorLogRecorder::Added() {
+    auto& r = Recorder();
+    std::lock_guard lock(r.queueLock);
+    return r.added;
+}
+
+std::size_t QorLogRecorder::TakeLogs(std::deque<QorLog>& out, std::uint64_t before) {
+    auto& r = Recorder();
+    std::lock_guard lock(r.queueLock);
+    if (r.taken >= before || r.logQueue.empty()) return 0;
+    std::size_t n = r.logQueue.size();
+    if (r.added <= before && out.empty()) {
+        // The whole queue, without moving a record under the lock the producers wait for.
+        out.swap(r.logQueue);
+    } else {
+        n = static_cast<std::size_t>(std::min<std::uint64_t>(n, before - r.taken));
+        for (std::size_t i = 0; i < n; ++i) {
+            out.push_back(std::move(r.logQueue.front()));
+            r.logQueue.pop_front();
+        }
+    }
+    r.taken += n;
+    r.queued.store(r.logQueue.size(), std::memory_order_release);
+    return n;
+}
+
+void QorLogRecorder::ReturnLogs(std::deque<QorLog>& records) {
+    if (records.empty()) return;
+    auto& r = Recorder();
+    std::lock_guard lock(r.queueLock);
+    r.taken -= records.size();
+    while (!records.empty()) {
+        r.logQueue.push_front(std::move(records.back()));
+        records.pop_back();
+    }
+    r.queued.store(r.logQueue.size(), std::memory_order_release);
 }
 
 bool QorLogRecorder::HasLog() { return Count() > 0; }
@@ -153,6 +217,7 @@ void QorLogSaver::Initialize() {
         s.filePath = path;
         s.failureReported = false;
     }
+    CloseFile();
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         std::filesystem::remove(prePath, ec);
@@ -169,24 +234,51 @@ void QorLogSaver::Initialize() {
     std::fclose(f);
 }
 
-bool QorLogSaver::Save(const QorLog& record) {
+bool QorLogSaver::Save(const QorLog& record) { return SaveAll(std::span<const QorLog>(&record, 1)); }
+
+bool QorLogSaver::SaveAll(std::span<const QorLog> records) {
+    if (records.empty()) return true;
     const std::string path = filePath();
-    std::string line = record.ToText();
-    line += '\n';
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (f == nullptr) {
-        ReportOnce(Saver().failureReported, "Cannot open the log file '" + path + "': " + std::strerror(errno));
-        return false;
+    auto& s = Saver();
+    std::lock_guard lock(s.fileLock);
+    if (s.file != nullptr && s.openPath != path) {
+        std::fclose(s.file);
+        s.file = nullptr;
     }
-    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    if (s.file == nullptr) {
+        s.file = std::fopen(path.c_str(), "ab");
+        if (s.file == nullptr) {
+            ReportOnce(s.failureReported, "Cannot open the log file '" + path + "': " + std::strerror(errno));
+            return false;
+        }
+        s.openPath = path;
+    }
+    std::string& text = s.line;
+    text.clear();
+    for (const QorLog& record : records) {
+        record.AppendText(text);
+        text += '\n';
+    }
+    // Flushed at once: a reader of the file, or a crash, finds every record the
+    // thread has taken.
+    const bool written = std::fwrite(text.data(), 1, text.size(), s.file) == text.size();
     const int writeErrno = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        ReportOnce(Saver().failureReported,
-                   "Cannot write the log file '" + path + "': " + std::strerror(written ? errno : writeErrno));
+    const bool flushed = written && std::fflush(s.file) == 0;
+    if (!flushed) {
+        const int error = written ? errno : writeErrno;
+        std::fclose(s.file);
+        s.file = nullptr;
+        ReportOnce(s.failureReported, "Cannot write the log file '" + path + "': " + std::strerror(error));
         return false;
     }
     return true;
+}
+
+void QorLogSaver::CloseFile() {
+    auto& s = Saver();
+    std::lock_guard lock(s.fileLock);
+    if (s.file != nullptr) std::fclose(s.file);
+    s.file = nullptr;
 }
 
 // ---- QorLogSender ----
@@ -223,59 +315,127 @@ void QorLogSender::Send(const QorLog& record) {
 
 // ---- QorLogThread ----
 
+struct QorLogThread::Control {
+    QorManualResetEvent waitLog;
+    QorManualResetEvent ended;
+    // Set by Close before the stop request: the thread writes the records whose
+    // turn is below it, then ends.
+    std::atomic<std::uint64_t> drainTo{0};
+    // Set when Close gave up waiting: the thread ends after its current record.
+    std::atomic<bool> abandon{false};
+    // Moves on with every write and every send, so Close can tell a long drain
+    // from a thread that hangs.
+    std::atomic<std::uint64_t> progress{0};
+};
+
+namespace {
+// Records written with one write; the thread takes the whole queue at once.
+constexpr std::size_t kBatch = 256;
+// How long the thread looks for more records before it sleeps on an empty queue.
+// Records come in bursts, and a producer that finds the thread awake (its event
+// still set) pays no wake-up.
+constexpr auto kLookBeforeSleep = std::chrono::microseconds(200);
+
+// True when a record came, or a stop was asked for, within kLookBeforeSleep.
+bool LookForLogs(const std::stop_token& token) {
+    const auto& queued = Recorder().queued;
+    const auto until = std::chrono::steady_clock::now() + kLookBeforeSleep;
+    for (;;) {
+        for (int i = 0; i < 64; ++i) {
+            if (queued.load(std::memory_order_acquire) != 0) return true;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        if (token.stop_requested()) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
+}
+}  // namespace
+
 QorLogThread::~QorLogThread() { Close(); }
 
 void QorLogThread::Start() {
     if (thread_.joinable()) return;
-    waitLog_ = std::make_shared<QorManualResetEvent>();
-    ended_ = std::make_shared<QorManualResetEvent>();
+    control_ = new Control();  // kept for the process (see Control)
     tokenSource_ = std::stop_source();
     token_ = tokenSource_.get_token();
-    thread_ = std::thread(&QorLogThread::Main, token_, waitLog_, ended_);
+    thread_ = std::thread(&QorLogThread::Main, token_, control_);
     pthread_setname_np(thread_.native_handle(), "QorLogThread");
 }
 
 void QorLogThread::Notice() {
-    if (waitLog_) waitLog_->Set();
+    if (control_ != nullptr) control_->waitLog.Set();
 }
 
 void QorLogThread::Close() {
     if (!thread_.joinable()) return;
+    control_->drainTo = QorLogRecorder::Added();
     tokenSource_.request_stop();
-    waitLog_->Set();
-    if (ended_->WaitFor(std::chrono::seconds(1))) {
-        thread_.join();
-    } else {
-        engine::LogWarning("log thread join error");
-        // The thread holds its own token and events, so it may outlive us.
-        thread_.detach();
+    control_->waitLog.Set();
+    std::uint64_t seen = control_->progress.load();
+    for (;;) {
+        if (control_->ended.WaitFor(std::chrono::seconds(1))) {
+            thread_.join();
+            return;
+        }
+        const std::uint64_t now = control_->progress.load();
+        if (now == seen) break;
+        seen = now;
     }
+    engine::LogWarning("log thread join error");
+    control_->abandon = true;
+    // The thread holds its own token and control, so it may outlive us.
+    thread_.detach();
 }
 
-void QorLogThread::Main(std::stop_token token, std::shared_ptr<QorManualResetEvent> waitLog,
-                        std::shared_ptr<QorManualResetEvent> ended) {
+void QorLogThread::Main(std::stop_token token, Control* control) {
     struct EndSignal {
-        QorManualResetEvent& event;
-        ~EndSignal() { event.Set(); }
-    } endSignal{*ended};
+        Control& control;
+        ~EndSignal() {
+            QorLogSaver::CloseFile();
+            control.ended.Set();
+        }
+    } endSignal{*control};
 
+    std::deque<QorLog> taken;
+    std::vector<QorLog> batch;
+    batch.reserve(kBatch);
+    auto& busy = Recorder().threadBusy;
     for (;;) {
-        if (token.stop_requested()) return;
-        QorLog record;
-        auto& busy = Recorder().threadBusy;
+        if (control->abandon) return;
+        // Once stopped, only the records queued before Close are still to write.
+        const bool stopping = token.stop_requested();
+        const std::uint64_t before = stopping ? control->drainTo.load() : UINT64_MAX;
         busy = true;
-        if (QorLogRecorder::GetLog(record)) {
-            QorLogSaver::Save(record);
-            QorLogSender::Send(record);
+        if (QorLogRecorder::TakeLogs(taken, before) != 0) {
+            while (!taken.empty() && !control->abandon) {
+                while (!taken.empty() && batch.size() < kBatch) {
+                    batch.push_back(std::move(taken.front()));
+                    taken.pop_front();
+                }
+                QorLogSaver::SaveAll(batch);
+                ++control->progress;
+                for (const QorLog& record : batch) {
+                    if (control->abandon) break;
+                    QorLogSender::Send(record);
+                    ++control->progress;
+                }
+                batch.clear();
+            }
+            // Given up on by Close: what was taken and not written waits for the next Start.
+            QorLogRecorder::ReturnLogs(taken);
             busy = false;
             continue;
         }
         busy = false;
+        if (stopping) return;
+        if (LookForLogs(token)) continue;
         // Clearing before the second look means a record queued after the empty
-        // GetLog is either seen now or sets the event again.
-        waitLog->Reset();
-        if (token.stop_requested()) return;
-        if (!QorLogRecorder::HasLog()) waitLog->Wait();
+        // take is either seen now or sets the event again.
+        control->waitLog.Reset();
+        if (token.stop_requested()) continue;
+        if (!QorLogRecorder::HasLog()) control->waitLog.Wait();
     }
 }
 
@@ -294,6 +454,7 @@ void QorLogManager::Start() {
     thread->Start();
     std::lock_guard lock(m.threadLock);
     m.logThread = std::move(thread);
+    m.running = m.logThread->control_;
 }
 
 void QorLogManager::Close() {
@@ -307,6 +468,7 @@ void QorLogManager::Close() {
     if (!thread) return;
     thread->Close();
     std::lock_guard lock(m.threadLock);
+    m.running = nullptr;
     m.logThread.reset();
 }
 
@@ -322,9 +484,11 @@ bool QorLogManager::Flush(std::chrono::milliseconds timeout) {
 }
 
 void QorLogManager::RecordLog() {
-    auto& m = Manager();
-    std::lock_guard lock(m.threadLock);
-    if (m.logThread) m.logThread->Notice();
+    // No lock: a control, once made, is never freed, so waking one that is being
+    // closed does no harm.
+    if (QorLogThread::Control* control = Manager().running.load(std::memory_order_acquire)) {
+        control->waitLog.Set();
+    }
 }
 
 bool QorLogManager::running() {

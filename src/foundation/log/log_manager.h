@@ -1,22 +1,28 @@
 #pragma once
 // The log queue, the log file, the console sender and the log thread that
 // drains the queue into both.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "foundation/log/qor_log.h"
 #include "foundation/util/console_services.h"
 
 namespace qor {
 
-// A wake event that stays set until reset.
+// A wake event that stays set until reset. Setting a set event takes no lock, so
+// producers that log while the thread is busy pay nothing for the wake-up.
 class QorManualResetEvent {
 public:
     void Set();
@@ -29,6 +35,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     bool set_ = false;
+    std::atomic<bool> setFlag_{false};  // set_, readable without the lock
 };
 
 // The process-wide queue of records, filled by any thread.
@@ -40,6 +47,14 @@ public:
     static bool GetLog(QorLog& record);
     static bool HasLog();
     static std::size_t Count();
+    // Records queued since the process began; a record's place in that count is its
+    // turn, so "every record queued before now" is a bound on the count taken.
+    static std::uint64_t Added();
+    // The log thread's take: moves the queued records into `out`, oldest first, up
+    // to the one whose turn is `before` (records from then on stay queued).
+    static std::size_t TakeLogs(std::deque<QorLog>& out, std::uint64_t before);
+    // Puts records taken and not written back at the front of the queue, in order.
+    static void ReturnLogs(std::deque<QorLog>& records);
 };
 
 class QorLogSaver {
@@ -53,9 +68,15 @@ public:
     // Moves the previous run's log to "/QorLog-pre.log" and starts an empty
     // "/QorLog.log". Failures are reported on the engine log; logging goes on.
     static void Initialize();
-    // Appends the record's line. False when the file could not be written; the
-    // first failure after Initialize is reported on the engine log.
+    // Appends the record's line and flushes it to the file. False when the file
+    // could not be written; the first failure after Initialize is reported on the
+    // engine log. The file stays open between records; a failed write closes it, so
+    // the next record opens it afresh.
     static bool Save(const QorLog& record);
+    // Save for several records in order, with one write.
+    static bool SaveAll(std::span<const QorLog> records);
+    // Closes the file (the log thread does when it ends); the next record reopens it.
+    static void CloseFile();
 };
 
 class QorLogSender {
@@ -78,19 +99,24 @@ public:
 
     void Start();
     void Notice();
-    // Requests the stop and waits up to one second; a thread still busy then is
-    // left to end by itself after its current record.
+    // Requests the stop and waits until the thread has written (and sent) every
+    // record queued before the call, then ends; records queued later stay queued.
+    // A thread that takes no step for one second (a write or a send that hangs) is
+    // left to end by itself after its current record, with a warning.
     void Close();
 
+    // What the thread and its owner share. Kept for the process once made, since
+    // producers may still wake a thread that is being closed or has just ended.
+    struct Control;
+
 private:
-    static void Main(std::stop_token token, std::shared_ptr<QorManualResetEvent> waitLog,
-                     std::shared_ptr<QorManualResetEvent> ended);
+    friend class QorLogManager;
+    static void Main(std::stop_token token, Control* control);
 
     std::thread thread_;
     std::stop_source tokenSource_;
     std::stop_token token_;
-    std::shared_ptr<QorManualResetEvent> waitLog_;
-    std::shared_ptr<QorManualResetEvent> ended_;
+    Control* control_ = nullptr;
 };
 
 class QorLogManager {
@@ -98,11 +124,10 @@ public:
     // Prepares the log file and starts the log thread. Does nothing while a
     // thread is already running.
     static void Start();
-    // Stops the thread without draining the queue; records still queued stay there.
+    // Stops the thread once it has written every record queued before the call.
     static void Close();
     // Waits, at most `timeout`, until the running thread has written every queued
-    // record. False on time-out, or when no thread runs while records wait. A program calls it before Close so its last
-    // lines reach the file.
+    // record. False on time-out, or when no thread runs while records wait.
     static bool Flush(std::chrono::milliseconds timeout);
     // Wakes the running log thread, if any.
     static void RecordLog();

@@ -11,6 +11,11 @@ namespace qor {
 namespace {
 
 void AppendTwoDigits(std::string& out, std::int32_t v) {
+    if (v >= 0 && v < 100) {
+        out += static_cast<char>('0' + v / 10);
+        out += static_cast<char>('0' + v % 10);
+        return;
+    }
     std::int64_t w = v;
     if (w < 0) {
         out += '-';
@@ -99,10 +104,16 @@ void QorLog::SetTime(const std::tm& localTime) {
 }
 
 void QorLog::SetTimeNow() {
+    // The local time of one second is the same for every record made in it, and
+    // localtime_r takes the C library's time zone lock.
+    thread_local std::time_t cachedAt = -1;
+    thread_local std::tm cached{};
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    SetTime(local);
+    if (now != cachedAt) {
+        localtime_r(&now, &cached);
+        cachedAt = now;
+    }
+    SetTime(cached);
 }
 
 std::string QorLog::timeString() const {
@@ -122,6 +133,11 @@ std::string QorLog::logString() const {
 std::string QorLog::ToText() const {
     std::string s;
     s.reserve(text.size() + 32);
+    AppendText(s);
+    return s;
+}
+
+void QorLog::AppendText(std::string& s) const {
     switch (logType) {
         case QorLogType::Debug: s += DEBUG; break;
         case QorLogType::Info: s += INFO; break;
@@ -133,7 +149,6 @@ std::string QorLog::ToText() const {
     s += ' ';
     AppendTags(s, tags);
     s += text;
-    return s;
 }
 
 void QorLog::FromText(std::string_view line) {

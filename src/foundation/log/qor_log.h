@@ -49,6 +49,8 @@ struct QorLog {
     std::string timeString() const;
 
     std::string ToText() const;
+    // Appends ToText() to `out`.
+    void AppendText(std::string& out) const;
     // Raises ArgumentError when the time has no closing "]" after its "[".
     void FromText(std::string_view line);
 

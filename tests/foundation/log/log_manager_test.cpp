@@ -224,8 +224,8 @@ TEST_F(LogManagerTest, NoLostWakeUp) {
     EXPECT_EQ(ReadLines(LogFile()).size(), 300u);
 }
 
-// Flush before Close gets every queued record into the file (Close alone drops what is
-// still queued); it reports false when nothing runs to write them or the thread is stuck.
+// Flush gets every queued record into the file while the thread runs; it reports false
+// when nothing runs to write them or the thread is stuck.
 TEST_F(LogManagerTest, FlushWritesEverythingQueuedBeforeClose) {
     QorLogManager::Start();
     for (int i = 0; i < 2000; ++i) QorLogger::Info(nullptr, "r{0}", i);
@@ -246,6 +246,79 @@ TEST_F(LogManagerTest, FlushWritesEverythingQueuedBeforeClose) {
     console->Release();
     EXPECT_TRUE(QorLogManager::Flush(10s));
     QorLogManager::Close();
+}
+
+// Catches a Close that drops the records still queued: 200,000 records logged at once
+// and Close right after; every one is in the file, in order, none is left queued, and
+// no warning is given.
+TEST_F(LogManagerTest, CloseWritesEveryRecordQueuedBeforeIt) {
+    constexpr int kRecords = 200000;
+    QorLogManager::Start();
+    for (int i = 0; i < kRecords; ++i) QorLogger::Info({"QOR"}, "r{0}", i);
+    QorLogManager::Close();
+    EXPECT_EQ(QorLogRecorder::Count(), 0u);
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 0u);
+    const auto lines = ReadLines(LogFile());
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kRecords));
+    for (int i = 0; i < kRecords; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (!line.ends_with("] <QOR>r" + std::to_string(i))) {
+            ADD_FAILURE() << "line " << i << ": " << line;
+            break;
+        }
+    }
+}
+
+// Catches a Close that chases a producer that never stops, or loses what it logs:
+// with another thread logging all along, Close returns, the file holds the first
+// records of that thread in order, and every later one waits in the queue.
+TEST_F(LogManagerTest, CloseWhileAnotherThreadLogs) {
+    QorLogManager::Start();
+    std::atomic<bool> stop{false};
+    std::atomic<int> made{0};
+    std::thread producer([&] {
+        for (int i = 0; !stop; ++i) {
+            QorLogger::Info(nullptr, "p{0}", i);
+            made = i + 1;
+        }
+    });
+    ASSERT_TRUE(WaitUntil([&] { return made > 5000; }));
+    QorLogManager::Close();
+    stop = true;
+    producer.join();
+    EXPECT_EQ(capture.Count(LogSeverity::Warning), 0u);
+    const auto lines = ReadLines(LogFile());
+    ASSERT_GE(lines.size(), 5000u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].ends_with("] p" + std::to_string(i))) {
+            ADD_FAILURE() << "line " << i << ": " << lines[i];
+            break;
+        }
+    }
+    EXPECT_EQ(lines.size() + QorLogRecorder::Count(), static_cast<std::size_t>(made.load()));
+}
+
+// Catches a log file opened per record, or left open after Close: while the thread
+// runs the file is open once, after Close not at all.
+TEST_F(LogManagerTest, FileStaysOpenWhileLogging) {
+    const auto openCount = [&] {
+        std::size_t n = 0;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            const auto target = std::filesystem::read_symlink(fd.path(), ec);
+            n += !ec && std::filesystem::equivalent(target, LogFile(), ec) ? 1u : 0u;
+        }
+        return n;
+    };
+    QorLogManager::Start();
+    for (int i = 0; i < 3; ++i) {
+        QorLogger::Info(nullptr, "r{0}", i);
+        ASSERT_TRUE(WaitUntil([&] { return FileHasLines(static_cast<std::size_t>(i) + 1); }));
+        EXPECT_EQ(openCount(), 1u) << i;
+    }
+    QorLogManager::Close();
+    EXPECT_EQ(openCount(), 0u);
+    EXPECT_EQ(ReadLines(LogFile()).size(), 3u);
 }
 
 // Close with the thread stuck in a send returns after about a second, warns, and leaves
