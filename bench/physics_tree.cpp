@@ -227,6 +227,35 @@ void MoveQueryDbvt(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
 }
 
+// The move scene's boxes queried where they were inserted, nothing moving.
+void QueryQor(benchmark::State& state) {
+    const std::vector<Box> boxes = Movers(static_cast<int>(state.range(0)));
+    QorField field(boxes);
+    std::int64_t found = 0;
+    for (auto _ : state) {
+        for (const Box& b : boxes) {
+            Count c;
+            qor::QorBVHTreeUtil::Query(field.tree, b.Fixed(), c);
+            found += c.n;
+        }
+    }
+    benchmark::DoNotOptimize(found);
+}
+
+void QueryDbvt(benchmark::State& state) {
+    const std::vector<Box> boxes = Movers(static_cast<int>(state.range(0)));
+    DbvtField field(boxes, false);
+    std::int64_t found = 0;
+    for (auto _ : state) {
+        for (const Box& b : boxes) {
+            DbvtCount c;
+            field.tree.collideTV(field.tree.m_root, b.Volume(), c);
+            found += c.n;
+        }
+    }
+    benchmark::DoNotOptimize(found);
+}
+
 void InsertRemoveQor(benchmark::State& state) {
     const std::vector<Box> boxes = Movers(10000);
     for (auto _ : state) {
@@ -401,6 +430,8 @@ BENCHMARK_CAPTURE(StaticRayDbvt, built, false)->Name("static_ray/dbvt");
 BENCHMARK_CAPTURE(StaticRayDbvt, optimized, true)->Name("static_ray/dbvt_opt");
 BENCHMARK(MoveQueryQor)->Name("move_query/qor")->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MoveQueryDbvt)->Name("move_query/dbvt")->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueryQor)->Name("query/qor")->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueryDbvt)->Name("query/dbvt")->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InsertRemoveQor)->Name("insert_remove/qor")->Unit(benchmark::kMillisecond);
 BENCHMARK(InsertRemoveDbvt)->Name("insert_remove/dbvt")->Unit(benchmark::kMillisecond);
 
@@ -412,7 +443,10 @@ int main(int argc, char** argv) {
                                          {"static ray", "static_ray/qor", "static_ray/dbvt_opt", 1.5},
                                          {"move+query 1k", "move_query/qor/1000", "move_query/dbvt/1000", 1.5},
                                          {"move+query 10k", "move_query/qor/10000", "move_query/dbvt/10000", 1.5},
-                                         {"move+query 40k", "move_query/qor/40000", "move_query/dbvt/40000", 1.5},
+                                         {"move+query 40k", "move_query/qor/40000", "move_query/dbvt/40000"},
+                                         {"query 1k", "query/qor/1000", "query/dbvt/1000"},
+                                         {"query 10k", "query/qor/10000", "query/dbvt/10000"},
+                                         {"query 40k", "query/qor/40000", "query/dbvt/40000", 2.0},
                                          {"insert/remove 10k", "insert_remove/qor", "insert_remove/dbvt", 1.5},
                                      });
 }

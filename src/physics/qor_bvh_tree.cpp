@@ -42,6 +42,35 @@ void ThreadFreeList(std::vector<QorBVHNode>& nodes, std::int32_t from, std::int3
     nodes[static_cast<std::size_t>(to - 1)].height = -1;
 }
 
+// An odd raw span loses its lowest bit, as SetMinMax loses it.
+fix EvenSpan(fix lo, fix hi) { return detail::TimesHalf(hi - lo) << 1; }
+
+struct Corners {
+    FVector3 lo, hi;
+};
+
+// FBoundingBox::Combine(a, b) on corners, step for step: b's min is encapsulated,
+// then b's max, and each SetMinMax keeps the minimum and may drop max's lowest bit.
+fix CombineAxis(fix alo, fix ahi, fix blo, fix bhi, fix& lo) {
+    const fix lo1 = alo < blo ? alo : blo;
+    const fix hi1 = ahi > blo ? ahi : blo;
+    const fix max1 = lo1 + EvenSpan(lo1, hi1);
+    lo = lo1 < bhi ? lo1 : bhi;
+    return lo + EvenSpan(lo, max1 > bhi ? max1 : bhi);
+}
+
+Corners Combine(const FVector3& alo, const FVector3& ahi, const FVector3& blo, const FVector3& bhi) {
+    Corners r;
+    r.hi.x = CombineAxis(alo.x, ahi.x, blo.x, bhi.x, r.lo.x);
+    r.hi.y = CombineAxis(alo.y, ahi.y, blo.y, bhi.y, r.lo.y);
+    r.hi.z = CombineAxis(alo.z, ahi.z, blo.z, bhi.z, r.lo.z);
+    return r;
+}
+
+// GetPerimeter on corners: max minus min is twice the extents, bit for bit.
+fix Perimeter(const FVector3& lo, const FVector3& hi) { return ((hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z)) << 2; }
+fix Perimeter(const Corners& c) { return Perimeter(c.lo, c.hi); }
+
 }  // namespace
 
 void QorBVHTreeUtil::Initialize(QorBVHTree& tree) {
@@ -57,6 +86,7 @@ void QorBVHTreeUtil::Initialize(QorBVHTree& tree, std::int32_t defaultCapacity) 
     tree.nodeStack.clear();
     tree.nodeStack.reserve(static_cast<std::size_t>(defaultCapacity));
     tree.nodes.assign(static_cast<std::size_t>(defaultCapacity), QorBVHNode{});
+    tree.childBoxes.assign(static_cast<std::size_t>(defaultCapacity), QorBVHChildBoxes{});
     ThreadFreeList(tree.nodes, 0, defaultCapacity);
     tree.freeList = 0;
     tree.insertionCount = 0;
@@ -65,6 +95,8 @@ void QorBVHTreeUtil::Initialize(QorBVHTree& tree, std::int32_t defaultCapacity) 
 void QorBVHTreeUtil::Destroy(QorBVHTree& tree) {
     tree.nodes.clear();
     tree.nodes.shrink_to_fit();
+    tree.childBoxes.clear();
+    tree.childBoxes.shrink_to_fit();
 }
 
 bool QorBVHTreeUtil::TryGetStoredBox(const QorBVHTree& tree, QorEntity entity, FBoundingBox& box) {
@@ -139,6 +171,7 @@ std::int32_t QorBVHTreeUtil::AllocateNode(QorBVHTree& tree) {
         // Growth moves the array: no node reference may be held across an allocation.
         tree.capacity *= 2;
         tree.nodes.resize(static_cast<std::size_t>(tree.capacity));
+        tree.childBoxes.resize(static_cast<std::size_t>(tree.capacity));
         ThreadFreeList(tree.nodes, tree.nodeCount, tree.capacity);
         tree.freeList = tree.nodeCount;
     }
@@ -163,6 +196,21 @@ void QorBVHTreeUtil::FreeNode(QorBVHTree& tree, std::int32_t index) {
     --tree.nodeCount;
 }
 
+void QorBVHTreeUtil::SyncChildBoxes(QorBVHTree& tree, std::int32_t index) {
+    const QorBVHNode& n = Node(tree, index);
+    const QorBVHNode& c1 = Node(tree, n.child1);
+    const QorBVHNode& c2 = Node(tree, n.child2);
+    QorBVHChildBoxes& r = tree.childBoxes[static_cast<std::size_t>(index)];
+    r.min1 = c1.aabb.min();
+    r.max1 = c1.aabb.max();
+    r.min2 = c2.aabb.min();
+    r.max2 = c2.aabb.max();
+    r.child1 = n.child1;
+    r.child2 = n.child2;
+    r.leaf1 = c1.isLeaf();
+    r.leaf2 = c2.isLeaf();
+}
+
 void QorBVHTreeUtil::ReplaceChild(QorBVHTree& tree, std::int32_t parent, std::int32_t oldChild, std::int32_t newChild) {
     if (parent == QorBVHNode::NullNode) {
         tree.root = newChild;
@@ -179,13 +227,17 @@ void QorBVHTreeUtil::ReplaceChild(QorBVHTree& tree, std::int32_t parent, std::in
 // From `index` to the root: balance, then height and box from the children. The
 // walk always reaches the root: a rotation leaves its subtree unbalanced at times,
 // and an ancestor that keeps its own height and box may still need a rotation.
+// Every node whose children or their boxes change lies on this walk (or is the
+// lower node of a rotation), so the walk also keeps the child records.
 void QorBVHTreeUtil::Refit(QorBVHTree& tree, std::int32_t index) {
     while (index != QorBVHNode::NullNode) {
-        QorBVHNode& n = Node(tree, Balance(tree, index));
+        const std::int32_t top = Balance(tree, index);
+        QorBVHNode& n = Node(tree, top);
         const QorBVHNode& c1 = Node(tree, n.child1);
         const QorBVHNode& c2 = Node(tree, n.child2);
         n.height = 1 + std::max(c1.height, c2.height);
         n.aabb = FBoundingBox::Combine(c1.aabb, c2.aabb);
+        SyncChildBoxes(tree, top);
         index = n.parent;
     }
 }
@@ -198,24 +250,32 @@ void QorBVHTreeUtil::InsertLeaf(QorBVHTree& tree, std::int32_t leaf) {
         return;
     }
     const FBoundingBox box = Node(tree, leaf).aabb;
+    const FVector3 lo = box.min(), hi = box.max();
     std::int32_t index = tree.root;
-    while (!Node(tree, index).isLeaf()) {
-        const QorBVHNode& n = Node(tree, index);
-        const QorBVHNode& c1 = Node(tree, n.child1);
-        const QorBVHNode& c2 = Node(tree, n.child2);
-        const fix area = n.aabb.GetPerimeter();
-        const fix combined = FBoundingBox::Combine(n.aabb, box).GetPerimeter();
-        // Times four, wrapping like the fix product by 4.
-        const fix cost = combined << 2;
-        const fix inheritance = (combined - area) << 2;
-        const auto childCost = [&](const QorBVHNode& c) {
-            const fix joined = FBoundingBox::Combine(box, c.aabb).GetPerimeter();
-            return c.isLeaf() ? joined + inheritance : joined - c.aabb.GetPerimeter() + inheritance;
-        };
-        const fix cost1 = childCost(c1);
-        const fix cost2 = childCost(c2);
-        if (cost < cost1 && cost < cost2) break;
-        index = cost1 < cost2 ? n.child1 : n.child2;
+    // The descent reads each node's box from its parent's record, and the root's
+    // from the root itself.
+    if (!Node(tree, index).isLeaf()) {
+        FVector3 nlo = Node(tree, index).aabb.min(), nhi = Node(tree, index).aabb.max();
+        for (;;) {
+            const QorBVHChildBoxes& c = tree.childBoxes[static_cast<std::size_t>(index)];
+            const fix area = Perimeter(nlo, nhi);
+            const fix combined = Perimeter(Combine(nlo, nhi, lo, hi));
+            // Times four, wrapping like the fix product by 4.
+            const fix cost = combined << 2;
+            const fix inheritance = (combined - area) << 2;
+            const auto childCost = [&](const FVector3& clo, const FVector3& chi, bool childLeaf) {
+                const fix joined = Perimeter(Combine(lo, hi, clo, chi));
+                return childLeaf ? joined + inheritance : joined - Perimeter(clo, chi) + inheritance;
+            };
+            const fix cost1 = childCost(c.min1, c.max1, c.leaf1);
+            const fix cost2 = childCost(c.min2, c.max2, c.leaf2);
+            if (cost < cost1 && cost < cost2) break;
+            const bool first = cost1 < cost2;
+            index = first ? c.child1 : c.child2;
+            if (first ? c.leaf1 : c.leaf2) break;
+            nlo = first ? c.min1 : c.min2;
+            nhi = first ? c.max1 : c.max2;
+        }
     }
 
     const std::int32_t sibling = index;
@@ -284,6 +344,8 @@ std::int32_t QorBVHTreeUtil::Balance(QorBVHTree& tree, std::int32_t a) {
         R.aabb = FBoundingBox::Combine(A.aabb, K.aabb);
         A.height = 1 + std::max(O.height, M.height);
         R.height = 1 + std::max(A.height, K.height);
+        SyncChildBoxes(tree, a);
+        SyncChildBoxes(tree, r);
         return r;
     };
     if (balance > 1) return rise(c, b, &QorBVHNode::child2);

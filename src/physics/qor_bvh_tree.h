@@ -11,6 +11,10 @@
 // Queries walk depth first with `child2` visited first; the query record's
 // Process decides what a leaf means. A query allocates nothing (the work stack is
 // kept) and must not start another query from inside Process.
+//
+// Beside each internal node the tree keeps its children's boxes as corners
+// (QorBVHChildBoxes), so that the walks test a child without loading it and without
+// computing its corners from centre and extents.
 #include <concepts>
 #include <cstdint>
 #include <vector>
@@ -37,6 +41,17 @@ struct QorBVHNode {
     bool moved = false;
 
     bool isLeaf() const { return child1 == NullNode; }
+};
+
+// An internal node's two children as the walks read them: each child's index,
+// whether it is a leaf, and its aabb's min and max (the same bits as centre minus
+// and plus extents). One record is two adjacent cache lines.
+struct alignas(64) QorBVHChildBoxes {
+    FVector3 min1, max1, min2, max2;
+    std::int32_t child1 = QorBVHNode::NullNode;
+    std::int32_t child2 = QorBVHNode::NullNode;
+    bool leaf1 = false;
+    bool leaf2 = false;
 };
 
 // Entity slot id -> leaf index, a flat table over the dense slot ids.
@@ -70,6 +85,9 @@ struct QorBVHTree {
     std::int32_t freeList = QorBVHNode::NullNode;
     std::int32_t insertionCount = 0;
     std::vector<QorBVHNode> nodes;
+    // Indexed like `nodes`; current for every internal node in use, stale elsewhere.
+    std::vector<QorBVHChildBoxes> childBoxes;
+    // Entries >= 0 are internal nodes, ~leaf stands for a leaf.
     std::vector<std::int32_t> nodeStack;
     QorProxyMap entityIdToProxyId;
     // Set while a query walks; a query begun inside Process is a programming error.
@@ -124,22 +142,29 @@ public:
         // The same comparisons as FBoundingBox::Intersects, with the query's corners
         // computed once: the walk's pushes may reallocate, so the compiler cannot hoist them.
         const FVector3 lo = bounds.min(), hi = bounds.max();
+        const auto meets = [&lo, &hi](const FVector3& nlo, const FVector3& nhi) {
+            return !((lo.x > nhi.x) | (hi.x < nlo.x) | (lo.y > nhi.y) | (hi.y < nlo.y) | (lo.z > nhi.z) |
+                     (hi.z < nlo.z));
+        };
+        const QorBVHNode& top = tree.nodes[static_cast<std::size_t>(tree.root)];
+        if (!meets(top.aabb.min(), top.aabb.max())) return;
         std::vector<std::int32_t>& stack = tree.nodeStack;
         stack.clear();
-        stack.push_back(tree.root);
+        stack.push_back(top.isLeaf() ? ~tree.root : tree.root);
+        // A child is tested where its parent's record holds its box and pushed only
+        // when it meets the query: the leaves reached, and their order, are those of
+        // testing each node as it is popped.
         while (!stack.empty()) {
-            const QorBVHNode& node = tree.nodes[static_cast<std::size_t>(stack.back())];
+            const std::int32_t index = stack.back();
             stack.pop_back();
-            const FVector3 nlo = node.aabb.min(), nhi = node.aabb.max();
-            if ((lo.x > nhi.x) | (hi.x < nlo.x) | (lo.y > nhi.y) | (hi.y < nlo.y) | (lo.z > nhi.z) | (hi.z < nlo.z))
-                continue;
-            if (node.isLeaf()) {
-                QorEntity entity = node.entity;
+            if (index < 0) {
+                QorEntity entity = tree.nodes[static_cast<std::size_t>(~index)].entity;
                 if (!query.Process(entity)) return;
-            } else {
-                stack.push_back(node.child1);
-                stack.push_back(node.child2);
+                continue;
             }
+            const QorBVHChildBoxes& c = tree.childBoxes[static_cast<std::size_t>(index)];
+            if (meets(c.min1, c.max1)) Push(tree, stack, c.child1, c.leaf1);
+            if (meets(c.min2, c.max2)) Push(tree, stack, c.child2, c.leaf2);
         }
     }
 
@@ -147,6 +172,18 @@ private:
     static QorBVHNode& Node(QorBVHTree& tree, std::int32_t index) {
         return tree.nodes[static_cast<std::size_t>(index)];
     }
+    // Pushes a child and starts loading what its pop will read.
+    static void Push(const QorBVHTree& tree, std::vector<std::int32_t>& stack, std::int32_t child, bool leaf) {
+        if (leaf) {
+            __builtin_prefetch(&tree.nodes[static_cast<std::size_t>(child)]);
+            stack.push_back(~child);
+        } else {
+            __builtin_prefetch(&tree.childBoxes[static_cast<std::size_t>(child)]);
+            stack.push_back(child);
+        }
+    }
+    // Rewrites the record of internal node `index` from its children.
+    static void SyncChildBoxes(QorBVHTree& tree, std::int32_t index);
     static void ReplaceChild(QorBVHTree& tree, std::int32_t parent, std::int32_t oldChild, std::int32_t newChild);
     static void Refit(QorBVHTree& tree, std::int32_t index);
 };

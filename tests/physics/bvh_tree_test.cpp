@@ -532,6 +532,53 @@ TEST(BVHTreeTest, RandomUseBuildsTheTreeOfTheRulesNodeForNode) {
     }
 }
 
+// Catches walks that read corners other than centre minus and plus extents: raw
+// centres and sizes with odd low bits, so unions drop a bit from their maximum
+// (a few raw steps apart, where that bit decides ties of cost), and corners near
+// the ends of the range, where sums wrap.
+TEST(BVHTreeTest, OddAndWrappingCornersBuildTheTreeOfTheRulesNodeForNode) {
+    struct Range {
+        std::int64_t centre, size;
+    };
+    for (const Range range : {Range{16, 8}, Range{std::int64_t{1} << 40, std::int64_t{1} << 36},
+                              Range{std::int64_t{1} << 62, std::int64_t{1} << 61}}) {
+        QorBVHTree tree;
+        QorBVHTreeUtil::Initialize(tree, 4);
+        RefTree ref(4, kMargin, kStretch);
+        std::mt19937_64 random(7);
+        std::vector<FBoundingBox> boxes(48);
+        std::vector<bool> live(48, false);
+        const auto raw = [&](std::int64_t span) {
+            return fix::FromRaw(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(span)) - span / 2);
+        };
+        const auto vec = [&](std::int64_t span) { return FVector3(raw(span), raw(span), raw(span)); };
+        for (int op = 0; op < 800; ++op) {
+            const auto at = static_cast<std::size_t>(random() % 48);
+            const QorEntity e{static_cast<std::int32_t>(at), 0};
+            if (!live[at]) {
+                boxes[at] = FBoundingBox(vec(range.centre), vec(range.size));
+                Create(tree, e.id, boxes[at]);
+                ref.Create(e, boxes[at]);
+                live[at] = true;
+            } else if (random() % 4 == 0) {
+                QorBVHTreeUtil::DestroyProxy(tree, e);
+                ref.Destroy(e);
+                live[at] = false;
+            } else {
+                const FVector3 d = vec(range.size);
+                boxes[at].center += d;
+                QorBVHTreeUtil::MoveProxy(tree, e, boxes[at], d, kMargin, kStretch);
+                ref.Move(e, boxes[at], d);
+            }
+            ASSERT_EQ(CompareNodes(tree, ref), "") << "range " << range.centre << " after op " << op;
+            const FBoundingBox probe(vec(range.centre), vec(range.centre));
+            Collect found;
+            QorBVHTreeUtil::Query(tree, probe, found);
+            ASSERT_EQ(found.ids, ref.Query(probe)) << "range " << range.centre << " after op " << op;
+        }
+    }
+}
+
 struct Nested {
     QorBVHTree* tree;
     bool Process(QorEntity&) {
