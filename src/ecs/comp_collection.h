@@ -419,6 +419,7 @@ public:
                 return true;
             }
             while (position_ < walk_->limit) {
+                store_->PrefetchAhead(order_, position_, walk_->limit);
                 const int index = order_[position_++];
                 if (index < 0) [[unlikely]] {
                     continue;
@@ -455,6 +456,8 @@ public:
             }
         };
 
+        friend class QorCompCollection;
+
         // Records outlive any store (a loop's body may clear and free its store), so
         // they are kept for the process; as many exist as walks were ever nested.
         static std::vector<Walk*>& FreeWalkRecords() {
@@ -490,6 +493,21 @@ public:
     Iterator begin() const { return Iterator(*this); }
     Sentinel end() const { return {}; }
 
+    // Calls fn(index, comp) for every live entry, with its entry index and its
+    // component, in the order and with the rules of the range-for walk (an entry
+    // added by fn is visited; a removal at or behind the current place makes the
+    // walk pass over the entry after it). While fn changes nothing in the store, the
+    // in-order start of the list is a plain loop over the entry array, which the
+    // compiler unrolls and vectorises. `comp` is valid until the store next grows.
+    template <class Fn>
+    void ForEach(Fn&& fn) {
+        WalkEach(*this, fn);
+    }
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        WalkEach(*this, fn);
+    }
+
     // Marks a reference into the store as held: in debug builds the store must not
     // grow (nor, with noAdd, take any entry) until the pin ends.
     class Pin {
@@ -515,6 +533,88 @@ public:
     };
 
 private:
+    // A live entry index. Live indices lie inside the entry array: telling the
+    // compiler so lets the range check of Item fold away inside walks.
+    int LiveIndex(int index) const {
+        QOR_ASSERT(static_cast<unsigned>(index) < static_cast<unsigned>(capacity_),
+                   "a live component entry lies outside the entry array");
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(capacity_)) __builtin_unreachable();
+        return index;
+    }
+    // ForEach's walk, for a store and a const one.
+    template <class Self, class Fn>
+    static void WalkEach(Self& store, Fn& fn) {
+        Walk* const walk = Iterator::OpenWalk(store);
+        struct Closer {
+            Walk* walk;
+            ~Closer() { Iterator::CloseWalk(walk); }
+        } closer{walk};
+        const int* order = store.order_.data();
+        std::size_t position = 0;
+        for (;;) {
+            if (position < walk->inOrderLimit) {
+                position = WalkInOrder(store, fn, *walk, position);
+                continue;
+            }
+            if (position < walk->limit) {
+                position = WalkListed(store, fn, *walk, order, position);
+                continue;
+            }
+            const typename Iterator::Step step = Iterator::Step::Take(*walk, position);
+            if (!step.found) return;
+            position = step.position;
+            order = step.order;
+            fn(step.current, store.comps_[static_cast<std::size_t>(store.LiveIndex(step.current))]);
+        }
+    }
+    // The in-order start of the list, where the place is the entry, up to the limit
+    // the walk had when it began: a counted loop over the entry array. The store
+    // zeroes the limit when it removes (it leaves it when it appends: the start
+    // stays in order), which ends the loop after that call.
+    template <class Self, class Fn>
+    [[gnu::always_inline]] static std::size_t WalkInOrder(Self& store, Fn& fn, const Walk& walk, std::size_t from) {
+        const std::size_t limit = walk.inOrderLimit;
+        const int end = static_cast<int>(limit);
+        int index = static_cast<int>(from);
+        while (index < end) {
+            fn(index, store.comps_[static_cast<std::size_t>(index)]);
+            ++index;
+            if (walk.inOrderLimit != limit) [[unlikely]]
+                break;
+        }
+        return static_cast<std::size_t>(index);
+    }
+    // The rest of the list up to the walk's limit, which the store zeroes when it
+    // adds or removes: each step asks for the component of the entry a fixed
+    // distance ahead, so that the misses of a list out of entry order overlap.
+    template <class Self, class Fn>
+    [[gnu::always_inline]] static std::size_t WalkListed(Self& store, Fn& fn, const Walk& walk, const int* order,
+                                                         std::size_t position) {
+        const std::size_t limit = walk.limit;
+        const std::size_t ahead = limit > kPrefetchDistance ? limit - kPrefetchDistance : 0;
+        while (position < limit) {
+            if (position < ahead) store.Prefetch(order[position + kPrefetchDistance]);
+            const int index = order[position++];
+            if (index >= 0) fn(index, store.comps_[static_cast<std::size_t>(store.LiveIndex(index))]);
+            if (walk.limit != limit) [[unlikely]]
+                break;
+        }
+        return position;
+    }
+    // Out of entry order (after removals and re-additions) each step of a walk would
+    // wait for its component's cache line; asking for the line of the entry some
+    // places ahead lets those waits overlap (256 places: far enough for a miss to
+    // main memory at the pace of a walk that reads little). A hint only: a stale
+    // address is harmless.
+    static constexpr std::size_t kPrefetchDistance = 256;
+    void PrefetchAhead(const int* order, std::size_t position, std::size_t limit) const {
+        if (position + kPrefetchDistance < limit) Prefetch(order[position + kPrefetchDistance]);
+    }
+    // The component of a listed entry (a mark, -1, asks for the first).
+    void Prefetch(int index) const {
+        __builtin_prefetch(comps_.data() + static_cast<std::size_t>(index < 0 ? 0 : index));
+    }
+
     [[gnu::noinline]] static QorCompCollection& MakeInstance() {
         auto store = std::make_unique<QorCompCollection>(PrivateTag{}, DefaultCapacity);
         QorCompCollection* raw = store.get();

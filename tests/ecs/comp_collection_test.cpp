@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ecs_test_support.h"
 
 namespace qor::test {
@@ -403,6 +405,113 @@ TEST_F(CompCollectionTest, RangeForFollowsTheListItsBodyMoves) {
     std::vector<int> expected(299);
     for (int i = 0; i < 299; ++i) expected[static_cast<std::size_t>(i)] = i;
     EXPECT_EQ(visited, expected);
+}
+
+// Catches a ForEach that walks otherwise than the range-for: the same bodies
+// (removals at, behind and ahead of the walk, additions that grow the store, a
+// removal and re-addition of the current entry, a clear) run under both walks, on
+// stores whose list is in entry order, out of it at its end, and churned, and visit
+// the same entries in the same order.
+TEST_F(CompCollectionTest, ForEachWalksLikeRangeFor) {
+    struct Shape {
+        const char* name;
+        int added;
+        int removeEvery;  // before the walk: entries i with i % removeEvery == 0 (0: none)
+        int addedAgain;
+    };
+    const Shape shapes[] = {
+        {"in order", 40, 0, 0},
+        {"holes reused at the end", 200, 3, 30},
+        {"churned", 100, 2, 50},
+    };
+    using Body = void (*)(Store & store, int n, int index, const std::vector<int>& visited);
+    struct Action {
+        const char* name;
+        Body body;
+    };
+    const Action actions[] = {
+        {"none", [](Store&, int, int, const std::vector<int>&) {}},
+        {"remove current",
+         [](Store& s, int n, int index, const std::vector<int>&) {
+             if (n == 2) s.Remove(index);
+         }},
+        {"remove behind",
+         [](Store& s, int n, int, const std::vector<int>& v) {
+             if (n == 3) s.Remove(v[0]);
+         }},
+        {"remove ahead",
+         [](Store& s, int n, int, const std::vector<int>&) {
+             if (n == 1) s.Remove(s.validIndices().back());
+         }},
+        {"remove every other",
+         [](Store& s, int n, int index, const std::vector<int>&) {
+             if (n % 2 == 0) s.Remove(index);
+         }},
+        {"add every third",
+         [](Store& s, int n, int, const std::vector<int>&) {
+             if (n % 3 == 0 && n < 60) s.Add(E(1000 + n));
+         }},
+        {"grow",
+         [](Store& s, int n, int, const std::vector<int>&) {
+             for (int i = 0; n == 0 && i < 300; ++i) s.Add(E(2000 + i));
+         }},
+        {"remove and add again",
+         [](Store& s, int n, int index, const std::vector<int>&) {
+             if (n % 5 == 1 && n < 40) {
+                 s.Remove(index);
+                 s.Add(E(3000 + n));
+             }
+         }},
+        {"clear",
+         [](Store&, int n, int, const std::vector<int>&) {
+             if (n != 1) return;
+             QorCompCollectionManager::Clear();
+             Store::instance().Add(E(9));  // frees the cleared store
+         }},
+    };
+    const auto walk = [](const Shape& shape, const Action& action, bool forEach) {
+        QorCompCollectionManager::Clear();
+        Store& store = Store::instance();
+        for (int i = 0; i < shape.added; ++i) store.Add(E(i));
+        for (int i = shape.added - 1; shape.removeEvery != 0 && i >= 0; --i) {
+            if (i % shape.removeEvery == 0) store.Remove((i * 7) % shape.added);
+        }
+        for (int i = 0; i < shape.addedAgain; ++i) store.Add(E(500 + i));
+        std::vector<int> visited;
+        const auto step = [&](int index) {
+            const int n = static_cast<int>(visited.size());
+            visited.push_back(index);
+            action.body(store, n, index, visited);
+        };
+        if (forEach) {
+            store.ForEach([&](int index, RenderFeaturesComp& comp) {
+                EXPECT_EQ(&comp, &Store::instance().Item(index).comp);
+                step(index);
+            });
+        } else {
+            for (int index : store) step(index);
+        }
+        return visited;
+    };
+    for (const Shape& shape : shapes) {
+        for (const Action& action : actions) {
+            SCOPED_TRACE(std::string(shape.name) + ", " + action.name);
+            const std::vector<int> rangeFor = walk(shape, action, false);
+            EXPECT_FALSE(rangeFor.empty());
+            EXPECT_EQ(walk(shape, action, true), rangeFor);
+        }
+    }
+    // Nested: a ForEach inside a range-for of the same store, and the reverse.
+    QorCompCollectionManager::Clear();
+    Store& store = Store::instance();
+    for (int i = 0; i < 3; ++i) store.Add(E(i));
+    int pairs = 0;
+    for (int a : store) {
+        std::as_const(store).ForEach([&](int b, const RenderFeaturesComp&) {
+            for (int c : store) pairs += (a != b && b != c && a != c) ? 1 : 0;
+        });
+    }
+    EXPECT_EQ(pairs, 6);
 }
 
 // Nested walks of one store are independent.

@@ -60,6 +60,7 @@ public:
 private:
     static constexpr std::size_t kMappedFrom = std::size_t{64} << 10;
     static constexpr std::size_t kPage = 4096;
+    static constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
 #if defined(__linux__)
     void GrowMapped(std::size_t used, std::size_t bytes) {
@@ -72,6 +73,9 @@ private:
             if (grown != MAP_FAILED && used != 0) std::memcpy(grown, data_, used);
         }
         if (grown == MAP_FAILED) throw std::bad_alloc();
+        // Walks whose live list has left entry order reach entries all over the
+        // array; on large pages those reaches do not also miss the address cache.
+        if (length >= kLargePage) madvise(grown, length, MADV_HUGEPAGE);
         if (!mapped_) std::free(data_);
         data_ = grown;
         capacity_ = length;
