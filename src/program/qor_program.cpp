@@ -67,11 +67,11 @@ namespace {
 std::unique_ptr<QorSystemTable> BuildSystems() {
     auto table = std::make_unique<QorSystemTable>();
     AddGamePresentationSystems(*table);
+    AddRenderFeatureSystems(*table);
     AddPhysicsSystems(*table);
     AddAnimationSystems(*table);
     AddVideoSystems(*table);
     AddPresentationSystems(*table);
-    AddRenderFeatureSystems(*table);
     AddSoundSystems(*table);
     return table;
 }

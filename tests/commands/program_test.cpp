@@ -14,6 +14,7 @@
 #include "data/objects/qor_unity_render_object.h"
 #include "ecs/ecs.h"
 #include "ecs/game_services.h"
+#include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_manager.h"
@@ -28,6 +29,8 @@
 #include "platform/engine/core/scene.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/tween/qor_tween.h"
+#include "presentation/game/systems/game_presentation_systems.h"
+#include "presentation/game/systems/render_feature_systems.h"
 #include "presentation/game/systems/vexa_scripted_unity_manager.h"
 #include "program/qor_content_folder.h"
 #include "runtime/input/qor_input_manager.h"
@@ -118,6 +121,21 @@ TEST_F(ProgramTest, StartFailsNamingTheServiceWhoseLineIsMissing) {
         }
         EXPECT_EQ(launcher.game(), nullptr);
         EXPECT_EQ(launcher.playMode(), nullptr);
+    }
+}
+
+// Catches a game system listed behind a framework one: the table opens with the
+// game's presentation systems, then the game's render features, in that order.
+TEST_F(ProgramTest, TheGamesSystemsRunAheadOfTheFrameworks) {
+    QorProgram program(content.content());
+    const QorSystemTable* built = QorService<QorSystemTable>::get();
+    ASSERT_NE(built, nullptr);
+    QorSystemTable game;
+    AddGamePresentationSystems(game);
+    AddRenderFeatureSystems(game);
+    ASSERT_GT(built->classes().size(), game.classes().size());
+    for (std::size_t i = 0; i < game.classes().size(); ++i) {
+        EXPECT_EQ(built->classes()[i].name, game.classes()[i].name) << "at " << i;
     }
 }
 
