@@ -14,6 +14,7 @@
 #include "presentation/game/comps/game_archetypes.h"
 #include "presentation/game/comps/script_comp_definitions.h"
 #include "services/hotfix/qor_hotfix.h"
+#include "services/sound/qor_audio_event_relation_chunk.h"
 
 namespace qor::app {
 namespace {
@@ -76,6 +77,7 @@ int WithStore(const std::string& folder, Tool tool) {
     QorRegisterAnimationDefTypes(registry);
     QorRegisterGraphDefTypes(registry);
     QorRegisterHotfixDefTypes(registry);
+    QorRegisterSoundDefTypes(registry);
     QorRegisterBuiltinArchetypes(registry);
     QorRegisterGameArchetypes(registry);
     const QorDefStore store = QorLoadDefStore(folder, registry);

@@ -45,7 +45,8 @@ void PrintHelp() {
     std::printf(
         "%s\n"
         "Runs the game headless, one engine frame per 1/60 s step, and prints a summary.\n\n"
-        "  run          a live run of N engine frames; saves its replay\n"
+        "  run          a live run of N engine frames, or until the game quits after a\n"
+        "               frame; saves its replay\n"
         "  replay FILE  plays back a replay file step by step to its last record\n"
         "  help, -h, --help  this text\n\n"
         "Options:\n"
@@ -59,9 +60,9 @@ void PrintHelp() {
         "QorLog-pre.log), preferences.qpf (a damaged one is kept as\n"
         "preferences.qpf.damaged), Replays/<game>_Run_<yyyyMMdd_HHmmss>.dgr (a run's\n"
         "replay; a later one in the same second takes _2, _3 ...). The summary names them.\n\n"
-        "Exit codes: 0 done; 1 failed (the reason on stderr): the scripts did not start,\n"
-        "the replay could not be saved or played to its end, a folder is unusable;\n"
-        "2 the command line was refused.\n\n%s",
+        "Exit codes: 0 done, or the game's own when it quits; 1 failed (the reason on\n"
+        "stderr): the scripts did not start, the replay could not be saved or played to\n"
+        "its end, a folder is unusable; 2 the command line was refused.\n\n%s",
         kUsage, kDefaultFrames, app::kInputScriptHelp);
 }
 
@@ -247,7 +248,7 @@ int Main(const Options& given) {
     Print(summary, o.data, run.savedReplay());
     if (counter.scriptsFailed()) return Fail("the scripts did not start: " + QorLogger::Errors().first);
     if (!run.failure().empty()) return Fail(run.failure());
-    return 0;
+    return run.quitCode().value_or(0);
 }
 
 // The values of the verb's options in command-line order, each checked where it

@@ -10,6 +10,7 @@
 
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/instantiate.h"
+#include "platform/engine/base/application.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_replay.h"
 #include "runtime/loop/qor_unity_manager.h"
@@ -116,6 +117,12 @@ void QorProgramRun::Run() {
         loop_.Tick();
         QorPlayMode* mode = playMode();
         if (hooks.afterFrame && !hooks.afterFrame(QorProgramRunFrame{i, *scene_, loop_, mode})) break;
+        // The scripts' quit takes effect once the frame that asked for it is done;
+        // a playback quits where its run did, at its last record.
+        if (engine::Application::quitRequested()) {
+            quitCode_ = engine::Application::exitCode();
+            break;
+        }
         if (!playback()) continue;
         if (mode == nullptr || mode->replayFinished()) break;
         failure_ = Stalled(*mode, options_.frames - i - 1, fix(kFrameSeconds));

@@ -73,7 +73,8 @@ public:
     QorProgramRun& operator=(const QorProgramRun&) = delete;
 
     // Starts the driver and runs the frames: all of them live, then the replay is
-    // saved; a playback until its last record, or until it cannot reach it.
+    // saved; a playback until its last record, or until it cannot reach it. A quit
+    // the application was asked for ends the run after the frame that asked.
     void Run();
     // Ends the driver; what it holds of the content goes with it.
     void End();
@@ -84,6 +85,8 @@ public:
     bool started() const { return started_; }
     const std::string& savedReplay() const { return saved_; }
     const std::string& failure() const { return failure_; }
+    // After Run: the exit code of the quit that ended it; none when nothing quit.
+    std::optional<int> quitCode() const { return quitCode_; }
 
     // Valid while the run lives.
     engine::InputSystem& input() { return input_; }
@@ -116,6 +119,7 @@ private:
     bool started_ = false;
     std::string saved_;
     std::string failure_;
+    std::optional<int> quitCode_;
 };
 
 }  // namespace qor

@@ -2,7 +2,8 @@
 with one malformed file: the malformed file is one finding, and the pack writes
 the collection and the preload list beside it. A store of one game template
 whose trace missile has a negative lifetime: the check names its field path. A
-store of one built-in template checks clean and packs without an error."""
+store of one built-in template checks clean and packs without an error. A store
+of one sound event relation chunk checks clean and packs into the preload list."""
 import os
 import shutil
 import struct
@@ -66,6 +67,25 @@ def main():
         done = qor("pack", root, os.path.join(root, "defs.qdbc"))
         if done.returncode != 0 or done.stderr:
             problems.append(f"pack of a built-in template: exit {done.returncode}, {done.stdout}{done.stderr}")
+    with tempfile.TemporaryDirectory() as root:
+        folder = os.path.join(root, "Vexa", "Audio")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "Relations.json"), "w", encoding="utf-8") as f:
+            f.write('{"guid": "r1", "type": "QorAudioEventRelationChunk", "chunk": {"relations": ['
+                    '{"name": "engine", "startEvent": {"eventName": "Engine_Start", "eventId": 11, "assetGUID": "a-11"}, '
+                    '"stopEvent": {"eventName": "Engine_Stop", "eventId": 12, "assetGUID": "a-12"}}]}}')
+        done = qor("check", root)
+        if done.returncode != 0 or "1 files, 0 findings" not in done.stdout:
+            problems.append(f"check of a relation chunk: exit {done.returncode}, {done.stdout}{done.stderr}")
+        done = qor("pack", root, os.path.join(root, "defs.qdbc"))
+        with open(os.path.join(root, "defs.qdbc"), "rb") as f:
+            packed = f.read()
+        with open(os.path.join(root, "defs.preload"), "rb") as f:
+            raw = f.read()
+        if done.returncode != 0 or b"Engine_Stop" not in packed or b"a-12" not in packed:
+            problems.append(f"pack of a relation chunk: exit {done.returncode}, {done.stderr}")
+        if struct.unpack_from("<i", raw, 8)[0] != 1 or b"Vexa/Audio/Relations" not in raw:
+            problems.append(f"pack of a relation chunk: preload list {raw!r}")
     for p in problems:
         print("FAIL", p)
     return 1 if problems else 0

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ protected:
         std::string replay;
         std::string failure;
         bool started = false;
+        std::optional<int> quitCode;
     };
     // A run of at most `frames` frames that `stopAt` ends early (never when negative).
     Ran RunOnce(const std::string& replay, int frames, int stopAt = -1) {
@@ -42,6 +44,7 @@ protected:
         ran.replay = run.savedReplay();
         ran.failure = run.failure();
         ran.started = run.started();
+        ran.quitCode = run.quitCode();
         run.End();
         return ran;
     }
@@ -92,6 +95,67 @@ TEST_F(QorProgramRunTest, APlaybackEndsWithItsLastRecordOrSaysWhy) {
     const Ran shortened = RunOnce(stopped.replay, 5);
     EXPECT_EQ(shortened.failure, "");
     EXPECT_EQ(shortened.after, Count(5));
+}
+
+// Catches a quit the run loop never looks at, one that ends the run before its
+// frame is done (no replay record of it), and a playback that runs past the quit.
+TEST_F(QorProgramRunTest, TheGamesQuitEndsTheRunAfterItsFrame) {
+    WriteMainScript(
+        "local steps = 0\n"
+        "qor.game = { update = function()\n"
+        "  steps = steps + 1\n"
+        "  if steps == 3 then qor.addCommand({ type = \"quitGame\" }) end\n"
+        "end }\n");
+    const Ran live = RunOnce("", 20);
+    ASSERT_TRUE(live.started) << live.failure;
+    EXPECT_EQ(live.failure, "");
+    EXPECT_EQ(live.quitCode, 0);
+    ASSERT_FALSE(live.after.empty());
+    const int quitFrame = live.after.back();
+    EXPECT_LT(quitFrame, 19);
+    EXPECT_EQ(live.before.size(), static_cast<std::size_t>(quitFrame + 1)) << "no frame after the quit";
+    ASSERT_FALSE(live.replay.empty());
+
+    const Ran played = RunOnce(live.replay, 40);
+    EXPECT_EQ(played.failure, "");
+    EXPECT_EQ(played.quitCode, 0);
+    EXPECT_EQ(played.after, live.after);
+
+    WriteMainScript("qor.game = {}\n");
+    EXPECT_EQ(RunOnce("", 5).quitCode, std::nullopt) << "a quit outlived its program";
+}
+
+// Catches a disk space answer or a sound's end that a playback takes live instead
+// of from its record, or raises at another step.
+TEST_F(QorProgramRunTest, DiskSpaceAndSoundEndsReplayFromTheRecord) {
+    WriteMainScript(
+        "local steps = 0\n"
+        "qor.game = {\n"
+        "  update = function()\n"
+        "    steps = steps + 1\n"
+        "    if steps == 2 then\n"
+        "      qor.addCommand({ type = \"diskUtl\", operation = 1 })\n"
+        "      qor.addCommand({ type = \"audio\", commandType = 8, id = 5, callbackId = 7 })\n"
+        "    end\n"
+        "  end,\n"
+        "  onEvent = function(e)\n"
+        "    local at = \" at \" .. steps\n"
+        "    if e.__type == QorDiskUtlEvent then\n"
+        "      qlua.log(\"got disk \" .. e.operation .. \" \" .. e.size .. at)\n"
+        "    elseif e.__type == QorAudioCallbackEvent then\n"
+        "      qlua.log(\"got sound \" .. e.callbackId .. at)\n"
+        "    end\n"
+        "  end,\n"
+        "}\n");
+    // The sound ends after the stand-in's half second.
+    const Outcome live = Run("", 60, "got ", {});
+    ASSERT_EQ(live.lines.size(), 2u);
+    EXPECT_TRUE(live.lines[0].starts_with("got disk 1 ")) << live.lines[0];
+    EXPECT_EQ(live.lines[0].find(" -1 "), std::string::npos) << "the data folder's disk is known";
+    EXPECT_TRUE(live.lines[1].starts_with("got sound 7 at ")) << live.lines[1];
+    ASSERT_FALSE(live.replay.empty());
+    const Outcome played = Run(live.replay, 100, "got ", {});
+    EXPECT_EQ(played.lines, live.lines);
 }
 
 }  // namespace

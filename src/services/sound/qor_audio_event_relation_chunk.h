@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/defs/def_type_registry.h"
 #include "data/objects/qor_audio_event.h"
 #include "foundation/defs/def_base.h"
 
@@ -18,6 +19,9 @@ struct QorAudioEventRelationChunk : QorChunk {
     std::vector<AudioEventRelation> relations;
     void Check() override {}
 };
+
+// The sound service's definition types, for the definition tools.
+void QorRegisterSoundDefTypes(QorDefTypeRegistry& registry);
 
 }  // namespace qor
 

@@ -16,39 +16,16 @@
 #include "runtime/script/qor_event_bus.h"
 #include "services/sound/qor_audio_system_util.h"
 #include "services/sound/qor_audio_systems.h"
+#include "services/sound/sound_world.h"
 
 namespace qor {
 namespace {
 
 using media::SoundMiddleware;
 
-struct Callbacks final : QorEventSystem<QorAudioCallbackEvent> {
-    explicit Callbacks(std::vector<std::uint32_t>* out) : out_(out) {}
-    void OnEvent(const QorAudioCallbackEvent& e) override { out_->push_back(e.callbackId); }
-    std::vector<std::uint32_t>* out_;
-};
-
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SoundMiddleware::instance().Reset();
-        SoundMiddleware::instance().Initialize();
-        AddSoundSystems(systems);
-        QorEventBus<QorAudioCallbackEvent>::instance().AddSystem(std::make_unique<Callbacks>(&raised));
-        manager = std::make_unique<QorSystemManager>();
-        world = std::make_unique<QorWorld>();
-        world->Initialize();
-        manager->Initialize();
-    }
-    void TearDown() override {
-        if (world && QorWorld::instance() == world.get()) world->Dispose();
-        world.reset();
-        manager.reset();
-        QorCompCollectionManager::Clear();
-        QorEventBus<QorAudioCallbackEvent>::instance().RemoveSystems();
-        QorCameraUtil::mainCamera = nullptr;
-        SoundMiddleware::instance().Reset();
-    }
+    void TearDown() override { QorCameraUtil::mainCamera = nullptr; }
     void Step() {
         manager->PostUpdate(nullptr);
         manager->Update(nullptr);
@@ -76,13 +53,10 @@ protected:
     engine::ManualClock clock;
     engine::HostLoop loop{clock};
     engine::Scene scene{"Game", &loop};
-    std::vector<std::uint32_t> raised;
-    QorSystemTable systems;
-    QorService<QorSystemTable>::Scope systemsInstalled{&systems};
-    std::unique_ptr<QorSystemManager> manager;
-    QorStandaloneGameRun run{manager};
-    QorService<IQorGameRun>::Scope runInstalled{&run};
-    std::unique_ptr<QorWorld> world;
+    test::SoundWorld sound;
+    std::vector<std::uint32_t>& raised = sound.raised;
+    std::unique_ptr<QorSystemManager>& manager = sound.manager;
+    std::unique_ptr<QorWorld>& world = sound.world;
 };
 
 // Catches a wrong direction or radius in the screen-to-panning map: centre, the
