@@ -1,6 +1,7 @@
 """The sample run and its playback against goldens: the log, what the program
 prints and the saved replay stay byte for byte as they were, apart from the
-clock times, the folders and the replay's random seed.
+clock times, the folders, the replay's random seed and the free disk space the
+sample asks for (a fact of the machine: masked in the texts, zeroed in the replay).
 Usage: sample_golden.py QOR SAMPLES [--write]  (--write takes new goldens)"""
 import os
 import re
@@ -10,11 +11,13 @@ import tempfile
 
 GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
 SEED_BYTES = 4  # the replay opens with the run's random seed, taken from the clock
+DISK_SPACE = re.compile(r"free disk space (-?\d+) bytes")
 
 
 def mask(text, content, data):
     text = text.replace(content, "<content>").replace(data, "<data>")
     text = re.sub(r"\[\d\d:\d\d:\d\d\]", "[--:--:--]", text)
+    text = DISK_SPACE.sub("free disk space <bytes> bytes", text)
     return re.sub(r"_Run_\d{8}_\d{6}(_\d+)?\.dgr", "_Run_<time>.dgr", text)
 
 
@@ -25,7 +28,19 @@ def run(args, content, data):
     with open(os.path.join(data, "QorLog.log"), encoding="utf-8") as f:
         log = f.read()
     return {"out": mask(done.stdout, content, data), "err": mask(done.stderr, content, data),
-            "log": mask(log, content, data)}
+            "log": mask(log, content, data), "disk": [int(n) for n in DISK_SPACE.findall(log)]}
+
+
+def zero_disk_space(replay, sizes):
+    """The replay with each recorded free disk space (int64, little-endian) zeroed."""
+    for size in sizes:
+        if size <= 0:
+            continue
+        raw = size.to_bytes(8, "little", signed=True)
+        if replay.count(raw) != 1:
+            sys.exit(f"the free disk space {size} is not in the replay exactly once")
+        replay = replay.replace(raw, bytes(8))
+    return replay
 
 
 def main():
@@ -35,14 +50,16 @@ def main():
     with tempfile.TemporaryDirectory() as live, tempfile.TemporaryDirectory() as played:
         got = run([qor, "run", "--content", content, "--input", os.path.join(content, "input.txt"),
                    "--data", live], content, live)
+        sizes = got.pop("disk")
         texts.update({f"sample_run.{k}": v for k, v in got.items()})
         folder = os.path.join(live, "Replays")
         [name] = os.listdir(folder)
         with open(os.path.join(folder, name), "rb") as f:
-            replays["sample_run.dgr"] = f.read()
+            replays["sample_run.dgr"] = zero_disk_space(f.read(), sizes)
         # The playback reads the golden replay, so a change of the run alone shows apart.
         source = os.path.join(folder, name) if write else os.path.join(GOLDEN, "sample_run.dgr")
         got = run([qor, "replay", source, "--content", content, "--data", played], content, played)
+        got.pop("disk")
         texts.update({f"sample_replay.{k}": v for k, v in got.items()})
     if write:
         os.makedirs(GOLDEN, exist_ok=True)

@@ -2,7 +2,9 @@
 -- asks the host to drop the start-up chunks after its first step, logs the
 -- input of every step that has some (each triggered action and each tap),
 -- opens, shows and moves the sample window through the GUI commands, keeps a
--- marker entity, and removes it when the window's button is clicked.
+-- marker entity, and removes it when the window's button is clicked. It plays a
+-- sound whose end calls back and asks for the free disk space, and logs both
+-- answers.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -14,6 +16,10 @@ local BUTTON_ID = 101
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
 QorGuiButton = QorGuiButton or {}
+
+-- The sound the game plays in step 3 and the id its end calls back with.
+local SOUND_ID = 1001
+local SOUND_CALLBACK = 7
 
 -- The marker entity: its Lua entity id and its table, which the host mirrors.
 local MARKER_ID = 1
@@ -124,14 +130,26 @@ function game.update(frame)
     qor.addCommand({ type = "analyticsTrack", eventName = "sample_start", properties = { os = QorAnalytics.os } })
     addMarker()
   end
+  if Vexa.steps == 3 then
+    qor.addCommand({ type = "audio", commandType = 8, id = SOUND_ID, callbackId = SOUND_CALLBACK })
+    qor.addCommand({ type = "diskUtl", operation = 1 })
+  end
   takeControlEvents()
   driveWindow()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end
 end
 
+-- The framework's events: the sound's end (event 9) and the free disk space
+-- (event 22), which a replay takes from its record.
 function game.onEvent(e)
   Vexa.events = Vexa.events + 1
+  if e.__type == QorAudioCallbackEvent then
+    qlua.log("event 9: sound callback " .. tostring(e.callbackId) .. " in step " .. Vexa.steps)
+  elseif e.__type == QorDiskUtlEvent then
+    qlua.log("event 22: operation " .. tostring(e.operation) .. ", free disk space " .. tostring(e.size) ..
+             " bytes in step " .. Vexa.steps)
+  end
 end
 
 function game.stop()
