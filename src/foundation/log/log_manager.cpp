@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <thread>
 
 #include "platform/engine/base/engine_log.h"
@@ -18,7 +17,12 @@ namespace {
 
 struct RecorderState {
     std::mutex queueLock;
-    std::deque<QorLog> logQueue;
+    // The queue: records [head, end) of logQueue. A vector, swapped whole with the
+    // log thread's, so that neither side allocates or frees what the other made.
+    std::vector<QorLog> logQueue;
+    std::size_t head = 0;
+    // Records the log thread has written, handed back with their buffers for reuse.
+    std::vector<QorLog> spare;
     // Records ever queued and ever taken, under queueLock: the queue holds the turns
     // [taken, added).
     std::uint64_t added = 0;
@@ -120,7 +124,39 @@ void QorLogRecorder::AddLog(QorLog record) {
         std::lock_guard lock(r.queueLock);
         r.logQueue.push_back(std::move(record));
         ++r.added;
-        r.queued.store(r.logQueue.size(), std::memory_order_release);
+        r.queued.store(r.logQueue.size() - r.head, std::memory_order_release);
+    }
+    QorLogManager::RecordLog();
+}
+
+void QorLogRecorder::AddLog(QorLogType type, const QorLog& time, std::string_view text, const QorLogTagList& tags,
+                            const engine::LogContext* context) {
+    {
+        auto& r = Recorder();
+        std::lock_guard lock(r.queueLock);
+        if (r.spare.empty()) {
+            r.logQueue.emplace_back();
+        } else {
+            r.logQueue.push_back(std::move(r.spare.back()));
+            r.spare.pop_back();
+        }
+        QorLog& record = r.logQueue.back();
+        record.logType = type;
+        record.context = context;
+        record.hour = time.hour;
+        record.minute = time.minute;
+        record.second = time.second;
+        record.text.assign(text);
+        if (!tags) {
+            record.tags.reset();
+        } else if (!record.tags) {
+            record.tags = tags;
+        } else {
+            record.tags->resize(tags->size());
+            for (std::size_t i = 0; i < tags->size(); ++i) (*record.tags)[i].assign((*tags)[i]);
+        }
+        ++r.added;
+        r.queued.store(r.logQueue.size() - r.head, std::memory_order_release);
     }
     QorLogManager::RecordLog();
 }
@@ -128,14 +164,17 @@ void QorLogRecorder::AddLog(QorLog record) {
 bool QorLogRecorder::GetLog(QorLog& record) {
     auto& r = Recorder();
     std::lock_guard lock(r.queueLock);
-    if (r.logQueue.empty()) {
+    if (r.head == r.logQueue.size()) {
         record = QorLog{};
         return false;
     }
-    record = std::move(r.logQueue.front());
-    r.logQueue.pop_front();
+    record = std::move(r.logQueue[r.head++]);
+    if (r.head == r.logQueue.size()) {
+        r.logQueue.clear();
+        r.head = 0;
+    }
     ++r.taken;
-    r.queued.store(r.logQueue.size(), std::memory_order_release);
+    r.queued.store(r.logQueue.size() - r.head, std::memory_order_release);
     return true;
 }
 
@@ -145,36 +184,44 @@ std::uint64_t QorLogRecorder::Added() {
     return r.added;
 }
 
-std::size_t QorLogRecorder::TakeLogs(std::deque<QorLog>& out, std::uint64_t before) {
+std::size_t QorLogRecorder::TakeLogs(std::vector<QorLog>& out, std::uint64_t before) {
+    out.clear();
     auto& r = Recorder();
     std::lock_guard lock(r.queueLock);
-    if (r.taken >= before || r.logQueue.empty()) return 0;
-    std::size_t n = r.logQueue.size();
-    if (r.added <= before && out.empty()) {
+    const std::size_t queued = r.logQueue.size() - r.head;
+    if (r.taken >= before || queued == 0) return 0;
+    const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(queued, before - r.taken));
+    if (n == queued && r.head == 0) {
         // The whole queue, without moving a record under the lock the producers wait for.
         out.swap(r.logQueue);
     } else {
-        n = static_cast<std::size_t>(std::min<std::uint64_t>(n, before - r.taken));
-        for (std::size_t i = 0; i < n; ++i) {
-            out.push_back(std::move(r.logQueue.front()));
-            r.logQueue.pop_front();
+        const auto first = r.logQueue.begin() + static_cast<std::ptrdiff_t>(r.head);
+        out.assign(std::make_move_iterator(first), std::make_move_iterator(first + static_cast<std::ptrdiff_t>(n)));
+        r.head += n;
+        if (r.head == r.logQueue.size()) {
+            r.logQueue.clear();
+            r.head = 0;
         }
     }
     r.taken += n;
-    r.queued.store(r.logQueue.size(), std::memory_order_release);
+    r.queued.store(r.logQueue.size() - r.head, std::memory_order_release);
     return n;
 }
 
-void QorLogRecorder::ReturnLogs(std::deque<QorLog>& records) {
-    if (records.empty()) return;
+void QorLogRecorder::ReturnLogs(std::vector<QorLog>& records, std::size_t written) {
     auto& r = Recorder();
     std::lock_guard lock(r.queueLock);
-    r.taken -= records.size();
-    while (!records.empty()) {
-        r.logQueue.push_front(std::move(records.back()));
-        records.pop_back();
+    if (written < records.size()) {
+        const auto first = records.begin() + static_cast<std::ptrdiff_t>(written);
+        r.logQueue.insert(r.logQueue.begin() + static_cast<std::ptrdiff_t>(r.head), std::make_move_iterator(first),
+                          std::make_move_iterator(records.end()));
+        r.taken -= records.size() - written;
+        r.queued.store(r.logQueue.size() - r.head, std::memory_order_release);
     }
-    r.queued.store(r.logQueue.size(), std::memory_order_release);
+    // Kept with their buffers, up to a bound, for the producers' next records.
+    constexpr std::size_t kSpare = 4096;
+    for (std::size_t i = 0; i < written && r.spare.size() < kSpare; ++i) r.spare.push_back(std::move(records[i]));
+    records.clear();
 }
 
 bool QorLogRecorder::HasLog() { return Count() > 0; }
@@ -182,7 +229,7 @@ bool QorLogRecorder::HasLog() { return Count() > 0; }
 std::size_t QorLogRecorder::Count() {
     auto& r = Recorder();
     std::lock_guard lock(r.queueLock);
-    return r.logQueue.size();
+    return r.logQueue.size() - r.head;
 }
 
 // ---- QorLogSaver ----
@@ -398,9 +445,7 @@ void QorLogThread::Main(std::stop_token token, Control* control) {
         }
     } endSignal{*control};
 
-    std::deque<QorLog> taken;
-    std::vector<QorLog> batch;
-    batch.reserve(kBatch);
+    std::vector<QorLog> taken;
     auto& busy = Recorder().threadBusy;
     for (;;) {
         if (control->abandon) return;
@@ -409,11 +454,10 @@ void QorLogThread::Main(std::stop_token token, Control* control) {
         const std::uint64_t before = stopping ? control->drainTo.load() : UINT64_MAX;
         busy = true;
         if (QorLogRecorder::TakeLogs(taken, before) != 0) {
-            while (!taken.empty() && !control->abandon) {
-                while (!taken.empty() && batch.size() < kBatch) {
-                    batch.push_back(std::move(taken.front()));
-                    taken.pop_front();
-                }
+            std::size_t written = 0;
+            while (written < taken.size() && !control->abandon) {
+                const std::size_t n = std::min(kBatch, taken.size() - written);
+                const std::span<const QorLog> batch(taken.data() + written, n);
                 QorLogSaver::SaveAll(batch);
                 ++control->progress;
                 for (const QorLog& record : batch) {
@@ -421,10 +465,10 @@ void QorLogThread::Main(std::stop_token token, Control* control) {
                     QorLogSender::Send(record);
                     ++control->progress;
                 }
-                batch.clear();
+                written += n;
             }
-            // Given up on by Close: what was taken and not written waits for the next Start.
-            QorLogRecorder::ReturnLogs(taken);
+            // What was taken and not written (Close gave up) waits for the next Start.
+            QorLogRecorder::ReturnLogs(taken, written);
             busy = false;
             continue;
         }

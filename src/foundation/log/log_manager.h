@@ -6,13 +6,13 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -50,11 +50,18 @@ public:
     // Records queued since the process began; a record's place in that count is its
     // turn, so "every record queued before now" is a bound on the count taken.
     static std::uint64_t Added();
-    // The log thread's take: moves the queued records into `out`, oldest first, up
-    // to the one whose turn is `before` (records from then on stay queued).
-    static std::size_t TakeLogs(std::deque<QorLog>& out, std::uint64_t before);
-    // Puts records taken and not written back at the front of the queue, in order.
-    static void ReturnLogs(std::deque<QorLog>& records);
+    // AddLog of a record made from its parts and the time of `time`, in storage the
+    // log thread has handed back, so that a call allocates nothing that the log
+    // thread frees (two threads freeing each other's blocks contend in the heap).
+    static void AddLog(QorLogType type, const QorLog& time, std::string_view text, const QorLogTagList& tags,
+                       const engine::LogContext* context);
+    // The log thread's take: replaces `out` with the queued records, oldest first,
+    // up to the one whose turn is `before` (records from then on stay queued).
+    static std::size_t TakeLogs(std::vector<QorLog>& out, std::uint64_t before);
+    // The log thread hands taken records back once it has written the first
+    // `written`: the rest go back to the front of the queue, in order, and the
+    // written ones are kept for reuse; `records` is left empty.
+    static void ReturnLogs(std::vector<QorLog>& records, std::size_t written);
 };
 
 class QorLogSaver {

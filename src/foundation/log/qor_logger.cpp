@@ -40,14 +40,11 @@ void QorLogger::ResetErrors() {
 }
 
 void QorLogger::Log(QorLogType type, QorLogTags tags, const engine::LogContext* context, std::string message) {
-    QorLog record;
-    record.logType = type;
-    record.SetTimeNow();
-    record.text = message;
-    record.tags = std::move(tags).Take();
-    if (type == QorLogType::Error) CountError(record.tags, record.text);
-    record.context = context;
-    QorLogRecorder::AddLog(std::move(record));
+    QorLog time;
+    time.SetTimeNow();
+    const QorLogTagList tagList = std::move(tags).Take();
+    if (type == QorLogType::Error) CountError(tagList, message);
+    QorLogRecorder::AddLog(type, time, message, tagList, context);
 
     switch (type) {
         case QorLogType::Warning: engine::LogWarning(message); break;
