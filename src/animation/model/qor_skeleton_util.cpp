@@ -327,8 +327,14 @@ void QorSkeletonUtil::SetToSetupPose(QorSkeleton& skeleton) {
 
 void QorSkeletonUtil::ResolveBoneRotations(QorSkeleton& skeleton) {
     for (std::size_t i = 0; i < skeleton.bones.size(); ++i) {
-        QorBoneRotationSolverUtil::Resolve(skeleton.boneRotationSolvers[i], skeleton.bones[i]);
-        QorBoneRotationSolverUtil::Reset(skeleton.boneRotationSolvers[i]);
+        QorBoneRotationSolver& solver = skeleton.boneRotationSolvers[i];
+        QorBone& bone = skeleton.bones[i];
+        // A level without steps resolves to +0 (its whole weight pulls to 0); the
+        // step Resolve would add for it is dropped by the reset below anyway.
+        for (QorBoneRotation& level : solver.rotations)
+            bone.rotation =
+                bone.rotation + (level.steps.empty() ? 0.0f : QorBoneRotationSolverUtil::ResolveRotation(level));
+        QorBoneRotationSolverUtil::Reset(solver);
     }
 }
 
@@ -404,8 +410,16 @@ void QorBoneRotationSolverUtil::Initialize(QorBoneRotationSolver& solver) {
     for (QorBoneRotation& level : solver.rotations) level.steps = std::vector<QorBoneRotationStep>();
 }
 
+namespace {
+// The base level is always index 0, so the common case reads no open-level list
+// (a separate allocation per bone, a cache miss per step).
+std::size_t TopLevel(const QorBoneRotationSolver& solver) {
+    return solver.indices.size() == 1 ? 0 : U(solver.indices.back());
+}
+}  // namespace
+
 void QorBoneRotationSolverUtil::AddRotationStep(QorBoneRotationSolver& solver, float angle, float weight) {
-    solver.rotations[U(solver.indices.back())].steps.emplace_back(angle, weight);
+    solver.rotations[TopLevel(solver)].steps.emplace_back(angle, weight);
 }
 
 bool QorBoneRotationSolverUtil::PushRotation(QorBoneRotationSolver& solver) {
@@ -469,8 +483,11 @@ float QorBoneRotationSolverUtil::ResolveRotation(QorBoneRotation& level) {
 }
 
 void QorBoneRotationSolverUtil::Reset(QorBoneRotationSolver& solver) {
-    solver.indices.clear();
-    solver.indices.push_back(0);
+    // A list of one already holds the base level alone.
+    if (solver.indices.size() != 1) {
+        solver.indices.clear();
+        solver.indices.push_back(0);
+    }
     solver.nextIndex = 1;
     solver.refusedPushes = 0;
     for (QorBoneRotation& level : solver.rotations) level.steps.clear();

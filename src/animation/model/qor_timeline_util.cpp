@@ -29,6 +29,20 @@ struct KeyAt {
     float k = 0;
 };
 
+// 1 - (t - next) / (prev - next). The timelines of one animation mostly share
+// their key times, so one step divides once per key pair: the last quotient is kept
+// per thread (players step on workers) with the operands it came from.
+fix KeyFraction(fix t, fix prev, fix next) {
+    struct Last {
+        fix t, prev, next, p;
+        bool valid = false;
+    };
+    thread_local Last last;
+    if (!last.valid || last.t != t || last.prev != prev || last.next != next)
+        last = {t, prev, next, fix::One - (t - next) / (prev - next), true};
+    return last.p;
+}
+
 template <typename K>
 KeyAt Lookup(const std::vector<K>& frames, float time) {
     KeyAt at;
@@ -42,7 +56,7 @@ KeyAt Lookup(const std::vector<K>& frames, float time) {
     }
     const std::int32_t next = QorTimelineUtil::BinarySearch(frames, t);
     at.prev = U(next - 1);
-    const fix p = fix::One - (t - frames[U(next)].time) / (frames[at.prev].time - frames[U(next)].time);
+    const fix p = KeyFraction(t, frames[at.prev].time, frames[U(next)].time);
     float pf = static_cast<float>(p);
     if (pf > 1 || std::isnan(pf)) pf = 1;
     if (pf < 0) pf = 0;
@@ -71,6 +85,9 @@ std::int32_t HeldKey(const std::vector<K>& frames, float lastTime, float current
     if (t >= frames.back().time) return static_cast<std::int32_t>(frames.size());
     return QorTimelineUtil::BinarySearch(frames, t);
 }
+
+// fmod(v, 2π), which is v itself below one turn: the call is left for the rest.
+float WithinTurn(float v) { return std::fabs(v) < TwoPi ? v : std::fmod(v, TwoPi); }
 
 float Clamp01(float v) {
     if (std::isnan(v)) return 1;
@@ -122,7 +139,7 @@ void QorTimelineUtil::UpdateRotation(const QorRotateTimeline& t, QorSkeleton& s,
         angle = NormalizeAnglePI2(t.frames[at.prev].angle);
     } else {
         const float from = t.frames[at.prev].angle;
-        float d = std::fmod(t.frames[at.prev + 1].angle - from, TwoPi);
+        float d = WithinTurn(t.frames[at.prev + 1].angle - from);
         if (d > Pi) {
             d -= TwoPi;
         } else if (d < -Pi) {
