@@ -30,7 +30,8 @@ void QorUnityMeshUtil::BuildMesh(QorRenderData& rd) {
     const engine::Handle<engine::Material>* current = &MaterialOf(rd.parts.front());
     for (const QorRenderPart& part : rd.parts) {
         const engine::Handle<engine::Material>& material = MaterialOf(part);
-        if (!(material == *current)) {
+        // One object is equal to itself alive or destroyed: only other objects need the test.
+        if (material.shared() != current->shared() && !(material == *current)) {
             CloseRun(rd, start, count, *current);
             start += count;
             count = 0;
