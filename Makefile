@@ -31,7 +31,7 @@ run: build
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@for b in $(BENCH_BUILD)/bench/qor_bench_*; do echo "== $$b"; $$b $(BENCH_FLAGS) || exit 1; done
+	@bash bench/run_all.sh $(BENCH_BUILD) $(BENCH_FLAGS)
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD)

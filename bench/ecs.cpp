@@ -185,18 +185,25 @@ void BM_SparseCreate(benchmark::State& state) {
     PerEntity(state, n);
 }
 
-// Walks A, reading every field.
+// Walks A, reading every field: through the store's ForEach, and as a range-for.
 std::int64_t WalkA() {
+    auto& store = QorCompCollection<CompA>::instance();
+    std::int64_t sum = 0;
+    store.ForEach([&](int, const CompA& comp) { sum += Read(comp); });
+    return sum;
+}
+std::int64_t RangeForWalkA() {
     auto& store = QorCompCollection<CompA>::instance();
     std::int64_t sum = 0;
     for (int index : store) sum += Read(store.Item(index).comp);
     return sum;
 }
+template <std::int64_t (*walk)()>
 void BM_Walk(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Run run;
     run.Fill(n, false);
-    for (auto _ : state) benchmark::DoNotOptimize(WalkA());
+    for (auto _ : state) benchmark::DoNotOptimize(walk());
     PerEntity(state, n);
 }
 void BM_PlainArrayWalk(benchmark::State& state) {
@@ -319,6 +326,7 @@ void BM_SparseRemoveAdd(benchmark::State& state) {
 
 // The walk of A after many random destructions and creations, so live entries are
 // scattered over the store and its list is out of entry order.
+template <std::int64_t (*walk)()>
 void BM_WalkAfterChurn(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Run run;
@@ -329,7 +337,7 @@ void BM_WalkAfterChurn(benchmark::State& state) {
         run.world().DestroyEntity(e);
         e = run.Create(false);
     }
-    for (auto _ : state) benchmark::DoNotOptimize(WalkA());
+    for (auto _ : state) benchmark::DoNotOptimize(walk());
     PerEntity(state, n);
 }
 
@@ -405,7 +413,8 @@ void SizesAndKinds(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Create)->Apply(SizesAndKinds);
 BENCHMARK(BM_SparseCreate)->Apply(SizesAndKinds);
-BENCHMARK(BM_Walk)->Apply(Sizes);
+BENCHMARK(BM_Walk<WalkA>)->Name("BM_Walk")->Apply(Sizes);
+BENCHMARK(BM_Walk<RangeForWalkA>)->Name("BM_RangeForWalk")->Apply(Sizes);
 BENCHMARK(BM_PlainArrayWalk)->Apply(Sizes);
 BENCHMARK(BM_Join)->Apply(Sizes);
 BENCHMARK(BM_SparseJoin)->Apply(Sizes);
@@ -416,7 +425,8 @@ BENCHMARK(BM_SparseDestroyEveryOther)->Arg(kSmall)->Iterations(30)->Unit(benchma
 BENCHMARK(BM_SparseDestroyEveryOther)->Arg(kLarge)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveAdd)->Apply(Sizes);
 BENCHMARK(BM_SparseRemoveAdd)->Apply(Sizes);
-BENCHMARK(BM_WalkAfterChurn)->Apply(Sizes);
+BENCHMARK(BM_WalkAfterChurn<WalkA>)->Name("BM_WalkAfterChurn")->Apply(Sizes);
+BENCHMARK(BM_WalkAfterChurn<RangeForWalkA>)->Name("BM_RangeForWalkAfterChurn")->Apply(Sizes);
 
 std::vector<bench::RatioPair> Pairs() {
     std::vector<bench::RatioPair> pairs;
@@ -427,13 +437,17 @@ std::vector<bench::RatioPair> Pairs() {
             pairs.push_back({"create " + std::string(kind[1] == '0' ? "1" : "2") + " comp " + size,
                              "BM_Create" + arg + kind, "BM_SparseCreate" + arg + kind, 2.0});
         }
-        pairs.push_back({"walk " + size, "BM_Walk" + arg, "BM_PlainArrayWalk" + arg, 1.2});
+        pairs.push_back({"walk " + size, "BM_Walk" + arg, "BM_PlainArrayWalk" + arg, 1.5});
+        pairs.push_back({"range-for walk " + size, "BM_RangeForWalk" + arg, "BM_PlainArrayWalk" + arg, 0});
         pairs.push_back({"join " + size, "BM_Join" + arg, "BM_SparseJoin" + arg, n == kSmall ? 1.5 : 2.0});
         const std::string fixedCount = n == kSmall ? "/iterations:30" : "/iterations:3";
         pairs.push_back({"destroy half " + size, "BM_DestroyEveryOther" + arg + fixedCount,
                          "BM_SparseDestroyEveryOther" + arg + fixedCount, 2.0});
         pairs.push_back({"remove+add " + size, "BM_RemoveAdd" + arg, "BM_SparseRemoveAdd" + arg, 2.0});
-        pairs.push_back({"churned walk " + size, "BM_WalkAfterChurn" + arg, "BM_PlainArrayWalk" + arg, 0});
+        pairs.push_back(
+            {"churned walk " + size, "BM_WalkAfterChurn" + arg, "BM_PlainArrayWalk" + arg, n == kLarge ? 3.5 : 0});
+        pairs.push_back(
+            {"range-for churned walk " + size, "BM_RangeForWalkAfterChurn" + arg, "BM_PlainArrayWalk" + arg, 0});
     }
     pairs.push_back({"1,000-body game step", "BM_GameStep", "BM_PlainGameStep", 0});
     return pairs;

@@ -1,13 +1,21 @@
-// The cost of one empty fixed step (play mode, frame record, systems with nothing
-// to do) in ns, and of writing and reading a 10,000-frame replay in MB/s, against
-// building one record and copying the replay's bytes in the same run.
+// The cost of one empty fixed step (play mode, frame record, the build's systems
+// with nothing to do) in ns, and of writing and reading a 10,000-frame replay in
+// MB/s, against building one record and copying the replay's bytes in the same run.
+// The run's services come from the program's composition root, as the qor program
+// installs them, over an empty content folder.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "bench_ratios.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/core/host_loop.h"
+#include "platform/engine/core/scene.h"
+#include "program/qor_program.h"
 #include "runtime/loop/qor_game.h"
 #include "runtime/loop/qor_play_mode.h"
 #include "runtime/loop/qor_replay.h"
@@ -32,6 +40,14 @@ void BM_CreateRecord(benchmark::State& state) {
 BENCHMARK(BM_CreateRecord)->Iterations(kStepIterations);
 
 void BM_EmptyFixedStep(benchmark::State& state) {
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "qor-bench-empty-content";
+    std::filesystem::create_directories(empty);
+    engine::FileResources resources(empty);
+    QorProgram program(QorProgramContent{&resources, nullptr, nullptr});
+    // The game run's engine object pools live in the active scene.
+    engine::ManualClock clock;
+    engine::HostLoop loop{clock};
+    engine::Scene scene{"Game", &loop};
     QorSettings::SetInstance(std::make_unique<QorSettings>());
     QorFrameInfoFactory factory;
     QorFrameInfoCollector collector;
@@ -45,6 +61,7 @@ void BM_EmptyFixedStep(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     mode.Stop();
     game.Dispose();
+    QorSettings::SetInstance(nullptr);
 }
 BENCHMARK(BM_EmptyFixedStep)->Iterations(kStepIterations);
 

@@ -1,6 +1,8 @@
 // Cost of one QorLogger::Info call on the calling thread while the log thread
-// appends to a log file, against formatting the same message alone; and the
-// sustained rate at which the log thread, on a core of its own, takes records.
+// appends to a log file, against spdlog's asynchronous logger writing the same
+// line to a file (its default queue of 8192, blocking when full) and against
+// formatting the same message alone; and the sustained rate at which the log
+// thread, on a core of its own, takes records.
 #include <benchmark/benchmark.h>
 
 #include <pthread.h>
@@ -16,6 +18,12 @@
 #include "foundation/log/qor_logger.h"
 #include "foundation/util/format.h"
 #include "platform/engine/base/engine_log.h"
+
+#if defined(QOR_BENCH_SPDLOG)
+#include <spdlog/async.h>
+#include <spdlog/async_logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#endif
 
 namespace {
 
@@ -35,6 +43,10 @@ void BM_FormatOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatOnly)->Iterations(kIterations);
+
+std::filesystem::path FreshFolder() {
+    return std::filesystem::temp_directory_path() / ("qor-bench-log-" + std::to_string(std::random_device{}()));
+}
 
 // A running log manager writing to a fresh folder, its engine output dropped.
 class LogRun {
@@ -57,8 +69,7 @@ public:
 private:
     NullSink sink_;
     qor::engine::LogSink* previous_;
-    std::filesystem::path dir_ =
-        std::filesystem::temp_directory_path() / ("qor-bench-log-" + std::to_string(std::random_device{}()));
+    std::filesystem::path dir_ = FreshFolder();
 };
 
 void LogOne(int i) {
@@ -73,6 +84,26 @@ void BM_LoggerInfo(benchmark::State& state) {
     state.counters["queued_at_end"] = static_cast<double>(qor::QorLogRecorder::Count());
 }
 BENCHMARK(BM_LoggerInfo)->Iterations(kIterations);
+
+#if defined(QOR_BENCH_SPDLOG)
+// The same line ("I [hh:mm:ss] <QOR,Bench>message") through spdlog's asynchronous
+// logger with its own writer thread, set up as its documentation does.
+void BM_SpdlogAsyncInfo(benchmark::State& state) {
+    const std::filesystem::path dir = FreshFolder();
+    std::filesystem::create_directories(dir);
+    {
+        auto pool = std::make_shared<spdlog::details::thread_pool>(8192, 1);
+        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((dir / "spdlog.log").string(), true);
+        auto logger = std::make_shared<spdlog::async_logger>("bench", sink, pool, spdlog::async_overflow_policy::block);
+        logger->set_pattern("%L [%H:%M:%S] <QOR,Bench>%v");
+        int i = 0;
+        for (auto _ : state) logger->info("Animation '{}' cannot be found in '{}' ({})", "Idle", "Run", ++i);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_SpdlogAsyncInfo)->Iterations(kIterations);
+#endif
 
 bool PinTo(int cpu) {
     cpu_set_t set;
@@ -110,8 +141,10 @@ BENCHMARK(BM_LoggerSustained)->UseManualTime()->Iterations(10)->Unit(benchmark::
 
 }  // namespace
 
-// No target is set for either; the lines show how far each stands from formatting alone.
+// Against formatting alone there is no target; the line shows what the call adds.
 int main(int argc, char** argv) {
     return qor::bench::RunWithRatios(
-        argc, argv, {{"Info call / format", "BM_LoggerInfo/iterations:200000", "BM_FormatOnly/iterations:200000", 0}});
+        argc, argv,
+        {{"Info call / spdlog async", "BM_LoggerInfo/iterations:200000", "BM_SpdlogAsyncInfo/iterations:200000", 1.5},
+         {"Info call / format", "BM_LoggerInfo/iterations:200000", "BM_FormatOnly/iterations:200000", 0}});
 }

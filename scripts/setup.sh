@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build python3 ccache clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxxhash-dev nlohmann-json3-dev libbullet-dev
+  libxxhash-dev nlohmann-json3-dev libbullet-dev libspdlog-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libcli11-dev dpkg-dev binutils
 )
