@@ -11,6 +11,7 @@
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/instantiate.h"
 #include "platform/engine/base/application.h"
+#include "platform/media/sound_middleware.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_replay.h"
 #include "runtime/loop/qor_unity_manager.h"
@@ -88,6 +89,11 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
     scene_.emplace("Game", &loop_);
     // The scene's own objects, such as the interface cameras the GUI looks up by tag.
     if (auto start = content_.resources().Load<engine::GameObject>("GameScene")) engine::Instantiate(*start, nullptr);
+    // The sound middleware is the headless host's: unless the content's scene
+    // brought its initialiser, the run adds one, which also ends posted sounds.
+    if (!media::SoundMiddleware::instance().IsInitialized()) {
+        scene_->CreateObject("SoundMiddleware")->AddComponent<media::SoundMiddlewareBehaviour>();
+    }
     // Every engine frame is one step.
     loop_.time().SetVSyncCount(1);
     driver_.emplace();

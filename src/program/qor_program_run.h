@@ -2,10 +2,11 @@
 // One run of the whole program, set up as the qor program sets it up: the engine's
 // input system, the content folder, the composition root, the clock and the loop,
 // the asset system, the content's bundles, the web transfers, the game scene with
-// the content's "GameScene" objects, and the driver; then one engine frame of
-// 1/60 s after another, live or as the playback of a saved replay. The host (the
-// program, a test) adds its devices, feeds input and watches the frames through
-// hooks, so that what a test runs is what the program runs.
+// the content's "GameScene" objects and the sound middleware's initialiser, and
+// the driver; then one engine frame of 1/60 s after another, live or as the
+// playback of a saved replay. The host (the program, a test) adds its devices,
+// feeds input and watches the frames through hooks, so that what a test runs is
+// what the program runs.
 #include <filesystem>
 #include <functional>
 #include <optional>
