@@ -52,7 +52,9 @@ double QorTcpClient::Now() const { return (settings_.clock != nullptr ? *setting
 QorTcpClientEvent QorTcpClient::NewEvent(QorTcpClientEventType type, std::uint64_t connection) const {
     QorTcpClientEvent event;
     event.type = type;
-    event.sendTime = Now();
+    // Push stamps the due time unless the delay is negative; a clock read per
+    // message shows in the receive thread's cost.
+    if (settings_.additionalNetworkDelayInSeconds.load() < 0.0) event.sendTime = Now();
     event.connection = connection;
     return event;
 }
@@ -159,14 +161,15 @@ void QorTcpClient::ForceDisconnect() {
 
 void QorTcpClient::Enqueue(QorTcpClientEvent event) { Push(std::move(event), nullptr); }
 
-void QorTcpClient::Push(QorTcpClientEvent event, const Connection* unlessClosing) {
+bool QorTcpClient::Push(QorTcpClientEvent event, const Connection* unlessClosing) {
     const double delay = settings_.additionalNetworkDelayInSeconds.load();
     if (delay >= 0.0) event.sendTime = Now() + delay;
     const std::lock_guard lock(mutex_);
-    if (unlessClosing != nullptr && unlessClosing->closing.load()) return;
+    if (unlessClosing != nullptr && unlessClosing->closing.load()) return true;
     queuedBytes_ += event.data.size();
     peakQueuedBytes_ = std::max(peakQueuedBytes_, queuedBytes_);
     queue_.push_back(std::move(event));
+    return queuedBytes_ < settings_.maxQueuedBytes;
 }
 
 std::size_t QorTcpClient::queuedBytes() const {
@@ -181,7 +184,9 @@ std::size_t QorTcpClient::peakQueuedBytes() const {
 
 void QorTcpClient::ProcessEvents(QorNetworkFrame& frame) {
     const double now = Now();
-    std::vector<QorTcpClientEvent> due;
+    // The step's events, in a buffer that keeps its room from step to step.
+    std::vector<QorTcpClientEvent>& due = due_;
+    due.clear();
     {
         const std::lock_guard lock(mutex_);
         // Events keep their order: one not yet due holds back those behind it.
@@ -197,6 +202,7 @@ void QorTcpClient::ProcessEvents(QorNetworkFrame& frame) {
     QorNetworkClientFrame& entry = frame.clients.emplace_back();
     entry.clientId = id_;
     for (QorTcpClientEvent& event : due) Handle(event, entry.events);
+    due.clear();
 }
 
 void QorTcpClient::Handle(QorTcpClientEvent& event, std::vector<QorNetworkEvent>& appended) {
@@ -252,11 +258,15 @@ void QorTcpClient::ReceiveLoop(Connection& connection) {
         net::BufferedReader reader(*connection.socket);
         std::uint8_t header[QorTcpPacket::kHeaderBytes];
         const std::size_t largest = std::min<std::size_t>(settings_.maxPacketBytes, 0x7fffffff);
-        const std::size_t room = settings_.maxQueuedBytes;
+        const std::size_t limit = settings_.maxQueuedBytes;
+        // Whether the queue had room after this thread's last push: the lock is
+        // taken again only to wait once it had none.
+        bool room = false;
         for (;;) {
-            {
+            if (!room) {
                 std::unique_lock lock(mutex_);
-                room_.wait(lock, [&] { return queuedBytes_ < room || connection.closing.load(); });
+                room_.wait(lock, [&] { return queuedBytes_ < limit || connection.closing.load(); });
+                room = true;
             }
             if (connection.closing.load()) return;
             Status status = reader.Read(header, sizeof header);
@@ -291,7 +301,7 @@ void QorTcpClient::ReceiveLoop(Connection& connection) {
                                                  " payload bytes");
                 return;
             }
-            Enqueue(std::move(event));
+            room = Push(std::move(event), nullptr);
         }
     } catch (const std::exception& e) {
         EndReceive(connection, e.what());

@@ -140,8 +140,9 @@ private:
     void ReceiveLoop(Connection& connection);
     // The receive thread's last event, unless the main thread closed the socket.
     void EndReceive(Connection& connection, std::string error);
-    // Stamps and queues; nothing when `unlessClosing` is being closed.
-    void Push(QorTcpClientEvent event, const Connection* unlessClosing);
+    // Stamps and queues; nothing when `unlessClosing` is being closed. Answers
+    // whether the queue still has room below `maxQueuedBytes`.
+    bool Push(QorTcpClientEvent event, const Connection* unlessClosing);
     void Handle(QorTcpClientEvent& event, std::vector<QorNetworkEvent>& appended);
 
     const std::int32_t id_;
@@ -150,6 +151,7 @@ private:
     std::uint64_t current_ = 0;
     std::vector<std::unique_ptr<Connection>> connections_;
     std::vector<std::uint8_t> sendBuffer_;
+    std::vector<QorTcpClientEvent> due_;
 
     mutable std::mutex mutex_;
     std::condition_variable room_;

@@ -128,7 +128,7 @@ TEST_F(WebRequestTest, CompletesInALaterFrameOnly) {
 }
 
 // Catches a method sent as another, a body or header lost on the way, a DELETE
-// that downloads a body, a file URL that the web methods accept, and a result
+// or HEAD that downloads a body, a file URL that the web methods accept, and a result
 // code that does not tell the kinds of outcome apart.
 TEST_F(WebRequestTest, MethodsHeadersAndBodies) {
     server.Serve("/r", std::string("answer"));
@@ -138,10 +138,8 @@ TEST_F(WebRequestTest, MethodsHeadersAndBodies) {
         std::string expectedContent;
     };
     const Case cases[] = {
-        {"GET", "", "answer"},
-        {"POST", R"({"a":1})", "answer"},
-        {"PUT", R"({"b":2})", "answer"},
-        {"DELETE", "", ""},
+        {"GET", "", "answer"}, {"POST", R"({"a":1})", "answer"}, {"PUT", R"({"b":2})", "answer"}, {"DELETE", "", ""},
+        {"HEAD", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -171,11 +169,13 @@ TEST_F(WebRequestTest, MethodsHeadersAndBodies) {
     EXPECT_EQ(missing->responseCode(), 404);
 
     { std::ofstream(dir.path() / "f.bin") << "local"; }
-    const auto file = WebRequest::Create("file://" + (dir.path() / "f.bin").string(), "GET");
-    file->Send();
-    ASSERT_TRUE(RunUntil([&] { return file->isDone(); }));
-    EXPECT_EQ(file->result(), WebRequest::Result::ConnectionError);
-    EXPECT_TRUE(file->bytes().empty());
+    for (const char* method : {"GET", "HEAD"}) {
+        const auto file = WebRequest::Create("file://" + (dir.path() / "f.bin").string(), method);
+        file->Send();
+        ASSERT_TRUE(RunUntil([&] { return file->isDone(); })) << method;
+        EXPECT_EQ(file->result(), WebRequest::Result::ConnectionError) << method;
+        EXPECT_TRUE(file->bytes().empty()) << method;
+    }
 
     EXPECT_THROW(WebRequest::Create(server.url("/r"), "PATCH"), EngineArgumentError);
 }
