@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <span>
 
+#include "foundation/defs/def_json_reader.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
 #include "physics/qor_physics_layers.h"
@@ -48,3 +49,38 @@ public:
 };
 
 }  // namespace qor
+
+// The stored forms of the fields that are stored as plain values.
+template <>
+struct qor::QorJsonForm<qor::FVector3> {
+    using Stored = std::array<fix, 3>;
+    static FVector3 From(const Stored& s) { return {s[0], s[1], s[2]}; }
+};
+template <>
+struct qor::QorJsonForm<qor::QorLayerEntry> {
+    using Stored = std::string;
+    static constexpr std::string_view plural = "names";
+    static QorLayerEntry From(const Stored& s) { return {s}; }
+};
+// A layer mask is a bit set: any 32-bit pattern, also written unsigned.
+template <>
+struct qor::QorJsonForm<qor::QorPhysicsLayerMask> {
+    using Stored = std::int64_t;
+    static constexpr mark::Range range{INT32_MIN, UINT32_MAX, "a layer mask"};
+    static constexpr std::string_view plural = "layer masks";
+    static QorPhysicsLayerMask From(Stored s) { return {static_cast<std::int32_t>(static_cast<std::uint32_t>(s))}; }
+};
+template <>
+struct qor::QorJsonForm<qor::QorCollisionMatrix> {
+    using Stored = std::array<QorPhysicsLayerMask, QorCollisionMatrix::kLayerCount>;
+    static QorCollisionMatrix From(const Stored& s) {
+        QorCollisionMatrix m;
+        m.collisionMasks = s;
+        return m;
+    }
+};
+QOR_DEF(qor::QorPhysicsLayerSettings, "QorPhysicsLayerSettings", void, QOR_FIELD(layers, qor::mark::upTo),
+        QOR_FIELD(collisionMatrix), QOR_FIELD(debugDrawLayerMask));
+QOR_DEF(qor::QorPhysicsSettings, "QorPhysicsSettings", void,
+        QOR_FIELD(treeDefaultCapacity, qor::mark::Range{1, INT32_MAX, "an integer from 1"}), QOR_FIELD(aabbExtents),
+        QOR_FIELD(aabbMultiplier), QOR_FIELD(gravity), QOR_FIELD(layerSettings));

@@ -173,6 +173,9 @@ TEST_F(PhysicsSettingsFileTest, RefusesBadFilesWholeNamingTheField) {
         {R"({"layerSettings": {"layers": [1]}})", "layerSettings.layers[0]"},
         {R"({"treeDefaultCapacity": 5, "gravityy": [0, 0, 0]})", "gravityy"},
         {"{not json", ""},
+        {"[1, 2]", ""},
+        {R"({"layerSettings": {"debugDrawLayerMask": 4294967296}})", "layerSettings.debugDrawLayerMask"},
+        {R"({"layerSettings": {"debugDrawLayerMask": 1, "masks": []}})", "layerSettings.masks"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> errors;

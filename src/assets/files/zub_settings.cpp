@@ -1,7 +1,6 @@
 #include "assets/files/zub_settings.h"
 
-#include <nlohmann/json.hpp>
-
+#include "foundation/defs/def_json_reader.h"
 #include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 
@@ -37,38 +36,20 @@ void ZubSettings::SetInstance(std::shared_ptr<ZubSettings> settings) {
 }
 
 void ZubSettings::Read(std::span<const std::uint8_t> bytes) {
-    using json = nlohmann::json;
-    const json data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        throw engine::StoredFormatError("Settings '" + name() + "' are not an object of fields.");
-    }
-    const auto text = [&](const char* key, std::string& out) {
-        auto it = data.find(key);
-        if (it == data.end()) return;
-        if (!it->is_string()) throw engine::StoredFormatError("Settings '" + name() + "': '" + key + "' is not text.");
-        out = it->get<std::string>();
+    const std::string prefix = "Settings '" + name() + "': ";
+    QorJsonRules rules;
+    rules.refuse = [&prefix](const QorJsonRefusal& r) {
+        if (r.path == "version") throw engine::StoredFormatError(prefix + "'version' is not an object.");
+        if (r.path.starts_with("version."))
+            throw engine::StoredFormatError(prefix + "version '" + r.field + "' is not an int.");
+        throw engine::StoredFormatError(prefix + "'" + r.field + "' is not text.");
     };
-    text("buildPath", buildPath);
-    text("localNetworkRemoteConfigUrl", localNetworkRemoteConfigUrl);
-    text("remoteConfigUrl", remoteConfigUrl);
-    text("localAssetPath", localAssetPath);
-    text("localUnprocessedAssetPath", localUnprocessedAssetPath);
-    text("localDownloadPath", localDownloadPath);
-    text("remoteBuildPath", remoteBuildPath);
-    text("resourceFolderName", resourceFolderName);
-    text("baseBundleVersion", baseBundleVersion);
-    if (auto it = data.find("version"); it != data.end()) {
-        const auto part = [&](const char* key) {
-            auto p = it->find(key);
-            if (p == it->end()) return 0;
-            if (!p->is_number_integer() || *p < INT32_MIN || *p > INT32_MAX) {
-                throw engine::StoredFormatError("Settings '" + name() + "': version '" + key + "' is not an int.");
-            }
-            return p->get<int>();
-        };
-        if (!it->is_object()) throw engine::StoredFormatError("Settings '" + name() + "': 'version' is not an object.");
-        version = ZubVersion(part("major"), part("minor"), part("autoIncrement"));
-    }
+    rules.notJson = [this] {
+        throw engine::StoredFormatError("Settings '" + name() + "' are not an object of fields.");
+    };
+    rules.notObject = rules.notJson;
+    rules.unknownRefused = false;
+    QorReadJson(bytes, *this, rules);
 }
 
 }  // namespace qor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/files/zub_version.h"
+#include "foundation/defs/def_describe.h"
 #include "platform/engine/assets/resources.h"
 
 namespace qor {
@@ -41,3 +42,9 @@ public:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::ZubVersion, "ZubVersion", void, QOR_FIELD(major), QOR_FIELD(minor), QOR_FIELD(autoIncrement));
+QOR_DEF(qor::ZubSettings, "ZubSettings", void, QOR_FIELD(buildPath), QOR_FIELD(localNetworkRemoteConfigUrl),
+        QOR_FIELD(remoteConfigUrl), QOR_FIELD(localAssetPath), QOR_FIELD(localUnprocessedAssetPath),
+        QOR_FIELD(localDownloadPath), QOR_FIELD(remoteBuildPath), QOR_FIELD(resourceFolderName),
+        QOR_FIELD(baseBundleVersion), QOR_FIELD(version));

@@ -59,3 +59,5 @@ public:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorUnityAssetInfo, "QorUnityAssetInfo", void, QOR_FIELD(guid), QOR_FIELD(assetName), QOR_FIELD(assetType));

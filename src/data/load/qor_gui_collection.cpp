@@ -1,10 +1,10 @@
 #include "data/load/qor_gui_collection.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/defs/def_json_reader.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor {
@@ -18,16 +18,6 @@ const QorGuiEntry* First(const std::vector<QorGuiEntry>& entries, Field field, s
     const auto it =
         std::find_if(entries.begin(), entries.end(), [&](const QorGuiEntry& e) { return e.*field == value; });
     return it != entries.end() ? &*it : nullptr;
-}
-
-[[noreturn]] void Damaged(std::string_view what, const std::string& why) {
-    throw engine::StoredFormatError("GUI collection '" + std::string(what) + "': " + why);
-}
-
-std::string Text(std::string_view what, const json& object, const char* field) {
-    const auto it = object.find(field);
-    if (it == object.end() || !it->is_string()) Damaged(what, std::string("'") + field + "' must be a text.");
-    return it->get<std::string>();
 }
 
 }  // namespace
@@ -55,25 +45,23 @@ std::vector<std::uint8_t> QorGuiCollection::Save() const {
 }
 
 QorGuiCollection QorGuiCollection::Load(std::span<const std::uint8_t> bytes, std::string_view what) {
-    const json data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (data.is_discarded() || !data.is_object()) Damaged(what, "not a data object.");
-    const auto list = data.find("entries");
-    if (list == data.end() || !list->is_array()) Damaged(what, "'entries' must be a list.");
+    const auto damaged = [what](const std::string& why) {
+        throw engine::StoredFormatError("GUI collection '" + std::string(what) + "': " + why);
+    };
+    QorJsonRules rules;
+    rules.refuse = [&damaged](const QorJsonRefusal& r) {
+        if (r.path == "entries") damaged("'entries' must be a list.");
+        if (r.field.empty()) damaged("an entry must be an object.");
+        if (r.field == "controlInfo") damaged("'controlInfo' must be an object.");
+        if (r.field == "assetType") damaged("'assetType' must be a whole number.");
+        damaged("'" + r.field + "' must be a text.");
+    };
+    rules.notJson = [&damaged] { damaged("not a data object."); };
+    rules.notObject = rules.notJson;
+    rules.unknownRefused = false;
+    rules.allRequired = true;
     QorGuiCollection c;
-    for (const json& e : *list) {
-        if (!e.is_object()) Damaged(what, "an entry must be an object.");
-        const auto info = e.find("controlInfo");
-        if (info == e.end() || !info->is_object()) Damaged(what, "'controlInfo' must be an object.");
-        const auto type = info->find("assetType");
-        if (type == info->end() || !type->is_number_integer() ||
-            type->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-            type->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())
-            Damaged(what, "'assetType' must be a whole number.");
-        c.entries.push_back({Text(what, e, "path"),
-                             Text(what, e, "guid"),
-                             {Text(what, *info, "guid"), Text(what, *info, "assetName"),
-                              static_cast<std::int32_t>(type->get<std::int64_t>())}});
-    }
+    QorReadJson(bytes, c, rules);
     return c;
 }
 

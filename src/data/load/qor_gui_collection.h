@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/defs/def_file_header.h"
+#include "foundation/defs/def_describe.h"
 
 namespace qor {
 
@@ -41,3 +42,6 @@ public:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorGuiEntry, "QorGuiEntry", void, QOR_FIELD(path), QOR_FIELD(guid), QOR_FIELD(controlInfo));
+QOR_DEF(qor::QorGuiCollection, "QorGuiCollection", void, QOR_FIELD(entries));

@@ -97,6 +97,14 @@ struct QorFieldMarks {
     // field named.
     std::string_view placeBefore;
     std::string_view placeAfter;
+    // The JSON resource form: an integer's range where it is narrower than its
+    // type's, with the words that name it in a refusal; an array field that may
+    // hold fewer elements than its size.
+    bool ranged = false;
+    std::int64_t rangeMin = 0;
+    std::int64_t rangeMax = 0;
+    std::string_view rangeWords;
+    bool upTo = false;
     // The property checks of the field, in the order its marks list them.
     static constexpr std::size_t MaxPropertyChecks = 4;
     QorPropertyCheckMark propertyChecks[MaxPropertyChecks]{};
@@ -240,6 +248,18 @@ struct After {
     std::string_view field;
     constexpr void Apply(QorFieldMarks& m) const { m.placeAfter = field; }
 };
+struct Range {
+    std::int64_t min;
+    std::int64_t max;
+    std::string_view words;
+    constexpr void Apply(QorFieldMarks& m) const {
+        m.ranged = true;
+        m.rangeMin = min;
+        m.rangeMax = max;
+        m.rangeWords = words;
+    }
+};
+inline constexpr Flag upTo{&QorFieldMarks::upTo, true};
 }  // namespace mark
 
 // What Reset gives a field: the value a mark states; a fresh value of its type

@@ -12,7 +12,6 @@
 
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/defs/def_base.h"
-#include "foundation/localization/localization_tables.h"
 
 namespace qor {
 
@@ -166,6 +165,3 @@ template <typename R>
 concept QorHardRef = std::is_base_of_v<QorHardRefTag, R>;
 
 }  // namespace qor
-
-// A localisation key is an inline block, checked through its key.
-QOR_DEF(qor::QorLocalizationKeyRef, "QorLocalizationKeyRef", void, QOR_FIELD(key));

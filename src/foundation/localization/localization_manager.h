@@ -135,3 +135,6 @@ engine::Handle<T> QorLocalizationManager::LocalizeAsset(const QorLocalizationKey
 }
 
 }  // namespace qor
+
+QOR_DEF(qor::QorLanguage, "QorLanguage", void, QOR_FIELD(languageId));
+QOR_DEF(qor::QorLocalizedTableRef, "QorLocalizedTableRef", void, QOR_FIELD(address), QOR_FIELD(languageId));

@@ -16,6 +16,7 @@
 
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/asset_interfaces/asset_loader.h"
+#include "foundation/defs/def_describe.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/resources.h"
@@ -329,3 +330,7 @@ public:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorLanguageIdentifier, "QorLanguageIdentifier", void, QOR_FIELD(code), QOR_FIELD(name));
+// A localisation key is an inline block, checked through its key.
+QOR_DEF(qor::QorLocalizationKeyRef, "QorLocalizationKeyRef", void, QOR_FIELD(key));

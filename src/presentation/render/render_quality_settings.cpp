@@ -2,8 +2,7 @@
 
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
+#include "foundation/defs/def_json_reader.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/base/quality_settings.h"
@@ -11,43 +10,18 @@
 
 namespace qor {
 
-namespace {
-
-using json = nlohmann::json;
-
-[[noreturn]] void Damaged(const std::string& what) {
-    throw engine::StoredFormatError(std::string(RenderQualitySettings::kResourceName) + ": " + what);
-}
-
-}  // namespace
-
 void RenderQualitySettings::Read(std::span<const std::uint8_t> bytes) {
-    const json root = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) Damaged("not a JSON object");
-    std::vector<RenderQualityPreset> read;
-    if (root.contains("presets")) {
-        const json& list = root.at("presets");
-        if (!list.is_array()) Damaged("\"presets\" is not a list");
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const json& entry = list[i];
-            const std::string at = "presets[" + std::to_string(i) + "]";
-            if (!entry.is_object()) Damaged(at + " is not an object");
-            RenderQualityPreset preset;
-            if (entry.contains("name")) {
-                if (!entry.at("name").is_string()) Damaged(at + ".name is not a string");
-                preset.name = entry.at("name").get<std::string>();
-            }
-            if (entry.contains("renderQualityLevel")) {
-                const json& level = entry.at("renderQualityLevel");
-                if (!level.is_number_integer() || level.get<std::int64_t>() < 0 || level.get<std::int64_t>() > 2) {
-                    Damaged(at + ".renderQualityLevel is not 0, 1 or 2");
-                }
-                preset.renderQualityLevel = static_cast<RenderQualityLevel>(level.get<int>());
-            }
-            read.push_back(std::move(preset));
-        }
-    }
-    presets = std::move(read);
+    const auto damaged = [](const std::string& what) {
+        throw engine::StoredFormatError(std::string(kResourceName) + ": " + what);
+    };
+    QorJsonRules rules;
+    rules.refuse = [&damaged](const QorJsonRefusal& r) {
+        damaged(r.path == "presets" ? "\"presets\" is not a list" : r.path + " is not " + r.words);
+    };
+    rules.notJson = [&damaged] { damaged("not a JSON object"); };
+    rules.notObject = rules.notJson;
+    rules.unknownRefused = false;
+    QorReadJson(bytes, *this, rules);
 }
 
 void RenderQualitySettings::Load() {

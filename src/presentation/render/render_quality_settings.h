@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/defs/def_describe.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/object.h"
@@ -67,3 +68,7 @@ protected:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::RenderQualitySettings::RenderQualityPreset, "RenderQualityPreset", void, QOR_FIELD(name),
+        QOR_FIELD(renderQualityLevel, qor::mark::Range{0, 2, "0, 1 or 2"}));
+QOR_DEF(qor::RenderQualitySettings, "RenderQualitySettings", void, QOR_FIELD(presets));

@@ -1,63 +1,26 @@
 #include "presentation/systems/qor_sprite_atlas_collection.h"
 
-#include <nlohmann/json.hpp>
-
+#include "foundation/defs/def_json_reader.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor {
 
-namespace {
-
-using json = nlohmann::json;
-
-template <class T>
-void ReadField(const json& entry, const char* key, T& out, std::size_t index) {
-    const auto it = entry.find(key);
-    if (it == entry.end()) return;
-    const bool ok = std::is_same_v<T, int> ? it->is_number_integer() : it->is_string();
-    if (!ok) {
-        throw engine::StoredFormatError("QorSpriteAtlasCollection: entries[" + std::to_string(index) + "]." + key +
-                                        " is not " + (std::is_same_v<T, int> ? "an integer" : "a text"));
-    }
-    if constexpr (std::is_same_v<T, int>) {
-        const auto value = it->get<std::int64_t>();
-        if (value < INT32_MIN || value > INT32_MAX) {
-            throw engine::StoredFormatError("QorSpriteAtlasCollection: entries[" + std::to_string(index) + "]." + key +
-                                            " is out of range");
-        }
-        out = static_cast<int>(value);
-    } else {
-        out = it->get<std::string>();
-    }
-}
-
-}  // namespace
-
 void QorSpriteAtlasCollection::Read(std::span<const std::uint8_t> bytes) {
-    const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (doc.is_discarded()) throw engine::StoredFormatError("QorSpriteAtlasCollection: not a JSON document");
-    const auto stored = doc.is_object() ? doc.find("entries") : doc.end();
-    if (stored == doc.end() || !stored->is_array()) {
-        throw engine::StoredFormatError("QorSpriteAtlasCollection: no \"entries\" list");
-    }
-    std::vector<QorSpriteAtlasEntry> list;
-    list.reserve(stored->size());
-    for (std::size_t i = 0; i < stored->size(); ++i) {
-        const json& e = (*stored)[i];
-        if (!e.is_object()) {
-            throw engine::StoredFormatError("QorSpriteAtlasCollection: entries[" + std::to_string(i) +
-                                            "] is not an object");
-        }
-        QorSpriteAtlasEntry entry;
-        ReadField(e, "spriteGuid", entry.spriteGuid, i);
-        ReadField(e, "spriteName", entry.spriteName, i);
-        ReadField(e, "spriteIndex", entry.spriteIndex, i);
-        ReadField(e, "atlasGuid", entry.atlasGuid, i);
-        ReadField(e, "atlasName", entry.atlasName, i);
-        list.push_back(std::move(entry));
-    }
-    entries = std::move(list);
+    const auto damaged = [](const std::string& what) {
+        throw engine::StoredFormatError("QorSpriteAtlasCollection: " + what);
+    };
+    QorJsonRules rules;
+    rules.refuse = [&damaged](const QorJsonRefusal& r) {
+        if (r.path == "entries") damaged("no \"entries\" list");
+        if (r.fault == QorJsonFault::OutOfRange) damaged(r.path + " is out of range");
+        if (r.expected == QorJsonExpected::Object) damaged(r.path + " is not an object");
+        damaged(r.path + (r.expected == QorJsonExpected::Integer ? " is not an integer" : " is not a text"));
+    };
+    rules.notJson = [&damaged] { damaged("not a JSON document"); };
+    rules.notObject = [&damaged] { damaged("no \"entries\" list"); };
+    rules.unknownRefused = false;
+    QorReadJson(bytes, *this, rules);
 }
 
 void QorSpriteAtlasCollection::InitializeEntryMap() {

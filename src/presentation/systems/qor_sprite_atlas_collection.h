@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/defs/def_describe.h"
 #include "platform/engine/assets/resources.h"
 
 namespace qor {
@@ -46,3 +47,7 @@ private:
 };
 
 }  // namespace qor
+
+QOR_DEF(qor::QorSpriteAtlasEntry, "QorSpriteAtlasEntry", void, QOR_FIELD(spriteGuid), QOR_FIELD(spriteName),
+        QOR_FIELD(spriteIndex), QOR_FIELD(atlasGuid), QOR_FIELD(atlasName));
+QOR_DEF(qor::QorSpriteAtlasCollection, "QorSpriteAtlasCollection", void, QOR_FIELD(entries, qor::mark::required));

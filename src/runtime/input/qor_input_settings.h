@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "foundation/defs/def_describe.h"
 #include "platform/engine/assets/resources.h"
 #include "runtime/input/qor_gesture_settings.h"
 
@@ -36,3 +37,12 @@ public:
 };
 
 }  // namespace qor
+
+QOR_DEF_ENUM(qor::QorGestureBackendType, QOR_ENUM_VALUE(Touch), QOR_ENUM_VALUE(InputSystem));
+// The touch host template is the program's, never stored.
+QOR_DEF(qor::QorGestureSettings, "QorGestureSettings", void, QOR_FIELD(backendType), QOR_FIELD(maxTapDuration),
+        QOR_FIELD(maxTapDrift), QOR_FIELD(maxSwipeDuration), QOR_FIELD(minSwipeDistance),
+        QOR_FIELD(swipeDirectionSamenessThreshold), QOR_FIELD(jitterThreshold), QOR_FIELD(pointerMapName),
+        QOR_FIELD(pointActionNames), QOR_FIELD(simulatePinch), QOR_FIELD(simulateMapName),
+        QOR_FIELD(simulatePinchScaleActionName), QOR_FIELD(simulatePinchBeginEndActionName));
+QOR_DEF(qor::QorInputSettings, "QorInputSettings", void, QOR_FIELD(gesture));

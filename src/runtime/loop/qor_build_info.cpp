@@ -2,62 +2,26 @@
 
 #include <cstdint>
 #include <random>
-#include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
-#include "runtime/loop/qor_json_field_check_internal.h"
+#include "runtime/loop/qor_logged_json_rules_internal.h"
 
 namespace qor {
 
 namespace {
 
-using json = nlohmann::json;
-using loop_detail::FieldCheck;
-
-// One field of the lenient stored form: a value of another kind or range is logged
-// and gives the default, none gives it silently; a list keeps the elements that read.
-template <class M>
-M FromJson(const json* v, const FieldCheck& check, const std::string& field) {
-    M m{};
-    if (v == nullptr) return m;
-    if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, std::int32_t>) {
-        (void)check.Read(*v, m, field);
-    } else {
-        static_assert(std::is_same_v<M, std::vector<typename M::value_type>>, "no stored form for this field type");
-        using E = typename M::value_type;
-        if (!v->is_array()) {
-            check.Reject(field, std::is_same_v<E, std::string> ? "a list of strings" : "a list of integers");
-            return m;
-        }
-        for (std::size_t i = 0; i < v->size(); ++i) {
-            E e{};
-            if (check.Read((*v)[i], e, field + "[" + std::to_string(i) + "]")) m.push_back(std::move(e));
-        }
-    }
-    return m;
-}
-
+// Lenient: a value of another kind or range is logged and keeps the default, an
+// unknown field is passed over; a list keeps the elements that read.
 template <class T>
-void ReadJsonFields(const json& data, T& record) {
+void ReadRecord(std::span<const std::uint8_t> bytes, T& record) {
     const std::string name = record.name();
-    const FieldCheck check("Record", name);
-    QorForEachField<T>(record, [&](const auto& f, auto& value) {
-        const auto it = data.find(f.name);
-        value = FromJson<std::remove_cvref_t<decltype(value)>>(it != data.end() ? &*it : nullptr, check,
-                                                               std::string(f.name));
-    });
-}
-
-json Parse(std::span<const std::uint8_t> bytes, const std::string& name) {
-    auto data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (data.is_discarded() || !data.is_object())
-        throw engine::StoredFormatError("Record '" + name + "' is not valid data.");
-    return data;
+    QorJsonRules rules = loop_detail::LoggedJsonRules("Record", name, "Record '" + name + "' is not valid data.");
+    rules.unknownRefused = false;
+    rules.dropRefusedElements = true;
+    QorReadJson(bytes, record, rules);
 }
 
 template <class T>
@@ -116,7 +80,7 @@ void LoadQueued(const std::string& name, void (*take)(const engine::Handle<engin
 
 }  // namespace
 
-void QorBuildVersion::Read(std::span<const std::uint8_t> bytes) { ReadJsonFields(Parse(bytes, name()), *this); }
+void QorBuildVersion::Read(std::span<const std::uint8_t> bytes) { ReadRecord(bytes, *this); }
 
 engine::Handle<QorBuildVersion> QorBuildVersion::Clone() const {
     auto copy = engine::Handle<QorBuildVersion>::Make(name());
@@ -124,7 +88,7 @@ engine::Handle<QorBuildVersion> QorBuildVersion::Clone() const {
     return copy;
 }
 
-void QorBuildInfo::Read(std::span<const std::uint8_t> bytes) { ReadJsonFields(Parse(bytes, name()), *this); }
+void QorBuildInfo::Read(std::span<const std::uint8_t> bytes) { ReadRecord(bytes, *this); }
 
 engine::Handle<QorBuildInfo> QorBuildInfo::Clone() const {
     auto copy = engine::Handle<QorBuildInfo>::Make(name());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/defs/def_describe.h"
 #include "foundation/math/fix.h"
 #include "platform/engine/assets/resources.h"
 #include "script/qor_lua_manager.h"
@@ -141,3 +142,31 @@ public:
 };
 
 }  // namespace qor
+
+// The stored form: every field the data may set, in declaration order.
+QOR_DEF_ENUM(qor::QorLuaDebugMode, QOR_ENUM_VALUE(Debug), QOR_ENUM_VALUE(Profile), QOR_ENUM_VALUE(None));
+QOR_DEF_ENUM(qor::QorSettings::VoiceString, QOR_ENUM_VALUE(Chinese), QOR_ENUM_VALUE(Japanese));
+QOR_DEF(qor::QorAnalyticsInstanceSettings, "QorAnalyticsInstanceSettings", void, QOR_FIELD(appId), QOR_FIELD(serverUrl),
+        QOR_FIELD(mode, qor::mark::Range{0, 2, "a reporting mode 0, 1 or 2"}));
+QOR_DEF(qor::QorAnalyticsSettings, "QorAnalyticsSettings", void, QOR_FIELD(instances), QOR_FIELD(enableLog),
+        QOR_FIELD(enableInEditor));
+// The curve keeps its default: the data gives only the focus point and the duration.
+QOR_DEF(qor::QorScrollRectFocusSettings, "QorScrollRectFocusSettings", void, QOR_FIELD(normalizedFocusPosition),
+        QOR_FIELD(duration));
+QOR_DEF(qor::QorSettings::GuiGlobalSettings, "QorSettings.GuiGlobalSettings", void, QOR_FIELD(scrollRectFocusSettings));
+QOR_DEF(qor::QorSettings, "QorSettings", void, QOR_FIELD(gameName), QOR_FIELD(luaFolder), QOR_FIELD(luaBinaryFolder),
+        QOR_FIELD(luaHintFolder), QOR_FIELD(guiFolders), QOR_FIELD(guiGlobalSettings), QOR_FIELD(ddbFolder),
+        QOR_FIELD(assetBundleFolder), QOR_FIELD(excelFolder), QOR_FIELD(replayFolder), QOR_FIELD(testReplaysFolder),
+        QOR_FIELD(videoFolder), QOR_FIELD(resourceFolder), QOR_FIELD(protoFolders),
+        QOR_FIELD(scriptCompDefinitionFileName), QOR_FIELD(animatorMultithreading), QOR_FIELD(simulateNotifications),
+        QOR_FIELD(simulateAssetLoadInEditor), QOR_FIELD(simulateAssetLoadTime), QOR_FIELD(serverConfigAddress),
+        QOR_FIELD(debugServerConfigAddress), QOR_FIELD(enableHotfix), QOR_FIELD(packRemote), QOR_FIELD(streamingAssets),
+        QOR_FIELD(withVideo), QOR_FIELD(withAudio), QOR_FIELD(hotfixServerAddress),
+        QOR_FIELD(addressablesServerBuildPath), QOR_FIELD(updateServerTestFileName), QOR_FIELD(confReadonlyCheck),
+        QOR_FIELD(waitForLuaDebugger), QOR_FIELD(luaHeapLimitMiB), QOR_FIELD(luaDebugMode),
+        QOR_FIELD(continueAfterReplayEnds), QOR_FIELD(trustedServerPublicKeys), QOR_FIELD(fixFrameInterval),
+        QOR_FIELD(fixFrameMax), QOR_FIELD(additionalNetworkDelaySeconds), QOR_FIELD(svnVersion), QOR_FIELD(svnUrl),
+        QOR_FIELD(localPath), QOR_FIELD(drawRecordInspector), QOR_FIELD(drawChunkTree), QOR_FIELD(drawGuiLabel),
+        QOR_FIELD(rebuildDatabaseOnCompile), QOR_FIELD(recreateDefBinaryCollectionWhenEditorPlay), QOR_FIELD(analytics),
+        QOR_FIELD(gmAssetFolder), QOR_FIELD(defaultVoice), QOR_FIELD(ptAssetFolder), QOR_FIELD(excelExportPrecision),
+        QOR_FIELD(loadLuaFormBinary));

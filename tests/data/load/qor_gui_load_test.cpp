@@ -157,5 +157,38 @@ TEST(GuiCollectionTest, LooksUpTheFirstEntryAndReadsItsStoredForm) {
     }
 }
 
+// Catches the GUI collection's failure rule lost in the shared reader: every field
+// is required and of its kind, named in the refusal; an unknown key passes.
+TEST(QorGuiCollectionReadTest, FailureRuleThroughTheReader) {
+    const std::string entry =
+        R"({"path": "p", "guid": "g", "controlInfo": {"guid": "c", "assetName": "n", "assetType": 4}})";
+    const struct {
+        std::string text;
+        const char* error;  // "" when the collection is taken
+    } cases[] = {
+        {R"({"entries": [{"path": 1, "guid": "g", "controlInfo": {}}]})", "'path' must be a text."},
+        {R"({"entries": [{"guid": "g", "controlInfo": {}}]})", "'path' must be a text."},
+        {R"({"entries": [{"path": "p", "guid": "g", "controlInfo": {"guid": "c", "assetName": "n", "assetType": 2147483648}}]})",
+         "'assetType' must be a whole number."},
+        {R"({"entries": [{"path": "p", "guid": "g", "controlInfo": 3}]})", "'controlInfo' must be an object."},
+        {R"({"entries": [5]})", "an entry must be an object."},
+        {R"({"entries": {}})", "'entries' must be a list."},
+        {R"({"other": []})", "'entries' must be a list."},
+        {R"({"odd": 1, "entries": [)" + entry + "]}", ""},
+        {"[]", "not a data object."},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> bytes(c.text.begin(), c.text.end());
+        try {
+            const QorGuiCollection read = QorGuiCollection::Load(bytes, "G");
+            EXPECT_STREQ(c.error, "") << c.text;
+            ASSERT_EQ(read.entries.size(), 1u);
+            EXPECT_EQ(read.entries[0].controlInfo.assetType, 4);
+        } catch (const engine::StoredFormatError& e) {
+            EXPECT_EQ(e.what(), std::string("GUI collection 'G': ") + c.error) << c.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qor

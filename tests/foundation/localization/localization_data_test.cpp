@@ -86,5 +86,51 @@ TEST(LocalizationDataTest, DamagedFormsAreRefused) {
     }
 }
 
+// Catches the localisation failure rule lost in the shared reader: each refusal
+// names the asset and the field in the stored form's words, unknown keys pass,
+// null texts read as absent.
+TEST(LocalizationDataTest, FailureRuleThroughTheReader) {
+    const struct {
+        const char* text;
+        const char* error;  // "" when the form is taken
+    } cases[] = {
+        {R"({"_preloadAssets": 1})", "'_preloadAssets' must be true or false."},
+        {R"({"_defaultLanguage": {"code": 5}})", "'code' must be a text."},
+        {R"({"_defaultLanguage": []})", "'_defaultLanguage' must be a language {code, name}."},
+        {R"({"_languageAddresses": ["a", 2]})", "'_languageAddresses' must be a text."},
+        {R"({"_tableRefereneces": {}})", "'_tableRefereneces' must be a list."},
+        {R"({"_tableRefereneces": [1]})", "an entry of '_tableRefereneces' must be {address, languageId}."},
+        {R"({"_tableRefereneces": [{"address": null, "languageId": {"code": "en"}}], "odd": 2})", ""},
+        {"[3]", "not a data object."},
+    };
+    for (const auto& c : cases) {
+        QorLocalizationSettings s("S");
+        try {
+            s.Read(Bytes(c.text));
+            EXPECT_STREQ(c.error, "") << c.text;
+        } catch (const engine::StoredFormatError& e) {
+            EXPECT_EQ(e.what(), std::string("Localization data 'S': ") + c.error) << c.text;
+        }
+    }
+    const struct {
+        const char* text;
+        const char* error;
+    } tableCases[] = {
+        {R"({"_table": [{"localized": "no key"}]})", "'key' is missing."},
+        {R"({"_table": [{"key": null}]})", "'key' is missing."},
+        {R"({"_table": [7]})", "a row of '_table' must be {key, localized}."},
+        {R"({"_table": [{"key": "a"}, {"key": "a"}]})", "the key 'a' appears twice in '_table'."},
+    };
+    for (const auto& c : tableCases) {
+        QorStringTable t("T");
+        try {
+            t.Read(Bytes(c.text));
+            ADD_FAILURE() << c.text;
+        } catch (const engine::StoredFormatError& e) {
+            EXPECT_EQ(e.what(), std::string("Localization data 'T': ") + c.error) << c.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qor

@@ -135,5 +135,37 @@ TEST_F(RenderQualityTest, LevelZeroIsRestoredWhenItsObjectGoes) {
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
 }
 
+// Catches the presets' failure rule lost in the shared reader: a damaged file is
+// refused naming the value, an unknown key passes, nothing is half read.
+TEST(RenderQualityReadTest, FailureRuleThroughTheReader) {
+    const struct {
+        const char* text;
+        const char* error;  // "" when the file is taken
+    } cases[] = {
+        {R"({"presets": [{"name": 3}]})", "RenderQualitySettings: presets[0].name is not a string"},
+        {R"({"presets": [{"name": "Low", "renderQualityLevel": 3}]})",
+         "RenderQualitySettings: presets[0].renderQualityLevel is not 0, 1 or 2"},
+        {R"({"presets": [{"name": "Low", "renderQualityLevel": 0.5}]})",
+         "RenderQualitySettings: presets[0].renderQualityLevel is not 0, 1 or 2"},
+        {R"({"presets": {}})", "RenderQualitySettings: \"presets\" is not a list"},
+        {R"({"presets": [1]})", "RenderQualitySettings: presets[0] is not an object"},
+        {R"({"presets": [{"name": "Low", "odd": 1}], "more": 2})", ""},
+        {"[]", "RenderQualitySettings: not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        RenderQualitySettings s(RenderQualitySettings::kResourceName);
+        const std::string text = c.text;
+        try {
+            s.Read(std::vector<std::uint8_t>(text.begin(), text.end()));
+            EXPECT_STREQ(c.error, "") << c.text;
+            ASSERT_EQ(s.presets.size(), 1u);
+            EXPECT_EQ(s.presets[0].name, "Low");
+        } catch (const engine::StoredFormatError& e) {
+            EXPECT_STREQ(e.what(), c.error) << c.text;
+            EXPECT_TRUE(s.presets.empty()) << c.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qor

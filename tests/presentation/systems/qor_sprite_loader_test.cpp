@@ -204,6 +204,9 @@ TEST_F(SpriteAtlasLoaderTest, DamagedCollectionsLeaveTheSingleAssetPath) {
         {R"({"entries": [{"spriteGuid": 7}]})", "entries[0].spriteGuid is not a text"},
         {R"({"entries": [{"spriteIndex": "one"}]})", "entries[0].spriteIndex is not an integer"},
         {R"({"list": []})", "no \"entries\" list"},
+        {R"([{"spriteGuid": "gCoin"}])", "no \"entries\" list"},
+        {R"({"entries": [3]})", "entries[0] is not an object"},
+        {R"({"entries": [{"spriteIndex": 2147483648}]})", "entries[0].spriteIndex is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -12,6 +12,7 @@
 
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
+#include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/render/render_objects.h"
 
@@ -140,6 +141,40 @@ TEST_F(QorBuildInfoTest, StoredFormIsLenientAndClonesCopyEveryField) {
     EXPECT_EQ(infoCopy->name(), "I");
     EXPECT_EQ(infoCopy->guid + infoCopy->svnUrl + infoCopy->localPath, "gu/p");
     EXPECT_EQ(infoCopy->videoCount, 4);
+}
+
+// Catches the records' failure rule lost in the shared reader: a refused value is
+// a warning naming the record and the field, an unknown one passes silently, and
+// a document that is not an object is refused.
+TEST_F(QorBuildInfoTest, FailureRuleThroughTheReader) {
+    const struct {
+        std::string text;
+        std::string warning;  // "" for none
+        bool refused;
+    } cases[] = {
+        {R"({"channel": 3, "videoCount": 2})", "Record 'V': field 'channel' is not a string; its default is kept.",
+         false},
+        {R"({"nope": 3, "videoCount": 2})", "", false},
+        {R"({"videoCount": 2, "versions": [2147483648]})",
+         "Record 'V': field 'versions[0]' is not a 32-bit integer; its default is kept.", false},
+        {"[2]", "", true},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture capture;
+        auto v = engine::Handle<QorBuildVersion>::Make("V");
+        try {
+            v->Read(std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
+            EXPECT_FALSE(c.refused) << c.text;
+            EXPECT_EQ(v->videoCount, 2) << c.text;
+        } catch (const engine::StoredFormatError& e) {
+            EXPECT_TRUE(c.refused) << c.text;
+            EXPECT_STREQ(e.what(), "Record 'V' is not valid data.");
+        }
+        EXPECT_EQ(capture.Count(engine::LogSeverity::Warning), c.warning.empty() ? 0u : 1u) << c.text;
+        if (!c.warning.empty()) {
+            EXPECT_EQ(capture.Count(engine::LogSeverity::Warning, c.warning), 1u) << c.text;
+        }
+    }
 }
 
 // Catches a LoadInfo that completes at the call: the identity getters stay empty

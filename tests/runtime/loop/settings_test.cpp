@@ -199,9 +199,10 @@ TEST_F(QorSettingsTest, EveryFieldIsKindAndRangeChecked) {
         {R"("defaultVoice": "Chinese")", "", [](const S& s) { return s.GetDefaultVoice() == "Chinese"; }},
         {R"("additionalNetworkDelaySeconds": 3e9)", "additionalNetworkDelaySeconds' is not a number of the fix range",
          [](const S& s) { return s.additionalNetworkDelaySeconds == fix::Zero; }},
-        {R"("additionalNetworkDelaySeconds": 2147483600)",
-         "additionalNetworkDelaySeconds' is not a number of the fix range",
-         [](const S& s) { return s.additionalNetworkDelaySeconds == fix::Zero; }},
+        {R"("additionalNetworkDelaySeconds": 2147483600)", "",
+         [](const S& s) { return s.additionalNetworkDelaySeconds == fix(2147483600); }},
+        {R"("additionalNetworkDelaySeconds": 0.1)", "",
+         [](const S& s) { return s.additionalNetworkDelaySeconds.RawValue() == 429496730; }},
         {R"("additionalNetworkDelaySeconds": -2147483648)", "",
          [](const S& s) { return s.additionalNetworkDelaySeconds.RawValue() == fix::MIN_VALUE; }},
         {R"("simulateAssetLoadTime": 1e300)", "simulateAssetLoadTime' is not a single-precision number",
@@ -235,6 +236,34 @@ TEST_F(QorSettingsTest, EveryFieldIsKindAndRangeChecked) {
             ASSERT_EQ(warnings.size(), 1u) << c.field;
             EXPECT_NE(warnings[0].find(expected), std::string::npos) << warnings[0];
         }
+    }
+}
+
+// Catches the settings' failure rule lost in the shared reader: a refused value
+// must be a warning naming the settings and the field, the rest of the file read.
+TEST_F(QorSettingsTest, FailureRuleThroughTheReader) {
+    const struct {
+        const char* data;
+        const char* warning;
+    } cases[] = {
+        {R"({"gameName": 5, "replayFolder": "R"})",
+         "Settings 'QorSettings': field 'gameName' is not a string; its default is kept."},
+        {R"({"nope": 1, "replayFolder": "R"})", "Settings 'QorSettings': unknown field 'nope' is ignored."},
+        {R"({"luaHeapLimitMiB": 4294967296, "replayFolder": "R"})",
+         "Settings 'QorSettings': field 'luaHeapLimitMiB' is not a 32-bit integer; its default is kept."},
+        {"[1]", "Settings 'QorSettings' are not an object of fields; every default is kept."},
+    };
+    for (const auto& c : cases) {
+        QorSettings::SetInstance(nullptr);
+        WriteSettings(c.data);
+        log_.Clear();
+        const QorSettings* s = QorSettings::instance();
+        ASSERT_NE(s, nullptr) << c.data;
+        EXPECT_EQ(s->gameName, "") << c.data;
+        EXPECT_EQ(s->luaHeapLimitMiB, 1024) << c.data;
+        EXPECT_EQ(s->replayFolder, c.data[0] == '[' ? "Replays" : "R") << c.data;
+        EXPECT_EQ(log_.Count(engine::LogSeverity::Warning, c.warning), 1u) << c.data;
+        EXPECT_EQ(log_.Count(engine::LogSeverity::Warning), 1u) << c.data;
     }
 }
 
