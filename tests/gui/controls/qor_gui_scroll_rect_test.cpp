@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
+#include "gui/core/control_host_fake.h"
+#include "gui/core/qor_gui_container.h"
+#include "gui/core/qor_gui_control_events.h"
 #include "gui/toolkit/layout/layout_element.h"
 #include "gui/toolkit/layout/layout_group.h"
 #include "gui/toolkit/layout/layout_rebuilder.h"
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/smooth_damp.h"
 #include "platform/engine/core/scene.h"
 
 namespace qor {
@@ -29,6 +39,315 @@ TEST(QorGuiScrollRectTest, ContentIsLaidOutBelowTheView) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(*viewRect);
     EXPECT_EQ(scroll->layoutContent(), contentRect.get());
     EXPECT_EQ(item->GetComponent<engine::RectTransform>()->sizeDelta().y, 40);
+}
+
+using Movement = QorGuiScrollRect::MovementType;
+using CommandType = QorGuiScrollRect::CustomCommand::CommandType;
+
+// A 400 x 400 view at the origin (screen pixels are its units) over a content
+// 400 wide and `height` tall, its top at the view's top; the view numbered 1
+// by a fake manager. Frames are 1/60 s of the host clock.
+class ScrollViewTest : public ::testing::Test {
+protected:
+    void Make(float height, engine::Vector3 scale = {1, 1, 1}) {
+        auto view = scene.CreateObject("view");
+        view->transform().SetLocalScale(scale);
+        view->AddComponent<engine::RectTransform>()->SetSizeDelta({400, 400});
+        auto object = scene.CreateObject("content");
+        contentRect = object->AddComponent<engine::RectTransform>().get();
+        object->transform().SetParent(&view->transform(), false);
+        contentRect->SetSizeDelta({400, height});
+        contentRect->SetAnchoredPosition({0, 200 - height / 2});
+        scroll = view->AddComponent<QorGuiScrollRect>().get();
+        scroll->content = engine::Handle<engine::RectTransform>::Of(*contentRect);
+        scroll->SetManager(&host);
+        int id = 1;
+        scroll->Initialize(id);
+        top = contentRect->anchoredPosition.y;
+    }
+    void Frame() {
+        clock.Advance(1.0 / 60.0);
+        loop.Tick();
+    }
+    PointerEventData Pointer(engine::Vector2 at,
+                             PointerEventData::InputButton button = PointerEventData::InputButton::Left) {
+        PointerEventData e(nullptr);
+        e.position = at;
+        e.pressPosition = at;
+        e.button = button;
+        return e;
+    }
+    void DragBy(engine::Vector2 by, PointerEventData::InputButton button = PointerEventData::InputButton::Left) {
+        auto e = Pointer({0, 0}, button);
+        scroll->OnInitializePotentialDrag(e);
+        scroll->OnBeginDrag(e);
+        e.position = by;
+        scroll->OnDrag(e);
+    }
+    void EndDrag() {
+        auto e = Pointer({0, 0});
+        scroll->OnEndDrag(e);
+    }
+    float y() const { return contentRect->anchoredPosition.y; }
+    // The names of the events handed to the manager since the last call.
+    std::vector<std::string> Events() {
+        scroll->GetCsharpData();
+        std::vector<std::string> names;
+        for (const auto& e : host.gui[1]) {
+            names.push_back(GetEventTypeName(e->type()));
+            if (auto* select = dynamic_cast<const SelectChangeEvent*>(e.get())) selected = select->controlId;
+        }
+        host.gui.clear();
+        return names;
+    }
+    QorGuiContainer& Item(int id, float y, engine::Vector2 size = {400, 100}) {
+        auto object = scene.CreateObject("item" + std::to_string(id));
+        object->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+        object->transform().SetParent(&contentRect->transform(), false);
+        object->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, y});
+        auto control = object->AddComponent<QorGuiContainer>();
+        control->SetManager(&host);
+        int next = id;
+        control->Initialize(next);
+        return *control;
+    }
+    void Apply(std::vector<QorGuiScrollRect::CustomCommand> commands) {
+        QorGuiScrollRect::Data data;
+        data.commands = std::move(commands);
+        scroll->SetLuaData(data);
+    }
+
+    engine::ManualClock clock;
+    engine::HostLoop loop{clock};
+    engine::Scene scene{"Scroll", &loop};
+    FakeControlHost host;
+    QorGuiScrollRect* scroll = nullptr;
+    engine::RectTransform* contentRect = nullptr;
+    float top = 0;
+    int selected = -2;
+};
+
+// Catches a rubber band of the wrong strength, a spring that overshoots or
+// never settles, and a clamped view that lets the content pass its edge.
+TEST_F(ScrollViewTest, EdgesStretchOrHold) {
+    Make(800);
+    Frame();
+    DragBy({0, -400});
+    EXPECT_NEAR((top - y()) / 400, 1 - 1 / 1.55, 0.01) << "one view past the top stands 0.3548 views past";
+    EndDrag();
+    float lowest = y();
+    for (int i = 0; i < 90; ++i) {
+        Frame();
+        EXPECT_LE(y(), top + 1e-3f) << "frame " << i;
+        EXPECT_GE(y(), lowest - 1e-3f) << "frame " << i;
+        lowest = y();
+    }
+    EXPECT_NEAR(y(), top, 0.5f) << "sprung back";
+
+    scroll->movementType = Movement::Clamped;
+    DragBy({0, -400});
+    EXPECT_NEAR(y(), top, 1e-3f) << "a drag past the edge is held there";
+    EndDrag();
+    auto wheel = Pointer({0, 0});
+    wheel.scrollDelta = {0, 100};
+    scroll->OnScroll(wheel);
+    EXPECT_NEAR(y(), top, 1e-3f) << "nor does the wheel pass it";
+    scroll->SetVelocity({0, -5000});
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        EXPECT_GE(y(), top - 1e-3f) << "nor inertia, frame " << i;
+    }
+}
+
+// Catches a deceleration applied per frame instead of per second, and slow
+// speeds that creep on.
+TEST_F(ScrollViewTest, InertiaDecaysByTheRatePerSecond) {
+    Make(40000);
+    contentRect->SetAnchoredPosition({0, 0});
+    Frame();
+    scroll->SetVelocity({0, 1000});
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(scroll->velocity().y / 1000, 0.135f, 0.001f);
+    scroll->SetVelocity({0, 0.9f});
+    const float before = y();
+    Frame();
+    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    EXPECT_EQ(y(), before);
+}
+
+// Catches other buttons scrolling, drags without a drag start, a switched-off
+// movement that still writes or stops reporting, and a wheel that marks data.
+TEST_F(ScrollViewTest, WhatMovesNothing) {
+    Make(800);
+    Frame();
+    Events();
+    DragBy({0, 100}, PointerEventData::InputButton::Right);
+    EXPECT_FALSE(scroll->dragging());
+    EXPECT_EQ(y(), top);
+    auto loose = Pointer({0, 50});
+    scroll->OnDrag(loose);
+    EXPECT_EQ(y(), top) << "a drag event while not dragging";
+
+    scroll->SetUpdateContentMovement(false);
+    DragBy({0, 100});
+    EXPECT_EQ(y(), top);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"BeginDrag", "ValueChanged"}));
+    EndDrag();
+    scroll->SetUpdateContentMovement(true);
+    Frame();
+    Events();
+
+    host.dirty.clear();
+    auto wheel = Pointer({0, 0});
+    wheel.scrollDelta = {0, -100};
+    scroll->OnScroll(wheel);
+    EXPECT_FLOAT_EQ(y(), top + 100);
+    Frame();
+    EXPECT_TRUE(host.dirty.empty()) << "the wheel marks no data";
+}
+
+// Catches a normalized position that reads the far end for content that fits,
+// and a write within the tolerance that still moves or marks.
+TEST_F(ScrollViewTest, NormalizedPosition) {
+    Make(800);
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f) << "content as wide as the view";
+    scroll->SetNormalizedPosition(0.25f, 1);
+    EXPECT_FLOAT_EQ(y(), top + 300);
+    host.dirty.clear();
+    scroll->SetNormalizedPosition(0.25f + 0.005f / 400, 1);
+    EXPECT_FLOAT_EQ(y(), top + 300);
+    EXPECT_TRUE(host.dirty.empty());
+}
+
+// Catches a bar that hides when its axis is on and the content fits, and bars
+// sized or placed against the wrong axis.
+TEST_F(ScrollViewTest, BarsFollowThePosition) {
+    Make(800);
+    auto barObject = scene.CreateObject("bar");
+    barObject->AddComponent<engine::RectTransform>()->SetSizeDelta({20, 400});
+    auto bar = barObject->AddComponent<QorGuiScrollBar>();
+    bar->SetDirection(QorGuiScrollBar::Direction::BottomToTop);
+    scroll->SetVerticalScrollbar(bar.get());
+    auto hObject = scene.CreateObject("hbar");
+    hObject->AddComponent<engine::RectTransform>()->SetSizeDelta({400, 20});
+    auto hbar = hObject->AddComponent<QorGuiScrollBar>();
+    scroll->SetHorizontalScrollbar(hbar.get());
+    Frame();
+    scroll->SetNormalizedPosition(0.5f, 1);
+    Frame();
+    EXPECT_FLOAT_EQ(bar->size(), 0.5f);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    EXPECT_TRUE(hObject->activeSelf()) << "Permanent stays while its axis is on";
+    bar->SetValue(1.0f);
+    EXPECT_FLOAT_EQ(y(), top) << "the bar scrolls the view";
+    scroll->horizontal = false;
+    Frame();
+    EXPECT_FALSE(hObject->activeSelf());
+}
+
+// Catches a second focus that restarts the clock or reports twice, a curve
+// other than 3t^2 - 2t^3, and zoom from the current scale instead of the start.
+TEST_F(ScrollViewTest, FocusAndZoom) {
+    Make(800, {1.5f, 1.5f, 1});
+    Item(7, 0);
+    Item(8, -100);
+    Frame();
+    Events();
+    QorGuiScrollRect::CustomCommand focus;
+    focus.type = CommandType::SetFocus;
+    focus.controlId = 7;
+    focus.fvector3Value = {fix(2), fix(2), fix(1)};
+    auto second = focus;
+    second.controlId = 8;
+    Apply({focus, second});
+    auto events = Events();
+    ASSERT_EQ(events, (std::vector<std::string>{"SelectChange"}));
+    EXPECT_EQ(selected, 8) << "the second request's";
+    for (int i = 0; i < 3; ++i) Frame();
+    const float elapsed = scroll->focusControlData().focusTimer;
+    // A new request lerps from the scale it finds.
+    const float from = contentRect->transform().localScale().x;
+    Apply({second});
+    EXPECT_FLOAT_EQ(scroll->focusControlData().focusTimer, elapsed) << "the elapsed time is kept";
+    for (int i = 3; i < 30; ++i) Frame();
+    EXPECT_NEAR(contentRect->transform().localScale().x, from + (2 - from) * 0.5f, 1e-4f)
+        << "a = 0.5 at half the duration";
+    for (int i = 30; i < 61; ++i) Frame();
+    EXPECT_FALSE(scroll->isFocusing());
+    EXPECT_FLOAT_EQ(contentRect->transform().localScale().x, 2.0f);
+
+    QorGuiScrollRect::CustomCommand zoom;
+    zoom.type = CommandType::Zoom;
+    zoom.value = fix(5);
+    Apply({zoom});
+    EXPECT_FLOAT_EQ(contentRect->transform().localScale().x, 3.0f) << "clamped to 2 x the creation scale";
+    EXPECT_FLOAT_EQ(contentRect->transform().localScale().z, 1.0f);
+}
+
+// Catches a focus that survives a drag, and stay-still that waits for the
+// content to stop instead of coming in the frame after the release.
+TEST_F(ScrollViewTest, DragCancelsFocusAndStayStillFollowsRelease) {
+    Make(800);
+    Item(7, -300);
+    Frame();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"BeginStayStill"}));
+    QorGuiScrollRect::CustomCommand focus;
+    focus.type = CommandType::SetFocus;
+    focus.controlId = 7;
+    focus.fvector3Value = {fix(1), fix(1), fix(1)};
+    Apply({focus});
+    EXPECT_TRUE(scroll->isFocusing());
+    DragBy({0, 100});
+    EXPECT_FALSE(scroll->isFocusing());
+    Frame();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"SelectChange", "BeginDrag", "ValueChanged", "EndStayStill"}));
+    EndDrag();
+    Frame();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"EndDrag", "BeginStayStill"}));
+}
+
+// Catches following that accepts a control of another kind, or a follower
+// that is not driven to the leader's position.
+TEST_F(ScrollViewTest, FollowingTakesOnlyScrollViews) {
+    Make(800);
+    Item(7, 0);
+    QorGuiScrollRect::CustomCommand follow;
+    follow.type = CommandType::SetFollowScrollRect;
+    follow.controlId = 7;
+    Apply({follow});
+    EXPECT_EQ(scroll->followRect(), nullptr);
+    follow.controlId = 99;
+    Apply({follow});
+    EXPECT_EQ(scroll->followRect(), nullptr);
+
+    auto other = scene.CreateObject("other");
+    other->AddComponent<engine::RectTransform>()->SetSizeDelta({400, 400});
+    auto otherContent = scene.CreateObject("otherContent");
+    auto otherRect = otherContent->AddComponent<engine::RectTransform>();
+    otherContent->transform().SetParent(&other->transform(), false);
+    otherRect->SetSizeDelta({400, 1200});
+    auto follower = other->AddComponent<QorGuiScrollRect>();
+    follower->content = otherRect;
+    host.controls[9] = follower.get();
+    follow.controlId = 9;
+    Apply({follow});
+    ASSERT_EQ(scroll->followRect(), follower.get());
+    scroll->SetNormalizedPosition(0.25f, 1);
+    Frame();
+    EXPECT_NEAR(follower->verticalNormalizedPosition(), 0.25f, 1e-4f);
+}
+
+// Catches a step of no time that divides by it, and a spring time of 0.
+TEST(SmoothDampTest, NoTimeAndNoSmoothingStayFinite) {
+    float velocity = 5;
+    EXPECT_EQ(engine::SmoothDamp(1, 10, velocity, 0.1f, INFINITY, 0), 1);
+    EXPECT_EQ(velocity, 5);
+    velocity = 0;
+    const float next = engine::SmoothDamp(0, 10, velocity, 0, INFINITY, 1.0f / 60);
+    EXPECT_TRUE(std::isfinite(next) && std::isfinite(velocity));
+    EXPECT_LE(next, 10.0f);
 }
 
 }  // namespace
