@@ -10,6 +10,7 @@
 #include "data/load/qor_load_manager.h"
 #include "data/load/qor_map_manager.h"
 #include "data/load/qor_script_preloader.h"
+#include "foundation/asset_interfaces/asset_library.h"
 #include "recording_delivery.h"
 #include "runtime/loop/qor_frame_info.h"
 
