@@ -15,6 +15,7 @@
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/core/scene.h"
+#include "runtime/loop/qor_settings.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -637,9 +638,23 @@ void QorGuiScrollRect::StayStillStep() {
 // ---- Focus and zoom -------------------------------------------------------
 
 const QorGuiScrollRect::FocusSettings& QorGuiScrollRect::focusSettings() const {
-    // The framework-wide settings have the same defaults as a control's own.
-    static const FocusSettings global;
-    return overrideGlobalFocusSettings ? focusSettingsOwn : global;
+    if (overrideGlobalFocusSettings) return focusSettingsOwn;
+    // Read again only when the framework settings were replaced; without them
+    // the defaults, which are the same.
+    const QorSettings* settings = QorSettings::instance();
+    if (settings != globalFocusFrom_) {
+        globalFocusFrom_ = settings;
+        globalFocusSettings_ = {};
+        if (settings != nullptr) {
+            const QorScrollRectFocusSettings& g = settings->guiGlobalSettings.scrollRectFocusSettings;
+            globalFocusSettings_.normalizedFocusPosition = {g.normalizedFocusPosition[0], g.normalizedFocusPosition[1]};
+            globalFocusSettings_.duration = g.duration;
+            std::vector<engine::Keyframe> keys;
+            for (const auto& k : g.animCurve) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+            globalFocusSettings_.animCurve = engine::AnimationCurve(std::move(keys));
+        }
+    }
+    return globalFocusSettings_;
 }
 
 Vector3 QorGuiScrollRect::FocusPointWorld() {

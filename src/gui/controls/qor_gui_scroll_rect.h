@@ -29,6 +29,7 @@ struct QorReflect;
 
 class QorGuiScrollBar;
 class QorGuiContainer;
+class QorSettings;
 
 class QorGuiScrollRect : public QorGuiCompositeControl,
                          public ICanvasElement,
@@ -290,6 +291,9 @@ private:
     std::vector<CustomCommand> commands_;
     int m_CurrentItemIndex = 0;
     int hListener_ = 0, vListener_ = 0;
+    // The framework-wide focus settings as last read, and the settings read from.
+    mutable FocusSettings globalFocusSettings_;
+    mutable const QorSettings* globalFocusFrom_ = nullptr;
 };
 
 }  // namespace qor

@@ -15,6 +15,7 @@
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/smooth_damp.h"
 #include "platform/engine/core/scene.h"
+#include "runtime/loop/qor_settings.h"
 
 namespace qor {
 namespace {
@@ -337,6 +338,24 @@ TEST_F(ScrollViewTest, FollowingTakesOnlyScrollViews) {
     scroll->SetNormalizedPosition(0.25f, 1);
     Frame();
     EXPECT_NEAR(follower->verticalNormalizedPosition(), 0.25f, 1e-4f);
+}
+
+// Catches the framework-wide focus settings ignored, or still used when the
+// view has its own.
+TEST_F(ScrollViewTest, FocusTakesTheFrameworkSettingsUnlessOverridden) {
+    auto settings = std::make_unique<QorSettings>();
+    settings->guiGlobalSettings.scrollRectFocusSettings.duration = 0.25f;
+    QorSettings::SetInstance(std::move(settings));
+    Make(800);
+    Item(7, 0);
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->focusSettings().duration, 0.25f);
+    scroll->FocusOnTransform(*Item(8, -100).gameObject().GetComponent<engine::RectTransform>(), {1, 1, 1});
+    for (int i = 0; i < 16; ++i) Frame();
+    EXPECT_FALSE(scroll->isFocusing()) << "done after a quarter second";
+    scroll->overrideGlobalFocusSettings = true;
+    EXPECT_FLOAT_EQ(scroll->focusSettings().duration, 1.0f);
+    QorSettings::SetInstance(nullptr);
 }
 
 // Catches a step of no time that divides by it, and a spring time of 0.
