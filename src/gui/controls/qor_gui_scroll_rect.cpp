@@ -780,8 +780,11 @@ void QorGuiScrollRect::AutoSnapToNearestControl() {
 void QorGuiScrollRect::AddMemberControls() {
     if (addedMembers_) return;
     addedMembers_ = true;
+    // A copy of a view that already added them carries them in its references.
     auto add = [this](const char* name, QorGuiControl* control) {
-        if (control != nullptr) controlReferences.push_back({name, engine::Handle<QorGuiControl>::Of(*control)});
+        QorGuiControl* existing = nullptr;
+        if (control != nullptr && !HasControlInReferences(name, existing))
+            controlReferences.push_back({name, engine::Handle<QorGuiControl>::Of(*control)});
     };
     add("horizontalScrollbar", m_HorizontalScrollbar.get());
     add("verticalScrollbar", m_VerticalScrollbar.get());

@@ -12,6 +12,7 @@
 #include "gui/toolkit/layout/layout_element.h"
 #include "gui/toolkit/layout/layout_group.h"
 #include "gui/toolkit/layout/layout_rebuilder.h"
+#include "platform/engine/assets/instantiate.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/smooth_damp.h"
 #include "platform/engine/core/scene.h"
@@ -356,6 +357,25 @@ TEST_F(ScrollViewTest, FocusTakesTheFrameworkSettingsUnlessOverridden) {
     scroll->overrideGlobalFocusSettings = true;
     EXPECT_FLOAT_EQ(scroll->focusSettings().duration, 1.0f);
     QorSettings::SetInstance(nullptr);
+}
+
+// Catches member controls missing from the registration, or added again by a
+// copy of a view that had added them (two references of one name fail it).
+TEST_F(ScrollViewTest, MemberControlsJoinOnce) {
+    Make(800);
+    auto barObject = scene.CreateObject("bar");
+    barObject->AddComponent<engine::RectTransform>();
+    auto bar = barObject->AddComponent<QorGuiScrollBar>();
+    scroll->SetVerticalScrollbar(bar.get());
+    scroll->container = engine::Handle<QorGuiContainer>::Of(Item(7, 0));
+    ASSERT_TRUE(scroll->GetRegisterData());
+    std::vector<std::string> names;
+    for (const auto& r : scroll->controlReferences) names.push_back(r.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"verticalScrollbar", "container"}));
+    auto copy = engine::Instantiate(scroll->gameObject(), nullptr)->GetComponent<QorGuiScrollRect>();
+    ASSERT_TRUE(copy);
+    copy->GetRegisterData();
+    EXPECT_EQ(copy->controlReferences.size(), 2u);
 }
 
 // Catches a step of no time that divides by it, and a spring time of 0.
