@@ -640,8 +640,8 @@ void QorGuiScrollRect::StayStillStep() {
 const QorGuiScrollRect::FocusSettings& QorGuiScrollRect::focusSettings() const {
     if (overrideGlobalFocusSettings) return focusSettingsOwn;
     // Read again only when the framework settings were replaced; without them
-    // the defaults, which are the same.
-    const QorSettings* settings = QorSettings::instance();
+    // the defaults, which are the same (and no load is tried on every call).
+    const QorSettings* settings = QorSettings::IsLoaded() ? QorSettings::instance() : nullptr;
     if (settings != globalFocusFrom_) {
         globalFocusFrom_ = settings;
         globalFocusSettings_ = {};

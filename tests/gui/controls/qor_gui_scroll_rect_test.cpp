@@ -378,6 +378,37 @@ TEST_F(ScrollViewTest, MemberControlsJoinOnce) {
     EXPECT_EQ(copy->controlReferences.size(), 2u);
 }
 
+// Catches a snap that skips the switch test, one that goes the wrong way, and a
+// switch length of 0 (children at one place) that divides by it.
+TEST_F(ScrollViewTest, AutoSnapSwitchesPastAQuarterStep) {
+    const struct {
+        float drag, pitch;
+        int snapped;
+    } cases[] = {{-40, 120, 2}, {-20, 120, 1}, {40, 120, 0}, {-20, 0, 0}};
+    for (const auto& c : cases) {
+        Make(400);
+        contentRect->SetSizeDelta({1000, 400});
+        contentRect->SetAnchoredPosition({0, 0});
+        std::vector<engine::RectTransform*> items;
+        for (int i = 0; i < 3; ++i) {
+            auto item = scene.CreateObject("child");
+            auto rect = item->AddComponent<engine::RectTransform>();
+            item->transform().SetParent(&contentRect->transform(), false);
+            // The middle child sits at the focus point; with pitch 0 all three sit
+            // 40 right of it, and the nearest is the first.
+            rect->SetAnchoredPosition({static_cast<float>(i - 1) * c.pitch + (c.pitch == 0 ? 40 : 0), 0});
+            items.push_back(rect.get());
+        }
+        scroll->autoSnap = true;
+        Frame();
+        DragBy({c.drag, 0});
+        EndDrag();
+        EXPECT_EQ(scroll->focusControlData().targetTransform.get(), items[static_cast<std::size_t>(c.snapped)])
+            << c.drag << " " << c.pitch;
+        scroll->gameObject().SetActive(false);
+    }
+}
+
 // Catches a step of no time that divides by it, and a spring time of 0.
 TEST(SmoothDampTest, NoTimeAndNoSmoothingStayFinite) {
     float velocity = 5;
