@@ -171,7 +171,7 @@ TEST_F(TcpClientTest, SendsFramedPackets) {
 // ending the connection.
 TEST_F(TcpClientTest, RefusesAPayloadAboveTheBound) {
     settings.maxPacketBytes = 64;
-    int frames = 0;
+    std::atomic<int> frames{0};
     test::TcpTestServer server([&](int fd) {
         while (test::ReadFrame(fd)) ++frames;
         return false;
@@ -183,9 +183,12 @@ TEST_F(TcpClientTest, RefusesAPayloadAboveTheBound) {
     client.SendPacket({1, Bytes(52)});
     EXPECT_EQ(ErrorsNaming(log, "Client(4) refused to send a packet of 65 bytes"), 1u);
     EXPECT_EQ(client.currentState(), QorTcpClientState::Connected);
+    // The accepted packet goes out on the send thread; a disconnect before it
+    // leaves drops it, so wait for the peer to read it.
+    for (int i = 0; i < 5000 && frames.load() < 1; ++i) std::this_thread::sleep_for(1ms);
     client.Disconnect();
     server.Stop();
-    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(frames.load(), 1);
 }
 
 // Catches a refused connection reported as connected, or not reported at all.
