@@ -7,6 +7,7 @@
 #include "data/load/qor_load_manager.h"
 #include "data/load/qor_map_manager.h"
 #include "data/load/qor_script_preloader.h"
+#include "data/objects/qor_engine_template_kinds.h"
 #include "data/objects/qor_unity_pool_manager.h"
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
@@ -26,6 +27,7 @@
 #include "platform/engine/input/input_system.h"
 #include "platform/media/sound_middleware.h"
 #include "presentation/game/systems/game_presentation_systems.h"
+#include "presentation/game/systems/game_template_kinds.h"
 #include "presentation/game/systems/render_feature_systems.h"
 #include "presentation/render/render_quality_settings.h"
 #include "presentation/systems/qor_animation_player_util.h"
@@ -221,11 +223,18 @@ constexpr QorProgramLine kLines[] = {
     // The interface's named animations, on engine time once per frame of the driver's loop.
     Owned<IQorEngineTweens, QorEngineTweens>(),
     Owned<IQorGuiWindowLoading, QorGuiWindowLoading>(),
-    // The control kinds the content's object templates name (the canvases' own).
+    // The component kinds the content's object templates name: the engine's own,
+    // the presentation's and the interface's.
     {"engine::ObjectTemplates",
      [](QorProgram& p) {
+         RegisterEngineTemplateKinds();
+         RegisterPresentationTemplateKinds();
          RegisterGuiControlTemplates();
-         p.AtEnd([] { UnregisterGuiControlTemplates(); });
+         p.AtEnd([] {
+             UnregisterGuiControlTemplates();
+             UnregisterPresentationTemplateKinds();
+             UnregisterEngineTemplateKinds();
+         });
      }},
     // The animation classes of the asset types 5 to 7, and the bundle entries that hold them.
     Owned<IQorHigherAssetTypes, QorAnimationAssetTypes>(),

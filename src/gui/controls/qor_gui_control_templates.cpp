@@ -1,17 +1,163 @@
 #include "gui/controls/qor_gui_control_templates.h"
 
+#include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_template_kind.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
+#include "gui/controls/qor_gui_scroll_bar.h"
+#include "gui/controls/qor_gui_scroll_rect.h"
 #include "gui/controls/qor_gui_window.h"
+#include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_container.h"
 #include "gui/core/qor_input_module.h"
+#include "gui/core/toggle.h"
 #include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/events/event_trigger.h"
 #include "gui/toolkit/graphics/graphic_raycaster.h"
 #include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/graphics/mask.h"
+#include "gui/toolkit/graphics/mesh_effects.h"
+#include "gui/toolkit/graphics/text.h"
+#include "gui/toolkit/layout/canvas_scaler.h"
+#include "gui/toolkit/layout/layout_element.h"
+#include "gui/toolkit/layout/layout_group.h"
+#include "gui/toolkit/layout/size_fitters.h"
+#include "gui/tween/qor_tween_manager.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_error.h"
-#include "platform/engine/render/render_objects.h"
+
+// The designer fields of the interface kinds, under the names content gives them.
+QOR_DEF(qor::Graphic, "Graphic", void, QOR_FIELD_AS(m_Material, "material", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Color, "color", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_RaycastTarget, "raycastTarget", qor::mark::nonPublic));
+QOR_DEF(qor::MaskableGraphic, "MaskableGraphic", qor::Graphic,
+        QOR_FIELD_AS(m_Maskable, "maskable", qor::mark::nonPublic));
+// "type" names the kind, so the image's own type is "imageType".
+QOR_DEF(qor::Image, "Image", qor::MaskableGraphic, QOR_FIELD_AS(m_Sprite, "sprite", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Type, "imageType", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_PreserveAspect, "preserveAspect", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FillCenter, "fillCenter", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FillMethod, "fillMethod", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FillAmount, "fillAmount", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FillClockwise, "fillClockwise", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FillOrigin, "fillOrigin", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_UseSpriteMesh, "useSpriteMesh", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_PixelsPerUnitMultiplier, "pixelsPerUnitMultiplier", qor::mark::nonPublic));
+QOR_DEF(qor::FontData, "FontData", void, QOR_FIELD(fontSize), QOR_FIELD(fontStyle), QOR_FIELD(bestFit),
+        QOR_FIELD(minSize), QOR_FIELD(maxSize), QOR_FIELD(alignment), QOR_FIELD(alignByGeometry), QOR_FIELD(richText),
+        QOR_FIELD(horizontalOverflow), QOR_FIELD(verticalOverflow), QOR_FIELD(lineSpacing));
+QOR_DEF(qor::Text, "Text", qor::MaskableGraphic, QOR_FIELD_AS(m_Text, "text", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FontData, "fontData", qor::mark::nonPublic));
+QOR_DEF(qor::Mask, "Mask", void, QOR_FIELD_AS(m_ShowMaskGraphic, "showMaskGraphic", qor::mark::nonPublic));
+QOR_DEF(qor::RectMask2D, "RectMask2D", void);
+QOR_DEF(qor::Shadow, "Shadow", void, QOR_FIELD_AS(m_EffectColor, "effectColor", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_EffectDistance, "effectDistance", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_UseGraphicAlpha, "useGraphicAlpha", qor::mark::nonPublic));
+QOR_DEF(qor::Outline, "Outline", qor::Shadow);
+QOR_DEF(qor::PositionAsUV1, "PositionAsUV1", void);
+QOR_DEF(qor::CanvasScaler, "CanvasScaler", void, QOR_FIELD_AS(m_UiScaleMode, "uiScaleMode", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ReferencePixelsPerUnit, "referencePixelsPerUnit", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ScaleFactor, "scaleFactor", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ReferenceResolution, "referenceResolution", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ScreenMatchMode, "screenMatchMode", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_MatchWidthOrHeight, "matchWidthOrHeight", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_PhysicalUnit, "physicalUnit", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FallbackScreenDPI, "fallbackScreenDPI", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_DefaultSpriteDPI, "defaultSpriteDPI", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_DynamicPixelsPerUnit, "dynamicPixelsPerUnit", qor::mark::nonPublic));
+QOR_DEF(qor::LayoutElement, "LayoutElement", void, QOR_FIELD_AS(m_IgnoreLayout, "ignoreLayout", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_MinWidth, "minWidth", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_MinHeight, "minHeight", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_PreferredWidth, "preferredWidth", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_PreferredHeight, "preferredHeight", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FlexibleWidth, "flexibleWidth", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_FlexibleHeight, "flexibleHeight", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_LayoutPriority, "layoutPriority", qor::mark::nonPublic));
+QOR_DEF(qor::RectOffset, "RectOffset", void, QOR_FIELD(left), QOR_FIELD(right), QOR_FIELD(top), QOR_FIELD(bottom));
+QOR_DEF(qor::LayoutGroup, "LayoutGroup", void, QOR_FIELD_AS(m_Padding, "padding", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ChildAlignment, "childAlignment", qor::mark::nonPublic));
+QOR_DEF(qor::HorizontalOrVerticalLayoutGroup, "HorizontalOrVerticalLayoutGroup", qor::LayoutGroup,
+        QOR_FIELD_AS(m_Spacing, "spacing", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ChildForceExpandWidth, "childForceExpandWidth", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ChildForceExpandHeight, "childForceExpandHeight", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ChildControlWidth, "childControlWidth", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ChildControlHeight, "childControlHeight", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ChildScaleWidth, "childScaleWidth", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ChildScaleHeight, "childScaleHeight", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ReverseArrangement, "reverseArrangement", qor::mark::nonPublic));
+QOR_DEF(qor::HorizontalLayoutGroup, "HorizontalLayoutGroup", qor::HorizontalOrVerticalLayoutGroup);
+QOR_DEF(qor::VerticalLayoutGroup, "VerticalLayoutGroup", qor::HorizontalOrVerticalLayoutGroup);
+QOR_DEF(qor::GridLayoutGroup, "GridLayoutGroup", qor::LayoutGroup,
+        QOR_FIELD_AS(m_StartCorner, "startCorner", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_StartAxis, "startAxis", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CellSize, "cellSize", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Spacing, "spacing", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Constraint, "constraint", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ConstraintCount, "constraintCount", qor::mark::nonPublic));
+QOR_DEF(qor::ContentSizeFitter, "ContentSizeFitter", void,
+        QOR_FIELD_AS(m_HorizontalFit, "horizontalFit", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_VerticalFit, "verticalFit", qor::mark::nonPublic));
+QOR_DEF(qor::AspectRatioFitter, "AspectRatioFitter", void,
+        QOR_FIELD_AS(m_AspectMode, "aspectMode", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_AspectRatio, "aspectRatio", qor::mark::nonPublic));
+QOR_DEF(qor::EventSystem, "EventSystem", void,
+        QOR_FIELD_AS(m_sendNavigationEvents, "sendNavigationEvents", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_DragThreshold, "dragThreshold", qor::mark::nonPublic));
+QOR_DEF(qor::EventTrigger, "EventTrigger", void);
+QOR_DEF(qor::GraphicRaycaster, "GraphicRaycaster", void,
+        QOR_FIELD_AS(m_IgnoreReversedGraphics, "ignoreReversedGraphics", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_BlockingObjects, "blockingObjects", qor::mark::nonPublic));
+QOR_DEF(qor::QorInputModule, "QorInputModule", void, QOR_FIELD(pointActionPath), QOR_FIELD(clickActionPath));
+QOR_DEF(qor::QorTweenManager, "QorTweenManager", void);
+QOR_DEF(qor::QorGuiControl, "QorGuiControl", void, QOR_FIELD(searchId), QOR_FIELD(indexNumber), QOR_FIELD(active));
+QOR_DEF(qor::ColorBlock, "ColorBlock", void, QOR_FIELD_AS(m_NormalColor, "normalColor"),
+        QOR_FIELD_AS(m_HighlightedColor, "highlightedColor"), QOR_FIELD_AS(m_PressedColor, "pressedColor"),
+        QOR_FIELD_AS(m_SelectedColor, "selectedColor"), QOR_FIELD_AS(m_DisabledColor, "disabledColor"),
+        QOR_FIELD_AS(m_ColorMultiplier, "colorMultiplier"), QOR_FIELD_AS(m_FadeDuration, "fadeDuration"));
+QOR_DEF(qor::Navigation, "Navigation", void, QOR_FIELD_AS(m_Mode, "mode"), QOR_FIELD_AS(m_SelectOnUp, "selectOnUp"),
+        QOR_FIELD_AS(m_SelectOnDown, "selectOnDown"), QOR_FIELD_AS(m_SelectOnLeft, "selectOnLeft"),
+        QOR_FIELD_AS(m_SelectOnRight, "selectOnRight"));
+QOR_DEF(qor::Selectable, "Selectable", qor::QorGuiControl,
+        QOR_FIELD_AS(m_Navigation, "navigation", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Transition, "transition", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Colors, "colors", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Interactable, "interactable", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_TargetGraphic, "targetGraphic", qor::mark::nonPublic));
+QOR_DEF(qor::QorGuiButton, "QorGuiButton", qor::Selectable);
+QOR_DEF(qor::Toggle, "Toggle", qor::Selectable, QOR_FIELD(toggleTransition), QOR_FIELD(graphic),
+        QOR_FIELD_AS(m_Group, "group", qor::mark::nonPublic), QOR_FIELD_AS(m_IsOn, "isOn", qor::mark::nonPublic));
+QOR_DEF(qor::ToggleGroup, "ToggleGroup", void, QOR_FIELD_AS(m_AllowSwitchOff, "allowSwitchOff", qor::mark::nonPublic));
+QOR_DEF(qor::Dropdown::OptionData, "OptionData", void, QOR_FIELD_AS(m_Text, "text"), QOR_FIELD_AS(m_Image, "image"));
+QOR_DEF(qor::Dropdown, "Dropdown", qor::Selectable, QOR_FIELD_AS(m_Template, "template", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CaptionText, "captionText", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CaptionImage, "captionImage", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ItemText, "itemText", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ItemImage, "itemImage", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Value, "value", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_AlphaFadeSpeed, "alphaFadeSpeed", qor::mark::nonPublic));
+QOR_DEF(qor::QorGuiContainer, "QorGuiContainer", qor::QorGuiControl, QOR_FIELD(worldPositionStay));
+QOR_DEF(qor::QorGuiPane, "QorGuiPane", qor::QorGuiControl);
+QOR_DEF(qor::QorGuiCompositeControl, "QorGuiCompositeControl", qor::QorGuiControl);
+QOR_DEF(qor::QorGuiCustomControl, "QorGuiCustomControl", qor::QorGuiCompositeControl, QOR_FIELD(luaTableName));
+QOR_DEF(qor::QorGuiWindow, "QorGuiWindow", qor::QorGuiCustomControl);
+QOR_DEF(qor::QorGuiImageMotionControl, "QorGuiImageMotionControl", void);
+QOR_DEF(qor::QorGuiScrollBar, "QorGuiScrollBar", qor::Selectable,
+        QOR_FIELD_AS(m_HandleRect, "handleRect", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Direction, "direction", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Value, "value", qor::mark::nonPublic), QOR_FIELD_AS(m_Size, "size", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_NumberOfSteps, "numberOfSteps", qor::mark::nonPublic));
+QOR_DEF(qor::QorGuiScrollRect, "QorGuiScrollRect", qor::QorGuiCompositeControl, QOR_FIELD(content),
+        QOR_FIELD(horizontal), QOR_FIELD(vertical), QOR_FIELD(movementType), QOR_FIELD(focusOffset),
+        QOR_FIELD(elasticity), QOR_FIELD(inertia), QOR_FIELD(decelerationRate), QOR_FIELD(scrollSensitivity),
+        QOR_FIELD_AS(m_Viewport, "viewport", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_HorizontalScrollbar, "horizontalScrollbar", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_VerticalScrollbar, "verticalScrollbar", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_HorizontalScrollbarVisibility, "horizontalScrollbarVisibility", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_VerticalScrollbarVisibility, "verticalScrollbarVisibility", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_HorizontalScrollbarSpacing, "horizontalScrollbarSpacing", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_VerticalScrollbarSpacing, "verticalScrollbarSpacing", qor::mark::nonPublic),
+        QOR_FIELD(overrideGlobalFocusSettings), QOR_FIELD(autoSnap), QOR_FIELD(dragSwitchWight), QOR_FIELD(container));
 
 namespace qor {
 
@@ -38,77 +184,58 @@ void ReadReference(QorGuiControl& control, const engine::TemplateFields& f) {
     list.push_back({reference.empty() ? prototype : reference, engine::Handle<QorGuiControl>::Of(control)});
 }
 
-// The designer fields every control takes.
-void ReadControl(QorGuiControl& control, const engine::TemplateFields& f) {
-    control.searchId = f.String("searchId", control.searchId);
-    control.indexNumber = f.Int("indexNumber", control.indexNumber);
-    ReadReference(control, f);
-}
-
+// Every control takes its place in its composite besides its fields.
 template <class T>
-T& AddControl(engine::GameObject& go, const engine::TemplateFields& f) {
-    T& control = *go.AddComponent<T>();
-    ReadControl(control, f);
-    return control;
+void RegisterControl() {
+    QorRegisterTemplateKind<T>(
+        {{"reference", "prototype"}, [](T& c, const engine::TemplateFields& f) { ReadReference(c, f); }});
 }
 
-void ReadCustomControl(QorGuiCustomControl& control, const engine::TemplateFields& f) {
-    control.luaTableName = f.String("luaTableName", control.luaTableName);
+// Options are a list of the list's own objects; the caption shows the value read.
+void ReadDropdown(Dropdown& dropdown, const engine::TemplateFields& f) {
+    f.ForEachKey([&](const std::string& key, engine::TemplateValue value) {
+        if (key != "options") return;
+        std::vector<Dropdown::OptionData> options;
+        if (detail_template_kind::Reader(f).Read(value, options, key)) dropdown.SetOptions(std::move(options));
+    });
+    ReadReference(dropdown, f);
 }
 
-constexpr const char* kKinds[] = {"QorGuiImageMotionControl", "QorGuiPane",   "EventSystem",         "QorInputModule",
-                                  "GraphicRaycaster",         "QorGuiButton", "QorGuiCustomControl", "QorGuiWindow",
-                                  "QorGuiContainer",          "Image"};
+using Kinds = QorTemplateKinds<Image, Text, Mask, RectMask2D, Shadow, Outline, PositionAsUV1, CanvasScaler,
+                               LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, ContentSizeFitter,
+                               AspectRatioFitter, EventSystem, EventTrigger, GraphicRaycaster, QorInputModule,
+                               QorTweenManager, ToggleGroup, QorGuiImageMotionControl>;
 
 }  // namespace
 
 void RegisterGuiControlTemplates() {
-    ObjectTemplates::RegisterComponent(kKinds[0], [](engine::GameObject& go, const engine::TemplateFields&) {
-        go.AddComponent<QorGuiImageMotionControl>();
-    });
-    ObjectTemplates::RegisterComponent(
-        kKinds[1], [](engine::GameObject& go, const engine::TemplateFields& f) { AddControl<QorGuiPane>(go, f); });
-    // The interface input module's object: its event system comes first, as the
-    // module takes the system of its object when it is made.
-    ObjectTemplates::RegisterComponent(kKinds[2], [](engine::GameObject& go, const engine::TemplateFields& f) {
-        auto system = go.AddComponent<EventSystem>();
-        system->SetPixelDragThreshold(f.Int("dragThreshold", system->pixelDragThreshold()));
-        system->SetSendNavigationEvents(f.Bool("sendNavigationEvents", system->sendNavigationEvents()));
-    });
-    ObjectTemplates::RegisterComponent(kKinds[3], [](engine::GameObject& go, const engine::TemplateFields& f) {
-        auto module = go.AddComponent<QorInputModule>();
-        module->pointActionPath = f.String("pointActionPath", module->pointActionPath);
-        module->clickActionPath = f.String("clickActionPath", module->clickActionPath);
-    });
-    ObjectTemplates::RegisterComponent(kKinds[4], [](engine::GameObject& go, const engine::TemplateFields& f) {
-        auto raycaster = go.AddComponent<GraphicRaycaster>();
-        raycaster->SetIgnoreReversedGraphics(f.Bool("ignoreReversedGraphics", raycaster->ignoreReversedGraphics()));
-    });
-    ObjectTemplates::RegisterComponent(kKinds[5], [](engine::GameObject& go, const engine::TemplateFields& f) {
-        auto& button = AddControl<QorGuiButton>(go, f);
-        button.SetInteractable(f.Bool("interactable", button.interactable()));
-    });
-    ObjectTemplates::RegisterComponent(kKinds[6], [](engine::GameObject& go, const engine::TemplateFields& f) {
-        ReadCustomControl(AddControl<QorGuiCustomControl>(go, f), f);
-    });
-    ObjectTemplates::RegisterComponent(kKinds[7], [](engine::GameObject& go, const engine::TemplateFields& f) {
-        ReadCustomControl(AddControl<QorGuiWindow>(go, f), f);
-    });
-    ObjectTemplates::RegisterComponent(kKinds[8], [](engine::GameObject& go, const engine::TemplateFields& f) {
-        auto& container = AddControl<QorGuiContainer>(go, f);
-        container.worldPositionStay = f.Bool("worldPositionStay", container.worldPositionStay);
-    });
-    // A graphic is what the raycaster hits, so a control is tapped through its image.
-    ObjectTemplates::RegisterComponent(kKinds[9], [](engine::GameObject& go, const engine::TemplateFields& f) {
-        auto image = go.AddComponent<Image>();
-        image->SetColor(f.Rgba("color", image->color()));
-        image->SetRaycastTarget(f.Bool("raycastTarget", image->raycastTarget()));
-        image->SetSprite(f.Asset("sprite", engine::AssetType::Sprite).As<engine::Sprite>());
-    });
+    Kinds::Register();
+    // Below a minimum of one cell a row the grid cannot lay out.
+    QorRegisterTemplateKind<GridLayoutGroup>(
+        {{}, [](GridLayoutGroup& g, const engine::TemplateFields&) { g.SetConstraintCount(g.constraintCount()); }});
+    RegisterControl<QorGuiPane>();
+    RegisterControl<QorGuiButton>();
+    RegisterControl<Toggle>();
+    RegisterControl<QorGuiCustomControl>();
+    RegisterControl<QorGuiWindow>();
+    RegisterControl<QorGuiContainer>();
+    RegisterControl<QorGuiScrollBar>();
+    RegisterControl<QorGuiScrollRect>();
+    QorRegisterTemplateKind<Dropdown>({{"reference", "prototype", "options"}, &ReadDropdown});
 }
 
 void UnregisterGuiControlTemplates() {
-    for (const char* kind : kKinds) ObjectTemplates::UnregisterComponent(kind);
+    Kinds::Unregister();
+    QorUnregisterTemplateKind<GridLayoutGroup>();
+    QorUnregisterTemplateKind<QorGuiPane>();
+    QorUnregisterTemplateKind<QorGuiButton>();
+    QorUnregisterTemplateKind<Toggle>();
+    QorUnregisterTemplateKind<QorGuiCustomControl>();
+    QorUnregisterTemplateKind<QorGuiWindow>();
+    QorUnregisterTemplateKind<QorGuiContainer>();
+    QorUnregisterTemplateKind<QorGuiScrollBar>();
+    QorUnregisterTemplateKind<QorGuiScrollRect>();
+    QorUnregisterTemplateKind<Dropdown>();
 }
 
 }  // namespace qor

@@ -1,15 +1,17 @@
 #pragma once
 // The interface kinds a content folder's object templates may name, for the
-// program to register while it runs: the controls ("QorGuiImageMotionControl",
-// "QorGuiPane", "QorGuiButton", "QorGuiContainer") and composites
-// ("QorGuiCustomControl", "QorGuiWindow"), the input module's "EventSystem" and
-// "QorInputModule", the canvases' "GraphicRaycaster", and "Image".
+// program to register while it runs, each read through its describe line
+// (def_template_kind.h): the graphics ("Image", "Text"), masks and mesh effects,
+// the canvas scaler, layout elements, groups and fitters, the input module's
+// "EventSystem" and "QorInputModule", the canvases' "GraphicRaycaster", event
+// triggers and tween managers, toggles and their groups, dropdowns, and the
+// controls ("QorGuiImageMotionControl", "QorGuiPane", "QorGuiButton",
+// "QorGuiContainer") and composites ("QorGuiCustomControl", "QorGuiWindow").
 //
-// Every control takes "searchId" and "indexNumber"; a control's "reference" (a
-// name) makes it a named child, its "prototype" (a name) a prototype, of the
-// composite nearest above its object. Buttons take "interactable", composites
-// "luaTableName", containers "worldPositionStay". An image takes "sprite" (the
-// sprite's GUID), "color" ([r, g, b, a]) and "raycastTarget".
+// Besides its fields, a control's "reference" (a name) makes it a named child,
+// its "prototype" (a name) a prototype, of the composite nearest above its
+// object; a dropdown's "options" are a list of {"text", "image"}. An image's
+// own type is "imageType", as "type" names the kind.
 namespace qor {
 
 void RegisterGuiControlTemplates();

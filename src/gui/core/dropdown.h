@@ -19,6 +19,9 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class Image;
 class Text;
 class Toggle;
@@ -28,6 +31,8 @@ class RectTransform;
 }  // namespace engine
 
 class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+    friend struct QorReflect<Dropdown>;
+
 public:
     struct OptionData {
         std::optional<std::string> m_Text;

@@ -14,6 +14,9 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class Graphic;
 class Image;
 class QorTweenManager;
@@ -74,6 +77,8 @@ class Selectable : public QorGuiControl,
                    public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
+    friend struct QorReflect<Selectable>;
+
 public:
     enum class Transition : int { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3, QorTweenManager = 4 };
     enum class SelectionState : int { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };

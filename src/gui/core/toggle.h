@@ -9,9 +9,14 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+    friend struct QorReflect<Toggle>;
+
 public:
     enum class ToggleTransition : int { None = 0, Fade = 1 };
     // Listeners called with the new value, in the order added.
@@ -56,6 +61,8 @@ private:
 };
 
 class ToggleGroup : public UIBehaviour {
+    friend struct QorReflect<ToggleGroup>;
+
 public:
     ToggleGroup() = default;
     ToggleGroup(const ToggleGroup& other) : UIBehaviour(other), m_AllowSwitchOff(other.m_AllowSwitchOff) {}

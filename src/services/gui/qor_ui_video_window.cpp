@@ -1,9 +1,14 @@
 #include "services/gui/qor_ui_video_window.h"
 
 #include "ecs/world.h"
+#include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_template_kind.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/core/game_object.h"
+
+QOR_DEF(qor::QorUIVideoWindow, "QorUIVideoWindow", void, QOR_FIELD(channelID), QOR_FIELD(renderTarget),
+        QOR_FIELD(maskImage));
 
 namespace qor {
 
@@ -54,20 +59,14 @@ void QorUIVideoWindow::OnDestroyed() {
     player->channels.erase(channelID);
 }
 
-namespace {
-constexpr const char* kWindowKind = "QorUIVideoWindow";
-}  // namespace
-
 void RegisterVideoWindowTemplates() {
-    engine::ObjectTemplates::RegisterComponent(kWindowKind,
-                                               [](engine::GameObject& go, const engine::TemplateFields& f) {
-                                                   auto window = go.AddComponent<QorUIVideoWindow>();
-                                                   window->channelID = f.Int("channelID", 0);
-                                                   window->renderTarget = go.GetComponent<Graphic>();
-                                                   window->maskImage = go.GetComponent<Image>();
-                                               });
+    // The window shows on its own object's graphic and mask unless the template names others.
+    QorRegisterTemplateKind<QorUIVideoWindow>({{}, [](QorUIVideoWindow& window, const engine::TemplateFields&) {
+                                                   window.renderTarget = window.gameObject().GetComponent<Graphic>();
+                                                   window.maskImage = window.gameObject().GetComponent<Image>();
+                                               }});
 }
 
-void UnregisterVideoWindowTemplates() { engine::ObjectTemplates::UnregisterComponent(kWindowKind); }
+void UnregisterVideoWindowTemplates() { QorUnregisterTemplateKind<QorUIVideoWindow>(); }
 
 }  // namespace qor

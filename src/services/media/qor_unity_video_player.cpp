@@ -6,6 +6,8 @@
 #include "ecs/system.h"
 #include "ecs/system_table.h"
 #include "ecs/world.h"
+#include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_template_kind.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_log.h"
@@ -13,6 +15,8 @@
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/core/scene.h"
 #include "runtime/script/qor_event_bus.h"
+
+QOR_DEF(qor::QorUnityVideoPlayer, "QorUnityVideoPlayer", void);
 
 namespace qor {
 
@@ -279,20 +283,14 @@ public:
     }
 };
 
-constexpr const char* kPlayerKind = "QorUnityVideoPlayer";
-
 }  // namespace
 
 void AddVideoSystems(QorSystemTable& table) {
     table.Add<QorVideoPlayerUpdateSystem>().Add<QorVideoPlayerPostUpdateSystem>().Add<QorRestartGameStopSystem>();
 }
 
-void RegisterVideoTemplates() {
-    engine::ObjectTemplates::RegisterComponent(kPlayerKind, [](engine::GameObject& go, const engine::TemplateFields&) {
-        go.AddComponent<QorUnityVideoPlayer>();
-    });
-}
+void RegisterVideoTemplates() { QorRegisterTemplateKind<QorUnityVideoPlayer>(); }
 
-void UnregisterVideoTemplates() { engine::ObjectTemplates::UnregisterComponent(kPlayerKind); }
+void UnregisterVideoTemplates() { QorUnregisterTemplateKind<QorUnityVideoPlayer>(); }
 
 }  // namespace qor

@@ -2,9 +2,13 @@
 
 #include <optional>
 
-#include "platform/engine/assets/object_template.h"
+#include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_template_kind.h"
 #include "platform/media/sound_middleware.h"
 #include "services/sound/qor_audio_system_util.h"
+
+QOR_DEF(qor::media::SoundMiddlewareBehaviour, "SoundMiddleware", void);
+QOR_DEF(qor::media::SoundBank, "SoundBank", void, QOR_FIELD_AS(bankName, "bank"));
 
 namespace qor {
 
@@ -18,24 +22,14 @@ void QorSoundService::PostEventById(std::uint32_t eventId, std::int64_t soundObj
     media::SoundMiddleware::instance().PostEvent(eventId, static_cast<std::uint64_t>(soundObject));
 }
 
-namespace {
-constexpr const char* kMiddlewareKind = "SoundMiddleware";
-constexpr const char* kBankKind = "SoundBank";
-}  // namespace
-
 void RegisterSoundTemplates() {
-    engine::ObjectTemplates::RegisterComponent(kMiddlewareKind,
-                                               [](engine::GameObject& go, const engine::TemplateFields&) {
-                                                   go.AddComponent<media::SoundMiddlewareBehaviour>();
-                                               });
-    engine::ObjectTemplates::RegisterComponent(kBankKind, [](engine::GameObject& go, const engine::TemplateFields& f) {
-        go.AddComponent<media::SoundBank>()->bankName = f.String("bank", "");
-    });
+    QorRegisterTemplateKind<media::SoundMiddlewareBehaviour>();
+    QorRegisterTemplateKind<media::SoundBank>();
 }
 
 void UnregisterSoundTemplates() {
-    engine::ObjectTemplates::UnregisterComponent(kMiddlewareKind);
-    engine::ObjectTemplates::UnregisterComponent(kBankKind);
+    QorUnregisterTemplateKind<media::SoundMiddlewareBehaviour>();
+    QorUnregisterTemplateKind<media::SoundBank>();
 }
 
 }  // namespace qor

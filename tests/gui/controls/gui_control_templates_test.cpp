@@ -87,7 +87,6 @@ TEST_F(GuiControlTemplatesTest, BadReferencesAreFormatErrors) {
         {R"({"components": [{"type": "QorGuiWindow"}], "children": [{"components": [{"type": "QorGuiPane",
             "reference": "a", "prototype": "b"}]}]})",
          "a control is either a \"reference\" or a \"prototype\""},
-        {R"({"components": [{"type": "QorGuiButton", "interactable": "no"}]})", "interactable"},
     };
     for (const auto& c : cases) {
         try {
@@ -133,11 +132,11 @@ TEST_F(GuiControlTemplatesTest, ImagesTakeTheirSpriteByGuid) {
         {R"({"components": [{"type": "Image"}]})", true, nullptr},
         {R"({"components": [{"type": "Image", "sprite": ""}]})", true, nullptr},
         {R"({"components": [{"type": "Image", "sprite": "g-none"}]})", true,
-         "Template 't': no sprite 'g-none' for \"sprite\""},
+         "Template 't', object 't': \"sprite\" names no sprite 'g-none'"},
         {R"({"components": [{"type": "Image", "sprite": "g-skin"}]})", true,
-         "Template 't': no sprite 'g-skin' for \"sprite\""},
+         "Template 't', object 't': \"sprite\" names no sprite 'g-skin'"},
         {R"({"components": [{"type": "Image", "sprite": "g-icon"}]})", false,
-         "Template 't': no sprite 'g-icon' for \"sprite\""},
+         "Template 't', object 't': \"sprite\" names no sprite 'g-icon'"},
     };
     for (const auto& c : missing) {
         engine::LogCapture caught;
@@ -154,22 +153,25 @@ TEST_F(GuiControlTemplatesTest, ImagesTakeTheirSpriteByGuid) {
         }
     }
 
+    // A field it cannot take is a warning, and the image keeps that field's default.
     const struct {
         const char* text;
-        const char* message;
+        const char* warning;
     } bad[] = {
-        {R"({"components": [{"type": "Image", "sprite": 7}]})", "\"sprite\" is no string"},
-        {R"({"components": [{"type": "Image", "color": [1, 1, 1]}]})", "\"color\" is no four numbers"},
+        {R"({"components": [{"type": "Image", "sprite": 7}]})", "\"sprite\" is no asset GUID"},
+        {R"({"components": [{"type": "Image", "color": [1, 1, 1]}]})", "\"color\" is no list of 4 numbers"},
         {R"({"components": [{"type": "Image", "color": [1, 1, "x", 1]}]})", "\"color\" is no number"},
         {R"({"components": [{"type": "Image", "raycastTarget": 1}]})", "\"raycastTarget\" is no boolean"},
     };
     for (const auto& c : bad) {
-        try {
-            Read(c.text, assets);
-            ADD_FAILURE() << c.text << " was read";
-        } catch (const engine::StoredFormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        engine::LogCapture caught;
+        auto object = Read(c.text, assets);
+        ASSERT_TRUE(object) << c.text;
+        EXPECT_EQ(caught.Count(engine::LogSeverity::Warning, std::string("Template 't', object 't': ") + c.warning), 1u)
+            << c.text;
+        auto plain = object->GetComponent<Image>();
+        EXPECT_TRUE(plain->raycastTarget()) << c.text;
+        EXPECT_EQ(plain->color(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f})) << c.text;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/objects/qor_engine_template_kinds.h"
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
@@ -286,6 +287,7 @@ TEST_F(GuiPrefabByGuidTest, TemplatesByGuidAreLoadedOnceAndGivenAPane) {
 // Catches the sample content drifting from what the manager looks up: the
 // program's canvases, cameras and motion control come up without an error.
 TEST(GuiSampleContentTest, SampleCanvasesAndCamerasComeUpCleanly) {
+    RegisterEngineTemplateKinds();
     RegisterGuiControlTemplates();
     {
         engine::FileResources resources(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
@@ -306,6 +308,7 @@ TEST(GuiSampleContentTest, SampleCanvasesAndCamerasComeUpCleanly) {
         engine::Resources::SetCurrent(previous);
     }
     UnregisterGuiControlTemplates();
+    UnregisterEngineTemplateKinds();
 }
 
 // Catches the status command missing from the console's table or failing without a run.

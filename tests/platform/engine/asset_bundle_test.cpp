@@ -134,7 +134,7 @@ TEST_F(AssetBundleTest, TemplateAssetFieldsNameEntriesOfTheirBundle) {
     EXPECT_TRUE(found[0].As<Sprite>());
     for (std::size_t i = 1; i < found.size(); ++i) EXPECT_FALSE(found[i]) << asked[i].key;
     EXPECT_EQ(log_.Count(LogSeverity::Warning), 4u);
-    EXPECT_EQ(log_.Count(LogSeverity::Warning, "Template 'Win': no sprite 'g-mat' for \"skin\""), 1u);
+    EXPECT_EQ(log_.Count(LogSeverity::Warning, "Template 'Win', object 'Win': \"skin\" names no sprite 'g-mat'"), 1u);
 }
 
 // Catches closes that keep or destroy the wrong objects, and unused objects kept for ever.

@@ -10,9 +10,14 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class BaseInputModule;
 
 class EventSystem : public UIBehaviour {
+    friend struct QorReflect<EventSystem>;
+
 public:
     EventSystem() = default;
     // A copy keeps the settings and starts without modules, selection or focus loss.

@@ -21,6 +21,9 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 // Components that rewrite a graphic's built mesh (mesh effects).
 class IMeshModifier {
 public:
@@ -37,6 +40,8 @@ public:
 };
 
 class Graphic : public UIBehaviour, public ICanvasElement {
+    friend struct QorReflect<Graphic>;
+
 public:
     using Callback = std::function<void()>;
 

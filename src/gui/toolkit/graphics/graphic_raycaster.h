@@ -12,7 +12,12 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class GraphicRaycaster : public BaseRaycaster {
+    friend struct QorReflect<GraphicRaycaster>;
+
 public:
     enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
     static constexpr int kNoEventMaskSet = -1;

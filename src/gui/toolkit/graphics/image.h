@@ -12,7 +12,12 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class Image : public MaskableGraphic, public PreferredSizeLayoutElement, public engine::ICanvasRaycastFilter {
+    friend struct QorReflect<Image>;
+
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };

@@ -11,10 +11,16 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class MaskableGraphic;
 
 class Mask : public UIBehaviour, public engine::ICanvasRaycastFilter, public IMaterialModifier {
+    friend struct QorReflect<Mask>;
+
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<Mask>(*this); }
     static constexpr int kMaxStencilDepth = 8;
 
     engine::RectTransform& rectTransform();
@@ -44,6 +50,7 @@ private:
 
 class RectMask2D : public UIBehaviour, public IClipper, public engine::ICanvasRaycastFilter {
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<RectMask2D>(*this); }
     // Left, bottom, right, top.
     const engine::Vector4& padding() const { return m_Padding; }
     void SetPadding(const engine::Vector4& value);

@@ -10,7 +10,12 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class MaskableGraphic : public Graphic, public IClippable, public IMaskable, public IMaterialModifier {
+    friend struct QorReflect<MaskableGraphic>;
+
 public:
     using CullStateChanged = std::function<void(bool)>;
 

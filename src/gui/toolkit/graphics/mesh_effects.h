@@ -7,6 +7,9 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class BaseMeshEffect : public UIBehaviour, public IMeshModifier {
 public:
     // The graphic on the same object, or null.
@@ -25,7 +28,10 @@ private:
 };
 
 class Shadow : public BaseMeshEffect {
+    friend struct QorReflect<Shadow>;
+
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<Shadow>(*this); }
     static constexpr float kMaxEffectDistance = 600.0f;
 
     const engine::Color& effectColor() const { return m_EffectColor; }
@@ -54,11 +60,13 @@ private:
 
 class Outline : public Shadow {
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<Outline>(*this); }
     void ModifyMesh(VertexHelper& vh) override;
 };
 
 class PositionAsUV1 : public BaseMeshEffect {
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<PositionAsUV1>(*this); }
     void ModifyMesh(VertexHelper& vh) override;
 };
 

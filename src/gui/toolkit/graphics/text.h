@@ -17,6 +17,9 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 // The localised text contract that dynamic text controls program against.
 class IQorGuiText {
 public:
@@ -40,6 +43,8 @@ public:
 };
 
 class Text : public MaskableGraphic, public PreferredSizeLayoutElement, public ITrackedText, public IQorGuiText {
+    friend struct QorReflect<Text>;
+
 public:
     Text() { SetUseLegacyMeshGeneration(false); }
     // The designer fields and the text; the copy builds its own caches and subscriptions.

@@ -6,8 +6,14 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class CanvasScaler : public UIBehaviour {
+    friend struct QorReflect<CanvasScaler>;
+
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<CanvasScaler>(*this); }
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
     enum class Unit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };

@@ -5,8 +5,14 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
+    friend struct QorReflect<LayoutElement>;
+
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<LayoutElement>(*this); }
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
     float minWidth() override { return m_MinWidth; }

@@ -14,6 +14,9 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 struct RectOffset {
     int left = 0;
     int right = 0;
@@ -25,6 +28,8 @@ struct RectOffset {
 };
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
+    friend struct QorReflect<LayoutGroup>;
+
 public:
     const RectOffset& padding() const { return m_Padding; }
     void SetPadding(const RectOffset& value) { SetProperty(m_Padding, value); }
@@ -143,6 +148,8 @@ private:
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+    friend struct QorReflect<HorizontalOrVerticalLayoutGroup>;
+
 public:
     float spacing() const { return m_Spacing; }
     void SetSpacing(float value) { SetProperty(m_Spacing, value); }
@@ -206,6 +213,7 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<HorizontalLayoutGroup>(*this); }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);
@@ -217,6 +225,7 @@ public:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<VerticalLayoutGroup>(*this); }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);
@@ -227,7 +236,10 @@ public:
 };
 
 class GridLayoutGroup : public LayoutGroup {
+    friend struct QorReflect<GridLayoutGroup>;
+
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<GridLayoutGroup>(*this); }
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };

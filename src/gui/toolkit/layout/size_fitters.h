@@ -7,8 +7,14 @@
 
 namespace qor {
 
+template <typename T>
+struct QorReflect;
+
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
+    friend struct QorReflect<ContentSizeFitter>;
+
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<ContentSizeFitter>(*this); }
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode horizontalFit() const { return m_HorizontalFit; }
@@ -36,7 +42,10 @@ private:
 };
 
 class AspectRatioFitter : public UIBehaviour, public ILayoutSelfController {
+    friend struct QorReflect<AspectRatioFitter>;
+
 public:
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<AspectRatioFitter>(*this); }
     enum class AspectMode {
         None = 0,
         WidthControlsHeight = 1,

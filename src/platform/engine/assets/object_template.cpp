@@ -1,5 +1,6 @@
 #include "platform/engine/assets/object_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -8,10 +9,7 @@
 
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
-#include "platform/engine/canvas/canvas.h"
-#include "platform/engine/canvas/rect_transform.h"
 #include "platform/engine/core/scene.h"
-#include "platform/engine/render/render_objects.h"
 
 namespace qor::engine {
 namespace {
@@ -85,36 +83,24 @@ Color GetRgba(const json& fields, const char* key, Color fallback) {
     return {Number((*v)[0], key), Number((*v)[1], key), Number((*v)[2], key), Number((*v)[3], key)};
 }
 
-void ReadCamera(GameObject& go, const TemplateFields& f) {
-    auto c = go.AddComponent<Camera>();
-    c->enabled = f.Bool("enabled", c->enabled);
-    c->orthographic = f.Bool("orthographic", c->orthographic);
-    c->orthographicSize = f.Float("orthographicSize", c->orthographicSize);
-    c->fieldOfView = f.Float("fieldOfView", c->fieldOfView);
-    c->depth = f.Float("depth", c->depth);
-    c->cullingMask = f.Int("cullingMask", c->cullingMask);
-}
-
-void ReadCanvas(GameObject& go, const TemplateFields& f) {
-    auto c = go.AddComponent<Canvas>();
-    const int mode = f.Int("renderMode", static_cast<int>(c->renderMode));
-    if (mode < 0 || mode > static_cast<int>(RenderMode::WorldSpace)) Bad("renderMode " + std::to_string(mode));
-    c->renderMode = static_cast<RenderMode>(mode);
-    c->sortingOrder = f.Int("sortingOrder", c->sortingOrder);
-}
-
-void ReadRectTransform(GameObject& go, const TemplateFields& f) {
-    auto r = go.GetOrAddComponent<RectTransform>();
-    r->SetPivot(f.Vec2("pivot", r->pivot()));
-    r->SetSizeDelta(f.Vec2("sizeDelta", r->sizeDelta()));
-    r->anchoredPosition = f.Vec2("anchoredPosition", r->anchoredPosition);
-}
-
 std::map<std::string, T::ComponentReader, std::less<>>& Readers() {
-    static std::map<std::string, T::ComponentReader, std::less<>> readers{
-        {"Camera", &ReadCamera}, {"Canvas", &ReadCanvas}, {"RectTransform", &ReadRectTransform}};
+    static std::map<std::string, T::ComponentReader, std::less<>> readers;
     return readers;
 }
+
+const json& Node(const void* node) { return *static_cast<const json*>(node); }
+
+}  // namespace
+
+namespace detail_template {
+
+// A field naming objects of the template, bound once the whole tree is built.
+struct Pending {
+    const GameObject* object;
+    std::string key;
+    std::vector<std::string> paths;
+    std::function<void(const std::vector<GameObject*>&)> bind;
+};
 
 // What every object of one template shares while it is read.
 struct Reading {
@@ -122,7 +108,54 @@ struct Reading {
     const TemplateAssetLookup& assets;
     const std::string& name;
     Handle<GameObject> root;
+    std::vector<Pending> pending;
 };
+
+}  // namespace detail_template
+
+namespace {
+
+using detail_template::Reading;
+
+std::string Where(const Reading& r, const GameObject& object) {
+    return "Template '" + r.name + "', object '" + object.name() + "'";
+}
+
+// The object at a path of names from the root, "." the root itself; none when
+// no object is there.
+GameObject* Find(const Reading& r, const std::string& path) {
+    if (path == ".") return r.root.get();
+    Transform* at = &r.root->transform();
+    std::size_t from = 0;
+    while (at != nullptr && from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const std::string_view name(path.data() + from, slash - from);
+        Transform* next = nullptr;
+        for (Transform* child : at->children()) {
+            if (child->gameObject().name() == name) {
+                next = child;
+                break;
+            }
+        }
+        at = next;
+        from = slash + 1;
+    }
+    return at == nullptr ? nullptr : &at->gameObject();
+}
+
+void Bind(Reading& r) {
+    for (detail_template::Pending& p : r.pending) {
+        std::vector<GameObject*> objects;
+        objects.reserve(p.paths.size());
+        for (const std::string& path : p.paths) {
+            GameObject* found = path.empty() ? nullptr : Find(r, path);
+            if (found == nullptr && !path.empty())
+                LogWarning(Where(r, *p.object) + ": \"" + p.key + "\" names no object \"" + path + "\"");
+            objects.push_back(found);
+        }
+        p.bind(objects);
+    }
+}
 
 void Build(Reading& r, const json& d, Transform* parent, int depth, const std::string& name) {
     if (depth > T::kMaxDepth) Bad("objects nested deeper than " + std::to_string(T::kMaxDepth));
@@ -148,8 +181,8 @@ void Build(Reading& r, const json& d, Transform* parent, int depth, const std::s
             if (!c.is_object()) Bad("a component is no JSON object");
             const std::string type = GetString(c, "type", "");
             auto reader = Readers().find(type);
-            if (reader == Readers().end()) Bad("unknown component type \"" + type + "\"");
-            reader->second(*go, TemplateFields(&c, &r.assets, &r.name));
+            if (reader == Readers().end()) Bad(Where(r, *go) + ": unknown component type \"" + type + "\"");
+            reader->second(*go, TemplateFields(&c, &r, go.get()));
         }
     }
     if (const json* children = Field(d, "children")) {
@@ -168,14 +201,21 @@ void ObjectTemplates::UnregisterComponent(std::string_view type) {
     if (auto it = Readers().find(type); it != Readers().end()) Readers().erase(it);
 }
 
+std::vector<std::string> ObjectTemplates::Kinds() {
+    std::vector<std::string> kinds;
+    for (const auto& [kind, reader] : Readers()) kinds.push_back(kind);
+    return kinds;
+}
+
 Handle<GameObject> ObjectTemplates::Read(Scene& scene, std::span<const std::uint8_t> bytes, const std::string& name,
                                          const TemplateAssetLookup& assets) {
     if (bytes.size() > kMaxBytes) Bad("a template of " + std::to_string(bytes.size()) + " bytes is too large");
     const json d = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (d.is_discarded()) Bad("not JSON");
-    Reading r{scene, assets, name, nullptr};
+    Reading r{scene, assets, name, nullptr, {}};
     try {
         Build(r, d, nullptr, 0, name);
+        Bind(r);
     } catch (...) {
         if (r.root) scene.DestroyImmediate(r.root);
         throw;
@@ -207,15 +247,92 @@ Color TemplateFields::Rgba(const char* key, Color fallback) const {
 }
 
 Handle<Object> TemplateFields::Asset(const char* key, AssetType type) const {
-    const std::string guid = String(key, "");
+    return AssetOf(key, String(key, ""), type);
+}
+
+Handle<Object> TemplateFields::AssetOf(const std::string& key, const std::string& guid, AssetType type) const {
     if (guid.empty()) return nullptr;
     Handle<Object> found;
-    if (assets_ != nullptr && *assets_) found = (*assets_)(guid, type);
-    if (!found) {
-        LogWarning("Template '" + *templateName_ + "': no " + AssetTypeName(type) + " '" + guid + "' for \"" + key +
-                   "\"");
-    }
+    if (reading_->assets) found = reading_->assets(guid, type);
+    if (!found) Warn(key, "names no " + std::string(AssetTypeName(type)) + " '" + guid + "'");
     return found;
+}
+
+void TemplateFields::ForEachKey(const std::function<void(const std::string& key, TemplateValue value)>& fn) const {
+    const json& d = Node(description_);
+    for (auto it = d.begin(); it != d.end(); ++it) {
+        if (it.key() != "type") fn(it.key(), TemplateValue(&it.value()));
+    }
+}
+
+void TemplateFields::Objects(const std::string& key, TemplateValue value,
+                             std::function<void(const std::vector<GameObject*>& objects)> bind) const {
+    const json& v = Node(value.node_);
+    std::vector<std::string> paths;
+    if (v.is_string()) paths.push_back(v.get<std::string>());
+    if (v.is_array()) {
+        for (const json& e : v) paths.push_back(e.is_string() ? e.get<std::string>() : std::string());
+    }
+    reading_->pending.push_back({object_, key, std::move(paths), std::move(bind)});
+}
+
+void TemplateFields::Warn(const std::string& key, const std::string& what) const {
+    LogWarning(Where(*reading_, *object_) + ": \"" + key + "\" " + what);
+}
+
+TemplateValue::Kind TemplateValue::kind() const {
+    const json& v = Node(node_);
+    switch (v.type()) {
+        case json::value_t::boolean: return Kind::Boolean;
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned: return Kind::Integer;
+        case json::value_t::number_float: return Kind::Decimal;
+        case json::value_t::string: return Kind::Text;
+        case json::value_t::array: return Kind::List;
+        case json::value_t::object: return Kind::Object;
+        default: return Kind::Null;
+    }
+}
+
+bool TemplateValue::boolean() const { return Node(node_).is_boolean() && Node(node_).get<bool>(); }
+
+bool TemplateValue::IntegerIn(std::int64_t min, std::int64_t max, std::int64_t& out) const {
+    const json& v = Node(node_);
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (max < 0 || u > static_cast<std::uint64_t>(max)) return false;
+        out = static_cast<std::int64_t>(u);
+        return out >= min;
+    }
+    if (!v.is_number_integer()) return false;
+    out = v.get<std::int64_t>();
+    return out >= min && out <= max;
+}
+
+bool TemplateValue::Number(double& out) const {
+    const json& v = Node(node_);
+    if (!v.is_number()) return false;
+    out = v.get<double>();
+    return true;
+}
+
+const std::string& TemplateValue::text() const {
+    static const std::string none;
+    const json& v = Node(node_);
+    return v.is_string() ? v.get_ref<const std::string&>() : none;
+}
+
+std::size_t TemplateValue::size() const {
+    const json& v = Node(node_);
+    return v.is_array() || v.is_object() ? v.size() : 0;
+}
+
+TemplateValue TemplateValue::at(std::size_t i) const { return TemplateValue(&Node(node_).at(i)); }
+
+void TemplateValue::ForEachMember(const std::function<void(const std::string& key, TemplateValue value)>& fn) const {
+    const json& v = Node(node_);
+    if (!v.is_object()) return;
+    for (auto it = v.begin(); it != v.end(); ++it) fn(it.key(), TemplateValue(&it.value()));
 }
 
 }  // namespace qor::engine

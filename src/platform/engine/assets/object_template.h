@@ -10,14 +10,19 @@
 //    "children": [ <object>, ... ]}
 //
 // Each component kind is read by the reader registered under its "type"; its
-// other keys are that kind's fields. Unknown kinds, wrong shapes and templates
-// nested deeper than kMaxDepth are format errors. A field naming an asset holds
-// its GUID; the template's source resolves it (a bundle: its own entries).
+// other keys are that kind's fields. Unknown kinds, wrong shapes of the objects
+// and templates nested deeper than kMaxDepth are format errors; a kind's reader
+// may take a field it cannot read as a warning and go on. A field naming an
+// asset holds its GUID; the template's source resolves it (a bundle: its own
+// entries). A field naming another object of the same template holds its path
+// from the root ("Panel/Label", "." for the root itself), so Instantiate points
+// the copy at the copied object.
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/assets/asset_bundle_file.h"
 #include "platform/engine/base/math_types.h"
@@ -26,6 +31,63 @@
 namespace qor::engine {
 
 class Scene;
+class Sprite;
+class Texture2D;
+class Material;
+class Mesh;
+class SpriteAtlas;
+
+// The bundle type of an asset class a template field may name: `type`, which
+// the classes of higher layers add the same way.
+template <class A>
+struct TemplateAsset {};
+template <>
+struct TemplateAsset<Sprite> {
+    static constexpr AssetType type = AssetType::Sprite;
+};
+template <>
+struct TemplateAsset<Texture2D> {
+    static constexpr AssetType type = AssetType::Texture;
+};
+template <>
+struct TemplateAsset<Material> {
+    static constexpr AssetType type = AssetType::Material;
+};
+template <>
+struct TemplateAsset<Mesh> {
+    static constexpr AssetType type = AssetType::Mesh;
+};
+template <>
+struct TemplateAsset<SpriteAtlas> {
+    static constexpr AssetType type = AssetType::SpriteAtlas;
+};
+
+namespace detail_template {
+struct Reading;
+}
+
+// One JSON value of a template, for readers that take a field by its kind;
+// valid while the template is read.
+class TemplateValue {
+public:
+    enum class Kind : std::uint8_t { Null, Boolean, Integer, Decimal, Text, List, Object };
+    Kind kind() const;
+    bool boolean() const;
+    // A whole number from min to max; false for anything else.
+    bool IntegerIn(std::int64_t min, std::int64_t max, std::int64_t& out) const;
+    // A number as a double; false for anything else.
+    bool Number(double& out) const;
+    const std::string& text() const;
+    std::size_t size() const;
+    TemplateValue at(std::size_t i) const;
+    // Calls fn(key, value) for each member of an object, in key order.
+    void ForEachMember(const std::function<void(const std::string& key, TemplateValue value)>& fn) const;
+
+private:
+    friend class TemplateFields;
+    explicit TemplateValue(const void* node) : node_(node) {}
+    const void* node_;
+};
 
 // The asset of that GUID and type, or none.
 using TemplateAssetLookup = std::function<Handle<Object>(const std::string& guid, AssetType type)>;
@@ -36,8 +98,22 @@ using TemplateAssetLookup = std::function<Handle<Object>(const std::string& guid
 class TemplateFields {
 public:
     // Made by the template reader over its JSON object; the library stays inside it.
-    TemplateFields(const void* description, const TemplateAssetLookup* assets, const std::string* templateName)
-        : description_(description), assets_(assets), templateName_(templateName) {}
+    TemplateFields(const void* description, detail_template::Reading* reading, const GameObject* object)
+        : description_(description), reading_(reading), object_(object) {}
+
+    // Calls fn(key, value) for every key of the description but "type", in key order.
+    void ForEachKey(const std::function<void(const std::string& key, TemplateValue value)>& fn) const;
+    // The objects the paths of `value` name (a text, or a list of texts): bind gets
+    // them once the whole template is built, in list order. A path naming no object
+    // of the template is an engine warning naming the template, the object, the
+    // key and the path, and stands as none.
+    void Objects(const std::string& key, TemplateValue value,
+                 std::function<void(const std::vector<GameObject*>& objects)> bind) const;
+    // The asset of that GUID and type: none for the empty GUID, and none with an
+    // engine warning naming the key when the source has no such asset.
+    Handle<Object> AssetOf(const std::string& key, const std::string& guid, AssetType type) const;
+    // An engine warning naming the template, the object and the key.
+    void Warn(const std::string& key, const std::string& what) const;
 
     float Float(const char* key, float fallback) const;
     int Int(const char* key, int fallback) const;
@@ -53,8 +129,8 @@ public:
 
 private:
     const void* description_;
-    const TemplateAssetLookup* assets_;
-    const std::string* templateName_;
+    detail_template::Reading* reading_;
+    const GameObject* object_;
 };
 
 class ObjectTemplates {
@@ -63,14 +139,18 @@ public:
     static constexpr std::size_t kMaxBytes = 4u << 20;
     static constexpr const char* kExtension = ".prefab.json";
 
-    // Adds the described component to the object; throws StoredFormatError for
-    // fields it cannot take.
+    // Adds the described component to the object; throws StoredFormatError when
+    // the template cannot stand, and warns (TemplateFields::Warn) of a field it
+    // cannot take and leaves at its default.
     using ComponentReader = std::function<void(GameObject& object, const TemplateFields& fields)>;
 
-    // A kind by its "type" name; the same name again replaces the reader. The
-    // engine's own kinds (Camera, Canvas, RectTransform) are always known.
+    // A kind by its "type" name; the same name again replaces the reader. Every
+    // kind, the engine's own too, is registered by the layer that describes it
+    // (def_template_kind.h); a template naming another kind fails with its name.
     static void RegisterComponent(std::string type, ComponentReader reader);
     static void UnregisterComponent(std::string_view type);
+    // The registered kinds' names, in name order.
+    static std::vector<std::string> Kinds();
 
     // Builds the described object (a root) in `scene`; on a format error nothing
     // stays in the scene and StoredFormatError says what is wrong. Asset fields

@@ -11,6 +11,11 @@
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/transform.h"
 
+namespace qor {
+template <typename T>
+struct QorReflect;
+}  // namespace qor
+
 namespace qor::engine {
 
 class Camera;
@@ -35,6 +40,8 @@ public:
     // through the parents may be kept while it and the transforms' counters
     // stay the same.
     static std::uint64_t shapeVersion() { return shapeVersion_; }
+    // After the shape was written in place (an object template's reader).
+    static void ShapeWritten() { ++shapeVersion_; }
 
     // The pivot's offset from the anchor reference point; SetAnchoredPosition
     // also moves the transform. The transform alone places the rectangle.
@@ -99,6 +106,7 @@ public:
     bool CheckSizeChanged();
 
 private:
+    friend struct qor::QorReflect<RectTransform>;
     Vector2 AnchorReference(const Transform& t) const;
     // Places the transform at the anchored position from the anchors' reference point.
     void MoveToAnchoredPosition(Transform& t, const Vector2& ref) const {

@@ -7,6 +7,11 @@
 #include "platform/engine/base/math_types.h"
 #include "platform/engine/core/component.h"
 
+namespace qor {
+template <typename T>
+struct QorReflect;
+}  // namespace qor
+
 namespace qor::engine {
 
 class LineRenderer final : public Component {
@@ -25,6 +30,7 @@ public:
     const std::vector<Vector3>& positions() const { return positions_; }
 
 private:
+    friend struct qor::QorReflect<LineRenderer>;
     std::vector<Vector3> positions_;
 };
 

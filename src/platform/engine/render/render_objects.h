@@ -20,6 +20,11 @@
 #include "platform/engine/render/render_targets.h"
 #include "platform/engine/render/shader_globals.h"
 
+namespace qor {
+template <typename T>
+struct QorReflect;
+}  // namespace qor
+
 namespace qor::engine {
 
 class Mesh final : public Object {
@@ -302,6 +307,9 @@ enum class CameraRenderType : int { Base = 0, Overlay = 1 };
 class CameraRenderData final : public Component {
 public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<CameraRenderData>(*this); }
+    void RemapReferences(const ObjectRemap& remap) override {
+        for (Handle<Camera>& camera : cameraStack) remap(camera);
+    }
     // An overlay camera renders only as part of a base camera's stack, after it and
     // into its target.
     CameraRenderType renderType = CameraRenderType::Base;
@@ -355,6 +363,7 @@ public:
     int propertyBlockApplications() const { return propertyBlockApplications_; }
 
 private:
+    friend struct qor::QorReflect<MeshRenderer>;
     MaterialPropertyBlock propertyBlock_;
     int propertyBlockApplications_ = 0;
     std::vector<Handle<Material>> sharedMaterials_;

@@ -1,0 +1,11 @@
+#pragma once
+// The presentation's component kinds of object templates, read through their
+// describe lines (def_template_kind.h): the render managers (blur, interface
+// texture, volume profile), the game's indicators, scene effect behaviours and
+// tower stage objects, and the pooled engine objects of the data layer.
+namespace qor {
+
+void RegisterPresentationTemplateKinds();
+void UnregisterPresentationTemplateKinds();
+
+}  // namespace qor

@@ -1,0 +1,621 @@
+// The component kinds of object templates, read through their descriptions.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/objects/qor_animation_player_object.h"
+#include "data/objects/qor_engine_template_kinds.h"
+#include "data/objects/qor_scene_controller.h"
+#include "data/objects/qor_unity_render_object.h"
+#include "data/objects/qor_unity_visual_effect_object.h"
+#include "gui/controls/qor_gui_control_templates.h"
+#include "gui/controls/qor_gui_image_motion_control.h"
+#include "gui/controls/qor_gui_pane.h"
+#include "gui/controls/qor_gui_scroll_bar.h"
+#include "gui/controls/qor_gui_scroll_rect.h"
+#include "gui/controls/qor_gui_window.h"
+#include "gui/core/dropdown.h"
+#include "gui/core/qor_gui_button.h"
+#include "gui/core/qor_gui_container.h"
+#include "gui/core/qor_input_module.h"
+#include "gui/core/toggle.h"
+#include "gui/toolkit/events/event_system.h"
+#include "gui/toolkit/events/event_trigger.h"
+#include "gui/toolkit/graphics/graphic_raycaster.h"
+#include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/graphics/mask.h"
+#include "gui/toolkit/graphics/mesh_effects.h"
+#include "gui/toolkit/graphics/text.h"
+#include "gui/toolkit/layout/canvas_scaler.h"
+#include "gui/toolkit/layout/layout_element.h"
+#include "gui/toolkit/layout/layout_group.h"
+#include "gui/toolkit/layout/size_fitters.h"
+#include "gui/tween/qor_tween_manager.h"
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/assets/object_template.h"
+#include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/engine_log.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/interface_text_3d.h"
+#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/canvas/text_3d.h"
+#include "platform/engine/core/animation.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/render/lighting.h"
+#include "platform/engine/render/line_renderer.h"
+#include "platform/engine/render/particle_system.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/media/sound_middleware.h"
+#include "presentation/game/systems/game_template_kinds.h"
+#include "presentation/game/systems/indicator_layouts.h"
+#include "presentation/game/systems/scene_effect_behaviours.h"
+#include "presentation/game/systems/tower_stage.h"
+#include "presentation/render/blur_manager.h"
+#include "presentation/render/custom_volume_profile_manager.h"
+#include "presentation/render/ui_texture_manager.h"
+#include "services/gui/qor_ui_video_window.h"
+#include "services/media/qor_unity_video_player.h"
+#include "services/sound/qor_sound_service.h"
+
+namespace qor {
+namespace {
+
+using engine::GameObject;
+
+class TemplateKindsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEngineTemplateKinds();
+        RegisterPresentationTemplateKinds();
+        RegisterGuiControlTemplates();
+        RegisterSoundTemplates();
+        RegisterVideoTemplates();
+        RegisterVideoWindowTemplates();
+    }
+    void TearDown() override {
+        UnregisterVideoWindowTemplates();
+        UnregisterVideoTemplates();
+        UnregisterSoundTemplates();
+        UnregisterGuiControlTemplates();
+        UnregisterPresentationTemplateKinds();
+        UnregisterEngineTemplateKinds();
+    }
+    engine::Handle<GameObject> Read(const std::string& text, const std::string& name = "T") {
+        return engine::ObjectTemplates::Read(
+            storage_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, name,
+            [this](const std::string& guid, engine::AssetType type) -> engine::Handle<engine::Object> {
+                // One object per GUID, as a bundle hands out.
+                if (guid == "missing") return nullptr;
+                engine::Handle<engine::Object>& asset = assets_[guid];
+                if (!asset && type == engine::AssetType::Sprite) asset = engine::Handle<engine::Sprite>::Make(guid);
+                if (!asset && type == engine::AssetType::Material) asset = engine::Handle<engine::Material>::Make(guid);
+                if (!asset && type == engine::AssetType::Mesh) asset = engine::Handle<engine::Mesh>::Make(guid);
+                return asset;
+            });
+    }
+    std::map<std::string, engine::Handle<engine::Object>> assets_;
+    engine::Scene storage_{engine::Scene::Storage{}, "Templates"};
+    engine::Scene game_{"Game"};
+};
+
+// Every kind in one template: its object is named after the kind, and the
+// objects "Target" (an image, a camera, a toggle group, particle systems, an
+// animation) and "Target/Inner" (a text) are what references name.
+struct KindCase {
+    const char* kind;
+    const char* fields;
+    std::function<void(GameObject& object, GameObject& root)> check;
+};
+
+template <class T>
+T& The(GameObject& object) {
+    auto c = object.GetComponent<T>();
+    if (!c) throw std::runtime_error("no component of the kind");
+    return *c;
+}
+
+GameObject& Target(GameObject& root) { return root.transform().GetChild(0).gameObject(); }
+GameObject& Inner(GameObject& root) { return Target(root).transform().GetChild(0).gameObject(); }
+
+const KindCase kKinds[] = {
+    // The engine's own.
+    {"Camera",
+     R"("orthographic": true, "orthographicSize": 540, "fieldOfView": 30, "nearClipPlane": 1, "farClipPlane": 50,
+        "clearFlags": "SolidColor", "backgroundColor": [0.5, 0.25, 0, 1], "cullingMask": 32, "depth": 4,
+        "pixelWidth": 640, "pixelHeight": 480, "targetDisplay": 1, "aspect": 2, "allowHDR": false,
+        "allowMSAA": false, "enabled": false)",
+     [](GameObject& o, GameObject&) {
+         const auto& c = The<engine::Camera>(o);
+         EXPECT_TRUE(c.orthographic);
+         EXPECT_EQ(c.orthographicSize, 540.0f);
+         EXPECT_EQ(c.fieldOfView, 30.0f);
+         EXPECT_EQ(c.nearClipPlane, 1.0f);
+         EXPECT_EQ(c.farClipPlane, 50.0f);
+         EXPECT_EQ(c.clearFlags, engine::CameraClearFlags::SolidColor);
+         EXPECT_EQ(c.backgroundColor, (engine::Color{0.5f, 0.25f, 0.0f, 1.0f}));
+         EXPECT_EQ(c.cullingMask, 32);
+         EXPECT_EQ(c.depth, 4.0f);
+         EXPECT_EQ(c.pixelWidth, 640);
+         EXPECT_EQ(c.pixelHeight, 480);
+         EXPECT_EQ(c.targetDisplay, 1);
+         EXPECT_EQ(c.aspect, 2.0f);
+         EXPECT_FALSE(c.allowHDR);
+         EXPECT_FALSE(c.allowMSAA);
+         EXPECT_FALSE(c.enabled);
+     }},
+    {"CameraRenderData",
+     R"("renderType": 1, "cameraStack": ["Target", "."], "renderPostProcessing": true, "rendererIndex": 3,
+        "renderShadows": false, "requiresDepthOption": "On", "requiresColorOption": 0)",
+     [](GameObject& o, GameObject& root) {
+         const auto& d = The<engine::CameraRenderData>(o);
+         EXPECT_EQ(d.renderType, engine::CameraRenderType::Overlay);
+         ASSERT_EQ(d.cameraStack.size(), 2u);
+         EXPECT_EQ(d.cameraStack[0], Target(root).GetComponent<engine::Camera>());
+         EXPECT_FALSE(d.cameraStack[1]) << "the root has no camera";
+         EXPECT_TRUE(d.renderPostProcessing);
+         EXPECT_EQ(d.rendererIndex, 3);
+         EXPECT_FALSE(d.renderShadows);
+         EXPECT_EQ(d.requiresDepthOption, engine::CameraOverrideOption::On);
+         EXPECT_EQ(d.requiresColorOption, engine::CameraOverrideOption::Off);
+     }},
+    {"Canvas",
+     R"("renderMode": "WorldSpace", "worldCamera": "Target", "scaleFactor": 2, "referencePixelsPerUnit": 50,
+        "pixelPerfect": true, "overrideSorting": true, "sortingLayerID": 2, "sortingOrder": 7, "targetDisplay": 1)",
+     [](GameObject& o, GameObject& root) {
+         const auto& c = The<engine::Canvas>(o);
+         EXPECT_EQ(c.renderMode, engine::RenderMode::WorldSpace);
+         EXPECT_EQ(c.worldCamera, Target(root).GetComponent<engine::Camera>());
+         EXPECT_EQ(c.scaleFactor, 2.0f);
+         EXPECT_EQ(c.referencePixelsPerUnit, 50.0f);
+         EXPECT_TRUE(c.pixelPerfect);
+         EXPECT_TRUE(c.overrideSorting);
+         EXPECT_EQ(c.sortingLayerID, 2);
+         EXPECT_EQ(c.sortingOrder, 7);
+         EXPECT_EQ(c.targetDisplay, 1);
+     }},
+    {"CanvasGroup", R"("alpha": 0.5, "interactable": false, "blocksRaycasts": false, "ignoreParentGroups": true)",
+     [](GameObject& o, GameObject&) {
+         const auto& g = The<engine::CanvasGroup>(o);
+         EXPECT_EQ(g.alpha, 0.5f);
+         EXPECT_FALSE(g.interactable);
+         EXPECT_FALSE(g.blocksRaycasts);
+         EXPECT_TRUE(g.ignoreParentGroups);
+     }},
+    {"RectTransform",
+     R"("anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [1920, 1080],
+        "anchoredPosition": [3, 4])",
+     [](GameObject& o, GameObject&) {
+         const auto& r = The<engine::RectTransform>(o);
+         EXPECT_EQ(r.anchorMin(), (engine::Vector2{0.0f, 0.0f}));
+         EXPECT_EQ(r.anchorMax(), (engine::Vector2{1.0f, 1.0f}));
+         EXPECT_EQ(r.pivot(), (engine::Vector2{0.0f, 1.0f}));
+         EXPECT_EQ(r.sizeDelta(), (engine::Vector2{1920.0f, 1080.0f}));
+         EXPECT_EQ(r.anchoredPosition, (engine::Vector2{3.0f, 4.0f}));
+     }},
+    {"MeshFilter", R"("sharedMesh": "quad")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::MeshFilter>(o).sharedMesh->name(), "quad"); }},
+    {"MeshRenderer",
+     R"("enabled": false, "sharedMaterial": "m2", "sharedMaterials": ["m2", "m3"], "sortingLayerID": 1,
+        "sortingOrder": 5, "bounds": {"center": [1, 2, 3], "extents": [4, 5, 6]})",
+     [](GameObject& o, GameObject&) {
+         auto& r = The<engine::MeshRenderer>(o);
+         EXPECT_FALSE(r.enabled);
+         EXPECT_EQ(r.sharedMaterial->name(), "m2");
+         ASSERT_EQ(r.sharedMaterials().size(), 2u);
+         EXPECT_EQ(r.sharedMaterials()[1]->name(), "m3");
+         EXPECT_EQ(r.sortingLayerID, 1);
+         EXPECT_EQ(r.sortingOrder, 5);
+         EXPECT_EQ(r.bounds.extents, (engine::Vector3{4.0f, 5.0f, 6.0f}));
+     }},
+    {"SpriteRenderer",
+     R"("enabled": false, "sprite": "s1", "color": [1, 0, 0, 1], "sortingLayerID": 2, "sortingOrder": -3)",
+     [](GameObject& o, GameObject&) {
+         const auto& r = The<engine::SpriteRenderer>(o);
+         EXPECT_FALSE(r.enabled);
+         EXPECT_EQ(r.sprite->name(), "s1");
+         EXPECT_EQ(r.color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+         EXPECT_EQ(r.sortingLayerID, 2);
+         EXPECT_EQ(r.sortingOrder, -3);
+     }},
+    {"Skybox", R"("material": "sky")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::Skybox>(o).material->name(), "sky"); }},
+    {"LineRenderer", R"("enabled": false, "startWidth": 2, "endWidth": 3, "positions": [[1, 2, 3], [4, 5, 6]])",
+     [](GameObject& o, GameObject&) {
+         const auto& l = The<engine::LineRenderer>(o);
+         EXPECT_FALSE(l.enabled);
+         EXPECT_EQ(l.startWidth, 2.0f);
+         EXPECT_EQ(l.endWidth, 3.0f);
+         ASSERT_EQ(l.positionCount(), 2);
+         EXPECT_EQ(l.GetPosition(1), (engine::Vector3{4.0f, 5.0f, 6.0f}));
+     }},
+    {"TrailRenderer", R"("enabled": false)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<engine::TrailRenderer>(o).enabled); }},
+    {"Light", R"("enabled": false, "lightType": "Point", "color": [0, 1, 0, 1], "intensity": 3)",
+     [](GameObject& o, GameObject&) {
+         const auto& l = The<engine::Light>(o);
+         EXPECT_FALSE(l.enabled);
+         EXPECT_EQ(l.type, engine::LightType::Point);
+         EXPECT_EQ(l.color, (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+         EXPECT_EQ(l.intensity, 3.0f);
+     }},
+    {"ParticleSystem", R"("simulationSpeed": 2)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::ParticleSystem>(o).simulationSpeed, 2.0f); }},
+    {"ParticleSystemRenderer", "", [](GameObject& o, GameObject&) { The<engine::ParticleSystemRenderer>(o); }},
+    {"Animation", R"("playAutomatically": false)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<engine::Animation>(o).playAutomatically); }},
+    {"Text3D", R"("text": "hi", "color": [0, 0, 1, 1], "fontSize": 12)",
+     [](GameObject& o, GameObject&) {
+         const auto& t = The<engine::Text3D>(o);
+         EXPECT_EQ(t.text, "hi");
+         EXPECT_EQ(t.color, (engine::Color{0.0f, 0.0f, 1.0f, 1.0f}));
+         EXPECT_EQ(t.fontSize, 12.0f);
+     }},
+    {"InterfaceText3D", R"("text": "ui", "color": [0, 0, 0, 1])",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::InterfaceText3D>(o).text, "ui"); }},
+    // The interface's.
+    {"Image",
+     R"("sprite": "icon", "color": [1, 1, 0, 1], "raycastTarget": false, "maskable": false, "material": "m",
+        "imageType": 3, "fillAmount": 0.5, "preserveAspect": true)",
+     [](GameObject& o, GameObject&) {
+         const auto& i = The<Image>(o);
+         EXPECT_EQ(i.sprite()->name(), "icon");
+         EXPECT_EQ(i.color(), (engine::Color{1.0f, 1.0f, 0.0f, 1.0f}));
+         EXPECT_FALSE(i.raycastTarget());
+         EXPECT_FALSE(i.maskable());
+         EXPECT_EQ(i.material()->name(), "m");
+         EXPECT_EQ(static_cast<int>(i.type()), 3);
+         EXPECT_EQ(i.fillAmount(), 0.5f);
+     }},
+    {"Text", R"("text": "Hello", "fontData": {"fontSize": 30, "richText": false, "alignment": 4})",
+     [](GameObject& o, GameObject&) {
+         const auto& t = The<Text>(o);
+         EXPECT_EQ(t.text(), "Hello");
+         EXPECT_EQ(t.fontData().fontSize, 30);
+         EXPECT_FALSE(t.fontData().richText);
+         EXPECT_EQ(static_cast<int>(t.fontData().alignment), 4);
+     }},
+    {"Mask", R"("showMaskGraphic": false)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<Mask>(o).showMaskGraphic()); }},
+    {"RectMask2D", "", [](GameObject& o, GameObject&) { The<RectMask2D>(o); }},
+    {"Shadow", R"("effectColor": [1, 0, 0, 1], "effectDistance": [2, -2], "useGraphicAlpha": false)",
+     [](GameObject& o, GameObject&) {
+         const auto& s = The<Shadow>(o);
+         EXPECT_EQ(s.effectColor(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+         EXPECT_EQ(s.effectDistance(), (engine::Vector2{2.0f, -2.0f}));
+     }},
+    {"Outline", R"("effectDistance": [3, 3])",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<Outline>(o).effectDistance(), (engine::Vector2{3.0f, 3.0f}));
+     }},
+    {"PositionAsUV1", "", [](GameObject& o, GameObject&) { The<PositionAsUV1>(o); }},
+    {"CanvasScaler", R"("uiScaleMode": 1, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5)",
+     [](GameObject& o, GameObject&) {
+         const auto& s = The<CanvasScaler>(o);
+         EXPECT_EQ(static_cast<int>(s.uiScaleMode()), 1);
+         EXPECT_EQ(s.referenceResolution(), (engine::Vector2{1920.0f, 1080.0f}));
+         EXPECT_EQ(s.matchWidthOrHeight(), 0.5f);
+     }},
+    {"LayoutElement", R"("minWidth": 10, "preferredHeight": 20, "layoutPriority": 3, "ignoreLayout": true)",
+     [](GameObject& o, GameObject&) {
+         auto& e = The<LayoutElement>(o);
+         EXPECT_EQ(e.minWidth(), 10.0f);
+         EXPECT_EQ(e.preferredHeight(), 20.0f);
+         EXPECT_EQ(e.layoutPriority(), 3);
+         EXPECT_TRUE(e.ignoreLayout());
+     }},
+    {"HorizontalLayoutGroup",
+     R"("padding": {"left": 1, "right": 2, "top": 3, "bottom": 4}, "childAlignment": 4, "spacing": 6,
+        "childForceExpandWidth": false, "reverseArrangement": true)",
+     [](GameObject& o, GameObject&) {
+         const auto& g = The<HorizontalLayoutGroup>(o);
+         EXPECT_EQ(g.padding().bottom, 4);
+         EXPECT_EQ(static_cast<int>(g.childAlignment()), 4);
+         EXPECT_EQ(g.spacing(), 6.0f);
+         EXPECT_FALSE(g.childForceExpandWidth());
+         EXPECT_TRUE(g.reverseArrangement());
+     }},
+    {"VerticalLayoutGroup", R"("spacing": 8)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<VerticalLayoutGroup>(o).spacing(), 8.0f); }},
+    {"GridLayoutGroup", R"("cellSize": [50, 60], "spacing": [1, 2], "constraint": 1, "constraintCount": 0)",
+     [](GameObject& o, GameObject&) {
+         const auto& g = The<GridLayoutGroup>(o);
+         EXPECT_EQ(g.cellSize(), (engine::Vector2{50.0f, 60.0f}));
+         EXPECT_EQ(g.spacing(), (engine::Vector2{1.0f, 2.0f}));
+         EXPECT_EQ(static_cast<int>(g.constraint()), 1);
+         EXPECT_EQ(g.constraintCount(), 1) << "at least one";
+     }},
+    {"ContentSizeFitter", R"("horizontalFit": 2, "verticalFit": 1)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(static_cast<int>(The<ContentSizeFitter>(o).horizontalFit()), 2); }},
+    {"AspectRatioFitter", R"("aspectMode": 1, "aspectRatio": 2)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<AspectRatioFitter>(o).aspectRatio(), 2.0f); }},
+    {"EventSystem", R"("dragThreshold": 25, "sendNavigationEvents": false)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<EventSystem>(o).pixelDragThreshold(), 25);
+         EXPECT_FALSE(The<EventSystem>(o).sendNavigationEvents());
+     }},
+    {"EventTrigger", "", [](GameObject& o, GameObject&) { The<EventTrigger>(o); }},
+    {"GraphicRaycaster", R"("ignoreReversedGraphics": false, "blockingObjects": 1)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<GraphicRaycaster>(o).ignoreReversedGraphics()); }},
+    {"QorInputModule", R"("pointActionPath": "UI/Point", "clickActionPath": "UI/Click")",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorInputModule>(o).pointActionPath, "UI/Point");
+         EXPECT_EQ(The<QorInputModule>(o).clickActionPath, "UI/Click");
+     }},
+    {"QorTweenManager", "", [](GameObject& o, GameObject&) { The<QorTweenManager>(o); }},
+    {"ToggleGroup", R"("allowSwitchOff": true)",
+     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<ToggleGroup>(o).allowSwitchOff()); }},
+    {"QorGuiImageMotionControl", "", [](GameObject& o, GameObject&) { The<QorGuiImageMotionControl>(o); }},
+    {"QorGuiPane", R"("searchId": "pane", "indexNumber": 4, "active": false)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorGuiPane>(o).searchId, "pane");
+         EXPECT_EQ(The<QorGuiPane>(o).indexNumber, 4);
+         EXPECT_FALSE(The<QorGuiPane>(o).active);
+     }},
+    {"QorGuiButton",
+     R"("interactable": false, "targetGraphic": "Target", "transition": 0,
+        "colors": {"pressedColor": [1, 0, 0, 1], "fadeDuration": 0.5}, "navigation": {"mode": 0})",
+     [](GameObject& o, GameObject& root) {
+         const auto& b = The<QorGuiButton>(o);
+         EXPECT_FALSE(b.interactable());
+         EXPECT_EQ(b.targetGraphic(), Target(root).GetComponent<Image>().get());
+         EXPECT_EQ(b.colors().m_PressedColor, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+         EXPECT_EQ(b.colors().m_FadeDuration, 0.5f);
+         EXPECT_EQ(static_cast<int>(b.navigation().m_Mode), 0);
+     }},
+    {"Toggle", R"("isOn": true, "graphic": "Target", "group": "Target", "toggleTransition": 0)",
+     [](GameObject& o, GameObject& root) {
+         const auto& t = The<Toggle>(o);
+         EXPECT_TRUE(t.isOn());
+         EXPECT_EQ(t.graphic, Target(root).GetComponent<Image>());
+         EXPECT_EQ(t.group(), Target(root).GetComponent<ToggleGroup>().get());
+         EXPECT_EQ(static_cast<int>(t.toggleTransition), 0);
+     }},
+    {"Dropdown",
+     R"("template": "Target", "captionText": "Target/Inner", "value": 1, "alphaFadeSpeed": 0.3,
+        "options": [{"text": "One"}, {"text": null, "image": "icon"}])",
+     [](GameObject& o, GameObject& root) {
+         const auto& d = The<Dropdown>(o);
+         EXPECT_EQ(d.templateRect(), Target(root).GetComponent<engine::RectTransform>().get());
+         EXPECT_EQ(d.captionText(), Inner(root).GetComponent<Text>().get());
+         EXPECT_EQ(d.value(), 1);
+         EXPECT_EQ(d.alphaFadeSpeed(), 0.3f);
+         ASSERT_EQ(d.options().size(), 2u);
+         EXPECT_EQ(d.options()[0].m_Text, "One");
+         EXPECT_FALSE(d.options()[1].m_Text);
+         EXPECT_EQ(d.options()[1].m_Image->name(), "icon");
+     }},
+    {"QorGuiCustomControl", R"("luaTableName": "Custom")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiCustomControl>(o).luaTableName, "Custom"); }},
+    {"QorGuiWindow", R"("luaTableName": "Win", "searchId": "w")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiWindow>(o).luaTableName, "Win"); }},
+    {"QorGuiScrollBar", R"("numberOfSteps": 5)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiScrollBar>(o).numberOfSteps(), 5); }},
+    {"QorGuiScrollRect", R"("horizontal": false, "elasticity": 0.5)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_FALSE(The<QorGuiScrollRect>(o).horizontal);
+         EXPECT_EQ(The<QorGuiScrollRect>(o).elasticity, 0.5f);
+     }},
+    {"QorGuiContainer", R"("worldPositionStay": true)",
+     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiContainer>(o).worldPositionStay); }},
+    // The presentation's and the data layer's.
+    {"BlurManager", R"("blurMaterial": "B", "textureName": "_T", "passes": 4, "downscale": 2)",
+     [](GameObject& o, GameObject&) {
+         const auto& b = The<BlurManager>(o);
+         EXPECT_EQ(b.blurMaterial, "B");
+         EXPECT_EQ(b.textureName, "_T");
+         EXPECT_EQ(b.passes, 4);
+         EXPECT_EQ(b.downscale, 2);
+     }},
+    {"UITextureManager", R"("UICamera": "Target", "WorldUICamera": "Target", "screenWidth": 800)",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<UITextureManager>(o).UICamera, Target(root).GetComponent<engine::Camera>());
+         EXPECT_EQ(The<UITextureManager>(o).screenWidth, 800);
+     }},
+    {"CustomVolumeProfileManager", "", [](GameObject& o, GameObject&) { The<CustomVolumeProfileManager>(o); }},
+    {"AreaShootIndicatorObject", R"("parantTransform": ".", "arrowTransform": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<AreaShootIndicatorObject>(o).parantTransform.get(), &root.transform());
+         EXPECT_EQ(The<AreaShootIndicatorObject>(o).arrowTransform.get(), &Target(root).transform());
+     }},
+    {"ArrowShootIndicatorObject", R"("tailTransform": "Target/Inner", "arrowOffset": 2)",
+     [](GameObject& o, GameObject& root) {
+         const auto& a = The<ArrowShootIndicatorObject>(o);
+         EXPECT_EQ(a.tailTransform.get(), &Inner(root).transform());
+         EXPECT_EQ(a.arrowOffset, 2.0f);
+     }},
+    {"MotherShipPushAreaObject", R"("areaEdge": {"up": "Target", "size": 2}, "areaShadow": "Target/Inner")",
+     [](GameObject& o, GameObject& root) {
+         const auto& m = The<MotherShipPushAreaObject>(o);
+         EXPECT_EQ(m.areaEdge.up.get(), &Target(root).transform());
+         EXPECT_EQ(m.areaEdge.size, 2.0f);
+         EXPECT_EQ(m.areaShadow.get(), &Inner(root).transform());
+     }},
+    {"BulletHitEffectHandler", "", [](GameObject& o, GameObject&) { The<BulletHitEffectHandler>(o); }},
+    {"MeleeHitEffectHandler", "", [](GameObject& o, GameObject&) { The<MeleeHitEffectHandler>(o); }},
+    {"FlipLocker", "", [](GameObject& o, GameObject&) { The<FlipLocker>(o); }},
+    {"RotationLocker", "", [](GameObject& o, GameObject&) { The<RotationLocker>(o); }},
+    {"ParticleFliper", R"("particleRenderers": ["Target"], "side": 1)",
+     [](GameObject& o, GameObject& root) {
+         const auto& p = The<ParticleFliper>(o);
+         ASSERT_EQ(p.particleRenderers.size(), 1u);
+         EXPECT_EQ(p.particleRenderers[0], Target(root).GetComponent<engine::ParticleSystemRenderer>());
+         EXPECT_EQ(p.side, ParticleFliper::ParticalSide::Left);
+     }},
+    {"TrailRenderClear", "", [](GameObject& o, GameObject&) { The<TrailRenderClear>(o); }},
+    {"AnimationPlayer", R"("randomStartTime": false)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<AnimationPlayer>(o).randomStartTime); }},
+    {"TowerStageAirplane",
+     R"("maxSpeed": 2.5, "minSpeed": 0.5, "accSpeed": 1, "planeAnimation": "Target", "fireEffects": ["Target", "."],
+        "bomb": "Target/Inner", "nextState": "Idle")",
+     [](GameObject& o, GameObject& root) {
+         const auto& a = The<TowerStageAirplane>(o);
+         EXPECT_EQ(a.maxSpeed, fix(2.5));
+         EXPECT_EQ(a.minSpeed, fix(0.5));
+         EXPECT_EQ(a.accSpeed, fix(1));
+         EXPECT_EQ(a.planeAnimation, Target(root).GetComponent<engine::Animation>());
+         ASSERT_EQ(a.fireEffects.size(), 2u);
+         EXPECT_EQ(a.fireEffects[1].get(), &root);
+         EXPECT_EQ(a.bomb.get(), &Inner(root));
+         EXPECT_EQ(a.nextState, "Idle");
+     }},
+    {"TowerStageBomb", R"("rect": [0, 0, 10, 20], "maxNumber": 5, "minNumber": 2, "interval": 0.5)",
+     [](GameObject& o, GameObject&) {
+         const auto& b = The<TowerStageBomb>(o);
+         EXPECT_EQ(b.rect.height, 20.0f);
+         EXPECT_EQ(b.maxNumber, 5);
+         EXPECT_EQ(b.minNumber, 2);
+         EXPECT_EQ(b.interval, 0.5f);
+     }},
+    {"QorUnityRenderObject", R"("meshRenderer": "Target", "meshFilter": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorUnityRenderObject>(o).meshRenderer, Target(root).GetComponent<engine::MeshRenderer>());
+         EXPECT_EQ(The<QorUnityRenderObject>(o).meshFilter, Target(root).GetComponent<engine::MeshFilter>());
+     }},
+    {"QorUnityVisualEffectObject", R"("particleSystems": ["Target"], "animations": ["Target"])",
+     [](GameObject& o, GameObject& root) {
+         const auto& e = The<QorUnityVisualEffectObject>(o);
+         ASSERT_EQ(e.particleSystems.size(), 1u);
+         EXPECT_EQ(e.particleSystems[0], Target(root).GetComponent<engine::ParticleSystem>());
+         EXPECT_EQ(e.animations.at(0), Target(root).GetComponent<engine::Animation>());
+     }},
+    {"QorAnimationPlayerObject", R"("enable": false)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<QorAnimationPlayerObject>(o).enable); }},
+    {"QorSceneController", R"("particalSystems": ["Target"])",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorSceneController>(o).particalSystems.at(0),
+                   Target(root).GetComponent<engine::ParticleSystem>());
+     }},
+    // The services'.
+    {"SoundMiddleware", "", [](GameObject& o, GameObject&) { The<media::SoundMiddlewareBehaviour>(o); }},
+    {"SoundBank", R"("bank": "Main")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<media::SoundBank>(o).bankName, "Main"); }},
+    {"QorUnityVideoPlayer", "", [](GameObject& o, GameObject&) { The<QorUnityVideoPlayer>(o); }},
+    {"QorUIVideoWindow", R"("channelID": 3, "maskImage": "Target")",
+     [](GameObject& o, GameObject& root) {
+         const auto& w = The<QorUIVideoWindow>(o);
+         EXPECT_EQ(w.channelID, 3);
+         EXPECT_EQ(w.maskImage, Target(root).GetComponent<Image>());
+     }},
+};
+
+std::string EveryKindTemplate() {
+    std::string children;
+    for (const KindCase& c : kKinds) {
+        children += std::string(R"(, {"name": ")") + c.kind + R"(", "components": [{"type": ")" + c.kind + "\"" +
+                    (*c.fields != '\0' ? ", " : "") + c.fields + "}]}";
+    }
+    return R"({"name": "Root", "children": [
+        {"name": "Target", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Camera"}, {"type": "ToggleGroup"},
+            {"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"}, {"type": "Animation"},
+            {"type": "MeshRenderer"}, {"type": "MeshFilter"}],
+         "children": [{"name": "Inner", "components": [{"type": "Text"}]}]})" +
+           children + "]}";
+}
+
+// Catches a kind that is registered but drops its fields (or reads them into the
+// wrong member), a reference bound to the wrong object, and a kind registered
+// without a case here.
+TEST_F(TemplateKindsTest, EveryKindTakesItsFields) {
+    std::set<std::string> cased;
+    for (const KindCase& c : kKinds) cased.insert(c.kind);
+    for (const std::string& kind : engine::ObjectTemplates::Kinds()) {
+        EXPECT_TRUE(cased.erase(kind)) << kind << " has no case";
+    }
+    for (const std::string& kind : cased) ADD_FAILURE() << kind << " is no kind";
+
+    engine::LogCapture log;
+    auto root = Read(EveryKindTemplate());
+    ASSERT_TRUE(root);
+    // Kinds may say what their object lacks; the template itself warns of nothing.
+    for (const engine::LogEntry& e : log.Entries()) EXPECT_NE(e.message.rfind("Template '", 0), 0u) << e.message;
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.kind);
+        GameObject* object = nullptr;
+        for (engine::Transform* t : root->transform().children()) {
+            if (t->gameObject().name() == c.kind) object = &t->gameObject();
+        }
+        ASSERT_NE(object, nullptr);
+        c.check(*object, *root);
+    }
+}
+
+// Catches copies whose references still point into the template, or at nothing.
+TEST_F(TemplateKindsTest, ReferencesPointIntoTheCopy) {
+    auto root = Read(R"({"name": "Panel", "components": [
+          {"type": "Toggle", "graphic": "Check/Mark", "group": "."}, {"type": "ToggleGroup"},
+          {"type": "TowerStageAirplane", "fireEffects": ["Check", "Check/Mark"], "bomb": "Check"}],
+        "children": [{"name": "Check", "children": [{"name": "Mark", "components": [{"type": "Image"}]}]}]})");
+    ASSERT_TRUE(root);
+    auto copy = engine::Instantiate(*root, nullptr);
+    GameObject& check = copy->transform().GetChild(0).gameObject();
+    GameObject& mark = check.transform().GetChild(0).gameObject();
+    auto toggle = copy->GetComponent<Toggle>();
+    EXPECT_EQ(toggle->graphic, mark.GetComponent<Image>());
+    EXPECT_EQ(toggle->group(), copy->GetComponent<ToggleGroup>().get());
+    auto airplane = copy->GetComponent<TowerStageAirplane>();
+    ASSERT_EQ(airplane->fireEffects.size(), 2u);
+    EXPECT_EQ(airplane->fireEffects[0].get(), &check);
+    EXPECT_EQ(airplane->fireEffects[1].get(), &mark);
+    EXPECT_EQ(airplane->bomb.get(), &check);
+}
+
+// Catches a bad field that stops the template, a warning that does not say where
+// it is, an unknown kind that leaves a half-built template or takes the other
+// content with it.
+TEST_F(TemplateKindsTest, FaultsWarnOrFailTheirTemplateAlone) {
+    engine::LogCapture log;
+    auto root = Read(R"({"name": "Win", "components": [
+          {"type": "Camera", "depth": "far", "fieldOfView": 20, "colour": 3, "clearFlags": "Sometimes"},
+          {"type": "Canvas", "worldCamera": "Nowhere/Cam", "sortingOrder": 99999999999, "renderMode": 9},
+          {"type": "Image", "sprite": "missing", "color": [1, 2]},
+          {"type": "Text", "fontData": {"fontSize": "big", "lineSpacing": 2}},
+          {"type": "RectTransform", "pivot": [1], "sizeDelta": [5, 6]}, {"type": "CanvasGroup", "alpha": 1e39,
+           "interactable": 1}, {"type": "SoundBank", "bank": 7}, {"type": "LayoutElement", "layoutPriority": 1.5}]})",
+                     "Win");
+    ASSERT_TRUE(root) << "wrong fields are warnings";
+    const auto camera = root->GetComponent<engine::Camera>();
+    EXPECT_EQ(camera->depth, 0.0f) << "kept its default";
+    EXPECT_EQ(camera->fieldOfView, 20.0f) << "the good field still landed";
+    EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Skybox);
+    EXPECT_FALSE(root->GetComponent<engine::Canvas>()->worldCamera);
+    EXPECT_EQ(root->GetComponent<engine::Canvas>()->sortingOrder, 0);
+    EXPECT_EQ(root->GetComponent<Text>()->fontData().lineSpacing, 2.0f);
+    EXPECT_EQ(root->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vector2{5.0f, 6.0f}));
+    const char* warnings[] = {
+        R"(Template 'Win', object 'Win': "depth" is no number)",
+        R"(Template 'Win', object 'Win': "colour" names no field of Camera)",
+        R"(Template 'Win', object 'Win': "clearFlags" is none of Skybox, SolidColor, Depth, Nothing)",
+        R"(Template 'Win', object 'Win': "worldCamera" names no object "Nowhere/Cam")",
+        R"(Template 'Win', object 'Win': "sortingOrder" is out of range)",
+        R"(Template 'Win', object 'Win': "renderMode" is none of ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)",
+        R"(Template 'Win', object 'Win': "sprite" names no sprite 'missing')",
+        R"(Template 'Win', object 'Win': "color" is no list of 4 numbers)",
+        R"(Template 'Win', object 'Win': "fontData.fontSize" is no integer)",
+        R"(Template 'Win', object 'Win': "pivot" is no list of 2 numbers)",
+        R"(Template 'Win', object 'Win': "alpha" is out of range)",
+        R"(Template 'Win', object 'Win': "interactable" is no boolean)",
+        R"(Template 'Win', object 'Win': "bank" is no string)",
+        R"(Template 'Win', object 'Win': "layoutPriority" is no integer)",
+    };
+    for (const char* w : warnings) EXPECT_EQ(log.Count(engine::LogSeverity::Warning, w), 1u) << w;
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), std::size(warnings));
+
+    const std::size_t before = storage_.objects().size();
+    try {
+        Read(R"({"name": "Bad", "children": [{"name": "Part", "components": [{"type": "Hologram"}]}]})", "Bad");
+        ADD_FAILURE() << "an unknown kind was read";
+    } catch (const engine::StoredFormatError& e) {
+        EXPECT_EQ(std::string(e.what()), R"(Template 'Bad', object 'Part': unknown component type "Hologram")");
+    }
+    EXPECT_EQ(storage_.objects().size(), before) << "nothing of the failed template stays";
+    EXPECT_TRUE(root->GetComponent<engine::Camera>()) << "the other template stands";
+    EXPECT_TRUE(Read(R"({"components": [{"type": "Canvas"}]})")) << "and the next one loads";
+}
+
+}  // namespace
+}  // namespace qor
