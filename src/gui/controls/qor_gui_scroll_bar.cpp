@@ -15,12 +15,15 @@ namespace {
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-// Swaps the pivot's x and y through the tree: the rectangles stay where they are.
-void FlipPivotAxes(engine::RectTransform& rect) {
+// Turns the layout a quarter through the tree, children first: pivot and size
+// swap their x and y, anchors and positions stay.
+void FlipLayoutAxesKeepingPositions(engine::RectTransform& rect) {
+    for (engine::Transform* child : rect.transform().children())
+        if (auto r = child->gameObject().GetComponent<engine::RectTransform>()) FlipLayoutAxesKeepingPositions(*r);
     const engine::Vector2 p = rect.pivot();
     rect.SetPivot({p.y, p.x});
-    for (engine::Transform* child : rect.transform().children())
-        if (auto r = child->gameObject().GetComponent<engine::RectTransform>()) FlipPivotAxes(*r);
+    const engine::Vector2 size = rect.sizeDelta();
+    rect.SetSizeDelta({size.y, size.x});
 }
 
 }  // namespace
@@ -59,7 +62,7 @@ void QorGuiScrollBar::SetDirection(Direction value, bool includeRectLayouts) {
     if (!includeRectLayouts) return;
     auto rect = gameObject().GetComponent<engine::RectTransform>();
     if (!rect) return;
-    if (axis() != oldAxis) FlipPivotAxes(*rect);
+    if (axis() != oldAxis) FlipLayoutAxesKeepingPositions(*rect);
     if (reverseValue() != oldReverse)
         engine::RectTransformUtility::FlipLayoutOnAxis(*rect, static_cast<engine::RectTransform::Axis>(axis()), true,
                                                        true);

@@ -169,6 +169,20 @@ TEST_F(ScrollBarTest, ClickRepeatPagesUntilTheHandleCoversThePress) {
     EXPECT_FLOAT_EQ(bar->value(), 0.2f) << "released before the frame ended";
 }
 
+// Catches a turned bar whose own rectangle keeps its old shape, or a reversed
+// one whose handle is not mirrored with it.
+TEST_F(ScrollBarTest, DirectionWithLayoutsTurnsTheBar) {
+    auto* track = bar->gameObject().GetComponent<engine::RectTransform>().get();
+    track->SetPivot({0.2f, 0.5f});
+    bar->SetDirection(Direction::BottomToTop, true);
+    EXPECT_EQ(track->sizeDelta(), (engine::Vector2{20, 100}));
+    EXPECT_EQ(track->pivot(), (engine::Vector2{0.5f, 0.2f}));
+    bar->SetDirection(Direction::TopToBottom, true);
+    EXPECT_EQ(track->pivot(), (engine::Vector2{0.5f, 0.8f})) << "mirrored along the new axis";
+    bar->SetDirection(Direction::BottomToTop, false);
+    EXPECT_EQ(track->pivot(), (engine::Vector2{0.5f, 0.8f})) << "without layouts only the value turns";
+}
+
 // Catches navigation that steps the wrong way on a reversed bar or acts on the
 // other axis.
 TEST_F(ScrollBarTest, MoveStepsAlongItsAxis) {

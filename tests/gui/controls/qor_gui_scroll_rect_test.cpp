@@ -409,6 +409,31 @@ TEST_F(ScrollViewTest, AutoSnapSwitchesPastAQuarterStep) {
     }
 }
 
+// Catches a switched-off axis that still drags, or inertia on it, and a wheel
+// that drops the other axis' delta instead of turning it onto the one allowed.
+TEST_F(ScrollViewTest, SwitchedOffAxisStaysPut) {
+    Make(800);
+    contentRect->SetSizeDelta({1000, 800});
+    Frame();
+    QorGuiScrollRect::CustomCommand off;
+    off.type = CommandType::SetHorizontal;
+    Apply({off});
+    const float x = contentRect->anchoredPosition.x;
+    DragBy({-50, 50});
+    EXPECT_EQ(contentRect->anchoredPosition.x, x);
+    EXPECT_FLOAT_EQ(y(), top + 50);
+    EndDrag();
+    scroll->SetVelocity({500, 0});
+    Frame();
+    EXPECT_EQ(contentRect->anchoredPosition.x, x);
+    auto wheel = Pointer({0, 0});
+    wheel.scrollDelta = {30, 0};
+    const float before = y();
+    scroll->OnScroll(wheel);
+    EXPECT_FLOAT_EQ(y(), before + 30);
+    EXPECT_EQ(contentRect->anchoredPosition.x, x);
+}
+
 // Catches a step of no time that divides by it, and a spring time of 0.
 TEST(SmoothDampTest, NoTimeAndNoSmoothingStayFinite) {
     float velocity = 5;
