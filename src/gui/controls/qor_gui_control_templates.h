@@ -4,9 +4,10 @@
 // (def_template_kind.h): the graphics ("Image", "Text"), masks and mesh effects,
 // the canvas scaler, layout elements, groups and fitters, the input module's
 // "EventSystem" and "QorInputModule", the canvases' "GraphicRaycaster", event
-// triggers and tween managers, toggles and their groups, dropdowns, and the
-// controls ("QorGuiImageMotionControl", "QorGuiPane", "QorGuiButton",
-// "QorGuiContainer") and composites ("QorGuiCustomControl", "QorGuiWindow").
+// triggers and tween managers, toggles and their groups, dropdowns, scroll bars
+// ("QorGuiScrollBar"), and the controls ("QorGuiImageMotionControl",
+// "QorGuiPane", "QorGuiButton", "QorGuiContainer") and composites
+// ("QorGuiCustomControl", "QorGuiWindow", the scroll view "QorGuiScrollRect").
 //
 // Besides its fields, a control's "reference" (a name) makes it a named child,
 // its "prototype" (a name) a prototype, of the composite nearest above its
