@@ -166,8 +166,10 @@ TEST(QorGuiCollectionReadTest, FailureRuleThroughTheReader) {
         std::string text;
         const char* error;  // "" when the collection is taken
     } cases[] = {
-        {R"({"entries": [{"path": 1, "guid": "g", "controlInfo": {"guid": "c", "assetName": "n", "assetType": 4}}]})", "'path' must be a text."},
-        {R"({"entries": [{"guid": "g", "controlInfo": {"guid": "c", "assetName": "n", "assetType": 4}}]})", "'path' must be a text."},
+        {R"({"entries": [{"path": 1, "guid": "g", "controlInfo": {"guid": "c", "assetName": "n", "assetType": 4}}]})",
+         "'path' must be a text."},
+        {R"({"entries": [{"guid": "g", "controlInfo": {"guid": "c", "assetName": "n", "assetType": 4}}]})",
+         "'path' must be a text."},
         {R"({"entries": [{"path": "p", "guid": "g", "controlInfo": {"guid": "c", "assetName": "n", "assetType": 2147483648}}]})",
          "'assetType' must be a whole number."},
         {R"({"entries": [{"path": "p", "guid": "g", "controlInfo": 3}]})", "'controlInfo' must be an object."},
