@@ -400,11 +400,23 @@ bool LookForLogs(const std::stop_token& token) {
 }
 }  // namespace
 
+namespace {
+// Every control made stays reachable from here, so a leak checker does not take
+// the process-long ones for lost memory; one is made per opened log.
+void KeepControl(QorLogThread::Control* control) {
+    static auto* lock = new std::mutex();                           // never destroyed, like its controls
+    static auto* kept = new std::vector<QorLogThread::Control*>();  // never destroyed, like its controls
+    std::lock_guard guard(*lock);
+    kept->push_back(control);
+}
+}  // namespace
+
 QorLogThread::~QorLogThread() { Close(); }
 
 void QorLogThread::Start() {
     if (thread_.joinable()) return;
     control_ = new Control();  // kept for the process (see Control)
+    KeepControl(control_);
     tokenSource_ = std::stop_source();
     token_ = tokenSource_.get_token();
     thread_ = std::thread(&QorLogThread::Main, token_, control_);
