@@ -360,5 +360,137 @@ TEST_F(ZubBuilding, SignedPackVerifiesUnderItsPublicKey) {
         "<nothing thrown>");
 }
 
+// Catches a pack that follows a link out of the source folder and so puts the
+// file behind it (here a stand-in for a system file) into a bundle: a link for an
+// asset, for its ".meta" companion or for a folder on its path is refused, each
+// named, before anything is written; links that stay inside the folder are kept.
+TEST_F(ZubBuilding, PackingRefusesLinksOutOfTheSourceFolder) {
+    const fs::path src = work_.path() / "src";
+    const fs::path out = work_.path() / "out";
+    Put(work_.path() / "secret/passwd", "root:x:0:0");
+    Put(work_.path() / "secret/passwd.meta", "m");
+    Put(src / "Shared/real.png", "real");
+    Put(src / "Shared/real.png.meta", "m");
+    Put(src / "Assets/meta.png", "own bytes");
+    fs::create_directories(src / "Assets");
+    fs::create_symlink(work_.path() / "secret/passwd", src / "Assets/a.png");
+    Put(src / "Assets/a.png.meta", "m");
+    fs::create_symlink(work_.path() / "secret/passwd.meta", src / "Assets/meta.png.meta");
+    fs::create_directory_symlink(work_.path() / "secret", src / "Assets/sys");
+    fs::create_symlink("../Shared/real.png", src / "Assets/b.png");  // relative, inside
+    fs::create_symlink(src / "Shared/real.png.meta", src / "Assets/b.png.meta");
+    Put(work_.path() / "groups.json", R"({"groups": [{"name": "one.bundle", "assets": [
+        {"guid": "ga", "path": "Assets/a.png", "type": "sprite"},
+        {"guid": "gm", "path": "Assets/meta.png"},
+        {"guid": "gs", "path": "Assets/sys/passwd"},
+        {"guid": "gb", "path": "Assets/b.png"}]}]})");
+    engine::ShippedFiles::SetRoot("");
+    const ZubPackOptions options{src, work_.path() / "groups.json", out, std::nullopt, false, std::nullopt};
+    const std::string message = test::ThrownMessage<FormatError>([&] { ZubPacker::Pack(options); });
+    const std::string secret = fs::weakly_canonical(work_.path() / "secret").string();
+    EXPECT_EQ(message.rfind("Links lead out of the source folder '" + src.string() + "': ", 0), 0u) << message;
+    for (const std::string& named :
+         {"'Assets/a.png' -> '" + secret + "/passwd'", "'Assets/meta.png.meta' -> '" + secret + "/passwd.meta'",
+          "'Assets/sys/passwd' -> '" + secret + "/passwd'",
+          "'Assets/sys/passwd.meta' -> '" + secret + "/passwd.meta'"}) {
+        EXPECT_NE(message.find(named), std::string::npos) << named << " in " << message;
+    }
+    EXPECT_EQ(message.find("Assets/b.png"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(out)) << "a refused pack wrote files";
+
+    // Only the link inside the folder left: it packs, with the bytes it leads to.
+    Put(work_.path() / "inside.json", R"({"groups": [{"name": "one.bundle", "assets": [
+        {"guid": "gb", "path": "Assets/b.png"}]}]})");
+    const ZubPackResult packed =
+        ZubPacker::Pack({src, work_.path() / "inside.json", out, std::nullopt, false, std::nullopt});
+    EXPECT_EQ(packed.rebuilt, std::vector<std::string>{"one.bundle"});
+    const auto entries = engine::AssetBundleFile::Read(ZubStringIndexedFile::ReadFileBytes(out / "bundles/one.bundle"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].payload, (std::vector<std::uint8_t>{'r', 'e', 'a', 'l'}));
+}
+
+// Catches a shipped-files walk that lists a linked file from outside the root as
+// a resource (the first-run copy would put it into the data folder).
+TEST_F(ZubBuilding, ResourceLinksOutOfTheShippedFilesAreRefused) {
+    Put(work_.path() / "outside.txt", "secret");
+    fs::create_symlink(work_.path() / "outside.txt", root_.path() / "Videos/linked.mp4");
+    fs::create_symlink(root_.path() / "config.txt", root_.path() / "inside.txt");
+    const std::string message = test::ThrownMessage<FormatError>([] { ZubResourceHelper::GetResourcePaths(); });
+    EXPECT_EQ(
+        message.rfind("Links lead out of the shipped files '" + root_.path().string() + "': 'Videos/linked.mp4' -> '" +
+                          fs::weakly_canonical(work_.path() / "outside.txt").string() + "'.",
+                      0),
+        0u)
+        << message;
+    fs::remove(root_.path() / "Videos/linked.mp4");
+    std::vector<std::string> names;
+    for (const auto& p : ZubResourceHelper::GetResourcePaths()) names.push_back(ZubResourceHelper::ResourceName(p));
+    EXPECT_EQ(names, (std::vector<std::string>{"Audio/main.bank", "BundlesExtra/keep.txt", "Videos/intro.mp4",
+                                               "config.txt", "inside.txt"}));
+}
+
+// Catches a damaged record of the previous build ("version.json" or the state
+// file it names) that stops every later pack until someone deletes it: each
+// counts as absent, a warning names it, and every group is built again.
+TEST_F(ZubBuilding, DamagedPreviousRecordsCountAsAbsent) {
+    const fs::path src = work_.path() / "src";
+    const fs::path out = work_.path() / "out";
+    for (const char* n : {"a", "b"}) {
+        Put(src / "Assets" / (std::string(n) + ".png"), n);
+        Put(src / "Assets" / (std::string(n) + ".png.meta"), "m");
+    }
+    Put(work_.path() / "groups.json", R"({"groups": [
+        {"name": "one.bundle", "assets": [{"guid": "ga", "path": "Assets/a.png"}]},
+        {"name": "two.bundle", "assets": [{"guid": "gb", "path": "Assets/b.png"}]}]})");
+    engine::ShippedFiles::SetRoot("");
+    const ZubPackOptions options{src, work_.path() / "groups.json", out, "1.0.0", false, std::nullopt};
+    const fs::path version = out / "version.json";
+    const fs::path state = out / "asset_state_1.0.0.zubstate";
+    struct Case {
+        const char* what;
+        fs::path file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty version file", version, ""},
+        {"cut version file", version, R"({"version":"1.0)"},
+        {"version file without a version", version, R"({"assetInfoFilePath":"x"})"},
+        {"version that is no version", version, R"({"version":"one"})"},
+        {"version that is a path", version, R"({"version":"1.0.0./../../x"})"},
+        {"empty state file", state, ""},
+        {"garbage state file", state, "not a state file"},
+        {"cut state file", state, "<cut>"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(out);
+        const ZubPackResult first = ZubPacker::Pack(options);
+        ASSERT_TRUE(first.warnings.empty()) << c.what;
+        const ZubPackResult whole = ZubPacker::Pack(options);
+        EXPECT_EQ(whole.reused, (std::vector<std::string>{"one.bundle", "two.bundle"})) << c.what;
+        if (c.text == "<cut>") {
+            const auto bytes = ZubStringIndexedFile::ReadFileBytes(c.file);
+            Put(c.file, std::string(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)));
+        } else {
+            Put(c.file, c.text);
+        }
+        ZubPackResult again;
+        ASSERT_NO_THROW(again = ZubPacker::Pack(options)) << c.what;
+        EXPECT_EQ(again.rebuilt, (std::vector<std::string>{"one.bundle", "two.bundle"})) << c.what;
+        EXPECT_TRUE(again.reused.empty()) << c.what;
+        ASSERT_EQ(again.warnings.size(), 1u) << c.what;
+        EXPECT_EQ(again.warnings[0].rfind("The previous build record '" + c.file.string() + "' is damaged (", 0), 0u)
+            << c.what << ": " << again.warnings[0];
+        EXPECT_NE(again.warnings[0].find("); every group is packed again."), std::string::npos) << c.what;
+        // The new records are whole again.
+        EXPECT_TRUE(ZubPacker::Pack(options).warnings.empty()) << c.what;
+    }
+    // A folder in the record's place is no damage to pass over.
+    fs::remove_all(out);
+    ZubPacker::Pack(options);
+    fs::remove(version);
+    fs::create_directories(version);
+    EXPECT_NE(test::ThrownMessage<IoError>([&] { ZubPacker::Pack(options); }), "<nothing thrown>");
+}
+
 }  // namespace
 }  // namespace qor

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "assets/update/zub_update_manager.h"
 #include "zub_update_fixture.h"
@@ -134,6 +135,71 @@ TEST_F(ZubVersionCheckTest, LocalCheckFallsBackToTheShippedVersion) {
         << none->errorMessage();
 }
 
+// Catches a damaged installed record (version file or its catalogue) that stops the
+// local check, or is passed over without a word: each counts as absent, a warning
+// names it, the shipped version and catalogue are used, and the first-run copy is
+// due again so the shipped content is copied anew.
+TEST_F(ZubVersionCheckTest, DamagedInstalledRecordsCountAsAbsent) {
+    Pack(shipped(), "1.0.0", {{"a.bundle", "A"}}, false);
+    ZubSettings::instance().baseBundleVersion = "1.0.0";
+    engine::Preferences& preferences = loop_->preferences();
+    const std::string installedVersion = ZubPathHelper::GetDownloadedAssetPath("version.json");
+    const std::string installedCatalogue = ZubPathHelper::GetDownloadedAssetPath(CatalogueName("1.0.1"));
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"empty version file", [&] { test::WriteText(installedVersion, ""); }, installedVersion},
+        {"cut version file", [&] { test::WriteText(installedVersion, R"({"version":"1.0)"); }, installedVersion},
+        {"version file without a version", [&] { test::WriteText(installedVersion, R"({"assetInfoFilePath":"x"})"); },
+         installedVersion},
+        {"cut catalogue",
+         [&] {
+             Bytes catalogue = test::ReadBytes(installedCatalogue);
+             catalogue.resize(catalogue.size() / 2);
+             test::WriteText(installedCatalogue, std::string(catalogue.begin(), catalogue.end()));
+         },
+         installedCatalogue},
+        {"missing catalogue", [&] { std::filesystem::remove(installedCatalogue); }, installedCatalogue},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(downloads());
+        Pack(downloads(), "1.0.1", {{"a.bundle", "A2"}}, false);
+        preferences.SetString(ZubStreamingAssetsOperation::kPreferenceKey, "1.0.0");
+        ASSERT_FALSE(ZubStreamingAssetsOperation::IsDue());
+        // Whole, the installed record is the local version.
+        auto whole = std::make_shared<ZubCheckLocalVersionOperation>(true);
+        whole->Run();
+        ASSERT_TRUE(RunUntil([&] { return whole->finished(); }));
+        ASSERT_TRUE(whole->isCompleted()) << c.what << ": " << whole->errorMessage();
+        EXPECT_EQ(whole->source, ZubVersionInfoSource::Download) << c.what;
+
+        c.damage();
+        log_.Clear();
+        auto check = std::make_shared<ZubCheckLocalVersionOperation>(true);
+        check->Run();
+        ASSERT_TRUE(RunUntil([&] { return check->finished(); }));
+        ASSERT_TRUE(check->isCompleted()) << c.what << ": " << check->errorMessage();
+        EXPECT_EQ(check->source, ZubVersionInfoSource::Local) << c.what;
+        EXPECT_EQ(check->value().version, "1.0.0") << c.what;
+        ASSERT_TRUE(check->assetInfoFile) << c.what;
+        EXPECT_EQ(check->assetInfoFile->bundles.Find("a.bundle")->hash,
+                  ZubAssetInfoFile::ReadFromFile(shipped() / CatalogueName("1.0.0")).bundles.Find("a.bundle")->hash)
+            << c.what;
+        std::size_t named = 0;
+        for (const engine::LogEntry& e : log_.Entries()) {
+            if (e.severity == engine::LogSeverity::Warning &&
+                e.message.find("The installed file '" + c.file + "' is damaged") != std::string::npos &&
+                e.message.find("the shipped content is used and copied again") != std::string::npos)
+                ++named;
+        }
+        EXPECT_EQ(named, 1u) << c.what;
+        EXPECT_TRUE(ZubStreamingAssetsOperation::IsDue()) << c.what;
+    }
+}
+
 // Catches an update reported for equal versions, a catalogue read when none is
 // needed, and a rollback to an older remote version.
 TEST_F(ZubVersionCheckTest, NoUpdateForEqualOrOlderRemoteVersions) {
@@ -251,6 +317,63 @@ TEST_F(ZubVersionCheckTest, LocalNetworkConfigurationFallsBackToThePublicOne) {
     EXPECT_NE(std::find_if(lan.begin(), lan.end(),
                            [](const std::string& p) { return p.rfind("/lan/config.json?t=", 0) == 0; }),
               lan.end());
+}
+
+// Catches an unsigned configuration read from a server that points the client at
+// local files: over http or https only http or https content addresses are taken
+// (a refused local network one falls back to the public one, a refused public one
+// fails the check, and nothing is read from the file named); a configuration that
+// the shipped settings name as a local file may still give a file URL.
+TEST_F(ZubVersionCheckTest, RemoteConfigGivesOnlyWebContentAddresses) {
+    PublishUpdate();
+    const std::string web = R"({"remoteAssetUrl":")" + server_.url("/content") + R"("})";
+    const std::string fileUrl = "file://" + served().generic_string();
+    const auto config = [](const std::string& address) { return R"({"remoteAssetUrl":")" + address + R"("})"; };
+    const std::string refusedStart =
+        "Version check failed. \nRemote config cannot be read. \nRemote config "
+        "\"remoteAssetUrl\" '";
+    for (const std::string& local : {fileUrl, std::string("FILE://") + served().generic_string(),
+                                     served().generic_string(), std::string("ftp://127.0.0.1/content")}) {
+        // The local network's configuration is refused; the public one serves.
+        server_.Serve("/lan/config.json", config(local));
+        server_.Serve("/config.json", web);
+        server_.ClearLog();
+        log_.Clear();
+        auto outcome = Check();
+        ASSERT_EQ(outcome.results.size(), 1u) << local << ": " << (outcome.errors.empty() ? "" : outcome.errors[0]);
+        EXPECT_EQ(outcome.results[0].remoteVersion, "1.0.1") << local;
+        EXPECT_EQ(server_.count("/config.json"), 1) << local;
+        std::size_t refused = 0;
+        for (const engine::LogEntry& e : log_.Entries()) {
+            if (e.severity == engine::LogSeverity::Warning && e.message.find("is refused") != std::string::npos &&
+                e.message.find("'" + local + "' is not an http or https URL") != std::string::npos)
+                ++refused;
+        }
+        EXPECT_EQ(refused, 1u) << local;
+
+        // Both refused: the check fails, naming the address.
+        server_.Serve("/config.json", config(local));
+        server_.ClearLog();
+        outcome = Check();
+        ASSERT_EQ(outcome.errors.size(), 1u) << local;
+        EXPECT_EQ(outcome.errors[0], refusedStart + local + "' is not an http or https URL") << local;
+        EXPECT_TRUE(outcome.results.empty()) << local;
+        EXPECT_EQ(server_.count("/content/version.json"), 0) << local;
+    }
+    // Upper-case web schemes are web schemes.
+    server_.Serve("/lan/config.json", config("HTTP://" + server_.url("/content").substr(7)));
+    server_.Serve("/config.json", web);
+    EXPECT_EQ(Check().results.size(), 1u);
+
+    // A configuration the shipped settings name as a local file may give a file URL.
+    test::WriteText(dir_.path() / "shipped-config.json", config(fileUrl));
+    ZubSettings::instance().localNetworkRemoteConfigUrl = server_.url("/lan/none.json");
+    ZubSettings::instance().remoteConfigUrl = "file://" + (dir_.path() / "shipped-config.json").generic_string();
+    server_.ClearLog();
+    const auto outcome = Check();
+    ASSERT_EQ(outcome.results.size(), 1u) << (outcome.errors.empty() ? "" : outcome.errors[0]);
+    EXPECT_EQ(outcome.results[0].remoteVersion, "1.0.1");
+    EXPECT_EQ(server_.count("/content/version.json"), 0);
 }
 
 // Catches a check that accepts what the trusted keys do not vouch for, or whose

@@ -43,6 +43,7 @@ class ZubResourceHelper {
 public:
     // Every file below the shipped-files root except ".meta" files, ".DS_Store" and
     // the shipped bundle folder, in ordinal order of the "/"-separated relative path.
+    // FormatError naming every link that leads out of the root.
     static std::vector<std::filesystem::path> GetResourcePaths();
     // The path relative to the shipped-files root with "/" separators.
     static std::string ResourceName(const std::filesystem::path& path);

@@ -194,6 +194,9 @@ std::vector<std::filesystem::path> ZubResourceHelper::GetResourcePaths() {
     std::error_code ec;
     if (root.empty() || !std::filesystem::is_directory(root, ec)) return {};
     const std::string bundleFolder = ZubSettings::instance().localAssetPath + "/";
+    const std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, ec);
+    if (ec) throw IoError("Could not list '" + root.string() + "': " + ec.message());
+    std::vector<std::string> outside;
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
@@ -201,9 +204,24 @@ std::vector<std::filesystem::path> ZubResourceHelper::GetResourcePaths() {
         if (file == ".DS_Store" || file.ends_with(".meta")) continue;
         std::string name = ResourceName(it->path());
         if (name.starts_with(bundleFolder)) continue;
+        // A link to a file outside the shipped files would ship that file.
+        std::error_code linkEc;
+        if (it->is_symlink(linkEc)) {
+            const std::filesystem::path real = std::filesystem::weakly_canonical(it->path(), linkEc);
+            const std::filesystem::path inside = real.lexically_relative(realRoot);
+            if (linkEc || inside.empty() || *inside.begin() == "..") {
+                outside.push_back("'" + name + "' -> '" + real.string() + "'");
+                continue;
+            }
+        }
         found.emplace_back(std::move(name), it->path());
     }
     if (ec) throw IoError("Could not list '" + root.string() + "': " + ec.message());
+    if (!outside.empty()) {
+        std::string text = "Links lead out of the shipped files '" + root.string() + "': ";
+        for (std::size_t i = 0; i < outside.size(); ++i) text += (i == 0 ? "" : ", ") + outside[i];
+        throw FormatError(text + ".");
+    }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::filesystem::path> paths;
     for (auto& f : found) paths.push_back(std::move(f.second));

@@ -94,25 +94,78 @@ std::vector<AuthoredGroup> ReadGroups(const fs::path& file) {
     return groups;
 }
 
+// Refuses asset files (and their ".meta" companions) that a symbolic link on their
+// path leads out of the source folder, naming every one: the pack would put the
+// file behind the link into a bundle. Links that stay inside the folder are kept.
+void RefuseLinksOut(const fs::path& source, const std::vector<AuthoredGroup>& groups) {
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(fs::absolute(source, ec), ec);
+    if (ec) return;  // a missing source folder: the first read names it
+    std::vector<std::string> outside;
+    for (const AuthoredGroup& g : groups) {
+        for (const AuthoredAsset& a : g.assets) {
+            for (const std::string& name : {a.path, a.path + ".meta"}) {
+                const fs::path file = source / name;
+                const fs::path real = fs::weakly_canonical(fs::absolute(file, ec), ec);
+                if (ec) continue;  // the read names what cannot be followed
+                const fs::path inside = real.lexically_relative(root);
+                if (inside.empty() || *inside.begin() == "..")
+                    outside.push_back("'" + name + "' -> '" + real.string() + "'");
+            }
+        }
+    }
+    if (outside.empty()) return;
+    std::string text = "Links lead out of the source folder '" + source.string() + "': ";
+    for (std::size_t i = 0; i < outside.size(); ++i) text += (i == 0 ? "" : ", ") + outside[i];
+    throw FormatError(text + ".");
+}
+
 struct PreviousBuild {
     std::optional<ZubVersion> version;
     std::optional<ZubAssetStateFile> state;
 };
 
-PreviousBuild ReadPrevious(const fs::path& out) {
+// A damaged record of the previous build counts as absent: the warning names it,
+// and every group is packed again. A file that cannot be read at all (a folder in
+// its place, no permission) still stops the pack.
+template <class Read>
+bool ReadRecord(const fs::path& file, std::vector<std::string>& warnings, Read read) {
+    try {
+        read();
+        return true;
+    } catch (const IoError&) {
+        throw;
+    } catch (const Error& e) {
+        warnings.push_back("The previous build record '" + file.string() + "' is damaged (" + e.what() +
+                           "); every group is packed again.");
+        return false;
+    }
+}
+
+PreviousBuild ReadPrevious(const fs::path& out, std::vector<std::string>& warnings) {
     PreviousBuild previous;
     const fs::path versionFile = out / ZubPacker::kVersionFile;
     std::error_code ec;
     if (!fs::exists(versionFile, ec)) return previous;
     const auto bytes = ZubStringIndexedFile::ReadFileBytes(versionFile);
-    const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("version") || !doc["version"].is_string()) {
-        throw FormatError("'" + versionFile.string() + "' has no version.");
-    }
-    const std::string text = doc["version"].get<std::string>();
-    previous.version = ZubVersion::Parse(text);
+    std::string text;
+    const bool read = ReadRecord(versionFile, warnings, [&] {
+        const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        if (doc.is_discarded() || !doc.is_object() || !doc.contains("version") || !doc["version"].is_string()) {
+            throw FormatError("it has no version");
+        }
+        text = doc["version"].get<std::string>();
+        // The version names the state file: it must stay a plain file name.
+        if (!IsSafeZubFileName(text) || text.find('/') != std::string::npos) {
+            throw FormatError("its version is not a file name");
+        }
+        previous.version = ZubVersion::Parse(text);
+    });
+    if (!read) return {};
     const fs::path stateFile = out / ZubAssetStateFile::GetFilename(text);
-    if (fs::exists(stateFile, ec)) previous.state = ZubAssetStateFile::ReadFromFile(stateFile);
+    if (!fs::exists(stateFile, ec)) return previous;
+    const auto stateBytes = ZubStringIndexedFile::ReadFileBytes(stateFile);
+    ReadRecord(stateFile, warnings, [&] { previous.state = ZubAssetStateFile::ReadFromFile(stateBytes); });
     return previous;
 }
 
@@ -206,7 +259,9 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 ZubPackResult ZubPacker::Pack(const ZubPackOptions& options) {
     const std::vector<AuthoredGroup> authored = ReadGroups(options.groupsFile);
-    const PreviousBuild previous = ReadPrevious(options.outputFolder);
+    RefuseLinksOut(options.sourceFolder, authored);
+    std::vector<std::string> recordWarnings;
+    const PreviousBuild previous = ReadPrevious(options.outputFolder, recordWarnings);
 
     // Every asset once, then the dependency links by GUID.
     std::deque<ZubAsset> assets;
@@ -238,7 +293,8 @@ ZubPackResult ZubPacker::Pack(const ZubPackOptions& options) {
     }
 
     ZubPackResult result;
-    result.warnings = DependencyCycles(groups);
+    result.warnings = std::move(recordWarnings);
+    for (std::string& cycle : DependencyCycles(groups)) result.warnings.push_back(std::move(cycle));
     result.version = options.version.value_or(previous.version ? previous.version->GetNextVersion().ToString()
                                                                : ZubVersion(1, 0, 0).ToString());
 

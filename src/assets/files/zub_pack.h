@@ -9,6 +9,11 @@
 //                "assets": [{"guid": "…", "path": "Assets/ui/a.png",
 //                            "type": "sprite", "dependencies": ["<guid>", …]}]}]}
 // `path` is relative to the source folder; each asset needs its ".meta" companion.
+// A symbolic link may stand for an asset or lie on its path only while it leads
+// to a file inside the source folder; the pack refuses the others, naming each.
+//
+// The previous build's "version.json" and state file are records, not input: a
+// damaged one counts as absent (a warning names it) and every group is built again.
 // Types: object, sprite, texture, material, mesh, spriteAtlas, dataAsset, scene,
 // skeletonData, graph, personaData.
 #include <filesystem>

@@ -40,6 +40,13 @@ bool ZubStreamingAssetsOperation::IsDue() {
     return copied != ZubSettings::instance().baseBundleVersion;
 }
 
+void ZubStreamingAssetsOperation::MakeDue() {
+    engine::Preferences* store = Store();
+    if (store == nullptr || !store->HasKey(kPreferenceKey)) return;
+    store->DeleteKey(kPreferenceKey);
+    if (!store->Save()) engine::LogWarning(store->lastError());
+}
+
 std::pair<int, int> ZubStreamingAssetsOperation::progress() const {
     return recompressOperation_ ? recompressOperation_->progress() : std::pair<int, int>{0, 1};
 }

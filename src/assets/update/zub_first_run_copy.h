@@ -24,6 +24,9 @@ public:
 
     // True when the shipped content of this package has not been copied yet.
     static bool IsDue();
+    // Makes the copy due again (a damaged installed record was found): the preference
+    // is dropped and the store saved; a store that cannot be saved is logged.
+    static void MakeDue();
 
     void Run() override;
     // (completed copies, all copies); (0, 1) until the copies are known.

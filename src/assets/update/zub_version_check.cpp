@@ -1,6 +1,7 @@
 #include "assets/update/zub_version_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -8,10 +9,12 @@
 #include <random>
 #include <string_view>
 
+#include "assets/files/zub_log.h"
 #include "assets/files/zub_path_helper.h"
 #include "assets/files/zub_remote_config.h"
 #include "assets/files/zub_settings.h"
 #include "assets/runtime/zub_follow.h"
+#include "assets/update/zub_first_run_copy.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/web/web_request.h"
 #include "runtime/loop/qor_settings.h"
@@ -147,12 +150,21 @@ void ZubCheckLocalVersionOperation::Run() {
     RunNow(*checkDownloadFolderOperation_);
 }
 
+// An installed record that does not read counts as absent: the warning names it,
+// the shipped version is used, and the first-run copy is due again.
+void ZubCheckLocalVersionOperation::InstalledDamaged(const std::string& file, const std::string& reason) {
+    engine::LogWarning(std::string(ZubLog::Prefix) + "The installed file '" + file + "' is damaged (" + reason +
+                       "); the shipped content is used and copied again.");
+    ZubStreamingAssetsOperation::MakeDue();
+    OnLocalAssetRead();
+}
+
 void ZubCheckLocalVersionOperation::OnDownloadFolderRead() {
     ZubVersionInfo info;
     try {
         info = ParseVersionInfo(checkDownloadFolderOperation_->bytes());
-    } catch (const std::exception&) {
-        OnLocalAssetRead();  // an unreadable installed file: fall back to the shipped one
+    } catch (const std::exception& e) {
+        InstalledDamaged(ZubPathHelper::GetDownloadedAssetPath(ZubVersionInfo::Filename), e.what());
         return;
     }
     info.assetInfoFilePath = ZubPathHelper::GetDownloadedAssetPath(info.assetInfoFilePath);
@@ -198,7 +210,14 @@ void ZubCheckLocalVersionOperation::Found(ZubVersionInfo info) {
             self.assetInfoFile = self.readOperation_->value();
             self.Complete(self.versionInfo_);
         },
-        [](auto& self, const std::string& message) { self.Error("Failed to read asset info file. \n" + message); });
+        [](auto& self, const std::string& message) {
+            // The installed catalogue is a record like the version file; the shipped one is not.
+            if (self.source == ZubVersionInfoSource::Download) {
+                self.InstalledDamaged(self.versionInfo_.assetInfoFilePath, message);
+                return;
+            }
+            self.Error("Failed to read asset info file. \n" + message);
+        });
     RunNow(*readOperation_);
 }
 
@@ -216,11 +235,27 @@ void ZubCheckRemoteVersionOperation::Run() {
 
 namespace {
 
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool IsWebUrl(std::string_view url) { return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"); }
+
 // A configuration without the remote asset URL does not say where the content is.
-ZubRemoteConfig ParseConfig(const ZubBytes& bytes) {
+// One that came over the network (its URL, from the shipped settings, is http or
+// https) is not signed, so it may only point at http or https content: a server
+// cannot make the client read local files. A configuration the shipped settings
+// name as a local file may give a file URL or path.
+ZubRemoteConfig ParseConfig(const ZubBytes& bytes, const std::string& configUrl) {
     ZubRemoteConfig config = ZubRemoteConfig::ReadFromBytes(bytes);
     if (!config.remoteAssetUrl || config.remoteAssetUrl->empty()) {
         throw FormatError("Remote config has no \"remoteAssetUrl\"");
+    }
+    if (IsWebUrl(configUrl) && !IsWebUrl(*config.remoteAssetUrl)) {
+        throw FormatError("Remote config \"remoteAssetUrl\" '" + *config.remoteAssetUrl +
+                          "' is not an http or https URL");
     }
     return config;
 }
@@ -230,8 +265,10 @@ ZubRemoteConfig ParseConfig(const ZubBytes& bytes) {
 void ZubCheckRemoteVersionOperation::OnLocalConfigRead() {
     ZubRemoteConfig config;
     try {
-        config = ParseConfig(readLocalConfigOperation_->bytes());
-    } catch (const std::exception&) {
+        config = ParseConfig(readLocalConfigOperation_->bytes(), ZubSettings::instance().localNetworkRemoteConfigUrl);
+    } catch (const std::exception& e) {
+        engine::LogWarning(std::string(ZubLog::Prefix) + "Local network config \"" +
+                           ZubSettings::instance().localNetworkRemoteConfigUrl + "\" is refused: " + e.what());
         OnRemoteConfigRead();
         return;
     }
@@ -254,7 +291,7 @@ void ZubCheckRemoteVersionOperation::OnRemoteConfigRead() {
         [fail](auto& self) {
             ZubRemoteConfig config;
             try {
-                config = ParseConfig(self.readRemoteConfigOperation_->bytes());
+                config = ParseConfig(self.readRemoteConfigOperation_->bytes(), ZubSettings::instance().remoteConfigUrl);
             } catch (const std::exception& e) {
                 fail(self, e.what());
                 return;

@@ -3,6 +3,9 @@
 //
 //   ZubCheckVersionOperation
 //     ├─ ZubCheckLocalVersionOperation    installed "version.json", else the shipped one
+//     │                                   (a damaged installed one, or its damaged
+//     │                                   catalogue, is logged and counts as absent;
+//     │                                   the first-run copy is then due again)
 //     └─ ZubCheckRemoteVersionOperation   remote configuration (local network first),
 //                                         then the signed remote "version.json"
 //   ZubGenerateDownloadListOperation      saved list, both catalogues (the remote one
@@ -14,6 +17,12 @@
 // in remote asset folder. \nRead file failed: '<url>': <engine error>". A remote
 // file whose signature does not hold fails its read with "'<url>': signature does
 // not verify" (assets/files/zub_signature_format.md).
+//
+// The remote configuration is not signed: read over http or https, its content
+// address ("remoteAssetUrl") must be an http or https URL too, or the configuration
+// is refused (the local network one falls back to the public one, the public one
+// fails the check); only a configuration that the shipped settings name as a local
+// file may give a file URL.
 //
 // Bounds: every read fails after 30 s without a byte (the web requests' stall
 // limit) and past its size limit: 1 MiB, or 256 MiB for catalogues, their ".sig"
@@ -91,6 +100,7 @@ public:
 private:
     void OnDownloadFolderRead();
     void OnLocalAssetRead();
+    void InstalledDamaged(const std::string& file, const std::string& reason);
     void Found(ZubVersionInfo info);
     std::shared_ptr<ZubReadFileOperation> checkDownloadFolderOperation_;
     std::shared_ptr<ZubReadFileOperation> checkLocalAssetOperation_;
