@@ -2,6 +2,7 @@
 // it: whatever the bytes, each delivery either builds its value or reports one
 // error, and leaves the Lua stack as it found it.
 #include <string>
+#include <string_view>
 
 #include "foundation/math/fix.h"
 #include "fuzz_target.h"
@@ -22,8 +23,93 @@ int& Errors() {
 void CountError(lua_State*, const char*) { ++Errors(); }
 void Ignore(lua_State*, const char*) {}
 
-// A state made the way a game run makes it; one per input, so inputs stay apart.
-struct State {
+// The registry tables the deliveries write: definitions, maps and component types.
+constexpr const char* kDeliveryTables[] = {"qlua.confs", "qlua.maps", "qlua.comps"};
+
+// One state made the way a game run makes it, set up once: a whole state per input
+// would cost far more than the deliveries. Inputs stay apart all the same: after
+// each input the tables the deliveries wrote are put back as they were made (what
+// an input added goes, what it replaced returns, the registry references of the
+// component types it registered are released, the root map loses its children, and
+// the request queues are emptied).
+class State {
+public:
+    static State& Shared() {
+        static State state;
+        return state;
+    }
+    ~State() {
+        QorLib::qor_destroy(L);
+        L_::lua_close(L);
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    // Puts the delivery tables back as they were after the set-up.
+    void Reset() {
+        const int top = L_::lua_gettop(L);
+        L_::lua_rawgeti(L, L_::LUA_REGISTRYINDEX, baseline_);
+        const int baseline = top + 1;
+        for (const char* key : kDeliveryTables) {
+            const bool comps = std::string_view(key) == "qlua.comps";
+            L_::lua_getfield(L, baseline, key);
+            const int was = baseline + 1;
+            L_::lua_getfield(L, L_::LUA_REGISTRYINDEX, key);
+            const int live = baseline + 2;
+            if (L_::lua_type(L, was) != L_::LUA_TTABLE || L_::lua_type(L, live) != L_::LUA_TTABLE) {
+                // Made by a delivery: the next one makes it again.
+                L_::lua_pushnil(L);
+                L_::lua_setfield(L, L_::LUA_REGISTRYINDEX, key);
+                L_::lua_settop(L, baseline);
+                continue;
+            }
+            // Changing or clearing a present field is allowed while the walk goes on.
+            L_::lua_pushnil(L);
+            while (L_::lua_next(L, live) != 0) {  // key, value
+                L_::lua_pushvalue(L, -2);
+                L_::lua_rawget(L, was);  // key, value, value as set up
+                if (!L_::lua_rawequal(L, -1, -2)) {
+                    if (comps && L_::lua_type(L, -2) == L_::LUA_TTABLE) {
+                        L_::lua_getfield(L, -2, "ref");
+                        L_::ReleaseRef(L, static_cast<int>(L_::lua_tointeger(L, -1)));
+                        L_::lua_pop(L, 1);
+                    }
+                    L_::lua_pushvalue(L, -3);
+                    L_::lua_pushvalue(L, -2);
+                    L_::lua_rawset(L, live);
+                }
+                L_::lua_pop(L, 2);
+            }
+            // Fields an input removed come back.
+            L_::lua_pushnil(L);
+            while (L_::lua_next(L, was) != 0) {
+                L_::lua_pushvalue(L, -2);
+                L_::lua_pushvalue(L, -2);
+                L_::lua_rawset(L, live);
+                L_::lua_pop(L, 1);
+            }
+            L_::lua_settop(L, baseline);
+        }
+        // The root map is part of the set-up; the maps delivered under it are not.
+        L_::lua_getfield(L, L_::LUA_REGISTRYINDEX, "qlua.maps");
+        if (L_::lua_type(L, -1) == L_::LUA_TTABLE && L_::lua_getfield(L, -1, "Root") == L_::LUA_TTABLE) {
+            L_::lua_newtable(L);
+            L_::lua_setfield(L, -2, "children");
+        }
+        L_::lua_settop(L, top);
+        // Requests queued meanwhile, as a new state starts with none.
+        QorLib::qor_clear_conf_load_items();
+        QorLib::qor_clear_map_load_items();
+        QorLib::qor_clear_unity_object_load_items();
+        QorLib::qor_clear_gui_load_items();
+        QorLib::qor_clear_web_load_items();
+        QorLib::qor_clear_local_value_items();
+        QorLib::qor_clear_unused_unity_objects();
+    }
+
+    lua_State* L = nullptr;
+
+private:
     State() {
         QorLib::qor_initialize();
         L = L_::luaL_newstate();
@@ -31,18 +117,35 @@ struct State {
         QorLib::qor_set_log_callback(Ignore);
         QorLib::qor_set_error_callback(CountError);
         QorLib::qor_register_lua_types(L);
+        // A copy of each delivery table as the set-up left it.
+        const int top = L_::lua_gettop(L);
+        L_::lua_newtable(L);
+        const int baseline = top + 1;
+        for (const char* key : kDeliveryTables) {
+            if (L_::lua_getfield(L, L_::LUA_REGISTRYINDEX, key) == L_::LUA_TTABLE) {
+                const int live = baseline + 1;
+                L_::lua_newtable(L);
+                const int copy = baseline + 2;
+                L_::lua_pushnil(L);
+                while (L_::lua_next(L, live) != 0) {
+                    L_::lua_pushvalue(L, -2);
+                    L_::lua_pushvalue(L, -2);
+                    L_::lua_rawset(L, copy);
+                    L_::lua_pop(L, 1);
+                }
+                L_::lua_setfield(L, baseline, key);
+            }
+            L_::lua_settop(L, baseline);
+        }
+        baseline_ = L_::CreateRef(L);
     }
-    ~State() {
-        QorLib::qor_destroy(L);
-        L_::lua_close(L);
-    }
-    lua_State* L = nullptr;
+    int baseline_ = 0;
 };
 
 // Delivers the bytes three ways (a map under the library's "Root"); the error count
 // and the stack tell what happened.
 void Deliver(std::span<const std::uint8_t> bytes) {
-    State s;
+    State& s = State::Shared();
     const int top = L_::lua_gettop(s.L);
     Errors() = 0;
     QorLib::qor_generate_conf_ref(s.L, "defs/known");
@@ -54,6 +157,8 @@ void Deliver(std::span<const std::uint8_t> bytes) {
     if (Errors() > 3) Fail("one delivery reported more than one error");
     if (Errors() < 3) ++AcceptedCount();
     if (L_::lua_gettop(s.L) != top) Fail("a delivery left the Lua stack changed");
+    s.Reset();
+    if (L_::lua_gettop(s.L) != top) Fail("the reset left the Lua stack changed");
 }
 
 // A native value of that kind with its fields 1, 2, ...
