@@ -3,6 +3,7 @@
 // as content is read.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "bench_ratios.h"
@@ -82,6 +83,16 @@ void BM_TemplateByDescription(benchmark::State& state) {
 }
 BENCHMARK(BM_TemplateByDescription);
 
+// The template side's share that is the JSON library's parse alone.
+void BM_TemplateJsonParse(benchmark::State& state) {
+    const std::string text = TemplateText();
+    for (auto _ : state) {
+        auto d = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(d.size());
+    }
+}
+BENCHMARK(BM_TemplateJsonParse);
+
 void BM_TemplateByHand(benchmark::State& state) {
     engine::Scene scene(engine::Scene::Storage{}, "Templates");
     for (auto _ : state) BuildByHand(scene);
@@ -100,5 +111,7 @@ int main(int argc, char** argv) {
     qor::NullSink sink;
     qor::engine::SetLogSink(&sink);
     return qor::bench::RunWithRatios(
-        argc, argv, {{"200-object template / by hand", "BM_TemplateByDescription", "BM_TemplateByHand", 2.0}});
+        argc, argv,
+        {{"200-object template / by hand", "BM_TemplateByDescription", "BM_TemplateByHand", 2.0},
+         {"its JSON parse alone / by hand", "BM_TemplateJsonParse", "BM_TemplateByHand"}});
 }
