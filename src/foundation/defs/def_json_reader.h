@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_type_traits.h"
 #include "foundation/math/fix.h"
 
 namespace qor {
@@ -128,14 +129,8 @@ struct QorJsonForm;
 
 namespace detail_json {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class V, class A>
-struct IsVector<std::vector<V, A>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class V>
-struct IsOptional<std::optional<V>> : std::true_type {};
+using detail_defs::IsOptional;
+using detail_defs::IsVector;
 template <class T>
 struct ArrayOf {
     static constexpr bool value = false;

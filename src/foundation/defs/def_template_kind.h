@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_type_traits.h"
 #include "platform/engine/assets/object_template.h"
 
 namespace qor {
@@ -62,14 +63,8 @@ namespace detail_template_kind {
 using engine::TemplateValue;
 using Kind = TemplateValue::Kind;
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class V, class A>
-struct IsVector<std::vector<V, A>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class V>
-struct IsOptional<std::optional<V>> : std::true_type {};
+using detail_defs::IsOptional;
+using detail_defs::IsVector;
 template <class T>
 struct HandleOf {
     static constexpr bool value = false;
