@@ -25,6 +25,7 @@
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/script/qor_script_event_bus.h"
+#include "runtime/script/qor_script_events.h"
 #include "runtime/script/qor_scripted_game.h"
 
 namespace {
@@ -107,6 +108,8 @@ struct Summary {
     std::uint64_t steps = 0;
     std::uint64_t commands = 0;
     std::uint64_t events = 0;
+    // By the event's script name, in name order.
+    std::map<std::string, std::uint64_t> eventsByKind;
     std::uint64_t inputSteps = 0;
 };
 
@@ -143,8 +146,12 @@ public:
         last_.commands = thread->commandQueue() ? thread->commandQueue()->commandsRun() : 0;
     }
     Summary Total() const {
-        Summary s{base_.steps + last_.steps, base_.commands + last_.commands, 0, inputSteps_};
+        Summary s{base_.steps + last_.steps, base_.commands + last_.commands, 0, {}, inputSteps_};
         s.events = QorScriptEventBusLibrary::eventsDelivered();
+        QorForEachHybridEventType([&s]<class T>() {
+            const std::uint64_t n = QorScriptEventBusLibrary::eventsDelivered(QorHybridEventId<T>);
+            if (n > 0) s.eventsByKind[std::string(QorReflect<T>::schemaName)] = n;
+        });
         return s;
     }
     bool scriptsFailed() const { return scriptsFailed_; }
@@ -182,6 +189,8 @@ void Print(const Summary& s, const fs::path& data, const std::string& replayFile
     std::printf("steps with input: %llu\n", static_cast<unsigned long long>(s.inputSteps));
     std::printf("commands run: %llu\n", static_cast<unsigned long long>(s.commands));
     std::printf("events delivered: %llu\n", static_cast<unsigned long long>(s.events));
+    for (const auto& [kind, n] : s.eventsByKind)
+        std::printf("events delivered (%s): %llu\n", kind.c_str(), static_cast<unsigned long long>(n));
     std::printf("errors logged: %s\n", ErrorCounts(QorLogger::Errors()).c_str());
     std::printf("data folder: %s\n", data.string().c_str());
     std::error_code ec;

@@ -13,12 +13,14 @@ using L_ = QorLuaLib;
 
 namespace {
 std::uint64_t delivered = 0;
+std::array<std::uint64_t, kQorHybridEventCount> deliveredById{};
 }  // namespace
 
-void detail::QorStoreEventTable(lua_State* lua, std::int32_t index) {
+void detail::QorStoreEventTable(lua_State* lua, std::int32_t index, int typeId) {
     QorLuaStackCheck check(lua, -1);
     L_::lua_rawseti(lua, -2, index);
     ++delivered;
+    if (typeId >= 0 && typeId < kQorHybridEventCount) ++deliveredById[static_cast<std::size_t>(typeId)];
 }
 
 void detail::QorReportEventsDropped(std::size_t count) {
@@ -72,6 +74,11 @@ void QorScriptEventBusLibrary::ThreadedCopyEventsToLua(lua_State* lua, QorScript
 }
 
 std::uint64_t QorScriptEventBusLibrary::eventsDelivered() { return delivered; }
+
+std::uint64_t QorScriptEventBusLibrary::eventsDelivered(int id) {
+    if (id < 0 || id >= kQorHybridEventCount) return 0;
+    return deliveredById[static_cast<std::size_t>(id)];
+}
 
 QorScriptEventBus<>* QorScriptEventBusLibrary::bus(int id) {
     if (id < 0 || id >= kQorHybridEventCount) return nullptr;

@@ -21,8 +21,9 @@
 namespace qor {
 
 namespace detail {
-// Raw-sets the table on top into the array below it at index, popping the table.
-void QorStoreEventTable(lua_State* lua, std::int32_t index);
+// Raw-sets the table on top into the array below it at index, popping the table,
+// and counts it as delivered for the type id.
+void QorStoreEventTable(lua_State* lua, std::int32_t index, int typeId);
 // Logs that the last `count` waiting events of a bus found no index left.
 void QorReportEventsDropped(std::size_t count);
 }  // namespace detail
@@ -80,7 +81,7 @@ public:
                 break;
             }
             if (TryPushEvent(lua, manager, converter, eventsOnScriptThread_[i]))
-                detail::QorStoreEventTable(lua, currentIndex++);
+                detail::QorStoreEventTable(lua, currentIndex++, typeId);
         }
         eventsOnScriptThread_.clear();
     }
@@ -119,8 +120,9 @@ public:
     // Drops every bus (events raised afterwards reach no script side).
     static void Shutdown();
 
-    // Event tables appended over the process's life.
+    // Event tables appended over the process's life: all of them, and by type id.
     static std::uint64_t eventsDelivered();
+    static std::uint64_t eventsDelivered(int id);
     // Null before Initialize.
     static QorScriptEventBus<>* bus(int id);
 
