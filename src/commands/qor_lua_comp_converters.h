@@ -1,9 +1,9 @@
 #pragma once
 // The converters of the 35 mirrored component types, in catalogue order. Each
-// declares the read-only flag for the native library and how its push works; the
-// Lua schema, the pushed and the read fields come from the comp type's own
-// description (defaults from its Reset). The few with special cases override the
-// push or the read.
+// declares the read-only flag for the native library and how its push works (one
+// alias line each); the Lua schema, the pushed and the read fields come from the
+// comp type's own description (defaults from its Reset). The few with special
+// cases are classes that override the push or the read.
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -19,33 +19,10 @@
 
 namespace qor {
 
-class QorLuaCompConverter_QorTransformComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorTransformComp, QorTransformComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_QorSpriteComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorSpriteComp, QorSpriteComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_QorRenderMeshComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorRenderMeshComp, QorRenderMeshComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_QorCameraComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorCameraComp, QorCameraComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
+using QorLuaCompConverter_QorTransformComp = QorLuaPlainCompConverter<QorTransformComp, 0, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_QorSpriteComp = QorLuaPlainCompConverter<QorSpriteComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_QorRenderMeshComp = QorLuaPlainCompConverter<QorRenderMeshComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_QorCameraComp = QorLuaPlainCompConverter<QorCameraComp, 0, QorLuaPushMode::Fields>;
 
 class QorLuaCompConverter_QorSkeletonComp final
     : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorSkeletonComp, QorSkeletonComp> {
@@ -70,47 +47,14 @@ public:
     QorPlayerComp ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) override;
 };
 
-class QorLuaCompConverter_QorGraphComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorGraphComp, QorGraphComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_QorRigidbodyComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorRigidbodyComp, QorRigidbodyComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_QorColliderComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorColliderComp, QorColliderComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_QorAudioListenerComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorAudioListenerComp, QorAudioListenerComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_QorAudioObjComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorAudioObjComp, QorAudioObjComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::TableOnly;
-};
-
-class QorLuaCompConverter_QorVisualEffectComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorVisualEffectComp, QorVisualEffectComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
+using QorLuaCompConverter_QorGraphComp = QorLuaPlainCompConverter<QorGraphComp, 0, QorLuaPushMode::None>;
+using QorLuaCompConverter_QorRigidbodyComp = QorLuaPlainCompConverter<QorRigidbodyComp, 1, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_QorColliderComp = QorLuaPlainCompConverter<QorColliderComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_QorAudioListenerComp =
+    QorLuaPlainCompConverter<QorAudioListenerComp, 1, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_QorAudioObjComp = QorLuaPlainCompConverter<QorAudioObjComp, 1, QorLuaPushMode::TableOnly>;
+using QorLuaCompConverter_QorVisualEffectComp =
+    QorLuaPlainCompConverter<QorVisualEffectComp, 0, QorLuaPushMode::Fields>;
 
 class QorLuaCompConverter_QorTextMeshComp final
     : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorTextMeshComp, QorTextMeshComp> {
@@ -123,68 +67,20 @@ public:
     QorTextMeshComp ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) override;
 };
 
-class QorLuaCompConverter_QorVideoChannelComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorVideoChannelComp, QorVideoChannelComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_LayerMaskOverrideComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_LayerMaskOverrideComp, QorLayerMaskOverrideComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_QorColorAdjustmentsComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorColorAdjustmentsComp, QorColorAdjustmentsComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorScreenConverter_QorScreenComp final
-    : public QorLuaSchemaCompConverter<QorScreenConverter_QorScreenComp, QorScreenComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_QorBuildInfoComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorBuildInfoComp, QorBuildInfoComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_SceneTinterComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_SceneTinterComp, SceneTinterComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_AnimationPlayerComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_AnimationPlayerComp, AnimationPlayerComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_QorAnimationPlayerComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorAnimationPlayerComp, QorAnimationPlayerComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_DodgeSceneBlurComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_DodgeSceneBlurComp, DodgeSceneBlurComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
+using QorLuaCompConverter_QorVideoChannelComp =
+    QorLuaPlainCompConverter<QorVideoChannelComp, 1, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_LayerMaskOverrideComp =
+    QorLuaPlainCompConverter<QorLayerMaskOverrideComp, 0, QorLuaPushMode::None>;
+using QorLuaCompConverter_QorColorAdjustmentsComp =
+    QorLuaPlainCompConverter<QorColorAdjustmentsComp, 0, QorLuaPushMode::None>;
+using QorScreenConverter_QorScreenComp = QorLuaPlainCompConverter<QorScreenComp, 1, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_QorBuildInfoComp = QorLuaPlainCompConverter<QorBuildInfoComp, 1, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_SceneTinterComp = QorLuaPlainCompConverter<SceneTinterComp, 0, QorLuaPushMode::None>;
+using QorLuaCompConverter_AnimationPlayerComp =
+    QorLuaPlainCompConverter<AnimationPlayerComp, 0, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_QorAnimationPlayerComp =
+    QorLuaPlainCompConverter<QorAnimationPlayerComp, 0, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_DodgeSceneBlurComp = QorLuaPlainCompConverter<DodgeSceneBlurComp, 0, QorLuaPushMode::None>;
 
 class QorLuaCompConverter_QorBehaviourTreeDebugComp final
     : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorBehaviourTreeDebugComp, QorBehaviourTreeDebugComp> {
@@ -197,89 +93,23 @@ public:
     QorBehaviourTreeDebugComp ReadCompFromLua(lua_State* L, QorScriptedUnityObjectManager* manager) override;
 };
 
-class QorLuaCompConverter_TwHeadshotModifyComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_TwHeadshotModifyComp, TwHeadshotModifyComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_QorHotfixDownloadComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorHotfixDownloadComp, QorHotfixDownloadComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_LineRendererComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_LineRendererComp, LineRendererComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_QorTimeScaleComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorTimeScaleComp, QorTimeScaleComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_QorGlobalTimeScaleComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorGlobalTimeScaleComp, QorGlobalTimeScaleComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_FollowEntityComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_FollowEntityComp, FollowEntityComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::Fields;
-};
-
-class QorLuaCompConverter_BulletHitEffectComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_BulletHitEffectComp, BulletHitEffectComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_MeleeHitEffectComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_MeleeHitEffectComp, MeleeHitEffectComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_HideFrontSceneComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_HideFrontSceneComp, HideFrontSceneComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_RenderFeaturesComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_RenderFeaturesComp, RenderFeaturesComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_QorUnityAnimatorComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorUnityAnimatorComp, QorUnityAnimatorComp> {
-public:
-    static constexpr int readOnly = 1;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
-
-class QorLuaCompConverter_QorBehaviourTreeComp final
-    : public QorLuaSchemaCompConverter<QorLuaCompConverter_QorBehaviourTreeComp, ai::QorBehaviourTreeComp> {
-public:
-    static constexpr int readOnly = 0;
-    static constexpr QorLuaPushMode pushMode = QorLuaPushMode::None;
-};
+using QorLuaCompConverter_TwHeadshotModifyComp =
+    QorLuaPlainCompConverter<TwHeadshotModifyComp, 1, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_QorHotfixDownloadComp =
+    QorLuaPlainCompConverter<QorHotfixDownloadComp, 0, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_LineRendererComp = QorLuaPlainCompConverter<LineRendererComp, 0, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_QorTimeScaleComp = QorLuaPlainCompConverter<QorTimeScaleComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_QorGlobalTimeScaleComp =
+    QorLuaPlainCompConverter<QorGlobalTimeScaleComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_FollowEntityComp = QorLuaPlainCompConverter<FollowEntityComp, 1, QorLuaPushMode::Fields>;
+using QorLuaCompConverter_BulletHitEffectComp = QorLuaPlainCompConverter<BulletHitEffectComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_MeleeHitEffectComp = QorLuaPlainCompConverter<MeleeHitEffectComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_HideFrontSceneComp = QorLuaPlainCompConverter<HideFrontSceneComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_RenderFeaturesComp = QorLuaPlainCompConverter<RenderFeaturesComp, 0, QorLuaPushMode::None>;
+using QorLuaCompConverter_QorUnityAnimatorComp =
+    QorLuaPlainCompConverter<QorUnityAnimatorComp, 1, QorLuaPushMode::None>;
+using QorLuaCompConverter_QorBehaviourTreeComp =
+    QorLuaPlainCompConverter<ai::QorBehaviourTreeComp, 0, QorLuaPushMode::None>;
 
 // A new converter table (catalogue order, each in its type's slot), for the
 // QorLuaCompConverterTable service.

@@ -193,6 +193,17 @@ private:
     }
 };
 
+// The base of an archetype class Derived below Base: fields() gives
+// Derived::FieldTable(), which by default is the table of Derived's declaration
+// (QOR_DEF, to be visible wherever Derived is used). A class whose declaration
+// sits elsewhere declares its own FieldTable.
+template <class Derived, class Base = QorArchetype>
+class QorDescribedArchetype : public Base {
+public:
+    static const QorArchetypeFieldTable& FieldTable() { return QorDeclaredArchetypeFields<Derived>(); }
+    const QorArchetypeFieldTable& fields() const override { return Derived::FieldTable(); }
+};
+
 // A definition file holding one archetype.
 class QorArchetypeFile : public QorConfFile {
 public:

@@ -11,30 +11,22 @@ namespace qor {
 
 inline constexpr QorCustomArchetypeAttribute kQorBuiltinArchetype{{"Qor", {}}};
 
-class QorAnimationPlayerArchetype : public QorArchetype {
+class QorAnimationPlayerArchetype : public QorDescribedArchetype<QorAnimationPlayerArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
     QorTransformComp transform{};
     QorAnimationPlayerComp player{};
-
-    // From the declaration below.
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
-class QorRenderMeshArchetype : public QorArchetype {
+class QorRenderMeshArchetype : public QorDescribedArchetype<QorRenderMeshArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
     QorTransformComp transform{};
     QorRenderMeshComp renderMesh{};
-
-    // From the declaration below.
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 template <class TAudioListener>
-class QorCameraArchetypeT : public QorArchetype {
+class QorCameraArchetypeT : public QorDescribedArchetype<QorCameraArchetypeT<TAudioListener>> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
     QorTransformComp transform{};
@@ -48,11 +40,10 @@ public:
             QorArchetypeFieldOf<&QorCameraArchetypeT::audioListener>("audioListener")};
         return table;
     }
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 template <class TSkeleton, class TGraph>
-class QorGraphArchetypeT : public QorArchetype {
+class QorGraphArchetypeT : public QorDescribedArchetype<QorGraphArchetypeT<TSkeleton, TGraph>> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
     QorTransformComp transform{};
@@ -65,11 +56,10 @@ public:
                                                      QorArchetypeFieldOf<&QorGraphArchetypeT::graph>("graph")};
         return table;
     }
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 template <class TSkeleton, class TPlayer>
-class QorPlayerArchetypeT : public QorArchetype {
+class QorPlayerArchetypeT : public QorDescribedArchetype<QorPlayerArchetypeT<TSkeleton, TPlayer>> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
     QorTransformComp transform{};
@@ -82,11 +72,10 @@ public:
                                                      QorArchetypeFieldOf<&QorPlayerArchetypeT::player>("player")};
         return table;
     }
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 template <class TAudioObj>
-class QorUnityAnimatorArchetypeT : public QorArchetype {
+class QorUnityAnimatorArchetypeT : public QorDescribedArchetype<QorUnityAnimatorArchetypeT<TAudioObj>> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
     QorTransformComp transform{};
@@ -100,11 +89,10 @@ public:
             QorArchetypeFieldOf<&QorUnityAnimatorArchetypeT::audioObject>("audioObject")};
         return table;
     }
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 template <class TAudioObj>
-class QorVisualEffectArchetypeT : public QorArchetype {
+class QorVisualEffectArchetypeT : public QorDescribedArchetype<QorVisualEffectArchetypeT<TAudioObj>> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kQorBuiltinArchetype;
     QorTransformComp transform{};
@@ -118,7 +106,6 @@ public:
             QorArchetypeFieldOf<&QorVisualEffectArchetypeT::audioObject>("audioObject")};
         return table;
     }
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 using QorCameraArchetype = QorCameraArchetypeT<QorAudioListenerComp>;
@@ -133,10 +120,3 @@ QOR_DEF(qor::QorAnimationPlayerArchetype, "QorAnimationPlayerArchetype", qor::Qo
         QOR_FIELD(player));
 QOR_DEF(qor::QorRenderMeshArchetype, "QorRenderMeshArchetype", qor::QorArchetype, QOR_FIELD(transform),
         QOR_FIELD(renderMesh));
-
-inline const qor::QorArchetypeFieldTable& qor::QorAnimationPlayerArchetype::FieldTable() {
-    return QorDeclaredArchetypeFields<QorAnimationPlayerArchetype>();
-}
-inline const qor::QorArchetypeFieldTable& qor::QorRenderMeshArchetype::FieldTable() {
-    return QorDeclaredArchetypeFields<QorRenderMeshArchetype>();
-}

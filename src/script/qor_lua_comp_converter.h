@@ -240,4 +240,14 @@ private:
     const std::string typeName_{QorCompTypeName<T>};
 };
 
+// A schema converter with no special case: its read-only flag and push mode are
+// its only choices, so one alias line names each such converter.
+template <class T, int ReadOnly, QorLuaPushMode Mode>
+class QorLuaPlainCompConverter final
+    : public QorLuaSchemaCompConverter<QorLuaPlainCompConverter<T, ReadOnly, Mode>, T> {
+public:
+    static constexpr int readOnly = ReadOnly;
+    static constexpr QorLuaPushMode pushMode = Mode;
+};
+
 }  // namespace qor

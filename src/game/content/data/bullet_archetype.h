@@ -13,7 +13,7 @@
 namespace qor {
 
 template <class TRigidbody, class TCollider, class TBullet, class TAudioObj>
-class BulletArchetypeT : public QorArchetype {
+class BulletArchetypeT : public QorDescribedArchetype<BulletArchetypeT<TRigidbody, TCollider, TBullet, TAudioObj>> {
 public:
     QorTransformComp transform{};
     TRigidbody rigidbody{};
@@ -21,10 +21,6 @@ public:
     QorVisualEffectComp visualEffect{};
     TBullet bullet{};
     TAudioObj audioObj{};
-
-    // From the description below.
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 }  // namespace qor
@@ -40,8 +36,3 @@ struct qor::QorReflect<qor::BulletArchetypeT<TRigidbody, TCollider, TBullet, TAu
     static constexpr auto fields = std::make_tuple(QOR_FIELD(transform), QOR_FIELD(rigidbody), QOR_FIELD(collider),
                                                    QOR_FIELD(visualEffect), QOR_FIELD(bullet), QOR_FIELD(audioObj));
 };
-
-template <class TRigidbody, class TCollider, class TBullet, class TAudioObj>
-const qor::QorArchetypeFieldTable& qor::BulletArchetypeT<TRigidbody, TCollider, TBullet, TAudioObj>::FieldTable() {
-    return QorDeclaredArchetypeFields<BulletArchetypeT>();
-}

@@ -5,44 +5,14 @@
 
 namespace qor {
 
-const QorArchetypeFieldTable& BreakableObjectArchetype::FieldTable() {
-    return QorDeclaredArchetypeFields<BreakableObjectArchetype>();
-}
-
-const QorArchetypeFieldTable& TraceMissile::FieldTable() { return QorDeclaredArchetypeFields<TraceMissile>(); }
-
 void TraceMissile::Check() {
     BulletArchetype::Check();
     CheckableExtensions::CheckField("traceMissile", traceMissile);
 }
 
-const QorArchetypeFieldTable& TornadoArchetype::FieldTable() { return QorDeclaredArchetypeFields<TornadoArchetype>(); }
-
-const QorArchetypeFieldTable& TornadoAreaArchetype::FieldTable() {
-    return QorDeclaredArchetypeFields<TornadoAreaArchetype>();
-}
-
-const QorArchetypeFieldTable& LineIndicatorArchetype::FieldTable() {
-    return QorDeclaredArchetypeFields<LineIndicatorArchetype>();
-}
-
 void LineIndicatorArchetype::Check() {
     QorRenderMeshArchetype::Check();
     CheckableExtensions::CheckField("indicatorComp", indicatorComp);
-}
-
-const QorArchetypeFieldTable& ZavuvArchetype::FieldTable() { return QorDeclaredArchetypeFields<ZavuvArchetype>(); }
-
-const QorArchetypeFieldTable& ZavuvSpawnArchetype::FieldTable() {
-    return QorDeclaredArchetypeFields<ZavuvSpawnArchetype>();
-}
-
-const QorArchetypeFieldTable& NeutralExplosiveArchetype::FieldTable() {
-    return QorDeclaredArchetypeFields<NeutralExplosiveArchetype>();
-}
-
-const QorArchetypeFieldTable& SpikeFloorArchetype::FieldTable() {
-    return QorDeclaredArchetypeFields<SpikeFloorArchetype>();
 }
 
 void QorRegisterGameArchetypes(QorDefTypeRegistry& registry) {

@@ -25,7 +25,7 @@ using BulletArchetypeBase = BulletArchetypeT<QorRigidbodyComp, QorColliderComp, 
 // The content definitions' bullet template; no check of its own.
 class BulletArchetype : public BulletArchetypeBase {};
 
-class BreakableObjectArchetype : public QorArchetype {
+class BreakableObjectArchetype : public QorDescribedArchetype<BreakableObjectArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
     QorTransformComp transform{};
@@ -33,12 +33,9 @@ public:
     QorColliderComp collider{};
     BreakableObjectComp breakableObject{};
     QorAudioObjComp audioObj{};
-
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
-class TraceMissile : public BulletArchetype {
+class TraceMissile : public QorDescribedArchetype<TraceMissile, BulletArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
     TraceMissileComp traceMissile{};
@@ -46,11 +43,9 @@ public:
 
     // The bullet template's check, then the trace missile's under "traceMissile".
     void Check() override;
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
-class TornadoArchetype : public QorArchetype {
+class TornadoArchetype : public QorDescribedArchetype<TornadoArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
     QorTransformComp transform{};
@@ -58,34 +53,26 @@ public:
     TornadoComp tornado{};
     NeutralUnitComp neutralUnit{};
     QorAudioObjComp audioObj{};
-
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
-class TornadoAreaArchetype : public QorArchetype {
+class TornadoAreaArchetype : public QorDescribedArchetype<TornadoAreaArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
     QorTransformComp transform{};
     InteractiveComp interaction{};
     TornadoAreaComp tornadoArea{};
-
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
-class LineIndicatorArchetype : public QorRenderMeshArchetype {
+class LineIndicatorArchetype : public QorDescribedArchetype<LineIndicatorArchetype, QorRenderMeshArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
     LineIndicatorComp indicatorComp{};
 
     // The render mesh template's check, then the indicator's under "indicatorComp".
     void Check() override;
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
-class ZavuvArchetype : public QorArchetype {
+class ZavuvArchetype : public QorDescribedArchetype<ZavuvArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
     QorTransformComp transform{};
@@ -94,22 +81,16 @@ public:
     ZavuvAutoShieldComp zavuvAutoShield{};
     ZavuvBreakfallComp zavuvBreakfall{};
     ZavuvHUDComp hudComp{};
-
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 // Not offered among the game's templates.
-class ZavuvSpawnArchetype : public QorArchetype {
+class ZavuvSpawnArchetype : public QorDescribedArchetype<ZavuvSpawnArchetype> {
 public:
     QorTransformComp transform{};
     ZavuvSpawnComp spawn{};
-
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
-class NeutralExplosiveArchetype : public QorArchetype {
+class NeutralExplosiveArchetype : public QorDescribedArchetype<NeutralExplosiveArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
     QorTransformComp transform{};
@@ -118,12 +99,9 @@ public:
     NeutralExplosiveComp neutralExplosive{};
     NeutralUnitComp neutralUnit{};
     QorAudioObjComp audioObj{};
-
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
-class SpikeFloorArchetype : public QorArchetype {
+class SpikeFloorArchetype : public QorDescribedArchetype<SpikeFloorArchetype> {
 public:
     static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
     QorTransformComp transform{};
@@ -133,9 +111,6 @@ public:
     SpikeFloorComp spikeFloor{};
     NeutralUnitComp neutralUnit{};
     QorAudioObjComp audioObj{};
-
-    static const QorArchetypeFieldTable& FieldTable();
-    const QorArchetypeFieldTable& fields() const override { return FieldTable(); }
 };
 
 // The nine templates, for the definition tools.
