@@ -14,8 +14,8 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/log/qor_profiler.h"
 #include "gui/controls/qor_gui_control_templates.h"
+#include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_pane.h"
-#include "gui/controls/unmask.h"
 #include "gui/core/qor_gui_services.h"
 #include "gui/tween/qor_engine_tweens.h"
 #include "physics/qor_physics_systems.h"
@@ -219,7 +219,7 @@ constexpr QorProgramLine kLines[] = {
     Owned<IQorGuiInput, QorGuiInput>(),
     Owned<IQorGuiCameraSource, QorGuiCameraSource>(),
     Owned<IQorGuiPaneFactory, QorGuiPaneFactory>(),
-    Owned<IQorGuiUnmaskFactory, QorGuiUnmaskFactory>(),
+    Owned<IQorGuiCutOutFactory, QorGuiCutOutFactory>(),
     // The interface's named animations, on engine time once per frame of the driver's loop.
     Owned<IQorEngineTweens, QorEngineTweens>(),
     Owned<IQorGuiWindowLoading, QorGuiWindowLoading>(),

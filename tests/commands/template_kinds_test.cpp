@@ -14,11 +14,13 @@
 #include "data/objects/qor_unity_render_object.h"
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "gui/controls/qor_gui_control_templates.h"
+#include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
 #include "gui/controls/qor_gui_window.h"
+#include "gui/controls/qor_infinite_scroll.h"
 #include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_container.h"
@@ -400,6 +402,13 @@ const KindCase kKinds[] = {
          EXPECT_FALSE(The<QorGuiScrollRect>(o).horizontal);
          EXPECT_EQ(The<QorGuiScrollRect>(o).elasticity, 0.5f);
      }},
+    {"QorGuiCutOut", R"("showUnmaskGraphic": true, "fitTarget": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_TRUE(The<QorGuiCutOut>(o).showUnmaskGraphic());
+         EXPECT_EQ(The<QorGuiCutOut>(o).fitTarget(), Target(root).GetComponent<engine::RectTransform>().get());
+     }},
+    {"QorInfiniteScroll", R"("InitByUser": true)",
+     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorInfiniteScroll>(o).InitByUser); }},
     {"QorGuiContainer", R"("worldPositionStay": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiContainer>(o).worldPositionStay); }},
     // The presentation's and the data layer's.

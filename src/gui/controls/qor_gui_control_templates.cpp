@@ -2,11 +2,13 @@
 
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
+#include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
 #include "gui/controls/qor_gui_window.h"
+#include "gui/controls/qor_infinite_scroll.h"
 #include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_container.h"
@@ -158,6 +160,10 @@ QOR_DEF(qor::QorGuiScrollRect, "QorGuiScrollRect", qor::QorGuiCompositeControl, 
         QOR_FIELD_AS(m_HorizontalScrollbarSpacing, "horizontalScrollbarSpacing", qor::mark::nonPublic),
         QOR_FIELD_AS(m_VerticalScrollbarSpacing, "verticalScrollbarSpacing", qor::mark::nonPublic),
         QOR_FIELD(overrideGlobalFocusSettings), QOR_FIELD(autoSnap), QOR_FIELD(dragSwitchWight), QOR_FIELD(container));
+QOR_DEF(qor::QorGuiCutOut, "QorGuiCutOut", void, QOR_FIELD_AS(fitTarget_, "fitTarget", qor::mark::nonPublic),
+        QOR_FIELD_AS(showUnmaskGraphic_, "showUnmaskGraphic", qor::mark::nonPublic),
+        QOR_FIELD_AS(onlyForChildren_, "onlyForChildren", qor::mark::nonPublic), QOR_FIELD(fitOnLateUpdate));
+QOR_DEF(qor::QorInfiniteScroll, "QorInfiniteScroll", void, QOR_FIELD(InitByUser));
 
 namespace qor {
 
@@ -204,7 +210,7 @@ void ReadDropdown(Dropdown& dropdown, const engine::TemplateFields& f) {
 using Kinds = QorTemplateKinds<Image, Text, Mask, RectMask2D, Shadow, Outline, PositionAsUV1, CanvasScaler,
                                LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, ContentSizeFitter,
                                AspectRatioFitter, EventSystem, EventTrigger, GraphicRaycaster, QorInputModule,
-                               QorTweenManager, ToggleGroup, QorGuiImageMotionControl>;
+                               QorTweenManager, ToggleGroup, QorGuiImageMotionControl, QorGuiCutOut, QorInfiniteScroll>;
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 // triggers and tween managers, toggles and their groups, dropdowns, scroll bars
 // ("QorGuiScrollBar"), and the controls ("QorGuiImageMotionControl",
 // "QorGuiPane", "QorGuiButton", "QorGuiContainer") and composites
-// ("QorGuiCustomControl", "QorGuiWindow", the scroll view "QorGuiScrollRect").
+// ("QorGuiCustomControl", "QorGuiWindow", the scroll view "QorGuiScrollRect"),
+// with the scroll view's loop "QorInfiniteScroll" and the highlight's hole
+// "QorGuiCutOut".
 //
 // Besides its fields, a control's "reference" (a name) makes it a named child,
 // its "prototype" (a name) a prototype, of the composite nearest above its

@@ -7,8 +7,10 @@
 #include "foundation/log/qor_logger.h"
 #include "gui/controls/qor_gui_lua_fields.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
+#include "gui/controls/qor_infinite_scroll.h"
 #include "gui/core/qor_gui_container.h"
 #include "gui/core/qor_gui_control_events.h"
+#include "gui/toolkit/layout/layout_element.h"
 #include "gui/toolkit/layout/layout_rebuilder.h"
 #include "platform/engine/base/smooth_damp.h"
 #include "platform/engine/canvas/canvas.h"
@@ -707,7 +709,20 @@ void QorGuiScrollRect::FocusOnTransform(engine::RectTransform& target, Vector3 t
     f.originalScale = content->transform().localScale();
     f.targetScale = targetScale;
     f.targetTransform = engine::Handle<engine::RectTransform>::Of(target);
-    if (!f.fakeElement) {
+    if (infiniteScroll) {
+        // Straight from where the content stands to the target, never across the seam.
+        auto marker = gameObject().scene().CreateObject("Focus Fake Element");
+        auto rect = marker->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin(target.anchorMin());
+        rect->SetAnchorMax(target.anchorMax());
+        marker->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        marker->transform().SetParent(&content->transform(), false);
+        marker->transform().SetPosition(FocusPointWorld());
+        marker->transform().SetLocalScale({1, 1, 1});
+        const Vector2 m = rect->anchoredPosition, r = target.anchoredPosition, c = content->anchoredPosition;
+        f.targetAnchoredPostion = {m.x - r.x + c.x, m.y - r.y + c.y, 0};
+        engine::DestroyImmediate(marker);
+    } else if (!f.fakeElement) {
         auto marker = gameObject().scene().CreateObject("Focus Fake Element");
         auto rect = marker->AddComponent<engine::RectTransform>();
         marker->transform().SetParent(&content->transform(), false);
@@ -716,7 +731,7 @@ void QorGuiScrollRect::FocusOnTransform(engine::RectTransform& target, Vector3 t
         f.fakeElement = marker;
         f.startTransform = rect;
     }
-    f.fakeElement->transform().SetPosition(FocusPointWorld());
+    if (!infiniteScroll) f.fakeElement->transform().SetPosition(FocusPointWorld());
     f.focusing = true;
     const QorGuiControl* host = FindGuiHost<QorGuiControl>(target.gameObject());
     auto event = std::make_shared<SelectChangeEvent>();
@@ -743,6 +758,20 @@ void QorGuiScrollRect::FocusStep(float dt) {
     StopMovement();
     f.focusTimer += dt;
     const FocusSettings& settings = focusSettings();
+    if (infiniteScroll) {
+        const Vector2 target{f.targetAnchoredPostion.x, f.targetAnchoredPostion.y};
+        if (f.focusTimer >= settings.duration) {
+            content->transform().SetLocalScale(f.targetScale);
+            content->SetAnchoredPosition(target);
+            StopFocus();
+            return;
+        }
+        // The timer in seconds, not a fraction of the duration.
+        const float a = Clamp01(f.focusTimer);
+        const Vector2 current = content->anchoredPosition;
+        content->SetAnchoredPosition({current.x + (target.x - current.x) * a, current.y + (target.y - current.y) * a});
+        return;
+    }
     if (f.focusTimer >= settings.duration) {
         content->transform().SetLocalScale(f.targetScale);
         const Vector2 t = NormalizedFocusPositionOf(*f.targetTransform, true);
@@ -829,8 +858,10 @@ void QorGuiScrollRect::ThreadedRegister(lua_State* L, QorUnityObjectId objectId,
 }
 
 QorGuiControlData& QorGuiScrollRect::GetCsharpData() {
-    csharpData_.normalizedPosition = ToFVector2(normalizedPosition());
-    csharpData_.normalizedPositionChanged = false;
+    // Through csharpData(), so that a list's larger record takes them.
+    auto& own = static_cast<Data&>(csharpData());
+    own.normalizedPosition = ToFVector2(normalizedPosition());
+    own.normalizedPositionChanged = false;
     return QorGuiCompositeControl::GetCsharpData();
 }
 
@@ -845,14 +876,15 @@ void QorGuiScrollRect::ThreadedPushToLua(lua_State* L, QorGuiControlData& data) 
 QorGuiControlData& QorGuiScrollRect::ThreadedPopFromLua(lua_State* L) {
     QorLuaStackCheck check(L);
     const std::string owner = gameObject().name();
-    luaData_.normalizedPositionChanged = false;
+    auto& popped = static_cast<Data&>(luaData());
+    popped.normalizedPositionChanged = false;
     QorReadLuaField(L, "normalizedPosition", kQorLuaAnyValue, owner,
-                    [&] { luaData_.normalizedPosition = Lua::qor_lua_tovector2(L, -1); });
+                    [&] { popped.normalizedPosition = Lua::qor_lua_tovector2(L, -1); });
     QorReadLuaField(L, "normalizedPositionChanged", Lua::LUA_TBOOLEAN, owner,
-                    [&] { luaData_.normalizedPositionChanged = Lua::lua_toboolean(L, -1) != 0; });
+                    [&] { popped.normalizedPositionChanged = Lua::lua_toboolean(L, -1) != 0; });
     Lua::lua_pushboolean(L, false);
     Lua::lua_setfield(L, -2, "normalizedPositionChanged");
-    luaData_.commands.clear();
+    popped.commands.clear();
     if (Lua::lua_getfield(L, -1, "commands") == Lua::LUA_TTABLE) {
         const int list = Lua::lua_gettop(L);
         Lua::lua_pushnil(L);
@@ -891,7 +923,7 @@ QorGuiControlData& QorGuiScrollRect::ThreadedPopFromLua(lua_State* L) {
                 }
                 if (known) {
                     c.type = static_cast<CustomCommand::CommandType>(type);
-                    luaData_.commands.push_back(c);
+                    popped.commands.push_back(c);
                 }
             }
             Lua::lua_pop(L, 1);
@@ -932,7 +964,14 @@ void QorGuiScrollRect::ApplyCommand(const CustomCommand& command) {
         case Type::Zoom: Zoom(command.value, command.fvector2Value); break;
         case Type::SetHorizontal: horizontal = command.boolValue; break;
         case Type::SetVertical: vertical = command.boolValue; break;
-        case Type::BeginInfiniteScroll: break;
+        case Type::BeginInfiniteScroll:
+            if (auto loop = gameObject().GetComponent<QorInfiniteScroll>()) {
+                loop->Reinitialize();
+            } else {
+                gameObject().AddComponent<QorInfiniteScroll>();
+                infiniteScroll = true;
+            }
+            break;
         case Type::SetFollowScrollRect: {
             QorGuiControl* target = manager() ? manager()->FindControl(command.controlId) : nullptr;
             auto* follower = dynamic_cast<QorGuiScrollRect*>(target);

@@ -62,9 +62,12 @@ public:
         engine::Vector3 originalScale, targetScale;
         engine::Handle<engine::RectTransform> startTransform, targetTransform;
         engine::Handle<engine::GameObject> fakeElement;
+        // Where the content ends a focus in infinite mode.
+        engine::Vector3 targetAnchoredPostion;
         void Reset() {
             focusing = false;
             focusTimer = 0.0f;
+            targetAnchoredPostion = {};
         }
     };
     struct PinchZoomSettings {
@@ -123,6 +126,8 @@ public:
     FocusSettings focusSettingsOwn;
     PinchZoomSettings pinchZoomSettings;
     engine::Handle<QorGuiContainer> container;
+    // The content loops (QorInfiniteScroll on the same object).
+    bool infiniteScroll = false;
     DragCallback dragBeginEvent, dragEndEvent, dragEvent;
 
     engine::RectTransform* viewport() const { return m_Viewport.get(); }
@@ -236,6 +241,11 @@ protected:
     // The nearest content child to the focus point; 0 with fewer than two.
     int NearestItemIndex();
     engine::Vector3 FocusPointWorld();
+    // Keeps a running drag smooth when the content was moved under it.
+    void ShiftDragStart(engine::Vector2 by) {
+        m_ContentStartPosition.x += by.x;
+        m_ContentStartPosition.y += by.y;
+    }
 
     engine::Bounds m_ContentBounds, m_ViewBounds;
     engine::Vector2 m_Velocity;

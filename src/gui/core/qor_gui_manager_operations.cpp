@@ -283,11 +283,11 @@ void QorGuiManager::SetControlHighlight(int controlId, int highlightParentContro
 
     QorGuiControl* unmaskParent = unmask ? GetControlById(unmaskParentControlId) : nullptr;
     if (unmaskParent) {
-        auto hole = scene.CreateObject("Unmask");
+        auto hole = scene.CreateObject("CutOut");
         hole->AddComponent<engine::RectTransform>();
         hole->transform().SetParent(&unmaskParent->transform(), true);
         if (engine::RectTransform* rect = RectOf(*control))
-            QorService<IQorGuiUnmaskFactory>::use().AddUnmask(*hole, *rect);
+            QorService<IQorGuiCutOutFactory>::use().AddCutOut(*hole, *rect);
         slot->second.unmask = hole;
     }
     if (engine::Behaviour* floating = floatingContainer()) floating->SetEnabled(false);

@@ -1,7 +1,7 @@
 #pragma once
 // What the manager's operations for script commands take and keep: the
 // transform changes of "setControlTransform", the record of one highlight, and
-// the interfaces through which the manager reaches windows and the unmask of
+// the interfaces through which the manager reaches windows and the cut-out of
 // a highlight, both implemented by controls above this layer.
 #include <memory>
 
@@ -58,12 +58,12 @@ public:
 
 // How a highlight cuts its hole in the overlay's mask, a service
 // (foundation/util/qor_service.h) installed by the controls above; without it the
-// unmask object has no unmask.
-class IQorGuiUnmaskFactory {
+// hole's object cuts nothing.
+class IQorGuiCutOutFactory {
 public:
-    static constexpr const char* kServiceName = "IQorGuiUnmaskFactory";
-    virtual ~IQorGuiUnmaskFactory() = default;
-    virtual void AddUnmask(engine::GameObject&, engine::RectTransform& /*fitTarget*/) {}
+    static constexpr const char* kServiceName = "IQorGuiCutOutFactory";
+    virtual ~IQorGuiCutOutFactory() = default;
+    virtual void AddCutOut(engine::GameObject&, engine::RectTransform& /*fitTarget*/) {}
 };
 
 }  // namespace qor

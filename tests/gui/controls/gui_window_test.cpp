@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/util/qor_service.h"
+#include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_window.h"
-#include "gui/controls/unmask.h"
 #include "gui/core/qor_gui_manager.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/base/engine_log.h"
@@ -97,14 +97,14 @@ TEST_F(GuiWindowTest, EnterAndExit) {
     EXPECT_EQ(window->GetRegisterData()->name, "ShopWindow") << "the scripts know it by its metatable name";
 }
 
-// Catches an unmask that keeps no hole rectangle.
-TEST_F(GuiWindowTest, UnmaskFitsTheHighlightedRectangle) {
+// Catches a cut-out that keeps no hole rectangle.
+TEST_F(GuiWindowTest, CutOutFitsTheHighlightedRectangle) {
     auto object = game.CreateObject("Hole");
     auto target = game.CreateObject("Target")->AddComponent<engine::RectTransform>();
-    QorGuiUnmaskFactory().AddUnmask(*object, *target);
-    auto unmask = object->GetComponent<Unmask>();
-    ASSERT_TRUE(unmask);
-    EXPECT_EQ(unmask->fitTarget.get(), target.get());
+    QorGuiCutOutFactory().AddCutOut(*object, *target);
+    auto cutOut = object->GetComponent<QorGuiCutOut>();
+    ASSERT_TRUE(cutOut);
+    EXPECT_EQ(cutOut->fitTarget(), target.get());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
+#include "gui/controls/qor_infinite_scroll.h"
 #include "gui/core/control_host_fake.h"
 #include "gui/core/qor_gui_container.h"
 #include "gui/core/qor_gui_control_events.h"
@@ -443,6 +444,41 @@ TEST(SmoothDampTest, NoTimeAndNoSmoothingStayFinite) {
     const float next = engine::SmoothDamp(0, 10, velocity, 0, INFINITY, 1.0f / 60);
     EXPECT_TRUE(std::isfinite(next) && std::isfinite(velocity));
     EXPECT_LE(next, 10.0f);
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches a second BeginInfiniteScroll that adds a second loop, and an
+// infinite focus that does not end with the target at the focus point.
+TEST_F(ScrollViewTest, InfiniteScrollStartsOnceAndFocusesStraight) {
+    Make(400);
+    scroll->horizontal = false;
+    Item(7, 120);
+    Item(8, 0);
+    Item(9, -120);
+    QorGuiScrollRect::CustomCommand begin;
+    begin.type = CommandType::BeginInfiniteScroll;
+    Apply({begin});
+    Apply({begin});
+    int loops = 0;
+    scroll->gameObject().ForEachComponent<QorInfiniteScroll>([&](QorInfiniteScroll&, const auto&) { ++loops; });
+    EXPECT_EQ(loops, 1);
+    EXPECT_TRUE(scroll->infiniteScroll);
+    Frame();
+    Events();
+    QorGuiScrollRect::CustomCommand focus{CommandType::SetFocus, fix(0), {}, {fix(1), fix(1), fix(1)}, false, 7};
+    Apply({focus});
+    EXPECT_EQ(Events(), (std::vector<std::string>{"SelectChange"}));
+    for (int i = 0; i < 61; ++i) Frame();
+    EXPECT_FALSE(scroll->isFocusing());
+    const auto item = scene.Find("item7");
+    ASSERT_TRUE(item);
+    EXPECT_NEAR(scroll->transform().InverseTransformPoint(item->transform().position()).y, 0, 1e-3f)
+        << "the item ends at the view's centre";
 }
 
 }  // namespace
