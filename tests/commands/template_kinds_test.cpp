@@ -17,6 +17,7 @@
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
+#include "gui/controls/qor_gui_recyclable_scroll_rect.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
 #include "gui/controls/qor_gui_window.h"
@@ -401,6 +402,13 @@ const KindCase kKinds[] = {
      [](GameObject& o, GameObject&) {
          EXPECT_FALSE(The<QorGuiScrollRect>(o).horizontal);
          EXPECT_EQ(The<QorGuiScrollRect>(o).elasticity, 0.5f);
+     }},
+    {"QorGuiRecyclableScrollRect", R"("isGrid": true, "cellSize": [80, 40], "direction": 1)",
+     [](GameObject& o, GameObject&) {
+         const auto& l = The<QorGuiRecyclableScrollRect>(o);
+         EXPECT_TRUE(l.isGrid);
+         EXPECT_EQ(l.cellSize.x, 80);
+         EXPECT_EQ(l.direction, QorGuiRecyclableScrollRect::DirectionType::Horizontal);
      }},
     {"QorGuiCutOut", R"("showUnmaskGraphic": true, "fitTarget": "Target")",
      [](GameObject& o, GameObject& root) {

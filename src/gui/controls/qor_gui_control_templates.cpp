@@ -5,6 +5,7 @@
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
+#include "gui/controls/qor_gui_recyclable_scroll_rect.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
 #include "gui/controls/qor_gui_window.h"
@@ -160,6 +161,10 @@ QOR_DEF(qor::QorGuiScrollRect, "QorGuiScrollRect", qor::QorGuiCompositeControl, 
         QOR_FIELD_AS(m_HorizontalScrollbarSpacing, "horizontalScrollbarSpacing", qor::mark::nonPublic),
         QOR_FIELD_AS(m_VerticalScrollbarSpacing, "verticalScrollbarSpacing", qor::mark::nonPublic),
         QOR_FIELD(overrideGlobalFocusSettings), QOR_FIELD(autoSnap), QOR_FIELD(dragSwitchWight), QOR_FIELD(container));
+QOR_DEF(qor::QorGuiRecyclableScrollRect, "QorGuiRecyclableScrollRect", qor::QorGuiScrollRect, QOR_FIELD(direction),
+        QOR_FIELD(childAlignment), QOR_FIELD(isGrid), QOR_FIELD(flexible), QOR_FIELD(dimensions),
+        QOR_FIELD(minCoverage), QOR_FIELD(minCoverageItemCount), QOR_FIELD(forceChildExpand), QOR_FIELD(cellSize),
+        QOR_FIELD(spacing), QOR_FIELD(focusSpeed));
 QOR_DEF(qor::QorGuiCutOut, "QorGuiCutOut", void, QOR_FIELD_AS(fitTarget_, "fitTarget", qor::mark::nonPublic),
         QOR_FIELD_AS(showUnmaskGraphic_, "showUnmaskGraphic", qor::mark::nonPublic),
         QOR_FIELD_AS(onlyForChildren_, "onlyForChildren", qor::mark::nonPublic), QOR_FIELD(fitOnLateUpdate));
@@ -227,6 +232,7 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiContainer>();
     RegisterControl<QorGuiScrollBar>();
     RegisterControl<QorGuiScrollRect>();
+    RegisterControl<QorGuiRecyclableScrollRect>();
     QorRegisterTemplateKind<Dropdown>({{"reference", "prototype", "options"}, &ReadDropdown});
 }
 
@@ -241,6 +247,7 @@ void UnregisterGuiControlTemplates() {
     QorUnregisterTemplateKind<QorGuiContainer>();
     QorUnregisterTemplateKind<QorGuiScrollBar>();
     QorUnregisterTemplateKind<QorGuiScrollRect>();
+    QorUnregisterTemplateKind<QorGuiRecyclableScrollRect>();
     QorUnregisterTemplateKind<Dropdown>();
 }
 

@@ -7,7 +7,8 @@
 // triggers and tween managers, toggles and their groups, dropdowns, scroll bars
 // ("QorGuiScrollBar"), and the controls ("QorGuiImageMotionControl",
 // "QorGuiPane", "QorGuiButton", "QorGuiContainer") and composites
-// ("QorGuiCustomControl", "QorGuiWindow", the scroll view "QorGuiScrollRect"),
+// ("QorGuiCustomControl", "QorGuiWindow", the scroll view "QorGuiScrollRect",
+// the recycling list "QorGuiRecyclableScrollRect"),
 // with the scroll view's loop "QorInfiniteScroll" and the highlight's hole
 // "QorGuiCutOut".
 //
