@@ -211,6 +211,8 @@ constexpr QorProgramLine kLines[] = {
          });
      }},
     Owned<IQorChannelSdk, ChannelSdkChannel>(),
+    // The bootstrap scene's load of the game scene, through the engine's scenes.
+    Owned<IQorSceneLoading, QorEngineSceneLoading>(),
     // The run's interface: its GUI manager, the script phase's exchange, input's event clearing.
     Owned<IQorGuiManagerFactory, QorGuiManagerFactory>(),
     // The run's payment service: the simulator where the content's payment settings choose it.
@@ -224,13 +226,15 @@ constexpr QorProgramLine kLines[] = {
     Owned<IQorEngineTweens, QorEngineTweens>(),
     Owned<IQorGuiWindowLoading, QorGuiWindowLoading>(),
     // The component kinds the content's object templates name: the engine's own,
-    // the presentation's and the interface's.
+    // the presentation's, the interface's and the bootstrap scene's.
     {"engine::ObjectTemplates",
      [](QorProgram& p) {
          RegisterEngineTemplateKinds();
          RegisterPresentationTemplateKinds();
          RegisterGuiControlTemplates();
+         RegisterPlatformTemplates();
          p.AtEnd([] {
+             UnregisterPlatformTemplates();
              UnregisterGuiControlTemplates();
              UnregisterPresentationTemplateKinds();
              UnregisterEngineTemplateKinds();

@@ -14,7 +14,10 @@
 #include "platform/media/sound_middleware.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_replay.h"
+#include "runtime/loop/qor_settings.h"
 #include "runtime/loop/qor_unity_manager.h"
+#include "services/channel/channel_sdk.h"
+#include "services/channel/qor_platform.h"
 
 namespace qor {
 
@@ -86,25 +89,49 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
     loop_.AddListener(&content_.library());
     // The scripts' web requests.
     transfers_.emplace(loop_);
-    scene_.emplace("Game", &loop_);
-    // The scene's own objects, such as the interface cameras the GUI looks up by tag.
-    if (auto start = content_.resources().Load<engine::GameObject>("GameScene")) engine::Instantiate(*start, nullptr);
-    // The sound middleware is the headless host's: unless the content's scene
-    // brought its initialiser, the run adds one, which also ends posted sounds.
-    if (!media::SoundMiddleware::instance().IsInitialized()) {
-        scene_->CreateObject("SoundMiddleware")->AddComponent<media::SoundMiddlewareBehaviour>();
-    }
     // Every engine frame is one step.
     loop_.time().SetVSyncCount(1);
     driver_.emplace();
     if (playback()) {
         driver_->playModeType = QorPlayModeType::Playback;
         driver_->replayFilename = fs::absolute(options_.replay).string();
+        ChannelSdk::SetPlayingBack(true);
+    }
+    // Content with a bootstrap scene starts there, and the bootstrap loads the
+    // game scene by its name; other content starts in the game scene.
+    const QorSettings* settings = QorSettings::instance();
+    gameSceneName_ = settings != nullptr && !settings->gameName.empty() ? settings->gameName : driver_->gameName();
+    if (assetSystem_.HasBuildScene(QorPlatformBootstrap::kSceneName)) {
+        assetSystem_.AddBuildScene(gameSceneName_, [this](engine::Scene& scene) { SetUpGameScene(scene); });
+        assetSystem_.LoadScene(QorPlatformBootstrap::kSceneName, engine::LoadSceneMode::Single);
+        scene_ = engine::Scene::active();
+    } else {
+        ownScene_.emplace("Game", &loop_);
+        SetUpGameScene(*ownScene_);
+    }
+}
+
+void QorProgramRun::SetUpGameScene(engine::Scene& scene) {
+    scene_ = &scene;
+    // The scene's own objects, such as the interface cameras the GUI looks up by tag.
+    if (auto start = content_.resources().Load<engine::GameObject>("GameScene")) {
+        engine::InstantiateIn(scene, *start, nullptr);
+    }
+    // The sound middleware is the headless host's: unless the content's scene
+    // brought its initialiser, the run adds one, which also ends posted sounds.
+    if (!media::SoundMiddleware::instance().IsInitialized()) {
+        scene.CreateObject("SoundMiddleware")->AddComponent<media::SoundMiddlewareBehaviour>();
+    }
+    // The driver lives in the game scene: one loaded while the run goes starts it.
+    if (running_ && !awake_) {
+        awake_ = true;
+        driver_->Awake();
     }
 }
 
 QorProgramRun::~QorProgramRun() {
     if (ran_) End();
+    ChannelSdk::SetPlayingBack(false);
 }
 
 QorPlayMode* QorProgramRun::playMode() const {
@@ -114,7 +141,11 @@ QorPlayMode* QorProgramRun::playMode() const {
 
 void QorProgramRun::Run() {
     QorLogger::ResetErrors();
-    driver_->Awake();
+    running_ = true;
+    if (ownScene_) {
+        awake_ = true;
+        driver_->Awake();
+    }
     const QorProgramRunHooks& hooks = options_.hooks;
     for (int i = 0; i < options_.frames; ++i) {
         if (hooks.beforeFrame) hooks.beforeFrame(i, input_);
@@ -130,6 +161,11 @@ void QorProgramRun::Run() {
             break;
         }
         if (!playback()) continue;
+        // Until the bootstrap's load of the game scene has come, there is no play mode yet.
+        if (!awake_) {
+            if (assetSystem_.pendingCount() == 0) break;
+            continue;
+        }
         if (mode == nullptr || mode->replayFinished()) break;
         failure_ = Stalled(*mode, options_.frames - i - 1, fix(kFrameSeconds));
         if (!failure_.empty()) break;
@@ -143,6 +179,7 @@ void QorProgramRun::Run() {
         failure_ = "playback ended before its last record";
     }
     started_ = QorUnityManager::IsManagerInitialized;
+    running_ = false;
     ran_ = true;
 }
 
@@ -150,6 +187,8 @@ void QorProgramRun::End() {
     if (ended_) return;
     ended_ = true;
     driver_->Destroy();
+    assetSystem_.RemoveBuildScene(gameSceneName_);
+    ChannelSdk::SetPlayingBack(false);
     loop_.RemoveListener(&content_.library());
 }
 

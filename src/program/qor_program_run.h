@@ -1,12 +1,13 @@
 #pragma once
 // One run of the whole program, set up as the qor program sets it up: the engine's
 // input system, the content folder, the composition root, the clock and the loop,
-// the asset system, the content's bundles, the web transfers, the game scene with
-// the content's "GameScene" objects and the sound middleware's initialiser, and
-// the driver; then one engine frame of 1/60 s after another, live or as the
-// playback of a saved replay. The host (the program, a test) adds its devices,
-// feeds input and watches the frames through hooks, so that what a test runs is
-// what the program runs.
+// the asset system, the content's bundles, the web transfers, the bootstrap scene
+// "PlatformBootstrap" when the content has one, the game scene with the content's
+// "GameScene" objects, the sound middleware's initialiser and the driver (loaded
+// by the bootstrap on a later frame, or at once without one); then one engine
+// frame of 1/60 s after another, live or as the playback of a saved replay. The
+// host (the program, a test) adds its devices, feeds input and watches the frames
+// through hooks, so that what a test runs is what the program runs.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -92,6 +93,7 @@ public:
     // Valid while the run lives.
     engine::InputSystem& input() { return input_; }
     engine::HostLoop& loop() { return loop_; }
+    // The game scene; the bootstrap scene until the game scene is loaded.
     engine::Scene& scene() { return *scene_; }
     engine::WebTransfers& transfers() { return *transfers_; }
     QorContentFolder& content() { return content_; }
@@ -101,6 +103,7 @@ public:
 
 private:
     bool playback() const { return !options_.replay.empty(); }
+    void SetUpGameScene(engine::Scene& scene);
 
     QorProgramRunOptions options_;
     engine::InputSystem input_;
@@ -113,8 +116,14 @@ private:
     engine::AssetSystem assetSystem_;
     // Made once the asset library listens to the loop, so they tick after it.
     std::optional<engine::WebTransfers> transfers_;
-    std::optional<engine::Scene> scene_;
+    // The game scene the run makes for content without a bootstrap scene; the
+    // asset system holds the loaded ones.
+    std::optional<engine::Scene> ownScene_;
+    engine::Scene* scene_ = nullptr;
+    std::string gameSceneName_;
     std::optional<VexaScriptedUnityManager> driver_;
+    bool running_ = false;
+    bool awake_ = false;
     bool ran_ = false;
     bool ended_ = false;
     bool started_ = false;

@@ -122,8 +122,10 @@ def main():
               stderr=[f"the data folder '{as_file}' is not a folder"])
 
         # Playback that cannot reach its last record ends at once and fails.
-        # A game that loads nothing, so that every record is a quiet one.
+        # A game that loads nothing and no bootstrap asking the channel id, so that
+        # every record is a quiet one.
         quiet = content_with_main(root, "quiet", "qor.game = {}\n")
+        os.remove(os.path.join(quiet, "Resources", "PlatformBootstrap.prefab.json"))
         stalled = stalled_replay(root, quiet, data("stall-source"))
         done = qor("replay", stalled, "--content", quiet, "--data", data("stall"))
         check("stalled replay", done, 1, stderr=["playback ended before its last record: record 3 of 6"],
@@ -155,13 +157,14 @@ def main():
               stderr=[f"'{os.path.join(prefs_dir, 'preferences.qpf')}' is not a file"])
 
         # A good run and its playback: no empty traceback heading, the define count
-        # logged once, the replay played to its end.
+        # logged once, the replay played to its end (the bootstrap scene's frame has
+        # no step).
         good = data("good")
         done = qor("run", "--content", CONTENT, "--frames", "30", "--data", good, "--input",
                    os.path.join(CONTENT, "input.txt"))
-        check("good run", done, 0, stdout=["steps: 30", "errors logged: 0", "log file: ", "replay: "])
+        check("good run", done, 0, stdout=["steps: 29", "errors logged: 0", "log file: ", "replay: "])
         played = qor("replay", summary(done)["replay"], "--content", CONTENT, "--data", good)
-        check("good replay", played, 0, stdout=["steps: 30"])
+        check("good replay", played, 0, stdout=["steps: 29"])
         for output in (done.stderr, played.stderr):
             if EMPTY_TRACEBACK.search(output):
                 sys.exit(f"an empty traceback was logged:\n{output}")
@@ -172,7 +175,7 @@ def main():
                 sys.exit(f"the sample run shows no {key}: {summary(done)}")
 
         # Runs without --data each get a folder of their own.
-        own = [summary(qor("run", "--content", CONTENT, "--frames", "1"))["data folder"] for _ in range(2)]
+        own = [summary(qor("run", "--content", CONTENT, "--frames", "2"))["data folder"] for _ in range(2)]
         if own[0] == own[1]:
             sys.exit(f"two runs without --data shared {own[0]}")
         for folder in own:
@@ -183,7 +186,7 @@ def main():
         runs = [subprocess.Popen([QOR, "run", "--content", CONTENT, "--frames", "20", "--data", shared],
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True) for _ in range(2)]
         outs = [r.communicate(timeout=100) for r in runs]
-        again = qor("run", "--content", CONTENT, "--frames", "1", "--data", shared)
+        again = qor("run", "--content", CONTENT, "--frames", "2", "--data", shared)
         replays = sorted(os.listdir(os.path.join(shared, "Replays")))
         named = {dict(l.split(": ", 1) for l in o.splitlines() if ": " in l).get("replay") for o, _ in outs}
         named.add(summary(again).get("replay"))

@@ -46,15 +46,17 @@ def main():
         live = run([qor, "run", "--content", content, "--frames", str(FRAMES), "--data", live_data,
                     "--input", input_file])
         recorded = inputs(live["log file"])
+        # The script's frames lag the engine's by the bootstrap scene's frame.
+        lag = 1 if os.path.exists(os.path.join(content, "Resources", "PlatformBootstrap.prefab.json")) else 0
         expected = {
-            10: "Player/Fire=1.0", 11: "Player/Fire=1.0", 12: "Player/Fire=1.0",
-            16: "Player/Jump=1.0", 30: "UI/Point=(1000.0,520.0)", 32: "tap (1000.0,520.0)",
+            10 - lag: "Player/Fire=1.0", 11 - lag: "Player/Fire=1.0", 12 - lag: "Player/Fire=1.0",
+            16 - lag: "Player/Jump=1.0", 30 - lag: "UI/Point=(1000.0,520.0)", 32 - lag: "tap (1000.0,520.0)",
         }
         for frame, part in expected.items():
             if part not in recorded.get(frame, ""):
                 sys.exit(f"frame {frame} lacks '{part}': {recorded.get(frame)}\nall: {recorded}")
-        if "UI/Click" in recorded[30]:
-            sys.exit(f"the press over the button reached the game too: {recorded[30]}")
+        if "UI/Click" in recorded[30 - lag]:
+            sys.exit(f"the press over the button reached the game too: {recorded[30 - lag]}")
         clicked = clicks(live["log file"])
         step = clicked[0].rsplit(" ", 1)[-1] if clicked else "?"
         if clicked != [f"button 101 clicked in step {step}", f"entity 1 destroyed in step {step}"]:
@@ -65,7 +67,7 @@ def main():
             if "Cannot find input module" in f.read():
                 sys.exit("the run found no interface input module in the sample content")
         quiet = [f for f in range(FRAMES) if f not in recorded]
-        if not set(range(0, 10)) <= set(quiet) or 20 not in quiet:
+        if not set(range(0, 10 - lag)) <= set(quiet) or 20 not in quiet:
             sys.exit(f"input logged in frames the file left quiet: {sorted(recorded)}")
         run([qor, "replay", live["replay"], "--content", content, "--data", played_data])
         played = inputs(os.path.join(played_data, "QorLog.log"))

@@ -1,5 +1,6 @@
 """Runs `qor run` on the sample content, plays back the replay it saved with
 `qor replay` and checks that both print the same summary."""
+import os
 import subprocess
 import sys
 import tempfile
@@ -25,8 +26,11 @@ def main():
         for key in ("steps", "commands run", "events delivered", "log file"):
             if key not in live:
                 sys.exit(f"summary without '{key}': {live}")
-        if live["steps"] != str(FRAMES):
-            sys.exit(f"expected {FRAMES} steps: {live}")
+        # The bootstrap scene's frame has no step.
+        bootstrap = os.path.exists(os.path.join(content, "Resources", "PlatformBootstrap.prefab.json"))
+        steps = FRAMES - 1 if bootstrap else FRAMES
+        if live["steps"] != str(steps):
+            sys.exit(f"expected {steps} steps: {live}")
         if live != played:
             sys.exit(f"the playback differs:\n run:    {live}\n replay: {played}")
         bad = subprocess.run([qor, "replay", data + "/missing.dgr", "--content", content, "--data", data],

@@ -28,6 +28,9 @@ protected:
         ResetStatics();
         std::filesystem::copy(std::filesystem::path(QOR_SOURCE_DIR) / "samples", content(),
                               std::filesystem::copy_options::recursive);
+        // Without the bootstrap scene the game scene and its driver start in frame 0,
+        // which the fixtures count their frames from; KeepBootstrap puts it back.
+        std::filesystem::rename(content() / kBootstrap, dir.path() / "bootstrap.prefab.json");
         std::filesystem::create_directories(data());
         QorDataFolder::SetPersistentDataPath(data().string());
     }
@@ -36,6 +39,10 @@ protected:
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
         QorBuildInfoUtility::ResetForTests();
+    }
+    static constexpr const char* kBootstrap = "Resources/PlatformBootstrap.prefab.json";
+    void KeepBootstrap() const {
+        std::filesystem::rename(dir.path() / "bootstrap.prefab.json", content() / kBootstrap);
     }
     std::filesystem::path content() const { return dir.path() / "content"; }
     std::filesystem::path data() const { return dir.path() / "data"; }

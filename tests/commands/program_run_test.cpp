@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_bridge/app_bridge.h"
 #include "program_run_fixture.h"
+#include "services/channel/channel_sdk.h"
 
 namespace qor {
 namespace {
@@ -95,6 +97,55 @@ TEST_F(QorProgramRunTest, APlaybackEndsWithItsLastRecordOrSaysWhy) {
     const Ran shortened = RunOnce(stopped.replay, 5);
     EXPECT_EQ(shortened.failure, "");
     EXPECT_EQ(shortened.after, Count(5));
+}
+
+// Catches a program that skips the bootstrap scene of content that has one, a game
+// scene loaded in the frame that asked, and a playback that asks the SDK for the
+// channel id again (its record holds it).
+TEST_F(QorProgramRunTest, ContentWithABootstrapStartsThereAndLoadsTheGameScene) {
+    KeepBootstrap();
+    app_bridge::AppBridge::ClearCalls();
+    std::vector<std::string> scenes;
+    QorProgramRunOptions options;
+    options.content = content();
+    options.data = data();
+    options.frames = 6;
+    options.hooks.afterFrame = [&scenes](const QorProgramRunFrame& frame) {
+        scenes.push_back(frame.scene.name() + (frame.mode != nullptr ? "+driver" : ""));
+        return true;
+    };
+    std::string replay;
+    {
+        QorProgramRun run(options);
+        run.Run();
+        EXPECT_TRUE(run.started());
+        replay = run.savedReplay();
+        run.End();
+    }
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0], "PlatformBootstrap");
+    EXPECT_EQ(scenes[1], "Vexa+driver");
+    const auto sdkCalls = [] {
+        std::vector<std::string> methods;
+        for (const app_bridge::BridgeCall& call : app_bridge::AppBridge::calls()) {
+            if (call.className == ChannelSdkApp::kClassName) methods.push_back(call.method);
+        }
+        return methods;
+    };
+    EXPECT_EQ(sdkCalls(), std::vector<std::string>{"GetChannelId"});
+    ASSERT_FALSE(replay.empty());
+
+    app_bridge::AppBridge::ClearCalls();
+    scenes.clear();
+    options.replay = replay;
+    options.frames = 100;
+    QorProgramRun played(options);
+    played.Run();
+    EXPECT_EQ(played.failure(), "");
+    EXPECT_TRUE(played.started());
+    played.End();
+    EXPECT_EQ(scenes.size(), 6u) << "the bootstrap's frame and the five steps";
+    EXPECT_TRUE(sdkCalls().empty()) << "a playback calls no SDK";
 }
 
 // Catches a quit the run loop never looks at, one that ends the run before its

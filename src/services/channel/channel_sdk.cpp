@@ -26,6 +26,11 @@ std::string& channelSlot() {
     return channel;
 }
 
+bool& playingBackSlot() {
+    static bool playingBack = false;
+    return playingBack;
+}
+
 engine::Scene* ListenerScene() {
     if (engine::AssetSystem* assets = engine::AssetSystem::current()) return &assets->persistentScene();
     return engine::Scene::active();
@@ -60,6 +65,8 @@ bool ChannelSdk::HasInstance() { return instanceSlot() != nullptr; }
 void ChannelSdk::DestroyInstance() { instanceSlot().reset(); }
 const std::string& ChannelSdk::channel() { return channelSlot(); }
 void ChannelSdk::SetChannel(std::string channel) { channelSlot() = std::move(channel); }
+void ChannelSdk::SetPlayingBack(bool playingBack) { playingBackSlot() = playingBack; }
+bool ChannelSdk::playingBack() { return playingBackSlot(); }
 
 ChannelSdkApp::ChannelSdkApp() {
     engine::Scene* scene = ListenerScene();
@@ -78,6 +85,7 @@ ChannelSdkApp::~ChannelSdkApp() {
 }
 
 void ChannelSdkApp::CallSdkApi(const std::string& methodName, const std::vector<app_bridge::Argument>& args) {
+    if (playingBack()) return;
     engine::Log("ChannelSdk_Android.CallSdkApi: " + methodName);
     if (!app_bridge::AppBridge::HasClass(kClassName)) {
         throw std::runtime_error(std::string("ChannelSdkApp: the app has no class ") + kClassName + ".");

@@ -53,6 +53,11 @@ public:
     // The channel id the SDK reported last; "" until it answered "channelId".
     static const std::string& channel();
     static void SetChannel(std::string channel);
+    // While the program plays a replay back the SDK is not called at all, also
+    // from before the play mode exists (the bootstrap's channel id): the record
+    // holds every answer.
+    static void SetPlayingBack(bool playingBack);
+    static bool playingBack();
 
     // Handlers run in the order of subscription; the bridge never clears them.
     engine::CallbackList<const LoginSuccess&> loginSuccessEvent;

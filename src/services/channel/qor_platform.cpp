@@ -1,9 +1,15 @@
 #include "services/channel/qor_platform.h"
 
+#include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_template_kind.h"
 #include "foundation/log/qor_logger.h"
+#include "platform/engine/assets/asset_system.h"
+#include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_settings.h"
 #include "runtime/script/qor_service_results.h"
 #include "services/analytics/qor_analytics.h"
+
+QOR_DEF(qor::QorPlatformBootstrap, "QorPlatformBootstrap", void);
 
 namespace qor {
 
@@ -99,6 +105,15 @@ void QorChannelSdkPlatform::OnRedeemGiftCallback(const ChannelSdk::RedeemGiftCal
     QorServiceResults::Add(QorRedeemCodeEvent{{}, callback.code, callback.message});
 }
 
+void QorEngineSceneLoading::LoadSceneAsync(const std::string& name) {
+    engine::AssetSystem* system = engine::AssetSystem::current();
+    if (system == nullptr) {
+        engine::LogError("Scene '" + name + "' cannot load: the engine has no asset system.");
+        return;
+    }
+    system->LoadSceneAsync(name, engine::LoadSceneMode::Single);
+}
+
 void QorPlatformBootstrap::OnStart() {
     platform_ = &QorChannelSdkPlatform::InitializeInstance();
     initializeToken_ = platform_->initialize.Add([this] { OnPlatformInitialized(); });
@@ -118,5 +133,8 @@ void QorPlatformBootstrap::StartGame() {
     const QorSettings* settings = QorSettings::instance();
     QorService<IQorSceneLoading>::use().LoadSceneAsync(settings != nullptr ? settings->gameName : std::string());
 }
+
+void RegisterPlatformTemplates() { QorRegisterTemplateKind<QorPlatformBootstrap>(); }
+void UnregisterPlatformTemplates() { QorUnregisterTemplateKind<QorPlatformBootstrap>(); }
 
 }  // namespace qor

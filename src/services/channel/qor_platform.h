@@ -88,10 +88,19 @@ public:
     virtual void LoadSceneAsync(const std::string&) {}
 };
 
+// Through the engine's scenes of the build (the current asset system).
+class QorEngineSceneLoading final : public IQorSceneLoading {
+public:
+    void LoadSceneAsync(const std::string& name) override;
+};
+
 // The behaviour of the scene "PlatformBootstrap".
 class QorPlatformBootstrap final : public engine::Behaviour {
 public:
     static constexpr const char* kSceneName = "PlatformBootstrap";
+    std::shared_ptr<engine::Component> Clone() const override {
+        return std::make_shared<QorPlatformBootstrap>(QorPlatformBootstrap());
+    }
     QorPlatform* platform() const { return platform_; }
     // Loads the scene of the framework setting gameName.
     void StartGame();
@@ -105,5 +114,9 @@ private:
     QorPlatform* platform_ = nullptr;
     int initializeToken_ = 0;
 };
+
+// The object template kind "QorPlatformBootstrap" of the bootstrap scene's template.
+void RegisterPlatformTemplates();
+void UnregisterPlatformTemplates();
 
 }  // namespace qor

@@ -4,14 +4,18 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/engine/assets/asset_system.h"
 #include "platform/engine/assets/object_template.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/base/application.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/core/game_object.h"
+#include "platform/engine/core/scene.h"
 #include "platform/engine/render/render_objects.h"
 #include "testsupport/temp_dir.h"
 
@@ -274,6 +278,62 @@ TEST_F(AssetBundleTest, Scenes) {
     EXPECT_FALSE(pending->isDone()) << "its bundle closed first";
     EXPECT_FALSE(system_.GetSceneByName("g-scene").IsValid());
     EXPECT_TRUE(Application::isPlaying());
+}
+
+// Scenes of the build by name: a template's objects and a setup, opened on the
+// frame after the one that asked, in the order asked; an unknown name is one error.
+TEST_F(AssetBundleTest, BuildScenesOpenByNameOnALaterFrame) {
+    Scene templates(Scene::Storage{}, "templates");
+    Handle<GameObject> boot = templates.CreateObject("Boot");
+    templates.CreateObject("Marker")->transform().SetParent(&boot->transform(), false);
+    MemoryResources resources;
+    resources.Add("Boot", boot);
+    Resources* previous = Resources::SetCurrent(&resources);
+    std::vector<std::string> setups;
+    system_.AddBuildScene("Game", [&](Scene& scene) {
+        setups.push_back(scene.name() + "@" + std::to_string(loop_.time().frameCount()));
+        scene.CreateObject("Driver");
+    });
+    EXPECT_TRUE(system_.HasBuildScene("Boot"));
+    EXPECT_TRUE(system_.HasBuildScene("Game"));
+    EXPECT_FALSE(system_.HasBuildScene("Nowhere"));
+
+    auto first = system_.LoadSceneAsync("Boot", LoadSceneMode::Single);
+    EXPECT_TRUE(system_.GetSceneByName("Boot").IsValid());
+    EXPECT_FALSE(system_.GetSceneByName("Boot").isLoaded);
+    EXPECT_FALSE(first->finished()) << "never inside the call";
+    loop_.Tick();
+    EXPECT_FALSE(first->finished()) << "not in the frame that asked";
+    loop_.Tick();
+    ASSERT_TRUE(first->isDone());
+    EXPECT_EQ(system_.loadedSceneNames(), std::vector<std::string>{"Boot"});
+    ASSERT_NE(Scene::active(), nullptr);
+    EXPECT_EQ(Scene::active()->name(), "Boot");
+    EXPECT_TRUE(Scene::active()->Find("Marker"));
+
+    // Two in flight: both finish in the same frame, in order; the single one replaces the rest.
+    auto beside = system_.LoadSceneAsync("Boot", LoadSceneMode::Additive);
+    auto game = system_.LoadSceneAsync("Game", LoadSceneMode::Single);
+    loop_.Tick();
+    EXPECT_FALSE(beside->finished());
+    loop_.Tick();
+    EXPECT_TRUE(beside->isDone());
+    EXPECT_TRUE(game->isDone());
+    EXPECT_EQ(system_.loadedSceneNames(), std::vector<std::string>{"Game"});
+    ASSERT_EQ(setups.size(), 1u);
+    EXPECT_TRUE(Scene::active()->Find("Driver"));
+
+    auto unknown = system_.LoadSceneAsync("Nowhere", LoadSceneMode::Single);
+    loop_.Tick();
+    loop_.Tick();
+    EXPECT_TRUE(unknown->finished());
+    EXPECT_FALSE(unknown->isDone());
+    EXPECT_EQ(log_.Count(LogSeverity::Error), 1u);
+    EXPECT_EQ(log_.Count(LogSeverity::Error, "Scene 'Nowhere' is not in the build."), 1u);
+    EXPECT_EQ(system_.loadedSceneNames(), std::vector<std::string>{"Game"}) << "a failed load closes nothing";
+    EXPECT_FALSE(system_.GetSceneByName("Nowhere").IsValid());
+    EXPECT_FALSE(system_.LoadScene("Nowhere", LoadSceneMode::Single));
+    Resources::SetCurrent(previous);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/engine/assets/instantiate.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/base/engine_log.h"
 
 namespace qor::engine {
@@ -104,11 +106,61 @@ std::vector<std::string> AssetSystem::loadedSceneNames() const {
     return names;
 }
 
-void AssetSystem::OpenScene(std::string name, LoadSceneMode mode) {
+Scene& AssetSystem::OpenScene(std::string name, LoadSceneMode mode) {
     // Single mode closes every open bundle scene; scenes still being opened stay.
     if (mode == LoadSceneMode::Single) std::erase_if(scenes_, [](const BundleScene& s) { return s.scene != nullptr; });
     auto scene = std::make_unique<Scene>(name, &loop_);
+    Scene& opened = *scene;
     scenes_.push_back({std::move(name), std::move(scene)});
+    return opened;
+}
+
+namespace {
+Handle<GameObject> SceneTemplate(std::string_view name) {
+    Resources* resources = Resources::current();
+    return resources != nullptr ? resources->Load<GameObject>(name) : Handle<GameObject>();
+}
+}  // namespace
+
+void AssetSystem::AddBuildScene(std::string name, SceneSetup setup) {
+    buildScenes_[std::move(name)] = std::move(setup);
+}
+
+void AssetSystem::RemoveBuildScene(std::string_view name) {
+    auto it = buildScenes_.find(name);
+    if (it != buildScenes_.end()) buildScenes_.erase(it);
+}
+
+bool AssetSystem::HasBuildScene(std::string_view name) const {
+    return buildScenes_.find(name) != buildScenes_.end() || SceneTemplate(name);
+}
+
+bool AssetSystem::LoadScene(std::string_view name, LoadSceneMode mode) {
+    Handle<GameObject> objects = SceneTemplate(name);
+    auto setup = buildScenes_.find(name);
+    if (!objects && setup == buildScenes_.end()) {
+        LogError("Scene '" + std::string(name) + "' is not in the build.");
+        return false;
+    }
+    // The setup may outlive a removal during its own run.
+    SceneSetup run = setup != buildScenes_.end() ? setup->second : SceneSetup();
+    Scene& scene = OpenScene(std::string(name), mode);
+    if (objects) InstantiateIn(scene, *objects, nullptr);
+    if (run) run(scene);
+    return true;
+}
+
+std::shared_ptr<AsyncRequest> AssetSystem::LoadSceneAsync(std::string_view sceneName, LoadSceneMode mode) {
+    // The placeholder makes the scene valid but not loaded while it opens.
+    scenes_.push_back({std::string(sceneName), nullptr});
+    auto request = std::make_shared<WorkRequest>([this, name = std::string(sceneName), mode] {
+        auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                               [&](const BundleScene& s) { return s.name == name && s.scene == nullptr; });
+        if (it != scenes_.end()) scenes_.erase(it);
+        return LoadScene(name, mode);
+    });
+    Submit(request);
+    return request;
 }
 
 std::shared_ptr<AsyncRequest> AssetSystem::OpenSceneAsync(const Handle<AssetBundle>& bundle, std::string name,

@@ -60,6 +60,21 @@ public:
     // done when there was none by then.
     std::shared_ptr<AsyncRequest> UnloadSceneAsync(std::string_view name);
 
+    // Scenes of the build, by name: a scene holds the objects of the resources'
+    // object template of its name, then gets what the setup added under the name
+    // makes (either may be absent, not both).
+    using SceneSetup = std::function<void(Scene&)>;
+    void AddBuildScene(std::string name, SceneSetup setup);
+    void RemoveBuildScene(std::string_view name);
+    bool HasBuildScene(std::string_view name) const;
+    // Opens a build scene now; false, with an engine error, for a name the build
+    // does not have.
+    bool LoadScene(std::string_view name, LoadSceneMode mode);
+    // Opens it in the first frame after this one; loads in flight finish in the
+    // order asked. Not done, with one engine error, for a name the build does not
+    // have by then.
+    std::shared_ptr<AsyncRequest> LoadSceneAsync(std::string_view name, LoadSceneMode mode);
+
     // Objects of bundles closed without destroying them. Unloading unused assets
     // destroys those that nobody else holds any more.
     void Retain(std::shared_ptr<Object> object);
@@ -84,7 +99,8 @@ private:
         std::shared_ptr<AsyncRequest> request;
         std::uint64_t tick;
     };
-    void OpenScene(std::string name, LoadSceneMode mode);
+    // The new scene, already active.
+    Scene& OpenScene(std::string name, LoadSceneMode mode);
     std::shared_ptr<AsyncRequest> OpenSceneAsync(const Handle<AssetBundle>& bundle, std::string name,
                                                  LoadSceneMode mode);
     void Finish(const std::shared_ptr<AsyncRequest>& request);
@@ -93,6 +109,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::deque<Pending> pending_;
     std::vector<BundleScene> scenes_;
+    std::map<std::string, SceneSetup, std::less<>> buildScenes_;
     std::vector<std::shared_ptr<Object>> retained_;
     std::uint64_t tick_ = 0;
     int gcRequests_ = 0;
