@@ -7,6 +7,7 @@
 #include "gui/toolkit/layout/layout_group.h"
 #include "gui/toolkit/layout/layout_rebuilder.h"
 #include "gui/toolkit/layout/layout_utility.h"
+#include "platform/engine/assets/instantiate.h"
 #include "toolkit_fixture.h"
 
 namespace qor {
@@ -101,6 +102,27 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenWithSpacing) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
     EXPECT_EQ(Placed(*children[2]), (engine::Rect{-50, 83, 100, 10}));
     EXPECT_EQ(group->preferredHeight(), 47);
+}
+
+// Catches a copied group laying out the original's children, which it found
+// before the copy: an interface window made from a loaded template.
+TEST_F(LayoutTest, ACopiedGroupPlacesItsOwnChildren) {
+    auto groupObject = Sized("group", root, 100, 200);
+    auto group = groupObject->AddComponent<VerticalLayoutGroup>();
+    group->SetSpacing(5);
+    group->SetChildForceExpandHeight(false);
+    for (int i = 0; i < 2; ++i) Element(groupObject, 20, 10);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(groupObject));
+    auto copy = engine::Instantiate(*groupObject, &root->transform());
+    const auto copyGroup = copy->GetComponent<VerticalLayoutGroup>();
+    auto& second = copy->transform().GetChild(1);
+    // Moved away, so that only the copy's own pass puts it back; the original's child stays.
+    second.SetLocalPosition({0, 0, 0});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(copy));
+    EXPECT_EQ(copyGroup->spacing(), 5);
+    EXPECT_EQ(copyGroup->rectChildren().size(), 2u);
+    EXPECT_EQ(second.localPosition().y, 80);
+    EXPECT_EQ(groupObject->transform().GetChild(1).localPosition().y, 80);
 }
 
 // Catches surplus space ignored by the alignment, and flexible shares not

@@ -31,6 +31,11 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
     friend struct QorReflect<LayoutGroup>;
 
 public:
+    LayoutGroup() = default;
+    // A copy lays out its own children: what was found of the original's is not taken.
+    LayoutGroup(const LayoutGroup& other)
+        : UIBehaviour(other), m_Padding(other.m_Padding), m_ChildAlignment(other.m_ChildAlignment) {}
+
     const RectOffset& padding() const { return m_Padding; }
     void SetPadding(const RectOffset& value) { SetProperty(m_Padding, value); }
     TextAnchor childAlignment() const { return m_ChildAlignment; }
@@ -151,6 +156,19 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     friend struct QorReflect<HorizontalOrVerticalLayoutGroup>;
 
 public:
+    HorizontalOrVerticalLayoutGroup() = default;
+    // The sizes kept of the original's children stay behind.
+    HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup& other)
+        : LayoutGroup(other),
+          m_Spacing(other.m_Spacing),
+          m_ChildForceExpandWidth(other.m_ChildForceExpandWidth),
+          m_ChildForceExpandHeight(other.m_ChildForceExpandHeight),
+          m_ChildControlWidth(other.m_ChildControlWidth),
+          m_ChildControlHeight(other.m_ChildControlHeight),
+          m_ChildScaleWidth(other.m_ChildScaleWidth),
+          m_ChildScaleHeight(other.m_ChildScaleHeight),
+          m_ReverseArrangement(other.m_ReverseArrangement) {}
+
     float spacing() const { return m_Spacing; }
     void SetSpacing(float value) { SetProperty(m_Spacing, value); }
     bool childForceExpandWidth() const { return m_ChildForceExpandWidth; }
