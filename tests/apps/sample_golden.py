@@ -56,8 +56,14 @@ def main():
         [name] = os.listdir(folder)
         with open(os.path.join(folder, name), "rb") as f:
             replays["sample_run.dgr"] = zero_disk_space(f.read(), sizes)
-        # The playback reads the golden replay, so a change of the run alone shows apart.
-        source = os.path.join(folder, name) if write else os.path.join(GOLDEN, "sample_run.dgr")
+        # The playback reads the golden replay, so a change of the run alone shows apart;
+        # a new golden is played with its disk space zeroed as well, so that the
+        # scripts' heap figures of both agree.
+        source = os.path.join(GOLDEN, "sample_run.dgr")
+        if write:
+            source = os.path.join(live, "zeroed.dgr")
+            with open(source, "wb") as f:
+                f.write(replays["sample_run.dgr"])
         got = run([qor, "replay", source, "--content", content, "--data", played], content, played)
         got.pop("disk")
         texts.update({f"sample_replay.{k}": v for k, v in got.items()})

@@ -12,10 +12,13 @@ local game = {}
 local WINDOW_PATH = "SampleWindow"
 local WINDOW_ID = 100
 local BUTTON_ID = 101
+local TOGGLE_ID = 102
+local DROPDOWN_ID = 103
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
 QorGuiButton = QorGuiButton or {}
+QorGuiControl = QorGuiControl or {}
 
 -- The sound the game plays in step 3 and the id its end calls back with.
 local SOUND_ID = 1001
@@ -85,7 +88,9 @@ local function driveWindow()
   if Vexa.steps == 2 then
     qlua.loadGui(WINDOW_PATH):onComplete(function(template) Vexa.windowTemplate = template end)
   elseif Vexa.windowTemplate and not Vexa.window then
-    Vexa.window = { controlId = WINDOW_ID, controls = { button = { controlId = BUTTON_ID, controls = {} } } }
+    Vexa.window = { controlId = WINDOW_ID, controls = { button = { controlId = BUTTON_ID, controls = {} },
+                                                        toggle = { controlId = TOGGLE_ID, controls = {} },
+                                                        dropdown = { controlId = DROPDOWN_ID, controls = {} } } }
     qor.addCommand({ type = "createControl", prototypeId = Vexa.windowTemplate.prototypeId,
                      controlId = WINDOW_ID, control = Vexa.window })
   elseif Vexa.window and Vexa.window.status ~= nil and not Vexa.windowShown then
