@@ -4,7 +4,7 @@
 -- opens, shows and moves the sample window through the GUI commands, keeps a
 -- marker entity, and removes it when the window's button is clicked. It plays a
 -- sound whose end calls back and asks for the free disk space, and logs both
--- answers.
+-- answers. It stores a value in the preferences and logs it read back.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -23,6 +23,9 @@ QorGuiControl = QorGuiControl or {}
 -- The sound the game plays in step 3 and the id its end calls back with.
 local SOUND_ID = 1001
 local SOUND_CALLBACK = 7
+
+-- The key of the value the game keeps in the preferences.
+local STORED_KEY = "sample.value"
 
 -- The marker entity: its Lua entity id and its table, which the host mirrors.
 local MARKER_ID = 1
@@ -126,6 +129,18 @@ local function takeControlEvents()
   end
 end
 
+-- A value stored in the preferences in step 5 and read back in step 6; the
+-- playback reads what its run recorded.
+local function driveStoredValue()
+  if Vexa.steps == 5 then
+    qlua.saveLocalValue(STORED_KEY, "saved in step " .. Vexa.steps)
+  elseif Vexa.steps == 6 then
+    qlua.loadLocalValue(STORED_KEY, "none"):onComplete(function(value)
+      qlua.log("stored value " .. STORED_KEY .. " = '" .. tostring(value) .. "' read in step " .. Vexa.steps)
+    end)
+  end
+end
+
 function game.update(frame)
   Vexa.steps = Vexa.steps + 1
   Vexa.lastIndex = frame.index
@@ -139,6 +154,7 @@ function game.update(frame)
     qor.addCommand({ type = "audio", commandType = 8, id = SOUND_ID, callbackId = SOUND_CALLBACK })
     qor.addCommand({ type = "diskUtl", operation = 1 })
   end
+  driveStoredValue()
   takeControlEvents()
   driveWindow()
   local seen = describeInput(frame)
