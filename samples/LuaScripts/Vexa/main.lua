@@ -4,7 +4,8 @@
 -- opens, shows and moves the sample window through the GUI commands, keeps a
 -- marker entity, and removes it when the window's button is clicked. It plays a
 -- sound whose end calls back and asks for the free disk space, and logs both
--- answers. It stores a value in the preferences and logs it read back.
+-- answers. It stores a value in the preferences and logs it read back, and makes
+-- bodies that overlap and hit, and logs those events.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -23,6 +24,18 @@ QorGuiControl = QorGuiControl or {}
 -- The sound the game plays in step 3 and the id its end calls back with.
 local SOUND_ID = 1001
 local SOUND_CALLBACK = 7
+
+-- The bodies the game makes in step 10 (Lua entity ids 2 to 4), on the physics
+-- layers of Resources/QorPhysicsSettings.asset: the movers (layer 2, index 1)
+-- meet the walls (layer 4, index 2). The ball is a trigger flying through the
+-- wall, which it overlaps; the crate is solid and stops against it, a hit.
+local MOVERS, WALLS = 2, 4
+local BODIES = {
+  { id = 2, name = "wall", layer = WALLS, position = { 0, 0, 0 }, size = { 1, 4, 4 } },
+  { id = 3, name = "ball", layer = MOVERS, position = { -5, 0, 0 }, trigger = true, velocity = { 6, 0, 0 } },
+  { id = 4, name = "crate", layer = MOVERS, position = { 5, 0, 0 }, velocity = { -6, 0, 0 } },
+}
+local bodyNames = {}
 
 -- The key of the value the game keeps in the preferences.
 local STORED_KEY = "sample.value"
@@ -129,6 +142,34 @@ local function takeControlEvents()
   end
 end
 
+local function addComp(entity, typeName, fields)
+  local proto = qlua.getCompType(typeName)
+  local comp = qlua.newComp(proto)
+  for k, v in pairs(fields) do comp[k] = v end
+  comp.entity = entity
+  entity.__comps[proto] = comp
+  qor.addCommand({ type = "addComp", entity = entity, comp = comp })
+end
+
+local function addBodies()
+  for _, b in ipairs(BODIES) do
+    local entity = { id = b.id, name = b.name, __comps = {} }
+    bodyNames[b.id] = b.name
+    addComp(entity, "QorTransformComp", { position = qlua.vector3(table.unpack(b.position)) })
+    addComp(entity, "QorColliderComp", { layer = b.layer, isTrigger = b.trigger == true,
+                                         size = qlua.vector3(table.unpack(b.size or { 1, 1, 1 })) })
+    if b.velocity then
+      addComp(entity, "QorRigidbodyComp", { velocity = qlua.vector3(table.unpack(b.velocity)), gravityScale = 0 })
+    end
+  end
+end
+
+-- "ball" for a body's entity, else its id.
+local function bodyName(entity)
+  local id = type(entity) == "table" and entity.id or entity
+  return bodyNames[id] or tostring(id)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -155,6 +196,7 @@ function game.update(frame)
     qor.addCommand({ type = "diskUtl", operation = 1 })
   end
   driveStoredValue()
+  if Vexa.steps == 10 then addBodies() end
   takeControlEvents()
   driveWindow()
   local seen = describeInput(frame)
@@ -167,6 +209,10 @@ function game.onEvent(e)
   Vexa.events = Vexa.events + 1
   if e.__type == QorAudioCallbackEvent then
     qlua.log("event 9: sound callback " .. tostring(e.callbackId) .. " in step " .. Vexa.steps)
+  elseif e.__type == QorBeginOverlapEvent or e.__type == QorEndOverlapEvent or e.__type == QorOnHitEvent then
+    local what = e.__type == QorBeginOverlapEvent and "overlap begins" or
+                 e.__type == QorEndOverlapEvent and "overlap ends" or "hit"
+    qlua.log(what .. ": " .. bodyName(e.entity) .. " and " .. bodyName(e.otherEntity) .. " in step " .. Vexa.steps)
   elseif e.__type == QorDiskUtlEvent then
     qlua.log("event 22: operation " .. tostring(e.operation) .. ", free disk space " .. tostring(e.size) ..
              " bytes in step " .. Vexa.steps)
