@@ -5,7 +5,8 @@
 -- marker entity, and removes it when the window's button is clicked. It plays a
 -- sound whose end calls back and asks for the free disk space, and logs both
 -- answers. It stores a value in the preferences and logs it read back, and makes
--- bodies that overlap and hit, and logs those events.
+-- bodies that overlap and hit, and logs those events. It loads a definition and
+-- a map, and unloads the map.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -170,6 +171,26 @@ local function bodyName(entity)
   return bodyNames[id] or tostring(id)
 end
 
+-- The definitions of Defs/, packed into Assets/: one asked for as a definition,
+-- one as a map, which the game unloads again ten steps after it came.
+local CONF_PATH = "Abyss/Entry1"
+local MAP_PATH = "Maps/Arena"
+
+local function driveDefinitions()
+  if Vexa.steps == 12 then
+    qlua.loadConf(CONF_PATH):onComplete(function(conf)
+      qlua.log("definition " .. CONF_PATH .. ": id " .. tostring(conf and conf.id) .. " in step " .. Vexa.steps)
+    end)
+    qlua.loadMap(MAP_PATH):onComplete(function(map)
+      Vexa.mapLoaded = Vexa.steps
+      qlua.log("map " .. tostring(map and map.name) .. " loaded in step " .. Vexa.steps)
+    end)
+  elseif Vexa.mapLoaded and Vexa.steps == Vexa.mapLoaded + 10 then
+    qor.addCommand({ type = "unloadMap", mapName = MAP_PATH })
+    qlua.log("map " .. MAP_PATH .. " unloaded in step " .. Vexa.steps)
+  end
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -197,6 +218,7 @@ function game.update(frame)
   end
   driveStoredValue()
   if Vexa.steps == 10 then addBodies() end
+  driveDefinitions()
   takeControlEvents()
   driveWindow()
   local seen = describeInput(frame)
