@@ -55,16 +55,9 @@ void QorGraphUpdateSystem::UpdateGraph(QorEntity entity, fix deltaTime) {
 }
 
 void QorGraphUpdateSystem::LateUpdate(QorFrameInfo* frame) {
-    IQorProfiler& profiler = QorService<IQorProfiler>::use();
-    profiler.BeginSample("UpdateGraphs");
+    const QorProfilerSample sample("UpdateGraphs");
     auto& runtimes = GetComps<QorGraphRuntimeComp>();
-    try {
-        for (const int index : runtimes) UpdateGraph(runtimes.Item(index).entity, frame->deltaTime);
-    } catch (...) {
-        profiler.EndSample();
-        throw;
-    }
-    profiler.EndSample();
+    for (const int index : runtimes) UpdateGraph(runtimes.Item(index).entity, frame->deltaTime);
 }
 
 void QorGraphCommands::ExecuteGraphCommand(QorEntity entity, const std::string& graphCommand) {

@@ -79,17 +79,8 @@ void QorPlayerDestroySystem::Destroy(QorEntity entity, QorPlayerComp&) {
     if (entity.HasComp<QorPlayerRuntimeComp>()) entity.RemoveComp<QorPlayerRuntimeComp>();
 }
 
-namespace {
-// Opens a profiler sample for the scope.
-struct Sample {
-    explicit Sample(const char* name) : profiler(QorService<IQorProfiler>::use()) { profiler.BeginSample(name); }
-    ~Sample() { profiler.EndSample(); }
-    IQorProfiler& profiler;
-};
-}  // namespace
-
 void QorPlayerUpdateSystem::UpdatePlayer(QorEntity entity, float deltaTime) {
-    const Sample sample("UpdatePlayers.UpdatePlayer");
+    const QorProfilerSample sample("UpdatePlayers.UpdatePlayer");
     const QorTransformComp& transform = entity.GetComp<QorTransformComp>();
     const QorPlayerComp& player = entity.GetComp<QorPlayerComp>();
     QorPlayerRuntimeComp& runtime = entity.GetComp<QorPlayerRuntimeComp>();
@@ -144,7 +135,7 @@ void UpdateOnWorkers(QorCompCollection<QorPlayerComp>& players, float deltaTime)
 }  // namespace
 
 void QorPlayerUpdateSystem::Update(QorFrameInfo* frame) {
-    const Sample sample("UpdatePlayers");
+    const QorProfilerSample sample("UpdatePlayers");
     const auto deltaTime = static_cast<float>(frame->deltaTime);
     auto& players = GetComps<QorPlayerComp>();
     const QorSettings* settings = QorSettings::instance();

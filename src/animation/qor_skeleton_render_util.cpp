@@ -155,8 +155,7 @@ void QorSkeletonRenderUtil::PrepareMesh(const QorSkeleton& skeleton, QorRenderDa
         const QorRenderSlotGeometry g = Geometry(skeleton, *slot, &rd);
         if (vertices + U(g.vertexCount) > vertexRoom || indices + U(g.indexCount) > indexRoom) {
             fitting = i;
-            if (!rd.overflowLogged) {
-                rd.overflowLogged = true;
+            if (rd.overflowLogged.First()) {
                 QorAnimatorLogger::Error(
                     skeleton.data.get(),
                     "The pose of '{0}' needs more than {1} vertices or {2} indices; slot '{3}' and the slots drawn "

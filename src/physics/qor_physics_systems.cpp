@@ -38,12 +38,7 @@ void QorRigidbodyInitializeSystem::Initialize(QorEntity entity, QorRigidbodyComp
 }
 
 void QorPhysicsSimulateSystem::PostUpdate(QorFrameInfo* frame) {
-    IQorProfiler& profiler = QorService<IQorProfiler>::use();
-    profiler.BeginSample("Physics Simulation");
-    struct End {
-        IQorProfiler& p;
-        ~End() { p.EndSample(); }
-    } end{profiler};
+    const QorProfilerSample sample("Physics Simulation");
     QorPhysicsUtil::PreSimulate();
     QorPhysicsUtil::Simulate(frame != nullptr ? frame->deltaTime : fix::Zero);
     QorPhysicsUtil::PostEvents();

@@ -7,6 +7,7 @@
 
 #include "animation/model/qor_atlas_data.h"
 #include "animation/model/qor_float_vectors.h"
+#include "foundation/log/qor_log_once.h"
 #include "platform/engine/render/mesh_layout.h"
 #include "platform/engine/render/render_objects.h"
 
@@ -58,7 +59,7 @@ struct QorRenderData {
     std::shared_ptr<const void> geometryData;
     // Draw-order entries that fit the buffers this frame; later ones are skipped.
     std::int32_t drawnSlotCount = 0;
-    bool overflowLogged = false;
+    QorLogOnce<> overflowLogged;
     // Interface copies of materials (source, copy), made once per source and
     // destroyed with the buffers.
     std::vector<std::pair<engine::Handle<engine::Material>, engine::Handle<engine::Material>>> guiMaterialCopies;

@@ -14,6 +14,7 @@
 #include "animation/model/qor_float_vectors.h"
 #include "animation/model/qor_resizable_array.h"
 #include "animation/model/qor_skeleton_data.h"
+#include "foundation/log/qor_log_once.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
 
@@ -117,7 +118,7 @@ struct QorSkeleton {
     QorSkeletonMask mask;
     QorRootMotion rootMotion;
     // A sixth solver push is logged once per pose.
-    bool solverOverflowLogged = false;
+    QorLogOnce<> solverOverflowLogged;
 };
 
 }  // namespace qor

@@ -386,8 +386,7 @@ void QorSkeletonUtil::PushRotations(QorSkeleton& skeleton) {
     bool refused = false;
     for (QorBoneRotationSolver& s : skeleton.boneRotationSolvers)
         refused |= !QorBoneRotationSolverUtil::PushRotation(s);
-    if (refused && !skeleton.solverOverflowLogged) {
-        skeleton.solverOverflowLogged = true;
+    if (refused && skeleton.solverOverflowLogged.First()) {
         QorAnimatorLogger::Error(
             "More than {0} additive rotation levels in one update of '{1}'; the extra ones add "
             "to the level below",

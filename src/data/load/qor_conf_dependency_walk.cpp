@@ -24,7 +24,7 @@ void QorConfDependencyWalk::Visit(const QorDefBinaryEntry& entry, const Dependen
             std::string cycle;
             for (auto it = open; it != inProgress_.end(); ++it) cycle += *it + " -> ";
             cycle += guid;
-            if (reported_.insert(cycle).second)
+            if (reported_.First(cycle))
                 QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr, "Conf dependency cycle: " + cycle);
             continue;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/defs/def_binary_collection.h"
+#include "foundation/log/qor_log_once.h"
 
 namespace qor {
 
@@ -41,7 +42,7 @@ private:
     std::string stacktrace_;
     std::set<std::string> done_;
     std::vector<std::string> inProgress_;
-    std::set<std::string> reported_;
+    QorLogOnce<std::string> reported_;
 };
 
 }  // namespace qor

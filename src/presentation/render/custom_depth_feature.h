@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/log/qor_log_once.h"
 #include "platform/engine/render/render_pipeline.h"
 #include "presentation/render/down_sample.h"
 
@@ -52,7 +53,7 @@ public:
 
 private:
     std::unique_ptr<CustomDepthPass> pass_;
-    bool badScaleReported_ = false;
+    QorLogOnce<> badScaleReported_;
 };
 
 // Whether a camera is one of the editor's (preview or scene view), which most

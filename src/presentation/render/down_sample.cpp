@@ -23,12 +23,12 @@ float DownSampleUtil::GetPercent(DownSample sample) {
                           std::to_string(static_cast<int>(sample)) + ")");
 }
 
-float DownSampleUtil::ScaleOrFull(DownSample sample, bool& reported, std::string_view owner, std::string_view setting) {
+float DownSampleUtil::ScaleOrFull(DownSample sample, QorLogOnce<>& reported, std::string_view owner,
+                                  std::string_view setting) {
     try {
         return GetPercent(sample);
     } catch (const OutOfRangeError& e) {
-        if (!reported) {
-            reported = true;
+        if (reported.First()) {
             engine::LogError(std::string(owner) + std::string(setting) +
                              " is not a down-sampling code; the full size is used: " + e.what());
         }

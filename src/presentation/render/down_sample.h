@@ -2,6 +2,8 @@
 // The game's down-sampling choices: codes (not divisors) and their scales.
 #include <string_view>
 
+#include "foundation/log/qor_log_once.h"
+
 namespace qor {
 
 enum class DownSample : int {
@@ -22,7 +24,8 @@ struct DownSampleUtil {
     // What a render setting scales by: the code's scale, or for any other value
     // the full size after one logged error per `reported` flag, so a bad setting
     // does not stop the camera's render. The error names `owner` then `setting`.
-    static float ScaleOrFull(DownSample sample, bool& reported, std::string_view owner, std::string_view setting);
+    static float ScaleOrFull(DownSample sample, QorLogOnce<>& reported, std::string_view owner,
+                             std::string_view setting);
     // The scaled length, truncated toward zero.
     static int GetLength(int length, DownSample sample);
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/log/qor_log_once.h"
 #include "platform/engine/core/object.h"
 #include "platform/engine/render/render_objects.h"
 #include "platform/engine/render/render_pipeline.h"
@@ -40,7 +41,7 @@ private:
     engine::RTHandlePtr opaqueMap_;
     // The camera size the map was made for ("_BlitTextureSize").
     engine::Vector2 referenceSize_;
-    bool badScaleReported_ = false;
+    QorLogOnce<> badScaleReported_;
 };
 
 class OutlineFeature final : public engine::ScriptableRendererFeature {

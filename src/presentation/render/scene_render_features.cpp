@@ -201,9 +201,8 @@ void SceneCopyRenderPass::Execute(E::ScriptableRenderContext& context, E::Render
         cmd.Clear();
         if (customDepth_ && customDepth_->texture) {
             CopyNow(context, depth_, customDepth_);
-        } else if (!missingDepthLogged_) {
+        } else if (missingDepthLogged_.First()) {
             // A renderer listing the copy without the custom depth feature.
-            missingDepthLogged_ = true;
             E::LogError(
                 "SceneCopyRenderPass: there is no custom depth texture to copy the scene depth into; add the "
                 "custom depth feature to the renderer");

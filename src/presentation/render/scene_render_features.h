@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/log/qor_log_once.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/render/render_objects.h"
 #include "platform/engine/render/render_pipeline.h"
@@ -46,7 +47,7 @@ public:
     static void ReleaseShared();
 
 private:
-    bool badScaleReported_ = false;
+    QorLogOnce<> badScaleReported_;
 };
 
 class SceneRenderObjectsPass : public engine::ScriptableRenderPass {
@@ -195,7 +196,7 @@ public:
 
 private:
     engine::RTHandlePtr color_, depth_, opaque_, customDepth_;
-    bool missingDepthLogged_ = false;
+    QorLogOnce<> missingDepthLogged_;
 };
 
 class SceneCopyRenderFeature final : public engine::ScriptableRendererFeature {

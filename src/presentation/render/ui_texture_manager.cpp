@@ -72,7 +72,7 @@ int RenderUIPass::LayerMask() {
         const int layer = E::LayerMask::NameToLayer(name);
         if (layer >= 0) {
             mask |= 1 << layer;
-        } else if (warned_.insert(name).second) {
+        } else if (warned_.First(name)) {
             E::LogWarning(std::string("The interface pass draws no layer '") + name + "': the project has none");
         }
     }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "foundation/log/qor_log_once.h"
 #include "platform/engine/base/math_types.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/render/render_objects.h"
@@ -60,7 +61,7 @@ public:
     int LayerMask();
 
 private:
-    std::set<std::string> warned_;
+    QorLogOnce<std::string> warned_;
     engine::DrawRenderersSettings draw_;
 };
 

@@ -65,14 +65,6 @@ void ReturnToPools(const engine::Handle<QorUnityPooledObject>& object) {
     if (object) QorWorldPools().Recycle(object);
 }
 
-struct ProfilerSample {
-    explicit ProfilerSample(const char* name) : profiler(QorService<IQorProfiler>::use()) {
-        profiler.BeginSample(name);
-    }
-    ~ProfilerSample() { profiler.EndSample(); }
-    IQorProfiler& profiler;
-};
-
 QorUnityAnimatorObject* AnimatorOf(int entityId) {
     const QorEntity entity = QorLuaEntityDatabase::GetEntity(entityId);
     bool valid = false;
@@ -274,7 +266,7 @@ void QorVisualEffectRuntimeDestroySystem::Destroy(QorEntity, QorVisualEffectRunt
 }
 
 void QorVisualEffectRenderSystem::Render() {
-    const ProfilerSample sample("Vusual Effect System");
+    const QorProfilerSample sample("Vusual Effect System");
     auto& effects = GetComps<QorVisualEffectRuntimeComp>();
     for (const int index : effects) {
         auto entry = effects.Item(index);

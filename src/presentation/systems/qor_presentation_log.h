@@ -3,13 +3,13 @@
 // lookups of comps an entity should have but lacks. A system skips such an entry
 // and says so once per entity and type, not once per step.
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "data/objects/qor_unity_pool_manager.h"
 #include "ecs/world.h"
+#include "foundation/log/qor_log_once.h"
 #include "foundation/log/qor_logger.h"
 
 namespace qor {
@@ -35,9 +35,9 @@ public:
     }
 
 private:
-    bool First(QorEntity entity, int key) { return seen_.emplace(entity.id, entity.generation, key).second; }
+    bool First(QorEntity entity, int key) { return said_.First({entity.id, entity.generation, key}); }
 
-    std::set<std::tuple<std::int32_t, std::int32_t, int>> seen_;
+    QorLogOnce<std::tuple<std::int32_t, std::int32_t, int>> said_;
 };
 
 // "Missing 'QorUnityPooledObject' component on prefab '<name>'." and its kin.

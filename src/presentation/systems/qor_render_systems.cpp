@@ -16,14 +16,6 @@ namespace FME = FixedMathExtension;
 
 namespace {
 
-struct ProfilerSample {
-    explicit ProfilerSample(const char* name) : profiler(QorService<IQorProfiler>::use()) {
-        profiler.BeginSample(name);
-    }
-    ~ProfilerSample() { profiler.EndSample(); }
-    IQorProfiler& profiler;
-};
-
 // Keys of the once-only messages that are not missing comps.
 constexpr int kLayerKey = -1;
 constexpr int kFormatKey = -2;
@@ -65,7 +57,7 @@ void QorRenderMeshInitializeSystem::Initialize(QorEntity entity, QorRenderMeshCo
 }
 
 void QorRenderMeshRenderSystem::Render() {
-    const ProfilerSample sample("Render Mesh System");
+    const QorProfilerSample sample("Render Mesh System");
     auto& meshes = GetComps<QorRenderMeshComp>();
     for (const int index : meshes) {
         auto entry = meshes.Item(index);

@@ -254,12 +254,11 @@ void QorScriptThread::ProcessUnloadTasks(IQorScriptLoadManager* loads) {
 
 void QorScriptThread::ProcessLoadTasks(IQorScriptLoadManager* loads) {
     const std::string prefix = gameName_ + "/";
-    if (loads == nullptr && !droppedRequestsReported_) {
+    if (loads == nullptr && !droppedRequestsReported_.Said()) {
         const int waiting = QorLib::qor_get_conf_load_item_count() + QorLib::qor_get_map_load_item_count() +
                             QorLib::qor_get_unity_object_load_item_count() + QorLib::qor_get_gui_load_item_count() +
                             QorLib::qor_get_web_load_item_count() + QorLib::qor_get_local_value_item_count();
-        if (waiting > 0) {
-            droppedRequestsReported_ = true;
+        if (waiting > 0 && droppedRequestsReported_.First()) {
             QorLogger::Error({"QOR", "Lua"}, "No load manager takes the scripts' requests; they are dropped");
         }
     }

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/log/qor_log_once.h"
 #include "runtime/script/qor_command_queue.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_file_loader.h"
@@ -164,7 +165,7 @@ private:
     bool joined_ = false;
     std::uint64_t phasesRun_ = 0;
     int startupFailures_ = 0;
-    bool droppedRequestsReported_ = false;
+    QorLogOnce<> droppedRequestsReported_;
 };
 
 // The Lua heap: bytes in use, and a full collection.

@@ -1,4 +1,5 @@
 #include "services/media/qor_unity_video_player.h"
+#include "foundation/log/qor_log_once.h"
 
 #include <set>
 
@@ -226,7 +227,7 @@ public:
             auto it = player->channels.find(id);
             if (it != player->channels.end()) return it->second.get();
         }
-        if (reported_.insert({entity.id, entity.generation}).second) {
+        if (reported_.First({entity.id, entity.generation})) {
             QorLogger::Error({"video"}, "Video channel comp of entity {0} names no video window ({1}); it is skipped.",
                              entity.id, id);
         }
@@ -234,7 +235,7 @@ public:
     }
 
 private:
-    std::set<std::pair<std::int32_t, std::int32_t>> reported_;
+    QorLogOnce<std::pair<std::int32_t, std::int32_t>> reported_;
 };
 
 class QorVideoPlayerUpdateSystem final : public QorUpdateSystem {

@@ -27,20 +27,6 @@ namespace {
 const FVector3 kForward{fix::Zero, fix::Zero, fix::One};
 const FVector3 kUp{fix::Zero, fix::One, fix::Zero};
 
-// Ends a profiler section when it goes out of scope.
-class ProfilerSection {
-public:
-    explicit ProfilerSection(const char* name) : profiler_(QorService<IQorProfiler>::use()) {
-        profiler_.BeginSample(name);
-    }
-    ~ProfilerSection() { profiler_.EndSample(); }
-    ProfilerSection(const ProfilerSection&) = delete;
-    ProfilerSection& operator=(const ProfilerSection&) = delete;
-
-private:
-    IQorProfiler& profiler_;
-};
-
 const QorAudioSettings& SettingsOf(const QorAudioSystemComp& system) {
     static const QorAudioSettings defaults;
     return system.settings ? *system.settings : defaults;
@@ -93,7 +79,7 @@ void QorAudioSystemDestroySystem::Destroy(QorEntity, QorAudioSystemComp&) {
 }
 
 void QorAudioListenerPostUpdateSystem::PostUpdate(QorFrameInfo*) {
-    const ProfilerSection section("Update Audio Listener");
+    const QorProfilerSample section("Update Audio Listener");
     auto& listeners = GetComps<QorAudioListenerComp>();
     for (const int index : listeners) {
         QorAudioSystemUtil::SetEntityPosition(listeners.Item(index).entity, FVector3{}, kForward, kUp);
@@ -101,14 +87,13 @@ void QorAudioListenerPostUpdateSystem::PostUpdate(QorFrameInfo*) {
 }
 
 void QorAudioObjPostUpdateSystem::PostUpdate(QorFrameInfo*) {
-    const ProfilerSection section("Update Audio Obj");
+    const QorProfilerSample section("Update Audio Obj");
     const QorAudioSystemComp& system = GetSingletonComp<QorAudioSystemComp>();
     auto& objects = GetComps<QorAudioObjComp>();
     if (objects.liveCount() == 0) return;
     const engine::Camera* camera = QorCameraUtil::mainCamera.get();
     if (camera == nullptr) {
-        if (!warned_) QorLogger::Warning({"QOR", "Audio"}, "No main camera: sound objects keep their places.");
-        warned_ = true;
+        if (warned_.First()) QorLogger::Warning({"QOR", "Audio"}, "No main camera: sound objects keep their places.");
         return;
     }
     const QorAudioSettings& settings = SettingsOf(system);

@@ -7,6 +7,7 @@
 
 #include "ecs/system.h"
 #include "ecs/system_table.h"
+#include "foundation/log/qor_log_once.h"
 #include "foundation/math/fvector3.h"
 #include "services/media/qor_media_comps.h"
 
@@ -82,7 +83,7 @@ public:
     void PostUpdate(QorFrameInfo* frame) override;
 
 private:
-    bool warned_ = false;
+    QorLogOnce<> warned_;
 };
 
 // Loads the template by asset name and makes its instance at once. A template

@@ -64,10 +64,10 @@ void HideFrontSceneHelper::CollectFrontSceneObjects(float depth) {
                 if (!renderer->enabled || !NeedsHiding(*renderer, d)) continue;
                 if (HeldMesh* held = FindHold(*renderer)) {
                     ++held->holders;
-                    hidedObjects_.push_back({renderer, held->values, false});
+                    hidedObjects_.push_back({renderer, held->values, {}});
                     continue;
                 }
-                MeshObject hidden{renderer, {}, false};
+                MeshObject hidden{renderer, {}, {}};
                 for (const engine::Handle<engine::Material>& m : renderer->ownMaterials()) {
                     if (!m) continue;
                     hidden.initialValueList.push_back({m->GetTag(kRenderType, true, "Opaque"), m->GetInt(kZWrite),
@@ -88,8 +88,7 @@ void HideFrontSceneHelper::CollectFrontSceneObjects(float depth) {
 
 engine::MeshRenderer* HideFrontSceneHelper::Alive(MeshObject& hidden) const {
     if (engine::MeshRenderer* r = hidden.renderer.get()) return r;
-    if (!hidden.reportedGone) {
-        hidden.reportedGone = true;
+    if (hidden.reportedGone.First()) {
         QorLogger::Warning({"QOR"}, "A hidden front scene mesh was destroyed; it is skipped.");
     }
     return nullptr;

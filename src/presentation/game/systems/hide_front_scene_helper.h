@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/log/qor_log_once.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/render/render_objects.h"
 
@@ -26,7 +27,7 @@ public:
     struct MeshObject {
         engine::Handle<engine::MeshRenderer> renderer;
         std::vector<InitialValues> initialValueList;
-        bool reportedGone = false;
+        QorLogOnce<> reportedGone;
     };
 
     static constexpr const char* kShaderName = "Vexa/Lit";

@@ -309,8 +309,7 @@ void TowerStageBomb::OnUpdate() {
     if (current_ >= interval) {
         current_ = 0.0f;
         if (bombEffects.empty()) {
-            if (!reportedEmpty_) {
-                reportedEmpty_ = true;
+            if (reportedEmpty_.First()) {
                 QorLogger::Error({"QOR"}, "TowerStageBomb '" + gameObject().name() +
                                               "' has no bomb effects in bombEffects; nothing is spawned.");
             }

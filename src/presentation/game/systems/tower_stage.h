@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/objects/qor_audio_event.h"
+#include "foundation/log/qor_log_once.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
 #include "platform/engine/base/math_types.h"
@@ -209,7 +210,7 @@ private:
     void Spawn(const engine::Vector2& cell);
 
     float current_ = 0.0f;
-    bool reportedEmpty_ = false;
+    QorLogOnce<> reportedEmpty_;
 };
 
 }  // namespace qor
