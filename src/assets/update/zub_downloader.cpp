@@ -132,7 +132,7 @@ void ZubDownloadFileOperation::OnReceived(engine::WebRequest& request) {
     www_.reset();
     const std::string expected = std::to_string(size_);
     if (!request.succeeded()) {
-        if (request.error().starts_with("Response is larger")) {
+        if (request.overLimit()) {
             Error("Downloaded " + filename_ + " size mismatch. Expected: " + expected + "B, Actual: more than " +
                   expected + "B");
             return;

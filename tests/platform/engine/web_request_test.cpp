@@ -46,7 +46,7 @@ protected:
 
 // Catches a transfer whose outcome is reported wrongly: a failed one as success,
 // a body kept after a failure, a limit that does not stop an endless body or a
-// stall, an HTTP error read as a success.
+// stall, an HTTP error read as a success, an over-limit failure of another kind.
 TEST_F(WebRequestTest, OutcomesOfTransfers) {
     server.Serve("/ok", std::string("hello"));
     server.Serve("/slow", std::string("late"), 1500ms);
@@ -60,6 +60,7 @@ TEST_F(WebRequestTest, OutcomesOfTransfers) {
         std::string body;
         long code;
         std::string errorStart;
+        bool overLimit = false;
     };
     const std::string file = "file://" + (dir.path() / "f.bin").string();
     const Case cases[] = {
@@ -69,9 +70,10 @@ TEST_F(WebRequestTest, OutcomesOfTransfers) {
         {"file://" + (dir.path() / "none.bin").string(), {}, false, "", 0, ""},
         {"http://127.0.0.1:1/x", {}, false, "", 0, ""},
         {"ftp://127.0.0.1:1/x", {}, false, "", 0, ""},
-        {server.url("/ok"), [](WebRequest& r) { r.SetMaxBytes(4); }, false, "", 200, "Response is larger than 4 bytes"},
+        {server.url("/ok"), [](WebRequest& r) { r.SetMaxBytes(4); }, false, "", 200, "Response is larger than 4 bytes",
+         true},
         {server.url("/endless"), [](WebRequest& r) { r.SetMaxBytes(1 << 20); }, false, "", 200,
-         "Response is larger than 1048576 bytes"},
+         "Response is larger than 1048576 bytes", true},
         {server.url("/stall"), {}, false, "", 200, "No data received for 2000 ms"},
         {server.url("/slow"), [](WebRequest& r) { r.SetTimeout(300ms); }, false, "", 0, "Operation timed out"},
     };
@@ -79,6 +81,7 @@ TEST_F(WebRequestTest, OutcomesOfTransfers) {
         const auto request = Fetch(c.url, c.setup);
         SCOPED_TRACE(c.url);
         EXPECT_EQ(request->succeeded(), c.success) << request->error();
+        EXPECT_EQ(request->overLimit(), c.overLimit);
         EXPECT_EQ(std::string(request->bytes().begin(), request->bytes().end()), c.body);
         if (c.code != 0) {
             EXPECT_EQ(request->responseCode(), c.code);

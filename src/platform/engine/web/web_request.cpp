@@ -170,9 +170,10 @@ void* WebRequest::MakeEasy(std::chrono::milliseconds stallLimit) {
     return easy;
 }
 
-std::pair<std::string, WebRequest::Result> WebRequest::Outcome(int curlCode) const {
+std::pair<std::string, WebRequest::Result> WebRequest::Outcome(int curlCode) {
     const auto code = static_cast<CURLcode>(curlCode);
-    if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED) {
+    if (code == CURLE_FILESIZE_EXCEEDED) overLimit_ = true;
+    if (overLimit_) {
         return {"Response is larger than " + std::to_string(maxBytes_) + " bytes", Result::ConnectionError};
     }
     if (code != CURLE_OK) {

@@ -74,6 +74,10 @@ public:
     // Success, or which kind of failure: a transfer that got no complete answer
     // is a connection error, a non-2xx answer a protocol error.
     Result result() const { return result_; }
+    // The failure was the body growing past `maxBytes` (a connection error by
+    // result, the kind a frame record stores): callers tell it from the others by
+    // this kind, never by the error text.
+    bool overLimit() const { return done_ && overLimit_; }
     const std::vector<std::uint8_t>& bytes() const { return body_; }
     std::vector<std::uint8_t> TakeBytes() { return std::move(body_); }
 
@@ -85,7 +89,7 @@ private:
     // A transfer handle with every option of the request set; throws as Send.
     void* MakeEasy(std::chrono::milliseconds stallLimit);
     // The outcome of a finished transfer: the error text (empty on success) and the result.
-    std::pair<std::string, Result> Outcome(int curlCode) const;
+    std::pair<std::string, Result> Outcome(int curlCode);
     WebRequest(std::string url, std::string method, bool webOnly)
         : url_(std::move(url)), method_(std::move(method)), webOnly_(webOnly) {}
     static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
