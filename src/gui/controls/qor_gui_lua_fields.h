@@ -24,4 +24,31 @@ void QorReadLuaField(lua_State* L, const char* key, int wanted, const std::strin
     QorLuaLib::lua_pop(L, 1);
 }
 
+// Sets field `key` of the table on top to a new empty table (command lists).
+inline void QorSetEmptyTableField(lua_State* L, const char* key) {
+    QorLuaStackCheck check(L);
+    QorLuaLib::lua_newtable(L);
+    QorLuaLib::lua_setfield(L, -2, key);
+}
+
+// Calls read() with each table entry of the list field `key` of the table on top
+// pushed, in the walk's fixed key order, and removes every entry from the list
+// once visited (entries that are no table unread), so each command acts once. A
+// field that is no table is logged as QorReadLuaField logs it.
+template <class Read>
+void QorDrainLuaList(lua_State* L, const char* key, const std::string& owner, Read read) {
+    QorLuaStackCheck check(L);
+    QorReadLuaField(L, key, QorLuaLib::LUA_TTABLE, owner, [&] {
+        const int list = QorLuaLib::lua_gettop(L);
+        QorLuaLib::lua_pushnil(L);
+        while (QorLuaLib::lua_next(L, list) != 0) {
+            if (QorLuaLib::lua_type(L, -1) == QorLuaLib::LUA_TTABLE) read();
+            QorLuaLib::lua_settop(L, list + 1);
+            QorLuaLib::lua_pushvalue(L, -1);
+            QorLuaLib::lua_pushnil(L);
+            QorLuaLib::lua_rawset(L, list);
+        }
+    });
+}
+
 }  // namespace qor

@@ -133,12 +133,12 @@ void Text::FontTextureChanged() {
 
 float Text::preferredWidth() {
     const engine::TextGenerationSettings s = GetGenerationSettings({});
-    return cachedTextGeneratorForLayout().GetPreferredWidth(m_Text, s) / pixelsPerUnit();
+    return cachedTextGeneratorForLayout().GetPreferredWidth(displayedText(), s) / pixelsPerUnit();
 }
 
 float Text::preferredHeight() {
     const engine::TextGenerationSettings s = GetGenerationSettings({GetPixelAdjustedRect().width, 0.0f});
-    return cachedTextGeneratorForLayout().GetPreferredHeight(m_Text, s) / pixelsPerUnit();
+    return cachedTextGeneratorForLayout().GetPreferredHeight(displayedText(), s) / pixelsPerUnit();
 }
 
 void Text::SetTextKey(const QorLocalizationKeyRef& value) {
@@ -171,9 +171,7 @@ void Text::UpdateContent() {
     // A service that is not ready refuses lookups; the text stays as it is.
     try {
         if (fontKey_.IsValid()) {
-            if (auto f = QorLocalizationManager::LocalizeFont(fontKey_)) {
-                SetFont(f);
-            } else {
+            if (!ApplyLocalizedFont(fontKey_)) {
                 QorLogger::Warning(logTags, "Localized font is null. Control is (" + gameObject().name() +
                                                 "). Key is [" + fontKey_.text() + "].");
             }
@@ -184,6 +182,12 @@ void Text::UpdateContent() {
         return;
     }
     if (m_OnContentUpdate.size() > 0) m_OnContentUpdate.Invoke(m_Text);
+}
+
+bool Text::ApplyLocalizedFont(const QorLocalizationKeyRef& key) {
+    auto f = QorLocalizationManager::LocalizeFont(key);
+    if (f) SetFont(f);
+    return static_cast<bool>(f);
 }
 
 std::string Text::GetText() {
@@ -269,7 +273,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     const engine::Rect r = rectTransform().rect();
     const engine::TextGenerationSettings settings = GetGenerationSettings({r.width, r.height});
     engine::TextGenerator& generator = cachedTextGenerator();
-    generator.Populate(m_Text, settings);
+    generator.Populate(displayedText(), settings);
     const float unitsPerPixel = 1.0f / pixelsPerUnit();
     const std::vector<engine::TextVertex>& verts = generator.verts();
     if (verts.empty()) {

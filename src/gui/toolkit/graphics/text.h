@@ -129,6 +129,10 @@ public:
     ContentUpdate& OnContentUpdate() override { return m_OnContentUpdate; }
 
 protected:
+    // What the generator lays out: the text itself, or less of it.
+    virtual const std::string& displayedText() { return m_Text; }
+    // The font a font key gives; false when it gives none.
+    virtual bool ApplyLocalizedFont(const QorLocalizationKeyRef& key);
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;

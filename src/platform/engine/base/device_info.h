@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/base/math_types.h"
+
 namespace qor::engine {
 
 // What the device reports of its way to the internet.
@@ -32,6 +34,12 @@ struct DeviceInfo {
     // Screen size in pixels (dots per inch are kept with the input screen).
     int screenWidth = 1920;
     int screenHeight = 1080;
+    // The part of the screen free of notches and rounded corners, in pixels;
+    // a negative width stands for the whole screen.
+    Rect safeArea{0.0f, 0.0f, -1.0f, -1.0f};
+    // The engine's screen orientation: portrait 1, upside down 2, landscape
+    // left 3, landscape right 4, auto-rotation 5.
+    int orientation = 3;
     // Bytes in use on the program's collected heap, as last measured.
     std::int64_t gcHeapBytes = 0;
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;

@@ -81,6 +81,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     lastSettings_ = settings;
     valid_ = true;
     verts_.clear();
+    quadCharacters_.clear();
     lineCount_ = 0;
     const Font* font = settings.font;
     if (font == nullptr) return false;
@@ -151,6 +152,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
             verts_.push_back({{x1, yTop, 0.0f}, color, {1.0f, 1.0f}});
             verts_.push_back({{x1, y1, 0.0f}, color, {1.0f, 0.0f}});
             verts_.push_back({{x0, y1, 0.0f}, color, {0.0f, 0.0f}});
+            quadCharacters_.push_back(static_cast<int>(c));
         }
     }
     return true;

@@ -70,6 +70,8 @@ public:
     void Invalidate() { valid_ = false; }
     const std::vector<TextVertex>& verts() const { return verts_; }
     int vertexCount() const { return static_cast<int>(verts_.size()); }
+    // For each quad of verts(), the index of its character in VisibleCharacters.
+    const std::vector<int>& quadCharacters() const { return quadCharacters_; }
     int lineCount() const { return lineCount_; }
     // The pixel size the last layout used (after best fit).
     int fontSizeUsedForBestFit() const { return fontSizeUsed_; }
@@ -90,6 +92,7 @@ private:
                            std::vector<Line>& lines);
 
     std::vector<TextVertex> verts_;
+    std::vector<int> quadCharacters_;
     std::string lastText_;
     TextGenerationSettings lastSettings_;
     bool valid_ = false;

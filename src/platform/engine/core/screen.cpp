@@ -14,4 +14,27 @@ void Screen::SetResolution(int width, int height) {
     }
 }
 
+Rect Screen::safeArea() {
+    HostLoop* loop = HostLoop::instance();
+    if (loop == nullptr) return {};
+    const DeviceInfo& device = loop->device();
+    if (device.safeArea.width < 0.0f)
+        return {0.0f, 0.0f, static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)};
+    return device.safeArea;
+}
+
+void Screen::SetSafeArea(const Rect& area) {
+    if (HostLoop* loop = HostLoop::instance()) loop->device().safeArea = area;
+}
+
+ScreenOrientation Screen::orientation() {
+    HostLoop* loop = HostLoop::instance();
+    return loop != nullptr ? static_cast<ScreenOrientation>(loop->device().orientation)
+                           : ScreenOrientation::LandscapeLeft;
+}
+
+void Screen::SetOrientation(ScreenOrientation value) {
+    if (HostLoop* loop = HostLoop::instance()) loop->device().orientation = static_cast<int>(value);
+}
+
 }  // namespace qor::engine
