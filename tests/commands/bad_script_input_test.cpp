@@ -138,7 +138,8 @@ local function badCommands()
   for _, c in ipairs(commands) do qor.addCommand(c) end
 end
 
--- Windows from the sample's template with control tables of the wrong shape.
+-- Windows from the sample's template with control tables of the wrong shape,
+-- 20 ids apart (a window numbers fourteen controls).
 local function badControls()
   local shapes = {
     5, "text", {controls = 5}, {controls = {button = 5}},
@@ -146,7 +147,7 @@ local function badControls()
     {controlId = "x", controls = {button = {controlId = 301, controls = {}}}},
   }
   for i, control in ipairs(shapes) do
-    qor.addCommand({type = "createControl", prototypeId = template.prototypeId, controlId = 300 + 10 * i,
+    qor.addCommand({type = "createControl", prototypeId = template.prototypeId, controlId = 1000 + 20 * i,
                     control = control})
   end
   window = {controlId = 400, controls = {button = {controlId = 401, controls = {}}}}
@@ -340,10 +341,10 @@ TEST_F(BadScriptInputTest, EveryBadValueIsReportedAndTheRunGoesOn) {
         {"Parent Control is null: controlId is -1", 1},
         {"Set control transform failed: Control(200) is null", 3},
         {"SetTargetHint failed: Get null control.", 1},
-        {"Control(310) has no control table", 1},
-        {"Control(320) has no control table", 1},
-        {"Control(330) has \"controls\" of type number", 1},
-        {"Control(340) has a child entry of type number", 1},
+        {"Control(1020) has no control table", 1},
+        {"Control(1040) has no control table", 1},
+        {"Control(1060) has \"controls\" of type number", 1},
+        {"Control(1080) has a child entry of type number", 1},
         {"has a \"controlId\" of type string", 2},
         {"qor.dirtyGuiControlIds has a key that is no control id", 2},
         {"A changed component has no entity table; it is ignored.", 1},

@@ -16,6 +16,7 @@
 #include "ecs/game_services.h"
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_loader.h"
+#include "gui/controls/qor_gui_recyclable_scroll_rect.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_input_module.h"
@@ -258,7 +259,9 @@ TEST_F(ProgramTest, TheSampleWindowOpensShowsAndMoves) {
         EXPECT_EQ(window->transform().parent(), &gui->GetRootCanvas(QorGuiManager::RootCanvasType::Main)->transform());
         EXPECT_EQ(window->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition,
                   (engine::Vector2{40, -20}));
-        ASSERT_EQ(window->transform().childCount(), 1u);
+        ASSERT_EQ(window->transform().childCount(), 3u);
+        EXPECT_EQ(gui->GetControlById(104),
+                  window->transform().GetChild(2).gameObject().GetComponent<QorGuiRecyclableScrollRect>().get());
         engine::GameObject& button = window->transform().GetChild(0).gameObject();
         EXPECT_EQ(gui->GetControlById(101), button.GetComponent<QorGuiButton>().get());
         auto image = button.GetComponent<Image>();

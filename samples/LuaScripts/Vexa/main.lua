@@ -6,7 +6,8 @@
 -- sound whose end calls back and asks for the free disk space, and logs both
 -- answers. It stores a value in the preferences and logs it read back, and makes
 -- bodies that overlap and hit, and logs those events. It loads a definition and
--- a map, and unloads the map.
+-- a map, and unloads the map. The window's recycling list shows 50 items on
+-- 8 cells and logs each rebinding.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -16,11 +17,18 @@ local WINDOW_ID = 100
 local BUTTON_ID = 101
 local TOGGLE_ID = 102
 local DROPDOWN_ID = 103
+-- The window's recycling list, its cells (numbered after it and its content's
+-- container) and its items.
+local LIST_ID = 104
+local CELL_COUNT = 8
+local ITEM_COUNT = 50
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
 QorGuiButton = QorGuiButton or {}
 QorGuiControl = QorGuiControl or {}
+QorGuiRecyclableScrollRect = QorGuiRecyclableScrollRect or {}
+QorGuiContainer = QorGuiContainer or {}
 
 -- The sound the game plays in step 3 and the id its end calls back with.
 local SOUND_ID = 1001
@@ -105,9 +113,12 @@ local function driveWindow()
   if Vexa.steps == 2 then
     qlua.loadGui(WINDOW_PATH):onComplete(function(template) Vexa.windowTemplate = template end)
   elseif Vexa.windowTemplate and not Vexa.window then
+    local cells = { container = { controlId = LIST_ID + 1, controls = {} } }
+    for i = 0, CELL_COUNT - 1 do cells["cell" .. i] = { controlId = LIST_ID + 2 + i, controls = {} } end
     Vexa.window = { controlId = WINDOW_ID, controls = { button = { controlId = BUTTON_ID, controls = {} },
                                                         toggle = { controlId = TOGGLE_ID, controls = {} },
-                                                        dropdown = { controlId = DROPDOWN_ID, controls = {} } } }
+                                                        dropdown = { controlId = DROPDOWN_ID, controls = {} },
+                                                        list = { controlId = LIST_ID, controls = cells } } }
     qor.addCommand({ type = "createControl", prototypeId = Vexa.windowTemplate.prototypeId,
                      controlId = WINDOW_ID, control = Vexa.window })
   elseif Vexa.window and Vexa.window.status ~= nil and not Vexa.windowShown then
@@ -120,6 +131,26 @@ local function driveWindow()
                      position = { type = 3, value = qlua.vector2(40, -20) },
                      rotation = { type = 0 }, scale = { type = 0 }, size = { dirty = false } })
     qlua.log("window " .. WINDOW_ID .. " moved in step " .. Vexa.steps)
+  end
+end
+
+-- One step after the window moved, its list takes the item count and starts;
+-- each step the game logs which item each cell shows now and empties the list's
+-- item events (the host writes them at 1..n and never clears the table).
+local function driveList()
+  local list = Vexa.window and Vexa.window.controls.list
+  if not list or not Vexa.windowShown then return end
+  if Vexa.steps == Vexa.windowShown + 2 then
+    list.dataCount = ITEM_COUNT
+    list.recyclableScrollRectCommands = { { type = 0 } }
+    qor.dirtyGuiControlIds[LIST_ID] = true
+    qlua.log("list " .. LIST_ID .. " started with " .. ITEM_COUNT .. " items in step " .. Vexa.steps)
+  end
+  local events = list.recyclableScrollRectEvents or {}
+  for i, e in ipairs(events) do
+    qlua.log("list " .. LIST_ID .. ": cell " .. tostring(e.controlId) .. " shows item " .. tostring(e.intValue) ..
+             " in step " .. Vexa.steps)
+    events[i] = nil
   end
 end
 
@@ -220,6 +251,7 @@ function game.update(frame)
   if Vexa.steps == 10 then addBodies() end
   driveDefinitions()
   takeControlEvents()
+  driveList()
   driveWindow()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end

@@ -182,11 +182,32 @@ void QorGuiScrollRect::SetDirtyCaching() {
 
 void QorGuiScrollRect::OnRectTransformDimensionsChange() { SetDirty(); }
 
+// Named children handed to the container are still the view's: a container
+// numbers no children of its own, so the view numbers them after it.
+void QorGuiScrollRect::Initialize(int& controlId) {
+    const bool again = initialized();
+    QorGuiCompositeControl::Initialize(controlId);
+    if (again || !container) return;
+    for (QorGuiControl* child : container->controls()) {
+        if (child->initialized()) continue;
+        if (child->manager() == nullptr) child->SetManager(manager());
+        child->Initialize(controlId);
+    }
+}
+
+// The container is one of the view's named children too: the view holds it,
+// and it the others (it cannot hold itself).
 void QorGuiScrollRect::AddControl(QorGuiControl& control) {
-    if (container) container->AddControl(control);
+    if (&control == container.get())
+        QorGuiCompositeControl::AddControl(control);
+    else if (container)
+        container->AddControl(control);
 }
 void QorGuiScrollRect::RemoveControl(QorGuiControl& control) {
-    if (container) container->RemoveControl(control);
+    if (&control == container.get())
+        QorGuiCompositeControl::RemoveControl(control);
+    else if (container)
+        container->RemoveControl(control);
 }
 
 // ---- Lifecycle ------------------------------------------------------------

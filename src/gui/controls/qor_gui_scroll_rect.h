@@ -212,6 +212,7 @@ public:
     std::string ElementName() const override { return gameObject().name(); }
     bool IsActive() const override;
     void OnRectTransformDimensionsChange() override;
+    void Initialize(int& controlId) override;
     void AddControl(QorGuiControl& control) override;
     void RemoveControl(QorGuiControl& control) override;
 

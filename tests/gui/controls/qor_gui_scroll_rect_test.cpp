@@ -15,6 +15,7 @@
 #include "gui/toolkit/layout/layout_rebuilder.h"
 #include "platform/engine/assets/instantiate.h"
 #include "platform/engine/base/clock.h"
+#include "platform/engine/base/engine_log.h"
 #include "platform/engine/base/smooth_damp.h"
 #include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_settings.h"
@@ -479,6 +480,41 @@ TEST_F(ScrollViewTest, InfiniteScrollStartsOnceAndFocusesStraight) {
     ASSERT_TRUE(item);
     EXPECT_NEAR(scroll->transform().InverseTransformPoint(item->transform().position()).y, 0, 1e-3f)
         << "the item ends at the view's centre";
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches a container asked to hold itself, and named children handed to the
+// container that never get an id (a container numbers no children).
+TEST(QorGuiScrollRectTest, ContainedChildrenAreNumberedAfterTheContainer) {
+    engine::Scene scene("Scroll");
+    FakeControlHost host;
+    engine::LogCapture log;
+    auto view = scene.CreateObject("view");
+    view->AddComponent<engine::RectTransform>();
+    auto scroll = view->AddComponent<QorGuiScrollRect>();
+    auto content = scene.CreateObject("content");
+    content->AddComponent<engine::RectTransform>();
+    content->transform().SetParent(&view->transform(), false);
+    scroll->content = content->GetComponent<engine::RectTransform>();
+    scroll->container = content->AddComponent<QorGuiContainer>();
+    auto cell = scene.CreateObject("cell");
+    cell->AddComponent<engine::RectTransform>();
+    cell->transform().SetParent(&content->transform(), false);
+    auto control = cell->AddComponent<QorGuiContainer>();
+    scroll->controlReferences.push_back({"cell", engine::Handle<QorGuiControl>::Of(*control)});
+    scroll->GetRegisterData();
+    scroll->SetManager(&host);
+    int id = 50;
+    scroll->Initialize(id);
+    EXPECT_EQ(scroll->container->controlId(), 51);
+    EXPECT_EQ(control->controlId(), 52);
+    EXPECT_EQ(control->parent(), scroll->container.get());
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
 }
 
 }  // namespace
