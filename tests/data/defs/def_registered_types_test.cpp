@@ -156,7 +156,8 @@ TEST(DefStore, MalformedFilesAreNamedAndTheRestLoads) {
 TEST(DefStore, OtherToolsFilesBesideDefinitionsArePassedOver) {
     const std::filesystem::path source(QOR_SOURCE_DIR);
     const QorDefStore samples = QorLoadDefStore(source / "samples", Registry());
-    EXPECT_TRUE(samples.files.empty());
+    // Only the sample's definition folder holds definitions.
+    for (const auto& [path, file] : samples.files) EXPECT_EQ(path.rfind("Defs/", 0), 0u) << path;
     EXPECT_TRUE(samples.unreadable.empty()) << samples.unreadable[0].message;
 
     const auto dir = std::filesystem::temp_directory_path() / ("qor_defs_others_" + std::to_string(::getpid()));
