@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/log/qor_logger.h"
+#include "gui/core/qor_gui_control.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -30,6 +31,22 @@ inline void QorSetEmptyTableField(lua_State* L, const char* key) {
     QorLuaLib::lua_newtable(L);
     QorLuaLib::lua_setfield(L, -2, key);
 }
+
+// A control whose table has an empty "commands" list after the base fields.
+template <class Base>
+class QorGuiWithCommandList : public Base {
+public:
+    void ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int prototypeId,
+                          const QorGuiControlRegisterData& data) override {
+        QorLuaStackCheck check(L, 1);
+        Base::ThreadedRegister(L, objectId, prototypeId, data);
+        QorSetEmptyTableField(L, "commands");
+    }
+
+protected:
+    QorGuiWithCommandList() = default;
+    QorGuiWithCommandList(const QorGuiWithCommandList& other) : Base(other) {}
+};
 
 // Calls read() with each table entry of the list field `key` of the table on top
 // pushed, in the walk's fixed key order, and removes every entry from the list

@@ -1,5 +1,6 @@
 #pragma once
-// A plain control: the one the GUI manager adds to a template loaded by GUID.
+// A plain control: the one the GUI manager adds to a template loaded by GUID. It
+// has the common contract only, under the common metatable "QorGuiControl".
 #include <memory>
 
 #include "gui/core/qor_gui_control.h"
@@ -12,7 +13,6 @@ public:
     QorGuiPane() = default;
     QorGuiPane(const QorGuiPane& other) : QorGuiControl(other) {}
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<QorGuiPane>(*this); }
-    std::string luaMetaTableName() const override { return "QorGuiPane"; }
 };
 
 class QorGuiPaneFactory final : public IQorGuiPaneFactory {

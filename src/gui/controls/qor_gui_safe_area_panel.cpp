@@ -85,13 +85,6 @@ void QorGuiSafeAreaPanel::Refresh() {
     panel_->SetAnchorMax(max);
 }
 
-void QorGuiSafeAreaPanel::ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int prototypeId,
-                                           const QorGuiControlRegisterData& data) {
-    QorLuaStackCheck check(L, 1);
-    QorGuiSafeAreaPanelBase::ThreadedRegister(L, objectId, prototypeId, data);
-    QorSetEmptyTableField(L, "commands");
-}
-
 QorGuiControlData& QorGuiSafeAreaPanel::ThreadedPopFromLua(lua_State* L) {
     QorLuaStackCheck check(L);
     const std::string owner = ObjectName();

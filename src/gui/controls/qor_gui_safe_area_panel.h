@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "foundation/math/fix.h"
+#include "gui/controls/qor_gui_lua_fields.h"
 #include "gui/core/qor_gui_template_parts.h"
 #include "platform/engine/canvas/rect_transform.h"
 #include "platform/engine/core/screen.h"
 
 namespace qor {
 
-class QorGuiSafeAreaPanel final : public QorGuiSafeAreaPanelBase {
+class QorGuiSafeAreaPanel final : public QorGuiWithCommandList<QorGuiSafeAreaPanelBase> {
 public:
     enum class ConformPolicy : int { NotchSide = 0, BothSide = 1 };
     struct CustomCommand {
@@ -27,7 +28,7 @@ public:
 
     QorGuiSafeAreaPanel() = default;
     QorGuiSafeAreaPanel(const QorGuiSafeAreaPanel& other)
-        : QorGuiSafeAreaPanelBase(other), conformX(other.conformX), policy(other.policy), conformY(other.conformY) {}
+        : QorGuiWithCommandList(other), conformX(other.conformX), policy(other.policy), conformY(other.conformY) {}
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<QorGuiSafeAreaPanel>(*this); }
     std::string luaMetaTableName() const override { return "QorGuiSafeArea"; }
 
@@ -48,8 +49,6 @@ public:
     // Applies the anchors when the safe area, the screen size or the orientation changed.
     void Refresh();
 
-    void ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int prototypeId,
-                          const QorGuiControlRegisterData& data) override;
     QorGuiControlData& ThreadedPopFromLua(lua_State* L) override;
     void SetLuaData(QorGuiControlData& data) override;
 

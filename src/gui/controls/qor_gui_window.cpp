@@ -33,7 +33,7 @@ void QorGuiWindow::Enter() {
 }
 
 void QorGuiWindow::Exit() {
-    if (!gameObject().activeSelf() || isHideWaiting()) return;
+    if (!gameObject().activeSelf()) return;
     HideImmediately();
     PostSoundEvents(onHideSoundEvents);
 }

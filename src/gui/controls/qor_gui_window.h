@@ -21,7 +21,7 @@ public:
     // Already active: only to the top. Otherwise shown, then the enter animation of
     // every control of its hierarchy (inactive ones too) and the show sounds again.
     void Enter() override;
-    // Active and no delayed hide pending: hidden at once, then the hide sounds.
+    // Active (a delayed hide pending or not): hidden at once, then the hide sounds.
     void Exit() override;
     // The scripts see the window under its metatable name.
     std::shared_ptr<QorGuiControlRegisterData> GetRegisterData() override;

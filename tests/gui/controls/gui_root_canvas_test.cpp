@@ -257,7 +257,7 @@ TEST_F(GuiPrefabByGuidTest, TemplatesByGuidAreLoadedOnceAndGivenAPane) {
     ASSERT_EQ(loader.loads()[0], (QorAssetInfo{"g1", 0, QorUnityAssetType::GameObject}));
     QorGuiControl* pane = m.GetControlById(10);
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(pane->luaMetaTableName(), "QorGuiPane");
+    EXPECT_EQ(pane->luaMetaTableName(), "QorGuiControl");
     EXPECT_EQ(&pane->gameObject().scene(), &game);
     EXPECT_NE(m.GetControlById(11), nullptr);
     EXPECT_FALSE(window->GetComponent<QorGuiControl>()) << "the template stays bare";

@@ -9,6 +9,8 @@
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_window.h"
 #include "gui/core/qor_gui_manager.h"
+#include "gui/tween/move_section.h"
+#include "gui/tween/qor_tween_manager.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/canvas/canvas.h"
