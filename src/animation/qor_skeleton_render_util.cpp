@@ -45,19 +45,34 @@ QorRenderSlotGeometry Resolve(const QorAttachmentData* source) {
     return {source, nullptr, Kind::None, 0, 0};
 }
 
+// Keeps the render data's geometry list for the pose's data: one entry per slot.
+void KeepGeometryFor(const QorSkeleton& skeleton, QorRenderData& rd) {
+    if (rd.geometryData != skeleton.data || rd.slotGeometry.size() != skeleton.slots.size()) {
+        rd.geometryData = skeleton.data;
+        rd.slotGeometry.assign(skeleton.slots.size(), {});
+    }
+}
+
+// The geometry of slot `index` this frame, worked out once per attachment the
+// slot shows; the list is kept for the pose already.
+QorRenderSlotGeometry KeptGeometry(const QorSkeleton& skeleton, std::size_t index, QorRenderData& rd) {
+    const QorSlot& slot = skeleton.slots[index];
+    if (slot.attachment == nullptr || !skeleton.bones[U(slot.data->boneIndex)].active) return {};
+    QorRenderSlotGeometry& g = rd.slotGeometry[index];
+    if (g.source != slot.attachment) g = Resolve(slot.attachment);
+    return g;
+}
+
 // The slot's geometry this frame; with render data it is worked out once per
 // attachment the slot shows.
 QorRenderSlotGeometry Geometry(const QorSkeleton& skeleton, const QorSlot& slot, QorRenderData* rd = nullptr) {
-    if (slot.attachment == nullptr || !skeleton.bones[U(slot.data->boneIndex)].active) return {};
     const auto index = static_cast<std::size_t>(&slot - skeleton.slots.data());
-    if (rd == nullptr || index >= skeleton.slots.size()) return Resolve(slot.attachment);
-    if (rd->geometryData != skeleton.data || rd->slotGeometry.size() != skeleton.slots.size()) {
-        rd->geometryData = skeleton.data;
-        rd->slotGeometry.assign(skeleton.slots.size(), {});
+    if (rd == nullptr || index >= skeleton.slots.size()) {
+        if (slot.attachment == nullptr || !skeleton.bones[U(slot.data->boneIndex)].active) return {};
+        return Resolve(slot.attachment);
     }
-    QorRenderSlotGeometry& g = rd->slotGeometry[index];
-    if (g.source != slot.attachment) g = Resolve(slot.attachment);
-    return g;
+    KeepGeometryFor(skeleton, *rd);
+    return KeptGeometry(skeleton, index, *rd);
 }
 
 // The slot at draw-order position i, or null for an index the pose lacks.
@@ -95,13 +110,27 @@ float3 Place(const BoneMatrix& m, const float3& v, float scale) {
     return {(m.x + v.x * m.a + v.y * m.b) * scale, (m.y + v.x * m.c + v.y * m.d) * scale, 0};
 }
 
+// Runs at(j) for j < n. A region has four vertices and six indices: written out,
+// those counts are straight code, where a loop of unknown length is vectorised
+// behind an alias test per pair of arrays that costs more than the few elements.
+template <typename At>
+void ForEachIndex(std::size_t n, At at) {
+    switch (n) {
+        case 4: at(0), at(1), at(2), at(3); return;
+        case 6: at(0), at(1), at(2), at(3), at(4), at(5); return;
+        default:
+            for (std::size_t j = 0; j < n; ++j) at(j);
+    }
+}
+
 void AddPart(QorRenderData& rd, const QorAtlasRegion* region, const std::vector<std::int32_t>& triangles,
              std::int32_t vertexCount) {
     const auto base = static_cast<std::uint32_t>(rd.currentVertexIndex);
-    std::uint16_t* __restrict out = rd.indices.data() + rd.currentIndexCount;
-    const std::int32_t* __restrict in = triangles.data();
+    std::uint16_t* out = rd.indices.data() + rd.currentIndexCount;
+    const std::int32_t* in = triangles.data();
     const std::size_t n = triangles.size();
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint16_t>(base + static_cast<std::uint32_t>(in[i]));
+    ForEachIndex(n,
+                 [&](std::size_t i) { out[i] = static_cast<std::uint16_t>(base + static_cast<std::uint32_t>(in[i])); });
     const auto indexCount = static_cast<std::int32_t>(n);
     rd.parts.push_back({region, vertexCount, indexCount});
     rd.currentVertexIndex += vertexCount;
@@ -138,12 +167,14 @@ void QorSkeletonRenderUtil::Destroy(QorRenderData& renderData) {
 
 void QorSkeletonRenderUtil::Destroy(QorSkeletonRenderComp& comp) { Destroy(comp.renderData); }
 
-void QorSkeletonRenderUtil::Draw(const QorSkeleton& skeleton, QorRenderData& renderData, float scale) {
-    PrepareMesh(skeleton, renderData);
-    FillMesh(skeleton, renderData, scale);
-}
-
-void QorSkeletonRenderUtil::PrepareMesh(const QorSkeleton& skeleton, QorRenderData& rd) {
+template <typename Fill>
+void QorSkeletonRenderUtil::WalkDrawOrder(const QorSkeleton& skeleton, QorRenderData& rd, Fill fill) {
+    rd.currentVertexIndex = 0;
+    rd.currentIndexCount = 0;
+    rd.parts.clear();
+    rd.materials.clear();
+    rd.submeshes.clear();
+    KeepGeometryFor(skeleton, rd);
     const std::size_t vertexRoom = std::min(rd.vertices.size(), kMaxIndexedVertices);
     const std::size_t indexRoom = rd.indices.size();
     std::size_t vertices = 0;
@@ -152,7 +183,7 @@ void QorSkeletonRenderUtil::PrepareMesh(const QorSkeleton& skeleton, QorRenderDa
     for (std::size_t i = 0; i < skeleton.drawOrder.size(); ++i) {
         const QorSlot* slot = DrawnSlot(skeleton, i);
         if (slot == nullptr) continue;
-        const QorRenderSlotGeometry g = Geometry(skeleton, *slot, &rd);
+        const QorRenderSlotGeometry g = KeptGeometry(skeleton, U(skeleton.drawOrder[i]), rd);
         if (vertices + U(g.vertexCount) > vertexRoom || indices + U(g.indexCount) > indexRoom) {
             fitting = i;
             if (rd.overflowLogged.First()) {
@@ -166,15 +197,23 @@ void QorSkeletonRenderUtil::PrepareMesh(const QorSkeleton& skeleton, QorRenderDa
         }
         vertices += U(g.vertexCount);
         indices += U(g.indexCount);
+        fill(*slot, g);
     }
     rd.drawnSlotCount = static_cast<std::int32_t>(fitting);
     rd.totalVertexCount = static_cast<std::int32_t>(vertices);
     rd.totalIndexCount = static_cast<std::int32_t>(indices);
-    rd.currentVertexIndex = 0;
-    rd.currentIndexCount = 0;
-    rd.parts.clear();
-    rd.materials.clear();
-    rd.submeshes.clear();
+}
+
+void QorSkeletonRenderUtil::Draw(const QorSkeleton& skeleton, QorRenderData& renderData, float scale) {
+    // PrepareMesh and FillMesh in one walk: the slots that fit are the same, and
+    // each one is filled while its geometry is at hand.
+    WalkDrawOrder(skeleton, renderData, [&](const QorSlot& slot, const QorRenderSlotGeometry& g) {
+        FillGeometry(skeleton, slot, g, renderData, scale);
+    });
+}
+
+void QorSkeletonRenderUtil::PrepareMesh(const QorSkeleton& skeleton, QorRenderData& rd) {
+    WalkDrawOrder(skeleton, rd, [](const QorSlot&, const QorRenderSlotGeometry&) {});
 }
 
 void QorSkeletonRenderUtil::FillMesh(const QorSkeleton& skeleton, QorRenderData& renderData, float scale) {
@@ -201,7 +240,11 @@ std::int32_t QorSkeletonRenderUtil::CalculateSlotIndexCount(const QorSkeleton& s
 
 void QorSkeletonRenderUtil::FillSlotMesh(const QorSkeleton& skeleton, const QorSlot& slot, QorRenderData& renderData,
                                          float scale) {
-    const QorRenderSlotGeometry g = Geometry(skeleton, slot, &renderData);
+    FillGeometry(skeleton, slot, Geometry(skeleton, slot, &renderData), renderData, scale);
+}
+
+void QorSkeletonRenderUtil::FillGeometry(const QorSkeleton& skeleton, const QorSlot& slot,
+                                         const QorRenderSlotGeometry& g, QorRenderData& renderData, float scale) {
     if (g.attachment == nullptr) return;
     if (U(renderData.currentVertexIndex + g.vertexCount) > std::min(renderData.vertices.size(), kMaxIndexedVertices) ||
         U(renderData.currentIndexCount + g.indexCount) > renderData.indices.size())
@@ -228,15 +271,15 @@ void QorSkeletonRenderUtil::FillRegionMesh(const QorSkeleton& skeleton, const Qo
                                            const QorRegionAttachmentData& a, QorRenderData& rd, float scale) {
     const BoneMatrix bone(skeleton.bones[U(slot.data->boneIndex)]);
     const std::size_t n = a.uvs.size();
-    // The attachment's arrays never overlap the vertex buffer.
-    QorVertex* __restrict out = rd.vertices.data() + rd.currentVertexIndex;
+    QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
     const bool additive = Additive(slot);
     const float4 tint = slot.multiplyColor;
-    const float3* __restrict vertices = a.vertices.data();
-    const float2* __restrict uvs = a.uvs.data();
-    const float4* __restrict colors = a.colors.data();
-    for (std::size_t j = 0; j < n; ++j)
+    const float3* vertices = a.vertices.data();
+    const float2* uvs = a.uvs.data();
+    const float4* colors = a.colors.data();
+    ForEachIndex(n, [&](std::size_t j) {
         out[j] = {Place(bone, vertices[j], scale), uvs[j], VertexColor(tint, additive, colors[j])};
+    });
     AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
 }
 

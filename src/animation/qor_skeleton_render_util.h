@@ -48,6 +48,13 @@ public:
     static void FillWeightedMesh(const QorSkeleton& skeleton, const QorSlot& slot,
                                  const QorWeightedMeshAttachmentData& attachment, QorRenderData& renderData,
                                  float scale);
+
+private:
+    // The draw-order walk of PrepareMesh, handing each slot that fits to `fill`.
+    template <typename Fill>
+    static void WalkDrawOrder(const QorSkeleton& skeleton, QorRenderData& renderData, Fill fill);
+    static void FillGeometry(const QorSkeleton& skeleton, const QorSlot& slot, const QorRenderSlotGeometry& geometry,
+                             QorRenderData& renderData, float scale);
 };
 
 }  // namespace qor

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,49 @@ TEST(SkeletonMesh, APoseBeyondTheMaximaIsCutAtTheSlotThatDoesNotFitAndLoggedOnce
         auto renderer = std::make_shared<engine::MeshRenderer>();
         QorUnityMeshUtil::ApplyMesh(rd, *mesh, *renderer);
         EXPECT_EQ(mesh->vertexBufferCount(), rd.totalVertexCount);
+    }
+}
+
+// Catches Draw, which counts and fills in one walk, drawing other slots, totals
+// or bits than PrepareMesh followed by FillMesh: regions, an additive one, a mesh of another
+// vertex count, a slot without attachment, and a pose cut at the maxima.
+TEST(SkeletonMesh, DrawIsPrepareThenFillBitForBit) {
+    for (const std::int32_t maxVertices : {64, 9}) {
+        SCOPED_TRACE(maxVertices);
+        RenderFixtureData f;
+        f.data->maxVertexCount = maxVertices;
+        f.data->maxTriangleCount = 96;
+        f.AddSlot(0, f.Square(f.regionA, 0.5f));
+        f.AddSlot(1, f.Triangle(f.regionB));
+        f.AddSlot(0, nullptr);
+        f.AddSlot(1, f.Square(f.regionB, -2, 0.5f), QorBlendMode::Additive);
+        f.AddSlot(0, f.Square(f.regionA, 3));
+        QorSkeleton pose = f.Pose();
+        pose.drawOrder = {4, 0, 2, 1, 3};
+        pose.slots[4].multiplyColor = {0.5f, 0.25f, 1, 0.75f};
+        engine::LogCapture capture;
+        QorRenderData drawn;
+        QorRenderData apart;
+        QorSkeletonRenderUtil::Initialize(drawn, pose.data.get());
+        QorSkeletonRenderUtil::Initialize(apart, pose.data.get());
+        QorSkeletonRenderUtil::Draw(pose, drawn, 1.5f);
+        QorSkeletonRenderUtil::PrepareMesh(pose, apart);
+        QorSkeletonRenderUtil::FillMesh(pose, apart, 1.5f);
+        EXPECT_EQ(drawn.totalVertexCount, apart.totalVertexCount);
+        EXPECT_EQ(drawn.totalIndexCount, apart.totalIndexCount);
+        EXPECT_EQ(drawn.currentVertexIndex, apart.currentVertexIndex);
+        EXPECT_EQ(drawn.currentIndexCount, apart.currentIndexCount);
+        EXPECT_EQ(drawn.drawnSlotCount, apart.drawnSlotCount);
+        ASSERT_EQ(drawn.parts.size(), apart.parts.size());
+        for (std::size_t i = 0; i < drawn.parts.size(); ++i) {
+            EXPECT_EQ(drawn.parts[i].region, apart.parts[i].region);
+            EXPECT_EQ(drawn.parts[i].vertexCount, apart.parts[i].vertexCount);
+            EXPECT_EQ(drawn.parts[i].indexCount, apart.parts[i].indexCount);
+        }
+        const auto n = static_cast<std::size_t>(drawn.totalVertexCount);
+        EXPECT_EQ(std::memcmp(drawn.vertices.data(), apart.vertices.data(), n * sizeof(QorVertex)), 0);
+        EXPECT_EQ(drawn.indices, apart.indices);
+        EXPECT_EQ(drawn.parts.size(), maxVertices == 64 ? 4u : 2u);
     }
 }
 
