@@ -30,7 +30,7 @@ const T* FindByName(const std::vector<T>& list, std::string_view name) {
 
 float QorFloatMulAddProbe(float a, float b, float c) { return a * b + c; }
 
-float QorCurveKeyframe::GetCurvePercent(float percent) const {
+float QorCurveKeyframe::EasedPercent(float percent) const {
     switch (curveType) {
         case QorKeyframeCurveType::None: return percent;
         case QorKeyframeCurveType::Stepped: return 0;

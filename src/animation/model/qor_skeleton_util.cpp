@@ -325,15 +325,30 @@ void QorSkeletonUtil::SetToSetupPose(QorSkeleton& skeleton) {
     for (QorPathConstraint& c : skeleton.pathConstraints) QorPathConstraintUtil::SetToSetupPose(c);
 }
 
+namespace {
+// ResolveRotation of a level, with its two common cases taken first: no steps
+// resolve to +0 (the whole weight pulls to 0; the filler Resolve would add is
+// dropped by the reset that follows), and one step of full weight to its angle
+// (no filler, and its gap to itself is 0, the smallest). A non-finite angle has no
+// gap and goes the long way, to 0.
+float ResolvedLevel(QorBoneRotation& level) {
+    const std::size_t n = level.steps.size();
+    if (n == 0) return 0.0f;
+    if (n == 1) {
+        const QorBoneRotationStep& s = level.steps.front();
+        if (!(1 - (0.0f + s.weight) > 1e-4f) && s.angle - s.angle == 0.0f) return s.angle;
+    }
+    return QorBoneRotationSolverUtil::ResolveRotation(level);
+}
+}  // namespace
+
 void QorSkeletonUtil::ResolveBoneRotations(QorSkeleton& skeleton) {
     for (std::size_t i = 0; i < skeleton.bones.size(); ++i) {
         QorBoneRotationSolver& solver = skeleton.boneRotationSolvers[i];
         QorBone& bone = skeleton.bones[i];
-        // A level without steps resolves to +0 (its whole weight pulls to 0); the
-        // step Resolve would add for it is dropped by the reset below anyway.
-        for (QorBoneRotation& level : solver.rotations)
-            bone.rotation =
-                bone.rotation + (level.steps.empty() ? 0.0f : QorBoneRotationSolverUtil::ResolveRotation(level));
+        float rotation = bone.rotation;
+        for (QorBoneRotation& level : solver.rotations) rotation = rotation + ResolvedLevel(level);
+        bone.rotation = rotation;
         QorBoneRotationSolverUtil::Reset(solver);
     }
 }
@@ -407,18 +422,6 @@ void QorBoneRotationSolverUtil::Initialize(QorBoneRotationSolver& solver) {
     solver.indices.push_back(0);
     solver.refusedPushes = 0;
     for (QorBoneRotation& level : solver.rotations) level.steps = std::vector<QorBoneRotationStep>();
-}
-
-namespace {
-// The base level is always index 0, so the common case reads no open-level list
-// (a separate allocation per bone, a cache miss per step).
-std::size_t TopLevel(const QorBoneRotationSolver& solver) {
-    return solver.indices.size() == 1 ? 0 : U(solver.indices.back());
-}
-}  // namespace
-
-void QorBoneRotationSolverUtil::AddRotationStep(QorBoneRotationSolver& solver, float angle, float weight) {
-    solver.rotations[TopLevel(solver)].steps.emplace_back(angle, weight);
 }
 
 bool QorBoneRotationSolverUtil::PushRotation(QorBoneRotationSolver& solver) {

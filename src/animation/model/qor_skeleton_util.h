@@ -69,7 +69,13 @@ class QorBoneRotationSolverUtil {
 public:
     static constexpr std::int32_t MAX_COUNT = QorBoneRotationSolver::MAX_COUNT;
     static void Initialize(QorBoneRotationSolver& solver);
-    static void AddRotationStep(QorBoneRotationSolver& solver, float angle, float weight);
+    // Inline: every rotate timeline of every step adds one.
+    static void AddRotationStep(QorBoneRotationSolver& solver, float angle, float weight) {
+        // The base level is always index 0, so the common case reads no open-level
+        // list (a separate allocation per bone, a cache miss per step).
+        const std::size_t level = solver.indices.size() == 1 ? 0 : static_cast<std::size_t>(solver.indices.back());
+        solver.rotations[level].steps.emplace_back(angle, weight);
+    }
     // False when all levels are taken: the push is refused and its pop absorbed.
     static bool PushRotation(QorBoneRotationSolver& solver);
     static void PopRotation(QorBoneRotationSolver& solver);

@@ -21,8 +21,13 @@ struct QorCurveKeyframe : QorTimelineKeyframe {
     // The eased curve sampled by the authoring tool, x rising.
     std::vector<float2> curve{float2{}, float2{}};
 
-    // The eased progress for linear progress p between this key and the next.
-    float GetCurvePercent(float percent) const;
+    // The eased progress for linear progress p between this key and the next;
+    // linear keys, the most common, are answered inline.
+    float GetCurvePercent(float percent) const {
+        return curveType == QorKeyframeCurveType::None ? percent : EasedPercent(percent);
+    }
+    // Stepped and curved keys.
+    float EasedPercent(float percent) const;
 };
 
 struct QorTimeline {};

@@ -29,24 +29,35 @@ struct KeyAt {
     float k = 0;
 };
 
-// 1 - (t - next) / (prev - next). The timelines of one animation mostly share
-// their key times, so one step divides once per key pair: the last quotient is kept
-// per thread (players step on workers) with the operands it came from.
-fix KeyFraction(fix t, fix prev, fix next) {
-    struct Last {
-        fix t, prev, next, p;
-        bool valid = false;
-    };
-    thread_local Last last;
-    if (!last.valid || last.t != t || last.prev != prev || last.next != next)
-        last = {t, prev, next, fix::One - (t - next) / (prev - next), true};
-    return last.p;
-}
+// The time of one pass as the timelines take it: the float track time truncated
+// back to fix once, not once per timeline. The timelines of one animation mostly
+// share their key times, so the pass also keeps its last key fraction
+// 1 - (t - next) / (prev - next) with the key times it came from: one division per
+// key pair.
+class PassTime {
+public:
+    explicit PassTime(float time) : t(time) {}
+    const fix t;
+
+    fix Fraction(fix prev, fix next) {
+        if (!valid_ || prev_ != prev || next_ != next) {
+            prev_ = prev;
+            next_ = next;
+            p_ = fix::One - (t - next) / (prev - next);
+            valid_ = true;
+        }
+        return p_;
+    }
+
+private:
+    fix prev_, next_, p_;
+    bool valid_ = false;
+};
 
 template <typename K>
-KeyAt Lookup(const std::vector<K>& frames, float time) {
+KeyAt Lookup(const std::vector<K>& frames, PassTime& time) {
     KeyAt at;
-    const fix t(time);
+    const fix t = time.t;
     if (frames.empty() || t < frames.front().time) return at;
     at.before = false;
     if (t >= frames.back().time) {
@@ -56,7 +67,7 @@ KeyAt Lookup(const std::vector<K>& frames, float time) {
     }
     const std::int32_t next = QorTimelineUtil::BinarySearch(frames, t);
     at.prev = U(next - 1);
-    const fix p = KeyFraction(t, frames[at.prev].time, frames[U(next)].time);
+    const fix p = time.Fraction(frames[at.prev].time, frames[U(next)].time);
     float pf = static_cast<float>(p);
     if (pf > 1 || std::isnan(pf)) pf = 1;
     if (pf < 0) pf = 0;
@@ -111,32 +122,32 @@ float QorTimelineUtil::NormalizeAngle(float angle) {
     return r;
 }
 
-float2 QorTimelineUtil::GetTranslationOffset(const QorTranslateTimeline& t, const QorSkeletonMask& mask,
-                                             float currentTime, float weight) {
-    const KeyAt at = Lookup(t.frames, currentTime);
+namespace {
+
+float2 TranslationOffset(const QorTranslateTimeline& t, const QorSkeletonMask& mask, PassTime& time, float weight) {
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return {};
     const float a = mask.boneWeights[U(t.boneIndex)] * weight;
     const float2 v = Value(t.frames, at, [](const auto& k) { return k.offset; });
     return {a * v.x, a * v.y};
 }
 
-void QorTimelineUtil::UpdateTranslation(const QorTranslateTimeline& t, QorSkeleton& s, float currentTime,
-                                        float weight) {
+void ApplyTranslation(const QorTranslateTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
     if (weight == 0) return;
     if (t.boneIndex == 0 && s.rootMotion.enabled) return;
-    const float2 offset = GetTranslationOffset(t, s.mask, currentTime, weight);
+    const float2 offset = TranslationOffset(t, s.mask, time, weight);
     QorBone& bone = s.bones[U(t.boneIndex)];
     bone.x += offset.x;
     bone.y += offset.y;
 }
 
-void QorTimelineUtil::UpdateRotation(const QorRotateTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+void ApplyRotation(const QorRotateTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     float angle = 0;
     if (at.last) {
-        angle = NormalizeAnglePI2(t.frames[at.prev].angle);
+        angle = QorTimelineUtil::NormalizeAnglePI2(t.frames[at.prev].angle);
     } else {
         const float from = t.frames[at.prev].angle;
         float d = WithinTurn(t.frames[at.prev + 1].angle - from);
@@ -151,9 +162,9 @@ void QorTimelineUtil::UpdateRotation(const QorRotateTimeline& t, QorSkeleton& s,
     if (a > 0) QorBoneRotationSolverUtil::AddRotationStep(s.boneRotationSolvers[U(t.boneIndex)], angle, a);
 }
 
-void QorTimelineUtil::UpdateScale(const QorScaleTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+void ApplyScale(const QorScaleTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     const float2 v = Value(t.frames, at, [](const auto& k) { return k.scale; });
     QorBone& bone = s.bones[U(t.boneIndex)];
@@ -162,9 +173,9 @@ void QorTimelineUtil::UpdateScale(const QorScaleTimeline& t, QorSkeleton& s, flo
     bone.scaleY += a * (bone.data->scaleY * (v.y - 1));
 }
 
-void QorTimelineUtil::UpdateShear(const QorShearTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+void ApplyShear(const QorShearTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     const float2 v = Value(t.frames, at, [](const auto& k) { return k.shear; });
     QorBone& bone = s.bones[U(t.boneIndex)];
@@ -173,8 +184,8 @@ void QorTimelineUtil::UpdateShear(const QorShearTimeline& t, QorSkeleton& s, flo
     bone.shearY += a * v.y;
 }
 
-void QorTimelineUtil::UpdateColor(const QorColorTimeline& t, QorSkeleton& s, float currentTime, float weight) {
-    const KeyAt at = Lookup(t.frames, currentTime);
+void ApplyColor(const QorColorTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     const float4 v = Value(t.frames, at, [](const auto& k) { return k.color; });
     QorSlot& slot = s.slots[U(t.slotIndex)];
@@ -190,12 +201,12 @@ void QorTimelineUtil::UpdateColor(const QorColorTimeline& t, QorSkeleton& s, flo
     m = {Clamp01(m.x), Clamp01(m.y), Clamp01(m.z), Clamp01(m.w)};
 }
 
-void QorTimelineUtil::UpdateDeform(const QorDeformTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+void ApplyDeform(const QorDeformTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
     QorSlot& slot = s.slots[U(t.slotIndex)];
     const QorSkinData* skin = s.data->defaultSkin();
     const QorAttachmentData* target = skin->slotAttachments[U(t.attachmentIndex)].slotAttachment.attachment.get();
     if (slot.attachment != target || !target) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     const auto count = static_cast<std::size_t>(target->vertexCount());
     // One scratch per thread, so parallel players never share it.
@@ -225,13 +236,12 @@ void QorTimelineUtil::UpdateDeform(const QorDeformTimeline& t, QorSkeleton& s, f
     }
 }
 
-void QorTimelineUtil::UpdateIkConstraint(const QorIkConstraintTimeline& t, QorSkeleton& s, float currentTime,
-                                         float weight) {
+void ApplyIkConstraint(const QorIkConstraintTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
     if (weight == 0) return;
     QorIkConstraint& c = s.ikConstraints[U(t.ikConstraintIndex)];
     const std::int32_t target = c.data->targetBoneIndex;
     if (!s.bones[U(target)].active) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     const float m = s.mask.boneWeights[U(target)];
     const float mix = Value(t.frames, at, [](const auto& k) { return k.mix; });
@@ -244,13 +254,12 @@ void QorTimelineUtil::UpdateIkConstraint(const QorIkConstraintTimeline& t, QorSk
     c.stretch = held.stretch;
 }
 
-void QorTimelineUtil::UpdateTransformConstraint(const QorTransformConstraintTimeline& t, QorSkeleton& s,
-                                                float currentTime, float weight) {
+void ApplyTransformConstraint(const QorTransformConstraintTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
     if (weight == 0) return;
     QorTransformConstraint& c = s.transformConstraints[U(t.transformConstraintIndex)];
     const std::int32_t target = c.data->targetBoneIndex;
     if (!s.bones[U(target)].active) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     // value * m * w from the left, as for IK: (m * w) first rounds differently.
     const float m = s.mask.boneWeights[U(target)];
@@ -260,32 +269,95 @@ void QorTimelineUtil::UpdateTransformConstraint(const QorTransformConstraintTime
     c.shearMix = Value(t.frames, at, [](const auto& k) { return k.shearMix; }) * m * weight;
 }
 
-void QorTimelineUtil::UpdatePathConstraintSpacing(const QorPathConstraintSpacingTimeline& t, QorSkeleton& s,
-                                                  float currentTime, float weight) {
+void ApplyPathConstraintSpacing(const QorPathConstraintSpacingTimeline& t, QorSkeleton& s, PassTime& time,
+                                float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     s.pathConstraints[U(t.pathConstraintIndex)].spacing =
         Value(t.frames, at, [](const auto& k) { return k.spacing; }) * weight;
 }
 
-void QorTimelineUtil::UpdatePathConstraintPosition(const QorPathConstraintPositionTimeline& t, QorSkeleton& s,
-                                                   float currentTime, float weight) {
+void ApplyPathConstraintPosition(const QorPathConstraintPositionTimeline& t, QorSkeleton& s, PassTime& time,
+                                 float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     s.pathConstraints[U(t.pathConstraintIndex)].position =
         Value(t.frames, at, [](const auto& k) { return k.position; }) * weight;
 }
 
-void QorTimelineUtil::UpdatePathConstraintMix(const QorPathConstraintMixTimeline& t, QorSkeleton& s, float currentTime,
-                                              float weight) {
+void ApplyPathConstraintMix(const QorPathConstraintMixTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, currentTime);
+    const KeyAt at = Lookup(t.frames, time);
     if (at.before) return;
     QorPathConstraint& c = s.pathConstraints[U(t.pathConstraintIndex)];
     c.rotateMix = Value(t.frames, at, [](const auto& k) { return k.rotateMix; }) * weight;
     c.translateMix = Value(t.frames, at, [](const auto& k) { return k.translateMix; }) * weight;
+}
+
+// One timeline applied on its own: a pass of its own.
+template <typename T, typename Subject, typename Apply>
+auto Alone(Apply apply, const T& timeline, Subject& subject, float currentTime, float weight) {
+    PassTime time(currentTime);
+    return apply(timeline, subject, time, weight);
+}
+
+}  // namespace
+
+float2 QorTimelineUtil::GetTranslationOffset(const QorTranslateTimeline& t, const QorSkeletonMask& mask,
+                                             float currentTime, float weight) {
+    return Alone(TranslationOffset, t, mask, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdateTranslation(const QorTranslateTimeline& t, QorSkeleton& s, float currentTime,
+                                        float weight) {
+    Alone(ApplyTranslation, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdateRotation(const QorRotateTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    Alone(ApplyRotation, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdateScale(const QorScaleTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    Alone(ApplyScale, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdateShear(const QorShearTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    Alone(ApplyShear, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdateColor(const QorColorTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    Alone(ApplyColor, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdateDeform(const QorDeformTimeline& t, QorSkeleton& s, float currentTime, float weight) {
+    Alone(ApplyDeform, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdateIkConstraint(const QorIkConstraintTimeline& t, QorSkeleton& s, float currentTime,
+                                         float weight) {
+    Alone(ApplyIkConstraint, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdateTransformConstraint(const QorTransformConstraintTimeline& t, QorSkeleton& s,
+                                                float currentTime, float weight) {
+    Alone(ApplyTransformConstraint, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdatePathConstraintSpacing(const QorPathConstraintSpacingTimeline& t, QorSkeleton& s,
+                                                  float currentTime, float weight) {
+    Alone(ApplyPathConstraintSpacing, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdatePathConstraintPosition(const QorPathConstraintPositionTimeline& t, QorSkeleton& s,
+                                                   float currentTime, float weight) {
+    Alone(ApplyPathConstraintPosition, t, s, currentTime, weight);
+}
+
+void QorTimelineUtil::UpdatePathConstraintMix(const QorPathConstraintMixTimeline& t, QorSkeleton& s, float currentTime,
+                                              float weight) {
+    Alone(ApplyPathConstraintMix, t, s, currentTime, weight);
 }
 
 void QorTimelineUtil::UpdateAttachment(const QorAttachmentTimeline& t, QorSkeleton& s, float lastTime,
@@ -336,21 +408,19 @@ void QorTrackUtil::UpdateAttachmentTimelines(const QorTrack& track, QorSkeleton&
 void QorTrackUtil::UpdateBlendableTimelines(const QorTrack& track, QorSkeleton& skeleton) {
     const QorAnimationData* a = AnimationOf(track, skeleton);
     if (!a || track.weight == fix::Zero) return;
-    const auto t = static_cast<float>(track.currentTime);
+    PassTime t(static_cast<float>(track.currentTime));
     const auto w = static_cast<float>(track.weight);
-    for (const auto& x : a->colorTimelines) QorTimelineUtil::UpdateColor(x, skeleton, t, w);
-    for (const auto& x : a->translateTimelines) QorTimelineUtil::UpdateTranslation(x, skeleton, t, w);
-    for (const auto& x : a->rotateTimelines) QorTimelineUtil::UpdateRotation(x, skeleton, t, w);
-    for (const auto& x : a->scaleTimelines) QorTimelineUtil::UpdateScale(x, skeleton, t, w);
-    for (const auto& x : a->shearTimelines) QorTimelineUtil::UpdateShear(x, skeleton, t, w);
-    for (const auto& x : a->ikConstraintTimelines) QorTimelineUtil::UpdateIkConstraint(x, skeleton, t, w);
-    for (const auto& x : a->transformConstraintTimelines) QorTimelineUtil::UpdateTransformConstraint(x, skeleton, t, w);
-    for (const auto& x : a->pathConstraintSpacingTimelines)
-        QorTimelineUtil::UpdatePathConstraintSpacing(x, skeleton, t, w);
-    for (const auto& x : a->pathConstraintPositionTimelines)
-        QorTimelineUtil::UpdatePathConstraintPosition(x, skeleton, t, w);
-    for (const auto& x : a->pathConstraintMixTimelines) QorTimelineUtil::UpdatePathConstraintMix(x, skeleton, t, w);
-    for (const auto& x : a->deformTimelines) QorTimelineUtil::UpdateDeform(x, skeleton, t, w);
+    for (const auto& x : a->colorTimelines) ApplyColor(x, skeleton, t, w);
+    for (const auto& x : a->translateTimelines) ApplyTranslation(x, skeleton, t, w);
+    for (const auto& x : a->rotateTimelines) ApplyRotation(x, skeleton, t, w);
+    for (const auto& x : a->scaleTimelines) ApplyScale(x, skeleton, t, w);
+    for (const auto& x : a->shearTimelines) ApplyShear(x, skeleton, t, w);
+    for (const auto& x : a->ikConstraintTimelines) ApplyIkConstraint(x, skeleton, t, w);
+    for (const auto& x : a->transformConstraintTimelines) ApplyTransformConstraint(x, skeleton, t, w);
+    for (const auto& x : a->pathConstraintSpacingTimelines) ApplyPathConstraintSpacing(x, skeleton, t, w);
+    for (const auto& x : a->pathConstraintPositionTimelines) ApplyPathConstraintPosition(x, skeleton, t, w);
+    for (const auto& x : a->pathConstraintMixTimelines) ApplyPathConstraintMix(x, skeleton, t, w);
+    for (const auto& x : a->deformTimelines) ApplyDeform(x, skeleton, t, w);
 }
 
 void QorTrackUtil::UpdateDrawOrderTimelines(const QorTrack& track, QorSkeleton& skeleton) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
 
 #include "animation/model/qor_float_math.h"
 #include "animation/model/qor_skeleton_util.h"
@@ -80,6 +85,36 @@ TEST(QorBoneRotationSolverUtil, LevelsAddUpAndASixthPushIsRefused) {
     EXPECT_EQ(solver.indices.back(), 4);
     for (int i = 0; i < 6; ++i) QorBoneRotationSolverUtil::PopRotation(solver);
     EXPECT_EQ(solver.indices, std::vector<std::int32_t>{0});  // the base level stays
+}
+
+// Catches the pose's resolve, which takes levels of one step a short way,
+// differing from the solver's own: one full or heavier step, a lighter one that
+// gets its filler, and angles with no gap to themselves (infinite, not a number).
+TEST(QorSkeletonUtil, ResolveBoneRotationsMatchesTheSolverBitForBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<QorBoneRotationStep> steps = {{0.7f, 1},    {-0.0f, 1}, {-2.5f, 1.5f}, {0.7f, 0.99995f},
+                                                    {0.7f, 0.5f}, {inf, 1},   {-inf, 1},     {nan, 1},
+                                                    {1e30f, 1},   {0.3f, nan}};
+    auto data = std::make_shared<QorSkeletonData>("steps");
+    data->bones.resize(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) data->bones[i].index = static_cast<std::int32_t>(i);
+    data->skins.emplace_back();
+    QorSkeleton s;
+    QorSkeletonUtil::Reset(s, data);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        s.bones[i].rotation = i % 2 == 0 ? -0.0f : 0.25f;
+        QorBoneRotationSolverUtil::AddRotationStep(s.boneRotationSolvers[i], steps[i].angle, steps[i].weight);
+    }
+    std::vector<QorBone> expected = s.bones;
+    std::vector<QorBoneRotationSolver> solvers = s.boneRotationSolvers;
+    for (std::size_t i = 0; i < steps.size(); ++i) QorBoneRotationSolverUtil::Resolve(solvers[i], expected[i]);
+    QorSkeletonUtil::ResolveBoneRotations(s);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(s.bones[i].rotation), std::bit_cast<std::uint32_t>(expected[i].rotation))
+            << "step " << i << ": " << s.bones[i].rotation << " vs " << expected[i].rotation;
+        for (const auto& level : s.boneRotationSolvers[i].rotations) EXPECT_TRUE(level.steps.empty());
+    }
 }
 
 // Catches an overflow that is logged for every bone or every update.
