@@ -15,11 +15,16 @@
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_cut_out.h"
+#include "gui/controls/qor_gui_dynamic_image.h"
+#include "gui/controls/qor_gui_dynamic_text.h"
+#include "gui/controls/qor_gui_dynamic_typewriter.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_recyclable_scroll_rect.h"
+#include "gui/controls/qor_gui_rich_link_text.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
+#include "gui/controls/qor_gui_small_controls.h"
 #include "gui/controls/qor_gui_window.h"
 #include "gui/controls/qor_infinite_scroll.h"
 #include "gui/core/dropdown.h"
@@ -33,6 +38,7 @@
 #include "gui/toolkit/graphics/image.h"
 #include "gui/toolkit/graphics/mask.h"
 #include "gui/toolkit/graphics/mesh_effects.h"
+#include "gui/toolkit/graphics/rich_text.h"
 #include "gui/toolkit/graphics/text.h"
 #include "gui/toolkit/layout/canvas_scaler.h"
 #include "gui/toolkit/layout/layout_element.h"
@@ -415,6 +421,41 @@ const KindCase kKinds[] = {
          EXPECT_TRUE(The<QorGuiCutOut>(o).showUnmaskGraphic());
          EXPECT_EQ(The<QorGuiCutOut>(o).fitTarget(), Target(root).GetComponent<engine::RectTransform>().get());
      }},
+    {"RichText", R"("text": "<link=a>b</link>", "localized": true, "textKey": "k")",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<RichText>(o).text(), "<link=a>b</link>");
+         EXPECT_EQ(The<RichText>(o).textKey().key, "k");
+     }},
+    {"QorGuiDynamicText", R"("text": "Target/Inner")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorGuiDynamicText>(o).text, Inner(root).GetComponent<Text>());
+     }},
+    {"QorGuiDynamicRichText", "", [](GameObject& o, GameObject&) { The<QorGuiDynamicRichText>(o); }},
+    {"QorGuiDynamicTypewriterText", R"("text": "Target/Inner", "characterInterval": 0.25)",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorGuiDynamicTypewriterText>(o).characterInterval, 0.25f);
+         EXPECT_EQ(The<QorGuiDynamicTypewriterText>(o).text, Inner(root).GetComponent<Text>());
+     }},
+    {"QorGuiDynamicTypewriterRichText", R"("characterInterval": 0)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiDynamicTypewriterRichText>(o).characterInterval, 0.0f); }},
+    {"QorGuiDynamicRichLinkText", "", [](GameObject& o, GameObject&) { The<QorGuiDynamicRichLinkText>(o); }},
+    {"QorGuiDynamicImage", R"("image": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorGuiDynamicImage>(o).image, Target(root).GetComponent<Image>());
+     }},
+    {"QorGuiDynamicAsyncImage", R"("localized": true, "key": "icon", "usePlaceholder": true)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_TRUE(The<QorGuiDynamicAsyncImage>(o).localized);
+         EXPECT_EQ(The<QorGuiDynamicAsyncImage>(o).key.key, "icon");
+         EXPECT_TRUE(The<QorGuiDynamicAsyncImage>(o).usePlaceholder);
+     }},
+    {"UIParticleRenderer", "", [](GameObject& o, GameObject&) { The<engine::UIParticleRenderer>(o); }},
+    {"QorGuiParticle", R"("autoPlay": true)",
+     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiParticle>(o).autoPlay); }},
+    {"QorGuiParentSizeFitter", R"("horizontal": false)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<QorGuiParentSizeFitter>(o).horizontal); }},
+    {"QorGuiPlaceHolder", R"("transitionTime": 0.5)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiPlaceHolder>(o).transitionTime, 0.5f); }},
     {"QorInfiniteScroll", R"("InitByUser": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorInfiniteScroll>(o).InitByUser); }},
     {"QorGuiContainer", R"("worldPositionStay": true)",

@@ -3,11 +3,16 @@
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
 #include "gui/controls/qor_gui_cut_out.h"
+#include "gui/controls/qor_gui_dynamic_image.h"
+#include "gui/controls/qor_gui_dynamic_text.h"
+#include "gui/controls/qor_gui_dynamic_typewriter.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_recyclable_scroll_rect.h"
+#include "gui/controls/qor_gui_rich_link_text.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
+#include "gui/controls/qor_gui_small_controls.h"
 #include "gui/controls/qor_gui_window.h"
 #include "gui/controls/qor_infinite_scroll.h"
 #include "gui/core/dropdown.h"
@@ -21,6 +26,7 @@
 #include "gui/toolkit/graphics/image.h"
 #include "gui/toolkit/graphics/mask.h"
 #include "gui/toolkit/graphics/mesh_effects.h"
+#include "gui/toolkit/graphics/rich_text.h"
 #include "gui/toolkit/graphics/text.h"
 #include "gui/toolkit/layout/canvas_scaler.h"
 #include "gui/toolkit/layout/layout_element.h"
@@ -29,6 +35,7 @@
 #include "gui/tween/qor_tween_manager.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_error.h"
+#include "platform/engine/canvas/ui_particle_renderer.h"
 
 // The designer fields of the interface kinds, under the names content gives them.
 QOR_DEF(qor::Graphic, "Graphic", void, QOR_FIELD_AS(m_Material, "material", qor::mark::nonPublic),
@@ -52,6 +59,9 @@ QOR_DEF(qor::FontData, "FontData", void, QOR_FIELD(fontSize), QOR_FIELD(fontStyl
         QOR_FIELD(horizontalOverflow), QOR_FIELD(verticalOverflow), QOR_FIELD(lineSpacing));
 QOR_DEF(qor::Text, "Text", qor::MaskableGraphic, QOR_FIELD_AS(m_Text, "text", qor::mark::nonPublic),
         QOR_FIELD_AS(m_FontData, "fontData", qor::mark::nonPublic));
+QOR_DEF(qor::RichText, "RichText", qor::Text);
+QOR_DEF(qor::engine::UIParticleRenderer, "UIParticleRenderer", void);
+QOR_DEF(qor::QorGuiParentSizeFitter, "QorGuiParentSizeFitter", void, QOR_FIELD(horizontal), QOR_FIELD(vertical));
 QOR_DEF(qor::Mask, "Mask", void, QOR_FIELD_AS(m_ShowMaskGraphic, "showMaskGraphic", qor::mark::nonPublic));
 QOR_DEF(qor::RectMask2D, "RectMask2D", void);
 QOR_DEF(qor::Shadow, "Shadow", void, QOR_FIELD_AS(m_EffectColor, "effectColor", qor::mark::nonPublic),
@@ -141,6 +151,18 @@ QOR_DEF(qor::Dropdown, "Dropdown", qor::Selectable, QOR_FIELD_AS(m_Template, "te
         QOR_FIELD_AS(m_AlphaFadeSpeed, "alphaFadeSpeed", qor::mark::nonPublic));
 QOR_DEF(qor::QorGuiContainer, "QorGuiContainer", qor::QorGuiControl, QOR_FIELD(worldPositionStay));
 QOR_DEF(qor::QorGuiPane, "QorGuiPane", qor::QorGuiControl);
+QOR_DEF(qor::QorGuiDynamicText, "QorGuiDynamicText", qor::QorGuiControl, QOR_FIELD(text));
+QOR_DEF(qor::QorGuiDynamicRichText, "QorGuiDynamicRichText", qor::QorGuiControl, QOR_FIELD(text));
+QOR_DEF(qor::QorGuiDynamicTypewriterText, "QorGuiDynamicTypewriterText", qor::QorGuiControl, QOR_FIELD(text),
+        QOR_FIELD(characterInterval));
+QOR_DEF(qor::QorGuiDynamicTypewriterRichText, "QorGuiDynamicTypewriterRichText", qor::QorGuiControl, QOR_FIELD(text),
+        QOR_FIELD(characterInterval));
+QOR_DEF(qor::QorGuiDynamicRichLinkText, "QorGuiDynamicRichLinkText", void);
+QOR_DEF(qor::QorGuiDynamicImage, "QorGuiDynamicImage", qor::QorGuiControl, QOR_FIELD(image));
+QOR_DEF(qor::QorGuiDynamicAsyncImage, "QorGuiDynamicAsyncImage", qor::QorGuiControl, QOR_FIELD(localized),
+        QOR_FIELD(key), QOR_FIELD(image), QOR_FIELD(usePlaceholder), QOR_FIELD(placeholderSprite));
+QOR_DEF(qor::QorGuiParticle, "QorGuiParticle", qor::QorGuiControl, QOR_FIELD(particle), QOR_FIELD(autoPlay));
+QOR_DEF(qor::QorGuiPlaceHolder, "QorGuiPlaceHolder", qor::QorGuiControl, QOR_FIELD(transitionTime));
 QOR_DEF(qor::QorGuiCompositeControl, "QorGuiCompositeControl", qor::QorGuiControl);
 QOR_DEF(qor::QorGuiCustomControl, "QorGuiCustomControl", qor::QorGuiCompositeControl, QOR_FIELD(luaTableName));
 QOR_DEF(qor::QorGuiWindow, "QorGuiWindow", qor::QorGuiCustomControl);
@@ -171,6 +193,13 @@ QOR_DEF(qor::QorGuiCutOut, "QorGuiCutOut", void, QOR_FIELD_AS(fitTarget_, "fitTa
 QOR_DEF(qor::QorInfiniteScroll, "QorInfiniteScroll", void, QOR_FIELD(InitByUser));
 
 namespace qor {
+
+// A localisation key is written as its text.
+template <>
+struct QorTemplateForm<QorLocalizationKeyRef> {
+    using Stored = std::string;
+    static QorLocalizationKeyRef From(const std::string& key) { return QorLocalizationKeyRef{key}; }
+};
 
 namespace {
 
@@ -212,10 +241,28 @@ void ReadDropdown(Dropdown& dropdown, const engine::TemplateFields& f) {
     ReadReference(dropdown, f);
 }
 
-using Kinds = QorTemplateKinds<Image, Text, Mask, RectMask2D, Shadow, Outline, PositionAsUV1, CanvasScaler,
-                               LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, ContentSizeFitter,
-                               AspectRatioFitter, EventSystem, EventTrigger, GraphicRaycaster, QorInputModule,
-                               QorTweenManager, ToggleGroup, QorGuiImageMotionControl, QorGuiCutOut, QorInfiniteScroll>;
+// A text is localised by "localized", its "textKey" and "fontKey" (texts).
+template <class T>
+void ReadTextLocalization(T& text, const engine::TemplateFields& f) {
+    const bool localized = f.Bool("localized", false);
+    const std::string textKey = f.String("textKey", "");
+    const std::string fontKey = f.String("fontKey", "");
+    if (localized || !textKey.empty() || !fontKey.empty())
+        text.SetDesignerLocalization(localized, QorLocalizationKeyRef{textKey}, QorLocalizationKeyRef{fontKey});
+}
+
+template <class T>
+void RegisterText() {
+    QorRegisterTemplateKind<T>({{"localized", "textKey", "fontKey"}, &ReadTextLocalization<T>});
+}
+
+using Kinds = QorTemplateKinds<Image, Mask, RectMask2D, Shadow, Outline, PositionAsUV1, CanvasScaler, LayoutElement,
+                               HorizontalLayoutGroup, VerticalLayoutGroup, ContentSizeFitter, AspectRatioFitter,
+                               EventSystem, EventTrigger, GraphicRaycaster, QorInputModule, QorTweenManager,
+                               ToggleGroup, QorGuiImageMotionControl, QorGuiCutOut, QorInfiniteScroll>;
+
+// Kinds without a place in a composite.
+using PlainKinds = QorTemplateKinds<engine::UIParticleRenderer, QorGuiParentSizeFitter, QorGuiDynamicRichLinkText>;
 
 }  // namespace
 
@@ -233,6 +280,17 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiScrollBar>();
     RegisterControl<QorGuiScrollRect>();
     RegisterControl<QorGuiRecyclableScrollRect>();
+    RegisterText<Text>();
+    RegisterText<RichText>();
+    PlainKinds::Register();
+    RegisterControl<QorGuiDynamicText>();
+    RegisterControl<QorGuiDynamicRichText>();
+    RegisterControl<QorGuiDynamicTypewriterText>();
+    RegisterControl<QorGuiDynamicTypewriterRichText>();
+    RegisterControl<QorGuiDynamicImage>();
+    RegisterControl<QorGuiDynamicAsyncImage>();
+    RegisterControl<QorGuiParticle>();
+    RegisterControl<QorGuiPlaceHolder>();
     QorRegisterTemplateKind<Dropdown>({{"reference", "prototype", "options"}, &ReadDropdown});
 }
 
@@ -248,6 +306,17 @@ void UnregisterGuiControlTemplates() {
     QorUnregisterTemplateKind<QorGuiScrollBar>();
     QorUnregisterTemplateKind<QorGuiScrollRect>();
     QorUnregisterTemplateKind<QorGuiRecyclableScrollRect>();
+    QorUnregisterTemplateKind<Text>();
+    QorUnregisterTemplateKind<RichText>();
+    PlainKinds::Unregister();
+    QorUnregisterTemplateKind<QorGuiDynamicText>();
+    QorUnregisterTemplateKind<QorGuiDynamicRichText>();
+    QorUnregisterTemplateKind<QorGuiDynamicTypewriterText>();
+    QorUnregisterTemplateKind<QorGuiDynamicTypewriterRichText>();
+    QorUnregisterTemplateKind<QorGuiDynamicImage>();
+    QorUnregisterTemplateKind<QorGuiDynamicAsyncImage>();
+    QorUnregisterTemplateKind<QorGuiParticle>();
+    QorUnregisterTemplateKind<QorGuiPlaceHolder>();
     QorUnregisterTemplateKind<Dropdown>();
 }
 

@@ -15,7 +15,8 @@
 // Besides its fields, a control's "reference" (a name) makes it a named child,
 // its "prototype" (a name) a prototype, of the composite nearest above its
 // object; a dropdown's "options" are a list of {"text", "image"}. An image's
-// own type is "imageType", as "type" names the kind.
+// own type is "imageType", as "type" names the kind. A text or rich text is
+// localised by "localized" with its "textKey" and "fontKey".
 namespace qor {
 
 void RegisterGuiControlTemplates();

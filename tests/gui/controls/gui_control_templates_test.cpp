@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/controls/qor_gui_dynamic_image.h"
+#include "gui/controls/qor_gui_dynamic_text.h"
+#include "gui/controls/qor_gui_rich_link_text.h"
+#include "gui/controls/qor_gui_small_controls.h"
 #include "gui/controls/qor_gui_window.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_container.h"
@@ -173,6 +177,46 @@ TEST_F(GuiControlTemplatesTest, ImagesTakeTheirSpriteByGuid) {
         EXPECT_TRUE(plain->raycastTarget()) << c.text;
         EXPECT_EQ(plain->color(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f})) << c.text;
     }
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// Catches a text control that does not find its graphic, a localisation key
+// lost on the way from the template, and control fields or the link behaviour
+// not read.
+TEST_F(GuiControlTemplatesTest, TextsParticlesAndImagesAreKinds) {
+    engine::LogCapture log;
+    auto root = Read(R"({"name": "Win", "components": [{"type": "QorGuiWindow", "luaTableName": "W"}],
+      "children": [
+        {"name": "Story", "components": [{"type": "RichText", "text": "<link=a>x</link>",
+          "localized": true, "textKey": "story"}, {"type": "QorGuiDynamicRichText", "reference": "story",
+          "text": "Story"}, {"type": "QorGuiDynamicRichLinkText"}]},
+        {"name": "Sparks", "components": [{"type": "UIParticleRenderer"},
+          {"type": "QorGuiParticle", "reference": "sparks", "particle": "Sparks", "autoPlay": true}]},
+        {"name": "Icon", "components": [{"type": "Image"}, {"type": "QorGuiDynamicAsyncImage", "reference": "icon",
+          "localized": true, "key": "icon"}, {"type": "QorGuiParentSizeFitter", "vertical": false}]}]})");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0u);
+    const auto& controls = root->GetComponent<QorGuiWindow>()->controlReferences;
+    EXPECT_EQ(Names(controls), (std::vector<std::string>{"story", "sparks", "icon"}));
+    auto* story = dynamic_cast<QorGuiDynamicRichText*>(controls[0].control.get());
+    ASSERT_NE(story, nullptr);
+    ASSERT_NE(story->graphic(), nullptr);
+    EXPECT_TRUE(story->graphic()->localized());
+    EXPECT_EQ(story->graphic()->textKey().key, "story");
+    EXPECT_TRUE(story->gameObject().GetComponent<QorGuiDynamicRichLinkText>());
+    auto* sparks = dynamic_cast<QorGuiParticle*>(controls[1].control.get());
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->autoPlay);
+    EXPECT_TRUE(sparks->particle);
+    auto* icon = dynamic_cast<QorGuiDynamicAsyncImage*>(controls[2].control.get());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->key.key, "icon");
+    EXPECT_FALSE(icon->gameObject().GetComponent<QorGuiParentSizeFitter>()->vertical);
 }
 
 }  // namespace
