@@ -124,6 +124,36 @@ void InputScript::Queue(int frame, engine::InputSystem& system) const {
     }
 }
 
+void InputScript::Poll(int frame, engine::LegacyInput& legacy) {
+    std::erase_if(touches_, [](const auto& t) { return t.second.phase == engine::TouchPhase::Ended; });
+    for (auto& [index, touch] : touches_) {
+        touch.phase = engine::TouchPhase::Stationary;
+        touch.deltaPosition = {};
+    }
+    const auto it = byFrame_.find(frame);
+    for (const Event& e : it != byFrame_.end() ? it->second : std::vector<Event>()) {
+        if (e.kind != Event::Kind::Touch) continue;
+        auto held = touches_.find(e.touch);
+        if (held == touches_.end()) {
+            // An "up" of a touch that was never down lifts nothing.
+            if (!e.pressed) continue;
+            touches_[e.touch] = engine::Touch{e.touch, e.position, {}, engine::TouchPhase::Began};
+            continue;
+        }
+        engine::Touch& touch = held->second;
+        const engine::Vector2 delta{e.position.x - touch.position.x, e.position.y - touch.position.y};
+        touch.deltaPosition = {touch.deltaPosition.x + delta.x, touch.deltaPosition.y + delta.y};
+        touch.position = e.position;
+        if (!e.pressed) {
+            touch.phase = engine::TouchPhase::Ended;
+        } else if (touch.phase != engine::TouchPhase::Began && (delta.x != 0.0f || delta.y != 0.0f)) {
+            touch.phase = engine::TouchPhase::Moved;
+        }
+    }
+    legacy.touches.clear();
+    for (const auto& [index, touch] : touches_) legacy.touches.push_back(touch);
+}
+
 std::size_t InputScript::eventCount() const {
     std::size_t n = 0;
     for (const auto& [frame, events] : byFrame_) n += events.size();

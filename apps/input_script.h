@@ -9,6 +9,7 @@
 
 #include "platform/engine/input/input_action.h"
 #include "platform/engine/input/input_system.h"
+#include "platform/engine/input/legacy_input.h"
 
 namespace qor::app {
 
@@ -43,6 +44,11 @@ public:
 
     // Queues the events of `frame` on `system`, in file order.
     void Queue(int frame, engine::InputSystem& system) const;
+    // The file's touches on the engine's older polling input too, which screens
+    // with an event system of their own read: before each frame, in frame order.
+    // A touch begins in the frame of its "down", is stationary or moved while
+    // held, ends in the frame of its "up" and is gone in the next.
+    void Poll(int frame, engine::LegacyInput& legacy);
     std::size_t eventCount() const;
 
 private:
@@ -56,6 +62,8 @@ private:
     };
     const HostDevices& devices_;
     std::map<int, std::vector<Event>> byFrame_;
+    // The polling input's touches by index, as of the last frame polled.
+    std::map<int, engine::Touch> touches_;
 };
 
 }  // namespace qor::app

@@ -21,6 +21,7 @@
 #include "foundation/log/qor_logger.h"
 #include "input_script.h"
 #include "platform/engine/input/input_system.h"
+#include "platform/engine/input/legacy_input.h"
 #include "program/qor_program_run.h"
 #include "runtime/input/qor_input_frame.h"
 #include "runtime/loop/qor_game_launcher.h"
@@ -222,7 +223,9 @@ int Main(const Options& given) {
     if (!fs::is_directory(o.data, ec)) return Fail("the data folder '" + o.data.string() + "' is not a folder");
 
     std::optional<app::HostDevices> devices;
-    const app::InputScript* script = nullptr;
+    app::InputScript* script = nullptr;
+    // The polling input of the run's host loop, once the run exists.
+    engine::LegacyInput* polling = nullptr;
     RunCounter counter;
     QorProgramRunOptions options;
     options.content = o.content;
@@ -233,8 +236,10 @@ int Main(const Options& given) {
     options.hooks.warning = [](const std::string& reason) {
         std::fprintf(stderr, "qor: warning: %s; starting with empty preferences\n", reason.c_str());
     };
-    options.hooks.beforeFrame = [&script](int frame, engine::InputSystem& input) {
-        if (script != nullptr) script->Queue(frame, input);
+    options.hooks.beforeFrame = [&script, &polling](int frame, engine::InputSystem& input) {
+        if (script == nullptr) return;
+        script->Queue(frame, input);
+        if (polling != nullptr) script->Poll(frame, *polling);
     };
     options.hooks.afterFrame = [&counter](const QorProgramRunFrame& frame) {
         counter.Sample(frame.mode);
@@ -245,6 +250,9 @@ int Main(const Options& given) {
     if (!o.input.empty()) {
         script = &inputScript.emplace(o.input, *devices,
                                       run.input().LoadAsset(run.driver().gameName() + "_InputActionAsset").get());
+        // The host's touchscreen reports to both inputs.
+        polling = &run.loop().legacyInput();
+        polling->touchSupported = true;
     }
     run.Run();
     const bool initialized = run.started();

@@ -3,23 +3,31 @@ script saw the file's actions and tap in the frames it gave them (its log lines
 "input <frame>: ..."), that the tap over the sample window's button reached the
 script as the button's click (its line "button <id> clicked in step <n>") while the
 press stayed the interface's, that the click's "destroyEntity" found the marker entity
-the script made (no error logged), and that `qor replay` of that run logs the same."""
+the script made (no error logged), that the canned login and the purchase whose
+"Cancel" the file taps on the payment simulator's screen reached the script as
+their events, and that `qor replay` of that run logs the same without calling the
+channel SDK, and that no log or replay holds the login's token."""
 import os
 import re
 import subprocess
 import sys
 import tempfile
 
-FRAMES = 60
+FRAMES = 80
 LINE = re.compile(r"<QOR,Lua>(input (\d+): .*)$")
 CLICK = re.compile(r"<QOR,Lua>((?:button \d+ clicked|entity \d+ destroyed) in step \d+)$")
+CHANNEL = re.compile(r"<QOR,Lua>(event (?:25|28): .* in step \d+)$")
+# The development settings' login token.
+TOKEN = b"dev-token"
 
 
 def run(args):
     done = subprocess.run(args, capture_output=True, text=True, timeout=100)
     if done.returncode != 0:
         sys.exit(f"{' '.join(args)} exited {done.returncode}:\n{done.stdout}\n{done.stderr}")
-    return dict(line.split(": ", 1) for line in done.stdout.splitlines() if ": " in line)
+    summary = dict(line.split(": ", 1) for line in done.stdout.splitlines() if ": " in line)
+    summary["engine log"] = done.stderr
+    return summary
 
 
 def inputs(log_file):
@@ -31,6 +39,17 @@ def inputs(log_file):
             if m:
                 seen[int(m.group(2))] = m.group(1)
     return seen
+
+
+def channel(log_file):
+    """The sample script's login and payment lines, in order."""
+    with open(log_file, encoding="utf-8") as f:
+        return [m.group(1) for m in (CHANNEL.search(line.rstrip("\n")) for line in f) if m]
+
+
+def holds_token(path):
+    with open(path, "rb") as f:
+        return TOKEN in f.read()
 
 
 def clicks(log_file):
@@ -69,13 +88,27 @@ def main():
         quiet = [f for f in range(FRAMES) if f not in recorded]
         if not set(range(0, 10 - lag)) <= set(quiet) or 20 not in quiet:
             sys.exit(f"input logged in frames the file left quiet: {sorted(recorded)}")
-        run([qor, "replay", live["replay"], "--content", content, "--data", played_data])
+        played_run = run([qor, "replay", live["replay"], "--content", content, "--data", played_data])
         played = inputs(os.path.join(played_data, "QorLog.log"))
         if played != recorded:
             sys.exit(f"the playback saw other input:\n run:    {recorded}\n replay: {played}")
         replayed_clicks = clicks(os.path.join(played_data, "QorLog.log"))
         if replayed_clicks != clicked:
             sys.exit(f"the playback clicked otherwise:\n run:    {clicked}\n replay: {replayed_clicks}")
+        paid = channel(live["log file"])
+        if [line.rsplit(" in step ", 1)[0] for line in paid] != ["event 25: login of user 1 (dev)",
+                                                              "event 28: payment cancelled"]:
+            sys.exit(f"the login or the cancelled purchase did not reach the script: {paid}")
+        replayed_paid = channel(os.path.join(played_data, "QorLog.log"))
+        if replayed_paid != paid:
+            sys.exit(f"the playback paid otherwise:\n run:    {paid}\n replay: {replayed_paid}")
+        if "CallSdkApi" not in live["engine log"] or "CallSdkApi" in played_run["engine log"]:
+            sys.exit("the run did not call the channel SDK, or the playback did")
+        if TOKEN.decode() in live["engine log"] + played_run["engine log"]:
+            sys.exit("the engine log shows the login's token")
+        for path in (live["log file"], live["replay"], os.path.join(played_data, "QorLog.log")):
+            if holds_token(path):
+                sys.exit(f"{path} holds the login's token")
         # A missing file and faulty lines are refused before the run, naming the line.
         faulty = os.path.join(live_data, "faulty.txt")
         cases = [("none.txt", None, "cannot read the input file"),

@@ -4,8 +4,9 @@
 -- opens, shows and moves the sample window through the GUI commands, keeps a
 -- marker entity, and removes it when the window's button is clicked. It plays a
 -- sound whose end calls back and asks for the free disk space, and logs both
--- answers. It stores a value in the preferences and logs it read back, and makes
--- bodies that overlap and hit, and logs those events. It loads a definition and
+-- answers. It logs in through the channel platform and starts a purchase, and
+-- logs both results. It stores a value in the preferences and logs it read
+-- back, and makes bodies that overlap and hit, and logs those events. It loads a definition and
 -- a map, and unloads the map. The window's recycling list shows 50 items on
 -- 8 cells and logs each rebinding.
 local game = {}
@@ -48,6 +49,12 @@ local bodyNames = {}
 
 -- The key of the value the game keeps in the preferences.
 local STORED_KEY = "sample.value"
+-- The channel platform: the game logs in in step 40 (the SDK stand-in answers
+-- from the development settings) and buys in step 45, which the payment
+-- simulator's screen shows; the input file taps its "Cancel".
+local LOGIN_STEP = 40
+local PAY_STEP = 45
+local PAY_STATUS = { [0] = "failed", [1] = "succeeded", [2] = "cancelled" }
 
 -- The marker entity: its Lua entity id and its table, which the host mirrors.
 local MARKER_ID = 1
@@ -250,6 +257,12 @@ function game.update(frame)
   driveStoredValue()
   if Vexa.steps == 10 then addBodies() end
   driveDefinitions()
+  if Vexa.steps == LOGIN_STEP then
+    qor.addCommand({ type = "channelSdk", commandType = 0 })
+  elseif Vexa.steps == PAY_STEP then
+    qor.addCommand({ type = "pay", param = { productId = "vexa.gems.60", productName = "60 gems", price = "600",
+                                             roleId = "1", roleName = "dev", roleLevel = "1", orderId = "sample-1" } })
+  end
   takeControlEvents()
   driveList()
   driveWindow()
@@ -257,8 +270,9 @@ function game.update(frame)
   if seen then qlua.log(seen) end
 end
 
--- The framework's events: the sound's end (event 9) and the free disk space
--- (event 22), which a replay takes from its record.
+-- The framework's events: the sound's end (event 9), the free disk space
+-- (event 22), the login (event 25) and the payment's result (event 28), which a
+-- replay takes from its record.
 function game.onEvent(e)
   Vexa.events = Vexa.events + 1
   if e.__type == QorAudioCallbackEvent then
@@ -267,6 +281,12 @@ function game.onEvent(e)
     local what = e.__type == QorBeginOverlapEvent and "overlap begins" or
                  e.__type == QorEndOverlapEvent and "overlap ends" or "hit"
     qlua.log(what .. ": " .. bodyName(e.entity) .. " and " .. bodyName(e.otherEntity) .. " in step " .. Vexa.steps)
+  elseif e.__type == QorChannelSdkLoginSuccessEvent then
+    -- The token stays with the game: it is never logged.
+    qlua.log("event 25: login of user " .. tostring(e.userId) .. " (" .. tostring(e.username) .. ") in step " ..
+             Vexa.steps)
+  elseif e.__type == QorPayEvent then
+    qlua.log("event 28: payment " .. (PAY_STATUS[e.status] or tostring(e.status)) .. " in step " .. Vexa.steps)
   elseif e.__type == QorDiskUtlEvent then
     qlua.log("event 22: operation " .. tostring(e.operation) .. ", free disk space " .. tostring(e.size) ..
              " bytes in step " .. Vexa.steps)

@@ -17,6 +17,7 @@
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/canvas/rect_transform.h"
 #include "platform/engine/core/scene.h"
+#include "platform/engine/core/screen.h"
 #include "platform/engine/web/web_request.h"
 
 namespace qor {
@@ -199,7 +200,13 @@ void QorFakePay::Pay(const QorPayParam& param) {
     screen->eventSystem->AddComponent<EventSystem>();
     screen->eventSystem->AddComponent<StandaloneInputModule>();
     screen->canvas = scene->CreateObject("Canvas");
-    screen->canvas->AddComponent<engine::RectTransform>();
+    // The headless engine does not drive an overlay canvas's rectangle: the
+    // screen's own covers the screen, so taps land where the buttons show.
+    auto rect = screen->canvas->AddComponent<engine::RectTransform>();
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    rect->SetSizeDelta({width, height});
+    rect->SetAnchoredPosition({width / 2.0f, height / 2.0f});
     auto canvas = screen->canvas->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
     canvas->sortingOrder = kSortingOrder;

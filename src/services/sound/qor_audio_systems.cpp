@@ -122,7 +122,8 @@ void QorAudioLoaderSystem::Initialize(QorEntity, QorAudioLoaderComp& comp) {
         return;
     }
     comp.objectReference = loaded;
-    comp.obejctLoader = engine::Instantiate(*loaded);
+    // A root of the shown scene: a copy left beside its template would never start.
+    comp.obejctLoader = engine::Instantiate(*loaded, nullptr);
     if (!comp.obejctLoader || !comp.obejctLoader->GetComponent<media::SoundBank>()) {
         QorLogger::Error({"QOR", "Audio"}, "Sound bank object '{0}' has no bank component.", comp.path);
         comp.failed = true;

@@ -26,7 +26,7 @@ Scene::Scene(std::string name, HostLoop* loop) : name_(std::move(name)), loop_(l
     if (loop_ != nullptr) loop_->AddListener(this);
 }
 
-Scene::Scene(Storage, std::string name) : name_(std::move(name)), loop_(nullptr) {}
+Scene::Scene(Storage, std::string name) : name_(std::move(name)), loop_(nullptr), storage_(true) {}
 
 Scene::~Scene() {
     if (loop_ != nullptr) loop_->RemoveListener(this);
@@ -105,7 +105,9 @@ void Scene::Register(const std::shared_ptr<Behaviour>& behaviour) {
 }
 
 void Scene::Refresh(Behaviour& b) {
-    if (b.destroyed() || b.owner_ == nullptr) return;
+    // A template's behaviours wait for their copies' scenes: none of them is
+    // created or enabled where it is stored.
+    if (storage_ || b.destroyed() || b.owner_ == nullptr) return;
     GameObject& go = *b.owner_;
     const bool present = go.activeInHierarchy() && !go.dying_;
     if (present && !b.created_) {

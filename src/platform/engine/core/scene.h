@@ -23,7 +23,7 @@ public:
     // loop must outlive the scene). The newest scene becomes active().
     explicit Scene(std::string name = "Scene", HostLoop* loop = nullptr);
     // A scene that only stores templates (content read from files): never active,
-    // on no loop.
+    // on no loop, and its behaviours get no callbacks.
     struct Storage {};
     Scene(Storage, std::string name);
     // Destroys every object, with their behaviours' callbacks.
@@ -93,6 +93,7 @@ private:
     std::vector<Handle<Object>> pending_;
     int walking_ = 0;
     bool compact_ = false;
+    bool storage_ = false;
 };
 
 }  // namespace qor::engine
