@@ -16,6 +16,7 @@
 #include "ecs/game_services.h"
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_loader.h"
+#include "gui/controls/qor_gui_dynamic_text.h"
 #include "gui/controls/qor_gui_recyclable_scroll_rect.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_manager.h"
@@ -259,9 +260,14 @@ TEST_F(ProgramTest, TheSampleWindowOpensShowsAndMoves) {
         EXPECT_EQ(window->transform().parent(), &gui->GetRootCanvas(QorGuiManager::RootCanvasType::Main)->transform());
         EXPECT_EQ(window->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition,
                   (engine::Vector2{40, -20}));
-        ASSERT_EQ(window->transform().childCount(), 3u);
+        ASSERT_EQ(window->transform().childCount(), 5u);
         EXPECT_EQ(gui->GetControlById(104),
                   window->transform().GetChild(2).gameObject().GetComponent<QorGuiRecyclableScrollRect>().get());
+        // The greeting follows the list's container and cells; the script set it by key and parameter.
+        auto* greeting = dynamic_cast<QorGuiDynamicText*>(gui->GetControlById(114));
+        ASSERT_NE(greeting, nullptr);
+        EXPECT_EQ(greeting->text->text(), "Hello Vexa");
+        EXPECT_NE(dynamic_cast<QorGuiDynamicRichText*>(gui->GetControlById(115)), nullptr);
         engine::GameObject& button = window->transform().GetChild(0).gameObject();
         EXPECT_EQ(gui->GetControlById(101), button.GetComponent<QorGuiButton>().get());
         auto image = button.GetComponent<Image>();

@@ -23,6 +23,10 @@ local DROPDOWN_ID = 103
 local LIST_ID = 104
 local CELL_COUNT = 8
 local ITEM_COUNT = 50
+-- The window's text, set by key and parameter, and its link text, numbered
+-- after the list's container and cells.
+local GREETING_ID = LIST_ID + 2 + CELL_COUNT
+local STORY_ID = GREETING_ID + 1
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
@@ -30,6 +34,7 @@ QorGuiButton = QorGuiButton or {}
 QorGuiControl = QorGuiControl or {}
 QorGuiRecyclableScrollRect = QorGuiRecyclableScrollRect or {}
 QorGuiContainer = QorGuiContainer or {}
+QorGuiTextBase = QorGuiTextBase or {}
 
 -- The sound the game plays in step 3 and the id its end calls back with.
 local SOUND_ID = 1001
@@ -125,7 +130,9 @@ local function driveWindow()
     Vexa.window = { controlId = WINDOW_ID, controls = { button = { controlId = BUTTON_ID, controls = {} },
                                                         toggle = { controlId = TOGGLE_ID, controls = {} },
                                                         dropdown = { controlId = DROPDOWN_ID, controls = {} },
-                                                        list = { controlId = LIST_ID, controls = cells } } }
+                                                        list = { controlId = LIST_ID, controls = cells },
+                                                        greeting = { controlId = GREETING_ID, controls = {} },
+                                                        story = { controlId = STORY_ID, controls = {} } } }
     qor.addCommand({ type = "createControl", prototypeId = Vexa.windowTemplate.prototypeId,
                      controlId = WINDOW_ID, control = Vexa.window })
   elseif Vexa.window and Vexa.window.status ~= nil and not Vexa.windowShown then
@@ -163,11 +170,33 @@ end
 
 -- The controls' events of this step arrive in qor.guiControlEvents under each
 -- control's id; the game takes them all and reacts to its button's clicks.
+-- Once the window has moved, its greeting takes its key and a parameter; the
+-- text the host resolves comes back in "text" one exchange later.
+local function driveGreeting()
+  local greeting = Vexa.window and Vexa.window.controls.greeting
+  if not greeting or not Vexa.windowShown then return end
+  if Vexa.steps == Vexa.windowShown + 2 then
+    greeting.textKeyChanged = true
+    greeting.textKey = { key = "sample.greeting" }
+    greeting.paramsChanged = true
+    greeting.parameters = { "Vexa" }
+    qor.dirtyGuiControlIds[GREETING_ID] = true
+  elseif greeting.text ~= Vexa.greetingText then
+    Vexa.greetingText = greeting.text
+    qlua.log("text " .. GREETING_ID .. " shows \"" .. tostring(greeting.text) .. "\" in step " .. Vexa.steps)
+  end
+end
+
 local function takeControlEvents()
   local events = qor.guiControlEvents
   local clicks = 0
   for _, e in ipairs(events[BUTTON_ID] or {}) do
     if e.type == "Click" then clicks = clicks + 1 end
+  end
+  for _, e in ipairs(events[STORY_ID] or {}) do
+    if e.type == "LinkClick" then
+      qlua.log("link " .. tostring(e.rawLink) .. " of text " .. STORY_ID .. " clicked in step " .. Vexa.steps)
+    end
   end
   for id in pairs(events) do events[id] = nil end
   for _ = 1, clicks do
@@ -265,6 +294,7 @@ function game.update(frame)
   end
   takeControlEvents()
   driveList()
+  driveGreeting()
   driveWindow()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end

@@ -251,9 +251,10 @@ void ReadTextLocalization(T& text, const engine::TemplateFields& f) {
         text.SetDesignerLocalization(localized, QorLocalizationKeyRef{textKey}, QorLocalizationKeyRef{fontKey});
 }
 
-template <class T>
-void RegisterText() {
-    QorRegisterTemplateKind<T>({{"localized", "textKey", "fontKey"}, &ReadTextLocalization<T>});
+// Templates name no fonts; a rich text lays its links out in the built-in one.
+void ReadRichText(RichText& text, const engine::TemplateFields& f) {
+    ReadTextLocalization(text, f);
+    if (!text.font()) text.AssignDefaultFont();
 }
 
 using Kinds = QorTemplateKinds<Image, Mask, RectMask2D, Shadow, Outline, PositionAsUV1, CanvasScaler, LayoutElement,
@@ -280,8 +281,8 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiScrollBar>();
     RegisterControl<QorGuiScrollRect>();
     RegisterControl<QorGuiRecyclableScrollRect>();
-    RegisterText<Text>();
-    RegisterText<RichText>();
+    QorRegisterTemplateKind<Text>({{"localized", "textKey", "fontKey"}, &ReadTextLocalization<Text>});
+    QorRegisterTemplateKind<RichText>({{"localized", "textKey", "fontKey"}, &ReadRichText});
     PlainKinds::Register();
     RegisterControl<QorGuiDynamicText>();
     RegisterControl<QorGuiDynamicRichText>();
