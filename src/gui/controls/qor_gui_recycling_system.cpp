@@ -51,12 +51,22 @@ void QorGuiRecyclingSystem::SetContentLayout() {
     content.SetPivot(corner);
 }
 
+// The world positions of the rectangle's lower-left and upper-right corners
+// along the axis: the two of its four corners the edges are read from.
+void QorGuiRecyclingSystem::Span(const RectTransform& rect, float& lo, float& hi) {
+    const engine::Rect r = rect.rect();
+    const engine::Transform& t = rect.transform();
+    corners_[0] = t.TransformPoint({r.xMin, r.yMin, 0});
+    corners_[2] = t.TransformPoint({r.xMin + r.width, r.yMin + r.height, 0});
+    lo = axis_ == 1 ? corners_[0].y : corners_[0].x;
+    hi = axis_ == 1 ? corners_[2].y : corners_[2].x;
+}
+
 void QorGuiRecyclingSystem::UpdateBounds() {
     RectTransform* view = scrollRect_.viewRect();
     if (view == nullptr) return;
-    view->GetWorldCorners(corners_);
-    const float lo = axis_ == 1 ? corners_[0].y : corners_[0].x;
-    const float hi = axis_ == 1 ? corners_[2].y : corners_[2].x;
+    float lo = 0, hi = 0;
+    Span(*view, lo, hi);
     const float t = RecyclingThreshold * (hi - lo);
     // In u: the list's start is the top (vertical) or the left (horizontal).
     boundsMin_ = axis_ == 1 ? -(hi + t) : lo - t;
@@ -64,9 +74,8 @@ void QorGuiRecyclingSystem::UpdateBounds() {
 }
 
 void QorGuiRecyclingSystem::Edges(const RectTransform& cell, float& nearEdge, float& farEdge) {
-    cell.GetWorldCorners(corners_);
-    const float lo = axis_ == 1 ? corners_[0].y : corners_[0].x;
-    const float hi = axis_ == 1 ? corners_[2].y : corners_[2].x;
+    float lo = 0, hi = 0;
+    Span(cell, lo, hi);
     nearEdge = axis_ == 1 ? -hi : lo;
     farEdge = axis_ == 1 ? -lo : hi;
 }

@@ -58,6 +58,7 @@ private:
     float CrossPitch() const;
     float CellCross(int line) const;
     void SetContentLayout();
+    void Span(const engine::RectTransform& rect, float& lo, float& hi);
     void UpdateBounds();
     // The cell's near and far edges along u, in world units.
     void Edges(const engine::RectTransform& cell, float& nearEdge, float& farEdge);
@@ -69,7 +70,7 @@ private:
 
     std::vector<engine::RectTransform*> cellPool_;
     float boundsMin_ = 0, boundsMax_ = 0;
-    engine::Vector3 corners_[4];
+    engine::Vector3 corners_[4];  // scratch: [0] lower left, [2] upper right
     bool recycling_ = false;
     int firstCell_ = 0, lastCell_ = 0;
     int firstLine_ = 0, lastLine_ = 0;

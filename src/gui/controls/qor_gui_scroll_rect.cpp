@@ -17,6 +17,7 @@
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/core/scene.h"
+#include "platform/engine/core/transform.h"
 #include "runtime/loop/qor_settings.h"
 #include "script/qor_lua_lib.h"
 
@@ -50,13 +51,26 @@ bool Approximately(float a, float b) {
            std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
 }
 
+// A point of `from`'s space in `target`'s: straight up the tree when the target
+// is above, else through world space.
+Vector3 PointTo(const engine::Transform& from, const Vector3& local, const engine::Transform& target) {
+    Vector3 p = local;
+    for (const engine::Transform* t = &from; t != &target; t = t->parent()) {
+        if (t == nullptr) return target.InverseTransformPoint(from.TransformPoint(local));
+        const Vector3 s = t->localScale(), o = t->localPosition();
+        const Vector3 r = engine::Rotate(t->localRotation(), {s.x * p.x, s.y * p.y, s.z * p.z});
+        p = {r.x + o.x, r.y + o.y, r.z + o.z};
+    }
+    return p;
+}
+
 // The box, in target's local space, of the rectangle's four world corners.
 Bounds TransformBoundsTo(const engine::RectTransform& rect, const engine::Transform& target, Vector3 corners[4]) {
-    rect.GetWorldCorners(corners);
+    rect.GetLocalCorners(corners);
     Vector3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector3 hi{-lo.x, -lo.y, -lo.z};
     for (int i = 0; i < 4; ++i) {
-        const Vector3 p = target.InverseTransformPoint(corners[i]);
+        const Vector3 p = PointTo(rect.transform(), corners[i], target);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
@@ -319,18 +333,25 @@ void QorGuiScrollRect::SetContentAnchoredPosition(Vector2 position) {
     UpdateBounds();
 }
 
+float QorGuiScrollRect::NormalizedPositionOnAxis(int axis) const {
+    const float contentSize = Size(m_ContentBounds, axis), viewSize = Size(m_ViewBounds, axis);
+    if (contentSize <= viewSize || Approximately(contentSize, viewSize)) return 0;
+    return (Min(m_ViewBounds, axis) - Min(m_ContentBounds, axis)) / (contentSize - viewSize);
+}
+
 float QorGuiScrollRect::horizontalNormalizedPosition() {
     UpdateBounds();
-    const float contentSize = Size(m_ContentBounds, 0), viewSize = Size(m_ViewBounds, 0);
-    if (contentSize <= viewSize || Approximately(contentSize, viewSize)) return 0;
-    return (Min(m_ViewBounds, 0) - Min(m_ContentBounds, 0)) / (contentSize - viewSize);
+    return NormalizedPositionOnAxis(0);
 }
 
 float QorGuiScrollRect::verticalNormalizedPosition() {
     UpdateBounds();
-    const float contentSize = Size(m_ContentBounds, 1), viewSize = Size(m_ViewBounds, 1);
-    if (contentSize <= viewSize || Approximately(contentSize, viewSize)) return 0;
-    return (Min(m_ViewBounds, 1) - Min(m_ContentBounds, 1)) / (contentSize - viewSize);
+    return NormalizedPositionOnAxis(1);
+}
+
+Vector2 QorGuiScrollRect::normalizedPosition() {
+    UpdateBounds();
+    return {NormalizedPositionOnAxis(0), NormalizedPositionOnAxis(1)};
 }
 
 void QorGuiScrollRect::SetNormalizedPosition(float value, int axis) {

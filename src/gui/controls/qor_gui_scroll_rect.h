@@ -156,7 +156,8 @@ public:
     void SetFollowRect(QorGuiScrollRect* value);
     engine::RectTransform* viewRect();
 
-    engine::Vector2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    // The bounds are brought up to date once for both axes.
+    engine::Vector2 normalizedPosition();
     void SetNormalizedPositionBoth(engine::Vector2 value) {
         SetNormalizedPosition(value.x, 0);
         SetNormalizedPosition(value.y, 1);
@@ -264,6 +265,8 @@ private:
     void StayStillStep();
     engine::Vector2 NormalizedFocusPositionOf(engine::RectTransform& rect, bool withOffset);
     engine::Vector2 ContentAnchoredPosition() const;
+    // From the bounds as they stand.
+    float NormalizedPositionOnAxis(int axis) const;
     engine::Vector3 ContentLocalPosition() const;
     void AddBarListeners();
     void RemoveBarListeners();
