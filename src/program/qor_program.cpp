@@ -5,6 +5,7 @@
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_script_commands.h"
 #include "data/load/qor_load_manager.h"
+#include "data/load/qor_map_file.h"
 #include "data/load/qor_map_manager.h"
 #include "data/load/qor_script_preloader.h"
 #include "data/objects/qor_engine_template_kinds.h"
@@ -13,6 +14,7 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/log/qor_profiler.h"
+#include "game/gui/game_gui_template_kinds.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_pane.h"
@@ -226,17 +228,22 @@ constexpr QorProgramLine kLines[] = {
     Owned<IQorEngineTweens, QorEngineTweens>(),
     Owned<IQorGuiWindowLoading, QorGuiWindowLoading>(),
     // The component kinds the content's object templates name: the engine's own,
-    // the presentation's, the interface's and the bootstrap scene's.
+    // the map tag, the presentation's, the interface's, the bootstrap scene's and
+    // the game's interface's.
     {"engine::ObjectTemplates",
      [](QorProgram& p) {
          RegisterEngineTemplateKinds();
+         RegisterMapTemplateKinds();
          RegisterPresentationTemplateKinds();
          RegisterGuiControlTemplates();
          RegisterPlatformTemplates();
+         RegisterGameGuiTemplateKinds();
          p.AtEnd([] {
+             UnregisterGameGuiTemplateKinds();
              UnregisterPlatformTemplates();
              UnregisterGuiControlTemplates();
              UnregisterPresentationTemplateKinds();
+             UnregisterMapTemplateKinds();
              UnregisterEngineTemplateKinds();
          });
      }},

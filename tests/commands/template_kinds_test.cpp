@@ -6,22 +6,32 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "data/load/qor_map_file.h"
 #include "data/objects/qor_animation_player_object.h"
+#include "data/objects/qor_custom_text_mesh.h"
 #include "data/objects/qor_engine_template_kinds.h"
 #include "data/objects/qor_scene_controller.h"
+#include "data/objects/qor_unity_animator_object.h"
+#include "data/objects/qor_unity_pooled_object.h"
 #include "data/objects/qor_unity_render_object.h"
+#include "data/objects/qor_unity_text_mesh.h"
 #include "data/objects/qor_unity_visual_effect_object.h"
+#include "game/gui/game_gui_template_kinds.h"
+#include "game/gui/gyro_floating_container.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
 #include "gui/controls/qor_gui_dynamic_typewriter.h"
+#include "gui/controls/qor_gui_group.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_recyclable_scroll_rect.h"
 #include "gui/controls/qor_gui_rich_link_text.h"
+#include "gui/controls/qor_gui_safe_area_panel.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
 #include "gui/controls/qor_gui_small_controls.h"
@@ -29,11 +39,16 @@
 #include "gui/controls/qor_infinite_scroll.h"
 #include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
+#include "gui/core/qor_gui_button_group.h"
 #include "gui/core/qor_gui_container.h"
 #include "gui/core/qor_input_module.h"
 #include "gui/core/toggle.h"
+#include "gui/toolkit/events/base_input.h"
 #include "gui/toolkit/events/event_system.h"
 #include "gui/toolkit/events/event_trigger.h"
+#include "gui/toolkit/events/physics_raycaster.h"
+#include "gui/toolkit/events/standalone_input_module.h"
+#include "gui/toolkit/events/touch_input_module.h"
 #include "gui/toolkit/graphics/graphic_raycaster.h"
 #include "gui/toolkit/graphics/image.h"
 #include "gui/toolkit/graphics/mask.h"
@@ -45,6 +60,7 @@
 #include "gui/toolkit/layout/layout_group.h"
 #include "gui/toolkit/layout/size_fitters.h"
 #include "gui/tween/qor_tween_manager.h"
+#include "gui/tween/trigger_section.h"
 #include "platform/engine/assets/instantiate.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_error.h"
@@ -54,19 +70,30 @@
 #include "platform/engine/canvas/rect_transform.h"
 #include "platform/engine/canvas/text_3d.h"
 #include "platform/engine/core/animation.h"
+#include "platform/engine/core/animator.h"
 #include "platform/engine/core/scene.h"
+#include "platform/engine/core/timeline.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/engine/render/line_renderer.h"
 #include "platform/engine/render/particle_system.h"
 #include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/volume.h"
+#include "platform/media/movie_player.h"
 #include "platform/media/sound_middleware.h"
 #include "presentation/game/systems/game_template_kinds.h"
+#include "presentation/game/systems/hide_front_scene_helper.h"
 #include "presentation/game/systems/indicator_layouts.h"
 #include "presentation/game/systems/scene_effect_behaviours.h"
 #include "presentation/game/systems/tower_stage.h"
+#include "presentation/game/systems/vexa_movie_player.h"
 #include "presentation/render/blur_manager.h"
 #include "presentation/render/custom_volume_profile_manager.h"
+#include "presentation/render/lens_effects.h"
+#include "presentation/render/planar_reflections.h"
+#include "presentation/render/render_quality_settings.h"
+#include "presentation/render/scene_render_features.h"
 #include "presentation/render/ui_texture_manager.h"
+#include "services/channel/qor_platform.h"
 #include "services/gui/qor_ui_video_window.h"
 #include "services/media/qor_unity_video_player.h"
 #include "services/sound/qor_sound_service.h"
@@ -80,8 +107,11 @@ class TemplateKindsTest : public testing::Test {
 protected:
     void SetUp() override {
         RegisterEngineTemplateKinds();
+        RegisterMapTemplateKinds();
         RegisterPresentationTemplateKinds();
         RegisterGuiControlTemplates();
+        RegisterGameGuiTemplateKinds();
+        RegisterPlatformTemplates();
         RegisterSoundTemplates();
         RegisterVideoTemplates();
         RegisterVideoWindowTemplates();
@@ -90,8 +120,11 @@ protected:
         UnregisterVideoWindowTemplates();
         UnregisterVideoTemplates();
         UnregisterSoundTemplates();
+        UnregisterPlatformTemplates();
+        UnregisterGameGuiTemplateKinds();
         UnregisterGuiControlTemplates();
         UnregisterPresentationTemplateKinds();
+        UnregisterMapTemplateKinds();
         UnregisterEngineTemplateKinds();
     }
     engine::Handle<GameObject> Read(const std::string& text, const std::string& name = "T") {
@@ -104,6 +137,7 @@ protected:
                 if (!asset && type == engine::AssetType::Sprite) asset = engine::Handle<engine::Sprite>::Make(guid);
                 if (!asset && type == engine::AssetType::Material) asset = engine::Handle<engine::Material>::Make(guid);
                 if (!asset && type == engine::AssetType::Mesh) asset = engine::Handle<engine::Mesh>::Make(guid);
+                if (!asset && type == engine::AssetType::Texture) asset = engine::Handle<engine::Texture2D>::Make(guid);
                 return asset;
             });
     }
@@ -114,11 +148,14 @@ protected:
 
 // Every kind in one template: its object is named after the kind, and the
 // objects "Target" (an image, a camera, a toggle group, particle systems, an
-// animation) and "Target/Inner" (a text) are what references name.
+// animation and an animator, renderers, texts, a button, a toggle, a movie
+// controller) and "Target/Inner" (a text) are what references name.
 struct KindCase {
     const char* kind;
     const char* fields;
     std::function<void(GameObject& object, GameObject& root)> check;
+    // False for a kind that copies of its object lack (the scene's own managers).
+    bool copied = true;
 };
 
 template <class T>
@@ -266,6 +303,40 @@ const KindCase kKinds[] = {
      }},
     {"InterfaceText3D", R"("text": "ui", "color": [0, 0, 0, 1])",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::InterfaceText3D>(o).text, "ui"); }},
+    {"CanvasRenderer", R"("cull": true)",
+     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<engine::CanvasRenderer>(o).cull); }},
+    {"Volume", R"("isGlobal": false, "priority": 3, "weight": 0.5)",
+     [](GameObject& o, GameObject&) {
+         const auto& v = The<engine::Volume>(o);
+         EXPECT_FALSE(v.isGlobal);
+         EXPECT_EQ(v.priority, 3.0f);
+         EXPECT_EQ(v.weight, 0.5f);
+     }},
+    {"Animator", R"("speed": 2)", [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::Animator>(o).speed, 2.0f); }},
+    {"PlayableDirector", "", [](GameObject& o, GameObject&) { The<engine::PlayableDirector>(o); }},
+    {"QorUnityPooledObject", "", [](GameObject& o, GameObject&) { The<QorUnityPooledObject>(o); }},
+    {"QorUnityAnimatorObject", R"("animator": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorUnityAnimatorObject>(o).animator, Target(root).GetComponent<engine::Animator>());
+     }},
+    {"QorUnityTextMeshObject", R"("textMesh": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorUnityTextMeshObject>(o).textMesh, Target(root).GetComponent<engine::Text3D>());
+     }},
+    {"QorUnityCustomTextMeshObject", R"("textMesh": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorUnityCustomTextMeshObject>(o).textMesh, Target(root).GetComponent<QorCustomTextMesh>());
+     }},
+    {"QorCustomTextMesh", R"("texture": "digits", "format": "x{0}", "text": "42", "sprites": ["4", "2"])",
+     [](GameObject& o, GameObject&) {
+         const auto& t = The<QorCustomTextMesh>(o);
+         EXPECT_EQ(t.texture->name(), "digits");
+         EXPECT_EQ(t.format(), "x{0}");
+         EXPECT_EQ(t.text(), "42");
+         ASSERT_EQ(t.sprites().size(), 2u);
+         EXPECT_EQ(t.sprites()[1]->name(), "2");
+     }},
+    {"QorMapTag", "", [](GameObject& o, GameObject&) { The<QorMapTag>(o); }},
     // The interface's.
     {"Image",
      R"("sprite": "icon", "color": [1, 1, 0, 1], "raycastTarget": false, "maskable": false, "material": "m",
@@ -355,21 +426,65 @@ const KindCase kKinds[] = {
          EXPECT_EQ(The<QorInputModule>(o).pointActionPath, "UI/Point");
          EXPECT_EQ(The<QorInputModule>(o).clickActionPath, "UI/Click");
      }},
-    {"QorTweenManager", "", [](GameObject& o, GameObject&) { The<QorTweenManager>(o); }},
+    {"QorTweenManager", "", [](GameObject& o, GameObject&) { The<QorTweenManager>(o); }, false},
     {"ToggleGroup", R"("allowSwitchOff": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<ToggleGroup>(o).allowSwitchOff()); }},
     {"QorGuiImageMotionControl", "", [](GameObject& o, GameObject&) { The<QorGuiImageMotionControl>(o); }},
-    {"QorGuiPane", R"("searchId": "pane", "indexNumber": 4, "active": false)",
-     [](GameObject& o, GameObject&) {
-         EXPECT_EQ(The<QorGuiPane>(o).searchId, "pane");
-         EXPECT_EQ(The<QorGuiPane>(o).indexNumber, 4);
-         EXPECT_FALSE(The<QorGuiPane>(o).active);
+    {"QorGuiPane",
+     R"("searchId": "pane", "indexNumber": 4, "active": false,
+        "onShowSoundEvents": [{"eventName": "ui_show", "eventId": 7, "assetGUID": "s1"}],
+        "onHideSoundEvents": [{"eventName": "ui_hide"}],
+        "customSoundEvents": [{"name": "tap", "event": "ui_tap", "eventId": 9}],
+        "onShowAnimation": {"name": "In", "type": "Tween", "duration": 0.5}, "onHideAnimation": {"name": "Out"},
+        "onEnterAnimation": {"name": "Enter"}, "onExitAnimation": {"name": "Exit", "type": 1},
+        "commonAnimations": [{"name": "Shake", "duration": 1.25}],
+        "hint": {"show": true, "type": "ExistingObject", "existingObject": "Target", "templateObject": "Target/Inner",
+                 "image": "dot", "overrideTransform": true, "sizeDelta": [40, 30], "nativeSize": false})",
+     [](GameObject& o, GameObject& root) {
+         const auto& p = The<QorGuiPane>(o);
+         EXPECT_EQ(p.searchId, "pane");
+         EXPECT_EQ(p.indexNumber, 4);
+         EXPECT_FALSE(p.active);
+         ASSERT_EQ(p.onShowSoundEvents.size(), 1u);
+         EXPECT_EQ(p.onShowSoundEvents[0].eventName, "ui_show");
+         EXPECT_EQ(p.onShowSoundEvents[0].eventId, 7u);
+         EXPECT_EQ(p.onShowSoundEvents[0].assetGUID, "s1");
+         EXPECT_EQ(p.onHideSoundEvents.at(0).eventName, "ui_hide");
+         ASSERT_EQ(p.customSoundEvents.size(), 1u);
+         EXPECT_EQ(p.customSoundEvents[0].name, "tap");
+         EXPECT_EQ(p.customSoundEvents[0].event, "ui_tap");
+         EXPECT_EQ(p.customSoundEvents[0].eventId, 9);
+         EXPECT_EQ(p.onShowAnimation, (QorGuiAnimationInfo{"In", QorGuiAnimationType::Tween, fix(0.5)}));
+         EXPECT_EQ(p.onHideAnimation.name, "Out");
+         EXPECT_EQ(p.onEnterAnimation.name, "Enter");
+         EXPECT_EQ(p.onExitAnimation.type, QorGuiAnimationType::Tween);
+         ASSERT_EQ(p.commonAnimations.size(), 1u);
+         EXPECT_EQ(p.commonAnimations[0].duration, fix(1.25));
+         EXPECT_TRUE(p.hint.show);
+         EXPECT_EQ(p.hint.type, QorGuiControl::HintType::ExistingObject);
+         EXPECT_EQ(p.hint.existingObject.get(), &Target(root));
+         EXPECT_EQ(p.hint.templateObject.get(), &Inner(root));
+         EXPECT_EQ(p.hint.image->name(), "dot");
+         EXPECT_TRUE(p.hint.overrideTransform);
+         EXPECT_EQ(p.hint.sizeDelta, (engine::Vector2{40.0f, 30.0f}));
+         EXPECT_EQ(p.hint.pivot, (engine::Vector2{0.5f, 0.5f})) << "kept its default";
+         EXPECT_FALSE(p.hint.nativeSize);
      }},
     {"QorGuiButton",
      R"("interactable": false, "targetGraphic": "Target", "transition": 0,
-        "colors": {"pressedColor": [1, 0, 0, 1], "fadeDuration": 0.5}, "navigation": {"mode": 0})",
+        "colors": {"pressedColor": [1, 0, 0, 1], "fadeDuration": 0.5}, "navigation": {"mode": 0},
+        "spriteState": {"pressedSprite": "down", "disabledSprite": "off"},
+        "animationTriggers": {"pressedTrigger": "Push"}, "qorTweenManagerState": {"normal": "Idle", "disabled": "Grey"})",
      [](GameObject& o, GameObject& root) {
-         const auto& b = The<QorGuiButton>(o);
+         auto& b = The<QorGuiButton>(o);
+         EXPECT_EQ(b.spriteState().m_PressedSprite->name(), "down");
+         EXPECT_EQ(b.spriteState().m_DisabledSprite->name(), "off");
+         EXPECT_FALSE(b.spriteState().m_HighlightedSprite);
+         EXPECT_EQ(b.animationTriggers()->m_PressedTrigger, "Push");
+         EXPECT_EQ(b.animationTriggers()->m_NormalTrigger, "Normal") << "kept its default";
+         EXPECT_EQ(b.qorTweenManagerState().normal, "Idle");
+         EXPECT_EQ(b.qorTweenManagerState().pressed, "Pressed");
+         EXPECT_EQ(b.qorTweenManagerState().disabled, "Grey");
          EXPECT_FALSE(b.interactable());
          EXPECT_EQ(b.targetGraphic(), Target(root).GetComponent<Image>().get());
          EXPECT_EQ(b.colors().m_PressedColor, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
@@ -460,6 +575,73 @@ const KindCase kKinds[] = {
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorInfiniteScroll>(o).InitByUser); }},
     {"QorGuiContainer", R"("worldPositionStay": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiContainer>(o).worldPositionStay); }},
+    {"RawImage", R"("texture": "tex", "uvRect": [0, 0, 0.5, 0.25], "color": [0, 1, 0, 1], "raycastTarget": false)",
+     [](GameObject& o, GameObject&) {
+         const auto& r = The<RawImage>(o);
+         EXPECT_EQ(r.texture()->name(), "tex");
+         EXPECT_EQ(r.uvRect().height, 0.25f);
+         EXPECT_EQ(r.color(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+         EXPECT_FALSE(r.raycastTarget());
+     }},
+    {"PhysicsRaycaster", R"("eventCamera": "Target", "eventMask": 8, "maxRayIntersections": 3)",
+     [](GameObject& o, GameObject& root) {
+         const auto& r = The<PhysicsRaycaster>(o);
+         EXPECT_EQ(r.eventCamera(), Target(root).GetComponent<engine::Camera>().get());
+         EXPECT_EQ(r.eventMask(), 8);
+         EXPECT_EQ(r.maxRayIntersections(), 3);
+     }},
+    {"Physics2DRaycaster", R"("eventMask": 4)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<Physics2DRaycaster>(o).eventMask(), 4); }},
+    {"BaseInput", "", [](GameObject& o, GameObject&) { The<BaseInput>(o); }},
+    {"StandaloneInputModule",
+     R"("horizontalAxis": "H", "verticalAxis": "V", "submitButton": "Go", "cancelButton": "Back",
+        "inputActionsPerSecond": 5, "repeatDelay": 0.25, "forceModuleActive": true)",
+     [](GameObject& o, GameObject&) {
+         const auto& m = The<StandaloneInputModule>(o);
+         EXPECT_EQ(m.horizontalAxis, "H");
+         EXPECT_EQ(m.verticalAxis, "V");
+         EXPECT_EQ(m.submitButton, "Go");
+         EXPECT_EQ(m.cancelButton, "Back");
+         EXPECT_EQ(m.inputActionsPerSecond, 5.0f);
+         EXPECT_EQ(m.repeatDelay, 0.25f);
+         EXPECT_TRUE(m.forceModuleActive);
+     }},
+    {"TouchInputModule", R"("forceModuleActive": true)",
+     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<TouchInputModule>(o).forceModuleActive); }},
+    {"QorTweenManagerTrigger", R"("onEnableAnimation": "Pop")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorTweenManagerTrigger>(o).onEnableAnimation, "Pop"); }},
+    {"DropdownItem", R"("text": "Target/Inner", "image": "Target", "rectTransform": "Target", "toggle": "Target")",
+     [](GameObject& o, GameObject& root) {
+         const auto& i = The<Dropdown::DropdownItem>(o);
+         EXPECT_EQ(i.m_Text, Inner(root).GetComponent<Text>());
+         EXPECT_EQ(i.m_Image, Target(root).GetComponent<Image>());
+         EXPECT_EQ(i.m_RectTransform, Target(root).GetComponent<engine::RectTransform>());
+         EXPECT_EQ(i.m_Toggle, Target(root).GetComponent<Toggle>());
+     }},
+    {"QorGuiGroup", R"("controlReferences": [{"name": "ok", "control": "Target"}, {"name": "none"}], "indexNumber": 2)",
+     [](GameObject& o, GameObject& root) {
+         const auto& g = The<QorGuiGroup>(o);
+         ASSERT_EQ(g.controlReferences.size(), 2u);
+         EXPECT_EQ(g.controlReferences[0].name, "ok");
+         EXPECT_EQ(g.controlReferences[0].control.get(), Target(root).GetComponent<QorGuiControl>().get());
+         EXPECT_FALSE(g.controlReferences[1].control);
+         EXPECT_EQ(g.indexNumber, 2);
+     }},
+    {"QorGuiSafeAreaPanel", R"("searchId": "safe", "conformX": false, "policy": "BothSide", "conformY": false)",
+     [](GameObject& o, GameObject&) {
+         const auto& p = The<QorGuiSafeAreaPanel>(o);
+         EXPECT_EQ(p.searchId, "safe");
+         EXPECT_FALSE(p.conformX);
+         EXPECT_EQ(p.policy, QorGuiSafeAreaPanel::ConformPolicy::BothSide);
+         EXPECT_FALSE(p.conformY);
+     }},
+    {"QorGuiButtonGroup", R"("disableAutoSelect": true, "buttons": ["Target"])",
+     [](GameObject& o, GameObject& root) {
+         const auto& g = The<QorGuiButtonGroup>(o);
+         EXPECT_TRUE(g.disableAutoSelect);
+         ASSERT_EQ(g.buttons.size(), 1u);
+         EXPECT_EQ(g.buttons[0], Target(root).GetComponent<QorGuiButton>());
+     }},
     // The presentation's and the data layer's.
     {"BlurManager", R"("blurMaterial": "B", "textureName": "_T", "passes": 4, "downscale": 2)",
      [](GameObject& o, GameObject&) {
@@ -468,13 +650,15 @@ const KindCase kKinds[] = {
          EXPECT_EQ(b.textureName, "_T");
          EXPECT_EQ(b.passes, 4);
          EXPECT_EQ(b.downscale, 2);
-     }},
+     },
+     false},
     {"UITextureManager", R"("UICamera": "Target", "WorldUICamera": "Target", "screenWidth": 800)",
      [](GameObject& o, GameObject& root) {
          EXPECT_EQ(The<UITextureManager>(o).UICamera, Target(root).GetComponent<engine::Camera>());
          EXPECT_EQ(The<UITextureManager>(o).screenWidth, 800);
-     }},
-    {"CustomVolumeProfileManager", "", [](GameObject& o, GameObject&) { The<CustomVolumeProfileManager>(o); }},
+     },
+     false},
+    {"CustomVolumeProfileManager", "", [](GameObject& o, GameObject&) { The<CustomVolumeProfileManager>(o); }, false},
     {"AreaShootIndicatorObject", R"("parantTransform": ".", "arrowTransform": "Target")",
      [](GameObject& o, GameObject& root) {
          EXPECT_EQ(The<AreaShootIndicatorObject>(o).parantTransform.get(), &root.transform());
@@ -548,6 +732,58 @@ const KindCase kKinds[] = {
          EXPECT_EQ(The<QorSceneController>(o).particalSystems.at(0),
                    Target(root).GetComponent<engine::ParticleSystem>());
      }},
+    {"OnlyDepthCamera", R"("depth": true, "color": true)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_TRUE(The<OnlyDepthCamera>(o).depth);
+         EXPECT_TRUE(The<OnlyDepthCamera>(o).color);
+     }},
+    {"LensFlareEffect",
+     R"("occlusionRadius": 2, "nearFadeStartDistance": 3, "nearFadeEndDistance": 4, "farFadeStartDistance": 50,
+        "farFadeEndDistance": 100, "flares": [{"rayPosition": 0.5, "material": "flare", "color": [1, 0, 0, 1],
+        "multiplyByLightColor": false, "size": [1, 2], "rotation": 90, "autoRotate": false}, null])",
+     [](GameObject& o, GameObject&) {
+         const auto& l = The<LensFlareEffect>(o);
+         EXPECT_EQ(l.occlusionRadius, 2.0f);
+         EXPECT_EQ(l.nearFadeStartDistance, 3.0f);
+         EXPECT_EQ(l.nearFadeEndDistance, 4.0f);
+         EXPECT_EQ(l.farFadeStartDistance, 50.0f);
+         EXPECT_EQ(l.farFadeEndDistance, 100.0f);
+         ASSERT_EQ(l.flares.size(), 2u);
+         ASSERT_TRUE(l.flares[0]);
+         EXPECT_EQ(l.flares[0]->rayPosition, 0.5f);
+         EXPECT_EQ(l.flares[0]->material->name(), "flare");
+         EXPECT_FALSE(l.flares[0]->multiplyByLightColor);
+         EXPECT_EQ(l.flares[0]->size, (engine::Vector2{1.0f, 2.0f}));
+         EXPECT_EQ(l.flares[0]->rotation, 90.0f);
+         EXPECT_FALSE(l.flares[0]->autoRotate);
+         EXPECT_FALSE(l.flares[1]) << "an empty slot";
+     }},
+    {"SimpleFlare", "", [](GameObject& o, GameObject&) { The<SimpleFlare>(o); }},
+    {"LensRain", "", [](GameObject& o, GameObject&) { The<LensRain>(o); }},
+    {"PlanarReflections", R"("offset": 0.5, "layerMask": 3, "renderScale": 1)",
+     [](GameObject& o, GameObject&) {
+         const auto& p = The<PlanarReflections>(o);
+         EXPECT_EQ(p.offset, 0.5f);
+         EXPECT_EQ(p.layerMask, 3);
+         EXPECT_EQ(p.renderScale, 1.0f);
+     }},
+    {"RenderQualityReplace", R"("levelGroup": [2, 1, 0])",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<RenderQualityReplace>(o).levelGroup, (std::vector<int>{2, 1, 0}));
+     }},
+    {"HideFrontSceneHelper", R"("cullDepth": 1, "proportion": 0.5, "cullThreshold": 4, "blockHeightThreshold": 5)",
+     [](GameObject& o, GameObject&) {
+         const auto& h = The<HideFrontSceneHelper>(o);
+         EXPECT_EQ(std::tuple(h.cullDepth, h.proportion, h.cullThreshold, h.blockHeightThreshold),
+                   std::tuple(1.0f, 0.5f, 4.0f, 5.0f));
+     }},
+    {"VexaMoviePlayer", R"("controller": "Target", "controllerUI": "Target", "path": "intro.usm")",
+     [](GameObject& o, GameObject& root) {
+         const auto& m = The<VexaMoviePlayer>(o);
+         EXPECT_EQ(m.controller, Target(root).GetComponent<media::MovieController>());
+         EXPECT_EQ(m.controllerUI, Target(root).GetComponent<media::MovieControllerUI>());
+         EXPECT_EQ(m.path, "intro.usm");
+     }},
     // The services'.
     {"SoundMiddleware", "", [](GameObject& o, GameObject&) { The<media::SoundMiddlewareBehaviour>(o); }},
     {"SoundBank", R"("bank": "Main")",
@@ -559,6 +795,14 @@ const KindCase kKinds[] = {
          EXPECT_EQ(w.channelID, 3);
          EXPECT_EQ(w.maskImage, Target(root).GetComponent<Image>());
      }},
+    {"QorPlatformBootstrap", "", [](GameObject& o, GameObject&) { The<QorPlatformBootstrap>(o); }},
+    {"MovieController", "", [](GameObject& o, GameObject&) { The<media::MovieController>(o); }},
+    {"MovieControllerUI", R"("target": ".")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<media::MovieControllerUI>(o).target, root.GetComponent<engine::RectTransform>());
+     }},
+    // The game's.
+    {"GyroFloatingContainer", "", [](GameObject& o, GameObject&) { The<GyroFloatingContainer>(o); }},
 };
 
 std::string EveryKindTemplate() {
@@ -567,10 +811,11 @@ std::string EveryKindTemplate() {
         children += std::string(R"(, {"name": ")") + c.kind + R"(", "components": [{"type": ")" + c.kind + "\"" +
                     (*c.fields != '\0' ? ", " : "") + c.fields + "}]}";
     }
-    return R"({"name": "Root", "children": [
+    return R"({"name": "Root", "components": [{"type": "RectTransform"}], "children": [
         {"name": "Target", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Camera"}, {"type": "ToggleGroup"},
             {"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"}, {"type": "Animation"},
-            {"type": "MeshRenderer"}, {"type": "MeshFilter"}],
+            {"type": "MeshRenderer"}, {"type": "MeshFilter"}, {"type": "Animator"}, {"type": "Text3D"},
+            {"type": "QorCustomTextMesh"}, {"type": "QorGuiButton"}, {"type": "Toggle"}, {"type": "MovieControllerUI"}],
          "children": [{"name": "Inner", "components": [{"type": "Text"}]}]})" +
            children + "]}";
 }
@@ -599,6 +844,35 @@ TEST_F(TemplateKindsTest, EveryKindTakesItsFields) {
         }
         ASSERT_NE(object, nullptr);
         c.check(*object, *root);
+    }
+}
+
+GameObject* KindObject(GameObject& root, const char* kind) {
+    for (engine::Transform* t : root.transform().children()) {
+        if (t->gameObject().name() == kind) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+// Catches a kind that a copy drops (no Clone), a copy that loses a field, and a
+// reference of the copy left pointing into the template.
+TEST_F(TemplateKindsTest, CopiesOfEveryKindKeepTheirFields) {
+    auto root = Read(EveryKindTemplate());
+    ASSERT_TRUE(root);
+    auto copy = engine::InstantiateIn(game_, *root, nullptr);
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.kind);
+        GameObject* object = KindObject(*copy, c.kind);
+        ASSERT_NE(object, nullptr);
+        if (c.copied) {
+            try {
+                c.check(*object, *copy);
+            } catch (const std::runtime_error& e) {
+                ADD_FAILURE() << e.what();
+            }
+        } else {
+            EXPECT_THROW(c.check(*object, *copy), std::runtime_error) << "a scene manager is not copied";
+        }
     }
 }
 

@@ -46,4 +46,9 @@ public:
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<QorMapTag>(*this); }
 };
 
+// The tag as a kind of object templates (with the map manager). A template holds
+// no map file: a bundle hands data files out as their stored bytes.
+void RegisterMapTemplateKinds();
+void UnregisterMapTemplateKinds();
+
 }  // namespace qor

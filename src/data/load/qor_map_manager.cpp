@@ -4,12 +4,21 @@
 
 #include "data/graphs/navigation.h"
 #include "data/load/qor_load_manager.h"
+#include "data/load/qor_map_file.h"
+#include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_template_kind.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_play_mode.h"
 
+QOR_DEF(qor::QorMapTag, "QorMapTag", void);
+
 namespace qor {
+
+void RegisterMapTemplateKinds() { QorRegisterTemplateKind<QorMapTag>(); }
+
+void UnregisterMapTemplateKinds() { QorUnregisterTemplateKind<QorMapTag>(); }
 
 bool QorMapManager::isStopMainCameraRender = false;
 

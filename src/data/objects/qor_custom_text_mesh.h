@@ -19,7 +19,12 @@
 
 namespace qor {
 
+template <class T>
+struct QorReflect;
+
 class QorCustomTextMesh final : public engine::Behaviour {
+    friend struct QorReflect<QorCustomTextMesh>;
+
 public:
     static constexpr const char* kShaderName = "Qor/Unlit/TransparentColor";
 

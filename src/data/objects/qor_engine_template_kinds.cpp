@@ -1,5 +1,9 @@
 #include "data/objects/qor_engine_template_kinds.h"
 
+#include "data/objects/qor_custom_text_mesh.h"
+#include "data/objects/qor_unity_animator_object.h"
+#include "data/objects/qor_unity_pooled_object.h"
+#include "data/objects/qor_unity_text_mesh.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
 #include "platform/engine/canvas/canvas.h"
@@ -7,10 +11,13 @@
 #include "platform/engine/canvas/rect_transform.h"
 #include "platform/engine/canvas/text_3d.h"
 #include "platform/engine/core/animation.h"
+#include "platform/engine/core/animator.h"
+#include "platform/engine/core/timeline.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/engine/render/line_renderer.h"
 #include "platform/engine/render/particle_system.h"
 #include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/volume.h"
 
 QOR_DEF_ENUM(qor::engine::CameraClearFlags, QOR_ENUM_VALUE(Skybox), QOR_ENUM_VALUE(SolidColor), QOR_ENUM_VALUE(Depth),
              QOR_ENUM_VALUE(Nothing));
@@ -56,12 +63,28 @@ QOR_DEF(qor::engine::ParticleSystemRenderer, "ParticleSystemRenderer", void);
 QOR_DEF(qor::engine::Animation, "Animation", void, QOR_FIELD(playAutomatically));
 QOR_DEF(qor::engine::Text3D, "Text3D", void, QOR_FIELD(text), QOR_FIELD(color), QOR_FIELD(fontSize));
 QOR_DEF(qor::engine::InterfaceText3D, "InterfaceText3D", void, QOR_FIELD(text), QOR_FIELD(color));
+QOR_DEF(qor::engine::CanvasRenderer, "CanvasRenderer", void, QOR_FIELD(cull));
+// A volume's profile, an animator's controller and a director's timeline are
+// assets no bundle holds, so their fields are made by code.
+QOR_DEF(qor::engine::Volume, "Volume", void, QOR_FIELD(isGlobal), QOR_FIELD(priority), QOR_FIELD(weight));
+QOR_DEF(qor::engine::Animator, "Animator", void, QOR_FIELD(speed));
+QOR_DEF(qor::engine::PlayableDirector, "PlayableDirector", void);
+QOR_DEF(qor::QorUnityPooledObject, "QorUnityPooledObject", void);
+QOR_DEF(qor::QorUnityAnimatorObject, "QorUnityAnimatorObject", qor::QorUnityPooledObject, QOR_FIELD(animator));
+QOR_DEF(qor::QorUnityTextMeshObject, "QorUnityTextMeshObject", void, QOR_FIELD(textMesh));
+QOR_DEF(qor::QorUnityCustomTextMeshObject, "QorUnityCustomTextMeshObject", void, QOR_FIELD(textMesh));
+QOR_DEF(qor::QorCustomTextMesh, "QorCustomTextMesh", void, QOR_FIELD(texture),
+        QOR_FIELD_AS(format_, "format", qor::mark::nonPublic), QOR_FIELD_AS(text_, "text", qor::mark::nonPublic),
+        QOR_FIELD_AS(sprites_, "sprites", qor::mark::nonPublic));
 
 namespace qor {
 
 // Every interface object has its one rectangle, which a canvas may have added.
 template <>
 inline constexpr bool kQorTemplateKindUnique<engine::RectTransform> = true;
+// And each graphic its one renderer, which the graphic may have added.
+template <>
+inline constexpr bool kQorTemplateKindUnique<engine::CanvasRenderer> = true;
 
 namespace {
 
@@ -69,7 +92,9 @@ using Kinds =
     QorTemplateKinds<engine::Camera, engine::CameraRenderData, engine::Canvas, engine::CanvasGroup, engine::MeshFilter,
                      engine::MeshRenderer, engine::SpriteRenderer, engine::Skybox, engine::LineRenderer,
                      engine::TrailRenderer, engine::Light, engine::ParticleSystem, engine::ParticleSystemRenderer,
-                     engine::Animation, engine::Text3D, engine::InterfaceText3D>;
+                     engine::Animation, engine::Text3D, engine::InterfaceText3D, engine::CanvasRenderer, engine::Volume,
+                     engine::Animator, engine::PlayableDirector, QorUnityPooledObject, QorUnityAnimatorObject,
+                     QorUnityTextMeshObject, QorUnityCustomTextMeshObject, QorCustomTextMesh>;
 
 }  // namespace
 

@@ -21,7 +21,9 @@
 //   class: a path within the template, and the first C of that object (none,
 //   with a warning, when it has no C); std::vector<V>: a list of V (references:
 //   a list of paths); std::optional<V>: null or a V; a described struct: an
-//   object of its fields; a type with a QorTemplateForm: its stored form.
+//   object of its fields, also when the component holds it through a
+//   std::shared_ptr (a fresh copy then takes the read); fix: a number; a type
+//   with a QorTemplateForm: its stored form.
 // Values read as the JSON resources are (def_json_reader.h); the two differ in
 // what they report to, and a template's references are paths.
 #include <cmath>
@@ -36,6 +38,7 @@
 
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_type_traits.h"
+#include "foundation/math/fix.h"
 #include "platform/engine/assets/object_template.h"
 
 namespace qor {
@@ -58,6 +61,13 @@ struct QorTemplateKindExtra {
 template <class M>
 struct QorTemplateForm;
 
+// Fixed-point fields (speeds, durations) are written as numbers.
+template <>
+struct QorTemplateForm<fix> {
+    using Stored = double;
+    static fix From(double d) { return fix(d); }
+};
+
 namespace detail_template_kind {
 
 using engine::TemplateValue;
@@ -65,6 +75,15 @@ using Kind = TemplateValue::Kind;
 
 using detail_defs::IsOptional;
 using detail_defs::IsVector;
+template <class T>
+struct SharedOf {
+    static constexpr bool value = false;
+};
+template <class V>
+struct SharedOf<std::shared_ptr<V>> {
+    static constexpr bool value = QorDescribed<V>;
+    using Element = V;
+};
 template <class T>
 struct HandleOf {
     static constexpr bool value = false;
@@ -207,6 +226,13 @@ public:
                 if (!Read(v.at(i), list.emplace_back(), key + "[" + std::to_string(i) + "]")) return false;
             }
             out = std::move(list);
+            return true;
+        } else if constexpr (SharedOf<M>::value) {
+            // Copies share nothing with the default they started from.
+            using V = typename SharedOf<M>::Element;
+            auto read = out ? std::make_shared<V>(*out) : std::make_shared<V>();
+            if (!Read(v, *read, key)) return false;
+            out = std::move(read);
             return true;
         } else if constexpr (QorDescribed<M>) {
             if (v.kind() != Kind::Object) return Refuse(key, "is no object");

@@ -1,15 +1,18 @@
 #include "gui/controls/qor_gui_control_templates.h"
 
+#include "data/objects/qor_audio_event.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
 #include "gui/controls/qor_gui_dynamic_typewriter.h"
+#include "gui/controls/qor_gui_group.h"
 #include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_recyclable_scroll_rect.h"
 #include "gui/controls/qor_gui_rich_link_text.h"
+#include "gui/controls/qor_gui_safe_area_panel.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
 #include "gui/controls/qor_gui_small_controls.h"
@@ -17,11 +20,15 @@
 #include "gui/controls/qor_infinite_scroll.h"
 #include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
+#include "gui/core/qor_gui_button_group.h"
 #include "gui/core/qor_gui_container.h"
 #include "gui/core/qor_input_module.h"
 #include "gui/core/toggle.h"
 #include "gui/toolkit/events/event_system.h"
 #include "gui/toolkit/events/event_trigger.h"
+#include "gui/toolkit/events/physics_raycaster.h"
+#include "gui/toolkit/events/standalone_input_module.h"
+#include "gui/toolkit/events/touch_input_module.h"
 #include "gui/toolkit/graphics/graphic_raycaster.h"
 #include "gui/toolkit/graphics/image.h"
 #include "gui/toolkit/graphics/mask.h"
@@ -33,6 +40,7 @@
 #include "gui/toolkit/layout/layout_group.h"
 #include "gui/toolkit/layout/size_fitters.h"
 #include "gui/tween/qor_tween_manager.h"
+#include "gui/tween/trigger_section.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/canvas/ui_particle_renderer.h"
@@ -57,6 +65,8 @@ QOR_DEF(qor::Image, "Image", qor::MaskableGraphic, QOR_FIELD_AS(m_Sprite, "sprit
 QOR_DEF(qor::FontData, "FontData", void, QOR_FIELD(fontSize), QOR_FIELD(fontStyle), QOR_FIELD(bestFit),
         QOR_FIELD(minSize), QOR_FIELD(maxSize), QOR_FIELD(alignment), QOR_FIELD(alignByGeometry), QOR_FIELD(richText),
         QOR_FIELD(horizontalOverflow), QOR_FIELD(verticalOverflow), QOR_FIELD(lineSpacing));
+QOR_DEF(qor::RawImage, "RawImage", qor::MaskableGraphic, QOR_FIELD_AS(m_Texture, "texture", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_UVRect, "uvRect", qor::mark::nonPublic));
 QOR_DEF(qor::Text, "Text", qor::MaskableGraphic, QOR_FIELD_AS(m_Text, "text", qor::mark::nonPublic),
         QOR_FIELD_AS(m_FontData, "fontData", qor::mark::nonPublic));
 QOR_DEF(qor::RichText, "RichText", qor::Text);
@@ -121,9 +131,34 @@ QOR_DEF(qor::EventTrigger, "EventTrigger", void);
 QOR_DEF(qor::GraphicRaycaster, "GraphicRaycaster", void,
         QOR_FIELD_AS(m_IgnoreReversedGraphics, "ignoreReversedGraphics", qor::mark::nonPublic),
         QOR_FIELD_AS(m_BlockingObjects, "blockingObjects", qor::mark::nonPublic));
+QOR_DEF(qor::PhysicsRaycaster, "PhysicsRaycaster", void,
+        QOR_FIELD_AS(m_EventCamera, "eventCamera", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_EventMask, "eventMask", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_MaxRayIntersections, "maxRayIntersections", qor::mark::nonPublic));
+QOR_DEF(qor::Physics2DRaycaster, "Physics2DRaycaster", qor::PhysicsRaycaster);
+QOR_DEF(qor::BaseInput, "BaseInput", void);
 QOR_DEF(qor::QorInputModule, "QorInputModule", void, QOR_FIELD(pointActionPath), QOR_FIELD(clickActionPath));
+QOR_DEF(qor::StandaloneInputModule, "StandaloneInputModule", void, QOR_FIELD(horizontalAxis), QOR_FIELD(verticalAxis),
+        QOR_FIELD(submitButton), QOR_FIELD(cancelButton), QOR_FIELD(inputActionsPerSecond), QOR_FIELD(repeatDelay),
+        QOR_FIELD(forceModuleActive));
+QOR_DEF(qor::TouchInputModule, "TouchInputModule", void, QOR_FIELD(forceModuleActive));
 QOR_DEF(qor::QorTweenManager, "QorTweenManager", void);
-QOR_DEF(qor::QorGuiControl, "QorGuiControl", void, QOR_FIELD(searchId), QOR_FIELD(indexNumber), QOR_FIELD(active));
+QOR_DEF(qor::QorTweenManagerTrigger, "QorTweenManagerTrigger", void, QOR_FIELD(onEnableAnimation));
+QOR_DEF_ENUM(qor::QorGuiAnimationType, QOR_ENUM_VALUE(Animator), QOR_ENUM_VALUE(Tween));
+QOR_DEF(qor::QorGuiAnimationInfo, "QorGuiAnimationInfo", void, QOR_FIELD(name), QOR_FIELD(type), QOR_FIELD(duration));
+QOR_DEF(qor::QorGuiControl::CustomSoundEvent, "CustomSoundEvent", void, QOR_FIELD(name), QOR_FIELD(event),
+        QOR_FIELD(eventId));
+QOR_DEF_ENUM(qor::QorGuiControl::HintType, QOR_ENUM_VALUE(Image), QOR_ENUM_VALUE(ExistingObject),
+             QOR_ENUM_VALUE(Template));
+// The hint's objects are paths within the template, as every object reference is.
+QOR_DEF(qor::QorGuiControl::Hint, "Hint", void, QOR_FIELD(show), QOR_FIELD(type), QOR_FIELD(image),
+        QOR_FIELD(existingObject), QOR_FIELD(templateObject), QOR_FIELD(overrideTransform), QOR_FIELD(anchorMin),
+        QOR_FIELD(anchorMax), QOR_FIELD(sizeDelta), QOR_FIELD(pivot), QOR_FIELD(anchoredPosition),
+        QOR_FIELD(nativeSize));
+QOR_DEF(qor::QorGuiControl, "QorGuiControl", void, QOR_FIELD(searchId), QOR_FIELD(indexNumber), QOR_FIELD(active),
+        QOR_FIELD(onShowSoundEvents), QOR_FIELD(onHideSoundEvents), QOR_FIELD(customSoundEvents),
+        QOR_FIELD(onShowAnimation), QOR_FIELD(onHideAnimation), QOR_FIELD(onEnterAnimation), QOR_FIELD(onExitAnimation),
+        QOR_FIELD(commonAnimations), QOR_FIELD(hint));
 QOR_DEF(qor::ColorBlock, "ColorBlock", void, QOR_FIELD_AS(m_NormalColor, "normalColor"),
         QOR_FIELD_AS(m_HighlightedColor, "highlightedColor"), QOR_FIELD_AS(m_PressedColor, "pressedColor"),
         QOR_FIELD_AS(m_SelectedColor, "selectedColor"), QOR_FIELD_AS(m_DisabledColor, "disabledColor"),
@@ -131,10 +166,21 @@ QOR_DEF(qor::ColorBlock, "ColorBlock", void, QOR_FIELD_AS(m_NormalColor, "normal
 QOR_DEF(qor::Navigation, "Navigation", void, QOR_FIELD_AS(m_Mode, "mode"), QOR_FIELD_AS(m_SelectOnUp, "selectOnUp"),
         QOR_FIELD_AS(m_SelectOnDown, "selectOnDown"), QOR_FIELD_AS(m_SelectOnLeft, "selectOnLeft"),
         QOR_FIELD_AS(m_SelectOnRight, "selectOnRight"));
+QOR_DEF(qor::SpriteState, "SpriteState", void, QOR_FIELD_AS(m_HighlightedSprite, "highlightedSprite"),
+        QOR_FIELD_AS(m_PressedSprite, "pressedSprite"), QOR_FIELD_AS(m_SelectedSprite, "selectedSprite"),
+        QOR_FIELD_AS(m_DisabledSprite, "disabledSprite"));
+QOR_DEF(qor::AnimationTriggers, "AnimationTriggers", void, QOR_FIELD_AS(m_NormalTrigger, "normalTrigger"),
+        QOR_FIELD_AS(m_HighlightedTrigger, "highlightedTrigger"), QOR_FIELD_AS(m_PressedTrigger, "pressedTrigger"),
+        QOR_FIELD_AS(m_SelectedTrigger, "selectedTrigger"), QOR_FIELD_AS(m_DisabledTrigger, "disabledTrigger"));
+QOR_DEF(qor::Selectable::QorTweenManagerState, "QorTweenManagerState", void, QOR_FIELD(normal), QOR_FIELD(pressed),
+        QOR_FIELD(selected), QOR_FIELD(disabled));
 QOR_DEF(qor::Selectable, "Selectable", qor::QorGuiControl,
         QOR_FIELD_AS(m_Navigation, "navigation", qor::mark::nonPublic),
         QOR_FIELD_AS(m_Transition, "transition", qor::mark::nonPublic),
         QOR_FIELD_AS(m_Colors, "colors", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_SpriteState, "spriteState", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_AnimationTriggers, "animationTriggers", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_QorTweenManagerState, "qorTweenManagerState", qor::mark::nonPublic),
         QOR_FIELD_AS(m_Interactable, "interactable", qor::mark::nonPublic),
         QOR_FIELD_AS(m_TargetGraphic, "targetGraphic", qor::mark::nonPublic));
 QOR_DEF(qor::QorGuiButton, "QorGuiButton", qor::Selectable);
@@ -142,6 +188,8 @@ QOR_DEF(qor::Toggle, "Toggle", qor::Selectable, QOR_FIELD(toggleTransition), QOR
         QOR_FIELD_AS(m_Group, "group", qor::mark::nonPublic), QOR_FIELD_AS(m_IsOn, "isOn", qor::mark::nonPublic));
 QOR_DEF(qor::ToggleGroup, "ToggleGroup", void, QOR_FIELD_AS(m_AllowSwitchOff, "allowSwitchOff", qor::mark::nonPublic));
 QOR_DEF(qor::Dropdown::OptionData, "OptionData", void, QOR_FIELD_AS(m_Text, "text"), QOR_FIELD_AS(m_Image, "image"));
+QOR_DEF(qor::Dropdown::DropdownItem, "DropdownItem", void, QOR_FIELD_AS(m_Text, "text"), QOR_FIELD_AS(m_Image, "image"),
+        QOR_FIELD_AS(m_RectTransform, "rectTransform"), QOR_FIELD_AS(m_Toggle, "toggle"));
 QOR_DEF(qor::Dropdown, "Dropdown", qor::Selectable, QOR_FIELD_AS(m_Template, "template", qor::mark::nonPublic),
         QOR_FIELD_AS(m_CaptionText, "captionText", qor::mark::nonPublic),
         QOR_FIELD_AS(m_CaptionImage, "captionImage", qor::mark::nonPublic),
@@ -167,6 +215,13 @@ QOR_DEF(qor::QorGuiCompositeControl, "QorGuiCompositeControl", qor::QorGuiContro
 QOR_DEF(qor::QorGuiCustomControl, "QorGuiCustomControl", qor::QorGuiCompositeControl, QOR_FIELD(luaTableName));
 QOR_DEF(qor::QorGuiWindow, "QorGuiWindow", qor::QorGuiCustomControl);
 QOR_DEF(qor::QorGuiImageMotionControl, "QorGuiImageMotionControl", void);
+QOR_DEF(qor::QorGuiControlReference, "QorGuiControlReference", void, QOR_FIELD(name), QOR_FIELD(control));
+QOR_DEF(qor::QorGuiGroup, "QorGuiGroup", void, QOR_FIELD(controlReferences), QOR_FIELD(indexNumber));
+QOR_DEF_ENUM(qor::QorGuiSafeAreaPanel::ConformPolicy, QOR_ENUM_VALUE(NotchSide), QOR_ENUM_VALUE(BothSide));
+QOR_DEF(qor::QorGuiSafeAreaPanel, "QorGuiSafeAreaPanel", qor::QorGuiControl, QOR_FIELD(conformX), QOR_FIELD(policy),
+        QOR_FIELD(conformY));
+QOR_DEF(qor::QorGuiButtonGroup, "QorGuiButtonGroup", qor::QorGuiControl, QOR_FIELD(disableAutoSelect),
+        QOR_FIELD(buttons));
 QOR_DEF(qor::QorGuiScrollBar, "QorGuiScrollBar", qor::Selectable,
         QOR_FIELD_AS(m_HandleRect, "handleRect", qor::mark::nonPublic),
         QOR_FIELD_AS(m_Direction, "direction", qor::mark::nonPublic),
@@ -260,7 +315,9 @@ void ReadRichText(RichText& text, const engine::TemplateFields& f) {
 using Kinds = QorTemplateKinds<Image, Mask, RectMask2D, Shadow, Outline, PositionAsUV1, CanvasScaler, LayoutElement,
                                HorizontalLayoutGroup, VerticalLayoutGroup, ContentSizeFitter, AspectRatioFitter,
                                EventSystem, EventTrigger, GraphicRaycaster, QorInputModule, QorTweenManager,
-                               ToggleGroup, QorGuiImageMotionControl, QorGuiCutOut, QorInfiniteScroll>;
+                               ToggleGroup, QorGuiImageMotionControl, QorGuiCutOut, QorInfiniteScroll, RawImage,
+                               PhysicsRaycaster, Physics2DRaycaster, BaseInput, StandaloneInputModule, TouchInputModule,
+                               QorTweenManagerTrigger, Dropdown::DropdownItem, QorGuiGroup>;
 
 // Kinds without a place in a composite.
 using PlainKinds = QorTemplateKinds<engine::UIParticleRenderer, QorGuiParentSizeFitter, QorGuiDynamicRichLinkText>;
@@ -292,6 +349,8 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiDynamicAsyncImage>();
     RegisterControl<QorGuiParticle>();
     RegisterControl<QorGuiPlaceHolder>();
+    RegisterControl<QorGuiSafeAreaPanel>();
+    RegisterControl<QorGuiButtonGroup>();
     QorRegisterTemplateKind<Dropdown>({{"reference", "prototype", "options"}, &ReadDropdown});
 }
 
@@ -318,6 +377,8 @@ void UnregisterGuiControlTemplates() {
     QorUnregisterTemplateKind<QorGuiDynamicAsyncImage>();
     QorUnregisterTemplateKind<QorGuiParticle>();
     QorUnregisterTemplateKind<QorGuiPlaceHolder>();
+    QorUnregisterTemplateKind<QorGuiSafeAreaPanel>();
+    QorUnregisterTemplateKind<QorGuiButtonGroup>();
     QorUnregisterTemplateKind<Dropdown>();
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 // The interface kinds a content folder's object templates may name, for the
 // program to register while it runs, each read through its describe line
-// (def_template_kind.h): the graphics ("Image", "Text"), masks and mesh effects,
-// the canvas scaler, layout elements, groups and fitters, the input module's
-// "EventSystem" and "QorInputModule", the canvases' "GraphicRaycaster", event
-// triggers and tween managers, toggles and their groups, dropdowns, scroll bars
-// ("QorGuiScrollBar"), and the controls ("QorGuiImageMotionControl",
-// "QorGuiPane", "QorGuiButton", "QorGuiContainer") and composites
-// ("QorGuiCustomControl", "QorGuiWindow", the scroll view "QorGuiScrollRect",
-// the recycling list "QorGuiRecyclableScrollRect"),
-// with the scroll view's loop "QorInfiniteScroll" and the highlight's hole
-// "QorGuiCutOut".
+// (def_template_kind.h): the graphics ("Image", "RawImage", "Text"), masks and
+// mesh effects, the canvas scaler, layout elements, groups and fitters, the
+// event system, its input modules and input, the raycasters, event triggers,
+// tween managers and their triggers, toggles and their groups, dropdowns and
+// their items, scroll bars ("QorGuiScrollBar"), control groups
+// ("QorGuiGroup"), and the controls ("QorGuiImageMotionControl", "QorGuiPane",
+// "QorGuiButton", "QorGuiButtonGroup", "QorGuiContainer",
+// "QorGuiSafeAreaPanel") and composites ("QorGuiCustomControl",
+// "QorGuiWindow", the scroll view "QorGuiScrollRect", the recycling list
+// "QorGuiRecyclableScrollRect"), with the scroll view's loop
+// "QorInfiniteScroll" and the highlight's hole "QorGuiCutOut".
 //
 // Besides its fields, a control's "reference" (a name) makes it a named child,
 // its "prototype" (a name) a prototype, of the composite nearest above its

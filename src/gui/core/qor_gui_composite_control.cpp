@@ -27,6 +27,7 @@ QorGuiCompositeControl::QorGuiCompositeControl(const QorGuiCompositeControl& oth
       groupControlReferences(other.groupControlReferences) {}
 
 void QorGuiCompositeControl::RemapReferences(const engine::ObjectRemap& remap) {
+    QorGuiControl::RemapReferences(remap);
     // Prototypes are templates of their own and stay pointed at the originals.
     for (auto& reference : controlReferences) remap(reference.control);
     for (auto& reference : groupControlReferences) remap(reference.control);

@@ -46,6 +46,11 @@ std::string ReadName(lua_State* L, int index) {
 
 }  // namespace
 
+void QorGuiControl::RemapReferences(const engine::ObjectRemap& remap) {
+    remap(hint.existingObject);
+    remap(hint.templateObject);
+}
+
 QorGuiControl::QorGuiControl(const QorGuiControl& other)
     : UIBehaviour(other),
       searchId(other.searchId),

@@ -65,6 +65,8 @@ public:
     QorGuiAnimationInfo onShowAnimation, onHideAnimation, onEnterAnimation, onExitAnimation;
     std::vector<QorGuiAnimationInfo> commonAnimations;
     Hint hint;
+    // The hint's objects, when they lie in the copied hierarchy.
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
     int controlId() const { return controlId_; }
     int luaRef() const { return luaRef_; }

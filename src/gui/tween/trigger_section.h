@@ -4,6 +4,7 @@
 // managers (one object, or each direct child in turn). The sections make no
 // tween, so killing the outer animation leaves what they started running;
 // stopping it stops them.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ private:
 // Needs a QorTweenManager on the same object.
 class QorTweenManagerTrigger final : public engine::Behaviour {
 public:
+    std::shared_ptr<engine::Component> Clone() const override {
+        return std::make_shared<QorTweenManagerTrigger>(*this);
+    }
     void TriggerAnimation(const std::string& name);
     // Designer tools: the choices for onEnableAnimation, and the reset of a
     // name the manager does not hold.

@@ -118,6 +118,7 @@ public:
         copy->target = target;
         return copy;
     }
+    void RemapReferences(const engine::ObjectRemap& remap) override { remap(target); }
     engine::Handle<engine::RectTransform> target;
 };
 

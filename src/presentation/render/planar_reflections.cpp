@@ -19,6 +19,15 @@ E::Vector3 Forward(const E::Transform& t) { return E::Rotate(t.rotation(), {0.0f
 
 }  // namespace
 
+std::shared_ptr<E::Component> PlanarReflections::Clone() const {
+    auto copy = std::make_shared<PlanarReflections>();
+    copy->SetEnabled(enabled());
+    copy->offset = offset;
+    copy->layerMask = layerMask;
+    copy->renderScale = renderScale;
+    return copy;
+}
+
 bool PlanarReflections::IsEnable() { return E::RenderPipelineSettings::current().planarReflections; }
 
 E::RenderTextureDescriptor PlanarReflections::GetDescriptor(const E::Camera& camera) {

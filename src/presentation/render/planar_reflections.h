@@ -19,7 +19,8 @@ public:
     // Which renderer draws the reflection.
     static constexpr int kRendererIndex = 2;
 
-    std::shared_ptr<engine::Component> Clone() const override { return nullptr; }
+    // A copy has the designer's settings and makes its own camera and map.
+    std::shared_ptr<engine::Component> Clone() const override;
 
     float offset = 0.01f;
     int layerMask = -1;

@@ -18,6 +18,8 @@
 #include "runtime/script/qor_event_bus.h"
 
 QOR_DEF(qor::QorUnityVideoPlayer, "QorUnityVideoPlayer", void);
+QOR_DEF(qor::media::MovieController, "MovieController", void);
+QOR_DEF(qor::media::MovieControllerUI, "MovieControllerUI", void, QOR_FIELD(target));
 
 namespace qor {
 
@@ -290,8 +292,10 @@ void AddVideoSystems(QorSystemTable& table) {
     table.Add<QorVideoPlayerUpdateSystem>().Add<QorVideoPlayerPostUpdateSystem>().Add<QorRestartGameStopSystem>();
 }
 
-void RegisterVideoTemplates() { QorRegisterTemplateKind<QorUnityVideoPlayer>(); }
+using VideoKinds = QorTemplateKinds<QorUnityVideoPlayer, media::MovieController, media::MovieControllerUI>;
 
-void UnregisterVideoTemplates() { QorUnregisterTemplateKind<QorUnityVideoPlayer>(); }
+void RegisterVideoTemplates() { VideoKinds::Register(); }
+
+void UnregisterVideoTemplates() { VideoKinds::Unregister(); }
 
 }  // namespace qor

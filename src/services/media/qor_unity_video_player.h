@@ -124,7 +124,8 @@ private:
 // and the end of a run closes every movie and forgets the channels.
 void AddVideoSystems(QorSystemTable& table);
 
-// The object template kind "QorUnityVideoPlayer".
+// The object template kinds "QorUnityVideoPlayer", and the movie middleware's
+// "MovieController" and "MovieControllerUI".
 void RegisterVideoTemplates();
 void UnregisterVideoTemplates();
 

@@ -2,6 +2,7 @@
 // A behaviour that takes every interface event and calls the callbacks of the
 // entries registered for that event, in list order.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "gui/toolkit/events/event_handlers.h"
@@ -53,6 +54,8 @@ public:
         std::vector<std::function<void(BaseEventData&)>> callback;
     };
 
+    // A copy calls what the original calls.
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<EventTrigger>(*this); }
     std::vector<Entry>& triggers() { return m_Delegates; }
 
     void OnPointerEnter(PointerEventData& d) override { Execute(EventTriggerType::PointerEnter, d); }

@@ -11,10 +11,16 @@
 
 namespace qor {
 
+template <class T>
+struct QorReflect;
+
 class PhysicsRaycaster : public BaseRaycaster {
+    friend struct QorReflect<PhysicsRaycaster>;
+
 public:
     static constexpr int kNoEventMaskSet = -1;
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<PhysicsRaycaster>(*this); }
+    void RemapReferences(const engine::ObjectRemap& remap) override { remap(m_EventCamera); }
 
     // The camera set, or the one on the raycaster's object; null without one.
     const engine::Camera* eventCamera() const override;

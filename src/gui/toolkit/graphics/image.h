@@ -160,8 +160,17 @@ private:
 // Draws a texture, or the part of it a UV rectangle chooses; or shows the
 // interface texture the scene's cameras render into.
 class RawImage : public MaskableGraphic, public IUITextureImage {
+    friend struct QorReflect<RawImage>;
+
 public:
     RawImage() { SetUseLegacyMeshGeneration(false); }
+    RawImage(const RawImage& other) = default;
+    // The designer fields; the interface texture manager gives a copy its own texture.
+    std::shared_ptr<engine::Component> Clone() const override {
+        auto copy = std::make_shared<RawImage>(*this);
+        copy->m_RenderTexture = nullptr;
+        return copy;
+    }
 
     const engine::Handle<engine::Texture2D>& texture() const { return m_Texture; }
     void SetTexture(const engine::Handle<engine::Texture2D>& value);

@@ -18,6 +18,12 @@ Handle<VolumeProfile> VolumeProfile::Clone() const {
     return copy;
 }
 
+std::shared_ptr<Component> Volume::Clone() const {
+    auto copy = std::make_shared<Volume>(*this);
+    copy->profile_ = nullptr;
+    return copy;
+}
+
 Volume::~Volume() { OnDisabled(); }
 
 Handle<VolumeProfile> Volume::profile() {

@@ -142,7 +142,8 @@ private:
 class Volume final : public Behaviour {
 public:
     ~Volume() override;
-    std::shared_ptr<Component> Clone() const override { return nullptr; }
+    // A copy applies the shared profile; a private copy is its own to make.
+    std::shared_ptr<Component> Clone() const override;
 
     bool isGlobal = true;
     float priority = 0.0f;

@@ -6,12 +6,17 @@
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
-#include "foundation/math/fix.h"
+#include "presentation/game/systems/hide_front_scene_helper.h"
 #include "presentation/game/systems/indicator_layouts.h"
 #include "presentation/game/systems/scene_effect_behaviours.h"
 #include "presentation/game/systems/tower_stage.h"
+#include "presentation/game/systems/vexa_movie_player.h"
 #include "presentation/render/blur_manager.h"
 #include "presentation/render/custom_volume_profile_manager.h"
+#include "presentation/render/lens_effects.h"
+#include "presentation/render/planar_reflections.h"
+#include "presentation/render/render_quality_settings.h"
+#include "presentation/render/scene_render_features.h"
 #include "presentation/render/ui_texture_manager.h"
 
 QOR_DEF(qor::BlurManager, "BlurManager", void, QOR_FIELD(blurMaterial), QOR_FIELD(textureName), QOR_FIELD(passes),
@@ -52,23 +57,32 @@ QOR_DEF(qor::QorUnityVisualEffectObject, "QorUnityVisualEffectObject", void, QOR
         QOR_FIELD(animations));
 QOR_DEF(qor::QorAnimationPlayerObject, "QorAnimationPlayerObject", void, QOR_FIELD(enable));
 QOR_DEF(qor::QorSceneController, "QorSceneController", void, QOR_FIELD(particalSystems));
+QOR_DEF(qor::OnlyDepthCamera, "OnlyDepthCamera", void, QOR_FIELD(depth), QOR_FIELD(color));
+QOR_DEF(qor::FlareSettings, "FlareSettings", void, QOR_FIELD(rayPosition), QOR_FIELD(material), QOR_FIELD(color),
+        QOR_FIELD(multiplyByLightColor), QOR_FIELD(size), QOR_FIELD(rotation), QOR_FIELD(autoRotate));
+QOR_DEF(qor::LensFlareEffect, "LensFlareEffect", void, QOR_FIELD(occlusionRadius), QOR_FIELD(nearFadeStartDistance),
+        QOR_FIELD(nearFadeEndDistance), QOR_FIELD(farFadeStartDistance), QOR_FIELD(farFadeEndDistance),
+        QOR_FIELD(flares));
+QOR_DEF(qor::SimpleFlare, "SimpleFlare", void);
+QOR_DEF(qor::LensRain, "LensRain", void);
+QOR_DEF(qor::PlanarReflections, "PlanarReflections", void, QOR_FIELD(offset), QOR_FIELD(layerMask),
+        QOR_FIELD(renderScale));
+QOR_DEF(qor::RenderQualityReplace, "RenderQualityReplace", void, QOR_FIELD(levelGroup));
+QOR_DEF(qor::HideFrontSceneHelper, "HideFrontSceneHelper", void, QOR_FIELD(cullDepth), QOR_FIELD(proportion),
+        QOR_FIELD(cullThreshold), QOR_FIELD(blockHeightThreshold));
+QOR_DEF(qor::VexaMoviePlayer, "VexaMoviePlayer", void, QOR_FIELD(controller), QOR_FIELD(controllerUI), QOR_FIELD(path));
 
 namespace qor {
 
-// Speeds are fixed-point, written as numbers.
-template <>
-struct QorTemplateForm<fix> {
-    using Stored = double;
-    static fix From(double d) { return fix(d); }
-};
-
 namespace {
 
-using Kinds = QorTemplateKinds<BlurManager, UITextureManager, CustomVolumeProfileManager, AreaShootIndicatorObject,
-                               ArrowShootIndicatorObject, MotherShipPushAreaObject, BulletHitEffectHandler,
-                               MeleeHitEffectHandler, FlipLocker, RotationLocker, ParticleFliper, TrailRenderClear,
-                               AnimationPlayer, TowerStageAirplane, TowerStageBomb, QorUnityRenderObject,
-                               QorUnityVisualEffectObject, QorAnimationPlayerObject, QorSceneController>;
+using Kinds =
+    QorTemplateKinds<BlurManager, UITextureManager, CustomVolumeProfileManager, AreaShootIndicatorObject,
+                     ArrowShootIndicatorObject, MotherShipPushAreaObject, BulletHitEffectHandler, MeleeHitEffectHandler,
+                     FlipLocker, RotationLocker, ParticleFliper, TrailRenderClear, AnimationPlayer, TowerStageAirplane,
+                     TowerStageBomb, QorUnityRenderObject, QorUnityVisualEffectObject, QorAnimationPlayerObject,
+                     QorSceneController, OnlyDepthCamera, LensFlareEffect, SimpleFlare, LensRain, PlanarReflections,
+                     RenderQualityReplace, HideFrontSceneHelper, VexaMoviePlayer>;
 
 }  // namespace
 

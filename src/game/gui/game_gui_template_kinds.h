@@ -1,0 +1,9 @@
+#pragma once
+// The game's own interface kinds of object templates (def_template_kind.h): the
+// container that floats with the device's tilt.
+namespace qor {
+
+void RegisterGameGuiTemplateKinds();
+void UnregisterGameGuiTemplateKinds();
+
+}  // namespace qor
