@@ -5,13 +5,19 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/instantiate.h"
 #include "platform/engine/base/application.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_targets.h"
 #include "platform/media/sound_middleware.h"
+#include "presentation/render/render_pipeline_content.h"
+#include "presentation/render/render_quality_settings.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_replay.h"
 #include "runtime/loop/qor_settings.h"
@@ -89,6 +95,7 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
     loop_.AddListener(&content_.library());
     // The scripts' web requests.
     transfers_.emplace(loop_);
+    SetUpRendering();
     // Every engine frame is one step.
     loop_.time().SetVSyncCount(1);
     driver_.emplace();
@@ -129,6 +136,34 @@ void QorProgramRun::SetUpGameScene(engine::Scene& scene) {
     }
 }
 
+void QorProgramRun::SetUpRendering() {
+    engine::Handle<QorRenderPipelineContent> content;
+    try {
+        content = content_.resources().Load<QorRenderPipelineContent>(QorRenderPipelineContent::kResourceName);
+    } catch (const std::exception& e) {
+        QorLogger::Log(QorLogType::Error, {"QOR"}, nullptr,
+                       std::string("The render pipeline cannot be read; nothing is rendered: ") + e.what());
+        return;
+    }
+    if (!content) return;
+    pipeline_ = content->Build();
+    qualityPreset_ = content->qualityPreset;
+    renderLog_.open(options_.data / "RenderLog.log", std::ios::trunc);
+    engine::RenderLog::SetEnabled(true);
+}
+
+// The main camera through the content's pipeline; what it was asked to do goes
+// into the render log file under the frame's number.
+void QorProgramRun::Render(int frame) {
+    if (!pipeline_) return;
+    engine::Handle<engine::Camera> camera = engine::Camera::main();
+    if (!camera) return;
+    engine::RenderLog::Clear();
+    pipeline_->RenderCamera(*camera);
+    renderLog_ << "frame " << frame << '\n';
+    for (const std::string& entry : engine::RenderLog::entries()) renderLog_ << entry << '\n';
+}
+
 QorProgramRun::~QorProgramRun() {
     if (ran_) End();
     ChannelSdk::SetPlayingBack(false);
@@ -152,6 +187,7 @@ void QorProgramRun::Run() {
         input_.Update();
         clock_.Advance(kFrameSeconds);
         loop_.Tick();
+        Render(i);
         QorPlayMode* mode = playMode();
         if (hooks.afterFrame && !hooks.afterFrame(QorProgramRunFrame{i, *scene_, loop_, mode})) break;
         // The scripts' quit takes effect once the frame that asked for it is done;

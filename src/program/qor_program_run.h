@@ -9,7 +9,9 @@
 // host (the program, a test) adds its devices, feeds input and watches the frames
 // through hooks, so that what a test runs is what the program runs.
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/core/scene.h"
 #include "platform/engine/input/input_system.h"
+#include "platform/engine/render/render_pipeline.h"
 #include "platform/engine/web/web_request.h"
 #include "presentation/game/systems/vexa_scripted_unity_manager.h"
 #include "program/qor_content_folder.h"
@@ -103,6 +106,8 @@ public:
 
 private:
     bool playback() const { return !options_.replay.empty(); }
+    void SetUpRendering();
+    void Render(int frame);
     void SetUpGameScene(engine::Scene& scene);
 
     QorProgramRunOptions options_;
@@ -122,6 +127,10 @@ private:
     engine::Scene* scene_ = nullptr;
     std::string gameSceneName_;
     std::optional<VexaScriptedUnityManager> driver_;
+    // The content's pipeline, when it has one, and the file of its render log.
+    std::unique_ptr<engine::RenderPipeline> pipeline_;
+    std::string qualityPreset_;
+    std::ofstream renderLog_;
     bool running_ = false;
     bool awake_ = false;
     bool ran_ = false;

@@ -1,7 +1,9 @@
 """`make run` end to end: the sample run with its input file logs a line of each
 layer the sample reaches (the physics events, the stored value, the definition,
-the map), prints the framework events it received by kind and logs no error; the
-playback of that run logs the same lines and prints the same counts. The packed
+the map), prints the framework events it received by kind and logs no error, and
+writes the render log of the content's pipeline (the scene chain, the outline the
+scripts turn on, the interface pass); the playback of that run logs the same
+lines, prints the same counts and writes the same render log. The packed
 definitions in the sample's Assets folder are those `qor defs pack` makes of its
 Defs folder now.
 Usage: sample_layers_run.py QOR SAMPLES"""
@@ -23,6 +25,11 @@ EXPECTED = {
     "map loaded": re.compile(r"^map Maps/Arena loaded in step \d+$"),
     "map unloaded": re.compile(r"^map Maps/Arena unloaded in step \d+$"),
 }
+# Lines of the render log that each feature of the sample's pipeline writes.
+RENDERED = ("allocate _CameraOpaqueTexture 960x540", "skybox MainCamera",
+            "blit _TransparentObjectTexture -> CameraTarget point",
+            "draw transparent layers 1 passes OutlinePlain no per-object data",
+            "draw transparent layers 32 passes SRPDefaultUnlit,UniversalForward")
 KINDS = ("QorAudioCallbackEvent", "QorBeginOverlapEvent", "QorDiskUtlEvent", "QorEndOverlapEvent",
          "QorOnHitEvent")
 
@@ -74,6 +81,14 @@ def main():
         if replayed_lines != lines:
             sys.exit("the playback logged other lines:\n run:    " + "\n         ".join(lines) +
                      "\n replay: " + "\n         ".join(replayed_lines))
+        with open(os.path.join(live, "RenderLog.log"), encoding="utf-8") as f:
+            rendered = f.read()
+        missing = [line for line in RENDERED if line not in rendered.splitlines()]
+        if missing:
+            sys.exit(f"the render log lacks {missing}")
+        with open(os.path.join(played, "RenderLog.log"), encoding="utf-8") as f:
+            if f.read() != rendered:
+                sys.exit("the playback's render log differs from the run's")
     print("the sample reaches every layer, live and played back")
 
 

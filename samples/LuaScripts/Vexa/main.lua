@@ -46,7 +46,7 @@ local SOUND_CALLBACK = 7
 -- wall, which it overlaps; the crate is solid and stops against it, a hit.
 local MOVERS, WALLS = 2, 4
 local BODIES = {
-  { id = 2, name = "wall", layer = WALLS, position = { 0, 0, 0 }, size = { 1, 4, 4 } },
+  { id = 2, name = "wall", layer = WALLS, position = { 0, 0, 0 }, size = { 1, 4, 4 }, outline = true },
   { id = 3, name = "ball", layer = MOVERS, position = { -5, 0, 0 }, trigger = true, velocity = { 6, 0, 0 } },
   { id = 4, name = "crate", layer = MOVERS, position = { 5, 0, 0 }, velocity = { -6, 0, 0 } },
 }
@@ -226,6 +226,8 @@ local function addBodies()
     addComp(entity, "QorTransformComp", { position = qlua.vector3(table.unpack(b.position)) })
     addComp(entity, "QorColliderComp", { layer = b.layer, isTrigger = b.trigger == true,
                                          size = qlua.vector3(table.unpack(b.size or { 1, 1, 1 })) })
+    -- The wall turns the pipeline's outline on while it lives.
+    if b.outline then addComp(entity, "RenderFeaturesComp", { outline = true }) end
     if b.velocity then
       addComp(entity, "QorRigidbodyComp", { velocity = qlua.vector3(table.unpack(b.velocity)), gravityScale = 0 })
     end
