@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
 
@@ -9,11 +10,9 @@ namespace qor {
 
 void QorPhysicsSettings::Read(std::span<const std::uint8_t> bytes) {
     QorJsonRules rules;
-    rules.refuse = [](const QorJsonRefusal& r) {
-        throw engine::StoredFormatError("field '" + r.path + "' is not " + r.words + ".");
-    };
-    rules.notJson = [] { throw engine::StoredFormatError("the data is not valid JSON."); };
-    rules.notObject = [] { throw engine::StoredFormatError("the data is not an object of fields."); };
+    rules.refuse = [](const QorJsonRefusal& r) { throw FormatError("field '" + r.path + "' is not " + r.words + "."); };
+    rules.notJson = [] { throw FormatError("the data is not valid JSON."); };
+    rules.notObject = [] { throw FormatError("the data is not an object of fields."); };
     QorReadJson(bytes, *this, rules);
 }
 

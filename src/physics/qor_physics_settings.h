@@ -39,7 +39,7 @@ public:
 
     QorPhysicsSettings() : DataAsset(assetName) {}
 
-    // Throws engine::StoredFormatError naming the first refused field; the object
+    // Throws FormatError naming the first refused field; the object
     // is then left with its defaults.
     void Read(std::span<const std::uint8_t> bytes) override;
 

@@ -11,6 +11,7 @@
 #include "assets/update/zub_loader.h"
 #include "data/load/qor_collection_asset.h"
 #include "ecs/qor_build_define_collection.h"
+#include "foundation/errors/errors.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
 #include "platform/engine/base/engine_error.h"
@@ -25,7 +26,7 @@ namespace {
 using json = nlohmann::json;
 
 [[noreturn]] void Damaged(const std::filesystem::path& file, const std::string& what) {
-    throw engine::StoredFormatError("Input actions '" + file.string() + "': " + what);
+    throw FormatError("Input actions '" + file.string() + "': " + what);
 }
 
 std::string Text(const std::filesystem::path& file, const json& object, const char* field) {
@@ -134,8 +135,8 @@ void QorContentFolder::OpenBundles() {
     // The packer writes its bundles to "<out>/bundles", where the library opens them.
     const std::filesystem::path downloads = ZubPathHelper::GetDownloadedAssetPath("");
     if (downloads.filename() != ZubPacker::kBundleFolder) {
-        throw engine::StoredFormatError("ZubSettings: 'localDownloadPath' must end in \"" +
-                                        std::string(ZubPacker::kBundleFolder) + "\".");
+        throw FormatError("ZubSettings: 'localDownloadPath' must end in \"" + std::string(ZubPacker::kBundleFolder) +
+                          "\".");
     }
     ZubPackOptions options;
     options.sourceFolder = folder_;

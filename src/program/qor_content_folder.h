@@ -43,7 +43,7 @@ namespace qor {
 class QorContentFolder {
 public:
     // Reads the records and the localisation assets, and registers the input action
-    // assets with `input` when there is one; damaged files throw (StoredFormatError
+    // assets with `input` when there is one; damaged files throw (FormatError
     // naming the file), missing ones are left out.
     explicit QorContentFolder(const std::filesystem::path& folder, engine::InputSystem* input = nullptr);
     QorContentFolder(const QorContentFolder&) = delete;

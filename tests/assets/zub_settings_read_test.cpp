@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/files/zub_settings.h"
+#include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor {
@@ -33,7 +34,7 @@ TEST(ZubSettingsReadTest, FailureRuleThroughTheReader) {
             EXPECT_STREQ(c.error, "") << c.text;
             EXPECT_EQ(s.buildPath, "b");
             EXPECT_EQ(s.version, ZubVersion(1, 0, 0));
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             EXPECT_STREQ(e.what(), c.error) << c.text;
             EXPECT_EQ(s.buildPath, "") << c.text;
         }

@@ -1,6 +1,6 @@
 // The data assets the program reads from its resource folder and from bundles:
 // settings, build records, localization data and the collections. Each reader
-// takes every input: it refuses damaged bytes with StoredFormatError only, and an
+// takes every input: it refuses damaged bytes with FormatError only, and an
 // accepted asset takes its after-read step.
 //
 // An input is one byte that picks the reader, then the asset's bytes: one parse per
@@ -14,6 +14,7 @@
 
 #include "assets/files/zub_settings.h"
 #include "data/load/qor_collection_asset.h"
+#include "foundation/errors/errors.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
 #include "foundation/log/log_manager.h"
@@ -76,7 +77,7 @@ void ReadOne(std::span<const std::uint8_t> input) {
     try {
         asset->Read(input.subspan(1));
         read = true;
-    } catch (const engine::StoredFormatError&) {
+    } catch (const FormatError&) {
     }
     if (read) {
         ++AcceptedCount();

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor {
@@ -18,9 +19,9 @@ class QorAtlasData;
 
 // A refused file: the message names the field path ("bones[2].parentIndex: ...").
 // The resources prefix the file name.
-class QorAnimationAssetError : public engine::StoredFormatError {
+class QorAnimationAssetError : public FormatError {
 public:
-    using StoredFormatError::StoredFormatError;
+    using FormatError::FormatError;
 };
 
 inline constexpr std::int32_t QorAnimationAssetFormatVersion = 1;

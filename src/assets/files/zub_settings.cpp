@@ -39,14 +39,11 @@ void ZubSettings::Read(std::span<const std::uint8_t> bytes) {
     const std::string prefix = "Settings '" + name() + "': ";
     QorJsonRules rules;
     rules.refuse = [&prefix](const QorJsonRefusal& r) {
-        if (r.path == "version") throw engine::StoredFormatError(prefix + "'version' is not an object.");
-        if (r.path.starts_with("version."))
-            throw engine::StoredFormatError(prefix + "version '" + r.field + "' is not an int.");
-        throw engine::StoredFormatError(prefix + "'" + r.field + "' is not text.");
+        if (r.path == "version") throw FormatError(prefix + "'version' is not an object.");
+        if (r.path.starts_with("version.")) throw FormatError(prefix + "version '" + r.field + "' is not an int.");
+        throw FormatError(prefix + "'" + r.field + "' is not text.");
     };
-    rules.notJson = [this] {
-        throw engine::StoredFormatError("Settings '" + name() + "' are not an object of fields.");
-    };
+    rules.notJson = [this] { throw FormatError("Settings '" + name() + "' are not an object of fields."); };
     rules.notObject = rules.notJson;
     rules.unknownRefused = false;
     QorReadJson(bytes, *this, rules);

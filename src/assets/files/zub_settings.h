@@ -37,7 +37,7 @@ public:
     // Installs settings made in code (tools, tests); null clears.
     static void SetInstance(std::shared_ptr<ZubSettings> settings);
 
-    // Throws StoredFormatError for bytes that are not JSON, or a field of the wrong kind.
+    // Throws FormatError for bytes that are not JSON, or a field of the wrong kind.
     void Read(std::span<const std::uint8_t> bytes) override;
 };
 

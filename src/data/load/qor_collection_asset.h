@@ -19,7 +19,7 @@ public:
     QorCollectionAsset() = default;
     explicit QorCollectionAsset(std::shared_ptr<const C> collection)
         : engine::DataAsset(std::string(C::Name)), collection_(std::move(collection)) {}
-    // Damaged bytes throw StoredFormatError naming the asset.
+    // Damaged bytes throw FormatError naming the asset.
     void Read(std::span<const std::uint8_t> bytes) override;
     // Null until read or given.
     const std::shared_ptr<const C>& collection() const { return collection_; }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/defs/def_json_reader.h"
+#include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor {
@@ -46,7 +47,7 @@ std::vector<std::uint8_t> QorGuiCollection::Save() const {
 
 QorGuiCollection QorGuiCollection::Load(std::span<const std::uint8_t> bytes, std::string_view what) {
     const auto damaged = [what](const std::string& why) {
-        throw engine::StoredFormatError("GUI collection '" + std::string(what) + "': " + why);
+        throw FormatError("GUI collection '" + std::string(what) + "': " + why);
     };
     QorJsonRules rules;
     rules.refuse = [&damaged](const QorJsonRefusal& r) {

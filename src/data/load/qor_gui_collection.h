@@ -37,7 +37,7 @@ public:
     const QorGuiEntry* GetOrAddContentEntryByGUID(std::string_view guid) const { return GetContentEntryByGUID(guid); }
 
     std::vector<std::uint8_t> Save() const;
-    // Anything but the form above is a StoredFormatError naming `what`.
+    // Anything but the form above is a FormatError naming `what`.
     static QorGuiCollection Load(std::span<const std::uint8_t> bytes, std::string_view what);
 };
 

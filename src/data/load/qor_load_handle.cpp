@@ -30,7 +30,7 @@ std::shared_ptr<const C> CollectionOf(const engine::Handle<engine::Object>& load
         copy.SetName(name);
         try {
             copy.Read(bundled->payload());
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             LogQor("Asset '" + name + "' cannot be read: " + e.what());
             return nullptr;
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/defs/def_json_reader.h"
+#include "foundation/errors/errors.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tables.h"
 #include "platform/engine/base/engine_error.h"
@@ -40,7 +41,7 @@ namespace qor {
 namespace {
 
 [[noreturn]] void Damaged(const engine::Object& asset, const std::string& what) {
-    throw engine::StoredFormatError("Localization data '" + asset.name() + "': " + what);
+    throw FormatError("Localization data '" + asset.name() + "': " + what);
 }
 
 // Absent and null texts are alike; a damaged form throws, naming the field.

@@ -81,7 +81,7 @@ public:
     }
 
     // The stored form: {"languageId": {"code", "name"}, "_table": [{"key", "localized"}]}
-    // as JSON; a damaged form throws StoredFormatError.
+    // as JSON; a damaged form throws FormatError.
     void Read(std::span<const std::uint8_t> bytes) override;
 
     virtual void OnBeforeSerialize() {}

@@ -3,6 +3,7 @@
 #include "data/objects/qor_audio_event.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
+#include "foundation/errors/errors.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
@@ -268,13 +269,13 @@ void ReadReference(QorGuiControl& control, const engine::TemplateFields& f) {
     const std::string prototype = f.String("prototype", "");
     if (reference.empty() && prototype.empty()) return;
     if (!reference.empty() && !prototype.empty())
-        throw engine::StoredFormatError("a control is either a \"reference\" or a \"prototype\"");
+        throw FormatError("a control is either a \"reference\" or a \"prototype\"");
     QorGuiCompositeControl* composite = nullptr;
     for (engine::Transform* t = control.transform().parent(); t != nullptr && composite == nullptr; t = t->parent())
         composite = FindGuiHost<QorGuiCompositeControl>(t->gameObject());
     if (composite == nullptr)
-        throw engine::StoredFormatError("\"" + std::string(reference.empty() ? "prototype" : "reference") +
-                                        "\" needs a composite control above the object");
+        throw FormatError("\"" + std::string(reference.empty() ? "prototype" : "reference") +
+                          "\" needs a composite control above the object");
     auto& list = reference.empty() ? composite->prefabReferences : composite->controlReferences;
     list.push_back({reference.empty() ? prototype : reference, engine::Handle<QorGuiControl>::Of(control)});
 }

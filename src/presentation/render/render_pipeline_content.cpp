@@ -4,6 +4,7 @@
 #include <map>
 
 #include "foundation/defs/def_json_reader.h"
+#include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "presentation/render/blur_feature.h"
@@ -60,9 +61,7 @@ const std::map<std::string, Make>& Makers() {
 }  // namespace
 
 void QorRenderPipelineContent::Read(std::span<const std::uint8_t> bytes) {
-    const auto damaged = [](const std::string& what) {
-        throw engine::StoredFormatError(std::string(kResourceName) + ": " + what);
-    };
+    const auto damaged = [](const std::string& what) { throw FormatError(std::string(kResourceName) + ": " + what); };
     QorJsonRules rules;
     rules.refuse = [&damaged](const QorJsonRefusal& r) { damaged(r.path + " is not " + r.words); };
     rules.notJson = [&damaged] { damaged("not a JSON object"); };

@@ -41,7 +41,7 @@ public:
     std::string qualityPreset;
     std::vector<Feature> features;
 
-    // Throws StoredFormatError naming what is wrong.
+    // Throws FormatError naming what is wrong.
     void Read(std::span<const std::uint8_t> bytes) override;
 
     // The class names Build knows, in name order.

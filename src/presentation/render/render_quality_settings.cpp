@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/defs/def_json_reader.h"
+#include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/base/quality_settings.h"
@@ -11,9 +12,7 @@
 namespace qor {
 
 void RenderQualitySettings::Read(std::span<const std::uint8_t> bytes) {
-    const auto damaged = [](const std::string& what) {
-        throw engine::StoredFormatError(std::string(kResourceName) + ": " + what);
-    };
+    const auto damaged = [](const std::string& what) { throw FormatError(std::string(kResourceName) + ": " + what); };
     QorJsonRules rules;
     rules.refuse = [&damaged](const QorJsonRefusal& r) {
         damaged(r.path == "presets" ? "\"presets\" is not a list" : r.path + " is not " + r.words);

@@ -47,7 +47,7 @@ public:
     void SetPreset(const std::string& name);
     void SetPreset(const RenderQualityPreset& preset);
 
-    // Throws StoredFormatError naming what is wrong.
+    // Throws FormatError naming what is wrong.
     void Read(std::span<const std::uint8_t> bytes) override;
 };
 

@@ -1,15 +1,14 @@
 #include "presentation/systems/qor_sprite_atlas_collection.h"
 
 #include "foundation/defs/def_json_reader.h"
+#include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor {
 
 void QorSpriteAtlasCollection::Read(std::span<const std::uint8_t> bytes) {
-    const auto damaged = [](const std::string& what) {
-        throw engine::StoredFormatError("QorSpriteAtlasCollection: " + what);
-    };
+    const auto damaged = [](const std::string& what) { throw FormatError("QorSpriteAtlasCollection: " + what); };
     QorJsonRules rules;
     rules.refuse = [&damaged](const QorJsonRefusal& r) {
         if (r.path == "entries") damaged("no \"entries\" list");

@@ -29,7 +29,7 @@ public:
     using DataAsset::DataAsset;
     static constexpr const char* kAssetName = "QorSpriteAtlasCollection";
 
-    // Throws engine::StoredFormatError naming what is wrong.
+    // Throws FormatError naming what is wrong.
     void Read(std::span<const std::uint8_t> bytes) override;
     void OnAfterRead() override { InitializeEntryMap(); }
 

@@ -29,7 +29,7 @@ engine::Handle<QorSpriteAtlasCollection> CollectionOf(const engine::Handle<engin
         auto collection = engine::Handle<QorSpriteAtlasCollection>::Make(bundled->name());
         try {
             collection->Read(bundled->payload());
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             QorLogger::Error(Tags(), std::string("The sprite atlas collection cannot be read: ") + e.what() +
                                          "; sprites load as single assets");
             return nullptr;

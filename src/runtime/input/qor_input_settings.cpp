@@ -1,6 +1,7 @@
 #include "runtime/input/qor_input_settings.h"
 
 #include "foundation/defs/def_json_reader.h"
+#include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
 
@@ -18,7 +19,7 @@ void QorInputSettings::Read(std::span<const std::uint8_t> bytes) {
                              r.path.substr(0, r.path.find('[')));
         }
     };
-    rules.notJson = [this] { throw engine::StoredFormatError("Record '" + name() + "' is not valid data."); };
+    rules.notJson = [this] { throw FormatError("Record '" + name() + "' is not valid data."); };
     rules.notObject = rules.notJson;
     rules.unknownRefused = false;
     rules.keepSiblings = true;

@@ -32,7 +32,7 @@ public:
     // The stored form: JSON, {"gesture": {<field>: <value>, ...}} with the gesture
     // settings' field names; "backendType" is "Touch", "InputSystem" or its number.
     // A field of the wrong kind is logged and keeps its default. Not JSON:
-    // StoredFormatError.
+    // FormatError.
     void Read(std::span<const std::uint8_t> bytes) override;
 };
 

@@ -27,7 +27,7 @@ public:
 
     // The stored form: a JSON object with the described fields' names; fields that
     // are absent or of another kind take their defaults (a list keeps the elements
-    // of its kind). Not a JSON object: StoredFormatError.
+    // of its kind). Not a JSON object: FormatError.
     void Read(std::span<const std::uint8_t> bytes) override;
     // A new record of the same name with the described fields copied.
     engine::Handle<QorBuildVersion> Clone() const;

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "foundation/defs/def_json_reader.h"
+#include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor::loop_detail {
 
-// Bytes that are not JSON throw engine::StoredFormatError with `notData`.
+// Bytes that are not JSON throw FormatError with `notData`.
 inline QorJsonRules LoggedJsonRules(std::string_view kind, const std::string& asset, std::string notData) {
     QorJsonRules rules;
     rules.refuse = [kind, asset](const QorJsonRefusal& r) {
@@ -22,7 +23,7 @@ inline QorJsonRules LoggedJsonRules(std::string_view kind, const std::string& as
                                r.words);
         }
     };
-    rules.notJson = [notData] { throw engine::StoredFormatError(notData); };
+    rules.notJson = [notData] { throw FormatError(notData); };
     rules.notObject = rules.notJson;
     return rules;
 }

@@ -125,7 +125,7 @@ public:
     static void Load();
 
     // The stored form: the data as JSON text. Text that is not JSON throws
-    // engine::StoredFormatError. Sets the fields the data names. Unknown fields, and
+    // FormatError. Sets the fields the data names. Unknown fields, and
     // values of the wrong kind or out of range (integers past int32, enumeration
     // numbers or names that are no member), are logged with the field's path and
     // keep their defaults; a refused value inside a block keeps the whole block's.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/toolkit/events/event_system.h"
@@ -44,13 +45,13 @@ engine::Handle<T> LoadAsset(const char* name) {
 json ParseObject(std::span<const std::uint8_t> bytes, const char* name) {
     json root = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        throw engine::StoredFormatError(std::string(name) + ": not a JSON object.");
+        throw FormatError(std::string(name) + ": not a JSON object.");
     }
     return root;
 }
 
 [[noreturn]] void Refuse(const char* name, const std::string& field, const char* expected) {
-    throw engine::StoredFormatError(std::string(name) + ": field '" + field + "' is not " + expected + ".");
+    throw FormatError(std::string(name) + ": field '" + field + "' is not " + expected + ".");
 }
 
 std::string TextOf(const json& v, const char* name, const std::string& field) {

@@ -40,7 +40,7 @@ public:
     std::vector<QorFakeRedeemCode> codes;
 
     QorFakeRedeemCodeSettings() : DataAsset(assetName) {}
-    // Throws engine::StoredFormatError naming the refused field.
+    // Throws FormatError naming the refused field.
     void Read(std::span<const std::uint8_t> bytes) override;
     // Loaded on first use, and again once destroyed; the defaults when there is none.
     static engine::Handle<QorFakeRedeemCodeSettings> instance();

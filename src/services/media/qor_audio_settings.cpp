@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
 
@@ -10,11 +11,11 @@ namespace qor {
 
 void QorAudioSettings::Read(std::span<const std::uint8_t> bytes) {
     const nlohmann::json data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!data.is_object()) throw engine::StoredFormatError("the data is not an object of fields.");
+    if (!data.is_object()) throw FormatError("the data is not an object of fields.");
     QorAudioSettings read;
     for (const auto& item : data.items()) {
         const std::string& key = item.key();
-        if (!item.value().is_number()) throw engine::StoredFormatError("'" + key + "' is not a number.");
+        if (!item.value().is_number()) throw FormatError("'" + key + "' is not a number.");
         const fix value = fix(item.value().get<double>());
         if (key == "maxAttenDistance") {
             read.maxAttenDistance = value;
@@ -23,7 +24,7 @@ void QorAudioSettings::Read(std::span<const std::uint8_t> bytes) {
         } else if (key == "attenRadius") {
             read.attenRadius = value;
         } else {
-            throw engine::StoredFormatError("'" + key + "' is not a known field.");
+            throw FormatError("'" + key + "' is not a known field.");
         }
     }
     maxAttenDistance = read.maxAttenDistance;

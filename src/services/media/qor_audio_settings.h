@@ -27,7 +27,7 @@ public:
 
     QorAudioSettings() : DataAsset(assetName) {}
 
-    // Throws engine::StoredFormatError naming the refused field.
+    // Throws FormatError naming the refused field.
     void Read(std::span<const std::uint8_t> bytes) override;
 
     // The settings from the current resources, or the defaults after one warning

@@ -17,7 +17,7 @@ std::vector<QorProtoEntry>& Entries() {
 }
 
 [[noreturn]] void Damaged(const std::string& what) {
-    throw engine::StoredFormatError(std::string(QorProtoCollection::AssetName) + ": " + what);
+    throw FormatError(std::string(QorProtoCollection::AssetName) + ": " + what);
 }
 
 std::string Text(const nlohmann::json& entry, const char* field, std::size_t index) {

@@ -25,7 +25,7 @@ public:
     static constexpr const char* AssetName = "QorProtoCollection";
 
     QorProtoCollection() : engine::DataAsset(AssetName) {}
-    // Damaged bytes throw StoredFormatError naming the asset; a missing field
+    // Damaged bytes throw FormatError naming the asset; a missing field
     // reads as empty.
     void Read(std::span<const std::uint8_t> bytes) override;
 

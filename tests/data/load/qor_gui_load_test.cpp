@@ -9,6 +9,7 @@
 #include "data/load/qor_gui_window_loading.h"
 #include "data/load/qor_load_manager.h"
 #include "foundation/asset_interfaces/asset_library.h"
+#include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/core/scene.h"
@@ -153,7 +154,7 @@ TEST(GuiCollectionTest, LooksUpTheFirstEntryAndReadsItsStoredForm) {
                                       R"({"guid": "g", "assetName": "A", "assetType": 9999999999}}]})",
                                       "{\"entries\": [", ""}) {
         const std::vector<std::uint8_t> b(damaged.begin(), damaged.end());
-        EXPECT_THROW(asset.Read(b), engine::StoredFormatError) << damaged;
+        EXPECT_THROW(asset.Read(b), FormatError) << damaged;
     }
 }
 
@@ -186,7 +187,7 @@ TEST(QorGuiCollectionReadTest, FailureRuleThroughTheReader) {
             EXPECT_STREQ(c.error, "") << c.text;
             ASSERT_EQ(read.entries.size(), 1u);
             EXPECT_EQ(read.entries[0].controlInfo.assetType, 4);
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             EXPECT_EQ(e.what(), std::string("GUI collection 'G': ") + c.error) << c.text;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "foundation/errors/errors.h"
 #include "foundation/localization/localization_manager.h"
 #include "platform/engine/base/engine_error.h"
 #include "testsupport/temp_dir.h"
@@ -68,7 +69,7 @@ TEST(LocalizationDataTest, DamagedFormsAreRefused) {
     for (const char* c : settingsCases) {
         QorLocalizationSettings s;
         s.languageAddresses_ = {"kept"};
-        EXPECT_THROW(s.Read(Bytes(c)), engine::StoredFormatError) << c;
+        EXPECT_THROW(s.Read(Bytes(c)), FormatError) << c;
         EXPECT_EQ(s.languageAddresses_, std::vector<std::string>{"kept"});
     }
     const char* tableCases[] = {
@@ -81,7 +82,7 @@ TEST(LocalizationDataTest, DamagedFormsAreRefused) {
     for (const char* c : tableCases) {
         QorStringTable t;
         t.AddRow("kept", "x");
-        EXPECT_THROW(t.Read(Bytes(c)), engine::StoredFormatError) << c;
+        EXPECT_THROW(t.Read(Bytes(c)), FormatError) << c;
         EXPECT_EQ(t.table_.size(), 1u);
     }
 }
@@ -108,7 +109,7 @@ TEST(LocalizationDataTest, FailureRuleThroughTheReader) {
         try {
             s.Read(Bytes(c.text));
             EXPECT_STREQ(c.error, "") << c.text;
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             EXPECT_EQ(e.what(), std::string("Localization data 'S': ") + c.error) << c.text;
         }
     }
@@ -126,7 +127,7 @@ TEST(LocalizationDataTest, FailureRuleThroughTheReader) {
         try {
             t.Read(Bytes(c.text));
             ADD_FAILURE() << c.text;
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             EXPECT_EQ(e.what(), std::string("Localization data 'T': ") + c.error) << c.text;
         }
     }

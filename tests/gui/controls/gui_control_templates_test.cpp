@@ -1,3 +1,4 @@
+#include "foundation/errors/errors.h"
 #include "gui/controls/qor_gui_control_templates.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ TEST_F(GuiControlTemplatesTest, BadReferencesAreFormatErrors) {
         try {
             Read(c.text);
             ADD_FAILURE() << c.text << " was read";
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
         EXPECT_TRUE(storage_.rootObjects().empty()) << c.text << " left objects behind";

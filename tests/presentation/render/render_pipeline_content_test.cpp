@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "presentation/render/blur_feature.h"
@@ -53,7 +54,7 @@ TEST(RenderPipelineContentTest, DamagedResourcesAreRefused) {
     for (const char* text :
          {"[1, 2]", "not json", R"({"features": 3})", R"({"features": [{"type": "BlurFeature", "pases": 3}]})"}) {
         QorRenderPipelineContent content;
-        EXPECT_THROW(content.Read(Bytes(text)), engine::StoredFormatError) << text;
+        EXPECT_THROW(content.Read(Bytes(text)), FormatError) << text;
     }
 }
 

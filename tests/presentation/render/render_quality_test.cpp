@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/errors/errors.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/base/quality_settings.h"
@@ -160,7 +161,7 @@ TEST(RenderQualityReadTest, FailureRuleThroughTheReader) {
             EXPECT_STREQ(c.error, "") << c.text;
             ASSERT_EQ(s.presets.size(), 1u);
             EXPECT_EQ(s.presets[0].name, "Low");
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             EXPECT_STREQ(e.what(), c.error) << c.text;
             EXPECT_TRUE(s.presets.empty()) << c.text;
         }

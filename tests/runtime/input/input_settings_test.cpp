@@ -1,3 +1,4 @@
+#include "foundation/errors/errors.h"
 #include "runtime/input/qor_input_settings.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(QorInputSettingsTest, FailureRuleThroughTheReader) {
         try {
             s.Read(std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
             EXPECT_FALSE(c.refused) << c.text;
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             EXPECT_TRUE(c.refused) << c.text;
             EXPECT_STREQ(e.what(), "Record 'QorInputSettings' is not valid data.");
         }

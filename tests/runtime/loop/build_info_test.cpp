@@ -166,7 +166,7 @@ TEST_F(QorBuildInfoTest, FailureRuleThroughTheReader) {
             v->Read(std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
             EXPECT_FALSE(c.refused) << c.text;
             EXPECT_EQ(v->videoCount, 2) << c.text;
-        } catch (const engine::StoredFormatError& e) {
+        } catch (const FormatError& e) {
             EXPECT_TRUE(c.refused) << c.text;
             EXPECT_STREQ(e.what(), "Record 'V' is not valid data.");
         }

@@ -1,3 +1,4 @@
+#include "foundation/errors/errors.h"
 #include "services/network/qor_proto_loader.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,8 @@ TEST_F(ProtoLoaderTest, DuplicateNamesAndAFailingSchema) {
 // Catches a missing collection passing silently, and a damaged one read as empty.
 TEST_F(ProtoLoaderTest, MissingOrDamagedCollectionFails) {
     EXPECT_ANY_THROW(QorProtoLoader::Initialize());
-    EXPECT_THROW(Read("[1]"), engine::StoredFormatError);
-    EXPECT_THROW(Read(R"({"entries": [{"name": 3}]})"), engine::StoredFormatError);
+    EXPECT_THROW(Read("[1]"), FormatError);
+    EXPECT_THROW(Read(R"({"entries": [{"name": 3}]})"), FormatError);
     EXPECT_TRUE(Read("{}")->entries.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/errors/errors.h"
 #include "platform/engine/assets/asset_system.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_error.h"
@@ -149,6 +150,9 @@ std::shared_ptr<Object> AssetBundle::MakeData(const AssetBundleEntry& e, DataMak
     } catch (const StoredFormatError& err) {
         LogWarning("Asset '" + e.name + "' (" + e.guid + ") in bundle '" + name() + "' cannot be read: " + err.what());
         return nullptr;
+    } catch (const FormatError& err) {
+        LogWarning("Asset '" + e.name + "' (" + e.guid + ") in bundle '" + name() + "' cannot be read: " + err.what());
+        return nullptr;
     }
     data->OnAfterRead();
     return data;
@@ -160,6 +164,9 @@ std::shared_ptr<Object> AssetBundle::MakeClass(const AssetBundleEntry& e, const 
         if (object) object->SetName(e.name);
         return object;
     } catch (const StoredFormatError& err) {
+        LogWarning("Asset '" + e.name + "' (" + e.guid + ") in bundle '" + name() + "' cannot be read: " + err.what());
+        return nullptr;
+    } catch (const FormatError& err) {
         LogWarning("Asset '" + e.name + "' (" + e.guid + ") in bundle '" + name() + "' cannot be read: " + err.what());
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "foundation/errors/errors.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/core/scene.h"
 
@@ -91,6 +92,9 @@ Handle<Object> FileResources::LoadObject(std::string_view name, const DataFactor
     try {
         asset->Read(bytes);
     } catch (const StoredFormatError& e) {
+        throw StoredFormatError(file.string() + ": " + e.what());
+    } catch (const FormatError& e) {
+        // A reader above the engine: the file is still a damaged resource file.
         throw StoredFormatError(file.string() + ": " + e.what());
     }
     asset->OnAfterRead();

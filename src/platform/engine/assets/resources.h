@@ -20,7 +20,8 @@ namespace qor::engine {
 class DataAsset : public Object {
 public:
     using Object::Object;
-    // Throws StoredFormatError on damaged bytes. The default takes no data.
+    // Throws on damaged bytes: StoredFormatError for the engine's own forms,
+    // qor::FormatError for a form of a layer above. The default takes no data.
     virtual void Read(std::span<const std::uint8_t> bytes);
     virtual void OnAfterRead() {}
 };
