@@ -72,6 +72,10 @@ std::string Stalled(const QorPlayMode& mode, int framesLeft, fix frameTime) {
            std::to_string(replay->frames.size()) + " waits for more engine time than a playback may run";
 }
 
+// Engine frames a playback's game may take to start, as long as a live run would
+// be given.
+constexpr int kPlaybackStartFrames = 600;
+
 }  // namespace
 
 QorProgramRun::QorProgramRun(QorProgramRunOptions options)
@@ -182,6 +186,7 @@ void QorProgramRun::Run() {
         driver_->Awake();
     }
     const QorProgramRunHooks& hooks = options_.hooks;
+    int unstartedFrames = 0;
     for (int i = 0; i < options_.frames; ++i) {
         if (hooks.beforeFrame) hooks.beforeFrame(i, input_);
         input_.Update();
@@ -203,6 +208,9 @@ void QorProgramRun::Run() {
             continue;
         }
         if (mode == nullptr || mode->replayFinished()) break;
+        // A game that cannot start (damaged content) plays no record: the playback
+        // would wait out every frame it may run.
+        if (!QorUnityManager::IsManagerInitialized && ++unstartedFrames > kPlaybackStartFrames) break;
         failure_ = Stalled(*mode, options_.frames - i - 1, fix(kFrameSeconds));
         if (!failure_.empty()) break;
     }

@@ -135,6 +135,8 @@ TEST_F(DynamicImageTest, ScriptsChangeSpriteAndColourOnlyWhenAsked) {
     Run("i.sprite = 'not a table'");
     PopAndApply(image, "i");
     EXPECT_EQ(image.spriteGUID(), "");
+    // A pending load holds the image's state until it ends.
+    Loader().Finish("a");
 }
 
 // Catches a request made without a loader, or a missing error naming the GUID.
