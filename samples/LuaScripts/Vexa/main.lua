@@ -8,7 +8,7 @@
 -- logs both results. It stores a value in the preferences and logs it read
 -- back, and makes bodies that overlap and hit, and logs those events. It loads a definition and
 -- a map, and unloads the map. The window's recycling list shows 50 items on
--- 8 cells and logs each rebinding.
+-- 8 cells and logs each rebinding; a tapped link of its link text is logged.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -27,6 +27,10 @@ local ITEM_COUNT = 50
 -- after the list's container and cells.
 local GREETING_ID = LIST_ID + 2 + CELL_COUNT
 local STORY_ID = GREETING_ID + 1
+-- The dropdown's option list, which the input opens in step 300, lies over the
+-- window behind a blocker that takes every tap; the game closes it before the
+-- input taps the link text.
+local DROPDOWN_CLOSE_STEP = 490
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
@@ -195,7 +199,8 @@ local function takeControlEvents()
   end
   for _, e in ipairs(events[STORY_ID] or {}) do
     if e.type == "LinkClick" then
-      qlua.log("link " .. tostring(e.rawLink) .. " of text " .. STORY_ID .. " clicked in step " .. Vexa.steps)
+      qlua.log("text " .. STORY_ID .. ": " .. e.type .. " rawLink " .. tostring(e.rawLink) .. ", scheme " ..
+               tostring(e.scheme) .. ", path " .. tostring(e.path) .. " in step " .. Vexa.steps)
     end
   end
   for id in pairs(events) do events[id] = nil end
@@ -293,6 +298,10 @@ function game.update(frame)
   elseif Vexa.steps == PAY_STEP then
     qor.addCommand({ type = "pay", param = { productId = "vexa.gems.60", productName = "60 gems", price = "600",
                                              roleId = "1", roleName = "dev", roleLevel = "1", orderId = "sample-1" } })
+  end
+  if Vexa.steps == DROPDOWN_CLOSE_STEP then
+    qor.addCommand({ type = "hideControl", controlId = DROPDOWN_ID, immediately = true })
+    qlua.log("dropdown " .. DROPDOWN_ID .. " closed in step " .. Vexa.steps)
   end
   takeControlEvents()
   driveList()
