@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lua_fixture.h"
@@ -208,36 +209,49 @@ TEST_F(QorLibTest, ReadOnlyDefinitions) {
 
 // Packed content is read with bounds: every bad buffer is an error, never a crash.
 TEST_F(QorLibTest, BadContentIsRefused) {
-    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
-        {"empty", {}},
-        {"unknown tag", {'?'}},
-        {"short integer", {'i', 1, 2}},
-        {"string past the end", Content().Tag('s').U32(100).bytes},
-        {"huge table count", Content().Table(0xFFFFFFFF).bytes},
-        {"nil key", Content().Table(1).Tag('z').Int(1).bytes},
-        {"trailing bytes", Content().Int(1).Int(2).bytes},
-        {"unknown reference", Content().Str("defs/none", 'r').bytes},
-        {"bad vector kind", {'v', 9}},
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> value;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "the content ends too early"},
+        {"unknown tag", {'?'}, "unknown value tag"},
+        {"short integer", {'i', 1, 2}, "the content ends too early"},
+        {"short string count", {'s', 1}, "the content ends too early"},
+        {"short vector", {'v', 2, 1}, "the content ends too early"},
+        {"string past the end", Content().Tag('s').U32(100).bytes, "a string runs past the end of the content"},
+        {"huge table count", Content().Table(0xFFFFFFFF).bytes, "a table counts more entries than the content holds"},
+        {"nil key", Content().Table(1).Tag('z').Int(1).bytes, "a table key is nil"},
+        {"trailing bytes", Content().Int(1).Int(2).bytes, "bytes after the end of the content"},
+        {"unknown reference", Content().Str("defs/none", 'r').bytes, "a referenced definition has no table"},
+        {"bad vector kind", {'v', 9}, "unknown native value kind"},
         {"deep nesting",
          [] {
              Content c;
              for (int i = 0; i < 100; ++i) c.Table(1).Int(1);
              return c.bytes;
-         }()},
+         }(),
+         "the content nests too deeply"},
     };
-    std::vector<std::pair<const char*, std::vector<std::uint8_t>>> entries;
-    for (const auto& [name, value] : cases) entries.emplace_back(name, Content::EntryOf(value));
+    std::vector<std::tuple<const char*, std::vector<std::uint8_t>, const char*>> entries;
+    for (const auto& c : cases) entries.emplace_back(c.name, Content::EntryOf(c.value), c.reason);
     // A damaged entry header is refused the same way.
-    entries.push_back({"no header", {1, 0, 0, 0}});
-    entries.push_back({"header past the end", {1, 0, 0, 0, 100, 0, 0, 0, 0, 0}});
-    entries.push_back({"huge header size", {1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 'z'}});
-    for (const auto& [name, bytes] : entries) {
+    entries.emplace_back("no header", std::vector<std::uint8_t>{1, 0, 0, 0}, "the content ends before its header");
+    entries.emplace_back("header past the end", std::vector<std::uint8_t>{1, 0, 0, 0, 100, 0, 0, 0, 0, 0},
+                         "the header runs past the end of the content");
+    entries.emplace_back("huge header size", std::vector<std::uint8_t>{1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 'z'},
+                         "the header runs past the end of the content");
+    for (const auto& [name, bytes, reason] : entries) {
         LuaCallbacks::errors.clear();
         QorLib::qor_generate_conf_ref(L, "defs/bad");
         QorLib::qor_generate_conf_table(L, "defs/bad", bytes);
-        EXPECT_EQ(LuaCallbacks::errors.size(), 1u) << name;
+        ASSERT_EQ(LuaCallbacks::errors.size(), 1u) << name;
+        EXPECT_NE(LuaCallbacks::errors[0].find(std::string("definition 'defs/bad': ") + reason), std::string::npos)
+            << name << ": " << LuaCallbacks::errors[0];
         QorLib::qor_create_map(L, "maps/bad", bytes, "Root");
-        EXPECT_EQ(LuaCallbacks::errors.size(), 2u) << name;
+        ASSERT_EQ(LuaCallbacks::errors.size(), 2u) << name;
+        EXPECT_NE(LuaCallbacks::errors[1].find(std::string("map 'maps/bad': ") + reason), std::string::npos)
+            << name << ": " << LuaCallbacks::errors[1];
         QorLib::qor_release_conf_ref(L, "defs/bad");
     }
 }

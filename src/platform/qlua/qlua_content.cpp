@@ -1,9 +1,10 @@
 // Packed content decoding. The real packed formats belong to the definition
 // collection; until it installs its decoder the library reads a small tagged
 // format of its own (see qlua.h). Every read is bounded by the buffer.
-#include <cstring>
 #include <string>
 
+#include "foundation/errors/errors.h"
+#include "foundation/stream/binary_stream.h"
 #include "platform/qlua/detail/qlua_internal.h"
 
 namespace qlua::detail {
@@ -11,61 +12,32 @@ namespace {
 
 constexpr int kMaxDepth = 32;
 
+// A read past the end throws EndOfStreamError, which DecodeTagged reports; the
+// other faults are named in `error`.
 struct Reader {
-    const uint8_t* p;
-    size_t left;
+    qor::BinaryReader in;
     const char* error = nullptr;
-
-    bool Take(void* out, size_t n) {
-        if (n > left) {
-            error = "the content ends too early";
-            return false;
-        }
-        if (n) std::memcpy(out, p, n);
-        p += n;
-        left -= n;
-        return true;
-    }
-    // Little-endian on every device.
-    bool U32(uint32_t& v) {
-        uint8_t b[4];
-        if (!Take(b, 4)) return false;
-        v = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-        return true;
-    }
-    bool I64(int64_t& v) {
-        uint8_t b[8];
-        if (!Take(b, 8)) return false;
-        uint64_t u = 0;
-        for (int i = 7; i >= 0; --i) u = u << 8 | b[i];
-        v = static_cast<int64_t>(u);
-        return true;
-    }
 };
 
 bool ReadValue(lua_State* L, Reader& r, int depth);
 
 // The string's bytes stay in the buffer: valid as long as the content.
 bool ReadString(Reader& r, const char*& text, size_t& length) {
-    uint32_t n = 0;
-    if (!r.U32(n)) return false;
-    if (n > r.left) {
+    const uint32_t n = r.in.ReadUInt32();
+    if (n > r.in.Remaining()) {
         r.error = "a string runs past the end of the content";
         return false;
     }
-    text = reinterpret_cast<const char*>(r.p);
+    text = reinterpret_cast<const char*>(r.in.ReadBytes(n).data());
     length = n;
-    r.p += n;
-    r.left -= n;
     return true;
 }
 
 // No stack check: a failed read leaves what it pushed, for DecodeTagged to drop.
 bool ReadTable(lua_State* L, Reader& r, int depth) {
-    uint32_t n = 0;
-    if (!r.U32(n)) return false;
+    const uint32_t n = r.in.ReadUInt32();
     // Each entry takes at least two bytes: a count beyond that is a lie.
-    if (n > r.left / 2) {
+    if (n > r.in.Remaining() / 2) {
         r.error = "a table counts more entries than the content holds";
         return false;
     }
@@ -92,16 +64,14 @@ bool ReadValue(lua_State* L, Reader& r, int depth) {
         r.error = "Lua stack overflow";
         return false;
     }
-    uint8_t tag = 0;
-    if (!r.Take(&tag, 1)) return false;
+    const uint8_t tag = r.in.ReadByte();
     switch (tag) {
         case 'z': lua_pushnil(L); return true;
         case 'T': lua_pushboolean(L, 1); return true;
         case 'F': lua_pushboolean(L, 0); return true;
         case 'i':
         case 'n': {
-            int64_t v = 0;
-            if (!r.I64(v)) return false;
+            const int64_t v = r.in.ReadInt64();
             if (tag == 'i')
                 lua_pushinteger(L, v);
             else
@@ -129,16 +99,14 @@ bool ReadValue(lua_State* L, Reader& r, int depth) {
             return true;
         }
         case 'v': {
-            uint8_t kind = 0;
-            if (!r.Take(&kind, 1)) return false;
+            const uint8_t kind = r.in.ReadByte();
             const int count = kind == QOR_VALUE_VECTOR2 ? 2 : kind == QOR_VALUE_VECTOR3 ? 3 : 4;
             if (kind < QOR_VALUE_VECTOR2 || kind > QOR_VALUE_COLOR) {
                 r.error = "unknown native value kind";
                 return false;
             }
             int64_t raw[4] = {0, 0, 0, 0};
-            for (int i = 0; i < count; ++i)
-                if (!r.I64(raw[i])) return false;
+            for (int i = 0; i < count; ++i) raw[i] = r.in.ReadInt64();
             PushVector(L, kind, raw);
             return true;
         }
@@ -148,11 +116,21 @@ bool ReadValue(lua_State* L, Reader& r, int depth) {
 }
 
 int DecodeTagged(lua_State* L, const uint8_t* data, size_t size, const char** error) {
+    if (!data) {
+        *error = "no content";
+        return 0;
+    }
     QorLuaStackCheck check(L, 1);
-    Reader r{data, size};
-    if (!data || !ReadValue(L, r, 0) || r.left != 0) {
+    Reader r{qor::BinaryReader({data, size})};
+    bool read = false;
+    try {
+        read = ReadValue(L, r, 0);
+    } catch (const qor::EndOfStreamError&) {
+        r.error = "the content ends too early";
+    }
+    if (!read || !r.in.AtEnd()) {
         check.Restore();
-        *error = !data ? "no content" : r.error ? r.error : "bytes after the end of the content";
+        *error = r.error ? r.error : "bytes after the end of the content";
         return 0;
     }
     return 1;
@@ -161,18 +139,25 @@ int DecodeTagged(lua_State* L, const uint8_t* data, size_t size, const char** er
 // A definition or map entry: int32 format version, int32 headerSize and that many
 // header bytes (what the entry depends on, read by the program), then the tree.
 int DecodeEntry(lua_State* L, const uint8_t* data, size_t size, const char** error) {
-    Reader r{data, size};
-    uint32_t version = 0, headerSize = 0;
-    if (!data || !r.U32(version) || !r.U32(headerSize)) {
-        *error = !data ? "no content" : "the content ends before its header";
+    if (!data) {
+        *error = "no content";
         return 0;
     }
-    if (headerSize > r.left) {
+    qor::BinaryReader in({data, size});
+    uint32_t headerSize = 0;
+    try {
+        in.Skip(4);  // the format version is the program's to check
+        headerSize = in.ReadUInt32();
+    } catch (const qor::EndOfStreamError&) {
+        *error = "the content ends before its header";
+        return 0;
+    }
+    if (headerSize > in.Remaining()) {
         *error = "the header runs past the end of the content";
         return 0;
     }
-    const size_t skip = 8 + static_cast<size_t>(headerSize);
-    return DecodeTagged(L, data + skip, size - skip, error);
+    in.Skip(headerSize);
+    return DecodeTagged(L, data + in.Position(), in.Remaining(), error);
 }
 
 const qor_content_decoder kDefault{DecodeEntry, DecodeEntry, DecodeTagged};

@@ -112,6 +112,35 @@ TEST(AssetBundleFile, DamagedBundlesAreRefused) {
     }
 }
 
+// Catches a file check that loses its place once the table outgrows what it
+// holds of the file at a time: names near the longest, many entries.
+TEST(AssetBundleFile, FileCheckReadsALongTable) {
+    std::vector<AssetBundleEntry> entries;
+    for (std::size_t i = 0; i < 12; ++i) {
+        entries.push_back(
+            {"guid" + std::to_string(i), std::string(60000 + i, 'n'), AssetType::Mesh, {std::uint8_t(i)}});
+    }
+    const Bytes good = AssetBundleFile::Write(entries);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("qor-bundle-long-" + std::to_string(::getpid()) + ".qzb");
+    const auto write = [&](const Bytes& b) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    };
+    write(good);
+    EXPECT_NO_THROW(AssetBundleFile::CheckFile(file));
+    EXPECT_EQ(AssetBundleFile::Read(good), entries);
+    // The last entry's name, cut: only its end tells that the table ends early.
+    write(Bytes(good.begin(), good.end() - 12 - 30));
+    try {
+        AssetBundleFile::CheckFile(file);
+        ADD_FAILURE() << "a cut table accepted";
+    } catch (const StoredFormatError& e) {
+        EXPECT_STREQ(e.what(), "Asset bundle ends early.");
+    }
+    std::filesystem::remove(file);
+}
+
 // Catches bundles that could not be read back: duplicate or empty GUIDs.
 TEST(AssetBundleFile, WriterRefusesUnreadableEntries) {
     EXPECT_THROW(AssetBundleFile::Write({{"g", "a", AssetType::Mesh, {}}, {"g", "b", AssetType::Mesh, {}}}),

@@ -86,7 +86,12 @@ TEST(PreferencesTest, DamagedBytesAreRejected) {
         Preferences p;
         p.SetInt("kept", 1);
         std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
-        EXPECT_THROW(p.Decode(cut), StoredFormatError) << n;
+        try {
+            p.Decode(cut);
+            ADD_FAILURE() << n << ": accepted";
+        } catch (const StoredFormatError& e) {
+            EXPECT_STREQ(e.what(), "Preferences file is truncated.") << n;
+        }
         EXPECT_EQ(p.GetInt("kept"), 1);
     }
     struct Case {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include "foundation/errors/errors.h"
+#include "foundation/stream/binary_stream.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
@@ -19,43 +21,10 @@ constexpr std::size_t kHeaderSize = 12;
 // Two empty strings, the type and the range.
 constexpr std::size_t kMinEntrySize = 2 + 2 + 1 + 8 + 8;
 
-class Cursor {
-public:
-    explicit Cursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-    std::uint64_t Uint(std::size_t width) {
-        Need(width);
-        std::uint64_t v = 0;
-        for (std::size_t i = 0; i < width; ++i) v |= static_cast<std::uint64_t>(bytes_[pos_ + i]) << (8 * i);
-        pos_ += width;
-        return v;
-    }
-    std::string Text() {
-        const std::size_t n = static_cast<std::size_t>(Uint(2));
-        Need(n);
-        std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
-        pos_ += n;
-        return s;
-    }
-    std::size_t position() const { return pos_; }
-    std::size_t remaining() const { return bytes_.size() - pos_; }
-
-private:
-    void Need(std::size_t n) const {
-        if (n > remaining()) throw StoredFormatError("Asset bundle ends early.");
-    }
-    std::span<const std::uint8_t> bytes_;
-    std::size_t pos_ = 0;
-};
-
-void PutUint(std::vector<std::uint8_t>& out, std::uint64_t v, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void PutText(std::vector<std::uint8_t>& out, const std::string& s, const char* what) {
+void WriteText(BinaryWriter& out, const std::string& s, const char* what) {
     if (s.size() > 0xFFFF) throw EngineArgumentError(std::string("Asset bundle entry ") + what + " is too long.");
-    PutUint(out, s.size(), 2);
-    out.insert(out.end(), s.begin(), s.end());
+    out.WriteUInt16(static_cast<std::uint16_t>(s.size()));
+    out.WriteBytes(s.data(), s.size());
 }
 
 }  // namespace
@@ -83,20 +52,21 @@ std::vector<std::uint8_t> AssetBundleFile::Write(const std::vector<AssetBundleEn
         if (!guids.insert(e.guid).second) throw EngineArgumentError("Asset bundle lists GUID '" + e.guid + "' twice.");
         tableSize += kMinEntrySize + e.guid.size() + e.name.size();
     }
-    std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
-    PutUint(out, kFormatVersion, 4);
-    PutUint(out, entries.size(), 4);
+    BinaryWriter out;
+    out.WriteBytes(kMagic, sizeof(kMagic));
+    out.WriteUInt32(kFormatVersion);
+    out.WriteUInt32(static_cast<std::uint32_t>(entries.size()));
     std::uint64_t offset = tableSize;
     for (const AssetBundleEntry& e : entries) {
-        PutText(out, e.guid, "GUID");
-        PutText(out, e.name, "name");
-        out.push_back(static_cast<std::uint8_t>(e.type));
-        PutUint(out, offset, 8);
-        PutUint(out, e.payload.size(), 8);
+        WriteText(out, e.guid, "GUID");
+        WriteText(out, e.name, "name");
+        out.WriteByte(static_cast<std::uint8_t>(e.type));
+        out.WriteUInt64(offset);
+        out.WriteUInt64(e.payload.size());
         offset += e.payload.size();
     }
-    for (const AssetBundleEntry& e : entries) out.insert(out.end(), e.payload.begin(), e.payload.end());
-    return out;
+    for (const AssetBundleEntry& e : entries) out.WriteBytes(e.payload);
+    return out.Take();
 }
 
 namespace {
@@ -105,81 +75,118 @@ struct Range {
     std::uint64_t offset, length;
 };
 
-// A file read through a small window, with the span cursor's interface: every
-// read is bounded by the file's length.
-class FileCursor {
+// The longest entry: both strings at their longest.
+constexpr std::size_t kMaxEntrySize = kMinEntrySize + 2 * 0xFFFF;
+
+// The table is read one part at a time through a window, so the same reader checks
+// a bundle in memory and one in a file, which it never holds whole.
+class SpanWindow {
 public:
-    explicit FileCursor(const std::filesystem::path& path) : in_(path, std::ios::binary) {
+    explicit SpanWindow(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    // The next `n` bytes, or all that remain when fewer do.
+    BinaryReader Next(std::size_t n) const {
+        return BinaryReader(bytes_.subspan(pos_, std::min(n, bytes_.size() - pos_)));
+    }
+    void Consume(std::size_t n) { pos_ += n; }
+    std::uint64_t position() const { return pos_; }
+    std::uint64_t size() const { return bytes_.size(); }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+};
+
+class FileWindow {
+public:
+    explicit FileWindow(const std::filesystem::path& path) : in_(path, std::ios::binary) {
         if (!in_) throw StoredFormatError("Asset bundle '" + path.string() + "' cannot be read.");
         std::error_code ec;
         size_ = std::filesystem::file_size(path, ec);
         if (ec) throw StoredFormatError("Asset bundle '" + path.string() + "' cannot be read.");
     }
-    std::uint64_t Uint(std::size_t width) {
-        std::uint8_t b[8] = {};
-        Read(b, width);
-        std::uint64_t v = 0;
-        for (std::size_t i = 0; i < width; ++i) v |= static_cast<std::uint64_t>(b[i]) << (8 * i);
-        return v;
+    BinaryReader Next(std::size_t n) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(n, size_ - pos_));
+        if (end_ - start_ < want) {
+            std::copy(window_.begin() + Offset(start_), window_.begin() + Offset(end_), window_.begin());
+            end_ -= start_;
+            start_ = 0;
+            const std::uint64_t unread = size_ - pos_ - end_;
+            const std::size_t add = static_cast<std::size_t>(std::min<std::uint64_t>(window_.size() - end_, unread));
+            if (!in_.read(reinterpret_cast<char*>(window_.data() + end_), static_cast<std::streamsize>(add))) {
+                throw StoredFormatError("Asset bundle cannot be read.");
+            }
+            end_ += add;
+        }
+        return BinaryReader(std::span<const std::uint8_t>(window_).subspan(start_, want));
     }
-    std::string Text() {
-        std::string s(static_cast<std::size_t>(Uint(2)), '\0');
-        Read(s.data(), s.size());
-        return s;
+    void Consume(std::size_t n) {
+        start_ += n;
+        pos_ += n;
     }
     std::uint64_t position() const { return pos_; }
-    std::uint64_t remaining() const { return size_ - pos_; }
     std::uint64_t size() const { return size_; }
 
 private:
-    void Read(void* out, std::size_t n) {
-        if (n > remaining()) throw StoredFormatError("Asset bundle ends early.");
-        if (!in_.read(static_cast<char*>(out), static_cast<std::streamsize>(n))) {
-            throw StoredFormatError("Asset bundle cannot be read.");
-        }
-        pos_ += n;
-    }
+    static std::ptrdiff_t Offset(std::size_t i) { return static_cast<std::ptrdiff_t>(i); }
+
     std::ifstream in_;
     std::uint64_t size_ = 0;
+    // The file offset of window_[start_]; the window holds the file's bytes up to end_.
     std::uint64_t pos_ = 0;
+    std::vector<std::uint8_t> window_ = std::vector<std::uint8_t>(2 * kMaxEntrySize);
+    std::size_t start_ = 0, end_ = 0;
 };
 
-// The header and the entry table of a file of `size` bytes, every rule checked;
-// the entries come without their payloads, whose ranges are returned beside them.
-template <class In>
-std::vector<AssetBundleEntry> ReadTable(In& in, std::uint64_t size, std::vector<Range>& ranges) {
+std::string ReadText(BinaryReader& in) {
+    const auto bytes = in.ReadBytes(in.ReadUInt16());
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// The header's entry count, every rule of the header checked.
+std::uint32_t ReadHeader(BinaryReader in) {
     std::uint8_t magic[sizeof(AssetBundleFile::kMagic)] = {};
-    if (in.remaining() >= sizeof(magic)) {
-        for (std::uint8_t& b : magic) b = static_cast<std::uint8_t>(in.Uint(1));
-    }
+    if (in.Remaining() >= sizeof(magic)) std::memcpy(magic, in.ReadBytes(sizeof(magic)).data(), sizeof(magic));
     if (std::memcmp(magic, AssetBundleFile::kMagic, sizeof(magic)) != 0) {
         throw StoredFormatError("Not an asset bundle: wrong magic.");
     }
-    const std::uint64_t version = in.Uint(4);
+    const std::uint32_t version = in.ReadUInt32();
     if (version != AssetBundleFile::kFormatVersion) {
         throw StoredFormatError("Asset bundle format version " + std::to_string(version) + " is not supported.");
     }
-    const std::uint64_t count = in.Uint(4);
-    if (count > in.remaining() / kMinEntrySize) throw StoredFormatError("Asset bundle entry count runs past the end.");
+    return in.ReadUInt32();
+}
+
+// The header and the entry table, every rule checked; the entries come without
+// their payloads, whose ranges are returned beside them.
+template <class Window>
+std::vector<AssetBundleEntry> ReadTableOf(Window& in, std::vector<Range>& ranges) {
+    const std::uint64_t count = ReadHeader(in.Next(kHeaderSize));
+    in.Consume(kHeaderSize);
+    if (count > (in.size() - in.position()) / kMinEntrySize) {
+        throw StoredFormatError("Asset bundle entry count runs past the end.");
+    }
 
     // Grown entry by entry: the count is checked against the bytes, not trusted for memory.
     std::vector<AssetBundleEntry> entries;
     ranges.clear();
     std::set<std::string> guids;
     for (std::uint64_t i = 0; i < count; ++i) {
+        BinaryReader r = in.Next(kMaxEntrySize);
         AssetBundleEntry& e = entries.emplace_back();
-        e.guid = in.Text();
-        e.name = in.Text();
-        const std::uint64_t type = in.Uint(1);
+        e.guid = ReadText(r);
+        e.name = ReadText(r);
+        const std::uint8_t type = r.ReadByte();
         if (type >= kAssetTypeCount)
             throw StoredFormatError("Asset bundle entry has unknown type " + std::to_string(type) + ".");
         e.type = static_cast<AssetType>(type);
-        const std::uint64_t offset = in.Uint(8);
-        ranges.push_back({offset, in.Uint(8)});
+        const std::uint64_t offset = r.ReadUInt64();
+        ranges.push_back({offset, r.ReadUInt64()});
+        in.Consume(r.Position());
         if (e.guid.empty()) throw StoredFormatError("Asset bundle entry has no GUID.");
         if (!guids.insert(e.guid).second) throw StoredFormatError("Asset bundle lists GUID '" + e.guid + "' twice.");
     }
     const std::uint64_t tableEnd = in.position();
+    const std::uint64_t size = in.size();
     for (const Range& r : ranges) {
         if (r.offset < tableEnd || r.offset > size || r.length > size - r.offset) {
             throw StoredFormatError("Asset bundle payload range lies outside the file.");
@@ -197,12 +204,21 @@ std::vector<AssetBundleEntry> ReadTable(In& in, std::uint64_t size, std::vector<
     return entries;
 }
 
+template <class Window>
+std::vector<AssetBundleEntry> ReadTable(Window& in, std::vector<Range>& ranges) {
+    try {
+        return ReadTableOf(in, ranges);
+    } catch (const EndOfStreamError&) {
+        throw StoredFormatError("Asset bundle ends early.");
+    }
+}
+
 }  // namespace
 
 std::vector<AssetBundleEntry> AssetBundleFile::Read(std::span<const std::uint8_t> bytes) {
-    Cursor in(bytes);
+    SpanWindow in(bytes);
     std::vector<Range> ranges;
-    std::vector<AssetBundleEntry> entries = ReadTable(in, bytes.size(), ranges);
+    std::vector<AssetBundleEntry> entries = ReadTable(in, ranges);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(ranges[i].offset);
         entries[i].payload.assign(first, first + static_cast<std::ptrdiff_t>(ranges[i].length));
@@ -211,9 +227,9 @@ std::vector<AssetBundleEntry> AssetBundleFile::Read(std::span<const std::uint8_t
 }
 
 void AssetBundleFile::CheckFile(const std::filesystem::path& path) {
-    FileCursor in(path);
+    FileWindow in(path);
     std::vector<Range> ranges;
-    (void)ReadTable(in, in.size(), ranges);
+    (void)ReadTable(in, ranges);
 }
 
 }  // namespace qor::engine

@@ -1,9 +1,10 @@
 #include "platform/engine/io/preferences.h"
 
-#include <bit>
 #include <fstream>
 #include <system_error>
 
+#include "foundation/errors/errors.h"
+#include "foundation/stream/binary_stream.h"
 #include "platform/engine/base/engine_error.h"
 
 namespace qor::engine {
@@ -13,45 +14,42 @@ constexpr std::uint32_t kMagic = 0x46505151;  // "QQPF"
 constexpr std::uint32_t kVersion = 1;
 enum : std::uint8_t { kInt = 1, kFloat = 2, kString = 3 };
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void PutText(std::vector<std::uint8_t>& out, const std::string& s) {
-    PutU32(out, static_cast<std::uint32_t>(s.size()));
-    out.insert(out.end(), s.begin(), s.end());
+void WriteText(BinaryWriter& out, const std::string& s) {
+    out.WriteUInt32(static_cast<std::uint32_t>(s.size()));
+    out.WriteBytes(s.data(), s.size());
 }
 
-// Reads little-endian values and never past the end of its bytes.
-class Cursor {
-public:
-    explicit Cursor(std::span<const std::uint8_t> b) : b_(b) {}
-    std::uint8_t U8() {
-        Need(1);
-        return b_[pos_++];
-    }
-    std::uint32_t U32() {
-        Need(4);
-        std::uint32_t v = 0;
-        for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(b_[pos_ + i]) << (8 * i);
-        pos_ += 4;
-        return v;
-    }
-    std::string Text() {
-        const std::uint32_t n = U32();
-        Need(n);
-        std::string s(reinterpret_cast<const char*>(b_.data() + pos_), n);
-        pos_ += n;
-        return s;
-    }
-    std::size_t Remaining() const { return b_.size() - pos_; }
+std::string ReadText(BinaryReader& in) {
+    const auto bytes = in.ReadBytes(in.ReadUInt32());
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
 
-private:
-    void Need(std::size_t n) const {
-        if (n > b_.size() - pos_) throw StoredFormatError("Preferences file is truncated.");
+// The kinds Preferences keeps.
+using Values = std::map<std::string, std::variant<int, float, std::string>>;
+
+Values ReadValues(BinaryReader& in) {
+    if (in.ReadUInt32() != kMagic) throw StoredFormatError("Preferences file has an unknown form.");
+    if (in.ReadUInt32() != kVersion) throw StoredFormatError("Preferences file has an unknown version.");
+    const std::uint32_t count = in.ReadUInt32();
+    // Each entry takes at least 9 bytes, so a damaged count cannot make us loop long.
+    if (count > in.Remaining() / 9) throw StoredFormatError("Preferences file is truncated.");
+    Values values;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint8_t kind = in.ReadByte();
+        std::string key = ReadText(in);
+        Values::mapped_type v;
+        switch (kind) {
+            case kInt: v = in.ReadInt32(); break;
+            case kFloat: v = in.ReadFloat(); break;
+            case kString: v = ReadText(in); break;
+            default: throw StoredFormatError("Preferences file has an unknown value kind.");
+        }
+        if (!values.emplace(std::move(key), std::move(v)).second) {
+            throw StoredFormatError("Preferences file repeats a key.");
+        }
     }
-    std::span<const std::uint8_t> b_;
-    std::size_t pos_ = 0;
-};
+    return values;
+}
 
 }  // namespace
 
@@ -84,51 +82,35 @@ std::vector<std::string> Preferences::Keys() const {
 }
 
 std::vector<std::uint8_t> Preferences::Encode() const {
-    std::vector<std::uint8_t> out;
-    PutU32(out, kMagic);
-    PutU32(out, kVersion);
-    PutU32(out, static_cast<std::uint32_t>(values_.size()));
+    BinaryWriter out;
+    out.WriteUInt32(kMagic);
+    out.WriteUInt32(kVersion);
+    out.WriteUInt32(static_cast<std::uint32_t>(values_.size()));
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {
-            out.push_back(kInt);
-            PutText(out, key);
-            PutU32(out, static_cast<std::uint32_t>(*i));
+            out.WriteByte(kInt);
+            WriteText(out, key);
+            out.WriteInt32(*i);
         } else if (const float* f = std::get_if<float>(&value)) {
-            out.push_back(kFloat);
-            PutText(out, key);
-            PutU32(out, std::bit_cast<std::uint32_t>(*f));
+            out.WriteByte(kFloat);
+            WriteText(out, key);
+            out.WriteFloat(*f);
         } else {
-            out.push_back(kString);
-            PutText(out, key);
-            PutText(out, std::get<std::string>(value));
+            out.WriteByte(kString);
+            WriteText(out, key);
+            WriteText(out, std::get<std::string>(value));
         }
     }
-    return out;
+    return out.Take();
 }
 
 void Preferences::Decode(std::span<const std::uint8_t> bytes) {
-    Cursor in(bytes);
-    if (in.U32() != kMagic) throw StoredFormatError("Preferences file has an unknown form.");
-    if (in.U32() != kVersion) throw StoredFormatError("Preferences file has an unknown version.");
-    const std::uint32_t count = in.U32();
-    // Each entry takes at least 9 bytes, so a damaged count cannot make us loop long.
-    if (count > in.Remaining() / 9) throw StoredFormatError("Preferences file is truncated.");
-    std::map<std::string, Value> values;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t kind = in.U8();
-        std::string key = in.Text();
-        Value v;
-        switch (kind) {
-            case kInt: v = static_cast<int>(in.U32()); break;
-            case kFloat: v = std::bit_cast<float>(in.U32()); break;
-            case kString: v = in.Text(); break;
-            default: throw StoredFormatError("Preferences file has an unknown value kind.");
-        }
-        if (!values.emplace(std::move(key), std::move(v)).second) {
-            throw StoredFormatError("Preferences file repeats a key.");
-        }
+    BinaryReader in(bytes);
+    try {
+        values_ = ReadValues(in);
+    } catch (const EndOfStreamError&) {
+        throw StoredFormatError("Preferences file is truncated.");
     }
-    values_ = std::move(values);
 }
 
 bool Preferences::Load(const std::filesystem::path& folder) {
