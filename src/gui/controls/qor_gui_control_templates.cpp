@@ -16,6 +16,7 @@
 #include "gui/controls/qor_gui_safe_area_panel.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
+#include "gui/controls/qor_gui_slider.h"
 #include "gui/controls/qor_gui_small_controls.h"
 #include "gui/controls/qor_gui_window.h"
 #include "gui/controls/qor_infinite_scroll.h"
@@ -228,6 +229,13 @@ QOR_DEF(qor::QorGuiScrollBar, "QorGuiScrollBar", qor::Selectable,
         QOR_FIELD_AS(m_Direction, "direction", qor::mark::nonPublic),
         QOR_FIELD_AS(m_Value, "value", qor::mark::nonPublic), QOR_FIELD_AS(m_Size, "size", qor::mark::nonPublic),
         QOR_FIELD_AS(m_NumberOfSteps, "numberOfSteps", qor::mark::nonPublic));
+QOR_DEF(qor::QorGuiSlider, "QorGuiSlider", qor::Selectable, QOR_FIELD_AS(m_FillRect, "fillRect", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_HandleRect, "handleRect", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Direction, "direction", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_MinValue, "minValue", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_MaxValue, "maxValue", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_WholeNumbers, "wholeNumbers", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Value, "value", qor::mark::nonPublic));
 QOR_DEF(qor::QorGuiScrollRect, "QorGuiScrollRect", qor::QorGuiCompositeControl, QOR_FIELD(content),
         QOR_FIELD(horizontal), QOR_FIELD(vertical), QOR_FIELD(movementType), QOR_FIELD(focusOffset),
         QOR_FIELD(elasticity), QOR_FIELD(inertia), QOR_FIELD(decelerationRate), QOR_FIELD(scrollSensitivity),
@@ -337,6 +345,7 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiWindow>();
     RegisterControl<QorGuiContainer>();
     RegisterControl<QorGuiScrollBar>();
+    RegisterControl<QorGuiSlider>();
     RegisterControl<QorGuiScrollRect>();
     RegisterControl<QorGuiRecyclableScrollRect>();
     QorRegisterTemplateKind<Text>({{"localized", "textKey", "fontKey"}, &ReadTextLocalization<Text>});
@@ -365,6 +374,7 @@ void UnregisterGuiControlTemplates() {
     QorUnregisterTemplateKind<QorGuiWindow>();
     QorUnregisterTemplateKind<QorGuiContainer>();
     QorUnregisterTemplateKind<QorGuiScrollBar>();
+    QorUnregisterTemplateKind<QorGuiSlider>();
     QorUnregisterTemplateKind<QorGuiScrollRect>();
     QorUnregisterTemplateKind<QorGuiRecyclableScrollRect>();
     QorUnregisterTemplateKind<Text>();

@@ -5,7 +5,7 @@
 // mesh effects, the canvas scaler, layout elements, groups and fitters, the
 // event system, its input modules and input, the raycasters, event triggers,
 // tween managers and their triggers, toggles and their groups, dropdowns and
-// their items, scroll bars ("QorGuiScrollBar"), control groups
+// their items, scroll bars ("QorGuiScrollBar"), sliders ("QorGuiSlider"), control groups
 // ("QorGuiGroup"), and the controls ("QorGuiImageMotionControl", "QorGuiPane",
 // "QorGuiButton", "QorGuiButtonGroup", "QorGuiContainer",
 // "QorGuiSafeAreaPanel") and composites ("QorGuiCustomControl",
