@@ -5,6 +5,7 @@
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/controls/qor_gui_rich_link_text.h"
 #include "gui/core/qor_gui_control_events.h"
+#include "gui/core/tap_world.h"
 
 namespace qor {
 namespace {
@@ -131,6 +132,34 @@ TEST_F(TypewriterTest, TappedLinkReachesTheControl) {
     click.position = {-100.0f, -40.0f};
     link->OnPointerClick(click);
     EXPECT_EQ(link->selectedLink(), -1);
+}
+
+class TypewriterModeTest : public testing::LuaTest {
+protected:
+    engine::LogCapture log;
+};
+
+// Catches a Complete that reaches the scripts outside the interface mode (or
+// none inside it), and the writer's text and state held back with the event.
+TEST_F(TypewriterModeTest, OutsideTheInterfaceModeCompleteIsDroppedTextPushed) {
+    for (const bool ui : {false, true}) {
+        test::TapWorld w(L);
+        w.manager.SetInterfaceModeQuery([ui] { return ui; });
+        auto go = w.Add("writer", 0, 0);
+        go->AddComponent<Text>();
+        Run("w = {controlId = 3}");
+        w.Number(*go->AddComponent<QorGuiDynamicTypewriterText>(), 3, "w");
+        Run("w.commands = {{type = 'Replay', text = 'hi'}, {type = 'FinishPlaying'}} qor.dirtyGuiControlIds[3] = true");
+        w.manager.ThreadedPopGuiDataFromLua(L);
+        const std::string events =
+            w.Step({},
+                   "local out = {} for _, e in ipairs(qor.guiControlEvents[3] or {}) do out[#out + 1] = e.type end "
+                   "return table.concat(out, ' ')");
+        w.manager.ThreadedPushGuiDataToLua(L);
+        EXPECT_EQ(events, ui ? "Complete" : "") << ui;
+        EXPECT_EQ(Eval("w.text"), "hi") << ui;
+        EXPECT_EQ(Eval("w.playing"), "false") << ui;
+    }
 }
 
 }  // namespace

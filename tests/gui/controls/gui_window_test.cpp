@@ -99,6 +99,26 @@ TEST_F(GuiWindowTest, EnterAndExit) {
     EXPECT_EQ(window->GetRegisterData()->name, "ShopWindow") << "the scripts know it by its metatable name";
 }
 
+// Catches an exit that skips a window whose delayed hide is still pending, or
+// leaves that hide to finish later.
+TEST_F(GuiWindowTest, ExitDuringAPendingHideHidesAtOnce) {
+    window->onHideAnimation = {"Out", QorGuiAnimationType::Tween, fix(0)};
+    auto tweens = window->gameObject().AddComponent<QorTweenManager>();
+    Animation& out = tweens->animations.emplace_back();
+    out.name = "Out";
+    auto move = std::make_unique<Move>();
+    move->duration = 0.5f;
+    out.sections.push_back(std::move(move));
+    window->Hide(false);
+    ASSERT_TRUE(window->isHiding());
+    ASSERT_TRUE(window->gameObject().activeSelf());
+    sounds.posted.clear();
+    manager->WindowExit(1);
+    EXPECT_FALSE(window->gameObject().activeSelf());
+    EXPECT_FALSE(window->isHiding());
+    EXPECT_EQ(sounds.posted, (std::vector<std::uint32_t>{2}));
+}
+
 // Catches a cut-out that keeps no hole rectangle.
 TEST_F(GuiWindowTest, CutOutFitsTheHighlightedRectangle) {
     auto object = game.CreateObject("Hole");
