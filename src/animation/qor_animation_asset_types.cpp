@@ -3,10 +3,29 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "animation/qor_animation_assets.h"
+#include "animation/qor_animator_actor.h"
 #include "animation/qor_graph_asset_format.h"
+#include "animation/qor_player_component.h"
+#include "foundation/defs/def_describe.h"
+#include "foundation/defs/def_template_kind.h"
 #include "platform/engine/assets/asset_bundle.h"
+
+namespace qor::engine {
+// The skeleton assets a template names by GUID, by the kind of their bundle entry.
+template <class A>
+requires std::is_same_v<A, QorSkeletonData> || std::is_same_v<A, QorPersonaData>
+struct TemplateAsset<A> {
+    static constexpr AssetType type =
+        std::is_same_v<A, QorSkeletonData> ? AssetType::SkeletonData : AssetType::PersonaData;
+};
+}  // namespace qor::engine
+
+QOR_DEF(qor::QorPlayerComponent, "QorPlayerComponent", void, QOR_FIELD(skeletonData), QOR_FIELD(personaData),
+        QOR_FIELD(animationName), QOR_FIELD(loop), QOR_FIELD(timeScale));
+QOR_DEF(qor::QorAnimatorActor, "QorAnimatorActor", void, QOR_FIELD(skeletonData));
 
 namespace qor {
 
@@ -26,6 +45,8 @@ std::shared_ptr<engine::Object> MakeGraph(const std::string& name, std::span<con
 
 constexpr engine::AssetType kKinds[] = {engine::AssetType::SkeletonData, engine::AssetType::Graph,
                                         engine::AssetType::PersonaData};
+
+using TemplateKinds = QorTemplateKinds<QorPlayerComponent, QorAnimatorActor>;
 
 }  // namespace
 
@@ -56,5 +77,9 @@ void RegisterAnimationAssetClasses() {
 void UnregisterAnimationAssetClasses() {
     for (engine::AssetType kind : kKinds) engine::AssetBundle::RegisterClass(kind, nullptr);
 }
+
+void RegisterAnimationTemplateKinds() { TemplateKinds::Register(); }
+
+void UnregisterAnimationTemplateKinds() { TemplateKinds::Unregister(); }
 
 }  // namespace qor

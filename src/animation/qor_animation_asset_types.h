@@ -20,4 +20,10 @@ public:
 void RegisterAnimationAssetClasses();
 void UnregisterAnimationAssetClasses();
 
+// The object template kinds of the skeletons played on scene objects
+// (QorPlayerComponent, QorAnimatorActor), whose skeleton and persona data a
+// template names by GUID; Unregister removes them again.
+void RegisterAnimationTemplateKinds();
+void UnregisterAnimationTemplateKinds();
+
 }  // namespace qor

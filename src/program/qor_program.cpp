@@ -228,12 +228,13 @@ constexpr QorProgramLine kLines[] = {
     Owned<IQorEngineTweens, QorEngineTweens>(),
     Owned<IQorGuiWindowLoading, QorGuiWindowLoading>(),
     // The component kinds the content's object templates name: the engine's own,
-    // the map tag, the presentation's, the interface's, the bootstrap scene's and
-    // the game's interface's.
+    // the map tag, the scene skeletons, the presentation's, the interface's, the
+    // bootstrap scene's and the game's interface's.
     {"engine::ObjectTemplates",
      [](QorProgram& p) {
          RegisterEngineTemplateKinds();
          RegisterMapTemplateKinds();
+         RegisterAnimationTemplateKinds();
          RegisterPresentationTemplateKinds();
          RegisterGuiControlTemplates();
          RegisterPlatformTemplates();
@@ -243,6 +244,7 @@ constexpr QorProgramLine kLines[] = {
              UnregisterPlatformTemplates();
              UnregisterGuiControlTemplates();
              UnregisterPresentationTemplateKinds();
+             UnregisterAnimationTemplateKinds();
              UnregisterMapTemplateKinds();
              UnregisterEngineTemplateKinds();
          });

@@ -1,6 +1,6 @@
 """`make run` end to end: the sample run with its input file logs a line of each
 layer the sample reaches (the physics events, the stored value, the definition,
-the map), prints the framework events it received by kind and logs no error, and
+the map, the hero's graph parameter and persona events), prints the framework events it received by kind and logs no error, and
 writes the render log of the content's pipeline (the scene chain, the outline the
 scripts turn on, the interface pass); the playback of that run logs the same
 lines, prints the same counts and writes the same render log. The packed
@@ -24,6 +24,10 @@ EXPECTED = {
     "definition": re.compile(r"^definition Abyss/Entry1: id entry1 in step \d+$"),
     "map loaded": re.compile(r"^map Maps/Arena loaded in step \d+$"),
     "map unloaded": re.compile(r"^map Maps/Arena unloaded in step \d+$"),
+    "skeleton": re.compile(r"^hero made in step \d+$"),
+    "graph parameter": re.compile(r"^hero speed 2 in step \d+$"),
+    "persona of the state machine": re.compile(r"^persona event breathe \(idle\) of hero in step \d+$"),
+    "persona of the blend tree": re.compile(r"^persona event step \(run\) of hero in step \d+$"),
 }
 # Lines of the render log that each feature of the sample's pipeline writes.
 RENDERED = ("allocate _CameraOpaqueTexture 960x540", "skybox MainCamera",
@@ -31,7 +35,7 @@ RENDERED = ("allocate _CameraOpaqueTexture 960x540", "skybox MainCamera",
             "draw transparent layers 1 passes OutlinePlain no per-object data",
             "draw transparent layers 32 passes SRPDefaultUnlit,UniversalForward")
 KINDS = ("QorAudioCallbackEvent", "QorBeginOverlapEvent", "QorDiskUtlEvent", "QorEndOverlapEvent",
-         "QorOnHitEvent")
+         "QorOnHitEvent", "QorPersonaEventEvent")
 
 
 def run(args):

@@ -9,6 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "animation/qor_animation_asset_types.h"
+#include "animation/qor_animator_actor.h"
+#include "animation/qor_player_component.h"
 #include "data/load/qor_map_file.h"
 #include "data/objects/qor_animation_player_object.h"
 #include "data/objects/qor_custom_text_mesh.h"
@@ -108,6 +111,7 @@ protected:
     void SetUp() override {
         RegisterEngineTemplateKinds();
         RegisterMapTemplateKinds();
+        RegisterAnimationTemplateKinds();
         RegisterPresentationTemplateKinds();
         RegisterGuiControlTemplates();
         RegisterGameGuiTemplateKinds();
@@ -124,6 +128,7 @@ protected:
         UnregisterGameGuiTemplateKinds();
         UnregisterGuiControlTemplates();
         UnregisterPresentationTemplateKinds();
+        UnregisterAnimationTemplateKinds();
         UnregisterMapTemplateKinds();
         UnregisterEngineTemplateKinds();
     }
@@ -138,6 +143,10 @@ protected:
                 if (!asset && type == engine::AssetType::Material) asset = engine::Handle<engine::Material>::Make(guid);
                 if (!asset && type == engine::AssetType::Mesh) asset = engine::Handle<engine::Mesh>::Make(guid);
                 if (!asset && type == engine::AssetType::Texture) asset = engine::Handle<engine::Texture2D>::Make(guid);
+                if (!asset && type == engine::AssetType::SkeletonData)
+                    asset = engine::Handle<QorSkeletonData>::Make(guid);
+                if (!asset && type == engine::AssetType::PersonaData)
+                    asset = engine::Handle<QorPersonaData>::Make(guid);
                 return asset;
             });
     }
@@ -641,6 +650,26 @@ const KindCase kKinds[] = {
          EXPECT_TRUE(g.disableAutoSelect);
          ASSERT_EQ(g.buttons.size(), 1u);
          EXPECT_EQ(g.buttons[0], Target(root).GetComponent<QorGuiButton>());
+     }},
+    // The scene skeletons.
+    {"QorPlayerComponent",
+     R"("skeletonData": "hero", "personaData": "heroPersona", "animationName": "walk", "loop": true,
+        "timeScale": 2)",
+     [](GameObject& o, GameObject&) {
+         const auto& p = The<QorPlayerComponent>(o);
+         ASSERT_TRUE(p.skeletonData);
+         EXPECT_EQ(p.skeletonData->name(), "hero");
+         ASSERT_TRUE(p.personaData);
+         EXPECT_EQ(p.personaData->name(), "heroPersona");
+         EXPECT_EQ(p.animationName, "walk");
+         EXPECT_TRUE(p.loop);
+         EXPECT_EQ(p.timeScale, 2.0f);
+     }},
+    {"QorAnimatorActor", R"("skeletonData": "hero")",
+     [](GameObject& o, GameObject&) {
+         const auto& a = The<QorAnimatorActor>(o);
+         ASSERT_TRUE(a.skeletonData);
+         EXPECT_EQ(a.skeletonData->name(), "hero");
      }},
     // The presentation's and the data layer's.
     {"BlurManager", R"("blurMaterial": "B", "textureName": "_T", "passes": 4, "downscale": 2)",

@@ -222,6 +222,7 @@ local function addComp(entity, typeName, fields)
   comp.entity = entity
   entity.__comps[proto] = comp
   qor.addCommand({ type = "addComp", entity = entity, comp = comp })
+  return comp
 end
 
 local function addBodies()
@@ -243,6 +244,59 @@ end
 local function bodyName(entity)
   local id = type(entity) == "table" and entity.id or entity
   return bodyNames[id] or tostring(id)
+end
+
+-- The hero (Lua entity id 5): a skeleton with a persona whose animation graph
+-- (Bundles/anim/) holds a state machine that goes from "idle" to a blend tree
+-- of "walk" and "run" once the parameter "speed" rises above 0. The assets come
+-- by GUID from step 14; the game then sets the speed every second (SPEEDS,
+-- one each SPEED_STEPS) and removes the hero after the last.
+local HERO_ID = 5
+local HERO_ASSETS = {
+  skeletonData = { guid = "3c7a9e1b5d2f4a6c8e0b1d3f5a7c9e2b", type = 5 },
+  graph = { guid = "7a1e3c5f9b6d4e0a2c4f5b7d9e1a3c6f", type = 6 },
+  personaData = { guid = "4d8b0f2c6e3a4b7d9f1c2e4a6b8d0f3c", type = 7 },
+}
+local HERO_STEP = 14
+local SPEEDS = { 1, 2, 0 }
+local SPEED_STEPS = 60
+local hero = { assets = {}, waiting = 0 }
+
+local function makeHero()
+  local entity = { id = HERO_ID, name = "hero", __comps = {} }
+  hero.entity = entity
+  bodyNames[HERO_ID] = "hero"
+  addComp(entity, "QorTransformComp", { position = qlua.vector3(0, -3, 0) })
+  addComp(entity, "QorSkeletonComp", { skeletonData = hero.assets.skeletonData,
+                                       personaData = hero.assets.personaData })
+  hero.graph = addComp(entity, "QorGraphComp", { graph = hero.assets.graph, parameters = { speed = 0 } })
+  hero.made = Vexa.steps
+  qlua.log("hero made in step " .. Vexa.steps)
+end
+
+local function driveHero()
+  if Vexa.steps == HERO_STEP then
+    for field, asset in pairs(HERO_ASSETS) do
+      hero.waiting = hero.waiting + 1
+      qlua.loadUnityObject(asset.guid, "", asset.type):onComplete(function(object)
+        hero.assets[field] = object
+        hero.waiting = hero.waiting - 1
+      end)
+    end
+  elseif Vexa.steps > HERO_STEP and hero.waiting == 0 and not hero.made then
+    makeHero()
+  elseif hero.made and (Vexa.steps - hero.made) % SPEED_STEPS == 0 then
+    local turn = (Vexa.steps - hero.made) // SPEED_STEPS
+    if SPEEDS[turn] then
+      hero.graph.parameters = { speed = SPEEDS[turn] }
+      local changed = qor.hybridComps
+      changed[#changed + 1] = hero.graph
+      qlua.log("hero speed " .. SPEEDS[turn] .. " in step " .. Vexa.steps)
+    elseif turn == #SPEEDS + 1 then
+      qor.addCommand({ type = "destroyEntity", entity = hero.entity })
+      qlua.log("hero removed in step " .. Vexa.steps)
+    end
+  end
 end
 
 -- The definitions of Defs/, packed into Assets/: one asked for as a definition,
@@ -281,6 +335,9 @@ function game.update(frame)
   Vexa.steps = Vexa.steps + 1
   Vexa.lastIndex = frame.index
   Vexa.time = Vexa.time + frame.deltaTime
+  -- The comps changed in the last step have been read back.
+  local changed = qor.hybridComps
+  for k in pairs(changed) do changed[k] = nil end
   if Vexa.steps == 1 then
     qor.addCommand({ type = "requireFileCompleted" })
     qor.addCommand({ type = "analyticsTrack", eventName = "sample_start", properties = { os = QorAnalytics.os } })
@@ -293,6 +350,7 @@ function game.update(frame)
   driveStoredValue()
   if Vexa.steps == 10 then addBodies() end
   driveDefinitions()
+  driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
   elseif Vexa.steps == PAY_STEP then
@@ -322,6 +380,9 @@ function game.onEvent(e)
     local what = e.__type == QorBeginOverlapEvent and "overlap begins" or
                  e.__type == QorEndOverlapEvent and "overlap ends" or "hit"
     qlua.log(what .. ": " .. bodyName(e.entity) .. " and " .. bodyName(e.otherEntity) .. " in step " .. Vexa.steps)
+  elseif e.__type == QorPersonaEventEvent then
+    qlua.log("persona event " .. tostring(e.name) .. " (" .. tostring(e.value) .. ") of " .. bodyName(e.entity) ..
+             " in step " .. Vexa.steps)
   elseif e.__type == QorChannelSdkLoginSuccessEvent then
     -- The token stays with the game: it is never logged.
     qlua.log("event 25: login of user " .. tostring(e.userId) .. " (" .. tostring(e.username) .. ") in step " ..

@@ -248,6 +248,51 @@ TEST_F(AssetBundleTest, ClassEntriesUseTheirRegisteredMaker) {
     EXPECT_EQ(typed->bytes, (std::vector<std::uint8_t>{4}));
 }
 
+// Catches a graph naming another graph of its bundle not finding it (only the
+// program's resources were asked), a name not in the bundle losing the outer
+// resources, and a graph that leads back to itself recursing without end.
+TEST_F(AssetBundleTest, ClassMakersFindTheNamesOfTheirBundle) {
+    const auto bytes = AssetBundleFile::Write({
+        {"g-root", "root", AssetType::Graph, {'l', 'e', 'a', 'f'}},
+        {"g-leaf", "leaf", AssetType::Graph, {}},
+        {"g-outer", "outer", AssetType::Graph, {'s', 'h', 'a', 'r', 'e', 'd'}},
+        {"g-loop", "loop", AssetType::Graph, {'b', 'a', 'c', 'k'}},
+        {"g-back", "back", AssetType::Graph, {'l', 'o', 'o', 'p'}},
+    });
+    std::ofstream(file_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // A graph's bytes are the name of the one it holds; it keeps what the resources gave.
+    struct Named : Object {
+        Handle<Object> held;
+    };
+    AssetBundle::RegisterClass(AssetType::Graph, [](const std::string&, std::span<const std::uint8_t> b) {
+        auto n = std::make_shared<Named>();
+        if (!b.empty() && Resources::current() != nullptr) {
+            n->held = Resources::current()->LoadObject(std::string(b.begin(), b.end()), {});
+        }
+        return std::shared_ptr<Object>(n);
+    });
+    MemoryResources program;
+    const Handle<Object> shared = Handle<Object>::Make("shared");
+    program.Add("shared", shared);
+    Resources* before = Resources::SetCurrent(&program);
+
+    Handle<AssetBundle> b = AssetBundle::LoadFromFile(file_);
+    ASSERT_TRUE(b);
+    Handle<Named> root = b->LoadAsset("g-root").As<Named>();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->held, b->LoadAsset("g-leaf")) << "the bundle's own asset, made once";
+    EXPECT_EQ(b->LoadAsset("g-outer").As<Named>()->held, shared);
+    Handle<Named> loop = b->LoadAsset("g-loop").As<Named>();
+    ASSERT_TRUE(loop);
+    ASSERT_TRUE(loop->held);
+    EXPECT_FALSE(loop->held.As<Named>()->held) << "the way back names nothing";
+    EXPECT_EQ(Resources::current(), &program);
+
+    Resources::SetCurrent(before);
+    AssetBundle::RegisterClass(AssetType::Graph, nullptr);
+}
+
 // Catches single mode leaving other bundle scenes open, and a scene valid before or after its lifetime.
 TEST_F(AssetBundleTest, Scenes) {
     Handle<AssetBundle> b = AssetBundle::LoadFromFile(file_);

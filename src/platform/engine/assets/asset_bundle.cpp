@@ -1,11 +1,13 @@
 #include "platform/engine/assets/asset_bundle.h"
 
 #include <fstream>
+#include <functional>
 #include <system_error>
 
 #include "foundation/errors/errors.h"
 #include "platform/engine/assets/asset_system.h"
 #include "platform/engine/assets/object_template.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/canvas/sprite_atlas.h"
@@ -19,6 +21,26 @@ namespace {
 constexpr std::string_view kTemplateSuffix = ".prefab";
 
 constexpr AssetType kClassTypes[] = {AssetType::SkeletonData, AssetType::Graph, AssetType::PersonaData};
+
+// The resources a class maker sees: the bundle's assets by name, then the ones
+// it stands in front of.
+class BundleResources final : public Resources {
+public:
+    using Lookup = std::function<Handle<Object>(std::string_view name)>;
+    explicit BundleResources(Lookup lookup) : lookup_(std::move(lookup)), outer_(Resources::SetCurrent(this)) {}
+    ~BundleResources() override { Resources::SetCurrent(outer_); }
+    BundleResources(const BundleResources&) = delete;
+    BundleResources& operator=(const BundleResources&) = delete;
+
+    Handle<Object> LoadObject(std::string_view name, const DataFactory& make) override {
+        if (Handle<Object> own = lookup_(name)) return own;
+        return outer_ != nullptr ? outer_->LoadObject(name, make) : nullptr;
+    }
+
+private:
+    Lookup lookup_;
+    Resources* outer_;
+};
 
 AssetBundle::ClassMaker& ClassMakerOf(AssetType type) {
     static AssetBundle::ClassMaker makers[std::size(kClassTypes)];
@@ -159,6 +181,22 @@ std::shared_ptr<Object> AssetBundle::MakeData(const AssetBundleEntry& e, DataMak
 }
 
 std::shared_ptr<Object> AssetBundle::MakeClass(const AssetBundleEntry& e, const ClassMaker& make) {
+    const std::size_t index = static_cast<std::size_t>(&e - entries_.data());
+    if (making_.size() != entries_.size()) making_.assign(entries_.size(), false);
+    making_[index] = true;
+    struct Done {
+        std::vector<bool>& making;
+        std::size_t index;
+        ~Done() { making[index] = false; }
+    } done{making_, index};
+    const BundleResources names([this](std::string_view name) -> Handle<Object> {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].name != name) continue;
+            if (making_[i]) return nullptr;
+            return Fetch(entries_[i].guid, nullptr);
+        }
+        return nullptr;
+    });
     try {
         std::shared_ptr<Object> object = make(e.name, e.payload);
         if (object) object->SetName(e.name);

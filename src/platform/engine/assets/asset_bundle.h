@@ -66,7 +66,10 @@ public:
     // The maker of the entries of kind `type`, one of SkeletonData, Graph and
     // PersonaData (EngineArgumentError for another); the same kind again replaces
     // it, an empty maker removes it. Without a maker such an entry is read like a
-    // data asset by a typed fetch, and is a BundledObject otherwise.
+    // data asset by a typed fetch, and is a BundledObject otherwise. While a maker
+    // runs, the names it loads from the current resources are first the assets of
+    // this bundle (a graph naming the graphs it holds); one that is being made
+    // there names nothing.
     static void RegisterClass(AssetType type, ClassMaker make);
 
     AssetBundle(Key, std::filesystem::path file, std::vector<AssetBundleEntry> entries);
@@ -138,6 +141,8 @@ private:
     std::vector<std::shared_ptr<Object>> objects_;
     // Holds the templates' objects; made with the first of them.
     std::unique_ptr<Scene> templates_;
+    // Per entry: its maker is running, so a name that leads back to it finds none.
+    std::vector<bool> making_;
     bool closing_ = false;
 };
 
