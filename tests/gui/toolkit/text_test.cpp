@@ -157,13 +157,19 @@ TEST_F(TextTest, MeshFollowsTextFontAndPixelsPerUnit) {
     // 32 pixel glyphs at scale 2 (64 pixels in a 400 x 100 pixel area), drawn at half that.
     EXPECT_EQ(half.vertices[6], (engine::Vector3{(-200 + 64) / 2, (50 - 64) / 2, 0}));
 
-    // Rich-text tags draw nothing; wrapping breaks at the space.
+    // Every unit has its quad, so the stream fits the text; rich-text tags and
+    // the space the line wraps at take no room, and wrapping breaks there.
     font->dynamic = true;
     t->SetFontSize(20);
     t->rectTransform().SetSizeDelta({40, 100});
     t->SetText("<b>ab</b> cd");
-    EXPECT_EQ(Mesh(*t).vertices.size(), 16u);
-    EXPECT_EQ(Mesh(*t).vertices[8].y, 50 - 20);
+    const engine::Mesh& tagged = Mesh(*t);
+    ASSERT_EQ(tagged.vertices.size(), 12u * 4);
+    EXPECT_EQ(tagged.vertices[0].x, tagged.vertices[1].x);              // "<"
+    EXPECT_EQ(tagged.vertices[3 * 4 + 1].x, -20 + 10);                  // "a"
+    EXPECT_EQ(tagged.vertices[9 * 4].x, tagged.vertices[9 * 4 + 1].x);  // the space
+    EXPECT_EQ(tagged.vertices[10 * 4].y, 50 - 20);                      // "c" on the second line
+    EXPECT_EQ(tagged.vertices[10 * 4].x, -20);
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ int RichText::FindIntersectingLink(engine::Vector2 screenPoint, const engine::Ca
     for (std::size_t q = 0; q < characters.size() && q * 4 + 2 < verts.size(); ++q) {
         const engine::Vector3& topLeft = verts[q * 4].position;
         const engine::Vector3& bottomRight = verts[q * 4 + 2].position;
+        // Tags, line breaks and wrapped spaces take no room: nothing to hit.
+        if (bottomRight.x <= topLeft.x) continue;
         if (local.x < topLeft.x * unitsPerPixel || local.x > bottomRight.x * unitsPerPixel ||
             local.y > topLeft.y * unitsPerPixel || local.y < bottomRight.y * unitsPerPixel)
             continue;
