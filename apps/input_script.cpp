@@ -44,6 +44,23 @@ engine::InputControl* ControlAt(const HostDevices& devices, const std::string& p
     return nullptr;
 }
 
+// The engine's key code and typed character of a key by its control name; the
+// modifier keys type nothing.
+struct KeyCode {
+    std::int32_t code = 0;
+    char16_t character = 0;
+};
+KeyCode KeyCodeOf(const std::string& name) {
+    static const std::map<std::string, KeyCode> named{
+        {"space", {32, u' '}},   {"enter", {13, u'\n'}},  {"escape", {27, 0}},     {"tab", {9, u'\t'}},
+        {"backspace", {8, 0}},   {"upArrow", {273, 0}},   {"downArrow", {274, 0}}, {"rightArrow", {275, 0}},
+        {"leftArrow", {276, 0}}, {"leftShift", {304, 0}}, {"leftCtrl", {306, 0}},  {"leftAlt", {308, 0}}};
+    if (auto it = named.find(name); it != named.end()) return it->second;
+    if (name.size() == 1) return {name[0], static_cast<char16_t>(name[0])};
+    if (name.size() == 6 && name.starts_with("digit")) return {name[5], static_cast<char16_t>(name[5])};
+    return {};
+}
+
 }  // namespace
 
 HostDevices::HostDevices(engine::InputSystem& system)
@@ -108,6 +125,39 @@ InputScript::InputScript(const std::filesystem::path& file, const HostDevices& d
         }
         byFrame_[frame].push_back(std::move(e));
     }
+    MakeKeyDowns();
+}
+
+void InputScript::MakeKeyDowns() {
+    using engine::EventModifiers;
+    const std::map<const engine::InputControl*, EventModifiers> modifierKeys{
+        {devices_.keyboard.FindControl("leftShift"), EventModifiers::Shift},
+        {devices_.keyboard.FindControl("leftCtrl"), EventModifiers::Control},
+        {devices_.keyboard.FindControl("leftAlt"), EventModifiers::Alt}};
+    std::int32_t held = 0;
+    for (auto& [frame, events] : byFrame_) {
+        for (Event& e : events) {
+            if (e.kind != Event::Kind::Control || e.control == nullptr || &e.control->device() != &devices_.keyboard)
+                continue;
+            const bool pressed = e.value.floatValue > 0.5f;
+            if (auto m = modifierKeys.find(e.control); m != modifierKeys.end()) {
+                const auto bit = static_cast<std::int32_t>(m->second);
+                held = pressed ? held | bit : held & ~bit;
+                continue;
+            }
+            if (!pressed) continue;
+            const KeyCode key = KeyCodeOf(e.control->name());
+            engine::GuiEvent down;
+            down.rawType = down.type = engine::EventType::KeyDown;
+            down.keyCode = key.code;
+            down.modifiers = held;
+            down.character = key.character;
+            if ((held & static_cast<std::int32_t>(EventModifiers::Shift)) != 0 && key.character >= u'a' &&
+                key.character <= u'z')
+                down.character = static_cast<char16_t>(key.character - u'a' + u'A');
+            e.keyDown = down;
+        }
+    }
 }
 
 void InputScript::Queue(int frame, engine::InputSystem& system) const {
@@ -121,6 +171,7 @@ void InputScript::Queue(int frame, engine::InputSystem& system) const {
         } else {
             system.QueueValue(*e.control, e.value, time);
         }
+        if (e.keyDown) engine::GuiEventQueue::instance().Push(*e.keyDown);
     }
 }
 

@@ -4,9 +4,11 @@
 // kInputScriptHelp.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/base/gui_events.h"
 #include "platform/engine/input/input_action.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/input/legacy_input.h"
@@ -20,7 +22,9 @@ inline constexpr const char* kInputScriptHelp =
     "  <frame> key <name> <0|1>                  a keyboard key released (0) or pressed (1):\n"
     "                                            space, enter, escape, tab, backspace, upArrow,\n"
     "                                            downArrow, leftArrow, rightArrow, leftShift,\n"
-    "                                            leftCtrl, leftAlt, a..z, digit0..digit9\n"
+    "                                            leftCtrl, leftAlt, a..z, digit0..digit9; a\n"
+    "                                            press also types into the selected text\n"
+    "                                            field (shift for capitals, ctrl for commands)\n"
     "  <frame> action <map>/<action> <x> [<y>]   the control of the action's first binding in\n"
     "                                            the game's input actions takes the value: one\n"
     "                                            number, or two for a 2D vector\n"
@@ -42,7 +46,8 @@ public:
     // the line and the fault.
     InputScript(const std::filesystem::path& file, const HostDevices& devices, const engine::InputActionAsset* actions);
 
-    // Queues the events of `frame` on `system`, in file order.
+    // Queues the events of `frame` on `system`, in file order, and each key press
+    // on the engine's interface event queue too.
     void Queue(int frame, engine::InputSystem& system) const;
     // The file's touches on the engine's older polling input too, which screens
     // with an event system of their own read: before each frame, in frame order.
@@ -59,7 +64,12 @@ private:
         int touch = 0;
         engine::Vector2 position;
         bool pressed = false;
+        // The interface event of a key press.
+        std::optional<engine::GuiEvent> keyDown;
     };
+    // Gives each key press its interface event, with the modifier keys held
+    // then, walking the frames in order.
+    void MakeKeyDowns();
     const HostDevices& devices_;
     std::map<int, std::vector<Event>> byFrame_;
     // The polling input's touches by index, as of the last frame polled.

@@ -9,6 +9,7 @@
 #include "foundation/log/qor_logger.h"
 #include "foundation/log/qor_profiler.h"
 #include "foundation/math/frandom.h"
+#include "platform/engine/base/application.h"
 #include "platform/engine/core/host_loop.h"
 #include "runtime/loop/qor_engine_device_readings.h"
 #include "runtime/loop/qor_game.h"
@@ -97,6 +98,9 @@ void QorPlayMode::Start() {
         replay_ = replayFactory_->CreateReplay(frameFactory_);
         replay_->randomSeed = seed;
     }
+    // The clipboard is the program's own and starts empty, so a paste in a replay
+    // finds only what the run copied before it.
+    engine::Application::SetClipboard({});
 
     IQorNetwork& network = QorService<IQorNetwork>::use();
     network.InitializeInstance();

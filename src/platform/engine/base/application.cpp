@@ -9,6 +9,7 @@ struct State {
     int exitCode = 0;
     std::deque<std::string> urls;
     std::string clipboard;
+    PlatformFlags platform;
 };
 State& Current() {
     static State state;
@@ -42,5 +43,6 @@ void Application::Reset() {
 
 void Application::SetClipboard(const std::string& text) { Current().clipboard = text; }
 const std::string& Application::clipboard() { return Current().clipboard; }
+PlatformFlags& Application::platform() { return Current().platform; }
 
 }  // namespace qor::engine

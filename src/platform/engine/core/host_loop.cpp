@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/engine/base/gui_events.h"
+
 namespace qor::engine {
 
 namespace {
@@ -54,6 +56,8 @@ void HostLoop::Tick() {
     RunPhase([](FrameListener& l) { l.FrameEnd(); });
     keyboard_.EndFrame();
     legacyInput_.EndFrame();
+    // Interface events nobody took this frame are gone, as the engine's are.
+    GuiEventQueue::instance().Clear();
     if (compact_) {
         std::erase(listeners_, nullptr);
         compact_ = false;
