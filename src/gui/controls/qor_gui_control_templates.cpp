@@ -4,6 +4,8 @@
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
 #include "foundation/errors/errors.h"
+#include "foundation/util/utf16.h"
+#include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
@@ -236,6 +238,23 @@ QOR_DEF(qor::QorGuiSlider, "QorGuiSlider", qor::Selectable, QOR_FIELD_AS(m_FillR
         QOR_FIELD_AS(m_MaxValue, "maxValue", qor::mark::nonPublic),
         QOR_FIELD_AS(m_WholeNumbers, "wholeNumbers", qor::mark::nonPublic),
         QOR_FIELD_AS(m_Value, "value", qor::mark::nonPublic));
+// "text" and "asteriskChar" are read as texts by the kind's reader.
+QOR_DEF(qor::QorGuiInputField, "QorGuiInputField", qor::Selectable,
+        QOR_FIELD_AS(m_TextComponent, "textComponent", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_Placeholder, "placeholder", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ContentType, "contentType", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_InputType, "inputType", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_KeyboardType, "keyboardType", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_LineType, "lineType", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_HideMobileInput, "shouldHideMobileInput", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CharacterValidation, "characterValidation", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CharacterLimit, "characterLimit", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CaretColor, "caretColor", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CustomCaretColor, "customCaretColor", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_SelectionColor, "selectionColor", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CaretBlinkRate, "caretBlinkRate", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_CaretWidth, "caretWidth", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ReadOnly, "readOnly", qor::mark::nonPublic));
 QOR_DEF(qor::QorGuiScrollRect, "QorGuiScrollRect", qor::QorGuiCompositeControl, QOR_FIELD(content),
         QOR_FIELD(horizontal), QOR_FIELD(vertical), QOR_FIELD(movementType), QOR_FIELD(focusOffset),
         QOR_FIELD(elasticity), QOR_FIELD(inertia), QOR_FIELD(decelerationRate), QOR_FIELD(scrollSensitivity),
@@ -328,6 +347,15 @@ using Kinds = QorTemplateKinds<Image, Mask, RectMask2D, Shadow, Outline, Positio
                                PhysicsRaycaster, Physics2DRaycaster, BaseInput, StandaloneInputModule, TouchInputModule,
                                QorTweenManagerTrigger, Dropdown::DropdownItem, QorGuiGroup>;
 
+// The content type sets what it implies; the text is validated as set.
+void ReadInputField(QorGuiInputField& field, const engine::TemplateFields& f) {
+    field.EnforceContentType();
+    const std::u16string asterisk = ToUtf16(f.String("asteriskChar", "*"));
+    if (!asterisk.empty() && !IsSurrogate(asterisk[0])) field.SetAsteriskChar(asterisk[0]);
+    field.SetTextWithoutNotify(ToUtf16(f.String("text", "")));
+    ReadReference(field, f);
+}
+
 // Kinds without a place in a composite.
 using PlainKinds = QorTemplateKinds<engine::UIParticleRenderer, QorGuiParentSizeFitter, QorGuiDynamicRichLinkText>;
 
@@ -362,6 +390,7 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiSafeAreaPanel>();
     RegisterControl<QorGuiButtonGroup>();
     QorRegisterTemplateKind<Dropdown>({{"reference", "prototype", "options"}, &ReadDropdown});
+    QorRegisterTemplateKind<QorGuiInputField>({{"reference", "prototype", "text", "asteriskChar"}, &ReadInputField});
 }
 
 void UnregisterGuiControlTemplates() {
@@ -391,6 +420,7 @@ void UnregisterGuiControlTemplates() {
     QorUnregisterTemplateKind<QorGuiSafeAreaPanel>();
     QorUnregisterTemplateKind<QorGuiButtonGroup>();
     QorUnregisterTemplateKind<Dropdown>();
+    QorUnregisterTemplateKind<QorGuiInputField>();
 }
 
 }  // namespace qor

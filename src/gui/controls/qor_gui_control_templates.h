@@ -5,8 +5,9 @@
 // mesh effects, the canvas scaler, layout elements, groups and fitters, the
 // event system, its input modules and input, the raycasters, event triggers,
 // tween managers and their triggers, toggles and their groups, dropdowns and
-// their items, scroll bars ("QorGuiScrollBar"), sliders ("QorGuiSlider"), control groups
-// ("QorGuiGroup"), and the controls ("QorGuiImageMotionControl", "QorGuiPane",
+// their items, scroll bars ("QorGuiScrollBar"), the input field
+// ("QorGuiInputField", its "text" and "asteriskChar" texts), sliders
+// ("QorGuiSlider"), control groups ("QorGuiGroup"), and the controls ("QorGuiImageMotionControl", "QorGuiPane",
 // "QorGuiButton", "QorGuiButtonGroup", "QorGuiContainer",
 // "QorGuiSafeAreaPanel") and composites ("QorGuiCustomControl",
 // "QorGuiWindow", the scroll view "QorGuiScrollRect", the recycling list
