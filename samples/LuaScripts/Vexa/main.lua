@@ -203,6 +203,17 @@ local function takeControlEvents()
                tostring(e.scheme) .. ", path " .. tostring(e.path) .. " in step " .. Vexa.steps)
     end
   end
+  -- The toggle reports 1 for on and 0 for off, the dropdown the index of its option.
+  for _, e in ipairs(events[TOGGLE_ID] or {}) do
+    if e.type == "ValueChanged" then
+      qlua.log("toggle " .. TOGGLE_ID .. " turned " .. (e.value == 1 and "on" or "off") .. " in step " .. Vexa.steps)
+    end
+  end
+  for _, e in ipairs(events[DROPDOWN_ID] or {}) do
+    if e.type == "ValueChanged" then
+      qlua.log("dropdown " .. DROPDOWN_ID .. " chose option " .. math.tointeger(e.value) .. " in step " .. Vexa.steps)
+    end
+  end
   for id in pairs(events) do events[id] = nil end
   for _ = 1, clicks do
     Vexa.clicks = Vexa.clicks + 1

@@ -6,7 +6,9 @@
 #include <memory>
 #include <typeinfo>
 
+#include "foundation/math/fix.h"
 #include "gui/core/qor_gui_button.h"
+#include "gui/core/qor_gui_control_events.h"
 #include "gui/core/toggle.h"
 #include "gui/toolkit/events/event_system.h"
 #include "gui/toolkit/events/physics_raycaster.h"
@@ -195,6 +197,10 @@ void Dropdown::Set(int value, bool sendCallback) {
     m_Value = ClampIndex(value, count);
     RefreshShownValue();
     if (!sendCallback) return;
+    auto changed = std::make_shared<QorGuiControlValueChangedEvent>();
+    changed->value = fix(m_Value);
+    changed->normalizedValue = count > 1 ? fix(m_Value) / fix(count - 1) : fix::Zero;
+    AddGuiEvent(std::move(changed));
     // A listener may change the list; the ones present when the change began are told.
     const DropdownEvent listeners = m_OnValueChanged;
     for (const auto& listener : listeners)
@@ -424,7 +430,11 @@ Handle<Dropdown::DropdownItem> Dropdown::AddItem(const OptionData& data, const D
     std::string name = "Item " + std::to_string(m_Items.size());
     if (data.m_Text) name += ": " + *data.m_Text;
     item->gameObject().SetName(std::move(name));
-    if (Toggle* toggle = item->m_Toggle.get()) toggle->SetIsOn(false);
+    if (Toggle* toggle = item->m_Toggle.get()) {
+        toggle->SetManager(manager());
+        toggle->InitializeAsCopy();
+        toggle->SetIsOn(false);
+    }
     if (Text* text = item->m_Text.get()) text->SetText(data.m_Text.value_or(std::string()));
     if (Image* image = item->m_Image.get()) {
         image->SetSprite(data.m_Image);
@@ -505,8 +515,12 @@ void Dropdown::Hide(bool) {
 }
 
 void Dropdown::ImmediateDestroyDropdownList() {
-    for (const auto& item : m_Items)
-        if (item) DestroyItem(item);
+    for (const auto& item : m_Items) {
+        if (!item) continue;
+        if (Toggle* toggle = item->m_Toggle.get(); toggle != nullptr && toggle->controlId() != InvalidControlId)
+            toggle->Uninitialize();
+        DestroyItem(item);
+    }
     m_Items.clear();
     if (m_Dropdown) DestroyDropdownList(m_Dropdown);
     m_Dropdown = nullptr;

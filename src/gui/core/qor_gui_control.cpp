@@ -248,6 +248,7 @@ void QorGuiControl::Uninitialize() {
     if (controlId_ != InvalidControlId && manager_) manager_->UnregisterControl(controlId_, *this);
     controlId_ = InvalidControlId;
     initialized_ = false;
+    copy_ = false;
     for (QorGuiControl* child : controls_) child->Uninitialize();
 }
 
@@ -354,8 +355,17 @@ QorGuiControlData& QorGuiControl::GetCsharpData() {
     return csharpData();
 }
 
+void QorGuiControl::InitializeAsCopy() {
+    if (manager_ == nullptr || initialized_) return;
+    int id = manager_->TakeCopyControlId();
+    if (id == InvalidControlId) return;
+    copy_ = true;
+    Initialize(id);
+}
+
 void QorGuiControl::SetDataDirty() {
-    if (controlId_ != InvalidControlId && initialized_ && manager_) manager_->AddDirtyControlId(controlId_);
+    // A copy has no table to push to.
+    if (controlId_ != InvalidControlId && initialized_ && !copy_ && manager_) manager_->AddDirtyControlId(controlId_);
 }
 
 }  // namespace qor

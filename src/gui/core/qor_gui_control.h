@@ -121,6 +121,9 @@ public:
     // Numbers the control with controlId and advances it.
     virtual void Initialize(int& controlId);
     virtual void Uninitialize();
+    // A run-time copy without a control table takes an id of its manager's, so
+    // recorded input reaches it; its data and events stay with the host.
+    void InitializeAsCopy();
     virtual void ThreadedPushToLua(lua_State* L, QorGuiControlData& data);
     // The control table is on top of the stack.
     virtual QorGuiControlData& ThreadedPopFromLua(lua_State* L);
@@ -191,6 +194,7 @@ private:
     int luaRef_ = -1;
     Status status_ = Status::None;
     bool initialized_ = false;
+    bool copy_ = false;
     // Set while ThreadedInitialize binds this control's children.
     bool bindingChildren_ = false;
 

@@ -32,6 +32,10 @@ public:
     virtual void BringToTop(QorGuiControl&) {}
     // Where controls taken out of a container go; null when there is no main canvas.
     virtual engine::Transform* mainCanvasTransform() const { return nullptr; }
+    // A new id for a control the interface copies at run time (a dropdown's
+    // entries), so that recorded input can name it; below every id the scripts
+    // give, counted the same in a run and its playback. -1 when there is none.
+    virtual int TakeCopyControlId() { return -1; }
 };
 
 }  // namespace qor

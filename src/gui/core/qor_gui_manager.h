@@ -184,6 +184,7 @@ public:
     void UnregisterPrototype(QorGuiControl& control) override { UnregisterPrefab(control); }
     int GetPrototypeId(const QorGuiControl& control) const override { return GetPrefabId(control); }
     engine::Transform* mainCanvasTransform() const override;
+    int TakeCopyControlId() override { return nextCopyControlId_--; }
 
 private:
     enum CanvasSlot { kMain, kWorldSpace, kWorld, kTip, kInput, kBlock, kCanvasSlots };
@@ -252,6 +253,8 @@ private:
     OrderedIds dirtyControlIds_, delayPopLuaDataControlIds_;
     EventLists cachedGuiEvents_, cachedSendEvents_;
     std::unordered_map<int, QorGuiControl*> controlInstances_;
+    // The ids of run-time copies count down from below the invalid id.
+    int nextCopyControlId_ = -2;
     std::unordered_map<const QorGuiControl*, int> prefabToIds_;
     std::map<int, RegisteredPrefab> idToPrefabs_;
     int currentPrefabId_ = 0;

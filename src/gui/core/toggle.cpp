@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "foundation/errors/errors.h"
+#include "foundation/math/fix.h"
 #include "foundation/util/format.h"
+#include "gui/core/qor_gui_control_events.h"
 #include "gui/toolkit/graphics/graphic.h"
 #include "platform/engine/canvas/canvas.h"
 
@@ -49,6 +51,10 @@ void Toggle::Set(bool value, bool sendCallback) {
     }
     PlayEffect(toggleTransition == ToggleTransition::None);
     if (!sendCallback) return;
+    auto changed = std::make_shared<QorGuiControlValueChangedEvent>();
+    changed->value = m_IsOn ? fix::One : fix::Zero;
+    changed->normalizedValue = changed->value;
+    AddGuiEvent(std::move(changed));
     // A listener may change the list; the ones present when the change began are told.
     const ToggleEvent listeners = onValueChanged;
     for (const auto& listener : listeners)

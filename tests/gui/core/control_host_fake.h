@@ -32,6 +32,7 @@ struct FakeControlHost final : IQorGuiControlHost {
         return it == prototypeIds.end() ? -1 : it->second;
     }
     engine::Transform* mainCanvasTransform() const override { return mainCanvas; }
+    int TakeCopyControlId() override { return nextCopyId--; }
 
     std::map<int, QorGuiControl*> controls;
     std::vector<int> dirty;
@@ -39,6 +40,7 @@ struct FakeControlHost final : IQorGuiControlHost {
     int prototypes = 0;
     std::map<const QorGuiControl*, int> prototypeIds;
     engine::Transform* mainCanvas = nullptr;
+    int nextCopyId = -2;
 };
 
 }  // namespace qor

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "control_host_fake.h"
 #include "gui/core/qor_gui_button.h"
+#include "gui/core/qor_gui_control_events.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/toggle.h"
 #include "gui/toolkit/events/event_system.h"
@@ -220,6 +222,37 @@ TEST_F(DropdownTest, ChoosingAndClosing) {
         WaitSeconds(0.2);
         EXPECT_EQ(dropdown->dropdownList(), nullptr);
         EXPECT_TRUE(chosen.expired()) << "the closed list's items are freed";
+    }
+}
+
+// Catches a choice the scripts never hear of, entries that recorded input
+// cannot name (no ids), ids kept by a closed list, and entries whose data
+// would be pushed to tables they do not have.
+TEST_F(DropdownTest, ScriptsHearTheChoiceAndOpenEntriesHaveIds) {
+    FakeControlHost host;
+    dropdown->SetManager(&host);
+    int id = 7;
+    dropdown->Initialize(id);
+    auto click = Click();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        dropdown->OnPointerClick(click);
+        ASSERT_EQ(dropdown->items().size(), 3u);
+        std::vector<int> ids;
+        for (const auto& item : dropdown->items()) ids.push_back(item->m_Toggle->controlId());
+        const int first = -2 - 3 * round;
+        EXPECT_EQ(ids, (std::vector<int>{first, first - 1, first - 2}));
+        EXPECT_EQ(host.FindControl(first - 1), dropdown->items()[1]->m_Toggle.get());
+        dropdown->items()[static_cast<std::size_t>(2 - round)]->m_Toggle->OnPointerClick(click);
+        for (int dirty : host.dirty) EXPECT_GE(dirty, 0) << "an entry has no table";
+        dropdown->GetCsharpData();
+        ASSERT_EQ(host.gui[7].size(), 1u);
+        const auto* changed = dynamic_cast<const QorGuiControlValueChangedEvent*>(host.gui[7][0].get());
+        ASSERT_NE(changed, nullptr);
+        EXPECT_EQ(changed->value, fix(2 - round));
+        host.gui.clear();
+        WaitSeconds(0.2);
+        EXPECT_EQ(host.controls.size(), 1u) << "the closed list's entries gave their ids back";
     }
 }
 

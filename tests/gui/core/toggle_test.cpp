@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "control_host_fake.h"
 #include "foundation/errors/errors.h"
+#include "gui/core/qor_gui_control_events.h"
 #include "gui/core/toggle.h"
 #include "gui/toolkit/events/event_system.h"
 #include "gui/toolkit/graphics/graphic.h"
@@ -68,6 +70,31 @@ TEST_F(ToggleTest, GroupKeepsOneOn) {
     click.button = PointerEventData::InputButton::Right;
     a.OnPointerClick(click);
     EXPECT_FALSE(a.isOn()) << "only the left button toggles";
+}
+
+// Catches a change the scripts never hear of, and one they hear without a
+// notification wanted.
+TEST_F(ToggleTest, ScriptsHearNotifiedChanges) {
+    FakeControlHost host;
+    Toggle& t = Make("T", false, false);
+    t.SetManager(&host);
+    int id = 3;
+    t.Initialize(id);
+    struct Case {
+        bool notify, on;
+        std::vector<fix> heard;
+    } cases[] = {{true, true, {fix::One}}, {false, false, {}}, {true, true, {fix::One}}, {true, false, {fix::Zero}}};
+    for (const Case& c : cases) {
+        if (c.notify)
+            t.SetIsOn(c.on);
+        else
+            t.SetIsOnWithoutNotify(c.on);
+        t.GetCsharpData();
+        std::vector<fix> heard;
+        for (const auto& e : host.gui[3]) heard.push_back(dynamic_cast<QorGuiControlValueChangedEvent&>(*e).value);
+        host.gui.clear();
+        EXPECT_EQ(heard, c.heard) << c.notify << c.on;
+    }
 }
 
 // Catches a group that is left with none or two on when it is enabled, and a

@@ -457,6 +457,21 @@ TEST_F(GraphicTest, RaycastsSeeEveryChangeBetweenThem) {
 }
 
 // Catches a fade that changes the graphic's own colour or never reaches its target.
+// Catches a nested canvas (a dropdown's list) hit as if it were an overlay:
+// it is drawn through its root canvas's camera, so it is hit through it too.
+TEST_F(GraphicTest, NestedCanvasIsHitThroughTheRootCamera) {
+    auto camera = Object("camera")->AddComponent<engine::Camera>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    auto list = Object("list", root);
+    list->AddComponent<engine::Canvas>()->overrideSorting = true;
+    auto nested = list->AddComponent<GraphicRaycaster>();
+    EXPECT_EQ(nested->eventCamera(), camera.get());
+    EXPECT_EQ(raycaster->eventCamera(), camera.get());
+    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    EXPECT_EQ(nested->eventCamera(), nullptr);
+}
+
 TEST_F(GraphicTest, CrossFadeTintsTheRendererOnly) {
     auto g = At("g", 100, 100);
     Frame();

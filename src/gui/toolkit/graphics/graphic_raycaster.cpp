@@ -96,8 +96,10 @@ engine::Canvas* GraphicRaycaster::canvas() const {
 }
 
 const engine::Camera* GraphicRaycaster::eventCamera() const {
-    const engine::Canvas* c = canvas();
-    if (c == nullptr) return nullptr;
+    engine::Canvas* own = canvas();
+    if (own == nullptr) return nullptr;
+    // A nested canvas (a dropdown's list) is drawn, and hit, as its root canvas is.
+    const engine::Canvas* c = &own->rootCanvas();
     if (c->renderMode == engine::RenderMode::ScreenSpaceOverlay) return nullptr;
     if (c->renderMode == engine::RenderMode::ScreenSpaceCamera && !c->worldCamera) return nullptr;
     if (c->worldCamera) return c->worldCamera.get();
@@ -105,14 +107,14 @@ const engine::Camera* GraphicRaycaster::eventCamera() const {
 }
 
 int GraphicRaycaster::sortOrderPriority() const {
-    const engine::Canvas* c = canvas();
-    if (c != nullptr && c->renderMode == engine::RenderMode::ScreenSpaceOverlay) return c->sortingOrder;
+    engine::Canvas* c = canvas();
+    if (c != nullptr && c->rootCanvas().renderMode == engine::RenderMode::ScreenSpaceOverlay) return c->sortingOrder;
     return BaseRaycaster::sortOrderPriority();
 }
 
 int GraphicRaycaster::renderOrderPriority() const {
-    const engine::Canvas* c = canvas();
-    if (c != nullptr && c->renderMode == engine::RenderMode::ScreenSpaceOverlay) return c->renderOrder();
+    engine::Canvas* c = canvas();
+    if (c != nullptr && c->rootCanvas().renderMode == engine::RenderMode::ScreenSpaceOverlay) return c->renderOrder();
     return BaseRaycaster::renderOrderPriority();
 }
 
@@ -123,10 +125,11 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (graphics.Count() == 0) return;
 
     const engine::Camera* currentEventCamera = eventCamera();
-    const bool overlay = c->renderMode == engine::RenderMode::ScreenSpaceOverlay;
+    const engine::Canvas& root = c->rootCanvas();
+    const bool overlay = root.renderMode == engine::RenderMode::ScreenSpaceOverlay;
     // One display: the event position is on it.
     const int displayIndex =
-        overlay || currentEventCamera == nullptr ? c->targetDisplay : currentEventCamera->targetDisplay;
+        overlay || currentEventCamera == nullptr ? root.targetDisplay : currentEventCamera->targetDisplay;
     const engine::Vector2 eventPosition = eventData.position;
 
     engine::Vector2 pos;
