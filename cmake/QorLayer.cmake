@@ -24,7 +24,8 @@ function(qor_layer name)
 endfunction()
 
 # qor_layer_tests(<layer> <libs...>): every .cpp in the calling folder becomes one
-# test binary qor_tests_<layer>, each test registered with ctest, labelled <layer>.
+# test binary qor_tests_<layer>, each test registered with ctest, labelled <layer>;
+# its main resets the process-wide state around each test (testsupport/test_main.cpp).
 function(qor_layer_tests layer)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _srcs)
@@ -33,7 +34,7 @@ function(qor_layer_tests layer)
   string(REPLACE "/" "_" _tname "${layer}")
   set(_exe qor_tests_${_tname})
   add_executable(${_exe} ${_srcs})
-  target_link_libraries(${_exe} PRIVATE ${ARGN} qor_testsupport GTest::gtest GTest::gmock GTest::gtest_main qor_options)
+  target_link_libraries(${_exe} PRIVATE ${ARGN} qor_testsupport qor_test_main GTest::gtest GTest::gmock qor_options)
   target_compile_definitions(${_exe} PRIVATE QOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${_exe}
     DISCOVERY_MODE PRE_TEST

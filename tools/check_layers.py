@@ -275,7 +275,14 @@ class Checker:
                     if lib.startswith("qor_") and lib not in self.folder_of:
                         self.error(f"tests/{folder}/CMakeLists.txt: fuzz target {args[0]} links {lib}, which is no layer")
                 programs[os.path.join(dirpath, args[1])] = [a for a in args[2:] if a.startswith("qor_")]
+        # The shared test support's libraries, and the layers they link.
+        support = os.path.join(tests, "testsupport")
+        support_libs = [a for args in calls(read(os.path.join(support, "CMakeLists.txt")), "target_link_libraries")
+                        for a in args[1:] if a in self.folder_of]
         for path in self.code_files(tests):
+            if path.startswith(support + os.sep):
+                self.check_file(path, self.closure(support_libs), "the shared test support")
+                continue
             if path in programs:
                 self.check_file(path, self.closure(programs[path]), f"tests/{self.rel(path)[6:]}")
                 continue

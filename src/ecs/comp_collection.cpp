@@ -1,5 +1,7 @@
 #include "ecs/comp_collection.h"
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor {
 
 void QorCompCollectionManager::ThrowNegativeTypeIndex(int typeIndex) {
@@ -19,5 +21,11 @@ void QorCompCollectionManager::Clear() {
         if (collection) collection->Clear();
     }
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorCompCollectionManager::Clear);
+
+}  // namespace
 
 }  // namespace qor

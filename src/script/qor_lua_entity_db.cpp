@@ -5,6 +5,7 @@
 #include "ecs/world.h"
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
+#include "platform/engine/base/process_state.h"
 #include "script/qor_lua_lib.h"
 
 namespace qor {
@@ -142,5 +143,11 @@ void QorLuaEntityDatabase::Clear() {
     luaEntityIdToNativeEntity_.clear();
     denseLuaIds_.clear();
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorLuaEntityDatabase::Clear);
+
+}  // namespace
 
 }  // namespace qor

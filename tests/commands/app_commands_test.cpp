@@ -30,14 +30,8 @@ using Lua = QorLuaLib;
 // command queue does.
 class AppCommandsTest : public testing::LuaTest {
 protected:
-    void SetUp() override {
-        LuaTest::SetUp();
-        engine::Application::Reset();
-        QorServiceResults::Reset();
-    }
+    void SetUp() override { LuaTest::SetUp(); }
     void TearDown() override {
-        engine::Application::Reset();
-        QorServiceResults::Reset();
         (void)QorAddressables::SetLoadingCapacity(QorAddressables::kDefaultLoadingCapacity);
         LuaTest::TearDown();
     }

@@ -75,12 +75,10 @@ protected:
     }
     void TearDown() override {
         QorLuaCompConverterLibrary::Clear(L);
-        QorLuaEntityDatabase::Clear();
         QorLuaCompConverterLibrary::ThreadedUnregister(L);
         if (world && QorWorld::instance() == world.get()) world->Dispose();
         world.reset();
         manager.reset();
-        QorCompCollectionManager::Clear();
         LuaTest::TearDown();
     }
 

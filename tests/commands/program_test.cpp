@@ -57,7 +57,6 @@ protected:
     void SetUp() override {
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
-        QorBuildInfoUtility::ResetForTests();
         loop.SetPersistentDataPath(dir.path());
         QorDataFolder::SetPersistentDataPath(dir.str());
         loop.time().SetVSyncCount(1);
@@ -67,7 +66,6 @@ protected:
         loop.RemoveListener(&content.library());
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
-        QorBuildInfoUtility::ResetForTests();
     }
     void Frame() {
         clock.Advance(1.0 / 60.0);

@@ -72,7 +72,6 @@ protected:
         if (world && QorWorld::instance() == world.get()) world->Dispose();
         world.reset();
         manager.reset();
-        QorCompCollectionManager::Clear();
     }
     // A manager (initialised with `systems`) and a world, in the game run's order.
     void StartRun() {

@@ -86,9 +86,10 @@ CASES = [
      'apps/main.cpp: includes "runtime/qor_game.h", which lies in no layer'),
     ("link to a layer the library does not include", replace("src/ecs/CMakeLists.txt", "DEPS ", "DEPS qor_foundation_log "),
      "src/ecs/CMakeLists.txt: qor_ecs links qor_foundation_log, which it does not include"),
-    ("include of a layer reached only through another", append("src/ecs/world.cpp", '#include "platform/engine/base/random.h"\n'),
-     'src/ecs/world.cpp: includes "platform/engine/base/random.h" of qor_platform_engine_base, which qor_ecs reaches '
-     "only through other layers"),
+    ("include of a layer reached only through another",
+     append("src/ecs/world.cpp", '#include "platform/engine/canvas/immediate_gui.h"\n'),
+     'src/ecs/world.cpp: includes "platform/engine/canvas/immediate_gui.h" of qor_platform_engine_canvas, which qor_ecs '
+     "reaches only through other layers"),
     ("include of a PARTS folder counted as its layer", append("src/ecs/world.cpp", '#include "gui/toolkit/graphics/clipping.h"\n'),
      'src/ecs/world.cpp: includes "gui/toolkit/graphics/clipping.h" of qor_gui_toolkit, which qor_ecs does not link'),
     ("another layer's detail/ header", append("src/script/qor_lib.cpp", '#include "ecs/detail/slot_stack.h"\n'),

@@ -3,6 +3,7 @@
 #include "assets/files/zub_log.h"
 #include "assets/files/zub_path_helper.h"
 #include "assets/update/zub_version_check.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/media/movie_file_binder.h"
 #include "platform/media/sound_middleware.h"
 #include "platform/media/video_playback.h"
@@ -140,5 +141,11 @@ std::string ZubLoader::GetResourcePath(const std::string& path) {
     if (resource == nullptr) throw KeyNotFoundError("Cannot find resource '" + path + "'");
     return resource->path();
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&ZubLoader::Reset);
+
+}  // namespace
 
 }  // namespace qor

@@ -1,6 +1,7 @@
 #include "data/defs/def_checker.h"
 
 #include "data/defs/def_type_registry.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor {
 
@@ -268,5 +269,11 @@ void QorDefChecker::PopField() {
     if (s.empty()) throw OutOfRangeError("Index was out of range. The field path is empty.");
     s.pop_back();
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorDefChecker::Clear);
+
+}  // namespace
 
 }  // namespace qor

@@ -1,6 +1,7 @@
 #include "platform/analytics/analytics_sdk.h"
 
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor::analytics {
 
@@ -106,5 +107,11 @@ bool Sdk::trackingEnabled() { return S().tracking; }
 bool Sdk::logEnabled() { return S().log; }
 
 void Sdk::Reset() { S() = State{}; }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&Sdk::Reset);
+
+}  // namespace
 
 }  // namespace qor::analytics

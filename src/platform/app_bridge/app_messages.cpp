@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/scene.h"
 
 namespace qor::app_bridge {
@@ -74,5 +75,11 @@ void AppMessages::FrameUpdate() {
     }
     due_.clear();
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&AppMessages::Reset);
+
+}  // namespace
 
 }  // namespace qor::app_bridge

@@ -9,6 +9,7 @@
 #include "platform/engine/base/application.h"
 #include "platform/engine/base/device_info.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/core/scene.h"
@@ -299,5 +300,11 @@ constexpr QorConsoleCommand kCommands[] = {
 }  // namespace
 
 std::span<const QorConsoleCommand> RenderConsoleCommands() { return kCommands; }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&RenderPipelineDebugger::Styles::Reset);
+
+}  // namespace
 
 }  // namespace qor

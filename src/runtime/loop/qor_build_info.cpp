@@ -7,6 +7,7 @@
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/process_state.h"
 #include "runtime/loop/qor_logged_json_rules_internal.h"
 
 namespace qor {
@@ -216,5 +217,11 @@ std::string QorBuildInfoUtility::GenerateGUID() {
     }
     return text;
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorBuildInfoUtility::ResetForTests);
+
+}  // namespace
 
 }  // namespace qor

@@ -4,6 +4,7 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
+#include "platform/engine/base/process_state.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/script/qor_event_bus.h"
 
@@ -242,5 +243,11 @@ void QorServiceResults::RaiseForStep(const QorFrameInfo* frame) {
 const std::string& QorServiceResults::channel() { return state().channel; }
 
 void QorServiceResults::Reset() { state() = State{}; }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorServiceResults::Reset);
+
+}  // namespace
 
 }  // namespace qor

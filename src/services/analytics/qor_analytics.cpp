@@ -6,6 +6,7 @@
 #include "foundation/log/qor_logger.h"
 #include "platform/app_bridge/app_bridge.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/host_loop.h"
 #include "runtime/loop/qor_settings.h"
 #include "script/qor_lua_manager.h"
@@ -189,5 +190,11 @@ std::string QorAnalytics::GetSocName() {
 const std::string& QorAnalytics::deviceId() { return Cached().deviceId; }
 const std::string& QorAnalytics::distinctId() { return Cached().distinctId; }
 void QorAnalytics::Reset() { Cached() = Cache{}; }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorAnalytics::Reset);
+
+}  // namespace
 
 }  // namespace qor

@@ -5,6 +5,7 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/process_state.h"
 #include "script/qor_lua_manager.h"
 
 namespace qor {
@@ -85,5 +86,11 @@ const QorProtoEntry* QorProtoLoader::GetEntry(const std::string& name) {
 const std::vector<QorProtoEntry>& QorProtoLoader::entries() { return Entries(); }
 
 void QorProtoLoader::Clear() { Entries().clear(); }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorProtoLoader::Clear);
+
+}  // namespace
 
 }  // namespace qor

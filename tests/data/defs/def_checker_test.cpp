@@ -136,10 +136,7 @@ struct CheckerTest : ::testing::Test {
         registry.Register<FixtureArchetype>();
         store.registry = &registry;
     }
-    void TearDown() override {
-        RuleChunk::rule = nullptr;
-        QorDefChecker::Clear();
-    }
+    void TearDown() override { RuleChunk::rule = nullptr; }
     // A chunk with every checked field assigned, changed by `edit`.
     std::shared_ptr<RuleChunk> Clean() {
         auto c = QorConstruct<RuleChunk>();

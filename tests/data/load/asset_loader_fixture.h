@@ -60,14 +60,12 @@ class AssetLoaderTest : public ZubLibraryTest {
 protected:
     void SetUp() override {
         ZubLibraryTest::SetUp();
-        ZubLoader::Reset();
         QorAddressables::SetLoadingCapacity(QorAddressables::kDefaultLoadingCapacity);
     }
     void TearDown() override {
         EXPECT_EQ(QorAddressables::pendingCount(), 0u) << "a test left handles in the process-wide queue";
         EXPECT_EQ(QorAddressables::currentCount(), 0u) << "a test left handles in flight";
         QorAddressables::SetLoadingCapacity(QorAddressables::kDefaultLoadingCapacity);
-        ZubLoader::Reset();
         ZubLibraryTest::TearDown();
     }
     // Writes the bundles and initialises the loader's library from the catalogue.

@@ -24,7 +24,6 @@ protected:
         if (world && QorWorld::instance() == world.get()) world->Dispose();
         world.reset();
         manager.reset();
-        QorCompCollectionManager::Clear();
     }
     void EndFrame() { loop.Tick(); }
 

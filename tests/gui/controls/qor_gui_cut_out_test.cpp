@@ -24,7 +24,6 @@ protected:
     engine::Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
 
     CutOutTest() { root->GetComponent<engine::RectTransform>()->SetSizeDelta({1000, 1000}); }
-    ~CutOutTest() override { StencilMaterial::ClearAll(); }
 
     engine::Handle<engine::GameObject> Masked(const engine::Handle<engine::GameObject>& parent) {
         auto go = Object("mask", parent);

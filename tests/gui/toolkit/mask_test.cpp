@@ -21,7 +21,6 @@ protected:
     engine::Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
 
     MaskTest() { root->GetComponent<engine::RectTransform>()->SetSizeDelta({1000, 1000}); }
-    ~MaskTest() override { StencilMaterial::ClearAll(); }
 
     // A box of the given size centred at (x, y) in its parent.
     engine::Handle<engine::GameObject> Child(const std::string& name, const engine::Handle<engine::GameObject>& parent,

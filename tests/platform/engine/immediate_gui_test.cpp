@@ -13,8 +13,6 @@ namespace {
 
 class ImmediateGuiTest : public ::testing::Test {
 protected:
-    void SetUp() override { ImmediateGui::Reset(); }
-    void TearDown() override { ImmediateGui::Reset(); }
 };
 
 // Catches ids that do not restart each pass, input applied to the wrong widget or

@@ -19,18 +19,14 @@ class BlurDistortionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Shader::ResetGlobals();
-        engine::GlobalTextures::Reset();
         BlurFeature::SetBlurTextureRefCount(0);
         BlurFeature::ClearState();
         RenderLog::SetEnabled(true);
-        RenderLog::Clear();
         camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
         camera->pixelWidth = 1920;
         camera->pixelHeight = 1080;
     }
     void TearDown() override {
-        RenderLog::Clear();
-        RenderLog::SetEnabled(false);
         BlurFeature::SetBlurTextureRefCount(0);
         BlurFeature::ClearState();
     }

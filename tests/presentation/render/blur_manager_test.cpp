@@ -20,16 +20,9 @@ using Lines = std::vector<std::string>;
 class BlurManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::GlobalTextures::Reset();
         RenderLog::SetEnabled(true);
-        RenderLog::Clear();
         engine::Screen::SetResolution(1920, 1080);
         manager = scene.CreateObject("Blur")->AddComponent<BlurManager>();
-    }
-    void TearDown() override {
-        RenderLog::Clear();
-        RenderLog::SetEnabled(false);
-        engine::GlobalTextures::Reset();
     }
     // The log of the frames ticked, from now on.
     Lines Frame() {

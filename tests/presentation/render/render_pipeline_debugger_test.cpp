@@ -26,18 +26,12 @@ class RenderPipelineDebuggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = engine::RenderPipelineSettings::current();
-        ImmediateGui::Reset();
-        Styles::Reset();
-        engine::GraphicsSettings::Reset();
         engine::Application::SetPlaying(true);
         SetScreen(1080, 2400);
     }
     void TearDown() override {
         RenderPipelineDebugger::Hide();
         scene.FrameEnd();
-        ImmediateGui::Reset();
-        Styles::Reset();
-        engine::GraphicsSettings::Reset();
         engine::RenderPipelineSettings::current() = saved_;
     }
     void SetScreen(int width, int height) {

@@ -21,7 +21,6 @@ using Preset = RenderQualitySettings::RenderQualityPreset;
 class RenderQualityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QualitySettings::Reset();
         RenderQualitySettings::instance = nullptr;
         folder = std::filesystem::path(::testing::TempDir()) /
                  ("quality-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -30,7 +29,6 @@ protected:
     void TearDown() override {
         engine::Resources::SetCurrent(previous);
         RenderQualitySettings::instance = nullptr;
-        QualitySettings::Reset();
         std::filesystem::remove_all(folder);
     }
     // Loads the resource from a file holding `text`, or from no file.

@@ -31,10 +31,7 @@ protected:
         opaques->useDepth = true;
         depth->settings.renderPassEvent = engine::RenderPassEvent::BeforeRenderingOpaques;
     }
-    void TearDown() override {
-        ResetShared();
-        RenderLog::SetEnabled(false);
-    }
+    void TearDown() override { ResetShared(); }
     static void ResetShared() {
         ScenePrepareRenderFeature::ReleaseShared();
         engine::RTHandles::Release(CustomDepthFeature::CustomDepthHandle);

@@ -29,12 +29,10 @@ using Lines = std::vector<std::string>;
 class SceneEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::GlobalTextures::Reset();
         engine::Shader::ResetGlobals();
         engine::RenderPipelineSettings::current() = {};
         RenderFeaturesUtil::SetOutline(false);
         RenderLog::SetEnabled(true);
-        RenderLog::Clear();
         auto go = scene.CreateObject("Main Camera");
         go->SetTag("MainCamera");
         camera = go->AddComponent<engine::Camera>();
@@ -44,8 +42,6 @@ protected:
     void TearDown() override {
         RenderFeaturesUtil::SetOutline(false);
         engine::RenderPipelineSettings::current() = {};
-        RenderLog::Clear();
-        RenderLog::SetEnabled(false);
     }
     Lines Render(engine::RenderPipeline& pipeline) {
         RenderLog::Clear();

@@ -33,10 +33,8 @@ public:
 class UITextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::SystemInfo::ResetFormatSupport();
         engine::LayerMask::ResetLayerNames();
         RenderLog::SetEnabled(true);
-        RenderLog::Clear();
         engine::Screen::SetResolution(1080, 2400);
         ui = scene.CreateObject("UICamera")->AddComponent<engine::Camera>();
         worldUi = scene.CreateObject("WorldUICamera")->AddComponent<engine::Camera>();
@@ -46,12 +44,7 @@ protected:
         assigned->height = 16;
         assigned->Create();
     }
-    void TearDown() override {
-        engine::SystemInfo::ResetFormatSupport();
-        engine::LayerMask::ResetLayerNames();
-        RenderLog::Clear();
-        RenderLog::SetEnabled(false);
-    }
+    void TearDown() override { engine::LayerMask::ResetLayerNames(); }
     engine::Handle<UITextureManager> Make() {
         auto go = scene.CreateObject("UITexture");
         go->SetActive(false);

@@ -15,17 +15,13 @@ class SpriteLoaderTest : public test::ZubLibraryTest {
 protected:
     void SetUp() override {
         ZubLibraryTest::SetUp();
-        ZubLoader::Reset();
         AddBundle("Sprites");
         AddAsset("Icon", "Assets/icon.png", "gIcon", "Sprites", {}, /*isSprite=*/true);
         AddAsset("Gone", "Assets/gone.png", "gGone", "Sprites", {}, true, /*stored=*/false);
         Build();
         ZubLoader::InitializeFrom(info_);
     }
-    void TearDown() override {
-        ZubLoader::Reset();
-        ZubLibraryTest::TearDown();
-    }
+    void TearDown() override { ZubLibraryTest::TearDown(); }
     ZubAssetInfo& Live(const std::string& guid) { return *ZubAssetLibrary::instance()->GetAssetInfoByGuid(guid); }
 };
 
@@ -62,7 +58,6 @@ class SpriteAtlasLoaderTest : public test::ZubLibraryTest {
 protected:
     void SetUp() override {
         ZubLibraryTest::SetUp();
-        ZubLoader::Reset();
         AddBundle("Sprites");
         Stored("QorSpriteAtlasCollection", "gCollection", engine::AssetType::DataAsset, Bytes(R"({"entries": [
             {"spriteGuid": "gCoin", "spriteName": "coin", "spriteIndex": 0, "atlasGuid": "gIcons", "atlasName": "Icons"},
@@ -72,10 +67,7 @@ protected:
         Stored("Icons", "gIcons", engine::AssetType::SpriteAtlas, Bytes("coin\ngem\n"));
         AddAsset("Single", "Assets/single.png", "gSingle", "Sprites", {}, /*isSprite=*/true);
     }
-    void TearDown() override {
-        ZubLoader::Reset();
-        ZubLibraryTest::TearDown();
-    }
+    void TearDown() override { ZubLibraryTest::TearDown(); }
     void Stored(const std::string& name, const std::string& guid, engine::AssetType type,
                 std::vector<std::uint8_t> payload) {
         AddAsset(name, "Assets/" + name + ".asset", guid, "Sprites");

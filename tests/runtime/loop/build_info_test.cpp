@@ -50,10 +50,7 @@ protected:
         info->localPath = "/p";
         library_.Add("g-info", "QorBuildInfo", info);
     }
-    void TearDown() override {
-        engine::Resources::SetCurrent(previousResources_);
-        QorBuildInfoUtility::ResetForTests();
-    }
+    void TearDown() override { engine::Resources::SetCurrent(previousResources_); }
     engine::MemoryResources resources_;
     engine::Resources* previousResources_ = nullptr;
     QorMemoryAssetLibrary library_;

@@ -65,12 +65,10 @@ protected:
         library_.Add("g-info", "QorBuildInfo", resources_.Load<QorBuildInfo>("QorBuildInfo"));
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
-        QorBuildInfoUtility::ResetForTests();
     }
     void TearDown() override {
         QorSettings::SetInstance(nullptr);
         QorReplay::ResetFolderForTests();
-        QorBuildInfoUtility::ResetForTests();
         engine::Resources::SetCurrent(previousResources_);
     }
     void Frame(double seconds = 0.02) {

@@ -69,11 +69,9 @@ protected:
         QorScriptEventConverterLibrary::ThreadedUnregisterEvents(L);
         QorScriptEventBusLibrary::Shutdown();
         QorEventHelper::Shutdown();
-        QorLuaEntityDatabase::Clear();
         if (QorWorld::instance() == world.get()) world->Dispose();
         world.reset();
         manager.reset();
-        QorCompCollectionManager::Clear();
         LuaTest::TearDown();
     }
     template <class E>

@@ -31,8 +31,6 @@ class AnalyticsTest : public testing::LuaTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
-        Sdk::Reset();
-        QorAnalytics::Reset();
         QorSettings::SetInstance(std::make_unique<QorSettings>());
         QorSettings::instance()->analytics.instances = {{"first", "https://a.example/", 1}, {"second", "", 0}};
         app_bridge::AppBridge::RegisterClass(QorAnalytics::kDeviceInformationClass,
@@ -40,7 +38,6 @@ protected:
     }
     void TearDown() override {
         app_bridge::AppBridge::UnregisterClass(QorAnalytics::kDeviceInformationClass);
-        Sdk::Reset();
         QorSettings::SetInstance(nullptr);
         LuaTest::TearDown();
     }

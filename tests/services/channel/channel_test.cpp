@@ -64,11 +64,8 @@ protected:
         QorSettings::SetInstance(std::make_unique<QorSettings>());
         QorSettings::instance()->gameName = "Vexa";
         QorSettings::instance()->analytics.instances = {{"first", "", 0}};
-        analytics::Sdk::Reset();
-        QorAnalytics::Reset();
         QorEventHelper::Initialize();
         QorScriptEventBusLibrary::Initialize();
-        QorServiceResults::Reset();
         ChannelSdk::SetChannel("");
         ChannelSdkStandIn::Install();
         AppBridge::ClearCalls();
@@ -80,13 +77,10 @@ protected:
         QorChannelSdkPlatform::DestroyInstance();
         ChannelSdk::DestroyInstance();
         ChannelSdkStandIn::Uninstall();
-        app_bridge::AppMessages::Reset();
-        QorServiceResults::Reset();
         QorScriptEventBusLibrary::Shutdown();
         QorEventHelper::Shutdown();
         QorSettings::SetInstance(nullptr);
         QorLocalizationManager::Uninitialize();
-        engine::Application::Reset();
         LuaTest::TearDown();
     }
     // One host frame, then one step's collection and script-phase raise.

@@ -39,13 +39,11 @@ protected:
         previous = engine::Resources::SetCurrent(&resources);
         QorEventHelper::Initialize();
         QorScriptEventBusLibrary::Initialize();
-        QorServiceResults::Reset();
         gameInput = scene.CreateObject("InputModule");
         gameInput->AddComponent<EventSystem>();
     }
     void TearDown() override {
         pay.reset();
-        QorServiceResults::Reset();
         QorScriptEventBusLibrary::Shutdown();
         QorEventHelper::Shutdown();
         engine::Resources::SetCurrent(previous);

@@ -21,7 +21,6 @@ std::shared_ptr<QorProtoCollection> Read(const std::string& json) {
 
 class ProtoLoaderTest : public ::testing::Test {
 protected:
-    void TearDown() override { QorProtoLoader::Clear(); }
     QorMemoryAssetLibrary library;
     QorService<IQorAssetLibrary>::Scope scope{&library};
 };

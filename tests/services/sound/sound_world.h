@@ -29,7 +29,6 @@ public:
         if (world && QorWorld::instance() == world.get()) world->Dispose();
         world.reset();
         manager.reset();
-        QorCompCollectionManager::Clear();
         QorEventBus<QorAudioCallbackEvent>::instance().RemoveSystems();
         media::SoundMiddleware::instance().Reset();
     }

@@ -1,6 +1,7 @@
 #include "gui/toolkit/graphics/stencil_material.h"
 
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/scene.h"
 
 namespace qor {
@@ -98,5 +99,11 @@ int StencilMaterial::UseCount(const engine::Handle<engine::Material>& customMat)
 }
 
 int StencilMaterial::entryCount() { return static_cast<int>(m_List().size()); }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&StencilMaterial::ClearAll);
+
+}  // namespace
 
 }  // namespace qor

@@ -1,5 +1,7 @@
 #include "platform/engine/base/application.h"
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor::engine {
 
 namespace {
@@ -44,5 +46,11 @@ void Application::Reset() {
 void Application::SetClipboard(const std::string& text) { Current().clipboard = text; }
 const std::string& Application::clipboard() { return Current().clipboard; }
 PlatformFlags& Application::platform() { return Current().platform; }
+
+namespace {
+
+const int kProcessState = ProcessState::Register(&Application::Reset);
+
+}  // namespace
 
 }  // namespace qor::engine

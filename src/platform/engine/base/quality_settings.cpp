@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor::engine {
 
 QualitySettings::State& QualitySettings::state() {
@@ -20,5 +22,11 @@ void QualitySettings::SetQualityLevel(int index, bool) {
 const std::vector<std::string>& QualitySettings::names() { return state().names; }
 int QualitySettings::setCount() { return state().sets; }
 void QualitySettings::Reset() { state() = State{}; }
+
+namespace {
+
+const int kProcessState = ProcessState::Register(&QualitySettings::Reset);
+
+}  // namespace
 
 }  // namespace qor::engine

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor::engine {
 
@@ -178,5 +179,11 @@ bool ImmediateGui::Toggle(bool value, const std::string& text, const GUIStyle& s
     r.controlId = id;
     return result;
 }
+
+namespace {
+
+const int kProcessState = ProcessState::Register(&ImmediateGui::Reset);
+
+}  // namespace
 
 }  // namespace qor::engine

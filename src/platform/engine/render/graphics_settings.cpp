@@ -1,5 +1,7 @@
 #include "platform/engine/render/graphics_settings.h"
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor::engine {
 
 GraphicsSettings::State& GraphicsSettings::state() {
@@ -25,5 +27,11 @@ RendererKind GraphicsSettings::rendererKind(int index) {
 void GraphicsSettings::SetRendererKind(int index, RendererKind kind) { state().kinds[index] = kind; }
 
 void GraphicsSettings::Reset() { state() = State{}; }
+
+namespace {
+
+const int kProcessState = ProcessState::Register(&GraphicsSettings::Reset);
+
+}  // namespace
 
 }  // namespace qor::engine

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/render/render_names.h"
 #include "platform/engine/render/render_objects.h"
 #include "platform/engine/render/render_pipeline.h"
@@ -338,5 +339,16 @@ void RenderLog::Clear() {
 }
 void RenderLog::SetEnabled(bool enabled) { TheLog().enabled = enabled; }
 bool RenderLog::enabled() { return TheLog().enabled; }
+
+namespace {
+
+const int kProcessState = ProcessState::Register([] {
+    GlobalTextures::Reset();
+    SystemInfo::ResetFormatSupport();
+    RenderLog::Clear();
+    RenderLog::SetEnabled(false);
+});
+
+}  // namespace
 
 }  // namespace qor::engine

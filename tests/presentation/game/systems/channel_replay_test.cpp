@@ -75,7 +75,6 @@ protected:
                              engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         for (QorScriptCommandCreatorEntry& entry : QorChannelCommands()) services.commands.Add(std::move(entry));
         QorSettings::SetInstance(nullptr);
-        QorServiceResults::Reset();
         ChannelSdkStandIn::Install();
         ChannelSdkStandIn::QueueAnswer(
             "login", std::string(R"({"callbackType":"login","code":4,"data":"{\"userID\":7,\"sdkUserID\":\"s\",)") +
@@ -94,8 +93,6 @@ protected:
         QorChannelSdkPlatform::DestroyInstance();
         ChannelSdk::DestroyInstance();
         ChannelSdkStandIn::Uninstall();
-        app_bridge::AppMessages::Reset();
-        QorServiceResults::Reset();
         QorBuildDefineCollection::instance() = nullptr;
         engine::Resources::SetCurrent(previousResources);
     }

@@ -171,7 +171,6 @@ struct GameDefsTest : ::testing::Test {
         registry.Register<check_fixture::HeldMineArchetype>();
         store.registry = &registry;
     }
-    void TearDown() override { QorDefChecker::Clear(); }
     // The entries of the no-less-than rules among those of the file's whole check.
     std::vector<std::string> RuleEntries(std::shared_ptr<QorArchetype> archetype) {
         auto file = std::make_shared<QorArchetypeFile>();

@@ -182,14 +182,12 @@ class RenderQualityCommandTest : public ScriptCommandTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
-        engine::QualitySettings::Reset();
         RenderQualitySettings::instance = engine::Handle<RenderQualitySettings>::Make();
         RenderQualitySettings::instance->presets = {{"Low", RenderQualityLevel::Low},
                                                     {"Medium", RenderQualityLevel::Medium}};
     }
     void TearDown() override {
         RenderQualitySettings::instance = nullptr;
-        engine::QualitySettings::Reset();
         LuaTest::TearDown();
     }
     void Issue(const std::string& table) { IssueWith<ScriptCommandCreator_SetRenderQualityPreset>(table); }

@@ -14,10 +14,7 @@ protected:
         AddGamePresentationSystems(table);
         PresentationTest::AddSystems(table);
     }
-    void TearDown() override {
-        QorLuaEntityDatabase::Clear();
-        PresentationTest::TearDown();
-    }
+    void TearDown() override { PresentationTest::TearDown(); }
 };
 
 }  // namespace qor

@@ -18,10 +18,8 @@ protected:
     void SetUp() override {
         QorEventHelper::Initialize();
         QorScriptEventBusLibrary::Initialize();
-        QorServiceResults::Reset();
     }
     void TearDown() override {
-        QorServiceResults::Reset();
         QorScriptEventBusLibrary::Shutdown();
         QorEventHelper::Shutdown();
     }
