@@ -253,11 +253,17 @@ void QorGuiDynamicAsyncImage::SetSprite(const std::string& guid) {
         if (request->isDone()) {
             OnLoadComplete(state_, *request, request->result());
         } else {
-            // The handler holds the state, so a load ending after the control is gone
-            // still unloads its sprite; completing removes the handler again.
-            s.requests.back().token = request->AddComplete(
-                [state = state_](QorAssetRequest& r, const engine::Handle<engine::Object>& loaded) {
-                    OnLoadComplete(state, r, loaded);
+            // The state holds the request, so the handler holds the state weakly:
+            // a load that never ends (its loader disposed) frees both. One that ends
+            // after the state is gone still unloads its sprite. Completing removes
+            // the handler again.
+            s.requests.back().token =
+                request->AddComplete([weak = std::weak_ptr<State>(state_), loader](
+                                         QorAssetRequest& r, const engine::Handle<engine::Object>& loaded) {
+                    if (const std::shared_ptr<State> state = weak.lock())
+                        OnLoadComplete(state, r, loaded);
+                    else if (loaded && loader == CurrentSpriteLoader())
+                        loader->Unload(loaded);
                 });
         }
         return;

@@ -100,15 +100,14 @@ std::shared_ptr<QorAssetRequest> QorSpriteLoader::LoadAsync(const std::string& g
         request->ForceSetResult(Checked(guid, operation->isCompleted() ? operation->value() : nullptr));
         return request;
     }
-    std::weak_ptr<QorAssetRequest> weak = request;
-    operation->complete.Add([weak, guid](ZubAssetOperation<engine::Sprite>& op) {
-        if (auto r = weak.lock()) r->Complete(Checked(guid, op.value()));
-    });
-    operation->ZubOperation::error.Add([weak, guid](ZubOperation&, const std::string& message) {
-        auto r = weak.lock();
-        if (!r) return;
+    // The running operation holds the request: a caller that lets go of it mid-load
+    // (an image destroyed) is still handed the sprite, to unload it. An operation
+    // dropped unfinished drops the request with it.
+    operation->complete.Add(
+        [request, guid](ZubAssetOperation<engine::Sprite>& op) { request->Complete(Checked(guid, op.value())); });
+    operation->ZubOperation::error.Add([request, guid](ZubOperation&, const std::string& message) {
         CannotLoad(guid, message);
-        r->Complete(nullptr);
+        request->Complete(nullptr);
     });
     return request;
 }

@@ -38,6 +38,7 @@ public:
     // Done at once for a listed sprite, or a single-asset load that is complete
     // already (no complete event); else completed with the library's load. A
     // failed load, or one that holds no sprite, completes with none (logged).
+    // The running load holds its request until it ends or is dropped unfinished.
     std::shared_ptr<QorAssetRequest> LoadAsync(const std::string& guid) override;
     // Loaded at once, failing and logging in LoadAsync's words.
     std::shared_ptr<QorAssetRequest> LoadNow(const std::string& guid) override;

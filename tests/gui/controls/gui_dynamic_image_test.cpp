@@ -17,7 +17,8 @@ namespace {
 class FakeSpriteLoader final : public IQorSpriteLoader {
 public:
     void Initialize() override {}
-    void Dispose() override {}
+    // A disposed loader's loads never end: it lets go of them.
+    void Dispose() override { pending.clear(); }
     engine::Handle<engine::Object> Load(const std::string&) override { return nullptr; }
     std::shared_ptr<QorAssetRequest> LoadAsync(const std::string& guid) override {
         auto request = std::make_shared<QorAssetRequest>();
@@ -111,6 +112,24 @@ TEST_F(DynamicImageTest, DestroyedMidLoadStillUnloads) {
     EXPECT_EQ(Loader().unloaded, Strings{"a"}) << "terminated on destruction";
     Loader().Finish("b");
     EXPECT_EQ(Loader().unloaded, (Strings{"a", "b"}));
+}
+
+// Catches a pending load whose request and the image keep each other alive once
+// the loader lets go of it (a leak), destroyed first or last.
+TEST_F(DynamicImageTest, LoadsPendingAtTheLoadersDisposalAreFreed) {
+    for (const bool destroyedFirst : {true, false}) {
+        auto& image = Async();
+        image.SetSprite("a");
+        const std::weak_ptr<QorAssetRequest> request = Loader().pending.at("a");
+        const auto object = engine::Handle<engine::Object>::Of(image.gameObject());
+        if (destroyedFirst) engine::DestroyImmediate(object);
+        Loader().Dispose();
+        if (!destroyedFirst) {
+            EXPECT_FALSE(request.expired()) << "the living image holds it";
+            engine::DestroyImmediate(object);
+        }
+        EXPECT_TRUE(request.expired()) << destroyedFirst;
+    }
 }
 
 // Catches a load started for an unchanged GUID, a colour applied without its

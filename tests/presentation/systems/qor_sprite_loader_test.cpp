@@ -46,6 +46,30 @@ TEST_F(SpriteLoaderTest, SpritesComeFromTheLibrary) {
     EXPECT_TRUE(Live("gIcon").Released());
 }
 
+// Catches a load whose caller let go of it mid-load (an image destroyed) that no
+// longer ends, so its sprite is never unloaded; and a request kept after its
+// unfinished load was dropped.
+TEST_F(SpriteLoaderTest, ALoadLetGoStillEndsAndOneDroppedIsFreed) {
+    QorSpriteLoader loader;
+    engine::Handle<engine::Object> delivered;
+    loader.LoadAsync("gIcon")->AddComplete(
+        [&](QorAssetRequest&, const engine::Handle<engine::Object>& sprite) { delivered = sprite; });
+    Tick(30);
+    ASSERT_TRUE(delivered.As<engine::Sprite>());
+    loader.Unload(delivered);
+    Tick(30);
+    EXPECT_TRUE(Live("gIcon").Released());
+
+    const std::weak_ptr<QorAssetRequest> dropped = loader.LoadAsync("gIcon");
+    // The run ends with the load unfinished: the library and asset system go.
+    loader.Dispose();
+    ZubLoader::Reset();
+    ZubAssetLibrary::ClearInstance();
+    library_.reset();
+    system_.reset();
+    EXPECT_TRUE(dropped.expired());
+}
+
 }  // namespace
 }  // namespace qor
 
