@@ -27,10 +27,6 @@ local ITEM_COUNT = 50
 -- after the list's container and cells.
 local GREETING_ID = LIST_ID + 2 + CELL_COUNT
 local STORY_ID = GREETING_ID + 1
--- The dropdown's option list, which the input opens in step 300, lies over the
--- window behind a blocker that takes every tap; the game closes it before the
--- input taps the link text.
-local DROPDOWN_CLOSE_STEP = 490
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
@@ -367,10 +363,6 @@ function game.update(frame)
   elseif Vexa.steps == PAY_STEP then
     qor.addCommand({ type = "pay", param = { productId = "vexa.gems.60", productName = "60 gems", price = "600",
                                              roleId = "1", roleName = "dev", roleLevel = "1", orderId = "sample-1" } })
-  end
-  if Vexa.steps == DROPDOWN_CLOSE_STEP then
-    qor.addCommand({ type = "hideControl", controlId = DROPDOWN_ID, immediately = true })
-    qlua.log("dropdown " .. DROPDOWN_ID .. " closed in step " .. Vexa.steps)
   end
   takeControlEvents()
   driveList()
