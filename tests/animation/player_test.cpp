@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "animation/model/qor_float_math.h"
 #include "animation/model/qor_skeleton_util.h"
+#include "animation/model/qor_timeline_util.h"
 #include "animation/qor_persona_util.h"
 #include "animation/qor_player_systems.h"
 #include "event_recorder.h"
@@ -252,6 +254,61 @@ TEST_F(PlayerTest, TimelineKindsApplyTheirRules) {
     EXPECT_NEAR(skeleton.pathConstraints[0].position, 6, 1e-6f);
     Step(0.25f);
     EXPECT_NEAR(skeleton.pathConstraints[0].position, 6, 1e-6f);
+}
+
+// Catches a pass that takes one timeline's keys for another's (equal key times
+// are searched once per pass), or a copy of an animation that keeps the key times
+// of the one it was copied from: every pass pose equals its timelines posed alone.
+TEST_F(PlayerTest, APassPosesAsItsTimelinesAlone) {
+    const auto rotate = [](std::int32_t bone, std::vector<double> times) {
+        QorRotateTimeline t;
+        t.boneIndex = bone;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            auto k = Key<QorRotateTimeline::Keyframe>(times[i]);
+            k.angle = 0.3f * static_cast<float>(i + 1) + 0.1f * static_cast<float>(bone);
+            t.frames.push_back(k);
+        }
+        return t;
+    };
+    QorTranslateTimeline move;
+    move.boneIndex = 1;
+    for (const double t : {0.0, 0.5, 1.0}) {
+        auto k = Key<QorTranslateTimeline::Keyframe>(t);
+        k.offset = {static_cast<float>(t) * 3, 1 - static_cast<float>(t)};
+        move.frames.push_back(k);
+    }
+    walk().rotateTimelines = {rotate(0, {0, 0.5, 1}), rotate(1, {0, 0.25, 1}), rotate(1, {0.1, 0.5, 1})};
+    walk().translateTimelines = {move};
+    const auto expectSame = [&](const char* what) {
+        for (const double t : {0.0, 0.05, 0.3, 0.5, 0.7, 1.0}) {
+            QorTrack track;
+            track.animationIndex = 0;
+            track.currentTime = Sec(t);
+            track.weight = fix::One;
+            QorSkeleton pass, alone;
+            QorSkeletonUtil::Reset(pass, data);
+            QorSkeletonUtil::Reset(alone, data);
+            QorTrackUtil::UpdateBlendableTimelines(track, pass);
+            const auto time = static_cast<float>(track.currentTime);
+            for (const auto& x : walk().translateTimelines) QorTimelineUtil::UpdateTranslation(x, alone, time, 1);
+            for (const auto& x : walk().rotateTimelines) QorTimelineUtil::UpdateRotation(x, alone, time, 1);
+            QorSkeletonUtil::ResolveBoneRotations(pass);
+            QorSkeletonUtil::ResolveBoneRotations(alone);
+            for (std::size_t b = 0; b < pass.bones.size(); ++b) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(pass.bones[b].rotation),
+                          std::bit_cast<std::uint32_t>(alone.bones[b].rotation))
+                    << what << " t " << t << " bone " << b;
+                EXPECT_EQ(pass.bones[b].x, alone.bones[b].x) << what << " t " << t << " bone " << b;
+                EXPECT_EQ(pass.bones[b].y, alone.bones[b].y) << what << " t " << t << " bone " << b;
+            }
+        }
+    };
+    expectSame("loaded");
+    QorAnimationData copy = walk();
+    copy.rotateTimelines[0].frames[1].time = Sec(0.2);
+    copy.translateTimelines[0].frames[1].time = Sec(0.6);
+    data->animations = {copy};
+    expectSame("copy with moved keys");
 }
 
 // Catches persona windows that skip or repeat keys: 0 fires at the start, a wrap

@@ -60,13 +60,17 @@ struct QorBoneRotation {
     std::vector<QorBoneRotationStep> steps;  // in the order added
 };
 
-struct QorBoneRotationSolver {
+// One per bone and pose: what a step reads (the counts, the open levels and the
+// base level) comes first, in one cache line.
+struct alignas(64) QorBoneRotationSolver {
     static constexpr std::int32_t MAX_COUNT = 6;
+    // Levels from nextIndex up take no steps; at most Resolve's filler of weight 1
+    // at angle 0, which resolves to +0 as an empty level does.
     std::int32_t nextIndex = 0;
-    std::array<QorBoneRotation, MAX_COUNT> rotations;
-    std::vector<std::int32_t> indices;  // the open levels; the top takes the steps
     // Pushes refused for want of a level since the last reset; their pops are absorbed.
     std::int32_t refusedPushes = 0;
+    std::vector<std::int32_t> indices;  // the open levels; the top takes the steps
+    std::array<QorBoneRotation, MAX_COUNT> rotations;
 };
 
 struct QorSkeletonMask {

@@ -1,5 +1,6 @@
 #include "animation/model/qor_skeleton_util.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "animation/model/qor_animator_logger.h"
@@ -326,6 +327,11 @@ void QorSkeletonUtil::SetToSetupPose(QorSkeleton& skeleton) {
 }
 
 namespace {
+// The levels that may hold steps: those below nextIndex, and the base level.
+std::size_t UsedLevels(const QorBoneRotationSolver& solver) {
+    return static_cast<std::size_t>(std::clamp(solver.nextIndex, 1, QorBoneRotationSolver::MAX_COUNT));
+}
+
 // ResolveRotation of a level, with its two common cases taken first: no steps
 // resolve to +0 (the whole weight pulls to 0; the filler Resolve would add is
 // dropped by the reset that follows), and one step of full weight to its angle
@@ -346,8 +352,11 @@ void QorSkeletonUtil::ResolveBoneRotations(QorSkeleton& skeleton) {
     for (std::size_t i = 0; i < skeleton.bones.size(); ++i) {
         QorBoneRotationSolver& solver = skeleton.boneRotationSolvers[i];
         QorBone& bone = skeleton.bones[i];
+        const std::size_t used = UsedLevels(solver);
         float rotation = bone.rotation;
-        for (QorBoneRotation& level : solver.rotations) rotation = rotation + ResolvedLevel(level);
+        for (std::size_t l = 0; l < used; ++l) rotation = rotation + ResolvedLevel(solver.rotations[l]);
+        // Each empty level above adds +0, which changes nothing but -0 to +0: once is all of them.
+        if (used < solver.rotations.size()) rotation = rotation + 0.0f;
         bone.rotation = rotation;
         QorBoneRotationSolverUtil::Reset(solver);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/model/qor_animation_key_times.h"
 #include "animation/model/qor_float_vectors.h"
 #include "foundation/math/fix.h"
 
@@ -163,6 +164,8 @@ struct QorAnimationData {
     std::vector<QorPathConstraintPositionTimeline> pathConstraintPositionTimelines;
     std::vector<QorPathConstraintSpacingTimeline> pathConstraintSpacingTimelines;
     std::vector<QorPathConstraintMixTimeline> pathConstraintMixTimelines;
+    // The key search's copy of the key times, kept with the object it describes.
+    QorKeyTimesCache keyTimes;
 };
 
 }  // namespace qor

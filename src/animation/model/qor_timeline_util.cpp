@@ -20,8 +20,16 @@ float4 Lerp(float4 a, float4 b, float k) {
     return {Lerp(a.x, b.x, k), Lerp(a.y, b.y, k), Lerp(a.z, b.z, k), Lerp(a.w, b.w, k)};
 }
 
-// Where t falls among the keys: before the first (nothing applies), at or after
-// the last, or between prev and prev + 1 with the eased fraction k.
+// Where t falls among a list of key times: before the first (nothing applies), at
+// or after the last, or between prev and prev + 1 with the linear fraction p.
+struct KeyPos {
+    bool before = true;
+    bool last = false;
+    std::size_t prev = 0;
+    float p = 0;
+};
+
+// The same with the eased fraction k of the key at prev.
 struct KeyAt {
     bool before = true;
     bool last = false;
@@ -29,15 +37,53 @@ struct KeyAt {
     float k = 0;
 };
 
+// A timeline searched over its own frames, not a list of the animation's key times.
+constexpr std::uint32_t kOwnFrames = UINT32_MAX;
+
 // The time of one pass as the timelines take it: the float track time truncated
 // back to fix once, not once per timeline. The timelines of one animation mostly
-// share their key times, so the pass also keeps its last key fraction
-// 1 - (t - next) / (prev - next) with the key times it came from: one division per
-// key pair.
+// share their key times: a pass over the animation's key-time lists keeps the last
+// list's position, so equal lists are searched once, and every pass keeps its last
+// key fraction 1 - (t - next) / (prev - next) with the key times it came from: one
+// division per key pair.
 class PassTime {
 public:
-    explicit PassTime(float time) : t(time) {}
+    explicit PassTime(float time, const QorAnimationKeyTimes* keys = nullptr) : t(time), keys_(keys) {}
     const fix t;
+
+    // Where t falls among `frames`, whose times are list `list` of the pass's key
+    // times (kOwnFrames: the frames are read).
+    template <typename K>
+    KeyPos Find(const std::vector<K>& frames, std::uint32_t list) {
+        if (list == kOwnFrames || keys_ == nullptr || keys_->lists[list].count != frames.size())
+            return Search(frames.size(), [&frames](std::size_t i) { return frames[i].time; });
+        if (list != lastList_) {
+            const fix* times = keys_->times.data() + keys_->lists[list].begin;
+            lastPos_ = Search(frames.size(), [times](std::size_t i) { return times[i]; });
+            lastList_ = list;
+        }
+        return lastPos_;
+    }
+
+private:
+    template <typename Time>
+    KeyPos Search(std::size_t count, Time time) {
+        KeyPos at;
+        if (count == 0 || t < time(0)) return at;
+        at.before = false;
+        if (t >= time(count - 1)) {
+            at.last = true;
+            at.prev = count - 1;
+            return at;
+        }
+        const std::int32_t next = QorTimelineUtil::BinarySearchBy(static_cast<std::int32_t>(count), time, t);
+        at.prev = U(next - 1);
+        float pf = static_cast<float>(Fraction(time(at.prev), time(U(next))));
+        if (pf > 1 || std::isnan(pf)) pf = 1;
+        if (pf < 0) pf = 0;
+        at.p = pf;
+        return at;
+    }
 
     fix Fraction(fix prev, fix next) {
         if (!valid_ || prev_ != prev || next_ != next) {
@@ -49,29 +95,18 @@ public:
         return p_;
     }
 
-private:
+    const QorAnimationKeyTimes* keys_;
+    std::uint32_t lastList_ = kOwnFrames;
+    KeyPos lastPos_;
     fix prev_, next_, p_;
     bool valid_ = false;
 };
 
 template <typename K>
-KeyAt Lookup(const std::vector<K>& frames, PassTime& time) {
-    KeyAt at;
-    const fix t = time.t;
-    if (frames.empty() || t < frames.front().time) return at;
-    at.before = false;
-    if (t >= frames.back().time) {
-        at.last = true;
-        at.prev = frames.size() - 1;
-        return at;
-    }
-    const std::int32_t next = QorTimelineUtil::BinarySearch(frames, t);
-    at.prev = U(next - 1);
-    const fix p = time.Fraction(frames[at.prev].time, frames[U(next)].time);
-    float pf = static_cast<float>(p);
-    if (pf > 1 || std::isnan(pf)) pf = 1;
-    if (pf < 0) pf = 0;
-    at.k = frames[at.prev].GetCurvePercent(pf);
+KeyAt Lookup(const std::vector<K>& frames, PassTime& time, std::uint32_t list) {
+    const KeyPos pos = time.Find(frames, list);
+    KeyAt at{pos.before, pos.last, pos.prev, 0};
+    if (!pos.before && !pos.last) at.k = frames[pos.prev].GetCurvePercent(pos.p);
     return at;
 }
 
@@ -124,26 +159,27 @@ float QorTimelineUtil::NormalizeAngle(float angle) {
 
 namespace {
 
-float2 TranslationOffset(const QorTranslateTimeline& t, const QorSkeletonMask& mask, PassTime& time, float weight) {
-    const KeyAt at = Lookup(t.frames, time);
+float2 TranslationOffset(const QorTranslateTimeline& t, const QorSkeletonMask& mask, PassTime& time, std::uint32_t list,
+                         float weight) {
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return {};
     const float a = mask.boneWeights[U(t.boneIndex)] * weight;
     const float2 v = Value(t.frames, at, [](const auto& k) { return k.offset; });
     return {a * v.x, a * v.y};
 }
 
-void ApplyTranslation(const QorTranslateTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+void ApplyTranslation(const QorTranslateTimeline& t, QorSkeleton& s, PassTime& time, std::uint32_t list, float weight) {
     if (weight == 0) return;
     if (t.boneIndex == 0 && s.rootMotion.enabled) return;
-    const float2 offset = TranslationOffset(t, s.mask, time, weight);
+    const float2 offset = TranslationOffset(t, s.mask, time, list, weight);
     QorBone& bone = s.bones[U(t.boneIndex)];
     bone.x += offset.x;
     bone.y += offset.y;
 }
 
-void ApplyRotation(const QorRotateTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+void ApplyRotation(const QorRotateTimeline& t, QorSkeleton& s, PassTime& time, std::uint32_t list, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     float angle = 0;
     if (at.last) {
@@ -162,9 +198,9 @@ void ApplyRotation(const QorRotateTimeline& t, QorSkeleton& s, PassTime& time, f
     if (a > 0) QorBoneRotationSolverUtil::AddRotationStep(s.boneRotationSolvers[U(t.boneIndex)], angle, a);
 }
 
-void ApplyScale(const QorScaleTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+void ApplyScale(const QorScaleTimeline& t, QorSkeleton& s, PassTime& time, std::uint32_t list, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     const float2 v = Value(t.frames, at, [](const auto& k) { return k.scale; });
     QorBone& bone = s.bones[U(t.boneIndex)];
@@ -173,9 +209,9 @@ void ApplyScale(const QorScaleTimeline& t, QorSkeleton& s, PassTime& time, float
     bone.scaleY += a * (bone.data->scaleY * (v.y - 1));
 }
 
-void ApplyShear(const QorShearTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+void ApplyShear(const QorShearTimeline& t, QorSkeleton& s, PassTime& time, std::uint32_t list, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     const float2 v = Value(t.frames, at, [](const auto& k) { return k.shear; });
     QorBone& bone = s.bones[U(t.boneIndex)];
@@ -184,8 +220,8 @@ void ApplyShear(const QorShearTimeline& t, QorSkeleton& s, PassTime& time, float
     bone.shearY += a * v.y;
 }
 
-void ApplyColor(const QorColorTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
-    const KeyAt at = Lookup(t.frames, time);
+void ApplyColor(const QorColorTimeline& t, QorSkeleton& s, PassTime& time, std::uint32_t list, float weight) {
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     const float4 v = Value(t.frames, at, [](const auto& k) { return k.color; });
     QorSlot& slot = s.slots[U(t.slotIndex)];
@@ -201,12 +237,12 @@ void ApplyColor(const QorColorTimeline& t, QorSkeleton& s, PassTime& time, float
     m = {Clamp01(m.x), Clamp01(m.y), Clamp01(m.z), Clamp01(m.w)};
 }
 
-void ApplyDeform(const QorDeformTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+void ApplyDeform(const QorDeformTimeline& t, QorSkeleton& s, PassTime& time, std::uint32_t list, float weight) {
     QorSlot& slot = s.slots[U(t.slotIndex)];
     const QorSkinData* skin = s.data->defaultSkin();
     const QorAttachmentData* target = skin->slotAttachments[U(t.attachmentIndex)].slotAttachment.attachment.get();
     if (slot.attachment != target || !target) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     const auto count = static_cast<std::size_t>(target->vertexCount());
     // One scratch per thread, so parallel players never share it.
@@ -236,12 +272,13 @@ void ApplyDeform(const QorDeformTimeline& t, QorSkeleton& s, PassTime& time, flo
     }
 }
 
-void ApplyIkConstraint(const QorIkConstraintTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+void ApplyIkConstraint(const QorIkConstraintTimeline& t, QorSkeleton& s, PassTime& time, std::uint32_t list,
+                       float weight) {
     if (weight == 0) return;
     QorIkConstraint& c = s.ikConstraints[U(t.ikConstraintIndex)];
     const std::int32_t target = c.data->targetBoneIndex;
     if (!s.bones[U(target)].active) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     const float m = s.mask.boneWeights[U(target)];
     const float mix = Value(t.frames, at, [](const auto& k) { return k.mix; });
@@ -254,12 +291,13 @@ void ApplyIkConstraint(const QorIkConstraintTimeline& t, QorSkeleton& s, PassTim
     c.stretch = held.stretch;
 }
 
-void ApplyTransformConstraint(const QorTransformConstraintTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+void ApplyTransformConstraint(const QorTransformConstraintTimeline& t, QorSkeleton& s, PassTime& time,
+                              std::uint32_t list, float weight) {
     if (weight == 0) return;
     QorTransformConstraint& c = s.transformConstraints[U(t.transformConstraintIndex)];
     const std::int32_t target = c.data->targetBoneIndex;
     if (!s.bones[U(target)].active) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     // value * m * w from the left, as for IK: (m * w) first rounds differently.
     const float m = s.mask.boneWeights[U(target)];
@@ -270,26 +308,27 @@ void ApplyTransformConstraint(const QorTransformConstraintTimeline& t, QorSkelet
 }
 
 void ApplyPathConstraintSpacing(const QorPathConstraintSpacingTimeline& t, QorSkeleton& s, PassTime& time,
-                                float weight) {
+                                std::uint32_t list, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     s.pathConstraints[U(t.pathConstraintIndex)].spacing =
         Value(t.frames, at, [](const auto& k) { return k.spacing; }) * weight;
 }
 
 void ApplyPathConstraintPosition(const QorPathConstraintPositionTimeline& t, QorSkeleton& s, PassTime& time,
-                                 float weight) {
+                                 std::uint32_t list, float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     s.pathConstraints[U(t.pathConstraintIndex)].position =
         Value(t.frames, at, [](const auto& k) { return k.position; }) * weight;
 }
 
-void ApplyPathConstraintMix(const QorPathConstraintMixTimeline& t, QorSkeleton& s, PassTime& time, float weight) {
+void ApplyPathConstraintMix(const QorPathConstraintMixTimeline& t, QorSkeleton& s, PassTime& time, std::uint32_t list,
+                            float weight) {
     if (weight == 0) return;
-    const KeyAt at = Lookup(t.frames, time);
+    const KeyAt at = Lookup(t.frames, time, list);
     if (at.before) return;
     QorPathConstraint& c = s.pathConstraints[U(t.pathConstraintIndex)];
     c.rotateMix = Value(t.frames, at, [](const auto& k) { return k.rotateMix; }) * weight;
@@ -300,7 +339,7 @@ void ApplyPathConstraintMix(const QorPathConstraintMixTimeline& t, QorSkeleton& 
 template <typename T, typename Subject, typename Apply>
 auto Alone(Apply apply, const T& timeline, Subject& subject, float currentTime, float weight) {
     PassTime time(currentTime);
-    return apply(timeline, subject, time, weight);
+    return apply(timeline, subject, time, kOwnFrames, weight);
 }
 
 }  // namespace
@@ -408,19 +447,24 @@ void QorTrackUtil::UpdateAttachmentTimelines(const QorTrack& track, QorSkeleton&
 void QorTrackUtil::UpdateBlendableTimelines(const QorTrack& track, QorSkeleton& skeleton) {
     const QorAnimationData* a = AnimationOf(track, skeleton);
     if (!a || track.weight == fix::Zero) return;
-    PassTime t(static_cast<float>(track.currentTime));
+    const QorAnimationKeyTimes& keys = a->keyTimes.Get(*a);
+    PassTime t(static_cast<float>(track.currentTime), &keys);
     const auto w = static_cast<float>(track.weight);
-    for (const auto& x : a->colorTimelines) ApplyColor(x, skeleton, t, w);
-    for (const auto& x : a->translateTimelines) ApplyTranslation(x, skeleton, t, w);
-    for (const auto& x : a->rotateTimelines) ApplyRotation(x, skeleton, t, w);
-    for (const auto& x : a->scaleTimelines) ApplyScale(x, skeleton, t, w);
-    for (const auto& x : a->shearTimelines) ApplyShear(x, skeleton, t, w);
-    for (const auto& x : a->ikConstraintTimelines) ApplyIkConstraint(x, skeleton, t, w);
-    for (const auto& x : a->transformConstraintTimelines) ApplyTransformConstraint(x, skeleton, t, w);
-    for (const auto& x : a->pathConstraintSpacingTimelines) ApplyPathConstraintSpacing(x, skeleton, t, w);
-    for (const auto& x : a->pathConstraintPositionTimelines) ApplyPathConstraintPosition(x, skeleton, t, w);
-    for (const auto& x : a->pathConstraintMixTimelines) ApplyPathConstraintMix(x, skeleton, t, w);
-    for (const auto& x : a->deformTimelines) ApplyDeform(x, skeleton, t, w);
+    const auto each = [&](auto apply, const auto& timelines, const std::vector<std::uint32_t>& lists) {
+        for (std::size_t i = 0; i < timelines.size(); ++i)
+            apply(timelines[i], skeleton, t, i < lists.size() ? lists[i] : kOwnFrames, w);
+    };
+    each(ApplyColor, a->colorTimelines, keys.color);
+    each(ApplyTranslation, a->translateTimelines, keys.translate);
+    each(ApplyRotation, a->rotateTimelines, keys.rotate);
+    each(ApplyScale, a->scaleTimelines, keys.scale);
+    each(ApplyShear, a->shearTimelines, keys.shear);
+    each(ApplyIkConstraint, a->ikConstraintTimelines, keys.ik);
+    each(ApplyTransformConstraint, a->transformConstraintTimelines, keys.transform);
+    each(ApplyPathConstraintSpacing, a->pathConstraintSpacingTimelines, keys.spacing);
+    each(ApplyPathConstraintPosition, a->pathConstraintPositionTimelines, keys.position);
+    each(ApplyPathConstraintMix, a->pathConstraintMixTimelines, keys.mix);
+    each(ApplyDeform, a->deformTimelines, keys.deform);
 }
 
 void QorTrackUtil::UpdateDrawOrderTimelines(const QorTrack& track, QorSkeleton& skeleton) {

@@ -28,12 +28,18 @@ public:
     // The first key later than t, never past the last; needs first.time <= t < last.time.
     template <typename K>
     static std::int32_t BinarySearch(const std::vector<K>& frames, fix t) {
-        std::int32_t high = static_cast<std::int32_t>(frames.size()) - 2;
+        return BinarySearchBy(
+            static_cast<std::int32_t>(frames.size()), [&frames](std::size_t i) { return frames[i].time; }, t);
+    }
+    // The same over `count` key times read as time(i).
+    template <typename Time>
+    static std::int32_t BinarySearchBy(std::int32_t count, Time time, fix t) {
+        std::int32_t high = count - 2;
         if (high == 0) return 1;
         std::int32_t low = 0;
         std::int32_t current = high / 2 + 1;
         for (;;) {
-            if (frames[static_cast<std::size_t>(current)].time <= t) {
+            if (time(static_cast<std::size_t>(current)) <= t) {
                 low = current;
             } else {
                 high = current - 1;
