@@ -114,7 +114,7 @@ float3 Place(const BoneMatrix& m, const float3& v, float scale) {
 // those counts are straight code, where a loop of unknown length is vectorised
 // behind an alias test per pair of arrays that costs more than the few elements.
 template <typename At>
-void ForEachIndex(std::size_t n, At at) {
+[[gnu::always_inline]] inline void ForEachIndex(std::size_t n, At at) {
     switch (n) {
         case 4: at(0), at(1), at(2), at(3); return;
         case 6: at(0), at(1), at(2), at(3), at(4), at(5); return;
@@ -123,8 +123,8 @@ void ForEachIndex(std::size_t n, At at) {
     }
 }
 
-void AddPart(QorRenderData& rd, const QorAtlasRegion* region, const std::vector<std::int32_t>& triangles,
-             std::int32_t vertexCount) {
+[[gnu::always_inline]] inline void AddPart(QorRenderData& rd, const QorAtlasRegion* region,
+                                           const std::vector<std::int32_t>& triangles, std::int32_t vertexCount) {
     const auto base = static_cast<std::uint32_t>(rd.currentVertexIndex);
     std::uint16_t* out = rd.indices.data() + rd.currentIndexCount;
     const std::int32_t* in = triangles.data();
@@ -135,6 +135,24 @@ void AddPart(QorRenderData& rd, const QorAtlasRegion* region, const std::vector<
     rd.parts.push_back({region, vertexCount, indexCount});
     rd.currentVertexIndex += vertexCount;
     rd.currentIndexCount += indexCount;
+}
+
+// FillRegionMesh, inline in the draw walk, which has checked the room already:
+// regions are most of what a pose draws.
+[[gnu::always_inline]] inline void FillRegion(const QorSkeleton& skeleton, const QorSlot& slot,
+                                              const QorRegionAttachmentData& a, QorRenderData& rd, float scale) {
+    const BoneMatrix bone(skeleton.bones[U(slot.data->boneIndex)]);
+    const std::size_t n = a.uvs.size();
+    QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
+    const bool additive = Additive(slot);
+    const float4 tint = slot.multiplyColor;
+    const float3* vertices = a.vertices.data();
+    const float2* uvs = a.uvs.data();
+    const float4* colors = a.colors.data();
+    ForEachIndex(n, [&](std::size_t j) {
+        out[j] = {Place(bone, vertices[j], scale), uvs[j], VertexColor(tint, additive, colors[j])};
+    });
+    AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
 }
 
 }  // namespace
@@ -208,7 +226,11 @@ void QorSkeletonRenderUtil::Draw(const QorSkeleton& skeleton, QorRenderData& ren
     // PrepareMesh and FillMesh in one walk: the slots that fit are the same, and
     // each one is filled while its geometry is at hand.
     WalkDrawOrder(skeleton, renderData, [&](const QorSlot& slot, const QorRenderSlotGeometry& g) {
-        FillGeometry(skeleton, slot, g, renderData, scale);
+        if (g.kind == Kind::Region) {
+            FillRegion(skeleton, slot, static_cast<const QorRegionAttachmentData&>(*g.attachment), renderData, scale);
+        } else {
+            FillGeometry(skeleton, slot, g, renderData, scale);
+        }
     });
 }
 
@@ -269,18 +291,7 @@ void QorSkeletonRenderUtil::FillGeometry(const QorSkeleton& skeleton, const QorS
 
 void QorSkeletonRenderUtil::FillRegionMesh(const QorSkeleton& skeleton, const QorSlot& slot,
                                            const QorRegionAttachmentData& a, QorRenderData& rd, float scale) {
-    const BoneMatrix bone(skeleton.bones[U(slot.data->boneIndex)]);
-    const std::size_t n = a.uvs.size();
-    QorVertex* out = rd.vertices.data() + rd.currentVertexIndex;
-    const bool additive = Additive(slot);
-    const float4 tint = slot.multiplyColor;
-    const float3* vertices = a.vertices.data();
-    const float2* uvs = a.uvs.data();
-    const float4* colors = a.colors.data();
-    ForEachIndex(n, [&](std::size_t j) {
-        out[j] = {Place(bone, vertices[j], scale), uvs[j], VertexColor(tint, additive, colors[j])};
-    });
-    AddPart(rd, a.region.get(), a.triangles, static_cast<std::int32_t>(n));
+    FillRegion(skeleton, slot, a, rd, scale);
 }
 
 void QorSkeletonRenderUtil::FillUnweightedMesh(const QorSkeleton& skeleton, const QorSlot& slot,
