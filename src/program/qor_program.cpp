@@ -14,6 +14,7 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/log/qor_profiler.h"
+#include "game/gui/drag_threhold_util.h"
 #include "game/gui/game_gui_template_kinds.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_cut_out.h"
@@ -227,6 +228,8 @@ constexpr QorProgramLine kLines[] = {
     // The interface's named animations, on engine time once per frame of the driver's loop.
     Owned<IQorEngineTweens, QorEngineTweens>(),
     Owned<IQorGuiWindowLoading, QorGuiWindowLoading>(),
+    // The display commands' drag thresholds.
+    Owned<IQorDragThreshold, DragThreholdUtil>(),
     // The component kinds the content's object templates name: the engine's own,
     // the map tag, the scene skeletons, the presentation's, the interface's, the
     // bootstrap scene's and the game's interface's.

@@ -42,6 +42,9 @@ void QorLuaCompConverterLibrary::CopyCompsToScriptThread() {
 
 void QorLuaCompConverterLibrary::CopyCompsFromScriptThread(lua_State* L) {
     ForEach(Converters(), [L](IQorLuaCompConverter& c) { c.CopyCompsFromScriptThread(L); });
+    if (!clearAfterCopyBack_) return;
+    clearAfterCopyBack_ = false;
+    Clear(L);
 }
 
 void QorLuaCompConverterLibrary::Clear(lua_State* L) {

@@ -36,11 +36,18 @@ public:
     static void CopyCompsFromScriptThread(lua_State* L);
     // Also without a table: then there is nothing to clear.
     static void Clear(lua_State* L);
+    // Clear at the end of the step's next copy back, so the changes the scripts
+    // made in that step reach the stores first.
+    static void ClearAfterCopyBack() { clearAfterCopyBack_ = true; }
+    static bool clearAfterCopyBack() { return clearAfterCopyBack_; }
 
     // With the scripts' changed-comps table on top: pops every comp table it holds
     // into its converter's dirty list, in Lua's traversal order. A comp table whose
     // type names no converter ends the pop with an error. The stack is as it was.
     static void ThreadedPopComps(lua_State* L, QorScriptedUnityObjectManager* manager);
+
+private:
+    static inline bool clearAfterCopyBack_ = false;
 };
 
 }  // namespace qor

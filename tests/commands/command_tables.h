@@ -15,14 +15,15 @@ namespace qor::test {
 
 // The command that the creator among `entries` named by the "type" of the table on
 // top of the stack reads from it; null when the table gives none or names no creator.
-inline QorScriptCommand<>* ReadByType(lua_State* L, const std::vector<QorScriptCommandCreatorEntry>& entries) {
+inline QorScriptCommand<>* ReadByType(lua_State* L, const std::vector<QorScriptCommandCreatorEntry>& entries,
+                                      QorScriptedUnityObjectManager* objects = nullptr) {
     QorLuaLib::lua_getfield(L, -1, "type");
     const std::string type = QorLuaLib::lua_tostring(L, -1).value_or("");
     QorLuaLib::lua_pop(L, 1);
     const auto entry = std::find_if(entries.begin(), entries.end(),
                                     [&](const QorScriptCommandCreatorEntry& e) { return e.luaName == type; });
     EXPECT_NE(entry, entries.end()) << type;
-    return entry != entries.end() ? entry->create()->ThreadedCreateCommand(L, nullptr) : nullptr;
+    return entry != entries.end() ? entry->create()->ThreadedCreateCommand(L, objects) : nullptr;
 }
 
 // Reads every table with `read`, each of which must give a command, then runs them in order.

@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "command_tables.h"
 #include "gui/controls/qor_gui_pane.h"
 #include "gui/core/number_control.h"
+#include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_services.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/canvas/rect_transform.h"
 #include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_game.h"
 #include "script/lua_fixture.h"
+#include "script/qor_lua_comp_converter_library.h"
+#include "script/qor_scripted_unity_object_manager.h"
 
 namespace qor {
 namespace {
@@ -46,24 +50,38 @@ protected:
         Lua::lua_pushinteger(L, prototype);
         Lua::lua_setglobal(L, "p");
         std::vector<QorScriptCommand<>*> commands;
-        const auto entries = QorGuiControlCommands();
-        for (const std::string& table : tables) {
-            Push(table);
-            Lua::lua_getfield(L, -1, "type");
-            const std::string type = Lua::lua_tostring(L, -1).value_or("");
-            Lua::lua_pop(L, 1);
-            const auto entry = std::find_if(entries.begin(), entries.end(),
-                                            [&](const QorScriptCommandCreatorEntry& e) { return e.luaName == type; });
-            ASSERT_NE(entry, entries.end()) << type;
-            commands.push_back(entry->create()->ThreadedCreateCommand(L, nullptr));
-            Lua::lua_pop(L, 1);
-        }
+        for (const std::string& table : tables) commands.push_back(Create(table));
         for (QorScriptCommand<>* command : commands) command->Run(L);
+    }
+    // The command its creator makes of the table, not run; null when the type has no creator.
+    QorScriptCommand<>* Create(const std::string& table, QorScriptedUnityObjectManager* objects = nullptr) {
+        Push(table);
+        QorScriptCommand<>* command = nullptr;
+        try {
+            command = test::ReadByType(L, QorGuiControlCommands(), objects);
+        } catch (...) {
+            Lua::lua_pop(L, 1);
+            throw;
+        }
+        Lua::lua_pop(L, 1);
+        return command;
+    }
+    template <class T>
+    T& CreateAs(const std::string& table, QorScriptedUnityObjectManager* objects = nullptr) {
+        auto* command = dynamic_cast<T*>(Create(table, objects));
+        EXPECT_NE(command, nullptr) << table;
+        return *command;
     }
     QorGuiControl& Control(int id) {
         QorGuiControl* control = manager->GetControlById(id);
         EXPECT_NE(control, nullptr) << id;
         return *control;
+    }
+    // Entries whose message holds the text.
+    std::size_t Logged(const std::string& text) const {
+        std::size_t n = 0;
+        for (const auto& e : log.Entries()) n += e.message.find(text) != std::string::npos;
+        return n;
     }
     // QorLogger lines carry their tags before the message.
     std::size_t Mismatches(const char* found, const char* expected) const {
@@ -318,6 +336,146 @@ TEST_F(GuiCommandsTest, BringToTopAndBack) {
     EXPECT_EQ(Control(11).transform().GetSiblingIndex(), 1);
     Issue({"{type = 'bringControlToPreviousIndex', controlId = 11}"});
     EXPECT_EQ(Control(11).transform().GetSiblingIndex(), 0);
+}
+
+using AnimatorParameter = QorScriptCommand_SetAnimatorParameter;
+using ParameterType = AnimatorParameter::GuiAnimatorParamteterType;
+
+// Catches a value read for a kind that takes none, the key not stored as the
+// name, and a table as value converted instead of reported.
+TEST_F(GuiCommandsTest, AnimatorParameterReadsTheValueOfItsKindOnly) {
+    auto& trigger = CreateAs<AnimatorParameter>(
+        "{type = 'setAnimatorParameter', controlId = 3, parameterType = 3, key = 'Go', value = 'x'}");
+    EXPECT_EQ(trigger.data.parameterType, ParameterType::Trigger);
+    EXPECT_EQ(trigger.data.name, "Go");
+    EXPECT_EQ(Mismatches("string", "number"), 0u) << "a trigger reads no value";
+    auto& number = CreateAs<AnimatorParameter>(
+        "{type = 'setAnimatorParameter', controlId = 3, parameterType = 0, key = 'Speed', value = 1.5}");
+    EXPECT_EQ(number.data.floatValue, fix(1.5f));
+    EXPECT_EQ(number.data.intValue, 0);
+    const std::size_t before = Mismatches("table", "number");
+    auto& wrong = CreateAs<AnimatorParameter>(
+        "{type = 'setAnimatorParameter', controlId = 3, parameterType = 1, key = 'N', value = {}}");
+    EXPECT_EQ(wrong.data.intValue, 0);
+    EXPECT_EQ(Mismatches("table", "number"), before + 1);
+    // Neither a kind 7 nor a float for a missing control does anything when run.
+    Issue({"{type = 'setAnimatorParameter', controlId = 3, parameterType = 7, key = 'N'}",
+           "{type = 'setAnimatorParameter', controlId = 99, parameterType = 0, key = 'N', value = 2}"});
+}
+
+// Catches the rate thresholds moved and 60 in place of the driver's 61.
+TEST_F(GuiCommandsTest, FrameRatePresetIsThirtyOrSixtyOne) {
+    const struct { int rate, target; } cases[] = {{30, 30}, {31, 61}, {120, 61}, {0, 30}, {-5, 30}, {61, 61}};
+    for (const auto& c : cases) EXPECT_EQ(QorScriptCommand_SetFrameRatePreset::TargetFrameRateOf(c.rate), c.target);
+}
+
+// Catches an event type other than 0 making a command, a missing control
+// executed on, and the release not reaching the control's own handlers.
+TEST_F(GuiCommandsTest, ExecuteUIEventSendsAReleaseToTheControl) {
+    EXPECT_THROW(
+        {
+            try {
+                Create("{type = 'executeUIEvent', controlId = 10, eventType = 1}");
+            } catch (const std::exception& e) {
+                EXPECT_STREQ(e.what(), "Invalid event type.");
+                throw;
+            }
+        },
+        std::exception);
+    Issue({"{type = 'executeUIEvent', controlId = 42, eventType = 0}"});
+    EXPECT_EQ(Logged("executeUIEvent: Control(42) is null"), 1u);
+
+    auto object = scene.CreateObject("button");
+    object->AddComponent<engine::RectTransform>();
+    auto button = object->AddComponent<QorGuiButton>();
+    button->SetManager(manager);
+    int id = 20;
+    button->Initialize(id);
+    Issue({"{type = 'executeUIEvent', controlId = 20, eventType = 0}"});
+    button->GetCsharpData();
+    Run("qor = {guiControlEvents = {}}");
+    manager->ThreadedPushGuiEventsToLua(L);
+    EXPECT_EQ(Eval("qor.guiControlEvents[20][1].type"), "PointerUp");
+}
+
+// Catches a tip list kept from the last use, a non-table walked, and strings
+// among the ids read as something other than a reported 0.
+TEST_F(GuiCommandsTest, HighlightTipIdsAreANewListEachReading) {
+    auto& empty = CreateAs<QorScriptCommand_SetControlHighlight>(
+        "{type = 'setControlHighlight', controlId = 1, highlightParentControlId = 2, highlightTipControlIds = {}, "
+        "highlightContainerControlId = 3, createTips = true, unmask = false, unmaskParentControlId = 0}");
+    EXPECT_TRUE(empty.highlightTipControlIds.empty());
+    EXPECT_EQ(empty.highlightContainerControlId, 3);
+    const std::size_t strings = Mismatches("string", "number");
+    auto& mixed = CreateAs<QorScriptCommand_SetControlHighlight>(
+        "{type = 'setControlHighlight', controlId = 1, highlightTipControlIds = {4, 'x', 6}}");
+    EXPECT_EQ(mixed.highlightTipControlIds, (std::vector<int>{4, 0, 6}));
+    EXPECT_EQ(Mismatches("string", "number"), strings + 1);
+    const std::size_t tables = Mismatches("number", "table");
+    auto& flat = CreateAs<QorScriptCommand_SetControlHighlight>(
+        "{type = 'setControlHighlight', controlId = 1, highlightTipControlIds = 5, highlightContainerControlId = 8}");
+    EXPECT_TRUE(flat.highlightTipControlIds.empty());
+    EXPECT_EQ(flat.highlightContainerControlId, 8) << "the reading goes on after the mismatch";
+    EXPECT_EQ(Mismatches("number", "table"), tables + 1);
+}
+
+// Catches the material commands reading with the type comparison, and their
+// missing-control message.
+TEST_F(GuiCommandsTest, MaterialCommandsReadPlainAndReportMissingControls) {
+    const std::size_t before = log.Entries().size();
+    auto& number = CreateAs<QorScriptCommand_SetGraphicMaterialNumber>(
+        "{type = 'setGraphicMaterialNumber', controlId = 99, name = '_Fade'}");
+    EXPECT_EQ(number.name, "_Fade");
+    EXPECT_EQ(number.value, fix(0));
+    EXPECT_EQ(log.Entries().size(), before) << "absent plain values log nothing";
+    number.Run(L);
+    EXPECT_EQ(Logged("Control #99 cannot be found"), 1u);
+}
+
+// Catches a motion started without its data or with settings of another kind,
+// and a pooled command that keeps its sprite.
+TEST_F(GuiCommandsTest, ImageMotionNeedsItsDataAndKeepsNoSprite) {
+    QorScriptedUnityObjectManager objects;
+    auto settings = engine::Handle<QorGuiImageMotionSettings>::Make("fly");
+    settings->motionTime = fix(1);
+    auto sprite = engine::Handle<engine::Sprite>::Make("coin");
+    Lua::qor_lua_pushunityobject(L, objects.AddObject(settings, ""), 0);
+    Lua::lua_setglobal(L, "settings");
+    Lua::qor_lua_pushunityobject(L, objects.AddObject(sprite, ""), 0);
+    Lua::lua_setglobal(L, "sprite");
+
+    auto& none = CreateAs<QorScriptCommand_PlayImageMotion>("{type = 'playImageMotion'}", &objects);
+    EXPECT_FALSE(none.valid);
+    EXPECT_EQ(Mismatches("nil", "table"), 1u);
+    auto& wrongKind = CreateAs<QorScriptCommand_PlayImageMotion>(
+        "{type = 'playImageMotion', motionData = {srcControlId = 1, dstControlId = 2, sprite = 'coin', "
+        "imageMotionSettings = sprite}}",
+        &objects);
+    EXPECT_FALSE(wrongKind.valid);
+    EXPECT_EQ(Logged("Type mismatch: 'Sprite' -> 'QorGuiImageMotionSettings'"), 1u);
+    auto& good = CreateAs<QorScriptCommand_PlayImageMotion>(
+        "{type = 'playImageMotion', motionData = {srcControlId = 1, dstControlId = 2, sprite = sprite, "
+        "imageMotionSettings = settings, spawnCount = 3, spawnInterval = 0.1}}",
+        &objects);
+    ASSERT_TRUE(good.valid);
+    EXPECT_EQ(good.motionData.motionTime, fix(1));
+    EXPECT_EQ(good.motionData.spawnCount, 3);
+    EXPECT_EQ(good.motionData.sprite, sprite);
+    good.Run(L);
+    EXPECT_EQ(good.motionData.sprite, nullptr) << "back in its pool without the sprite";
+}
+
+// Catches the converters cleared while the step's script changes wait to be
+// copied back.
+TEST_F(GuiCommandsTest, CleanupAllMemoryClearsConvertersAfterTheCopyBack) {
+    QorLuaCompConverterTable converters;
+    QorService<QorLuaCompConverterTable>::Scope installedConverters{&converters};
+    Issue({"{type = 'cleanupMemory'}"});
+    EXPECT_FALSE(QorLuaCompConverterLibrary::clearAfterCopyBack());
+    Issue({"{type = 'cleanupAllMemory'}"});
+    EXPECT_TRUE(QorLuaCompConverterLibrary::clearAfterCopyBack());
+    QorLuaCompConverterLibrary::CopyCompsFromScriptThread(L);
+    EXPECT_FALSE(QorLuaCompConverterLibrary::clearAfterCopyBack());
 }
 
 }  // namespace

@@ -53,19 +53,6 @@ struct MoveSystem : QorUpdateSystem {
     }
 };
 
-// The converters' share of the memory clean-up command, for a run without the
-// layers that own the rest of it.
-class ClearConvertersCommand : public QorScriptCommand<ClearConvertersCommand> {
-protected:
-    void DoRun(lua_State* lua) override { QorLuaCompConverterLibrary::Clear(lua); }
-    void OnDelete() override {}
-};
-struct ClearConvertersCreator : QorScriptCommandCreator {
-    QorScriptCommand<>* ThreadedCreateCommand(lua_State*, QorScriptedUnityObjectManager*) override {
-        return QorScriptCommandManager::CreateCommand<ClearConvertersCommand>();
-    }
-};
-
 class ScriptedRunTest : public ::testing::Test {
 protected:
     test::RunServices services_;
@@ -78,7 +65,6 @@ protected:
         library.Add("g-defines", QorBuildDefineCollection::Name,
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         systems.Add<RunTransformInit>().Add<RunColliderInit>().Add<MoveSystem>();
-        commands->Add({"cleanupAllMemory", [] { return std::make_unique<ClearConvertersCreator>(); }});
     }
     void TearDown() override {
         if (game) game->Dispose();
@@ -117,7 +103,7 @@ protected:
     QorService<IQorLuaCollectionSource>::Scope sourceInstalled{&source};
     QorSystemTable systems;
     QorService<QorSystemTable>::Scope systemsInstalled{&systems};
-    // The catalogue's converters and commands, and a stand-in "cleanupAllMemory".
+    // The catalogue's converters and commands.
     std::unique_ptr<QorLuaCompConverterTable> converters = QorMakeLuaCompConverters();
     std::unique_ptr<QorScriptCommandList> commands = QorMakeScriptCommands();
     QorService<QorLuaCompConverterTable>::Scope convertersInstalled{converters.get()};
@@ -203,9 +189,9 @@ TEST_F(ScriptedRunTest, TeardownClearsScriptHooks) {
     }
 }
 
-// The memory clean-up command runs before the copy-back: the comp changes of its
-// step never reach the host, and the snapshot of that step's end is pushed next.
-TEST_F(ScriptedRunTest, MemoryCleanupDropsTheStepsChanges) {
+// Catches the memory clean-up clearing the converters before the copy-back,
+// which would lose the comp changes the scripts made in its step.
+TEST_F(ScriptedRunTest, MemoryCleanupKeepsTheStepsChanges) {
     Start(R"lua(
         qor.game = { update = function(frame)
             local changed = qor.hybridComps
@@ -230,9 +216,9 @@ TEST_F(ScriptedRunTest, MemoryCleanupDropsTheStepsChanges) {
     Step();
     gRun.clear();
     Step();
-    EXPECT_EQ(gRun, (std::vector<std::string>{"move from 2"})) << "the script's change was dropped";
+    EXPECT_EQ(gRun, (std::vector<std::string>{"move from 100"})) << "the script's change reached the host";
     Step();
-    EXPECT_EQ(Eval("Vexa.seen"), "3.0");
+    EXPECT_EQ(Eval("Vexa.seen"), "101.0") << "the host's move of it is pushed next";
     for (const auto& e : log.Entries()) {
         EXPECT_EQ(e.message.find("cleanupAllMemory"), std::string::npos) << e.message;
         EXPECT_EQ(e.message.find("Entity"), std::string::npos) << e.message;

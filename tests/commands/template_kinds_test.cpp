@@ -37,6 +37,7 @@
 #include "gui/controls/qor_gui_safe_area_panel.h"
 #include "gui/controls/qor_gui_scroll_bar.h"
 #include "gui/controls/qor_gui_scroll_rect.h"
+#include "gui/controls/qor_gui_slider.h"
 #include "gui/controls/qor_gui_small_controls.h"
 #include "gui/controls/qor_gui_window.h"
 #include "gui/controls/qor_infinite_scroll.h"
@@ -528,6 +529,13 @@ const KindCase kKinds[] = {
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiWindow>(o).luaTableName, "Win"); }},
     {"QorGuiScrollBar", R"("numberOfSteps": 5)",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiScrollBar>(o).numberOfSteps(), 5); }},
+    {"QorGuiSlider", R"("minValue": 2, "maxValue": 8, "wholeNumbers": true, "value": 4.6, "direction": 1)",
+     [](GameObject& o, GameObject&) {
+         const auto& s = The<QorGuiSlider>(o);
+         EXPECT_EQ(s.maxValue(), 8.0f);
+         EXPECT_EQ(s.value(), 5.0f);
+         EXPECT_EQ(s.direction(), QorGuiSlider::Direction::RightToLeft);
+     }},
     {"QorGuiScrollRect", R"("horizontal": false, "elasticity": 0.5)",
      [](GameObject& o, GameObject&) {
          EXPECT_FALSE(The<QorGuiScrollRect>(o).horizontal);
