@@ -36,7 +36,7 @@ using namespace qor;
 
 // The longest a playback may run before the program gives up on its end.
 constexpr int kMaxReplayFrames = 1000000;
-constexpr int kDefaultFrames = 600;
+constexpr int kDefaultFrames = 900;
 constexpr const char* kUsage =
     "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
     "       qor replay FILE [--content DIR] [--data DIR]\n"

@@ -258,7 +258,7 @@ TEST_F(ProgramTest, TheSampleWindowOpensShowsAndMoves) {
         EXPECT_EQ(window->transform().parent(), &gui->GetRootCanvas(QorGuiManager::RootCanvasType::Main)->transform());
         EXPECT_EQ(window->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition,
                   (engine::Vector2{40, -20}));
-        ASSERT_EQ(window->transform().childCount(), 5u);
+        ASSERT_EQ(window->transform().childCount(), 6u);
         EXPECT_EQ(gui->GetControlById(104),
                   window->transform().GetChild(2).gameObject().GetComponent<QorGuiRecyclableScrollRect>().get());
         // The greeting follows the list's container and cells; the script set it by key and parameter.

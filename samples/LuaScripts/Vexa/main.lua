@@ -8,7 +8,8 @@
 -- logs both results. It stores a value in the preferences and logs it read
 -- back, and makes bodies that overlap and hit, and logs those events. It loads a definition and
 -- a map, and unloads the map. The window's recycling list shows 50 items on
--- 8 cells and logs each rebinding; a tapped link of its link text is logged.
+-- 8 cells and logs each rebinding; a tapped link of its link text and each
+-- value the dragged slider takes are logged.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -27,6 +28,9 @@ local ITEM_COUNT = 50
 -- after the list's container and cells.
 local GREETING_ID = LIST_ID + 2 + CELL_COUNT
 local STORY_ID = GREETING_ID + 1
+-- The window's slider (0 to 10 in whole numbers), numbered after the link text;
+-- the input drags it.
+local SLIDER_ID = STORY_ID + 1
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
@@ -35,6 +39,7 @@ QorGuiControl = QorGuiControl or {}
 QorGuiRecyclableScrollRect = QorGuiRecyclableScrollRect or {}
 QorGuiContainer = QorGuiContainer or {}
 QorGuiTextBase = QorGuiTextBase or {}
+QorGuiSlider = QorGuiSlider or {}
 
 -- The sound the game plays in step 3 and the id its end calls back with.
 local SOUND_ID = 1001
@@ -132,7 +137,8 @@ local function driveWindow()
                                                         dropdown = { controlId = DROPDOWN_ID, controls = {} },
                                                         list = { controlId = LIST_ID, controls = cells },
                                                         greeting = { controlId = GREETING_ID, controls = {} },
-                                                        story = { controlId = STORY_ID, controls = {} } } }
+                                                        story = { controlId = STORY_ID, controls = {} },
+                                                        slider = { controlId = SLIDER_ID, controls = {} } } }
     qor.addCommand({ type = "createControl", prototypeId = Vexa.windowTemplate.prototypeId,
                      controlId = WINDOW_ID, control = Vexa.window })
   elseif Vexa.window and Vexa.window.status ~= nil and not Vexa.windowShown then
@@ -208,6 +214,12 @@ local function takeControlEvents()
   for _, e in ipairs(events[DROPDOWN_ID] or {}) do
     if e.type == "ValueChanged" then
       qlua.log("dropdown " .. DROPDOWN_ID .. " chose option " .. math.tointeger(e.value) .. " in step " .. Vexa.steps)
+    end
+  end
+  for _, e in ipairs(events[SLIDER_ID] or {}) do
+    if e.type == "ValueChanged" then
+      qlua.log("slider " .. SLIDER_ID .. ": ValueChanged value " .. tostring(e.value) .. ", normalizedValue " ..
+               tostring(e.normalizedValue) .. " in step " .. Vexa.steps)
     end
   end
   for id in pairs(events) do events[id] = nil end
