@@ -36,51 +36,16 @@
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_type_traits.h"
 #include "foundation/math/fix.h"
+#include "platform/engine/assets/json_value.h"
 
 namespace qor {
 
-// One value of a parsed document; valid while its document lives.
-class QorJsonValue {
-public:
-    enum class Kind : std::uint8_t { Null, Boolean, Integer, Decimal, Text, List, Object };
-
-    Kind kind() const;
-    bool boolean() const;
-    // A whole number from min to max; false for anything else.
-    bool IntegerIn(std::int64_t min, std::int64_t max, std::int64_t& out) const;
-    // A number as a double (a decimal as its nearest one); false for anything else.
-    bool Number(double& out) const;
-    // A number read exactly into fix; false for anything else or past its range.
-    bool Fix(fix& out) const;
-    const std::string& text() const;
-    std::size_t size() const;
-    QorJsonValue at(std::size_t i) const;
-    // Calls fn(key, value) for each member of an object, in key order.
-    void ForEachMember(const std::function<void(const std::string& key, QorJsonValue value)>& fn) const;
-
-private:
-    friend class QorJsonDocument;
-    explicit QorJsonValue(const void* node) : node_(node) {}
-    const void* node_;
-};
-
+// One value of a parsed document, the same as a template's; valid while its
+// document lives.
+using QorJsonValue = engine::TemplateValue;
 // A parsed document; every numeral with a fraction or an exponent keeps its text,
 // so that a fix field reads it exactly.
-class QorJsonDocument {
-public:
-    // None when the bytes are not JSON.
-    static std::optional<QorJsonDocument> Parse(std::span<const std::uint8_t> bytes);
-    QorJsonDocument(QorJsonDocument&&) noexcept;
-    QorJsonDocument& operator=(QorJsonDocument&&) noexcept;
-    ~QorJsonDocument();
-    // Valid while this document lives.
-    QorJsonValue root() const;
-
-private:
-    struct Data;
-    QorJsonDocument();
-    std::unique_ptr<Data> data_;
-};
+using QorJsonDocument = engine::JsonDocument;
 
 enum class QorJsonFault : std::uint8_t { WrongKind, OutOfRange, UnknownField, Missing };
 // What a refused value should have been.

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/assets/json_value_internal.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/core/scene.h"
@@ -25,9 +27,9 @@ const json* Field(const json& fields, const char* key) {
 }
 
 float Number(const json& v, const char* key) {
-    if (!v.is_number()) Bad(std::string("\"") + key + "\" is no number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    if (!v.is_number() && !detail_json::IsDecimal(v)) Bad(std::string("\"") + key + "\" is no number");
+    double d = 0.0;
+    if (!detail_json::Number(v, d) || std::fabs(d) > std::numeric_limits<float>::max())
         Bad(std::string("\"") + key + "\" is out of range");
     return static_cast<float>(d);
 }
@@ -210,8 +212,9 @@ std::vector<std::string> ObjectTemplates::Kinds() {
 Handle<GameObject> ObjectTemplates::Read(Scene& scene, std::span<const std::uint8_t> bytes, const std::string& name,
                                          const TemplateAssetLookup& assets) {
     if (bytes.size() > kMaxBytes) Bad("a template of " + std::to_string(bytes.size()) + " bytes is too large");
-    const json d = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (d.is_discarded()) Bad("not JSON");
+    const std::optional<JsonDocument> parsed = JsonDocument::Parse(bytes);
+    if (!parsed) Bad("not JSON");
+    const json& d = *static_cast<const json*>(parsed->node());
     Reading r{scene, assets, name, nullptr, {}};
     try {
         Build(r, d, nullptr, 0, name);
@@ -278,61 +281,6 @@ void TemplateFields::Objects(const std::string& key, TemplateValue value,
 
 void TemplateFields::Warn(const std::string& key, const std::string& what) const {
     LogWarning(Where(*reading_, *object_) + ": \"" + key + "\" " + what);
-}
-
-TemplateValue::Kind TemplateValue::kind() const {
-    const json& v = Node(node_);
-    switch (v.type()) {
-        case json::value_t::boolean: return Kind::Boolean;
-        case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return Kind::Integer;
-        case json::value_t::number_float: return Kind::Decimal;
-        case json::value_t::string: return Kind::Text;
-        case json::value_t::array: return Kind::List;
-        case json::value_t::object: return Kind::Object;
-        default: return Kind::Null;
-    }
-}
-
-bool TemplateValue::boolean() const { return Node(node_).is_boolean() && Node(node_).get<bool>(); }
-
-bool TemplateValue::IntegerIn(std::int64_t min, std::int64_t max, std::int64_t& out) const {
-    const json& v = Node(node_);
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (max < 0 || u > static_cast<std::uint64_t>(max)) return false;
-        out = static_cast<std::int64_t>(u);
-        return out >= min;
-    }
-    if (!v.is_number_integer()) return false;
-    out = v.get<std::int64_t>();
-    return out >= min && out <= max;
-}
-
-bool TemplateValue::Number(double& out) const {
-    const json& v = Node(node_);
-    if (!v.is_number()) return false;
-    out = v.get<double>();
-    return true;
-}
-
-const std::string& TemplateValue::text() const {
-    static const std::string none;
-    const json& v = Node(node_);
-    return v.is_string() ? v.get_ref<const std::string&>() : none;
-}
-
-std::size_t TemplateValue::size() const {
-    const json& v = Node(node_);
-    return v.is_array() || v.is_object() ? v.size() : 0;
-}
-
-TemplateValue TemplateValue::at(std::size_t i) const { return TemplateValue(&Node(node_).at(i)); }
-
-void TemplateValue::ForEachMember(const std::function<void(const std::string& key, TemplateValue value)>& fn) const {
-    const json& v = Node(node_);
-    if (!v.is_object()) return;
-    for (auto it = v.begin(); it != v.end(); ++it) fn(it.key(), TemplateValue(&it.value()));
 }
 
 }  // namespace qor::engine

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/engine/assets/asset_bundle_file.h"
+#include "platform/engine/assets/json_value.h"
 #include "platform/engine/base/math_types.h"
 #include "platform/engine/core/game_object.h"
 
@@ -65,29 +66,6 @@ struct TemplateAsset<SpriteAtlas> {
 namespace detail_template {
 struct Reading;
 }
-
-// One JSON value of a template, for readers that take a field by its kind;
-// valid while the template is read.
-class TemplateValue {
-public:
-    enum class Kind : std::uint8_t { Null, Boolean, Integer, Decimal, Text, List, Object };
-    Kind kind() const;
-    bool boolean() const;
-    // A whole number from min to max; false for anything else.
-    bool IntegerIn(std::int64_t min, std::int64_t max, std::int64_t& out) const;
-    // A number as a double; false for anything else.
-    bool Number(double& out) const;
-    const std::string& text() const;
-    std::size_t size() const;
-    TemplateValue at(std::size_t i) const;
-    // Calls fn(key, value) for each member of an object, in key order.
-    void ForEachMember(const std::function<void(const std::string& key, TemplateValue value)>& fn) const;
-
-private:
-    friend class TemplateFields;
-    explicit TemplateValue(const void* node) : node_(node) {}
-    const void* node_;
-};
 
 // The asset of that GUID and type, or none.
 using TemplateAssetLookup = std::function<Handle<Object>(const std::string& guid, AssetType type)>;
