@@ -1,5 +1,6 @@
 #include "input_script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -203,6 +204,18 @@ void InputScript::Poll(int frame, engine::LegacyInput& legacy) {
     }
     legacy.touches.clear();
     for (const auto& [index, touch] : touches_) legacy.touches.push_back(touch);
+}
+
+std::optional<int> InputScript::LastFrame(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::optional<int> last;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string first;
+        int frame = 0;
+        if (words >> first && Frame(first, frame)) last = std::max(last.value_or(0), frame);
+    }
+    return last;
 }
 
 std::size_t InputScript::eventCount() const {

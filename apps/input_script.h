@@ -55,6 +55,9 @@ public:
     // held, ends in the frame of its "up" and is gone in the next.
     void Poll(int frame, engine::LegacyInput& legacy);
     std::size_t eventCount() const;
+    // The highest frame number a line of the file starts with; none for a file
+    // that cannot be read or has no such line. The file is checked when read.
+    static std::optional<int> LastFrame(const std::filesystem::path& file);
 
 private:
     struct Event {

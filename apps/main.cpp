@@ -2,6 +2,7 @@
 // back a replay it saved, and prints a short summary of the run. `qor --help`
 // says what it takes; the exit code is 0 for a run that did what was asked, 1 for
 // one that failed (the reason on stderr) and 2 for a command line it refused.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +55,8 @@ void PrintHelp() {
         "Options:\n"
         "  --content DIR  the content folder, holding LuaScripts/<game>/main.lua and\n"
         "                 Resources/ (default: samples, relative to the current folder)\n"
-        "  --frames N     engine frames of a run, 1 to 999999999 (default: %d)\n"
+        "  --frames N     engine frames of a run, 1 to 999999999 (default: %d, or 60\n"
+        "                 past the input file's last frame when that is later)\n"
         "  --data DIR     the writable data folder (default: a new folder of its own\n"
         "                 under the system's temporary folder for every run)\n"
         "  --input FILE   input events by frame for a run (format below)\n\n"
@@ -80,6 +82,7 @@ struct Options {
     fs::path data;
     fs::path input;
     int frames = kDefaultFrames;
+    bool framesGiven = false;
 };
 
 // A command line the program refuses: why, and the usage printed after it.
@@ -232,6 +235,11 @@ int Main(const Options& given) {
     options.data = o.data;
     if (o.verb == "replay") options.replay = o.replayFile;
     options.frames = o.verb == "replay" ? kMaxReplayFrames : o.frames;
+    // Input past the default length extends the run, so its last events act.
+    if (o.verb == "run" && !o.framesGiven && !o.input.empty()) {
+        if (const auto last = app::InputScript::LastFrame(o.input))
+            options.frames = std::max(options.frames, static_cast<int>(std::min<long>(*last + 60L, 999999999L)));
+    }
     options.hooks.addDevices = [&devices](engine::InputSystem& input) { devices.emplace(input); };
     options.hooks.warning = [](const std::string& reason) {
         std::fprintf(stderr, "qor: warning: %s; starting with empty preferences\n", reason.c_str());
@@ -359,6 +367,7 @@ struct CommandLine {
             RefuseExtras(*run);
             CheckValues(*run);
             if (!frames.empty()) options.frames = *ParseCount(frames);
+            options.framesGiven = !frames.empty();
             if (!input.empty()) options.input = input;
             Start("run");
         });

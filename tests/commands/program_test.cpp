@@ -16,6 +16,7 @@
 #include "ecs/game_services.h"
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_loader.h"
+#include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
 #include "gui/controls/qor_gui_recyclable_scroll_rect.h"
 #include "gui/core/qor_gui_button.h"
@@ -258,7 +259,9 @@ TEST_F(ProgramTest, TheSampleWindowOpensShowsAndMoves) {
         EXPECT_EQ(window->transform().parent(), &gui->GetRootCanvas(QorGuiManager::RootCanvasType::Main)->transform());
         EXPECT_EQ(window->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition,
                   (engine::Vector2{40, -20}));
-        ASSERT_EQ(window->transform().childCount(), 6u);
+        ASSERT_EQ(window->transform().childCount(), 7u);
+        // The Integer field follows the slider.
+        EXPECT_NE(dynamic_cast<QorGuiInputField*>(gui->GetControlById(117)), nullptr);
         EXPECT_EQ(gui->GetControlById(104),
                   window->transform().GetChild(2).gameObject().GetComponent<QorGuiRecyclableScrollRect>().get());
         // The greeting follows the list's container and cells; the script set it by key and parameter.

@@ -24,6 +24,7 @@
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "game/gui/game_gui_template_kinds.h"
 #include "game/gui/gyro_floating_container.h"
+#include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
@@ -527,6 +528,15 @@ const KindCase kKinds[] = {
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiCustomControl>(o).luaTableName, "Custom"); }},
     {"QorGuiWindow", R"("luaTableName": "Win", "searchId": "w")",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiWindow>(o).luaTableName, "Win"); }},
+    {"QorGuiInputField",
+     R"("textComponent": "Target/Inner", "contentType": 2, "characterLimit": 4, "text": "12a345", "asteriskChar": "#")",
+     [](GameObject& o, GameObject& root) {
+         const auto& field = The<QorGuiInputField>(o);
+         EXPECT_EQ(field.textComponent(), Target(root).transform().GetChild(0).gameObject().GetComponent<Text>().get());
+         EXPECT_EQ(field.characterValidation(), QorGuiInputField::CharacterValidation::Integer);
+         EXPECT_EQ(field.text(), u"123");
+         EXPECT_EQ(field.asteriskChar(), u'#');
+     }},
     {"QorGuiScrollBar", R"("numberOfSteps": 5)",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiScrollBar>(o).numberOfSteps(), 5); }},
     {"QorGuiSlider", R"("minValue": 2, "maxValue": 8, "wholeNumbers": true, "value": 4.6, "direction": 1)",

@@ -31,6 +31,9 @@ local STORY_ID = GREETING_ID + 1
 -- The window's slider (0 to 10 in whole numbers), numbered after the link text;
 -- the input drags it.
 local SLIDER_ID = STORY_ID + 1
+-- The window's Integer field, numbered after the slider; the input taps it
+-- and types 1, 2, a, 3 and enter: the letter is refused.
+local AMOUNT_ID = SLIDER_ID + 1
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
@@ -40,6 +43,7 @@ QorGuiRecyclableScrollRect = QorGuiRecyclableScrollRect or {}
 QorGuiContainer = QorGuiContainer or {}
 QorGuiTextBase = QorGuiTextBase or {}
 QorGuiSlider = QorGuiSlider or {}
+QorGuiInputField = QorGuiInputField or {}
 
 -- The sound the game plays in step 3 and the id its end calls back with.
 local SOUND_ID = 1001
@@ -138,7 +142,8 @@ local function driveWindow()
                                                         list = { controlId = LIST_ID, controls = cells },
                                                         greeting = { controlId = GREETING_ID, controls = {} },
                                                         story = { controlId = STORY_ID, controls = {} },
-                                                        slider = { controlId = SLIDER_ID, controls = {} } } }
+                                                        slider = { controlId = SLIDER_ID, controls = {} },
+                                                        amount = { controlId = AMOUNT_ID, controls = {} } } }
     qor.addCommand({ type = "createControl", prototypeId = Vexa.windowTemplate.prototypeId,
                      controlId = WINDOW_ID, control = Vexa.window })
   elseif Vexa.window and Vexa.window.status ~= nil and not Vexa.windowShown then
@@ -220,6 +225,13 @@ local function takeControlEvents()
     if e.type == "ValueChanged" then
       qlua.log("slider " .. SLIDER_ID .. ": ValueChanged value " .. tostring(e.value) .. ", normalizedValue " ..
                tostring(e.normalizedValue) .. " in step " .. Vexa.steps)
+    end
+  end
+  -- The field's text comes in the same exchange as the event that ends its edit.
+  for _, e in ipairs(events[AMOUNT_ID] or {}) do
+    if e.type == "Complete" then
+      local amount = Vexa.window.controls.amount
+      qlua.log("field " .. AMOUNT_ID .. ": Complete with \"" .. tostring(amount.text) .. "\" in step " .. Vexa.steps)
     end
   end
   for id in pairs(events) do events[id] = nil end

@@ -214,6 +214,9 @@ public:
     QorGuiControlData& GetCsharpData() override;
 
 protected:
+    // A text graphic without a font takes the built-in one: templates name no
+    // fonts, and a field without one could never be edited.
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;

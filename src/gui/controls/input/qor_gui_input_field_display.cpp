@@ -517,6 +517,11 @@ void QorGuiInputField::DetachCallbacks() {
     m_CallbackGraphic = nullptr;
 }
 
+void QorGuiInputField::OnCreated() {
+    Selectable::OnCreated();
+    if (Text* t = textComponent(); t != nullptr && !t->font()) t->AssignDefaultFont();
+}
+
 void QorGuiInputField::OnEnabled() {
     Selectable::OnEnabled();
     m_DrawStart = 0;
