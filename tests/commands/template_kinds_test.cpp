@@ -25,6 +25,8 @@
 #include "game/gui/game_gui_template_kinds.h"
 #include "game/gui/gyro_floating_container.h"
 #include "gui/controls/input/qor_gui_input_field.h"
+#include "gui/controls/layout/qor_gui_layout.h"
+#include "gui/controls/layout/qor_gui_letter_spacing.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
@@ -536,6 +538,21 @@ const KindCase kKinds[] = {
          EXPECT_EQ(field.characterValidation(), QorGuiInputField::CharacterValidation::Integer);
          EXPECT_EQ(field.text(), u"123");
          EXPECT_EQ(field.asteriskChar(), u'#');
+     }},
+    {"QorGuiLayout", R"("root": true, "flexDirection": 5, "margin": [1, 2, 3, 4], "widthType": 2, "growFactor": 2)",
+     [](GameObject& o, GameObject&) {
+         const auto& l = The<QorGuiLayout>(o);
+         EXPECT_TRUE(l.root);
+         EXPECT_EQ(l.flexDirection, QorGuiLayout::FlexDirection::ReHorizontal);
+         EXPECT_EQ(l.margin, (engine::Vector4{1, 2, 3, 4}));
+         EXPECT_EQ(l.widthType, QorGuiLayout::NumberType::Percent);
+         EXPECT_EQ(l.growFactor, 2);
+     }},
+    {"QorGuiLayoutController", "", [](GameObject& o, GameObject&) { The<QorGuiLayoutController>(o); }},
+    {"QorGuiLetterSpacing", R"("spacing": 12, "useRichText": true)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorGuiLetterSpacing>(o).spacing(), 12);
+         EXPECT_TRUE(The<QorGuiLetterSpacing>(o).useRichText);
      }},
     {"QorGuiScrollBar", R"("numberOfSteps": 5)",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiScrollBar>(o).numberOfSteps(), 5); }},

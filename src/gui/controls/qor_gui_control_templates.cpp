@@ -6,6 +6,8 @@
 #include "foundation/errors/errors.h"
 #include "foundation/util/utf16.h"
 #include "gui/controls/input/qor_gui_input_field.h"
+#include "gui/controls/layout/qor_gui_layout.h"
+#include "gui/controls/layout/qor_gui_letter_spacing.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
@@ -255,6 +257,12 @@ QOR_DEF(qor::QorGuiInputField, "QorGuiInputField", qor::Selectable,
         QOR_FIELD_AS(m_CaretBlinkRate, "caretBlinkRate", qor::mark::nonPublic),
         QOR_FIELD_AS(m_CaretWidth, "caretWidth", qor::mark::nonPublic),
         QOR_FIELD_AS(m_ReadOnly, "readOnly", qor::mark::nonPublic));
+QOR_DEF(qor::QorGuiLayout, "QorGuiLayout", void, QOR_FIELD(root), QOR_FIELD(grow), QOR_FIELD(growFactor),
+        QOR_FIELD(shrink), QOR_FIELD(flexDirection), QOR_FIELD(padding), QOR_FIELD(margin), QOR_FIELD(widthType),
+        QOR_FIELD(heightType), QOR_FIELD(width), QOR_FIELD(height), QOR_FIELD(widthPercent), QOR_FIELD(heightPercent));
+QOR_DEF(qor::QorGuiLayoutController, "QorGuiLayoutController", void);
+QOR_DEF(qor::QorGuiLetterSpacing, "QorGuiLetterSpacing", void, QOR_FIELD_AS(m_spacing, "spacing", qor::mark::nonPublic),
+        QOR_FIELD(useRichText));
 QOR_DEF(qor::QorGuiScrollRect, "QorGuiScrollRect", qor::QorGuiCompositeControl, QOR_FIELD(content),
         QOR_FIELD(horizontal), QOR_FIELD(vertical), QOR_FIELD(movementType), QOR_FIELD(focusOffset),
         QOR_FIELD(elasticity), QOR_FIELD(inertia), QOR_FIELD(decelerationRate), QOR_FIELD(scrollSensitivity),
@@ -357,7 +365,8 @@ void ReadInputField(QorGuiInputField& field, const engine::TemplateFields& f) {
 }
 
 // Kinds without a place in a composite.
-using PlainKinds = QorTemplateKinds<engine::UIParticleRenderer, QorGuiParentSizeFitter, QorGuiDynamicRichLinkText>;
+using PlainKinds = QorTemplateKinds<engine::UIParticleRenderer, QorGuiParentSizeFitter, QorGuiDynamicRichLinkText,
+                                    QorGuiLayout, QorGuiLayoutController, QorGuiLetterSpacing>;
 
 }  // namespace
 

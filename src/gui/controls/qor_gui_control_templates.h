@@ -12,7 +12,8 @@
 // "QorGuiSafeAreaPanel") and composites ("QorGuiCustomControl",
 // "QorGuiWindow", the scroll view "QorGuiScrollRect", the recycling list
 // "QorGuiRecyclableScrollRect"), with the scroll view's loop
-// "QorInfiniteScroll" and the highlight's hole "QorGuiCutOut".
+// "QorInfiniteScroll" and the highlight's hole "QorGuiCutOut"; the flex layout
+// ("QorGuiLayout", "QorGuiLayoutController") and "QorGuiLetterSpacing".
 //
 // Besides its fields, a control's "reference" (a name) makes it a named child,
 // its "prototype" (a name) a prototype, of the composite nearest above its
