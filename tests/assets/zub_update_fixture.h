@@ -75,10 +75,8 @@ protected:
         server_.Serve("/lan/config.json", config);
         server_.Serve("/config.json", config);
         server_.ServeFolder("/content/", dir_.path() / "served");
-        ZubUpdateManager::ResetInstance();
     }
     void TearDown() override {
-        ZubUpdateManager::ResetInstance();
         transfers_.reset();
         system_.reset();
         loop_.reset();

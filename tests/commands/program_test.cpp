@@ -57,7 +57,6 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
         loop.SetPersistentDataPath(dir.path());
         QorDataFolder::SetPersistentDataPath(dir.str());
         loop.time().SetVSyncCount(1);
@@ -66,7 +65,6 @@ protected:
     void TearDown() override {
         loop.RemoveListener(&content.library());
         QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
     }
     void Frame() {
         clock.Advance(1.0 / 60.0);

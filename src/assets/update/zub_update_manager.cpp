@@ -8,6 +8,7 @@
 #include "assets/runtime/zub_operation_scheduler.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/io/atomic_file.h"
 
 namespace qor {
@@ -128,5 +129,11 @@ void ZubUpdateManager::OnChecked(ZubCheckVersionOperation& operation) {
     pending_ = generate;
     ZubRunGuarded(*generate);
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&ZubUpdateManager::ResetInstance);
+
+}  // namespace
 
 }  // namespace qor

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor {
 
@@ -24,5 +25,11 @@ std::vector<std::type_index>& QorPreloadTypeCheck::InProgress() {
     static std::vector<std::type_index> types;
     return types;
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorPreloadTypeCheck::ClearCache);
+
+}  // namespace
 
 }  // namespace qor

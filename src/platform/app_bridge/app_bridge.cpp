@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor::app_bridge {
 
 namespace {
@@ -84,5 +86,11 @@ std::unique_ptr<AppObject> AppObject::Create(const std::string& className) {
 std::optional<std::string> AppObject::Call(const std::string& method, const std::vector<Argument>& arguments) const {
     return Answer(className_, method, arguments, false);
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&AppBridge::ClearCalls);
+
+}  // namespace
 
 }  // namespace qor::app_bridge

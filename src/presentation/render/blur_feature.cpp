@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/base/process_state.h"
 #include "presentation/render/custom_depth_feature.h"
 
 namespace qor {
@@ -83,5 +84,11 @@ void BlurFeature::ReleaseBlurTexture() {
     blurTextureRefCount_ = std::max(blurTextureRefCount_ - 1, 0);
     if (blurTextureRefCount_ == 0 && pass_ != nullptr) pass_->ReleaseTextures();
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&BlurFeature::ClearState);
+
+}  // namespace
 
 }  // namespace qor

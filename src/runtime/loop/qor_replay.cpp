@@ -13,6 +13,7 @@
 #include "foundation/log/qor_logger.h"
 #include "foundation/stream/bounded_count.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_settings.h"
 #include "runtime/loop/qor_unity_manager.h"
@@ -252,5 +253,11 @@ void QorReplay::Record(const QorFrameInfo& frame) {
 std::unique_ptr<QorReplay> QorReplayFactory::CreateReplay(QorFrameInfoFactory* frameInfoFactory) {
     return std::make_unique<QorReplay>(frameInfoFactory);
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorReplay::ResetFolderForTests);
+
+}  // namespace
 
 }  // namespace qor

@@ -68,8 +68,6 @@ using namespace preload_fixture;
 
 class PreloadTypeCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override { QorScriptPreloader::ClearCache(); }
-    void TearDown() override { QorScriptPreloader::ClearCache(); }
     std::vector<std::string> Warnings() const {
         std::vector<std::string> out;
         for (const auto& e : log_.Entries())

@@ -26,7 +26,6 @@ constexpr int kShift = 1, kControl = 2, kCommand = 8;
 class InputFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Reset();
         auto root = scene.CreateObject("canvas");
         root->AddComponent<engine::Canvas>();
         auto events = scene.CreateObject("EventSystem");
@@ -48,7 +47,6 @@ protected:
         int id = 1;
         field->Initialize(id);
     }
-    void TearDown() override { engine::Application::Reset(); }
     void Frame(double seconds = 1.0 / 60.0) {
         clock.Advance(seconds);
         loop.Tick();

@@ -19,7 +19,6 @@ using engine::Shader;
 class EnvironmentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Shader::ResetGlobals();
         engine::Application::SetPlaying(true);
         auto go = scene.CreateObject("Main Camera");
         go->SetTag("MainCamera");

@@ -29,7 +29,6 @@ using Lines = std::vector<std::string>;
 class SceneEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Shader::ResetGlobals();
         engine::RenderPipelineSettings::current() = {};
         RenderFeaturesUtil::SetOutline(false);
         RenderLog::SetEnabled(true);

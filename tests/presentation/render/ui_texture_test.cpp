@@ -33,7 +33,6 @@ public:
 class UITextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::LayerMask::ResetLayerNames();
         RenderLog::SetEnabled(true);
         engine::Screen::SetResolution(1080, 2400);
         ui = scene.CreateObject("UICamera")->AddComponent<engine::Camera>();
@@ -44,7 +43,6 @@ protected:
         assigned->height = 16;
         assigned->Create();
     }
-    void TearDown() override { engine::LayerMask::ResetLayerNames(); }
     engine::Handle<UITextureManager> Make() {
         auto go = scene.CreateObject("UITexture");
         go->SetActive(false);

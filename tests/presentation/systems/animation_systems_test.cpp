@@ -21,7 +21,6 @@ class AnimationSystemsTest : public PresentationTest {
 protected:
     void SetUp() override {
         PresentationTest::SetUp();
-        engine::Shader::ResetGlobals();
         // A clip player template with a one-second clip "A".
         auto go = scene.CreateObject("clip player");
         playerTemplate = PlayerTemplate("clip player", "A");

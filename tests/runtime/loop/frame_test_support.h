@@ -131,10 +131,7 @@ public:
         settings_ = settings.get();
         QorSettings::SetInstance(std::move(settings));
     }
-    ~ScopedRunSettings() {
-        QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
-    }
+    ~ScopedRunSettings() { QorSettings::SetInstance(nullptr); }
     ScopedRunSettings(const ScopedRunSettings&) = delete;
     ScopedRunSettings& operator=(const ScopedRunSettings&) = delete;
     QorSettings* operator->() const { return settings_; }

@@ -64,11 +64,9 @@ protected:
         library_.Add("g-assets", "QorAssetsVersion", resources_.Load<QorBuildVersion>("QorAssetsVersion"));
         library_.Add("g-info", "QorBuildInfo", resources_.Load<QorBuildInfo>("QorBuildInfo"));
         QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
     }
     void TearDown() override {
         QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
         engine::Resources::SetCurrent(previousResources_);
     }
     void Frame(double seconds = 0.02) {

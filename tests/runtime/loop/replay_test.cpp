@@ -44,14 +44,10 @@ protected:
     test::RunServices services_;
     void SetUp() override {
         QorDataFolder::SetPersistentDataPath(dir_.str());
-        QorReplay::ResetFolderForTests();
         QorReplay::defineTarget = &defines_;
         // The golden bytes hold recorded input in the default input part.
     }
-    void TearDown() override {
-        QorReplay::defineTarget = nullptr;
-        QorReplay::ResetFolderForTests();
-    }
+    void TearDown() override { QorReplay::defineTarget = nullptr; }
 
     std::vector<std::uint8_t> SampleReplayBytes(int frames) {
         QorReplay replay(&factory_);

@@ -68,7 +68,6 @@ protected:
         QorScriptEventBusLibrary::Initialize();
         ChannelSdk::SetChannel("");
         ChannelSdkStandIn::Install();
-        AppBridge::ClearCalls();
         game = std::make_unique<QorGame>("Vexa");
     }
     void TearDown() override {

@@ -3,6 +3,9 @@
 // (layout, or graphic: vertices and material) and are rebuilt once, when the
 // engine is about to render the canvases: layout roots outermost first, then
 // every graphic. One element's failure is logged and the others go on.
+#include <cstdint>
+#include <unordered_set>
+
 #include "gui/toolkit/graphics/indexed_set.h"
 #include "platform/engine/core/transform.h"
 
@@ -49,6 +52,9 @@ public:
 
     const IndexedSet<ICanvasElement*>& layoutQueue() const { return m_LayoutRebuildQueue; }
     const IndexedSet<ICanvasElement*>& graphicQueue() const { return m_GraphicRebuildQueue; }
+    // The root object ids whose layout rebuilder is in the layout queue, kept by
+    // the rebuilders. Ids are never reused, so two roots never share an entry.
+    std::unordered_set<std::int64_t>& queuedLayoutRoots() { return m_QueuedLayoutRoots; }
 
     // The work of one frame; the notification calls it.
     void PerformUpdate();
@@ -61,6 +67,7 @@ private:
     bool m_PerformingGraphicUpdate = false;
     IndexedSet<ICanvasElement*> m_LayoutRebuildQueue;
     IndexedSet<ICanvasElement*> m_GraphicRebuildQueue;
+    std::unordered_set<std::int64_t> m_QueuedLayoutRoots;
 };
 
 }  // namespace qor

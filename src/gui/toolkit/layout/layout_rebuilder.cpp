@@ -1,6 +1,7 @@
 #include "gui/toolkit/layout/layout_rebuilder.h"
 
 #include <array>
+#include <cstdint>
 #include <unordered_set>
 
 #include "gui/toolkit/events/object_pool.h"
@@ -16,12 +17,7 @@ ObjectPool<LayoutRebuilder>& Pool() {
     return s_Rebuilders;
 }
 
-// Root object ids with a rebuilder in the layout queue. Ids are never reused,
-// so two roots never share an entry.
-std::unordered_set<std::int64_t>& QueuedRoots() {
-    static std::unordered_set<std::int64_t> roots;
-    return roots;
-}
+std::unordered_set<std::int64_t>& QueuedRoots() { return CanvasUpdateRegistry::instance().queuedLayoutRoots(); }
 
 bool IsActive(const engine::Behaviour* b) { return b == nullptr || b->isActiveAndEnabled(); }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/base/layer_mask.h"
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor::engine {
 
 namespace {
@@ -38,5 +40,11 @@ void LayerMask::SetLayerName(int layer, std::string name) {
 }
 
 void LayerMask::ResetLayerNames() { names() = BuiltIn(); }
+
+namespace {
+
+const int kProcessState = ProcessState::Register(&LayerMask::ResetLayerNames);
+
+}  // namespace
 
 }  // namespace qor::engine

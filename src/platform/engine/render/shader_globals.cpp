@@ -1,5 +1,7 @@
 #include "platform/engine/render/shader_globals.h"
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor::engine {
 
 namespace {
@@ -57,5 +59,11 @@ bool ShaderGlobals::HasGlobal(std::string_view name) {
     return Has(g.floats, id) || Has(g.vectors, id) || Has(g.colors, id) || Has(g.matrices, id);
 }
 bool ShaderGlobals::IsKeywordEnabled(std::string_view keyword) { return Lookup(Store().keywords, keyword, false); }
+
+namespace {
+
+const int kProcessState = ProcessState::Register(&ShaderGlobals::ResetGlobals);
+
+}  // namespace
 
 }  // namespace qor::engine

@@ -26,7 +26,6 @@ protected:
         PoolTest::SetUp();
         world->Initialize();
         manager->Initialize(systems, "Test");
-        Shader::ResetGlobals();
         RenderFeaturesUtil::SetOutline(false);
         profile = engine::Handle<engine::VolumeProfile>::Make("Game Profile");
         profile->Add<DodgeBlur>();
