@@ -24,6 +24,10 @@ for b in "$build"/bench/qor_bench_*; do
   fi
 done
 
+# The compile cost of definition types is measured by the compiler itself.
+echo "== bench/def_compile.py"
+python3 "$(dirname "$0")/def_compile.py" "$build" || failed+=("def_compile.py")
+
 echo
 echo "== every ratio line (measured / baseline in the same run)"
 awk -F'\t' '

@@ -147,8 +147,8 @@ const QorArchetypeFieldTable& QorDeclaredArchetypeFields() {
             all = QorDeclaredArchetypeFields<Base>();
         constexpr auto& fields = QorReflect<T>::fields;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (all.push_back(QorArchetypeFieldOf<std::get<I>(fields).member>(
-                 std::get<I>(fields).name, std::get<I>(fields).access == QorFieldAccess::Public)),
+            (all.push_back(QorArchetypeFieldOf<::qor::QorGetField<I>(fields).member>(
+                 ::qor::QorGetField<I>(fields).name, ::qor::QorGetField<I>(fields).access == QorFieldAccess::Public)),
              ...);
         }
         (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>>{});

@@ -29,7 +29,7 @@ template <QorReflected E>
 constexpr std::size_t KeyIndex() {
     std::size_t at = std::tuple_size_v<std::remove_cvref_t<decltype(QorReflect<E>::fields)>>;
     std::size_t k = 0;
-    std::apply([&](const auto&... f) { ((f.marks.key ? (at = k) : 0, ++k), ...); }, QorReflect<E>::fields);
+    ::qor::QorApplyFields([&](const auto&... f) { ((f.marks.key ? (at = k) : 0, ++k), ...); }, QorReflect<E>::fields);
     return at;
 }
 template <class E>
@@ -78,7 +78,7 @@ void QorPushRecordValue(lua_State* L, const V& value) {
         constexpr std::size_t key = detail_record_lua::KeyIndex<E>();
         for (const E& e : value) {
             QorPushRecordValue(L, e);
-            QorLuaLib::lua_rawseti(L, -2, e.*(std::get<key>(QorReflect<E>::fields).member));
+            QorLuaLib::lua_rawseti(L, -2, e.*(::qor::QorGetField<key>(QorReflect<E>::fields).member));
         }
     } else if constexpr (!std::is_void_v<E>) {
         QorLuaLib::lua_createtable(L, static_cast<int>(value.size()), 0);

@@ -15,12 +15,12 @@ TEST(QorSpecialEffectTest, StartsEmptyWithAnOptionalSound) {
     EXPECT_TRUE(effect.sound.isNull());
     static_assert(QorDefInlineTypeAttribute<QorSpecialEffect>);
     const auto& fields = QorReflect<QorSpecialEffect>::fields;
-    EXPECT_EQ(std::get<0>(fields).name, "visual");
-    EXPECT_EQ(std::get<0>(fields).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Artist);
-    EXPECT_FALSE(std::get<0>(fields).marks.checkOptional);
-    EXPECT_EQ(std::get<1>(fields).name, "sound");
-    EXPECT_EQ(std::get<1>(fields).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Audio);
-    EXPECT_TRUE(std::get<1>(fields).marks.checkOptional);
+    EXPECT_EQ(::qor::QorGetField<0>(fields).name, "visual");
+    EXPECT_EQ(::qor::QorGetField<0>(fields).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Artist);
+    EXPECT_FALSE(::qor::QorGetField<0>(fields).marks.checkOptional);
+    EXPECT_EQ(::qor::QorGetField<1>(fields).name, "sound");
+    EXPECT_EQ(::qor::QorGetField<1>(fields).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Audio);
+    EXPECT_TRUE(::qor::QorGetField<1>(fields).marks.checkOptional);
 }
 
 }  // namespace

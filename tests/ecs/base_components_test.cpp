@@ -295,18 +295,19 @@ TEST(BaseComponentsTest, KindsAndFieldTables) {
     static_assert(QorDefInlineTypeAttribute<AnimationInfo> && !QorDefInlineTypeAttribute<QorTransformComp>);
 
     const auto& camera = QorReflect<QorCameraComp>::fields;
-    EXPECT_EQ(std::get<2>(camera).name, "clipping");
-    EXPECT_EQ(std::get<4>(camera).marks.developerMode, QorDeveloperMode::None);
-    EXPECT_EQ(std::get<0>(camera).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Artist);
-    EXPECT_EQ(std::get<0>(QorReflect<QorTransformComp>::fields).marks.developerMode, QorDeveloperMode::All);
-    EXPECT_EQ(std::get<2>(QorReflect<AnimationInfo>::fields).marks.developerMode,
+    EXPECT_EQ(::qor::QorGetField<2>(camera).name, "clipping");
+    EXPECT_EQ(::qor::QorGetField<4>(camera).marks.developerMode, QorDeveloperMode::None);
+    EXPECT_EQ(::qor::QorGetField<0>(camera).marks.developerMode, QorDeveloperMode::Designer | QorDeveloperMode::Artist);
+    EXPECT_EQ(::qor::QorGetField<0>(QorReflect<QorTransformComp>::fields).marks.developerMode, QorDeveloperMode::All);
+    EXPECT_EQ(::qor::QorGetField<2>(QorReflect<AnimationInfo>::fields).marks.developerMode,
               QorDeveloperMode::Designer | QorDeveloperMode::Audio);
-    EXPECT_TRUE(std::get<2>(QorReflect<AnimationInfo>::fields).marks.checkOptional);  // the sound event may stay empty
-    EXPECT_FALSE(std::get<0>(QorReflect<AnimationInfo>::fields).marks.checkOptional);
-    EXPECT_FALSE(std::get<8>(camera).marks.checkOptional);
-    EXPECT_FALSE(std::get<0>(QorReflect<QorGlobalTimeScaleComp>::fields).marks.serialized);
+    EXPECT_TRUE(::qor::QorGetField<2>(QorReflect<AnimationInfo>::fields)
+                    .marks.checkOptional);  // the sound event may stay empty
+    EXPECT_FALSE(::qor::QorGetField<0>(QorReflect<AnimationInfo>::fields).marks.checkOptional);
+    EXPECT_FALSE(::qor::QorGetField<8>(camera).marks.checkOptional);
+    EXPECT_FALSE(::qor::QorGetField<0>(QorReflect<QorGlobalTimeScaleComp>::fields).marks.serialized);
     QorScreenComp screen{};
-    screen.*(std::get<1>(QorReflect<QorScreenComp>::fields).member) = 720;
+    screen.*(::qor::QorGetField<1>(QorReflect<QorScreenComp>::fields).member) = 720;
     EXPECT_EQ(screen.height, 720);
 }
 

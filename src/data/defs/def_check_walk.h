@@ -13,6 +13,7 @@
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_property_checkers.h"
+#include "data/defs/detail/def_table.h"
 #include "ecs/comp_kinds.h"
 #include "foundation/defs/def_describe.h"
 
@@ -42,10 +43,9 @@ struct WalkContext {
     bool archetype = false;
 };
 
-template <typename V>
-bool NeedCheck(const WalkContext& cx, const QorFieldMarks& marks, const QorTypeMarks& walked,
-               const QorTypeMarks& declaring) {
-    if (!marks.serialized && !(cx.archetype && IQorComp<V>)) return false;
+inline bool NeedCheckAs(const WalkContext& cx, const QorFieldMarks& marks, const QorTypeMarks& walked,
+                        const QorTypeMarks& declaring, bool isComp) {
+    if (!marks.serialized && !(cx.archetype && isComp)) return false;
     if (marks.checkRequired) return true;
     if (marks.checkOptional) return false;
     if (cx.archetype) return !walked.checkOptional;
@@ -145,7 +145,7 @@ template <typename V>
                 }
             }
         }
-        if (!NeedCheck<V>(cx, marks, walked, declaring)) return;
+        if (!NeedCheckAs(cx, marks, walked, declaring, IQorComp<V>)) return;
         if (inlineBlock) {
             try {
                 DoCheckField(cx, fieldName, marks, value);
@@ -155,16 +155,6 @@ template <typename V>
             DoCheckField(cx, fieldName, marks, value);
         }
     }
-}
-
-template <QorDescribed Obj>
-void WalkFields(const WalkContext& cx, Obj& obj, const QorTypeMarks& walked, bool inlineBlock) {
-    QorForEachField<Obj>(obj, [&](const auto& f, auto& value) {
-        using F = std::remove_cvref_t<decltype(f)>;
-        using V = std::remove_cvref_t<decltype(value)>;
-        if constexpr (!QorDefTransient<V>)
-            FieldStep(cx, f.name, f.marks, value, walked, QorOwnMarks<typename F::Class>(), inlineBlock);
-    });
 }
 
 template <typename V>
@@ -188,7 +178,7 @@ void CheckSingle(const WalkContext& cx, const std::string& name, V& v) {
         // mark does not pass to subclasses.
         if (!QorOwnMarks<V>().inlineType && !IQorComp<V>) return;
         const FieldPathScope scope(name);
-        WalkFields(cx, v, QorOwnMarks<V>(), true);
+        defs_table::CheckFields(cx, QorDefTableOf<V>(), &v, QorOwnMarks<V>(), true);
     } else {
         CheckableExtensions::CheckNotNull(name, v);
     }
@@ -200,7 +190,10 @@ void CheckSingle(const WalkContext& cx, const std::string& name, V& v) {
 // the archetype checker's rule for which fields count.
 template <QorDescribed T>
 void QorCommonConfCheck(T& conf, bool archetype = false) {
-    check_detail::WalkFields(check_detail::WalkContext{conf, archetype}, conf, QorOwnMarks<T>(), false);
+    defs_table::CheckFields(check_detail::WalkContext{conf, archetype}, QorDefTableOf<T>(), &conf, QorOwnMarks<T>(),
+                            false);
 }
 
 }  // namespace qor
+
+#include "data/defs/detail/def_kinds.h"

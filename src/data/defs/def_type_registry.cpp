@@ -2,6 +2,33 @@
 
 namespace qor {
 
+std::shared_ptr<QorConf> QorDefTypeEntry::construct() const {
+    std::shared_ptr<QorConf> conf(make());
+    void* obj = objectOf(*conf);
+    defs_table::FillTags(*table, obj);
+    std::vector<const void*> active;
+    defs_table::ResetObject(*table, obj, active);
+    return conf;
+}
+
+nlohmann::json QorDefTypeEntry::toJson(const QorConf& c) const {
+    return defs_table::ToJson(*table, objectOf(const_cast<QorConf&>(c)));
+}
+
+void QorDefTypeEntry::fromJson(const nlohmann::json& j, QorConf& c, const std::string& where) const {
+    defs_table::FromJson(j, *table, objectOf(c), where);
+}
+
+std::vector<std::uint8_t> QorDefTypeEntry::pack(const QorConf& c) const {
+    QorDefPacker p;
+    defs_table::Pack(p, *table, objectOf(const_cast<QorConf&>(c)));
+    return QorFinishPackedDefinition(p);
+}
+
+void QorDefTypeEntry::commonCheck(QorConf& c) const {
+    defs_table::CheckFields(check_detail::WalkContext{c, isArchetype}, *table, objectOf(c), table->ownMarks, false);
+}
+
 void QorDefTypeRegistry::Add(std::type_index type, const QorDefTypeEntry& e) {
     const std::string name(e.schemaName);
     if (bySchema_.count(name)) throw ArgumentError("The definition type '" + name + "' is registered twice.");

@@ -20,11 +20,14 @@ struct QorDefTypeEntry {
     QorTypeMarks marks;  // as they apply to the type (preload inherited)
     bool isRecord = false;
     bool isArchetype = false;
-    std::shared_ptr<QorConf> (*construct)() = nullptr;
-    nlohmann::json (*toJson)(const QorConf&) = nullptr;
-    void (*fromJson)(const nlohmann::json&, QorConf&, const std::string& where) = nullptr;
-    std::vector<std::uint8_t> (*pack)(const QorConf&) = nullptr;
-    void (*commonCheck)(QorConf&) = nullptr;
+    const QorDefTable* table = nullptr;
+    QorConf* (*make)() = nullptr;                // a new object with its member defaults
+    void* (*objectOf)(QorConf&) = nullptr;       // the conf as the table's type
+    std::shared_ptr<QorConf> construct() const;  // as QorConstruct makes it
+    nlohmann::json toJson(const QorConf& c) const;
+    void fromJson(const nlohmann::json& j, QorConf& c, const std::string& where) const;
+    std::vector<std::uint8_t> pack(const QorConf& c) const;
+    void commonCheck(QorConf& c) const;
 };
 
 class QorDefTypeRegistry {
@@ -37,13 +40,9 @@ public:
         e.marks = QorEffectiveMarks<T>();
         e.isRecord = std::is_base_of_v<QorRecord, T>;
         e.isArchetype = std::is_base_of_v<QorArchetype, T>;
-        e.construct = [] { return std::static_pointer_cast<QorConf>(QorConstruct<T>()); };
-        e.toJson = [](const QorConf& c) { return QorValueToJson(static_cast<const T&>(c)); };
-        e.fromJson = [](const nlohmann::json& j, QorConf& c, const std::string& w) {
-            QorValueFromJson(j, static_cast<T&>(c), w);
-        };
-        e.pack = [](const QorConf& c) { return QorPackDefinition(static_cast<const T&>(c)); };
-        e.commonCheck = [](QorConf& c) { QorCommonConfCheck(static_cast<T&>(c), std::is_base_of_v<QorArchetype, T>); };
+        e.table = &QorDefTableOf<T>();
+        e.make = []() -> QorConf* { return new T(); };
+        e.objectOf = [](QorConf& c) -> void* { return static_cast<T*>(&c); };
         Add(std::type_index(typeid(T)), e);
     }
 

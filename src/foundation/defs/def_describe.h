@@ -462,14 +462,14 @@ constexpr QorTypeMarks QorEffectiveMarks() {
 template <QorDescribed T, typename Obj, typename Fn>
 constexpr void QorForEachField(Obj& obj, Fn&& fn) {
     if constexpr (QorDescribed<QorBaseOf<T>>) QorForEachField<QorBaseOf<T>>(obj, fn);
-    std::apply([&](const auto&... f) { (fn(f, obj.*(f.member)), ...); }, QorReflect<T>::fields);
+    ::qor::QorApplyFields([&](const auto&... f) { (fn(f, obj.*(f.member)), ...); }, QorReflect<T>::fields);
 }
 
 // The same without an object: fn(field) per described field.
 template <QorDescribed T, typename Fn>
 constexpr void QorForEachFieldDesc(Fn&& fn) {
     if constexpr (QorDescribed<QorBaseOf<T>>) QorForEachFieldDesc<QorBaseOf<T>>(fn);
-    std::apply([&](const auto&... f) { (fn(f), ...); }, QorReflect<T>::fields);
+    ::qor::QorApplyFields([&](const auto&... f) { (fn(f), ...); }, QorReflect<T>::fields);
 }
 
 // Copies every described field of from onto to: a clone of the described data
@@ -509,7 +509,7 @@ void mark::ResetNested::Assign(M& m) const {
 
 template <QorDescribed T>
 constexpr std::size_t QorDescribedFieldCount() {
-    std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(QorReflect<T>::fields)>>;
+    std::size_t n = QorReflect<T>::fields.size;
     if constexpr (QorDescribed<QorBaseOf<T>>) n += QorDescribedFieldCount<QorBaseOf<T>>();
     return n;
 }
@@ -519,11 +519,12 @@ constexpr std::size_t QorDescribedFieldCount() {
 // after the field it names. Fails to compile when that field does not exist.
 template <QorReflected T>
 constexpr auto QorFormOrder() {
-    constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(QorReflect<T>::fields)>>;
+    constexpr std::size_t n = QorReflect<T>::fields.size;
     std::array<std::string_view, n> names{};
     std::array<QorFieldMarks, n> marks{};
     std::size_t k = 0;
-    std::apply([&](const auto&... f) { ((names[k] = f.name, marks[k] = f.marks, ++k), ...); }, QorReflect<T>::fields);
+    ::qor::QorApplyFields([&](const auto&... f) { ((names[k] = f.name, marks[k] = f.marks, ++k), ...); },
+                          QorReflect<T>::fields);
     std::array<std::size_t, n> order{};
     std::size_t placed = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -552,7 +553,7 @@ inline constexpr auto QorFormOrderOf = QorFormOrder<T>();
 template <QorReflected T, std::size_t I>
 struct QorFieldRef {
     using Level = T;
-    static constexpr const auto& field = std::get<I>(QorReflect<T>::fields);
+    static constexpr const auto& field = ::qor::QorGetField<I>(QorReflect<T>::fields);
 };
 
 // Calls fn(QorFieldRef<Level, I>{}) for every field in the forms' order,
@@ -572,8 +573,8 @@ constexpr std::size_t QorFieldIndex(std::string_view name) {
     std::size_t at = 0;
     std::size_t k = 0;
     bool found = false;
-    std::apply([&](const auto&... f) { ((f.name == name ? (at = k, found = true) : false, ++k), ...); },
-               QorReflect<T>::fields);
+    ::qor::QorApplyFields([&](const auto&... f) { ((f.name == name ? (at = k, found = true) : false, ++k), ...); },
+                          QorReflect<T>::fields);
     if (!found) throw "no field of that name";
     return at;
 }
@@ -587,7 +588,7 @@ constexpr bool QorFieldChosen(const Record& record) {
     } else {
         using T = typename Ref::Level;
         constexpr std::size_t s = QorFieldIndex<T>(Ref::field.marks.whenField);
-        return static_cast<std::int32_t>(record.*(std::get<s>(QorReflect<T>::fields).member)) ==
+        return static_cast<std::int32_t>(record.*(::qor::QorGetField<s>(QorReflect<T>::fields).member)) ==
                Ref::field.marks.whenValue;
     }
 }
@@ -653,15 +654,15 @@ constexpr std::string_view QorTagRuleBase(std::string_view name) {
 
 }  // namespace qor
 
-#define QOR_DEF_IMPL(Type, Schema, BaseType, Marks, ...)             \
-    template <>                                                      \
-    struct qor::QorReflect<Type> {                                   \
-        using Self = Type;                                           \
-        using Base = BaseType;                                       \
-        static constexpr std::string_view name = #Type;              \
-        static constexpr std::string_view schemaName = Schema;       \
-        static constexpr ::qor::QorTypeMarks typeMarks = Marks;      \
-        static constexpr auto fields = std::make_tuple(__VA_ARGS__); \
+#define QOR_DEF_IMPL(Type, Schema, BaseType, Marks, ...)          \
+    template <>                                                   \
+    struct qor::QorReflect<Type> {                                \
+        using Self = Type;                                        \
+        using Base = BaseType;                                    \
+        static constexpr std::string_view name = #Type;           \
+        static constexpr std::string_view schemaName = Schema;    \
+        static constexpr ::qor::QorTypeMarks typeMarks = Marks;   \
+        static constexpr ::qor::QorFieldPack fields{__VA_ARGS__}; \
     }
 
 // One line per type: its C++ name, schema name, base (void for a root) and fields.

@@ -193,7 +193,7 @@ void ReadField(BinaryReader& r, Record& record) {
 // The value of the field named in T's own line, as an int32.
 template <class T, std::size_t I, class Record>
 std::int32_t SelectorValue(const Record& record) {
-    return static_cast<std::int32_t>(record.*(std::get<I>(QorReflect<T>::fields).member));
+    return static_cast<std::int32_t>(record.*(::qor::QorGetField<I>(QorReflect<T>::fields).member));
 }
 
 // Calls fn(Ref) for the fields of T's own line that the selector at place S chooses.

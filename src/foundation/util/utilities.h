@@ -58,6 +58,20 @@ public:
         return component.gameObject().GetOrAddComponent<T>();
     }
 
+    // Calls reset(*pointer) when the pointer is set and its target's reset is not
+    // already running (so a cycle cannot recurse without end).
+    template <typename P, typename Fn>
+    static void ResetPointee(P& pointer, std::vector<const void*>& active, Fn&& reset) {
+        if (!pointer) return;
+        const void* target = static_cast<const void*>(&*pointer);
+        for (const void* a : active) {
+            if (a == target) return;
+        }
+        active.push_back(target);
+        reset(*pointer);
+        active.pop_back();
+    }
+
 private:
     template <typename T>
     static void ResetImpl(T& obj, std::vector<const void*>& active) {
@@ -75,7 +89,7 @@ private:
     template <typename T, typename Obj>
     static void ResetMarks(Obj& obj) {
         if constexpr (QorReflected<QorBaseOf<T>>) ResetMarks<QorBaseOf<T>>(obj);
-        std::apply([&](const auto&... f) { (AssignReset(f, obj.*(f.member)), ...); }, QorReflect<T>::fields);
+        ::qor::QorApplyFields([&](const auto&... f) { (AssignReset(f, obj.*(f.member)), ...); }, QorReflect<T>::fields);
     }
     template <typename F, typename V>
     static void AssignReset(const F& field, V& value) {
@@ -88,14 +102,7 @@ private:
         if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_same_v<V, std::string>) {
             return;
         } else if constexpr (utility_detail::IsPointerLike<V>::value) {
-            if (!field) return;
-            const void* target = static_cast<const void*>(&*field);
-            for (const void* a : active) {
-                if (a == target) return;
-            }
-            active.push_back(target);
-            ResetImpl(*field, active);
-            active.pop_back();
+            ResetPointee(field, active, [&](auto& target) { ResetImpl(target, active); });
         } else {
             ResetImpl(field, active);
         }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/util/helpers.h"
@@ -43,6 +44,40 @@ constexpr bool HasFlag(QorBindingFlags set, QorBindingFlags flag) {
 }
 
 struct QorTypeInfo;
+
+// The fields of one describe line: a flat list of differently typed values,
+// lighter to instantiate than a tuple. QorGetField<I> and QorApplyFields read
+// it, called qualified: looked up by argument, they would complete every type
+// the fields name.
+template <std::size_t I, class F>
+struct QorFieldSlot {
+    F field;
+};
+template <class Seq, class... F>
+struct QorFieldPackBase;
+template <std::size_t... I, class... F>
+struct QorFieldPackBase<std::index_sequence<I...>, F...> : QorFieldSlot<I, F>... {
+    constexpr explicit QorFieldPackBase(const F&... f) : QorFieldSlot<I, F>{f}... {}
+};
+template <class... F>
+struct QorFieldPack : QorFieldPackBase<std::index_sequence_for<F...>, F...> {
+    static constexpr std::size_t size = sizeof...(F);
+    constexpr QorFieldPack(const F&... f) : QorFieldPackBase<std::index_sequence_for<F...>, F...>(f...) {}
+};
+template <class... F>
+QorFieldPack(F...) -> QorFieldPack<F...>;
+
+template <std::size_t I, class F>
+constexpr const F& QorGetField(const QorFieldSlot<I, F>& slot) {
+    return slot.field;
+}
+template <class Fn, class... F>
+constexpr decltype(auto) QorApplyFields(Fn&& fn, const QorFieldPack<F...>& pack) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
+        return fn(::qor::QorGetField<I>(pack)...);
+    }
+    (std::index_sequence_for<F...>{});
+}
 
 // One declared instance field, as the walks hand it out.
 struct QorFieldInfo {
@@ -108,7 +143,7 @@ const QorTypeInfo& QorTypeOf() {
     // Fields point back at the type, so they are filled once the object has its address.
     static const bool filled = [] {
         auto& t = const_cast<QorTypeInfo&>(info);
-        std::apply(
+        ::qor::QorApplyFields(
             [&](const auto&... f) {
                 (t.fields.push_back(
                      QorFieldInfo{f.name, f.access, &info,
@@ -131,7 +166,8 @@ void QorVisitFieldsBaseFirst(Obj& obj, Fn&& fn) {
     }
     const QorTypeInfo& info = QorTypeOf<T>();
     std::size_t i = 0;
-    std::apply([&](const auto&... f) { ((fn(info.fields[i++], obj.*(f.member))), ...); }, QorReflect<T>::fields);
+    ::qor::QorApplyFields([&](const auto&... f) { ((fn(info.fields[i++], obj.*(f.member))), ...); },
+                          QorReflect<T>::fields);
 }
 
 class QorReflectionUtility {
@@ -142,3 +178,6 @@ public:
 };
 
 }  // namespace qor
+
+template <class... F>
+struct std::tuple_size<qor::QorFieldPack<F...>> : std::integral_constant<std::size_t, sizeof...(F)> {};

@@ -230,7 +230,7 @@ struct qor::QorReflect<qor::graph::BBParameter<T>> {
     static constexpr std::string_view schemaName = "Graph.BBParameter";
     // Checked as a whole: assigned when it names a variable.
     static constexpr ::qor::QorTypeMarks typeMarks = ::qor::QorTypeMarks{}.NotInline();
-    static constexpr auto fields = std::make_tuple(QOR_FIELD(name, qor::mark::optional), QOR_FIELD(value));
+    static constexpr auto fields = ::qor::QorFieldPack(QOR_FIELD(name, qor::mark::optional), QOR_FIELD(value));
 };
 
 template <typename TNode, typename TConnection>
@@ -240,5 +240,5 @@ struct qor::QorReflect<qor::graph::GraphOf<TNode, TConnection>> {
     static constexpr std::string_view name = "GraphOf";
     static constexpr std::string_view schemaName = "Graph.GraphOf";
     static constexpr ::qor::QorTypeMarks typeMarks{};
-    static constexpr auto fields = std::make_tuple(QOR_FIELD(nodes), QOR_FIELD(connections));
+    static constexpr auto fields = ::qor::QorFieldPack(QOR_FIELD(nodes), QOR_FIELD(connections));
 };

@@ -24,30 +24,30 @@ struct Leaf : Middle, IFirst, ISecond {};
 template <>
 struct QorReflect<IFirst> {
     static constexpr std::string_view name = "IFirst";
-    static constexpr auto fields = std::make_tuple();
+    static constexpr auto fields = ::qor::QorFieldPack();
 };
 template <>
 struct QorReflect<ISecond> {
     static constexpr std::string_view name = "ISecond";
-    static constexpr auto fields = std::make_tuple();
+    static constexpr auto fields = ::qor::QorFieldPack();
 };
 template <>
 struct QorReflect<Root> {
     static constexpr std::string_view name = "Root";
-    static constexpr auto fields = std::make_tuple();
+    static constexpr auto fields = ::qor::QorFieldPack();
 };
 template <>
 struct QorReflect<Middle> {
     using Base = Root;
     static constexpr std::string_view name = "Middle";
-    static constexpr auto fields = std::make_tuple();
+    static constexpr auto fields = ::qor::QorFieldPack();
 };
 template <>
 struct QorReflect<Leaf> {
     using Base = Middle;
     using Interfaces = std::tuple<IFirst, ISecond>;
     static constexpr std::string_view name = "Leaf";
-    static constexpr auto fields = std::make_tuple();
+    static constexpr auto fields = ::qor::QorFieldPack();
 };
 
 namespace {

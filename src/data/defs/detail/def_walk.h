@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/defs/detail/def_table.h"
 #include "data/defs/detail/def_value_traits.h"
 #include "foundation/util/utilities.h"
 
@@ -19,39 +20,11 @@ inline constexpr std::int32_t QorDefFormatVersion = 1;
 // fields; in the file form every serialised field, so nothing is lost.
 template <QorDescribed V>
 struct QorDefValueTrait<V> {
-    static void Pack(QorDefPacker& p, const V& v) {
-        std::size_t n = 0;
-        QorForEachField<V>(v, [&](const auto& f, const auto& value) {
-            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>)
-                n += f.marks.serialized && f.marks.exported ? 1 : 0;
-        });
-        p.Table(n);
-        QorForEachField<V>(v, [&](const auto& f, const auto& value) {
-            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>) {
-                if (!f.marks.serialized || !f.marks.exported) return;
-                p.Str(f.name);
-                QorPackValue(p, value);
-            }
-        });
-    }
-    static nlohmann::json ToJson(const V& v) {
-        nlohmann::json j = nlohmann::json::object();
-        QorForEachField<V>(v, [&](const auto& f, const auto& value) {
-            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>)
-                if (f.marks.serialized) j[std::string(f.name)] = QorValueToJson(value);
-        });
-        return j;
-    }
+    static void Pack(QorDefPacker& p, const V& v) { defs_table::Pack(p, QorDefTableOf<V>(), &v); }
+    static nlohmann::json ToJson(const V& v) { return defs_table::ToJson(QorDefTableOf<V>(), &v); }
     // Fields missing from the file keep their defaults; unknown keys are ignored.
     static void FromJson(const nlohmann::json& j, V& v, const std::string& w) {
-        if (!j.is_object()) QorJsonTypeError(w, "an object");
-        QorForEachField<V>(v, [&](const auto& f, auto& value) {
-            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>) {
-                if (!f.marks.serialized) return;
-                const std::string key(f.name);
-                if (const auto it = j.find(key); it != j.end()) QorValueFromJson(*it, value, w + "." + key);
-            }
-        });
+        defs_table::FromJson(j, QorDefTableOf<V>(), &v, w);
     }
 };
 
@@ -135,100 +108,42 @@ struct QorDefValueTrait<std::shared_ptr<B>> {
     }
 };
 
-namespace defs_detail {
-template <typename V>
-void FillTags(V& v);
-
-template <typename V>
-void FillTagsOf(V& v) {
-    if constexpr (QorDescribed<V>) {
-        FillTags(v);
-    } else if constexpr (requires {
-                             v.begin();
-                             typename V::value_type;
-                         } &&
-                         !std::is_same_v<V, std::string>) {
-        for (auto& e : v) FillTagsOf(e);
-    }
-}
-
-template <typename V>
-void FillTags(V& v) {
-    QorForEachField<V>(v, [&](const auto& f, auto& value) {
-        using F = std::remove_cvref_t<decltype(f)>;
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, QorString>) {
-            if (f.marks.tagRule && !value) value = QorTagFromTypeName(QorReflect<typename F::Class>::name);
-        } else {
-            FillTagsOf(value);
-        }
-    });
-}
-}  // namespace defs_detail
-
 // A new definition as the authoring tools make one: constructed with its
 // defaults, every level's tag filled by the rule, then reset recursively so
 // every resettable member holds its reset value.
 template <QorDescribed T>
 std::shared_ptr<T> QorConstruct() {
     auto obj = std::make_shared<T>();
-    defs_detail::FillTags(*obj);
-    QorUtility::ResetObject(*obj);
+    const QorDefTable& table = QorDefTableOf<T>();
+    defs_table::FillTags(table, obj.get());
+    std::vector<const void*> active;
+    defs_table::ResetObject(table, obj.get(), active);
     return obj;
 }
-
-namespace defs_detail {
-template <typename V>
-nlohmann::json ExportJson(const V& v) {
-    if constexpr (QorDescribed<V>) {
-        nlohmann::json j = nlohmann::json::object();
-        QorForEachField<V>(v, [&](const auto& f, const auto& value) {
-            if constexpr (!QorDefTransient<std::remove_cvref_t<decltype(value)>>)
-                if (f.marks.serialized && f.marks.json && f.marks.exported) j[std::string(f.name)] = ExportJson(value);
-        });
-        // A type may add values it computes from its fields.
-        if constexpr (requires { v.ExportValues(j); }) v.ExportValues(j);
-        return j;
-    } else if constexpr (requires {
-                             typename V::element_type;
-                             v.get();
-                         }) {
-        return v ? ExportJson(*v) : nlohmann::json(nullptr);
-    } else if constexpr (requires {
-                             v.begin();
-                             typename V::value_type;
-                         } &&
-                         !std::is_same_v<V, std::string>) {
-        if constexpr (QorDescribed<typename V::value_type>) {
-            nlohmann::json a = nlohmann::json::array();
-            for (const auto& e : v) a.push_back(ExportJson(e));
-            return a;
-        } else {
-            return QorValueToJson(v);
-        }
-    } else {
-        return QorValueToJson(v);
-    }
-}
-}  // namespace defs_detail
 
 // The JSON export: the file form without the fields marked out of it
 // (mark::noJson, mark::noExport), at every level of blocks, plus what a type's
 // `void ExportValues(nlohmann::json&) const` computes.
 template <QorDescribed T>
 nlohmann::json QorJsonExport(const T& def) {
-    return defs_detail::ExportJson(def);
+    return defs_table::Export(QorDefTableOf<T>(), &def);
 }
 
 // The whole entry content: format version, header, value tree.
-template <QorDescribed T>
-std::vector<std::uint8_t> QorPackDefinition(const T& def) {
-    QorDefPacker p;
-    QorPackValue(p, def);
+inline std::vector<std::uint8_t> QorFinishPackedDefinition(const QorDefPacker& p) {
     BinaryWriter w;
     w.WriteInt32(QorDefFormatVersion);
     p.header.Write(w);
     w.WriteBytes(p.out.Buffer().data(), p.out.Size());
     return w.Take();
 }
+template <QorDescribed T>
+std::vector<std::uint8_t> QorPackDefinition(const T& def) {
+    QorDefPacker p;
+    QorPackValue(p, def);
+    return QorFinishPackedDefinition(p);
+}
 
 }  // namespace qor
+
+#include "data/defs/detail/def_kinds.h"

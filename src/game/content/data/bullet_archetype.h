@@ -33,6 +33,6 @@ struct qor::QorReflect<qor::BulletArchetypeT<TRigidbody, TCollider, TBullet, TAu
     static constexpr std::string_view name = "qor::BulletArchetypeT";
     static constexpr std::string_view schemaName = "BulletArchetypeT";
     static constexpr ::qor::QorTypeMarks typeMarks{};
-    static constexpr auto fields = std::make_tuple(QOR_FIELD(transform), QOR_FIELD(rigidbody), QOR_FIELD(collider),
-                                                   QOR_FIELD(visualEffect), QOR_FIELD(bullet), QOR_FIELD(audioObj));
+    static constexpr auto fields = ::qor::QorFieldPack(QOR_FIELD(transform), QOR_FIELD(rigidbody), QOR_FIELD(collider),
+                                                       QOR_FIELD(visualEffect), QOR_FIELD(bullet), QOR_FIELD(audioObj));
 };
