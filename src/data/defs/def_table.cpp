@@ -1,11 +1,51 @@
 #include "data/defs/detail/def_table.h"
 
+#include <map>
+#include <mutex>
+
 #include "data/defs/def_check_walk.h"
 #include "data/defs/detail/def_value_traits.h"
 
 namespace qor::defs_table {
 namespace {
 bool Stored(const QorDefFieldEntry& f) { return !f.kind->transient && f.marks->serialized; }
+
+// The stored key of every field of a type, base-most level first: its name, or,
+// where a more derived level declares a field of the same name, the name with
+// "@" and the schema name of the level declaring it, so both values are kept.
+std::vector<std::string> KeysOf(const QorDefTable& t) {
+    std::vector<const QorDefTable*> chain;  // most derived first
+    for (const QorDefTable* level = &t; level; level = level->base) chain.push_back(level);
+    std::vector<std::string> keys;
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        for (const auto& f : chain[i]->fields) {
+            bool hidden = false;
+            for (std::size_t d = 0; d < i && !hidden; ++d)
+                for (const auto& g : chain[d]->fields) hidden = hidden || g.name == f.name;
+            keys.push_back(hidden ? std::string(f.name) + "@" + std::string(chain[i]->schemaName)
+                                  : std::string(f.name));
+        }
+    }
+    return keys;
+}
+
+// Tables live as long as the program, so their keys are worked out once each.
+const std::vector<std::string>& CachedKeys(const QorDefTable& t) {
+    static std::mutex mutex;
+    static std::map<const QorDefTable*, std::vector<std::string>> cache;
+    const std::lock_guard lock(mutex);
+    auto it = cache.find(&t);
+    if (it == cache.end()) it = cache.emplace(&t, KeysOf(t)).first;
+    return it->second;
+}
+
+// Calls fn(field, value, stored key) for every field of obj, base-most level first.
+template <typename Obj, typename Fn>
+void ForEachKeyed(const QorDefTable& t, Obj* obj, Fn&& fn) {
+    const auto& keys = CachedKeys(t);
+    std::size_t i = 0;
+    t.ForEach(obj, [&](const QorDefFieldEntry& f, Obj* v) { fn(f, v, keys[i++]); });
+}
 }  // namespace
 
 void Pack(QorDefPacker& p, const QorDefTable& t, const void* obj) {
@@ -14,35 +54,38 @@ void Pack(QorDefPacker& p, const QorDefTable& t, const void* obj) {
         if (Stored(f) && f.marks->exported) ++n;
     });
     p.Table(n);
-    t.ForEach(obj, [&](const QorDefFieldEntry& f, const void* v) {
+    ForEachKeyed(t, obj, [&](const QorDefFieldEntry& f, const void* v, const std::string& key) {
         if (!Stored(f) || !f.marks->exported) return;
-        p.Str(f.name);
+        p.Str(key);
         f.kind->pack(*f.kind, p, v);
     });
 }
 
 nlohmann::json ToJson(const QorDefTable& t, const void* obj) {
     nlohmann::json j = nlohmann::json::object();
-    t.ForEach(obj, [&](const QorDefFieldEntry& f, const void* v) {
-        if (Stored(f)) j[std::string(f.name)] = f.kind->toJson(*f.kind, v);
+    ForEachKeyed(t, obj, [&](const QorDefFieldEntry& f, const void* v, const std::string& key) {
+        if (Stored(f)) j[key] = f.kind->toJson(*f.kind, v);
     });
     return j;
 }
 
-// Fields missing from the file keep their defaults; unknown keys are ignored.
+// Fields missing from the file keep their defaults; unknown keys are ignored. A
+// hidden field is also read from its plain name, as files written before the
+// levels were told apart hold it.
 void FromJson(const nlohmann::json& j, const QorDefTable& t, void* obj, const std::string& w) {
     if (!j.is_object()) QorJsonTypeError(w, "an object");
-    t.ForEach(obj, [&](const QorDefFieldEntry& f, void* v) {
+    ForEachKeyed(t, obj, [&](const QorDefFieldEntry& f, void* v, const std::string& key) {
         if (!Stored(f)) return;
-        const std::string key(f.name);
-        if (const auto it = j.find(key); it != j.end()) f.kind->fromJson(*f.kind, *it, v, w + "." + key);
+        auto it = j.find(key);
+        if (it == j.end() && key.size() != f.name.size()) it = j.find(std::string(f.name));
+        if (it != j.end()) f.kind->fromJson(*f.kind, *it, v, w + "." + key);
     });
 }
 
 nlohmann::json Export(const QorDefTable& t, const void* obj) {
     nlohmann::json j = nlohmann::json::object();
-    t.ForEach(obj, [&](const QorDefFieldEntry& f, const void* v) {
-        if (Stored(f) && f.marks->json && f.marks->exported) j[std::string(f.name)] = f.kind->exportJson(*f.kind, v);
+    ForEachKeyed(t, obj, [&](const QorDefFieldEntry& f, const void* v, const std::string& key) {
+        if (Stored(f) && f.marks->json && f.marks->exported) j[key] = f.kind->exportJson(*f.kind, v);
     });
     // A type may add values it computes from its fields.
     if (t.exportValues) t.exportValues(obj, j);

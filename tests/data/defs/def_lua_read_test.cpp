@@ -21,18 +21,37 @@ struct Turret : QorChunk {
     QorChunkRef<Turret> upgrade;
 };
 
+struct HeavyTurret : Turret {
+    QorString tag;
+};
+
 }  // namespace lua_fixture_defs
 
 QOR_DEF(lua_fixture_defs::Turret, "Fixture.Turret", qor::QorChunk, QOR_FIELD(tag, qor::mark::tag), QOR_FIELD(range),
         QOR_FIELD(ammo), QOR_FIELD(armed), QOR_FIELD(label), QOR_FIELD(levels), QOR_FIELD(muzzle), QOR_FIELD(upgrade));
+
+QOR_DEF(lua_fixture_defs::HeavyTurret, "Fixture.HeavyTurret", lua_fixture_defs::Turret, QOR_FIELD(tag, qor::mark::tag));
 
 namespace qor::testing {
 namespace {
 
 using lua_fixture_defs::Turret;
 
+// The scripts ask for `path` into the global `def`, and the loader answers with `content`.
+class DefLuaTest : public LuaTest {
+protected:
+    void Load(const char* path, const std::vector<std::uint8_t>& content) {
+        Run(std::string("def = qlua.loadConf('") + path + "')");
+        const int ref = QorLib::qor_get_conf_load_item(0)->futureRef;
+        QorLib::qor_generate_conf_ref(L, path);
+        QorLib::qor_generate_conf_table(L, path, content);
+        QorLib::qor_complete_conf_load(L, path, ref, ConfLoadType::Default);
+        QorLib::qor_release_conf_ref(L, path);
+    }
+};
+
 // Catches a packed entry the native library cannot read, or a field arriving changed.
-TEST_F(LuaTest, ScriptsReadAPackedEntryFieldByField) {
+TEST_F(DefLuaTest, ScriptsReadAPackedEntryFieldByField) {
     auto def = QorConstruct<Turret>();
     def->id = "turret-1";
     def->levels = {3, 5};
@@ -40,12 +59,7 @@ TEST_F(LuaTest, ScriptsReadAPackedEntryFieldByField) {
     def->upgrade.assetGUID = "guid-next";
     const auto content = QorPackDefinition(*def);
 
-    Run("def = qlua.loadConf('Vexa/Turret')");
-    const int ref = QorLib::qor_get_conf_load_item(0)->futureRef;
-    QorLib::qor_generate_conf_ref(L, "Vexa/Turret");
-    QorLib::qor_generate_conf_table(L, "Vexa/Turret", content);
-    QorLib::qor_complete_conf_load(L, "Vexa/Turret", ref, ConfLoadType::Default);
-    QorLib::qor_release_conf_ref(L, "Vexa/Turret");
+    Load("Vexa/Turret", content);
     ASSERT_TRUE(LuaCallbacks::errors.empty()) << LuaCallbacks::errors[0];
     struct Case {
         const char* expr;
@@ -64,6 +78,15 @@ TEST_F(LuaTest, ScriptsReadAPackedEntryFieldByField) {
         {"def.value.upgrade", "guid-next"},
     };
     for (const auto& c : cases) EXPECT_EQ(Eval(c.expr), c.want) << c.expr;
+}
+
+// Catches a level's tag packed under the key of a derived level's, so the scripts see one of them.
+TEST_F(DefLuaTest, ScriptsReadTheTagOfEveryLevel) {
+    const auto content = QorPackDefinition(*QorConstruct<lua_fixture_defs::HeavyTurret>());
+    Load("Vexa/Heavy", content);
+    ASSERT_TRUE(LuaCallbacks::errors.empty()) << LuaCallbacks::errors[0];
+    EXPECT_EQ(Eval("def.value.tag"), "HeavyTurret");
+    EXPECT_EQ(Eval("def.value['tag@Fixture.Turret']"), "Turret");
 }
 
 }  // namespace

@@ -154,6 +154,33 @@ TEST(DefWalk, JsonRoundTrip) {
     EXPECT_FALSE(back.maybe.has_value());
 }
 
+// Catches a level's field lost behind a derived level's field of the same name.
+TEST(DefWalk, EachLevelKeepsItsOwnTag) {
+    const auto d = QorConstruct<Tier3_Final>();
+    auto tags = [](const Tier3_Final& t) {
+        return std::vector<QorString>{static_cast<const Tier1Chunk&>(t).tag, static_cast<const Tier2Chunk&>(t).tag,
+                                      t.tag};
+    };
+    const std::vector<QorString> want{"Tier1", "Tier2", "Given"};
+    const nlohmann::json j = QorValueToJson(*d);
+    EXPECT_EQ(j.at("tag"), "Given");
+    EXPECT_EQ(j.at("tag@Fixture.Tier2Chunk"), "Tier2");
+    EXPECT_EQ(j.at("tag@Fixture.Tier1Chunk"), "Tier1");
+    Tier3_Final back;
+    QorValueFromJson(nlohmann::json::parse(j.dump()), back, "fixture");
+    EXPECT_EQ(tags(back), want);
+    const nlohmann::json exported = QorJsonExport(*d);
+    EXPECT_EQ(exported.at("tag@Fixture.Tier1Chunk"), "Tier1");
+    EXPECT_EQ(exported.at("tag"), "Given");
+    const auto content = QorPackDefinition(*d);
+    const std::string bytes(content.begin(), content.end());
+    EXPECT_NE(bytes.find("tag@Fixture.Tier2Chunk"), std::string::npos);
+    // A file written before the levels were told apart gives every level its one value.
+    Tier3_Final old;
+    QorValueFromJson(nlohmann::json{{"tag", "Old"}}, old, "fixture");
+    EXPECT_EQ(tags(old), (std::vector<QorString>{"Old", "Old", "Old"}));
+}
+
 // Catches hard references, soft references and assets landing in the wrong header list.
 TEST(DefWalk, PackedHeaderDependencies) {
     const auto content = QorPackDefinition(Filled());
