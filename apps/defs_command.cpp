@@ -3,18 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "animation/model/qor_animation_chunks.h"
-#include "commands/qor_builtin_archetypes.h"
-#include "data/defs/def_framework_types.h"
 #include "data/defs/def_store.h"
-#include "data/graphs/graph_def_types.h"
-#include "presentation/game/comps/game_archetypes.h"
 #include "presentation/game/comps/script_comp_definitions.h"
-#include "services/hotfix/qor_hotfix.h"
-#include "services/sound/qor_audio_event_relation_chunk.h"
+#include "program/qor_def_types.h"
 
 namespace qor::app {
 namespace {
@@ -73,18 +69,87 @@ int Pack(const QorDefStore& store, const std::string& out) {
 template <class Tool>
 int WithStore(const std::string& folder, Tool tool) {
     QorDefTypeRegistry registry;
-    QorRegisterFrameworkDefTypes(registry);
-    QorRegisterAnimationDefTypes(registry);
-    QorRegisterGraphDefTypes(registry);
-    QorRegisterHotfixDefTypes(registry);
-    QorRegisterSoundDefTypes(registry);
-    QorRegisterBuiltinArchetypes(registry);
-    QorRegisterGameArchetypes(registry);
+    QorRegisterAllDefTypes(registry);
     const QorDefStore store = QorLoadDefStore(folder, registry);
     return tool(store);
 }
 
+const char* KindOf(const QorDefTypeEntry& e) {
+    if (e.isArchetype) return "archetype";
+    return e.isRecord ? "record" : "chunk";
+}
+
+// A type the create menus offer: one with a menu entry, of a kind a single file holds.
+bool Creatable(const QorDefTypeEntry& e) { return !e.marks.gameName.empty() && !e.isRecord; }
+
+// 32 lower-case hexadecimal digits, as the engine writes asset GUIDs.
+std::string NewGuid() {
+    std::random_device device;
+    std::string guid;
+    for (int i = 0; i < 32; ++i) guid += "0123456789abcdef"[device() % 16];
+    return guid;
+}
+
 }  // namespace
+
+int ListDefTypes() {
+    QorDefTypeRegistry registry;
+    QorRegisterAllDefTypes(registry);
+    for (const auto* e : registry.All()) {
+        const std::string menu = e->marks.gameName.empty()
+                                     ? std::string("-")
+                                     : std::string(e->marks.gameName) + ":" + std::string(e->marks.category);
+        std::printf("%s\t%s\t%s\t%s\n", std::string(e->schemaName).c_str(), KindOf(*e), menu.c_str(),
+                    e->marks.preload ? "preloaded" : "-");
+    }
+    return 0;
+}
+
+int NewDef(const std::string& typeName, const std::string& file, const std::string& guid) {
+    QorDefTypeRegistry registry;
+    QorRegisterAllDefTypes(registry);
+    const QorDefTypeEntry* type = registry.Find(typeName);
+    if (!type) {
+        std::fprintf(stderr, "qor: '%s' is no definition type (qor defs types lists them)\n", typeName.c_str());
+        return 1;
+    }
+    if (!Creatable(*type)) {
+        std::fprintf(stderr, "qor: the %s type '%s' has no create menu\n", KindOf(*type), typeName.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) || ec) {
+        std::fprintf(stderr, "qor: '%s' already exists; it is left as it is\n", file.c_str());
+        return 1;
+    }
+    std::shared_ptr<QorDefFile> out;
+    if (type->isArchetype) {
+        auto f = std::make_shared<QorArchetypeFile>();
+        f->archetype = std::dynamic_pointer_cast<QorArchetype>(type->construct());
+        out = f;
+    } else {
+        auto f = std::make_shared<QorChunkFile>();
+        f->chunk = std::dynamic_pointer_cast<QorChunk>(type->construct());
+        out = f;
+    }
+    out->guid = guid.empty() ? NewGuid() : guid;
+    const std::string text = QorDefFileToJson(*out, registry).dump(2) + "\n";
+    // Made only where nothing is: a file that appeared meanwhile is not overwritten.
+    std::FILE* f = std::fopen(file.c_str(), "wx");
+    if (!f) {
+        std::fprintf(stderr, "qor: cannot create '%s'\n", file.c_str());
+        return 1;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) != 0 || !written) {
+        std::fprintf(stderr, "qor: cannot write '%s'\n", file.c_str());
+        std::filesystem::remove(file, ec);
+        return 1;
+    }
+    std::printf("%s written: a new %s of type %s, guid %s\n", file.c_str(), KindOf(*type), typeName.c_str(),
+                out->guid.c_str());
+    return 0;
+}
 
 int CheckDefs(const std::string& folder) {
     return WithStore(folder, [](const QorDefStore& store) { return Check(store); });

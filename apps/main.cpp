@@ -41,7 +41,8 @@ constexpr int kDefaultFrames = 900;
 constexpr const char* kUsage =
     "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
     "       qor replay FILE [--content DIR] [--data DIR]\n"
-    "       qor defs check DIR | qor defs pack DIR OUT\n"
+    "       qor defs check DIR | qor defs pack DIR OUT | qor defs types\n"
+    "       qor defs new TYPE FILE [--guid G]\n"
     "       qor --help\n";
 
 void PrintHelp() {
@@ -310,6 +311,8 @@ struct CommandLine {
     std::string frames;
     std::string folder;
     std::string out;
+    std::string defType;
+    std::string guid;
 
     CommandLine() {
         // The help and the refusals are the program's own texts: CLI11 keeps the
@@ -398,7 +401,12 @@ struct CommandLine {
         CLI::App* pack = defs->add_subcommand("pack");
         pack->add_option("DIR", folder);
         pack->add_option("OUT", out);
-        defs->callback([this, defs, check, pack] {
+        CLI::App* types = defs->add_subcommand("types");
+        CLI::App* make = defs->add_subcommand("new");
+        make->add_option("TYPE", defType);
+        make->add_option("FILE", out);
+        make->add_option("--guid", guid);
+        defs->callback([this, defs, check, pack, types, make] {
             const auto whole = [defs](const CLI::App& verb, std::size_t values) {
                 return verb.parsed() && defs->remaining().empty() && verb.remaining().empty() &&
                        verb.parse_order().size() == values;
@@ -407,8 +415,12 @@ struct CommandLine {
                 act = [this] { return app::CheckDefs(folder); };
             } else if (whole(*pack, 2)) {
                 act = [this] { return app::PackDefs(folder, out); };
+            } else if (whole(*types, 0)) {
+                act = [] { return app::ListDefTypes(); };
+            } else if (whole(*make, 2) || (whole(*make, 3) && !guid.empty())) {
+                act = [this] { return app::NewDef(defType, out, guid); };
             } else {
-                throw Refusal{"defs takes check DIR or pack DIR OUT", app::kDefsUsage};
+                throw Refusal{"defs takes check DIR, pack DIR OUT, types or new TYPE FILE [--guid G]", app::kDefsUsage};
             }
         });
     }

@@ -3,7 +3,9 @@ with one malformed file: the malformed file is one finding, and the pack writes
 the collection and the preload list beside it. A store of one game template
 whose trace missile has a negative lifetime: the check names its field path. A
 store of one built-in template checks clean and packs without an error. A store
-of one sound event relation chunk checks clean and packs into the preload list."""
+of one sound event relation chunk checks clean and packs into the preload list.
+`qor defs new` of every creatable type `qor defs types` lists gives a file the
+check reads; bad requests fail and write nothing."""
 import os
 import shutil
 import struct
@@ -23,6 +25,42 @@ def template_store(root, name, text):
     os.makedirs(folder)
     with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
         f.write(text)
+
+
+def new_cases():
+    problems = []
+    done = qor("types")
+    rows = [line.split("\t") for line in done.stdout.splitlines()]
+    if done.returncode != 0 or not rows or any(len(r) != 4 for r in rows):
+        return [f"types: exit {done.returncode}, stdout:\n{done.stdout}"]
+    creatable = [r[0] for r in rows if r[2] != "-" and r[1] != "record"]
+    if "AbyssLevelEntryChunk" not in creatable or ["AbyssLevelEntryChunk", "chunk", "Vexa:Vexa/Abyss", "preloaded"] not in rows:
+        problems.append(f"types: {rows}")
+    with tempfile.TemporaryDirectory() as root:
+        folder = os.path.join(root, "Vexa")
+        os.makedirs(folder)
+        for i, name in enumerate(creatable):
+            file = os.path.join(folder, f"New{i}.json")
+            done = qor("new", name, file, "--guid", f"g{i}")
+            if done.returncode != 0 or not os.path.exists(file):
+                problems.append(f"new {name}: exit {done.returncode}, {done.stderr}")
+        done = qor("check", root)
+        if f"{len(creatable)} files" not in done.stdout or "cannot" in done.stdout:
+            problems.append(f"check of new files: {done.stdout}{done.stderr}")
+        existing = os.path.join(folder, "New0.json")
+        with open(existing, encoding="utf-8") as f:
+            before = f.read()
+        for args in (["NoSuchType", os.path.join(root, "a.json")], [creatable[0], existing],
+                     [next((r[0] for r in rows if r[2] == "-"), "QorDef"), os.path.join(root, "b.json")]):
+            done = qor("new", *args)
+            if done.returncode == 0 or not done.stderr:
+                problems.append(f"new {args}: exit {done.returncode}, {done.stderr}")
+        with open(existing, encoding="utf-8") as f:
+            if f.read() != before:
+                problems.append("new over an existing file changed it")
+        if os.path.exists(os.path.join(root, "a.json")) or os.path.exists(os.path.join(root, "b.json")):
+            problems.append("a refused new left a file")
+    return problems
 
 
 def main():
@@ -86,6 +124,7 @@ def main():
             problems.append(f"pack of a relation chunk: exit {done.returncode}, {done.stderr}")
         if struct.unpack_from("<i", raw, 8)[0] != 1 or b"Vexa/Audio/Relations" not in raw:
             problems.append(f"pack of a relation chunk: preload list {raw!r}")
+    problems += new_cases()
     for p in problems:
         print("FAIL", p)
     return 1 if problems else 0

@@ -1,0 +1,24 @@
+#include "program/qor_def_types.h"
+
+#include "animation/model/qor_animation_chunks.h"
+#include "commands/qor_builtin_archetypes.h"
+#include "data/defs/def_framework_types.h"
+#include "data/defs/def_type_registry.h"
+#include "data/graphs/graph_def_types.h"
+#include "presentation/game/comps/game_archetypes.h"
+#include "services/hotfix/qor_hotfix.h"
+#include "services/sound/qor_audio_event_relation_chunk.h"
+
+namespace qor {
+
+void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
+    QorRegisterFrameworkDefTypes(registry);
+    QorRegisterAnimationDefTypes(registry);
+    QorRegisterGraphDefTypes(registry);
+    QorRegisterHotfixDefTypes(registry);
+    QorRegisterSoundDefTypes(registry);
+    QorRegisterBuiltinArchetypes(registry);
+    QorRegisterGameArchetypes(registry);
+}
+
+}  // namespace qor
