@@ -8,6 +8,8 @@
 #include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/layout/qor_gui_layout.h"
 #include "gui/controls/layout/qor_gui_letter_spacing.h"
+#include "gui/controls/mesh/qor_gui_custom_mesh.h"
+#include "gui/controls/mesh/qor_gui_material_animation.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
@@ -282,6 +284,23 @@ QOR_DEF(qor::QorGuiCutOut, "QorGuiCutOut", void, QOR_FIELD_AS(fitTarget_, "fitTa
         QOR_FIELD_AS(showUnmaskGraphic_, "showUnmaskGraphic", qor::mark::nonPublic),
         QOR_FIELD_AS(onlyForChildren_, "onlyForChildren", qor::mark::nonPublic), QOR_FIELD(fitOnLateUpdate));
 QOR_DEF(qor::QorInfiniteScroll, "QorInfiniteScroll", void, QOR_FIELD(InitByUser));
+QOR_DEF(qor::QorGuiVertex, "QorGuiVertex", void, QOR_FIELD(position), QOR_FIELD(uv));
+QOR_DEF(qor::QorGuiMesh, "QorGuiMesh", void, QOR_FIELD(vertices), QOR_FIELD(indices));
+QOR_DEF(qor::QorGuiCustomMesh, "QorGuiCustomMesh", qor::MaskableGraphic, QOR_FIELD_AS(texture_, "texture"),
+        QOR_FIELD_AS(mesh_, "mesh"));
+QOR_DEF(qor::QorGuiMaterialAnimation_VexaUIAdd, "QorGuiMaterialAnimation_VexaUIAdd", void, QOR_FIELD(tintColor));
+QOR_DEF(qor::QorGuiMaterialAnimation_VexaUIAlpha, "QorGuiMaterialAnimation_VexaUIAlpha", void, QOR_FIELD(tintColor));
+QOR_DEF(qor::QorGuiMaterialAnimation_VexaUIZavuvTraitAdd, "QorGuiMaterialAnimation_VexaUIZavuvTraitAdd", void,
+        QOR_FIELD(alphaCtrl), QOR_FIELD(selectAlphaCtrl));
+QOR_DEF(qor::QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha, "QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha", void,
+        QOR_FIELD(alphaCtrl), QOR_FIELD(alphaCtrl2), QOR_FIELD(riseCtrl), QOR_FIELD(sourceToTarget));
+QOR_DEF(qor::QorGuiMaterialAnimation_VexaUIZavuvTraitArc, "QorGuiMaterialAnimation_VexaUIZavuvTraitArc", void,
+        QOR_FIELD(alphaCtrl), QOR_FIELD(alphaCtrl2), QOR_FIELD(riseCtrl), QOR_FIELD(sourceToTarget));
+QOR_DEF(qor::QorGuiMaterialAnimation_VexaUIZavuvTraitRing, "QorGuiMaterialAnimation_VexaUIZavuvTraitRing", void,
+        QOR_FIELD(alphaCtrl), QOR_FIELD(tintColor), QOR_FIELD(selectAlphaCtrl), QOR_FIELD(selectTintColor));
+QOR_DEF(qor::QorGuiMaterialAnimation_UI_HSV_Ctrl, "QorGuiMaterialAnimation_UI_HSV_Ctrl", void, QOR_FIELD(hue),
+        QOR_FIELD(saturation), QOR_FIELD(value));
+QOR_DEF(qor::SpecialWindow_RavudiVevedor_SetTexture, "SpecialWindow_RavudiVevedor_SetTexture", void);
 
 namespace qor {
 
@@ -365,8 +384,13 @@ void ReadInputField(QorGuiInputField& field, const engine::TemplateFields& f) {
 }
 
 // Kinds without a place in a composite.
-using PlainKinds = QorTemplateKinds<engine::UIParticleRenderer, QorGuiParentSizeFitter, QorGuiDynamicRichLinkText,
-                                    QorGuiLayout, QorGuiLayoutController, QorGuiLetterSpacing>;
+using PlainKinds =
+    QorTemplateKinds<engine::UIParticleRenderer, QorGuiParentSizeFitter, QorGuiDynamicRichLinkText, QorGuiCustomMesh,
+                     QorGuiMaterialAnimation_VexaUIAdd, QorGuiMaterialAnimation_VexaUIAlpha,
+                     QorGuiMaterialAnimation_VexaUIZavuvTraitAdd, QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha,
+                     QorGuiMaterialAnimation_VexaUIZavuvTraitArc, QorGuiMaterialAnimation_VexaUIZavuvTraitRing,
+                     QorGuiMaterialAnimation_UI_HSV_Ctrl, SpecialWindow_RavudiVevedor_SetTexture, QorGuiLayout,
+                     QorGuiLayoutController, QorGuiLetterSpacing>;
 
 }  // namespace
 

@@ -13,7 +13,9 @@
 // "QorGuiWindow", the scroll view "QorGuiScrollRect", the recycling list
 // "QorGuiRecyclableScrollRect"), with the scroll view's loop
 // "QorInfiniteScroll" and the highlight's hole "QorGuiCutOut"; the flex layout
-// ("QorGuiLayout", "QorGuiLayoutController") and "QorGuiLetterSpacing".
+// ("QorGuiLayout", "QorGuiLayoutController") and "QorGuiLetterSpacing"; the
+// custom mesh "QorGuiCustomMesh" (its "mesh" of "vertices" and "indices") and the
+// material animations ("QorGuiMaterialAnimation_…").
 //
 // Besides its fields, a control's "reference" (a name) makes it a named child,
 // its "prototype" (a name) a prototype, of the composite nearest above its

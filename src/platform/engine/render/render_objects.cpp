@@ -14,6 +14,75 @@ float Material::GetFloat(const std::string& property) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
+bool operator==(const MaterialPropertyBlock& a, const MaterialPropertyBlock& b) {
+    return a.floats_ == b.floats_ && a.colors_ == b.colors_ && a.vectors_ == b.vectors_ && a.textures_ == b.textures_;
+}
+
+Handle<Texture2D> Texture2D::Create(std::string name, int width, int height, TextureFormat format, bool mipChain,
+                                    bool linear) {
+    if (width < 1 || height < 1)
+        throw EngineArgumentError("Texture '" + name + "' needs a size of at least 1 x 1, not " +
+                                  std::to_string(width) + " x " + std::to_string(height) + ".");
+    auto texture = Handle<Texture2D>::Make(std::move(name));
+    texture->width = width;
+    texture->height = height;
+    texture->format = format;
+    texture->linear = linear;
+    texture->isReadable = true;
+    texture->hasMipChain_ = mipChain;
+    texture->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color{});
+    if (mipChain) {
+        int w = width, h = height;
+        while (w > 1 || h > 1) {
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            texture->mips_.emplace_back(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), Color{});
+        }
+    }
+    return texture;
+}
+
+const std::vector<Color>& Texture2D::MipPixels(int level) const {
+    if (level < 0 || level >= mipmapCount())
+        throw EngineArgumentError("Texture '" + name() + "' has no mip level " + std::to_string(level) + ".");
+    return level == 0 ? pixels : mips_[static_cast<std::size_t>(level) - 1];
+}
+
+void Texture2D::SetPixelData(std::vector<Color> data) {
+    if (data.size() != static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)))
+        throw EngineArgumentError("Texture '" + name() + "' takes " + std::to_string(width) + " x " +
+                                  std::to_string(height) + " texels, not " + std::to_string(data.size()) + ".");
+    pixels = std::move(data);
+}
+
+void Texture2D::Apply(bool updateMipmaps) {
+    ++applyCount_;
+    if (!updateMipmaps || !hasMipChain_) return;
+    const std::vector<Color>* above = &pixels;
+    int aw = width, ah = height;
+    for (std::vector<Color>& level : mips_) {
+        const int w = std::max(1, aw / 2), h = std::max(1, ah / 2);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                Color sum{};
+                // A side of 1 above keeps its one texel on that axis.
+                const int x1 = std::min(2 * x + 1, aw - 1), y1 = std::min(2 * y + 1, ah - 1);
+                for (const auto& [sx, sy] :
+                     {std::pair{2 * x, 2 * y}, std::pair{x1, 2 * y}, std::pair{2 * x, y1}, std::pair{x1, y1}}) {
+                    const Color& c = (*above)[static_cast<std::size_t>(sy) * static_cast<std::size_t>(aw) +
+                                              static_cast<std::size_t>(sx)];
+                    sum = Color{sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+                }
+                level[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                    Color{sum.r / 4, sum.g / 4, sum.b / 4, sum.a / 4};
+            }
+        }
+        above = &level;
+        aw = w;
+        ah = h;
+    }
+}
+
 Color Texture2D::GetPixelBilinear(float u, float v) const {
     if (!isReadable) {
         throw EngineError("Texture '" + name() + "' is not readable, its pixels cannot be accessed by the program.");
@@ -53,6 +122,31 @@ std::string Material::GetTag(const std::string& tag, bool, const std::string& de
 Color Material::GetColor(const std::string& property) const {
     auto it = colors_.find(property);
     return it == colors_.end() ? Color{} : it->second;
+}
+
+namespace {
+struct PropertyIds {
+    std::map<std::string, int, std::less<>> ids;
+    std::vector<std::string> names;
+};
+PropertyIds& propertyIds() {
+    static PropertyIds table;
+    return table;
+}
+}  // namespace
+
+int Shader::PropertyToID(const std::string& name) {
+    PropertyIds& table = propertyIds();
+    auto [it, added] = table.ids.try_emplace(name, static_cast<int>(table.names.size()));
+    if (added) table.names.push_back(name);
+    return it->second;
+}
+
+const std::string& Shader::PropertyName(int id) {
+    const PropertyIds& table = propertyIds();
+    if (id < 0 || static_cast<std::size_t>(id) >= table.names.size())
+        throw EngineArgumentError("No shader property has the id " + std::to_string(id) + ".");
+    return table.names[static_cast<std::size_t>(id)];
 }
 
 Handle<Shader> Shader::Find(const std::string& name) {

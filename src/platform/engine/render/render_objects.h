@@ -108,6 +108,11 @@ class Shader final : public Object, public ShaderGlobals {
 public:
     using Object::Object;
     static Handle<Shader> Find(const std::string& name);
+    // The id of a shader property name, the same for the name for the whole
+    // process; ids are only a faster way to name properties, never stored.
+    static int PropertyToID(const std::string& name);
+    // The name of an id PropertyToID gave; EngineArgumentError for any other.
+    static const std::string& PropertyName(int id);
 };
 
 class Material final : public Object {
@@ -161,6 +166,13 @@ public:
         auto it = textures_.find(property);
         return it == textures_.end() ? Handle<Texture2D>() : it->second;
     }
+    // The same by property id (Shader::PropertyToID).
+    void SetFloat(int id, float value) { SetFloat(Shader::PropertyName(id), value); }
+    float GetFloat(int id) const { return GetFloat(Shader::PropertyName(id)); }
+    void SetColor(int id, const Color& value) { SetColor(Shader::PropertyName(id), value); }
+    Color GetColor(int id) const { return GetColor(Shader::PropertyName(id)); }
+    void SetTexture(int id, const Handle<Texture2D>& value) { SetTexture(Shader::PropertyName(id), value); }
+    Handle<Texture2D> GetTexture(int id) const { return GetTexture(Shader::PropertyName(id)); }
 
 private:
     std::map<std::string, float> floats_;
@@ -172,12 +184,25 @@ private:
     std::map<std::string, std::string> tags_;
 };
 
+// How a texture's texels are stored.
+enum class TextureFormat : int { Alpha8 = 1, RGB24 = 3, RGBA32 = 4 };
+
 class Texture2D final : public Object {
 public:
     using Object::Object;
+    // A readable texture of the size, every texel clear. With `mipChain` it has
+    // the full chain of levels (each half the one before, down to 1 x 1), made
+    // by Apply(true). A `linear` texture is sampled as stored, not as sRGB.
+    // EngineArgumentError for a size below 1 on an axis.
+    static Handle<Texture2D> Create(std::string name, int width, int height, TextureFormat format, bool mipChain,
+                                    bool linear);
+
     int width = 0;
     int height = 0;
+    TextureFormat format = TextureFormat::RGBA32;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    FilterMode filterMode = FilterMode::Bilinear;
+    bool linear = false;
     // Pixels readable by the program: `pixels` holds width x height colours, row by row from the bottom.
     bool isReadable = false;
     std::vector<Color> pixels;
@@ -189,6 +214,26 @@ public:
     // Bilinear sample at (u, v), clamped to the edges. Throws EngineError when
     // the texture is not readable or its pixels do not match its size.
     Color GetPixelBilinear(float u, float v) const;
+
+    // Levels including the first; 1 without a chain.
+    int mipmapCount() const { return hasMipChain_ ? static_cast<int>(mips_.size()) + 1 : 1; }
+    bool hasMipChain() const { return hasMipChain_; }
+    // The texels of a level, row by row from the bottom; level 0 is `pixels`.
+    // Valid until the next Apply. EngineArgumentError outside 0..mipmapCount()-1.
+    const std::vector<Color>& MipPixels(int level) const;
+    // Level 0 from `data` (width x height texels, row by row from the bottom);
+    // EngineArgumentError when the count does not match the size.
+    void SetPixelData(std::vector<Color> data);
+    // Hands the pixels to the renderer; with `updateMipmaps` the lower levels are
+    // remade from level 0 (each texel the mean of the 2 x 2 above it).
+    void Apply(bool updateMipmaps);
+    // How often Apply ran; the renderer uploads once per call.
+    int applyCount() const { return applyCount_; }
+
+private:
+    bool hasMipChain_ = false;
+    std::vector<std::vector<Color>> mips_;
+    int applyCount_ = 0;
 };
 
 // A texture the engine renders into.
