@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/qor_animation_commands.h"
 #include "commands/qor_app_commands.h"
 #include "commands/qor_audio_commands.h"
 #include "commands/qor_gui_commands.h"
@@ -144,6 +145,7 @@ std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands() {
     list->Add(
         {"setRenderQualityPreset", [] { return std::make_unique<ScriptCommandCreator_SetRenderQualityPreset>(); }});
     for (QorScriptCommandCreatorEntry& entry : QorAudioCommands()) list->Add(std::move(entry));
+    for (QorScriptCommandCreatorEntry& entry : QorAnimationCommands()) list->Add(std::move(entry));
     for (QorScriptCommandCreatorEntry& entry : QorAppCommands()) list->Add(std::move(entry));
     return list;
 }

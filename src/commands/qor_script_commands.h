@@ -9,7 +9,8 @@ namespace qor {
 
 // "destroyEntity", "setEntityStatic", "addComp", "removeComp", "unloadMap",
 // "aaInstantiate", "aaDestroy", the GUI control commands, "mainCameraRenderer",
-// "setRenderQualityPreset", "audio", then the application and device commands.
+// "setRenderQualityPreset", "audio", the animation, skeleton and texture
+// commands, then the application and device commands.
 std::unique_ptr<QorScriptCommandList> QorMakeScriptCommands();
 
 }  // namespace qor

@@ -2,6 +2,7 @@
 
 #include "animation/qor_animation_asset_types.h"
 #include "animation/qor_skeleton_systems.h"
+#include "commands/qor_animation_commands.h"
 #include "commands/qor_lua_comp_converters.h"
 #include "commands/qor_script_commands.h"
 #include "data/load/qor_load_manager.h"
@@ -78,6 +79,7 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
     AddVideoSystems(*table);
     AddPresentationSystems(*table);
     AddSoundSystems(*table);
+    AddCommandSystems(*table);
     return table;
 }
 

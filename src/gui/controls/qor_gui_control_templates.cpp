@@ -26,6 +26,8 @@
 #include "gui/controls/qor_gui_small_controls.h"
 #include "gui/controls/qor_gui_window.h"
 #include "gui/controls/qor_infinite_scroll.h"
+#include "gui/controls/skeleton/qor_gui_skeleton.h"
+#include "gui/controls/skeleton/qor_gui_skeleton_controls.h"
 #include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_button_group.h"
@@ -301,6 +303,17 @@ QOR_DEF(qor::QorGuiMaterialAnimation_VexaUIZavuvTraitRing, "QorGuiMaterialAnimat
 QOR_DEF(qor::QorGuiMaterialAnimation_UI_HSV_Ctrl, "QorGuiMaterialAnimation_UI_HSV_Ctrl", void, QOR_FIELD(hue),
         QOR_FIELD(saturation), QOR_FIELD(value));
 QOR_DEF(qor::SpecialWindow_RavudiVevedor_SetTexture, "SpecialWindow_RavudiVevedor_SetTexture", void);
+QOR_DEF(qor::QorGuiSkeletonGraphic, "QorGuiSkeletonGraphic", qor::MaskableGraphic, QOR_FIELD(skeletonData),
+        QOR_FIELD(grayMaterial), QOR_FIELD(scale), QOR_FIELD(alignToCenter));
+QOR_DEF(qor::QorGuiSkeleton, "QorGuiSkeleton", qor::QorGuiSkeletonGraphic, QOR_FIELD(animationName), QOR_FIELD(loop),
+        QOR_FIELD(timeScale), QOR_FIELD(color), QOR_FIELD(modifyColor),
+        QOR_FIELD_AS(m_SkeletonColor, "skeletonColor", qor::mark::nonPublic));
+QOR_DEF(qor::QorGuiGraphSkeleton, "QorGuiGraphSkeleton", qor::QorGuiSkeletonGraphic, QOR_FIELD(graph));
+QOR_DEF(qor::QorGuiDynamicSkeleton, "QorGuiDynamicSkeleton", qor::QorGuiControl, QOR_FIELD(skeleton));
+QOR_DEF(qor::QorGuiDynamicAsyncSkeleton, "QorGuiDynamicAsyncSkeleton", qor::QorGuiControl, QOR_FIELD(skeleton),
+        QOR_FIELD(skeletonDataGUID));
+QOR_DEF(qor::QorGuiDynamicAsyncGraphSkeleton, "QorGuiDynamicAsyncGraphSkeleton", qor::QorGuiControl,
+        QOR_FIELD(skeleton), QOR_FIELD(skeletonDataGUID), QOR_FIELD(graphDataGUID));
 
 namespace qor {
 
@@ -422,6 +435,9 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiPlaceHolder>();
     RegisterControl<QorGuiSafeAreaPanel>();
     RegisterControl<QorGuiButtonGroup>();
+    RegisterControl<QorGuiDynamicSkeleton>();
+    RegisterControl<QorGuiDynamicAsyncSkeleton>();
+    RegisterControl<QorGuiDynamicAsyncGraphSkeleton>();
     QorRegisterTemplateKind<Dropdown>({{"reference", "prototype", "options"}, &ReadDropdown});
     QorRegisterTemplateKind<QorGuiInputField>({{"reference", "prototype", "text", "asteriskChar"}, &ReadInputField});
 }
@@ -452,6 +468,9 @@ void UnregisterGuiControlTemplates() {
     QorUnregisterTemplateKind<QorGuiPlaceHolder>();
     QorUnregisterTemplateKind<QorGuiSafeAreaPanel>();
     QorUnregisterTemplateKind<QorGuiButtonGroup>();
+    QorUnregisterTemplateKind<QorGuiDynamicSkeleton>();
+    QorUnregisterTemplateKind<QorGuiDynamicAsyncSkeleton>();
+    QorUnregisterTemplateKind<QorGuiDynamicAsyncGraphSkeleton>();
     QorUnregisterTemplateKind<Dropdown>();
     QorUnregisterTemplateKind<QorGuiInputField>();
 }

@@ -15,7 +15,10 @@
 // "QorInfiniteScroll" and the highlight's hole "QorGuiCutOut"; the flex layout
 // ("QorGuiLayout", "QorGuiLayoutController") and "QorGuiLetterSpacing"; the
 // custom mesh "QorGuiCustomMesh" (its "mesh" of "vertices" and "indices") and the
-// material animations ("QorGuiMaterialAnimation_…").
+// material animations ("QorGuiMaterialAnimation_…"); the skeleton graphics
+// ("QorGuiSkeleton", "QorGuiGraphSkeleton", their "skeletonData" and "graph" by
+// GUID) and their controls ("QorGuiDynamicSkeleton", "QorGuiDynamicAsyncSkeleton",
+// "QorGuiDynamicAsyncGraphSkeleton").
 //
 // Besides its fields, a control's "reference" (a name) makes it a named child,
 // its "prototype" (a name) a prototype, of the composite nearest above its

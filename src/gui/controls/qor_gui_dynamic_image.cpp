@@ -7,6 +7,7 @@
 #include "foundation/util/qor_service.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
 #include "gui/controls/qor_gui_lua_fields.h"
+#include "gui/controls/qor_gui_object_registry.h"
 #include "platform/engine/base/engine_log.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_play_mode.h"
@@ -23,17 +24,9 @@ using Lua = QorLuaLib;
 
 const std::vector<std::string> kTags{"QOR", "Gui"};
 
-// The run's registry of engine objects the scripts hold, or null without a run.
-QorScriptedUnityObjectManager* ObjectRegistry() {
-    QorPlayMode* playMode = QorGameLauncher::instance ? QorGameLauncher::instance->playMode() : nullptr;
-    auto* loads = playMode ? dynamic_cast<IQorScriptLoadManager*>(playMode->loadManager()) : nullptr;
-    return loads ? loads->unityObjectManager() : nullptr;
-}
-
 template <class T>
 engine::Handle<T> LookUp(QorUnityObjectId id) {
-    QorScriptedUnityObjectManager* registry = ObjectRegistry();
-    return registry != nullptr && id.valid() ? registry->GetObject(id.id).As<T>() : nullptr;
+    return QorGuiLookUpObject<T>(id);
 }
 
 // The sprite loader of the run's real asset loader; none for other loaders.

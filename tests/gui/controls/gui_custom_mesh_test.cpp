@@ -63,8 +63,8 @@ TEST(QorGuiMesh, PlacedShapesAreCoveredByTheirRectangleAndCentred) {
     EXPECT_FLOAT_EQ(centred.xMin + centred.width / 2, 0);
     EXPECT_FLOAT_EQ(centred.yMin + centred.height / 2, 0);
 
-    QorGuiCustomMesh& arc = QorGuiCustomMesh::CreateArc(&parent->transform(), {0, 0}, 1, 2, 0,
-                                                        std::numbers::pi_v<float>, 16);
+    QorGuiCustomMesh& arc =
+        QorGuiCustomMesh::CreateArc(&parent->transform(), {0, 0}, 1, 2, 0, std::numbers::pi_v<float>, 16);
     EXPECT_EQ(arc.gameObject().name(), "Arc");
     const engine::RectTransform& arcRect = arc.rectTransform();
     EXPECT_NEAR(arcRect.sizeDelta().x, 4, 1e-5);

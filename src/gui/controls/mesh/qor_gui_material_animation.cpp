@@ -81,7 +81,8 @@ void SpecialWindow_RavudiVevedor_SetTexture::OnUpdate() {
     engine::Handle<engine::Texture2D> texture = image->mainTexture();
     if (texture == baseMap) return;
     baseMap = texture;
-    if (engine::Handle<engine::Material> drawn = graphic->materialForRendering()) drawn->SetTexture("_BaseMap", baseMap);
+    if (engine::Handle<engine::Material> drawn = graphic->materialForRendering())
+        drawn->SetTexture("_BaseMap", baseMap);
 }
 
 }  // namespace qor

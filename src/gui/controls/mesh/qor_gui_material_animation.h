@@ -105,9 +105,9 @@ protected:
     }
 };
 
-class QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha final
-    : public QorGuiMaterialAnimationOf<QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha,
-                                       QorGuiMaterialAnimation::Priming::BeforeFirstFrame> {
+// The trait alpha and arc families animate the same four properties.
+template <class Self, QorGuiMaterialAnimation::Priming kPriming>
+class QorGuiMaterialAnimationZavuvTrait : public QorGuiMaterialAnimationOf<Self, kPriming> {
 public:
     float alphaCtrl = 0.0f;
     float alphaCtrl2 = 0.0f;
@@ -115,31 +115,22 @@ public:
     float sourceToTarget = 0.0f;
 
 protected:
-    std::size_t Fields(std::array<Field, kMaxFields>& out) override {
-        return Put(out, {{"_AlphaCtrl", &alphaCtrl, nullptr},
-                         {"_AlphaCtrl2", &alphaCtrl2, nullptr},
-                         {"_RiseCtrl", &riseCtrl, nullptr},
-                         {"_SourceToTarget", &sourceToTarget, nullptr}});
+    using Field = QorGuiMaterialAnimation::Field;
+    std::size_t Fields(std::array<Field, QorGuiMaterialAnimation::kMaxFields>& out) override {
+        return this->Put(out, {{"_AlphaCtrl", &alphaCtrl, nullptr},
+                               {"_AlphaCtrl2", &alphaCtrl2, nullptr},
+                               {"_RiseCtrl", &riseCtrl, nullptr},
+                               {"_SourceToTarget", &sourceToTarget, nullptr}});
     }
 };
+
+class QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha final
+    : public QorGuiMaterialAnimationZavuvTrait<QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha,
+                                               QorGuiMaterialAnimation::Priming::BeforeFirstFrame> {};
 
 class QorGuiMaterialAnimation_VexaUIZavuvTraitArc final
-    : public QorGuiMaterialAnimationOf<QorGuiMaterialAnimation_VexaUIZavuvTraitArc,
-                                       QorGuiMaterialAnimation::Priming::EveryEnable> {
-public:
-    float alphaCtrl = 0.0f;
-    float alphaCtrl2 = 0.0f;
-    float riseCtrl = 0.0f;
-    float sourceToTarget = 0.0f;
-
-protected:
-    std::size_t Fields(std::array<Field, kMaxFields>& out) override {
-        return Put(out, {{"_AlphaCtrl", &alphaCtrl, nullptr},
-                         {"_AlphaCtrl2", &alphaCtrl2, nullptr},
-                         {"_RiseCtrl", &riseCtrl, nullptr},
-                         {"_SourceToTarget", &sourceToTarget, nullptr}});
-    }
-};
+    : public QorGuiMaterialAnimationZavuvTrait<QorGuiMaterialAnimation_VexaUIZavuvTraitArc,
+                                               QorGuiMaterialAnimation::Priming::EveryEnable> {};
 
 class QorGuiMaterialAnimation_VexaUIZavuvTraitRing final
     : public QorGuiMaterialAnimationOf<QorGuiMaterialAnimation_VexaUIZavuvTraitRing,
