@@ -5,7 +5,24 @@
 // load (the asset loader's, the scripts' "loadUnityObject") hands out the real class.
 #include <typeindex>
 
+#include "animation/model/qor_skeleton_data.h"
+#include "animation/qor_graph.h"
 #include "foundation/asset_interfaces/asset_loader.h"
+#include "platform/engine/assets/object_template.h"
+
+namespace qor::engine {
+
+// Templates name skeleton data and graphs of their bundle by GUID.
+template <>
+struct TemplateAsset<QorSkeletonData> {
+    static constexpr AssetType type = AssetType::SkeletonData;
+};
+template <>
+struct TemplateAsset<QorGraph> {
+    static constexpr AssetType type = AssetType::Graph;
+};
+
+}  // namespace qor::engine
 
 namespace qor {
 

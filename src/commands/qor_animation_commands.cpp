@@ -79,6 +79,7 @@ bool HasPlayer(QorEntity entity) {
 
 // A play request the entity cannot take would never hand its callback back.
 bool PlayerOrRelease(lua_State* L, QorEntity entity, std::int32_t callbackRef) {
+    QorLuaStackCheck check(L);
     if (HasPlayer(entity)) return true;
     if (callbackRef >= 0) L_::ReleaseRef(L, callbackRef);
     return false;
@@ -188,6 +189,7 @@ public:
         callbackRef = ReadCallback(L);
     }
     void Act(lua_State* L) {
+        QorLuaStackCheck check(L);
         const QorEntity e = QorLuaEntityDatabase::GetEntity(luaEntityId);
         const QorEntity target = QorLuaEntityDatabase::GetEntity(luaEntityTargetId);
         if (HasPlayer(target) && PlayerOrRelease(L, e, callbackRef)) {
@@ -386,9 +388,10 @@ public:
         held_.erase(it);
         Drop(h);
     }
-    void ReleaseEntity(QorEntity e) {
+    void ReleaseGone() {
         for (auto it = held_.begin(); it != held_.end();) {
-            if (std::get<0>(it->first) == e.id && std::get<1>(it->first) == e.generation) {
+            const QorEntity e{std::get<0>(it->first), std::get<1>(it->first)};
+            if (e.destroyed() || !e.HasComp<QorRenderObjectComp>()) {
                 Held h = std::move(it->second);
                 it = held_.erase(it);
                 Drop(h);
@@ -499,9 +502,11 @@ QorScriptCommandCreatorEntry EntityCommand(const char* name, Read read) {
     return {name, [read] { return std::make_unique<QorEntityCommandCreator<Command, Read>>(read); }};
 }
 
-class QorChangeTextureRenderObjectDestroySystem final : public QorCompDestroySystem<QorRenderObjectComp> {
+// The render object comp has one destroy system already: loads whose entity
+// or render object went are released once per step instead.
+class QorChangeTextureSweepSystem final : public QorLateUpdateSystem {
 public:
-    void Destroy(QorEntity entity, QorRenderObjectComp&) override { TextureLoads::instance().ReleaseEntity(entity); }
+    void LateUpdate(QorFrameInfo*) override { TextureLoads::instance().ReleaseGone(); }
 };
 
 class QorChangeTextureStopSystem final : public QorStopSystem {
@@ -551,7 +556,7 @@ std::vector<QorScriptCommandCreatorEntry> QorAnimationCommands() {
 }
 
 void AddCommandSystems(QorSystemTable& table) {
-    table.Add<QorChangeTextureRenderObjectDestroySystem>();
+    table.Add<QorChangeTextureSweepSystem>();
     table.Add<QorChangeTextureStopSystem>();
 }
 

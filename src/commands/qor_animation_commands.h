@@ -6,7 +6,8 @@
 //
 // A texture that "changeTexture" loads is held per entity and property name,
 // not per pooled command: a later "changeTexture" of the pair, the entity's
-// render object comp going and the run's end release it, each load once.
+// render object comp going (seen at the step's late update) and the run's end
+// release it, each load once.
 #include <vector>
 
 #include "ecs/system_table.h"

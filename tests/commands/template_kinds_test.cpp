@@ -27,6 +27,8 @@
 #include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/layout/qor_gui_layout.h"
 #include "gui/controls/layout/qor_gui_letter_spacing.h"
+#include "gui/controls/mesh/qor_gui_custom_mesh.h"
+#include "gui/controls/mesh/qor_gui_material_animation.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_dynamic_image.h"
@@ -44,6 +46,8 @@
 #include "gui/controls/qor_gui_small_controls.h"
 #include "gui/controls/qor_gui_window.h"
 #include "gui/controls/qor_infinite_scroll.h"
+#include "gui/controls/skeleton/qor_gui_skeleton.h"
+#include "gui/controls/skeleton/qor_gui_skeleton_controls.h"
 #include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_button_group.h"
@@ -608,6 +612,54 @@ const KindCase kKinds[] = {
          EXPECT_EQ(The<QorGuiDynamicAsyncImage>(o).key.key, "icon");
          EXPECT_TRUE(The<QorGuiDynamicAsyncImage>(o).usePlaceholder);
      }},
+    {"QorGuiCustomMesh", R"("mesh": {"vertices": [{"position": [1, 2, 0], "uv": [0, 1]}], "indices": [0, 0, 0]})",
+     [](GameObject& o, GameObject&) {
+         const QorGuiMesh& m = The<QorGuiCustomMesh>(o).mesh();
+         ASSERT_EQ(m.vertices.size(), 1u);
+         EXPECT_EQ(m.vertices[0].position.y, 2.0f);
+         EXPECT_EQ(m.indices.size(), 3u);
+     }},
+    {"QorGuiMaterialAnimation_VexaUIAdd", R"("tintColor": [1, 0, 0, 1])",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiMaterialAnimation_VexaUIAdd>(o).tintColor.r, 1.0f); }},
+    {"QorGuiMaterialAnimation_VexaUIAlpha", R"("tintColor": [0, 1, 0, 1])",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiMaterialAnimation_VexaUIAlpha>(o).tintColor.g, 1.0f); }},
+    {"QorGuiMaterialAnimation_VexaUIZavuvTraitAdd", R"("alphaCtrl": 0.5, "selectAlphaCtrl": 0.25)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorGuiMaterialAnimation_VexaUIZavuvTraitAdd>(o).selectAlphaCtrl, 0.25f);
+     }},
+    {"QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha", R"("riseCtrl": 0.5)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha>(o).riseCtrl, 0.5f);
+     }},
+    {"QorGuiMaterialAnimation_VexaUIZavuvTraitArc", R"("sourceToTarget": 0.75)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorGuiMaterialAnimation_VexaUIZavuvTraitArc>(o).sourceToTarget, 0.75f);
+     }},
+    {"QorGuiMaterialAnimation_VexaUIZavuvTraitRing", R"("selectTintColor": [0, 0, 1, 1])",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorGuiMaterialAnimation_VexaUIZavuvTraitRing>(o).selectTintColor.b, 1.0f);
+     }},
+    {"QorGuiMaterialAnimation_UI_HSV_Ctrl", R"("hue": 0.5, "value": 0.25)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiMaterialAnimation_UI_HSV_Ctrl>(o).value, 0.25f); }},
+    {"SpecialWindow_RavudiVevedor_SetTexture", "",
+     [](GameObject& o, GameObject&) { The<SpecialWindow_RavudiVevedor_SetTexture>(o); }},
+    {"QorGuiSkeleton", R"("animationName": "wave", "loop": false, "scale": 2, "modifyColor": true,
+                           "skeletonColor": [1, 0, 0, 1], "alignToCenter": true)",
+     [](GameObject& o, GameObject&) {
+         const auto& s = The<QorGuiSkeleton>(o);
+         EXPECT_EQ(s.animationName, "wave");
+         EXPECT_FALSE(s.loop);
+         EXPECT_EQ(s.scale, 2.0f);
+         EXPECT_TRUE(s.alignToCenter);
+         EXPECT_EQ(s.skeletonColor().g, 0.0f);
+     }},
+    {"QorGuiGraphSkeleton", R"("scale": 0.5)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiGraphSkeleton>(o).scale, 0.5f); }},
+    {"QorGuiDynamicSkeleton", "", [](GameObject& o, GameObject&) { The<QorGuiDynamicSkeleton>(o); }},
+    {"QorGuiDynamicAsyncSkeleton", R"("skeletonDataGUID": "g-hero")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiDynamicAsyncSkeleton>(o).skeletonDataGUID, "g-hero"); }},
+    {"QorGuiDynamicAsyncGraphSkeleton", R"("graphDataGUID": "g-graph")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiDynamicAsyncGraphSkeleton>(o).graphDataGUID, "g-graph"); }},
     {"UIParticleRenderer", "", [](GameObject& o, GameObject&) { The<engine::UIParticleRenderer>(o); }},
     {"QorGuiParticle", R"("autoPlay": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiParticle>(o).autoPlay); }},

@@ -1,8 +1,10 @@
 #include "gui/controls/qor_gui_control_templates.h"
 
+#include "animation/qor_animation_asset_types.h"
 #include "data/objects/qor_audio_event.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
+#include "foundation/engine_math/fconvert.h"
 #include "foundation/errors/errors.h"
 #include "foundation/util/utf16.h"
 #include "gui/controls/input/qor_gui_input_field.h"
@@ -54,6 +56,17 @@
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/canvas/ui_particle_renderer.h"
+
+namespace qor {
+
+// A fixed-point colour is written as the engine colour it converts from.
+template <>
+struct QorTemplateForm<FColor> {
+    using Stored = engine::Color;
+    static FColor From(const engine::Color& c) { return FixedMathExtension::ToFColor(c); }
+};
+
+}  // namespace qor
 
 // The designer fields of the interface kinds, under the names content gives them.
 QOR_DEF(qor::Graphic, "Graphic", void, QOR_FIELD_AS(m_Material, "material", qor::mark::nonPublic),
@@ -403,7 +416,7 @@ using PlainKinds =
                      QorGuiMaterialAnimation_VexaUIZavuvTraitAdd, QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha,
                      QorGuiMaterialAnimation_VexaUIZavuvTraitArc, QorGuiMaterialAnimation_VexaUIZavuvTraitRing,
                      QorGuiMaterialAnimation_UI_HSV_Ctrl, SpecialWindow_RavudiVevedor_SetTexture, QorGuiLayout,
-                     QorGuiLayoutController, QorGuiLetterSpacing>;
+                     QorGuiLayoutController, QorGuiLetterSpacing, QorGuiSkeleton, QorGuiGraphSkeleton>;
 
 }  // namespace
 
