@@ -49,11 +49,11 @@ QorGuiLayout::QorGuiLayout(const QorGuiLayout& other)
       height(other.height),
       widthPercent(other.widthPercent),
       heightPercent(other.heightPercent),
-      _expectWidth(other._expectWidth),
-      _expectHeight(other._expectHeight),
-      _realWidth(other._realWidth),
-      _realHeight(other._realHeight),
-      _offset(other._offset) {}
+      expectWidth_(other.expectWidth_),
+      expectHeight_(other.expectHeight_),
+      realWidth_(other.realWidth_),
+      realHeight_(other.realHeight_),
+      offset_(other.offset_) {}
 
 engine::RectTransform* QorGuiLayout::rect() { return gameObject().GetComponent<engine::RectTransform>().get(); }
 
@@ -105,13 +105,13 @@ void QorGuiLayout::SafeSettings() {
     heightPercent = Clamp(heightPercent, 0.0f, 1.0f);
     growFactor = std::isnan(growFactor) ? 0.0f : std::max(growFactor, 0.0f);
     // The real size of the previous pass bounds the insets of this one.
-    const auto halfH = static_cast<float>(_realHeight / 2), halfW = static_cast<float>(_realWidth / 2);
+    const auto halfH = static_cast<float>(realHeight_ / 2), halfW = static_cast<float>(realWidth_ / 2);
     const auto clampInsets = [&](const engine::Vector4& in) {
         return engine::Vector4{Clamp(in.x, 0.0f, std::max(halfH, 0.0f)), Clamp(in.y, 0.0f, std::max(halfH, 0.0f)),
                                Clamp(in.z, 0.0f, std::max(halfW, 0.0f)), Clamp(in.w, 0.0f, std::max(halfW, 0.0f))};
     };
-    _realMargin = clampInsets(margin);
-    _realPadding = clampInsets(padding);
+    realMargin_ = clampInsets(margin);
+    realPadding_ = clampInsets(padding);
 }
 
 void QorGuiLayout::ExpectedPass(FlexDirection parentDirection) {
@@ -131,8 +131,8 @@ void QorGuiLayout::ExpectedPass(FlexDirection parentDirection) {
     long long sumW = 0, sumH = 0;
     for (QorGuiLayout* child : children_) {
         child->ExpectedPass(flexDirection);
-        sumW += child->_expectWidth;
-        sumH += child->_expectHeight;
+        sumW += child->expectWidth_;
+        sumH += child->expectHeight_;
     }
     long long w = width, h = height;
     if (Horizontal(parentDirection)) {
@@ -140,91 +140,91 @@ void QorGuiLayout::ExpectedPass(FlexDirection parentDirection) {
     } else if (grow) {
         h = sumH;
     }
-    w += Trunc(_realMargin.z) + Trunc(_realMargin.w);
-    h += Trunc(_realMargin.x) + Trunc(_realMargin.y);
-    _expectWidth = Sat(w);
-    _expectHeight = Sat(h);
+    w += Trunc(realMargin_.z) + Trunc(realMargin_.w);
+    h += Trunc(realMargin_.x) + Trunc(realMargin_.y);
+    expectWidth_ = Sat(w);
+    expectHeight_ = Sat(h);
 }
 
 void QorGuiLayout::RealPass(long long space, float growSum, long long cross, Cursor& cursor,
                             FlexDirection parentDirection) {
-    long long main = _enoughtLength;
+    long long main = enoughtLength_;
     if (grow && growSum != 0.0f) main += Sat(static_cast<double>(static_cast<float>(space) / growSum * growFactor));
     main = Sat(main);
     if (Horizontal(parentDirection)) {
-        _realWidth = Sat(main);
-        _realHeight = Sat(cross);
+        realWidth_ = Sat(main);
+        realHeight_ = Sat(cross);
         if (!Reversed(parentDirection)) {
-            _offset = {static_cast<float>(cursor.x), static_cast<float>(cursor.y)};
+            offset_ = {static_cast<float>(cursor.x), static_cast<float>(cursor.y)};
             cursor.x += main;
         } else {
             cursor.x -= main;
-            _offset = {static_cast<float>(cursor.x), static_cast<float>(cursor.y)};
+            offset_ = {static_cast<float>(cursor.x), static_cast<float>(cursor.y)};
         }
     } else {
-        _realHeight = Sat(main);
-        _realWidth = Sat(cross);
+        realHeight_ = Sat(main);
+        realWidth_ = Sat(cross);
         if (!Reversed(parentDirection)) {
-            _offset = {static_cast<float>(cursor.x), static_cast<float>(cursor.y - main)};
+            offset_ = {static_cast<float>(cursor.x), static_cast<float>(cursor.y - main)};
             cursor.y -= main;
         } else {
-            _offset = {static_cast<float>(cursor.x), static_cast<float>(cursor.y)};
+            offset_ = {static_cast<float>(cursor.x), static_cast<float>(cursor.y)};
             cursor.y += main;
         }
     }
 
-    const long long px = Trunc(_realPadding.x), py = Trunc(_realPadding.y), pz = Trunc(_realPadding.z),
-                    pw = Trunc(_realPadding.w);
-    const long long mx = Trunc(_realMargin.x), my = Trunc(_realMargin.y), mz = Trunc(_realMargin.z),
-                    mw = Trunc(_realMargin.w);
+    const long long px = Trunc(realPadding_.x), py = Trunc(realPadding_.y), pz = Trunc(realPadding_.z),
+                    pw = Trunc(realPadding_.w);
+    const long long mx = Trunc(realMargin_.x), my = Trunc(realMargin_.y), mz = Trunc(realMargin_.z),
+                    mw = Trunc(realMargin_.w);
     const bool horizontal = Horizontal(flexDirection);
     long long remaining = 0, childCross = 0;
     Cursor childCursor;
     if (horizontal) {
-        remaining = _realWidth - pz - pw - mz - mw;
-        childCross = _realHeight - px - py - mx - my;
-        childCursor.x = Reversed(flexDirection) ? _realWidth - pw - mw : pz + mz;
+        remaining = realWidth_ - pz - pw - mz - mw;
+        childCross = realHeight_ - px - py - mx - my;
+        childCursor.x = Reversed(flexDirection) ? realWidth_ - pw - mw : pz + mz;
         childCursor.y = py + my;
     } else {
-        remaining = _realHeight - px - py - mx - my;
-        childCross = _realWidth - pz - pw - mz - mw;
+        remaining = realHeight_ - px - py - mx - my;
+        childCross = realWidth_ - pz - pw - mz - mw;
         childCursor.x = pz + mz;
         // The x insets, not y, also when counting from the bottom.
-        childCursor.y = Reversed(flexDirection) ? px + mx : _realHeight - px - mx;
+        childCursor.y = Reversed(flexDirection) ? px + mx : realHeight_ - px - mx;
     }
-    const long long content = horizontal ? _realWidth : _realHeight;
+    const long long content = horizontal ? realWidth_ : realHeight_;
     const auto claim = [&](QorGuiLayout& child, long long size) {
         if (remaining >= size) {
-            child._enoughtLength = Sat(size);
+            child.enoughtLength_ = Sat(size);
             remaining -= size;
         } else {
-            child._enoughtLength = Sat(child.shrink ? remaining : size);
+            child.enoughtLength_ = Sat(child.shrink ? remaining : size);
             remaining = 0;
         }
     };
     for (QorGuiLayout* child : children_) {
         if (child->grow) continue;
         const NumberType type = horizontal ? child->widthType : child->heightType;
-        long long size = horizontal ? child->_expectWidth : child->_expectHeight;
+        long long size = horizontal ? child->expectWidth_ : child->expectHeight_;
         if (type == NumberType::Percent) {
             size = Sat(static_cast<double>(horizontal ? child->widthPercent : child->heightPercent) *
                        static_cast<double>(content));
-            (horizontal ? child->_expectWidth : child->_expectHeight) = Sat(size);
+            (horizontal ? child->expectWidth_ : child->expectHeight_) = Sat(size);
         }
         claim(*child, size);
     }
     float childGrowSum = 0.0f;
     for (QorGuiLayout* child : children_) {
         if (!child->grow) continue;
-        claim(*child, horizontal ? child->_expectWidth : child->_expectHeight);
+        claim(*child, horizontal ? child->expectWidth_ : child->expectHeight_);
         childGrowSum += child->growFactor;
     }
     for (QorGuiLayout* child : children_)
         child->RealPass(remaining, childGrowSum, childCross, childCursor, flexDirection);
     if (!root) {
         if (engine::RectTransform* r = rect()) {
-            r->SetAnchoredPosition(_offset);
-            r->SetSizeDelta({static_cast<float>(_realWidth), static_cast<float>(_realHeight)});
+            r->SetAnchoredPosition(offset_);
+            r->SetSizeDelta({static_cast<float>(realWidth_), static_cast<float>(realHeight_)});
         }
     }
 }
@@ -232,11 +232,11 @@ void QorGuiLayout::RealPass(long long space, float growSum, long long cross, Cur
 void QorGuiLayoutController::OnCreated() {
     UIBehaviour::OnCreated();
     auto own = gameObject().GetComponent<QorGuiLayout>();
-    _layout = own && own->root ? own : engine::Handle<QorGuiLayout>();
+    layout_ = own && own->root ? own : engine::Handle<QorGuiLayout>();
 }
 
 void QorGuiLayoutController::OnUpdate() {
-    if (QorGuiLayout* l = _layout.get()) l->ReFixup();
+    if (QorGuiLayout* l = layout_.get()) l->ReFixup();
 }
 
 }  // namespace qor

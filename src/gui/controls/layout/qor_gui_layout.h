@@ -57,12 +57,12 @@ public:
 
     // The child nodes of the last pass; valid until the next pass.
     const std::vector<QorGuiLayout*>& children() const { return children_; }
-    int expectWidth() const { return _expectWidth; }
-    int expectHeight() const { return _expectHeight; }
-    int realWidth() const { return _realWidth; }
-    int realHeight() const { return _realHeight; }
-    engine::Vector2 offset() const { return _offset; }
-    const engine::Vector4& realMargin() const { return _realMargin; }
+    int expectWidth() const { return expectWidth_; }
+    int expectHeight() const { return expectHeight_; }
+    int realWidth() const { return realWidth_; }
+    int realHeight() const { return realHeight_; }
+    engine::Vector2 offset() const { return offset_; }
+    const engine::Vector4& realMargin() const { return realMargin_; }
 
 protected:
     void OnCreated() override;
@@ -79,14 +79,14 @@ private:
     engine::RectTransform* rect();
 
     std::vector<QorGuiLayout*> children_;
-    int _expectWidth = 0;
-    int _expectHeight = 0;
-    int _realWidth = 0;
-    int _realHeight = 0;
-    engine::Vector2 _offset;
-    int _enoughtLength = 0;
-    engine::Vector4 _realMargin;
-    engine::Vector4 _realPadding;
+    int expectWidth_ = 0;
+    int expectHeight_ = 0;
+    int realWidth_ = 0;
+    int realHeight_ = 0;
+    engine::Vector2 offset_;
+    int enoughtLength_ = 0;
+    engine::Vector4 realMargin_;
+    engine::Vector4 realPadding_;
 };
 
 // Lays out the root node on its object every frame.
@@ -95,14 +95,14 @@ public:
     std::shared_ptr<engine::Component> Clone() const override {
         return std::make_shared<QorGuiLayoutController>(*this);
     }
-    QorGuiLayout* layout() const { return _layout.get(); }
+    QorGuiLayout* layout() const { return layout_.get(); }
 
 protected:
     void OnCreated() override;
     void OnUpdate() override;
 
 private:
-    engine::Handle<QorGuiLayout> _layout;
+    engine::Handle<QorGuiLayout> layout_;
 };
 
 }  // namespace qor
