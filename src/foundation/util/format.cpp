@@ -71,45 +71,75 @@ std::string Group(std::string_view digits) {
     return out;
 }
 
-// The exact decimal value rounded to `decimals` places, halves away from zero.
-std::string RoundedFixed(double v, int decimals) {
-    // 1100 places hold every double exactly.
-    static thread_local char buf[1500];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1100);
-    std::string s(buf, r.ptr);
-    const bool neg = s[0] == '-';
-    if (neg) s.erase(0, 1);
-    const auto dot = s.find('.');
-    std::string digits = s.substr(0, dot) + s.substr(dot + 1, static_cast<std::size_t>(decimals));
-    const bool up = s[dot + 1 + static_cast<std::size_t>(decimals)] >= '5';
-    if (up) {
-        std::size_t i = digits.size();
-        while (i > 0) {
-            --i;
-            if (digits[i] == '9') {
-                digits[i] = '0';
-            } else {
-                ++digits[i];
-                break;
+// Adds one to a string of decimal digits, growing it on a carry out of the top.
+void Increment(std::string& digits) {
+    std::size_t i = digits.size();
+    while (i > 0) {
+        --i;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    Prepend(digits, '1');
+}
+
+// v times 10^shift in fixed notation with `decimals` places. With `significant`
+// above 0 the value is first cut to that many significant digits; both
+// roundings take halves away from zero on the exact decimal value.
+std::string RoundedDecimal(double v, int significant, int shift, int decimals) {
+    // 800 significant digits hold every double exactly.
+    static thread_local char buf[900];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 800);
+    std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+    const bool neg = sci[0] == '-';
+    if (neg) sci.remove_prefix(1);
+    const auto e = sci.find('e');
+    int exp = std::atoi(std::string(sci.substr(e + 1)).c_str()) + shift;
+    std::string digits;
+    for (char c : sci.substr(0, e)) {
+        if (c != '.') digits += c;
+    }
+    if (significant > 0 && static_cast<int>(digits.size()) > significant) {
+        const bool up = digits[static_cast<std::size_t>(significant)] >= '5';
+        digits.resize(static_cast<std::size_t>(significant));
+        if (up) {
+            Increment(digits);
+            if (static_cast<int>(digits.size()) > significant) {
+                digits.pop_back();
+                ++exp;
             }
-            if (i == 0) Prepend(digits, '1');
         }
     }
-    const std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
-    std::string out = digits.substr(0, intLen);
+    // The digits of v * 10^decimals before the point.
+    const long keep = static_cast<long>(exp) + 1 + decimals;
+    std::string scaled;
+    if (keep <= 0) {
+        scaled = keep == 0 && digits[0] >= '5' ? "1" : "0";
+    } else if (keep >= static_cast<long>(digits.size())) {
+        scaled = digits;
+        scaled.append(static_cast<std::size_t>(keep) - digits.size(), '0');
+    } else {
+        scaled = digits.substr(0, static_cast<std::size_t>(keep));
+        if (digits[static_cast<std::size_t>(keep)] >= '5') Increment(scaled);
+    }
+    PadLeft(scaled, decimals + 1, '0');
+    const std::size_t intLen = scaled.size() - static_cast<std::size_t>(decimals);
+    std::string out = scaled.substr(0, intLen);
+    const auto lead = out.find_first_not_of('0');
+    out.erase(0, lead == std::string::npos ? out.size() - 1 : lead);
     if (decimals > 0) {
         out += '.';
-        out.append(digits, intLen);
+        out.append(scaled, intLen);
     }
     const bool allZero = out.find_first_not_of("0.") == std::string::npos;
     if (neg && !allZero) Prepend(out, '-');
     return out;
 }
 
-// Fixed notation with `decimals` places; `grouped` adds thousands separators.
-std::string Fixed(double v, int decimals, bool grouped) {
-    std::string s = RoundedFixed(v, decimals);
-    if (!grouped) return s;
+// Thousands separators in the integer part of a fixed-notation number.
+std::string Grouped(const std::string& s) {
     const bool neg = !s.empty() && s[0] == '-';
     std::string_view body(s);
     if (neg) body.remove_prefix(1);
@@ -120,9 +150,20 @@ std::string Fixed(double v, int decimals, bool grouped) {
     return out;
 }
 
+// Fixed notation with `decimals` places; `grouped` adds thousands separators.
+std::string Fixed(double v, int decimals, bool grouped) {
+    std::string s = RoundedDecimal(v, 0, 0, decimals);
+    return grouped ? Grouped(s) : s;
+}
+
+// The percentage form: the value times 100, grouped, then " %".
+std::string Percent(double v, int decimals) { return Grouped(RoundedDecimal(v, 0, 2, decimals)) + " %"; }
+
 // Patterns such as "0.00", "#.##" and "000": digits required before and after
 // the point, and optional ones after it.
-std::string Custom(double v, std::string_view pattern) {
+// The value counts only to `significant` digits, as a reader of the printed
+// number would see it, so 1.005 gives "1.01" with "0.##".
+std::string Custom(double v, std::string_view pattern, int significant) {
     const auto dot = pattern.find('.');
     const std::string_view intPart = pattern.substr(0, dot);
     const std::string_view fracPart = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
@@ -132,7 +173,7 @@ std::string Custom(double v, std::string_view pattern) {
     for (char c : fracPart) required += c == '0' ? 1 : 0;
     const int places = static_cast<int>(fracPart.size());
     if (places > 999) throw FormatError(kBadSpecifier);
-    std::string s = Fixed(v, places, false);
+    std::string s = RoundedDecimal(v, significant, 0, places);
     const bool neg = !s.empty() && s[0] == '-';
     if (neg) s.erase(0, 1);
     auto point = s.find('.');
@@ -200,7 +241,7 @@ std::string Shortest(F v, int maxDigits) {
 template <typename F>
 void AppendReal(std::string& out, F v, std::string_view fmt, int maxDigits) {
     if (IsCustomPattern(fmt)) {
-        out += Custom(static_cast<double>(v), fmt);
+        out += Custom(static_cast<double>(v), fmt, maxDigits);
         return;
     }
     const NumericFormat s = ParseNumericFormat(fmt);
@@ -208,6 +249,13 @@ void AppendReal(std::string& out, F v, std::string_view fmt, int maxDigits) {
         case 0:
         case 'G':
         case 'R': out += Shortest(v, maxDigits); return;
+        case 'P':
+            if (std::isnan(v) || std::isinf(v)) {
+                out += Shortest(v, maxDigits);
+                return;
+            }
+            out += Percent(static_cast<double>(v), s.precision < 0 ? 2 : s.precision);
+            return;
         case 'F':
         case 'N':
             if (std::isnan(v) || std::isinf(v)) {
@@ -236,7 +284,7 @@ void AppendInteger(std::string& out, bool neg, std::uint64_t magnitude, std::uin
                    std::string_view fmt) {
     if (IsCustomPattern(fmt)) {
         const double d = neg ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
-        out += Custom(d, fmt);
+        out += Custom(d, fmt, 0);
         return;
     }
     const NumericFormat s = ParseNumericFormat(fmt);
@@ -250,6 +298,11 @@ void AppendInteger(std::string& out, bool neg, std::uint64_t magnitude, std::uin
             std::string h = Hex(bitsForHex, s.lower);
             PadLeft(h, s.precision, '0');
             out += h;
+            return;
+        }
+        case 'P': {
+            const double d = neg ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+            out += Percent(d, s.precision < 0 ? 2 : s.precision);
             return;
         }
         case 'F':

@@ -73,6 +73,43 @@ TEST(FormatTest, CompositeFormTable) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+// Sizes and progress texts: "0.##" counts the digits a reader sees, so printed
+// halves go away from zero; "P" is the value times 100, never the machine's
+// culture.
+TEST(FormatTest, SizeAndPercentForms) {
+    struct Case {
+        std::string got;
+        std::string want;
+    };
+    const Case cases[] = {
+        {Format("{0:0.##}", 1.5), "1.5"},
+        {Format("{0:0.##}", 12.5), "12.5"},
+        {Format("{0:0.##}", 1.0), "1"},
+        {Format("{0:0.##}", 1.005), "1.01"},  // the double is 1.00499999...
+        {Format("{0:0.##}", 2.675), "2.68"},
+        {Format("{0:0.##}", -2.675), "-2.68"},
+        {Format("{0:0.##}", 0.125), "0.13"},
+        {Format("{0:0.##}", 0.004), "0"},
+        {Format("{0:0.##}", -0.004), "0"},
+        {Format("{0:0.##}", 0.995), "1"},
+        {Format("{0:0.##}", 1234567.891), "1234567.89"},
+        {Format("{0:0.##}", 1.005f), "1.01"},
+        {Format("{0:0.##}", 512), "512"},
+        {Format("{0:P}", 0.5), "50.00 %"},
+        {Format("{0:P1}", 0.5), "50.0 %"},
+        {Format("{0:P1}", 0.425f), "42.5 %"},
+        {Format("{0:P}", 0.0), "0.00 %"},
+        {Format("{0:P}", 1.0), "100.00 %"},
+        {Format("{0:P0}", 0.125), "13 %"},
+        {Format("{0:P}", -0.25), "-25.00 %"},
+        {Format("{0:P1}", -0.0001), "0.0 %"},
+        {Format("{0:P}", 12.345678), "1,234.57 %"},
+        {Format("{0:P}", 3), "300.00 %"},
+        {Format("{0:p1}", 1), "100.0 %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 // Without arguments the text is the message itself: braces carry no meaning.
 TEST(FormatTest, NoArgumentsKeepsTheTextVerbatim) {
     EXPECT_EQ(Format("{0}"), "{0}");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/base/clock.h"
+#include "platform/engine/core/screen.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor::engine {
@@ -177,6 +178,21 @@ TEST(HostLoopTest, InstanceFollowsLifetime) {
         EXPECT_EQ(HostLoop::instance(), &outer);
     }
     EXPECT_EQ(HostLoop::instance(), nullptr);
+}
+
+// The sleep time-out lives with the loop's device: the system's setting until
+// someone keeps the screen awake, and nothing to change without a loop.
+TEST(HostLoopTest, SleepTimeoutBelongsToTheLoop) {
+    EXPECT_EQ(Screen::sleepTimeout(), Screen::kSystemSetting);
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
+    EXPECT_EQ(Screen::sleepTimeout(), Screen::kSystemSetting);
+    ManualClock clock;
+    HostLoop loop(clock);
+    EXPECT_EQ(Screen::sleepTimeout(), Screen::kSystemSetting);
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
+    EXPECT_EQ(loop.device().sleepTimeout, -1);
+    Screen::SetSleepTimeout(30);
+    EXPECT_EQ(Screen::sleepTimeout(), 30);
 }
 
 // Preferences written in one session are there in the next one.

@@ -40,6 +40,9 @@ struct DeviceInfo {
     // The engine's screen orientation: portrait 1, upside down 2, landscape
     // left 3, landscape right 4, auto-rotation 5.
     int orientation = 3;
+    // Seconds of no input before the screen dims: never -1, the system's
+    // setting -2.
+    int sleepTimeout = -2;
     // Bytes in use on the program's collected heap, as last measured.
     std::int64_t gcHeapBytes = 0;
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;

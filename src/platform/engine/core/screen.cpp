@@ -37,4 +37,13 @@ void Screen::SetOrientation(ScreenOrientation value) {
     if (HostLoop* loop = HostLoop::instance()) loop->device().orientation = static_cast<int>(value);
 }
 
+int Screen::sleepTimeout() {
+    HostLoop* loop = HostLoop::instance();
+    return loop != nullptr ? loop->device().sleepTimeout : kSystemSetting;
+}
+
+void Screen::SetSleepTimeout(int value) {
+    if (HostLoop* loop = HostLoop::instance()) loop->device().sleepTimeout = value;
+}
+
 }  // namespace qor::engine

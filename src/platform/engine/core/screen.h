@@ -1,8 +1,9 @@
 #pragma once
 // The screen's size in pixels: the device's, as the host loop holds it (0 without
 // a loop). In a replay the program sets it to the recorded size, so what is
-// derived from it (camera pixel sizes) matches the recorded run. The safe area
-// and the orientation are the device's too; tests and the program set them.
+// derived from it (camera pixel sizes) matches the recorded run. The safe area,
+// the orientation and the sleep time-out are the device's too; tests and the
+// program set them.
 #include "platform/engine/base/math_types.h"
 
 namespace qor::engine {
@@ -27,6 +28,12 @@ public:
     // Landscape left without a loop.
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation value);
+    // Seconds without input before the screen sleeps, or one of the two marks.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
+    // The system's setting without a loop.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int value);
 };
 
 }  // namespace qor::engine
