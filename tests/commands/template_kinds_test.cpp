@@ -24,7 +24,10 @@
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "game/gui/game_gui_template_kinds.h"
 #include "game/gui/gyro_floating_container.h"
+#include "game/gui/move_stick_holder.h"
+#include "gui/controls/input/qor_gui_follow.h"
 #include "gui/controls/input/qor_gui_input_field.h"
+#include "gui/controls/input/qor_on_screen_controls.h"
 #include "gui/controls/layout/qor_gui_layout.h"
 #include "gui/controls/layout/qor_gui_letter_spacing.h"
 #include "gui/controls/mesh/qor_gui_custom_mesh.h"
@@ -919,6 +922,20 @@ const KindCase kKinds[] = {
      }},
     // The game's.
     {"GyroFloatingContainer", "", [](GameObject& o, GameObject&) { The<GyroFloatingContainer>(o); }},
+    {"MoveStickHolder", R"("stickFollowState": true)",
+     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<MoveStickHolder>(o).stickFollowState); }},
+    {"QorGuiFollowContainer", "", [](GameObject& o, GameObject&) { The<QorGuiFollowContainer>(o); }},
+    {"QorGuiFollowFingerControl", R"("luaTableName": "Finger")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiFollowFingerControl>(o).luaTableName, "Finger"); }},
+    {"QorGuiGestureBlocker", R"("blockFlags": 1)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiGestureBlocker>(o).blockFlags, 1); }},
+    {"QorOnScreenButton", R"("controlPath": "<Gamepad>/buttonSouth")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorOnScreenButton>(o).m_ControlPath, "<Gamepad>/buttonSouth"); }},
+    {"QorOnScreenStick", R"("deadzoneMin": 0.25, "movementRange": 80)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorOnScreenStick>(o).deadzoneMin, 0.25f);
+         EXPECT_EQ(The<QorOnScreenStick>(o).movementRange(), 80.0f);
+     }},
 };
 
 std::string EveryKindTemplate() {

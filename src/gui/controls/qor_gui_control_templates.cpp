@@ -7,7 +7,9 @@
 #include "foundation/engine_math/fconvert.h"
 #include "foundation/errors/errors.h"
 #include "foundation/util/utf16.h"
+#include "gui/controls/input/qor_gui_follow.h"
 #include "gui/controls/input/qor_gui_input_field.h"
+#include "gui/controls/input/qor_on_screen_controls.h"
 #include "gui/controls/layout/qor_gui_layout.h"
 #include "gui/controls/layout/qor_gui_letter_spacing.h"
 #include "gui/controls/mesh/qor_gui_custom_mesh.h"
@@ -327,6 +329,13 @@ QOR_DEF(qor::QorGuiDynamicAsyncSkeleton, "QorGuiDynamicAsyncSkeleton", qor::QorG
         QOR_FIELD(skeletonDataGUID));
 QOR_DEF(qor::QorGuiDynamicAsyncGraphSkeleton, "QorGuiDynamicAsyncGraphSkeleton", qor::QorGuiControl,
         QOR_FIELD(skeleton), QOR_FIELD(skeletonDataGUID), QOR_FIELD(graphDataGUID));
+QOR_DEF(qor::QorGuiFollowContainer, "QorGuiFollowContainer", qor::QorGuiContainer);
+QOR_DEF(qor::QorGuiFollowFingerControl, "QorGuiFollowFingerControl", qor::QorGuiCustomControl, QOR_FIELD(restrictArea));
+QOR_DEF(qor::QorGuiGestureBlocker, "QorGuiGestureBlocker", void, QOR_FIELD(blockFlags));
+QOR_DEF(qor::QorOnScreenButton, "QorOnScreenButton", void, QOR_FIELD_AS(m_ControlPath, "controlPath"));
+QOR_DEF(qor::QorOnScreenStick, "QorOnScreenStick", void, QOR_FIELD(deadzoneMin), QOR_FIELD(handle),
+        QOR_FIELD_AS(m_MovementRange, "movementRange", qor::mark::nonPublic),
+        QOR_FIELD_AS(m_ControlPath, "controlPath"));
 
 namespace qor {
 
@@ -416,7 +425,8 @@ using PlainKinds =
                      QorGuiMaterialAnimation_VexaUIZavuvTraitAdd, QorGuiMaterialAnimation_VexaUIZavuvTraitAlpha,
                      QorGuiMaterialAnimation_VexaUIZavuvTraitArc, QorGuiMaterialAnimation_VexaUIZavuvTraitRing,
                      QorGuiMaterialAnimation_UI_HSV_Ctrl, SpecialWindow_RavudiVevedor_SetTexture, QorGuiLayout,
-                     QorGuiLayoutController, QorGuiLetterSpacing, QorGuiSkeleton, QorGuiGraphSkeleton>;
+                     QorGuiLayoutController, QorGuiLetterSpacing, QorGuiSkeleton, QorGuiGraphSkeleton,
+                     QorGuiGestureBlocker, QorOnScreenButton, QorOnScreenStick>;
 
 }  // namespace
 
@@ -433,6 +443,8 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiContainer>();
     RegisterControl<QorGuiScrollBar>();
     RegisterControl<QorGuiSlider>();
+    RegisterControl<QorGuiFollowContainer>();
+    RegisterControl<QorGuiFollowFingerControl>();
     RegisterControl<QorGuiScrollRect>();
     RegisterControl<QorGuiRecyclableScrollRect>();
     QorRegisterTemplateKind<Text>({{"localized", "textKey", "fontKey"}, &ReadTextLocalization<Text>});
@@ -466,6 +478,8 @@ void UnregisterGuiControlTemplates() {
     QorUnregisterTemplateKind<QorGuiContainer>();
     QorUnregisterTemplateKind<QorGuiScrollBar>();
     QorUnregisterTemplateKind<QorGuiSlider>();
+    QorUnregisterTemplateKind<QorGuiFollowContainer>();
+    QorUnregisterTemplateKind<QorGuiFollowFingerControl>();
     QorUnregisterTemplateKind<QorGuiScrollRect>();
     QorUnregisterTemplateKind<QorGuiRecyclableScrollRect>();
     QorUnregisterTemplateKind<Text>();

@@ -47,6 +47,8 @@ public:
     // Valid until the states are emptied at MaxPointerStateCount.
     QorPointerState& GetPointerState(std::int32_t id, QorPointerType type);
     int pointerStateCount() const { return static_cast<int>(pointerStates_.size()); }
+    // Every state in order, active or not; valid like GetPointerState's.
+    const std::vector<std::unique_ptr<QorPointerState>>& pointerStates() const { return pointerStates_; }
 
     void Collect(std::vector<QorInputUIEventInfo>& list) const;
     void Clear() { cachedUIEvents_.clear(); }
