@@ -34,12 +34,12 @@ engine::RectTransform* RectOf(const engine::Component& c) {
 }  // namespace
 
 void QorGuiFollowContainer::OnCreated() {
-    if (engine::RectTransform* rect = RectOf(*this)) _initialPos = rect->anchoredPosition;
+    if (engine::RectTransform* rect = RectOf(*this)) initialPos_ = rect->anchoredPosition;
 }
 
 QorGuiControlData& QorGuiFollowContainer::ThreadedPopFromLua(lua_State* L) {
     QorLuaStackCheck check(L);
-    _commands.clear();
+    commands_.clear();
     QorDrainLuaList(L, "commands", ObjectName(), [&] {
         Lua::lua_getfield(L, -1, "type");
         const int type = QorLuaValueHelper::ToInteger(L, -1);
@@ -59,14 +59,14 @@ QorGuiControlData& QorGuiFollowContainer::ThreadedPopFromLua(lua_State* L) {
             case CommandType::RefreshLayout: break;
             default: return;
         }
-        _commands.push_back(command);
+        commands_.push_back(command);
     });
     return QorGuiContainer::ThreadedPopFromLua(L);
 }
 
 void QorGuiFollowContainer::SetLuaData(QorGuiControlData& data) {
     QorGuiContainer::SetLuaData(data);
-    for (const CustomCommand& command : _commands) {
+    for (const CustomCommand& command : commands_) {
         switch (command.type) {
             case CommandType::RefreshLayout: ForceRefreshLayout(); break;
             case CommandType::FollowEntity:
@@ -74,7 +74,7 @@ void QorGuiFollowContainer::SetLuaData(QorGuiControlData& data) {
                 offset = command.offset;
                 break;
             case CommandType::StopFollow:
-                if (engine::RectTransform* rect = RectOf(*this)) rect->SetAnchoredPosition(_initialPos);
+                if (engine::RectTransform* rect = RectOf(*this)) rect->SetAnchoredPosition(initialPos_);
                 followTargetEntityId = 0;
                 break;
         }

@@ -47,8 +47,8 @@ protected:
     void OnLateUpdate() override { Follow(); }
 
 private:
-    std::vector<CustomCommand> _commands;
-    engine::Vector2 _initialPos;
+    std::vector<CustomCommand> commands_;
+    engine::Vector2 initialPos_;
 };
 
 class QorGuiFollowFingerControl : public QorGuiCustomControl {
