@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "control_lua_fixture.h"
 #include "foundation/util/utf16.h"
 #include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/core/control_host_fake.h"
@@ -315,6 +316,29 @@ TEST_F(InputFieldTest, RandomKeysKeepTheTextWhole) {
     for (char16_t c : field->text()) EXPECT_FALSE(IsSurrogate(c));
     EXPECT_EQ(field->text().find(u'\0'), std::u16string::npos);
     EXPECT_EQ(ToUtf16(text->text()), ToUtf16(ToUtf8(ToUtf16(text->text()))));
+}
+
+// Catches a script's "text" of the wrong kind reaching the field or throwing
+// out of the pop: the error is logged and the field keeps whole text.
+class InputFieldLuaTest : public test::ControlLuaTest {};
+
+TEST_F(InputFieldLuaTest, TextOfTheWrongKindIsLoggedAndDropped) {
+    auto& field = Make<QorGuiInputField>("field");
+    auto label = scene.CreateObject("text");
+    label->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 30});
+    label->transform().SetParent(&field.transform(), false);
+    Text* text = label->AddComponent<Text>().get();
+    text->SetFont(engine::Handle<engine::Font>::Make("font"));
+    field.SetTextComponent(text);
+    Register(field, "f");
+    Run("f.text = 'ok'; f.textChanged = true");
+    PopAndApply(field, "f");
+    ASSERT_EQ(field.text(), u"ok");
+    Run("f.text = {1, 2}; f.textChanged = true");
+    EXPECT_NO_THROW(PopAndApply(field, "f"));
+    EXPECT_GE(log.Count(engine::LogSeverity::Error), 1u);
+    EXPECT_EQ(field.text(), u"ok");
+    EXPECT_EQ(Eval("f.textChanged"), "false");
 }
 
 }  // namespace

@@ -243,6 +243,24 @@ TEST_F(InputModuleTest, PressOutsideTheSelectionRecordsSelectedWithoutControl) {
     EXPECT_EQ(engine::GuiEventQueue::instance().GetEventCount(), 0);
 }
 
+// Catches a typed-keys record that reaches a control without a keys handler, or
+// one naming no live control, doing anything but nothing.
+TEST_F(InputModuleTest, TypedKeysForAControlThatTakesNoneChangeNothing) {
+    QorEventInfo key;
+    key.rawType = key.type = static_cast<std::int32_t>(engine::EventType::KeyDown);
+    key.character = u'a';
+    std::vector<QorInputUIEventInfo> records;
+    for (int id : {12, 99, -1}) {
+        QorInputUIEventInfo& r = records.emplace_back();
+        r.type = EventType::UpdateSelected;
+        r.controlId = id;
+        r.eventsValue = {key};
+    }
+    w.calls.clear();
+    EXPECT_NO_THROW(w.module->UpdateFrame(records));
+    EXPECT_TRUE(w.calls.empty());
+}
+
 // Catches press bookkeeping skipped for a press and release in one step, and
 // a repeated callback of the same value ignored before the end of the frame.
 TEST_F(InputModuleTest, PressAndReleaseInOneStep) {
