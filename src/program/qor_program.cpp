@@ -56,6 +56,7 @@
 #include "services/channel/qor_channel_commands.h"
 #include "services/channel/qor_platform.h"
 #include "services/gui/qor_fake_pay.h"
+#include "services/gui/qor_start_scene_manager.h"
 #include "services/gui/qor_ui_video_window.h"
 #include "services/hotfix/qor_hotfix.h"
 #include "services/media/qor_unity_video_player.h"
@@ -243,9 +244,11 @@ constexpr QorProgramLine kLines[] = {
          RegisterPresentationTemplateKinds();
          RegisterGuiControlTemplates();
          RegisterPlatformTemplates();
+         RegisterStartSceneTemplates();
          RegisterGameGuiTemplateKinds();
          p.AtEnd([] {
              UnregisterGameGuiTemplateKinds();
+             UnregisterStartSceneTemplates();
              UnregisterPlatformTemplates();
              UnregisterGuiControlTemplates();
              UnregisterPresentationTemplateKinds();
