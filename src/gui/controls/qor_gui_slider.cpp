@@ -255,32 +255,8 @@ void QorGuiSlider::OnDrag(PointerEventData& eventData) {
 void QorGuiSlider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 void QorGuiSlider::OnMove(AxisEventData& eventData) {
-    if (!IsActive() || !IsInteractable()) {
-        Selectable::OnMove(eventData);
-        return;
-    }
-    const bool horizontal = axis() == Axis::Horizontal;
-    float sign = 0;
-    Selectable* neighbour = nullptr;
-    switch (eventData.moveDir) {
-        case MoveDirection::Left:
-            if (horizontal) neighbour = FindSelectableOnLeft(), sign = -1;
-            break;
-        case MoveDirection::Right:
-            if (horizontal) neighbour = FindSelectableOnRight(), sign = 1;
-            break;
-        case MoveDirection::Up:
-            if (!horizontal) neighbour = FindSelectableOnUp(), sign = 1;
-            break;
-        case MoveDirection::Down:
-            if (!horizontal) neighbour = FindSelectableOnDown(), sign = -1;
-            break;
-        case MoveDirection::None: break;
-    }
-    if (sign == 0 || neighbour != nullptr) {
-        Selectable::OnMove(eventData);
-        return;
-    }
+    float sign = AxisMoveStep(eventData, axis() == Axis::Horizontal);
+    if (sign == 0) return;
     if (reverseValue()) sign = -sign;
     Set(value() + sign * stepSize(), true);
 }

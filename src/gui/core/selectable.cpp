@@ -323,6 +323,35 @@ void Selectable::OnMove(AxisEventData& eventData) {
     }
 }
 
+float Selectable::AxisMoveStep(AxisEventData& eventData, bool horizontal) {
+    if (!IsActive() || !IsInteractable()) {
+        Selectable::OnMove(eventData);
+        return 0;
+    }
+    float sign = 0;
+    Selectable* neighbour = nullptr;
+    switch (eventData.moveDir) {
+        case MoveDirection::Left:
+            if (horizontal) neighbour = FindSelectableOnLeft(), sign = -1;
+            break;
+        case MoveDirection::Right:
+            if (horizontal) neighbour = FindSelectableOnRight(), sign = 1;
+            break;
+        case MoveDirection::Up:
+            if (!horizontal) neighbour = FindSelectableOnUp(), sign = 1;
+            break;
+        case MoveDirection::Down:
+            if (!horizontal) neighbour = FindSelectableOnDown(), sign = -1;
+            break;
+        case MoveDirection::None: break;
+    }
+    if (sign == 0 || neighbour != nullptr) {
+        Selectable::OnMove(eventData);
+        return 0;
+    }
+    return sign;
+}
+
 void Selectable::Navigate(AxisEventData& eventData, Selectable* selectable) {
     if (selectable != nullptr && selectable->IsActive()) eventData.SetSelectedObject(selectable->gameObject().handle());
 }

@@ -155,6 +155,10 @@ public:
 
 protected:
     Selectable() = default;
+    // The step (+1 or -1) that a move along a slider-like control's own axis
+    // takes, or 0 when the move goes across the axis, to a neighbour or meets an
+    // inactive control: then the plain navigation has already handled it.
+    float AxisMoveStep(AxisEventData& eventData, bool horizontal);
     // A copy keeps the designer fields and starts out of the list without input state.
     Selectable(const Selectable& other);
 
