@@ -55,7 +55,7 @@ def cycle(root):
     groups_file = os.path.join(content, "Bundles", "groups.json")
     with open(groups_file, encoding="utf-8") as f:
         groups = json.load(f)
-    window, sprite = groups["groups"][0]["assets"]
+    window, sprite = groups["groups"][0]["assets"][:2]
     window["dependencies"], sprite["dependencies"] = [SPRITE], [WINDOW]
     with open(groups_file, "w", encoding="utf-8") as f:
         json.dump(groups, f)

@@ -19,6 +19,7 @@
 #include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
 #include "gui/controls/qor_gui_recyclable_scroll_rect.h"
+#include "gui/controls/skeleton/qor_gui_skeleton_controls.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_manager.h"
 #include "gui/core/qor_input_module.h"
@@ -257,9 +258,10 @@ TEST_F(ProgramTest, TheSampleWindowOpensShowsAndMoves) {
         EXPECT_EQ(window->transform().parent(), &gui->GetRootCanvas(QorGuiManager::RootCanvasType::Main)->transform());
         EXPECT_EQ(window->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition,
                   (engine::Vector2{40, -20}));
-        ASSERT_EQ(window->transform().childCount(), 7u);
-        // The Integer field follows the slider.
+        ASSERT_EQ(window->transform().childCount(), 8u);
+        // The Integer field follows the slider, the interface skeleton the field.
         EXPECT_NE(dynamic_cast<QorGuiInputField*>(gui->GetControlById(117)), nullptr);
+        EXPECT_NE(dynamic_cast<QorGuiDynamicAsyncSkeleton*>(gui->GetControlById(118)), nullptr);
         EXPECT_EQ(gui->GetControlById(104),
                   window->transform().GetChild(2).gameObject().GetComponent<QorGuiRecyclableScrollRect>().get());
         // The greeting follows the list's container and cells; the script set it by key and parameter.

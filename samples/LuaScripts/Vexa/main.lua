@@ -34,6 +34,12 @@ local SLIDER_ID = STORY_ID + 1
 -- The window's Integer field, numbered after the slider; the input taps it
 -- and types 1, 2, a, 3 and enter: the letter is refused.
 local AMOUNT_ID = SLIDER_ID + 1
+-- The window's interface skeleton (Bundles/ui/Vexa_Mascot.skeleton, by GUID),
+-- numbered after the Integer field: it loads its skeleton and plays "wave"
+-- once the list starts, and switches to "jump" in MASCOT_JUMP_STEP.
+local MASCOT_ID = AMOUNT_ID + 1
+local MASCOT_GUID = "3c7e1a9f5b2d4e6f8a0c2e4f6a8b0d1e"
+local MASCOT_JUMP_STEP = 30
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
@@ -44,6 +50,7 @@ QorGuiContainer = QorGuiContainer or {}
 QorGuiTextBase = QorGuiTextBase or {}
 QorGuiSlider = QorGuiSlider or {}
 QorGuiInputField = QorGuiInputField or {}
+QorGuiSkeleton = QorGuiSkeleton or {}
 
 -- The sound the game plays in step 3 and the id its end calls back with.
 local SOUND_ID = 1001
@@ -143,7 +150,8 @@ local function driveWindow()
                                                         greeting = { controlId = GREETING_ID, controls = {} },
                                                         story = { controlId = STORY_ID, controls = {} },
                                                         slider = { controlId = SLIDER_ID, controls = {} },
-                                                        amount = { controlId = AMOUNT_ID, controls = {} } } }
+                                                        amount = { controlId = AMOUNT_ID, controls = {} },
+                                                        mascot = { controlId = MASCOT_ID, controls = {} } } }
     qor.addCommand({ type = "createControl", prototypeId = Vexa.windowTemplate.prototypeId,
                      controlId = WINDOW_ID, control = Vexa.window })
   elseif Vexa.window and Vexa.window.status ~= nil and not Vexa.windowShown then
@@ -196,6 +204,22 @@ local function driveGreeting()
     Vexa.greetingText = greeting.text
     qlua.log("text " .. GREETING_ID .. " shows \"" .. tostring(greeting.text) .. "\" in step " .. Vexa.steps)
   end
+end
+
+local function driveMascot()
+  local mascot = Vexa.window and Vexa.window.controls.mascot
+  if not mascot or not Vexa.windowShown then return end
+  local animation
+  if Vexa.steps == Vexa.windowShown + 2 then
+    mascot.skeletonData = { guid = MASCOT_GUID }
+    animation = "wave"
+  elseif Vexa.steps == MASCOT_JUMP_STEP then
+    animation = "jump"
+  end
+  if not animation then return end
+  mascot.animationName = animation
+  qor.dirtyGuiControlIds[MASCOT_ID] = true
+  qlua.log("skeleton " .. MASCOT_ID .. " plays " .. animation .. " in step " .. Vexa.steps)
 end
 
 local function takeControlEvents()
@@ -391,6 +415,7 @@ function game.update(frame)
   takeControlEvents()
   driveList()
   driveGreeting()
+  driveMascot()
   driveWindow()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end
