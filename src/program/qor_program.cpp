@@ -56,6 +56,7 @@
 #include "services/channel/qor_channel_commands.h"
 #include "services/channel/qor_platform.h"
 #include "services/gui/qor_fake_pay.h"
+#include "services/gui/qor_new_hotfix_manager.h"
 #include "services/gui/qor_start_scene_manager.h"
 #include "services/gui/qor_ui_video_window.h"
 #include "services/hotfix/qor_hotfix.h"
@@ -245,9 +246,11 @@ constexpr QorProgramLine kLines[] = {
          RegisterGuiControlTemplates();
          RegisterPlatformTemplates();
          RegisterStartSceneTemplates();
+         RegisterHotfixSceneTemplates();
          RegisterGameGuiTemplateKinds();
          p.AtEnd([] {
              UnregisterGameGuiTemplateKinds();
+             UnregisterHotfixSceneTemplates();
              UnregisterStartSceneTemplates();
              UnregisterPlatformTemplates();
              UnregisterGuiControlTemplates();

@@ -14,7 +14,7 @@
 #include "runtime/loop/qor_settings.h"
 #include "services/analytics/qor_analytics.h"
 #include "services/channel/qor_platform.h"
-#include "services/gui/qor_user_settings.h"
+#include "services/gui/qor_new_hotfix_manager.h"
 
 QOR_DEF(qor::StartSceneManager::Flash, "StartSceneManager.Flash", void, QOR_FIELD(logo), QOR_FIELD(fadeInTime),
         QOR_FIELD(fadeOutTime), QOR_FIELD(fadeOutDelay));

@@ -1,4 +1,4 @@
-#include "services/gui/qor_user_settings.h"
+#include "services/gui/qor_new_hotfix_manager.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

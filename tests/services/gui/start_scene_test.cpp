@@ -20,8 +20,8 @@
 #include "runtime/loop/qor_settings.h"
 #include "services/analytics/qor_analytics.h"
 #include "services/channel/qor_platform.h"
+#include "services/gui/qor_new_hotfix_manager.h"
 #include "services/gui/qor_start_scene_manager.h"
-#include "services/gui/qor_user_settings.h"
 
 namespace qor {
 namespace {
