@@ -59,6 +59,7 @@
 #include "services/gui/qor_new_hotfix_manager.h"
 #include "services/gui/qor_start_scene_manager.h"
 #include "services/gui/qor_ui_video_window.h"
+#include "services/gui/zub_update_window.h"
 #include "services/hotfix/qor_hotfix.h"
 #include "services/media/qor_unity_video_player.h"
 #include "services/network/qor_network_commands.h"
@@ -247,9 +248,11 @@ constexpr QorProgramLine kLines[] = {
          RegisterPlatformTemplates();
          RegisterStartSceneTemplates();
          RegisterHotfixSceneTemplates();
+         RegisterZubUpdateWindowTemplates();
          RegisterGameGuiTemplateKinds();
          p.AtEnd([] {
              UnregisterGameGuiTemplateKinds();
+             UnregisterZubUpdateWindowTemplates();
              UnregisterHotfixSceneTemplates();
              UnregisterStartSceneTemplates();
              UnregisterPlatformTemplates();

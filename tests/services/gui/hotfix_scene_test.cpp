@@ -19,6 +19,7 @@
 #include "services/analytics/qor_analytics.h"
 #include "services/channel/qor_platform.h"
 #include "services/gui/qor_new_hotfix_manager.h"
+#include "services/gui/scene_load_record.h"
 
 namespace qor {
 namespace {
@@ -27,17 +28,8 @@ using engine::Handle;
 using engine::LogSeverity;
 using test::ReadBytes;
 
-class SceneLoads final : public IQorSceneLoading {
-public:
-    void LoadSceneAsync(const std::string& name) override { names.push_back(name); }
-    std::vector<std::string> names;
-};
-
-void Click(const Handle<QorGuiButton>& button) {
-    ASSERT_TRUE(button);
-    const auto handlers = button->onClick();
-    for (const auto& h : handlers) h();
-}
+using test::Click;
+using test::SceneLoads;
 
 // The scene as content lays it out: a text per part, the buttons of each tip.
 struct HotfixScene {
