@@ -8,6 +8,7 @@
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/core/transform.h"
+#include "platform/engine/io/shipped_files.h"
 #include "services/gui/qor_new_hotfix_manager.h"
 
 namespace qor {
@@ -224,6 +225,37 @@ void QorHotfixPVPlayer::OnStart() {
         button->gameObject().SetActive(false);
     }
     if (spaceButton) spaceButton->onClick().push_back([this] { ShowSkip(); });
+}
+
+void QorHotfixPVPlayer::OnEnabled() {
+    if (!controller) return;
+    media::MoviePlayer& player = controller->player();
+    const std::shared_ptr<media::MovieFileBinder>& binder = media::MovieFileBinder::shared();
+    // Before the library starts no content folder is bound: the movie is a shipped file.
+    const std::string path = QorNewHotfixManager::GetPVUrl();
+    if (binder) {
+        player.SetFile(binder.get(), path, media::MovieSetMode::New);
+    } else {
+        player.SetFile(nullptr, (engine::ShippedFiles::root() / path).string(), media::MovieSetMode::New);
+    }
+    // No movie costs the pictures, never the download.
+    if (!player.ReadHeader()) {
+        engine::LogWarning(player.lastError());
+        return;
+    }
+    player.PrepareForRendering();
+}
+
+void QorHotfixPVPlayer::OnUpdate() {
+    if (!controller) return;
+    media::MoviePlayer& player = controller->player();
+    if (player.status() == media::MovieStatus::Ready) player.Start();
+    const engine::HostLoop* loop = engine::HostLoop::instance();
+    player.Update(loop != nullptr ? loop->time().unscaledDeltaTime() : 0.0f);
+}
+
+void QorHotfixPVPlayer::OnDisabled() {
+    if (controller && controller->player().status() != media::MovieStatus::Stop) controller->player().Stop();
 }
 
 void QorHotfixPVPlayer::PlayVideo() {

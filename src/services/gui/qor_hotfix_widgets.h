@@ -115,7 +115,8 @@ private:
     void ShowNetworkNote();
 };
 
-// The promotional movie shown during the download, with its skip button.
+// The promotional movie shown during the download, with its skip button. The
+// movie, "Static/PV.mp4" among the shipped files, plays while the view is active.
 class QorHotfixPVPlayer final : public engine::Behaviour {
 public:
     engine::Handle<QorGuiButton> button, spaceButton;
@@ -139,6 +140,9 @@ public:
 protected:
     void OnCreated() override;
     void OnStart() override;
+    void OnEnabled() override;
+    void OnUpdate() override;
+    void OnDisabled() override;
 
 private:
     void OnStatus(media::MovieStatus status);

@@ -362,5 +362,47 @@ TEST_F(HotfixSceneTest, WidgetTexts) {
     }
 }
 
+// The shipped PV plays once the view is active: its target takes the movie's
+// shape unless the movie has no size; a tap shows the skip button for
+// `dispearTime`, and skipping closes the view.
+TEST_F(HotfixSceneTest, PVPlaysInTheMovieShapeAndSkips) {
+    struct Case {
+        std::uint32_t width, height;
+        float targetHeight;
+    };
+    for (const Case& c : {Case{1920, 1080, 450.0f}, Case{0, 1080, 300.0f}, Case{1920, 0, 300.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::string header = "QMOV";
+        for (const std::uint32_t v : {600u, 30u, 1u, c.width, c.height}) {
+            for (int i = 0; i < 4; ++i) header += static_cast<char>((v >> (8 * i)) & 0xff);
+        }
+        test::WriteText(dir_.path() / "shipped/Static/PV.mp4", header);
+        HotfixScene s(*loop_);
+        auto target = s.scene.CreateObject("movie")->AddComponent<engine::RectTransform>();
+        target->SetSizeDelta({800.0f, 300.0f});
+        s.pv->controller = s.pv->gameObject().AddComponent<media::MovieControllerUI>();
+        s.pv->controller->target = target;
+        s.pv->button = s.scene.CreateObject("skip")->AddComponent<QorGuiButton>();
+        s.pv->spaceButton = s.scene.CreateObject("space")->AddComponent<QorGuiButton>();
+        s.pv->dispearTime = 1.0f;
+        s.ui->StartPVMode();
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_EQ(s.pv->controller->player().status(), media::MovieStatus::Playing);
+        EXPECT_FLOAT_EQ(target->rect().height, c.targetHeight);
+
+        EXPECT_FALSE(s.pv->button->gameObject().activeSelf());
+        Click(s.pv->spaceButton);
+        EXPECT_TRUE(s.pv->button->gameObject().activeSelf());
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_TRUE(s.pv->button->gameObject().activeSelf());
+        for (int i = 0; i < 40; ++i) Frame();
+        EXPECT_FALSE(s.pv->button->gameObject().activeSelf());
+        Click(s.pv->spaceButton);
+        Click(s.pv->button);
+        EXPECT_FALSE(s.pv->gameObject().activeSelf());
+        EXPECT_EQ(s.pv->controller->player().status(), media::MovieStatus::Stop);
+    }
+}
+
 }  // namespace
 }  // namespace qor
