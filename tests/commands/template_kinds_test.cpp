@@ -22,8 +22,10 @@
 #include "data/objects/qor_unity_render_object.h"
 #include "data/objects/qor_unity_text_mesh.h"
 #include "data/objects/qor_unity_visual_effect_object.h"
+#include "game/gui/display_only_on_screen_stick.h"
 #include "game/gui/game_gui_template_kinds.h"
 #include "game/gui/gyro_floating_container.h"
+#include "game/gui/link_buttons.h"
 #include "game/gui/move_stick_holder.h"
 #include "gui/controls/input/qor_gui_follow.h"
 #include "gui/controls/input/qor_gui_input_field.h"
@@ -922,8 +924,27 @@ const KindCase kKinds[] = {
      }},
     // The game's.
     {"GyroFloatingContainer", "", [](GameObject& o, GameObject&) { The<GyroFloatingContainer>(o); }},
-    {"MoveStickHolder", R"("stickFollowState": true)",
-     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<MoveStickHolder>(o).stickFollowState); }},
+    {"MoveStickHolder", R"("stickFollowState": false)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<MoveStickHolder>(o).stickFollowState); }},
+    {"LinkMoveStickHolder", R"("linkSearchId": "right", "stickFollowState": false)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<LinkMoveStickHolder>(o).linkSearchId, "right");
+         EXPECT_FALSE(The<LinkMoveStickHolder>(o).stickFollowState);
+     }},
+    {"DisplayOnlyOnScreenStick", R"("handle": "Target", "movementRange": 40)",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<DisplayOnlyOnScreenStick>(o).handle, Target(root).GetComponent<Image>());
+         EXPECT_EQ(The<DisplayOnlyOnScreenStick>(o).movementRange, 40.0f);
+     }},
+    {"LinkQorGuiButton", R"("linkSearchId": "fire")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<LinkQorGuiButton>(o).linkSearchId, "fire"); }},
+    {"QorGuiNeoButton", R"("dragWaitingTime": 0.25, "holdingTime": 0.5, "dragOffset": 20)",
+     [](GameObject& o, GameObject&) {
+         const auto& b = The<QorGuiNeoButton>(o);
+         EXPECT_EQ(b.dragWaitingTime, 0.25f);
+         EXPECT_EQ(b.holdingTime, 0.5f);
+         EXPECT_EQ(b.dragOffset, 20.0f);
+     }},
     {"QorGuiFollowContainer", "", [](GameObject& o, GameObject&) { The<QorGuiFollowContainer>(o); }},
     {"QorGuiFollowFingerControl", R"("luaTableName": "Finger")",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiFollowFingerControl>(o).luaTableName, "Finger"); }},

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own interface kinds of object templates (def_template_kind.h): the
-// container that floats with the device's tilt.
+// container that floats with the device's tilt, the stick holders, the display
+// stick and the battle buttons.
 namespace qor {
 
 void RegisterGameGuiTemplateKinds();

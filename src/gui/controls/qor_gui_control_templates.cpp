@@ -372,8 +372,7 @@ void ReadReference(QorGuiControl& control, const engine::TemplateFields& f) {
 // Every control takes its place in its composite besides its fields.
 template <class T>
 void RegisterControl() {
-    QorRegisterTemplateKind<T>(
-        {{"reference", "prototype"}, [](T& c, const engine::TemplateFields& f) { ReadReference(c, f); }});
+    QorRegisterControlTemplateKind<T>();
 }
 
 // Options are a list of the list's own objects; the caption shows the value read.
@@ -429,6 +428,8 @@ using PlainKinds =
                      QorGuiGestureBlocker, QorOnScreenButton, QorOnScreenStick>;
 
 }  // namespace
+
+void QorReadControlReference(QorGuiControl& control, const engine::TemplateFields& f) { ReadReference(control, f); }
 
 void RegisterGuiControlTemplates() {
     Kinds::Register();

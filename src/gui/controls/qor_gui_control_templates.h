@@ -25,9 +25,21 @@
 // object; a dropdown's "options" are a list of {"text", "image"}. An image's
 // own type is "imageType", as "type" names the kind. A text or rich text is
 // localised by "localized" with its "textKey" and "fontKey".
+#include "foundation/defs/def_template_kind.h"
+#include "gui/core/qor_gui_control.h"
+
 namespace qor {
 
 void RegisterGuiControlTemplates();
 void UnregisterGuiControlTemplates();
+
+// A control's "reference" or "prototype" in the composite above it, as every
+// control kind here reads it; for the kinds of higher layers.
+void QorReadControlReference(QorGuiControl& control, const engine::TemplateFields& f);
+template <class T>
+void QorRegisterControlTemplateKind() {
+    QorRegisterTemplateKind<T>(
+        {{"reference", "prototype"}, [](T& c, const engine::TemplateFields& f) { QorReadControlReference(c, f); }});
+}
 
 }  // namespace qor

@@ -70,15 +70,15 @@ void QorOnScreenStick::SetKnob(engine::Vector2 anchored) {
     if (engine::RectTransform* k = knob()) k->SetAnchoredPosition(anchored);
 }
 
-// A range of 0 or less clamps everything to the rest position.
-engine::Vector2 QorOnScreenStick::Clamp(engine::Vector2 v) const {
-    const float r = m_MovementRange;
+engine::Vector2 QorShortenToRange(engine::Vector2 v, float range) {
     const float sq = v.x * v.x + v.y * v.y;
-    if (sq <= r * r) return v;
-    if (r <= 0) return {0, 0};
+    if (sq <= range * range) return v;
+    if (range <= 0) return {0, 0};
     const float len = std::sqrt(sq);
-    return {v.x / len * r, v.y / len * r};
+    return {v.x / len * range, v.y / len * range};
 }
+
+engine::Vector2 QorOnScreenStick::Clamp(engine::Vector2 v) const { return QorShortenToRange(v, m_MovementRange); }
 
 engine::Vector2 QorOnScreenStick::PointerIn(const engine::RectTransform& rect, const PointerEventData& eventData) {
     engine::Vector2 local;

@@ -23,6 +23,9 @@ struct QorReflect;
 
 class Image;
 
+// v shortened to the length `range` when longer; (0, 0) for a range of 0 or less.
+engine::Vector2 QorShortenToRange(engine::Vector2 v, float range);
+
 // Sends 1.0 on press and 0.0 on release, nothing in between.
 class QorOnScreenButton final : public engine::OnScreenControl, public IPointerDownHandler, public IPointerUpHandler {
     friend struct QorReflect<QorOnScreenButton>;
