@@ -15,6 +15,7 @@
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/log/qor_profiler.h"
+#include "game/gui/click_effect_window.h"
 #include "game/gui/drag_threhold_util.h"
 #include "game/gui/game_gui_template_kinds.h"
 #include "gui/controls/qor_gui_control_templates.h"
@@ -90,7 +91,8 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
 // in-game download, channel platform and payment).
 std::unique_ptr<QorScriptCommandList> BuildCommands() {
     auto list = QorMakeScriptCommands();
-    for (auto* more : {&QorNetworkCommands, &QorAnalyticsCommands, &QorHotfixCommands, &QorChannelCommands}) {
+    for (auto* more :
+         {&QorNetworkCommands, &QorAnalyticsCommands, &QorHotfixCommands, &QorChannelCommands, &GameGuiCommands}) {
         for (QorScriptCommandCreatorEntry& entry : more()) list->Add(std::move(entry));
     }
     return list;

@@ -22,9 +22,12 @@
 #include "data/objects/qor_unity_render_object.h"
 #include "data/objects/qor_unity_text_mesh.h"
 #include "data/objects/qor_unity_visual_effect_object.h"
+#include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
+#include "game/gui/focus_folder_controls.h"
 #include "game/gui/game_gui_template_kinds.h"
 #include "game/gui/gyro_floating_container.h"
+#include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
 #include "game/gui/move_stick_holder.h"
 #include "gui/controls/input/qor_gui_follow.h"
@@ -926,9 +929,10 @@ const KindCase kKinds[] = {
     {"GyroFloatingContainer", "", [](GameObject& o, GameObject&) { The<GyroFloatingContainer>(o); }},
     {"MoveStickHolder", R"("stickFollowState": false)",
      [](GameObject& o, GameObject&) { EXPECT_FALSE(The<MoveStickHolder>(o).stickFollowState); }},
-    {"LinkMoveStickHolder", R"("linkSearchId": "right", "stickFollowState": false)",
+    {"LinkMoveStickHolder", R"("linkSearchId": "right", "searchId": "left", "stickFollowState": false)",
      [](GameObject& o, GameObject&) {
          EXPECT_EQ(The<LinkMoveStickHolder>(o).linkSearchId, "right");
+         EXPECT_EQ(The<LinkMoveStickHolder>(o).searchId, "left");
          EXPECT_FALSE(The<LinkMoveStickHolder>(o).stickFollowState);
      }},
     {"DisplayOnlyOnScreenStick", R"("handle": "Target", "movementRange": 40)",
@@ -944,6 +948,31 @@ const KindCase kKinds[] = {
          EXPECT_EQ(b.dragWaitingTime, 0.25f);
          EXPECT_EQ(b.holdingTime, 0.5f);
          EXPECT_EQ(b.dragOffset, 20.0f);
+     }},
+    {"LayoutCustomizableControl", R"("editable": true, "layoutId": "fire", "luaTableName": "Slot")",
+     [](GameObject& o, GameObject&) {
+         const auto& c = The<LayoutCustomizableControl>(o);
+         EXPECT_TRUE(c.editable);
+         EXPECT_EQ(c.layoutId, "fire");
+         EXPECT_EQ(c.luaTableName, "Slot");
+     }},
+    {"LayoutCustomizableWindow", R"("luaTableName": "Hud")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<LayoutCustomizableWindow>(o).luaTableName, "Hud"); }},
+    {"FocusCursorControl", R"("cursor": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<FocusCursorControl>(o).cursor, Target(root).GetComponent<Image>());
+     }},
+    {"FolderControl", R"("isFolder": false, "folder": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_FALSE(The<FolderControl>(o).isFolder);
+         EXPECT_EQ(The<FolderControl>(o).folder.get(), &Target(root));
+     }},
+    {"ClickEffectWindow", R"("clickEffect": "Target", "clickEffectDuration": 0.25, "cameraTag": "UI")",
+     [](GameObject& o, GameObject& root) {
+         const auto& w = The<ClickEffectWindow>(o);
+         EXPECT_EQ(w.clickEffect.get(), &Target(root));
+         EXPECT_EQ(w.clickEffectDuration, 0.25f);
+         EXPECT_EQ(w.cameraTag, "UI");
      }},
     {"QorGuiFollowContainer", "", [](GameObject& o, GameObject&) { The<QorGuiFollowContainer>(o); }},
     {"QorGuiFollowFingerControl", R"("luaTableName": "Finger")",

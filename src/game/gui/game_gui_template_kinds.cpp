@@ -2,8 +2,11 @@
 
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
+#include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
+#include "game/gui/focus_folder_controls.h"
 #include "game/gui/gyro_floating_container.h"
+#include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
 #include "game/gui/move_stick_holder.h"
 #include "gui/controls/qor_gui_control_templates.h"
@@ -16,19 +19,58 @@ QOR_DEF(qor::LinkMoveStickHolder, "LinkMoveStickHolder", qor::MoveStickHolder, Q
 QOR_DEF(qor::LinkQorGuiButton, "LinkQorGuiButton", qor::QorGuiButton, QOR_FIELD(linkSearchId));
 QOR_DEF(qor::QorGuiNeoButton, "QorGuiNeoButton", qor::QorGuiButton, QOR_FIELD(dragWaitingTime), QOR_FIELD(holdingTime),
         QOR_FIELD(dragOffset));
+QOR_DEF(qor::LayoutCustomizableControl, "LayoutCustomizableControl", qor::QorGuiCustomControl, QOR_FIELD(editable),
+        QOR_FIELD(layoutId));
+QOR_DEF(qor::LayoutCustomizableWindow, "LayoutCustomizableWindow", qor::QorGuiWindow);
+QOR_DEF(qor::FocusCursorControl, "FocusCursorControl", qor::QorGuiControl, QOR_FIELD(cursor));
+QOR_DEF(qor::FolderControl, "FolderControl", qor::QorGuiCompositeControl, QOR_FIELD(button), QOR_FIELD(container),
+        QOR_FIELD(folder), QOR_FIELD(isFolder));
+QOR_DEF(qor::ClickEffectWindow, "ClickEffectWindow", qor::QorGuiWindow, QOR_FIELD(clickEffect), QOR_FIELD(clickSlide),
+        QOR_FIELD(battleEffect), QOR_FIELD(battleSlide), QOR_FIELD(clickEffectDuration), QOR_FIELD(clickSlideDuration),
+        QOR_FIELD(cameraTag));
 
 namespace qor {
+
+namespace {
+
+// The describe lines of the framework's control bases live with the framework's
+// kinds, so the base fields a game control's template names are read here: its
+// place in its composite, its "searchId" and, for a custom control, its
+// "luaTableName".
+template <class T>
+void RegisterControl() {
+    std::vector<std::string> keys{"reference", "prototype", "searchId"};
+    if constexpr (std::is_base_of_v<QorGuiCustomControl, T>) keys.push_back("luaTableName");
+    QorRegisterTemplateKind<T>({std::move(keys), [](T& c, const engine::TemplateFields& f) {
+                                    c.searchId = f.String("searchId", c.searchId);
+                                    if constexpr (std::is_base_of_v<QorGuiCustomControl, T>)
+                                        c.luaTableName = f.String("luaTableName", c.luaTableName);
+                                    QorReadControlReference(c, f);
+                                }});
+}
+
+}  // namespace
 
 void RegisterGameGuiTemplateKinds() {
     QorRegisterTemplateKind<GyroFloatingContainer>();
     QorRegisterTemplateKind<DisplayOnlyOnScreenStick>();
-    QorRegisterControlTemplateKind<MoveStickHolder>();
-    QorRegisterControlTemplateKind<LinkMoveStickHolder>();
-    QorRegisterControlTemplateKind<LinkQorGuiButton>();
-    QorRegisterControlTemplateKind<QorGuiNeoButton>();
+    RegisterControl<MoveStickHolder>();
+    RegisterControl<LinkMoveStickHolder>();
+    RegisterControl<LinkQorGuiButton>();
+    RegisterControl<QorGuiNeoButton>();
+    RegisterControl<LayoutCustomizableControl>();
+    RegisterControl<LayoutCustomizableWindow>();
+    RegisterControl<FocusCursorControl>();
+    RegisterControl<FolderControl>();
+    RegisterControl<ClickEffectWindow>();
 }
 
 void UnregisterGameGuiTemplateKinds() {
+    QorUnregisterTemplateKind<ClickEffectWindow>();
+    QorUnregisterTemplateKind<FolderControl>();
+    QorUnregisterTemplateKind<FocusCursorControl>();
+    QorUnregisterTemplateKind<LayoutCustomizableWindow>();
+    QorUnregisterTemplateKind<LayoutCustomizableControl>();
     QorUnregisterTemplateKind<QorGuiNeoButton>();
     QorUnregisterTemplateKind<LinkQorGuiButton>();
     QorUnregisterTemplateKind<LinkMoveStickHolder>();

@@ -1,7 +1,8 @@
 #pragma once
 // The game's own interface kinds of object templates (def_template_kind.h): the
 // container that floats with the device's tilt, the stick holders, the display
-// stick and the battle buttons.
+// stick, the battle buttons, the customisable layout, the focus cursor, the
+// folder and the touch effects window.
 namespace qor {
 
 void RegisterGameGuiTemplateKinds();

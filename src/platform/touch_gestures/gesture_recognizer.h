@@ -10,6 +10,10 @@ namespace qor::touch {
 
 enum class GestureState { Possible, Began, Executing, Ended, Failed };
 
+// Where a touch is in its life at the host's update: new, moved, held still,
+// or lifted since the previous update.
+enum class TouchPhase : int { Began = 0, Moved = 1, Stationary = 2, Ended = 3 };
+
 struct TouchPoint {
     int id = 0;
     float x = 0.0f;
@@ -17,6 +21,7 @@ struct TouchPoint {
     // Movement since the host's previous update.
     float deltaX = 0.0f;
     float deltaY = 0.0f;
+    TouchPhase phase = TouchPhase::Began;
 };
 
 class GestureRecognizer;

@@ -9,12 +9,18 @@ namespace qor::touch {
 
 namespace {
 int g_live = 0;
+// Live hosts in the order made; the last is the instance.
+std::vector<TouchHost*>& Hosts() {
+    static std::vector<TouchHost*> hosts;
+    return hosts;
+}
 }  // namespace
 
 std::unique_ptr<TouchHost> TouchHost::Instantiate(const TouchHostTemplate* from) {
     if (from == nullptr) throw std::invalid_argument("Cannot instantiate a missing template.");
     std::unique_ptr<TouchHost> host(new TouchHost(from->name));
     ++g_live;
+    Hosts().push_back(host.get());
     host->loop_ = engine::HostLoop::instance();
     if (host->loop_ != nullptr) host->loop_->AddListener(host.get());
     return host;
@@ -22,6 +28,7 @@ std::unique_ptr<TouchHost> TouchHost::Instantiate(const TouchHostTemplate* from)
 
 TouchHost::~TouchHost() {
     --g_live;
+    std::erase(Hosts(), this);
     if (loop_ != nullptr && engine::HostLoop::instance() == loop_) loop_->RemoveListener(this);
 }
 
@@ -29,14 +36,20 @@ void TouchHost::Update(double time, const std::vector<TouchInput>& down) {
     time_ = time;
     std::vector<TouchPoint> next;
     next.reserve(down.size());
+    ended_.clear();
     // Touches that stay keep their place; new ones follow in device order.
     for (const TouchPoint& old : touches_) {
         const auto it = std::find_if(down.begin(), down.end(), [&](const TouchInput& t) { return t.id == old.id; });
-        if (it != down.end()) next.push_back({it->id, it->x, it->y, it->x - old.x, it->y - old.y});
+        if (it == down.end()) {
+            ended_.push_back({old.id, old.x, old.y, 0.0f, 0.0f, TouchPhase::Ended});
+            continue;
+        }
+        const float dx = it->x - old.x, dy = it->y - old.y;
+        next.push_back({it->id, it->x, it->y, dx, dy, dx != 0 || dy != 0 ? TouchPhase::Moved : TouchPhase::Stationary});
     }
     for (const TouchInput& t : down) {
         const bool known = std::any_of(next.begin(), next.end(), [&](const TouchPoint& p) { return p.id == t.id; });
-        if (!known) next.push_back({t.id, t.x, t.y, 0.0f, 0.0f});
+        if (!known) next.push_back({t.id, t.x, t.y, 0.0f, 0.0f, TouchPhase::Began});
     }
     touches_ = std::move(next);
     for (const auto& r : recognizers_) r->Process(touches_, time);
@@ -49,6 +62,15 @@ void TouchHost::FrameUpdate() {
 }
 
 int TouchHost::liveCount() { return g_live; }
+
+TouchHost* TouchHost::instance() { return Hosts().empty() ? nullptr : Hosts().back(); }
+
+void TouchHost::AddPassThrough(const void* object) {
+    if (std::find(passThrough_.begin(), passThrough_.end(), object) == passThrough_.end())
+        passThrough_.push_back(object);
+}
+
+void TouchHost::RemovePassThrough(const void* object) { std::erase(passThrough_, object); }
 
 std::vector<TouchInput> ReadEngineTouches() {
     std::vector<TouchInput> r;

@@ -51,6 +51,17 @@ public:
 
     // The touches that are down, in the order they went down.
     const std::vector<TouchPoint>& touches() const { return touches_; }
+    // The touches lifted since the previous update (phase Ended), at their last place.
+    const std::vector<TouchPoint>& endedTouches() const { return ended_; }
+
+    // The host created last that still lives, or nullptr.
+    static TouchHost* instance();
+
+    // Objects whose touches still reach the gestures (the interface's own
+    // marks); kept by address, each once. The owner removes it before it goes.
+    void AddPassThrough(const void* object);
+    void RemovePassThrough(const void* object);
+    const std::vector<const void*>& passThroughObjects() const { return passThrough_; }
     // Time of the last update, seconds.
     double time() const { return time_; }
 
@@ -71,6 +82,8 @@ private:
     engine::HostLoop* loop_ = nullptr;
     std::vector<std::unique_ptr<GestureRecognizer>> recognizers_;
     std::vector<TouchPoint> touches_;
+    std::vector<TouchPoint> ended_;
+    std::vector<const void*> passThrough_;
     double time_ = 0.0;
 };
 

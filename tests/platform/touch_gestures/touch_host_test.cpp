@@ -57,6 +57,51 @@ TEST_F(TouchHostTest, TouchesKeepOrderAndCarryDeltas) {
     EXPECT_EQ(host->GetRecognizer<TapGestureRecognizer>(), nullptr);
 }
 
+// Catches a lifted touch lost or kept past one update, and a still touch called moved.
+TEST_F(TouchHostTest, TouchesCarryTheirPhase) {
+    const struct {
+        std::vector<TouchInput> down;
+        std::vector<TouchPhase> phases;
+        std::vector<int> ended;
+    } frames[] = {
+        {{{1, 0, 0}}, {TouchPhase::Began}, {}},
+        {{{1, 0, 0}, {2, 5, 5}}, {TouchPhase::Stationary, TouchPhase::Began}, {}},
+        {{{2, 6, 5}}, {TouchPhase::Moved}, {1}},
+        {{}, {}, {2}},
+        {{}, {}, {}},
+    };
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        host->Update(static_cast<double>(i), frames[i].down);
+        std::vector<TouchPhase> phases;
+        for (const TouchPoint& t : host->touches()) phases.push_back(t.phase);
+        std::vector<int> ended;
+        for (const TouchPoint& t : host->endedTouches()) {
+            EXPECT_EQ(t.phase, TouchPhase::Ended);
+            ended.push_back(t.id);
+        }
+        EXPECT_EQ(phases, frames[i].phases) << i;
+        EXPECT_EQ(ended, frames[i].ended) << i;
+    }
+}
+
+// Catches the instance not falling back to an older host, and a pass-through
+// object listed twice or kept after removal.
+TEST_F(TouchHostTest, TheLastHostIsTheInstanceAndKeepsPassThroughObjects) {
+    EXPECT_EQ(TouchHost::instance(), host.get());
+    {
+        auto newer = TouchHost::Instantiate(&tmpl);
+        EXPECT_EQ(TouchHost::instance(), newer.get());
+    }
+    EXPECT_EQ(TouchHost::instance(), host.get());
+    int a = 0, b = 0;
+    host->AddPassThrough(&a);
+    host->AddPassThrough(&b);
+    host->AddPassThrough(&a);
+    EXPECT_EQ(host->passThroughObjects(), (std::vector<const void*>{&a, &b}));
+    host->RemovePassThrough(&a);
+    EXPECT_EQ(host->passThroughObjects(), (std::vector<const void*>{&b}));
+}
+
 TEST_F(TouchHostTest, TapsNeedAShortStillPress) {
     struct Case {
         std::vector<std::vector<TouchInput>> frames;
