@@ -26,6 +26,7 @@
 #include "game/gui/display_only_on_screen_stick.h"
 #include "game/gui/focus_folder_controls.h"
 #include "game/gui/game_gui_template_kinds.h"
+#include "game/gui/gesture_force_passthrough.h"
 #include "game/gui/gyro_floating_container.h"
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
@@ -927,6 +928,7 @@ const KindCase kKinds[] = {
      }},
     // The game's.
     {"GyroFloatingContainer", "", [](GameObject& o, GameObject&) { The<GyroFloatingContainer>(o); }},
+    {"GestureForcePassthrough", "", [](GameObject& o, GameObject&) { The<GestureForcePassthrough>(o); }},
     {"MoveStickHolder", R"("stickFollowState": false)",
      [](GameObject& o, GameObject&) { EXPECT_FALSE(The<MoveStickHolder>(o).stickFollowState); }},
     {"LinkMoveStickHolder", R"("linkSearchId": "right", "searchId": "left", "stickFollowState": false)",

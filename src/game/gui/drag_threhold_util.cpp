@@ -1,5 +1,7 @@
 #include "game/gui/drag_threhold_util.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -9,20 +11,104 @@
 
 namespace qor {
 
-int DragThreholdUtil::PixelsFor(float inches, float dpi) {
-    const double pixels = std::nearbyint(static_cast<double>(inches) * dpi);
-    // A factor from the settings may be anything; the threshold stays a sane int.
-    if (!(pixels > 0)) return 0;
-    return pixels < std::numeric_limits<int>::max() ? static_cast<int>(pixels) : std::numeric_limits<int>::max();
+namespace {
+
+DragThreholdUtil* g_instance = nullptr;
+
+// Rounds a float to the nearest int, halves to even, kept inside int.
+int RoundPixels(float value) {
+    const float rounded = std::nearbyint(value);
+    if (!(rounded > 0)) return 0;
+    return rounded < static_cast<float>(std::numeric_limits<int>::max()) ? static_cast<int>(rounded)
+                                                                         : std::numeric_limits<int>::max();
 }
 
-void DragThreholdUtil::Apply(float inches) {
-    // A device that does not know its dpi reports 0; the default stands in.
-    const float dpi = engine::GetEffectiveScreenDpi();
-    const int pixels = PixelsFor(inches, dpi);
-    if (EventSystem* system = EventSystem::current()) system->SetPixelDragThreshold(pixels);
-    QorLogger::Info({"Qor", "Gui"}, "Auto set drag threshold to {0}, screen dpi({1}), factor({2}).", pixels, dpi,
-                    inches);
+}  // namespace
+
+DragThreholdUtil::DragThreholdUtil() { g_instance = this; }
+
+DragThreholdUtil::~DragThreholdUtil() {
+    if (g_instance == this) g_instance = nullptr;
 }
+
+DragThreholdUtil* DragThreholdUtil::instance() {
+    if (g_instance == nullptr) QorLogger::Error({"QOR", "DragThreholdUtil"}, "DragThreholdUtil instance not found");
+    return g_instance;
+}
+
+EventSystem* DragThreholdUtil::System() const { return eventSystem != nullptr ? eventSystem : EventSystem::current(); }
+
+// The product in single precision: 0.05 × 450 is 22.5 there and rounds to 22.
+int DragThreholdUtil::PixelsFor(float inches, float dpi) { return RoundPixels(inches * dpi); }
+
+void DragThreholdUtil::Start() {
+    const float dpi = engine::GetEffectiveScreenDpi();
+    EventSystem* system = System();
+    float pixels = inchesDragThreshold * dpi;
+    if (system != nullptr) pixels = std::max(pixels, static_cast<float>(system->pixelDragThreshold()));
+    if (system != nullptr) system->SetPixelDragThreshold(RoundPixels(pixels));
+    QorLogger::Info({"QOR", "DragThreholdUtil"}, "Auto set drag threshold to {0}, screen dpi({1}), factor({2}).",
+                    pixels, dpi, inchesDragThreshold);
+}
+
+void DragThreholdUtil::SetDragThresholdFactor(float factor) {
+    const float dpi = engine::GetEffectiveScreenDpi();
+    const int pixels = PixelsFor(factor, dpi);
+    if (EventSystem* system = System()) system->SetPixelDragThreshold(pixels);
+    QorLogger::Info({"QOR", "DragThreholdUtil"}, "Auto set drag threshold to {0}, screen dpi({1}), factor({2}).",
+                    pixels, dpi, factor);
+}
+
+void DragThreholdUtil::SetCurrentDragThreshold(int pixels) {
+    if (EventSystem* system = EventSystem::current()) system->SetPixelDragThreshold(pixels);
+    QorLogger::Info({"QOR", "DragThreholdUtil"}, "Set drag threshold to {0}, screen dpi({1}).", pixels,
+                    engine::GetEffectiveScreenDpi());
+}
+
+std::string DragThreholdUtil::ShowCurrentDragThreshold() const {
+    const EventSystem* system = EventSystem::current();
+    return Format("Current drag threshold: {0}, screen dpi({1})", system ? system->pixelDragThreshold() : 0,
+                  engine::GetEffectiveScreenDpi());
+}
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& argument, T& value) {
+    const char* begin = argument.data();
+    const char* end = argument.data() + argument.size();
+    while (begin != end && *begin == ' ') ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return begin != end && error == std::errc() && stop == end;
+}
+
+std::string SetFactorCommand(const std::string& argument) {
+    float factor = 0;
+    if (!ParseNumber(argument, factor) || !std::isfinite(factor)) return "Expected a factor, not '" + argument + "'.";
+    if (DragThreholdUtil* util = DragThreholdUtil::instance()) util->SetDragThresholdFactor(factor);
+    return {};
+}
+
+std::string ShowCommand(const std::string&) {
+    const DragThreholdUtil* util = DragThreholdUtil::instance();
+    return util ? util->ShowCurrentDragThreshold() : std::string();
+}
+
+std::string SetCurrentCommand(const std::string& argument) {
+    int pixels = 0;
+    if (!ParseNumber(argument, pixels)) return "Expected a whole number of pixels, not '" + argument + "'.";
+    if (DragThreholdUtil* util = DragThreholdUtil::instance()) util->SetCurrentDragThreshold(pixels);
+    return {};
+}
+
+const QorConsoleCommand kCommands[] = {
+    {"SetDragThresholdFactor", "Show Current Drag Threshold Factor", nullptr, &SetFactorCommand},
+    {"ShowCurrentDragThreshold", "Show Current Drag Threshold", nullptr, &ShowCommand},
+    {"SetCurrentDragThreshold", "Set Current Drag Threshold", nullptr, &SetCurrentCommand},
+};
+
+}  // namespace
+
+std::span<const QorConsoleCommand> GameGuiConsoleCommands() { return kCommands; }
 
 }  // namespace qor

@@ -5,6 +5,7 @@
 #include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
 #include "game/gui/focus_folder_controls.h"
+#include "game/gui/gesture_force_passthrough.h"
 #include "game/gui/gyro_floating_container.h"
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
@@ -12,6 +13,7 @@
 #include "gui/controls/qor_gui_control_templates.h"
 
 QOR_DEF(qor::GyroFloatingContainer, "GyroFloatingContainer", void);
+QOR_DEF(qor::GestureForcePassthrough, "GestureForcePassthrough", void);
 QOR_DEF(qor::DisplayOnlyOnScreenStick, "DisplayOnlyOnScreenStick", void, QOR_FIELD(handle), QOR_FIELD(movementRange));
 QOR_DEF(qor::MoveStickHolder, "MoveStickHolder", qor::QorGuiControl, QOR_FIELD(stick), QOR_FIELD(displayStick),
         QOR_FIELD(stickFollowState));
@@ -53,6 +55,7 @@ void RegisterControl() {
 
 void RegisterGameGuiTemplateKinds() {
     QorRegisterTemplateKind<GyroFloatingContainer>();
+    QorRegisterTemplateKind<GestureForcePassthrough>();
     QorRegisterTemplateKind<DisplayOnlyOnScreenStick>();
     RegisterControl<MoveStickHolder>();
     RegisterControl<LinkMoveStickHolder>();
@@ -76,6 +79,7 @@ void UnregisterGameGuiTemplateKinds() {
     QorUnregisterTemplateKind<LinkMoveStickHolder>();
     QorUnregisterTemplateKind<MoveStickHolder>();
     QorUnregisterTemplateKind<DisplayOnlyOnScreenStick>();
+    QorUnregisterTemplateKind<GestureForcePassthrough>();
     QorUnregisterTemplateKind<GyroFloatingContainer>();
 }
 

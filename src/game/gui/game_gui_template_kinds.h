@@ -1,6 +1,6 @@
 #pragma once
 // The game's own interface kinds of object templates (def_template_kind.h): the
-// container that floats with the device's tilt, the stick holders, the display
+// container that floats with the device's tilt, the gesture pass-through mark, the stick holders, the display
 // stick, the battle buttons, the customisable layout, the focus cursor, the
 // folder and the touch effects window.
 namespace qor {

@@ -30,6 +30,7 @@ TEST(DragThreholdUtilTest, SetsTheEventSystemAndLogs) {
     const float dpi = engine::GetScreenDpi();
     engine::SetScreenDpi(200);
     DragThreholdUtil util;
+    util.inchesDragThreshold = 0.1f;
     util.SetOutsideThreshold();
     EXPECT_EQ(system->pixelDragThreshold(), 20);
     util.SetInGameThreshold();
@@ -38,6 +39,43 @@ TEST(DragThreholdUtilTest, SetsTheEventSystemAndLogs) {
     for (const auto& e : log.Entries())
         lines += e.message.find("Auto set drag threshold to 10, screen dpi(200), factor(0.05).") != std::string::npos;
     EXPECT_EQ(lines, 1u);
+    engine::SetScreenDpi(dpi);
+}
+
+// Catches the product taken in double (0.05 x 450 is then past 22.5 and goes
+// up), a start that lowers a larger threshold, and the console commands not
+// reaching the instance.
+TEST(DragThreholdUtilTest, FiguresInSinglePrecisionAndTheConsole) {
+    engine::LogCapture log;
+    engine::Scene scene{"Gui"};
+    auto system = scene.CreateObject("events")->AddComponent<EventSystem>();
+    const float dpi = engine::GetScreenDpi();
+    DragThreholdUtil util;
+    ASSERT_EQ(DragThreholdUtil::instance(), &util);
+    const struct {
+        float dpi;
+        int factorPixels, startPixels;
+    } cases[] = {{160, 8, 10}, {450, 22, 22}, {30, 2, 10}};
+    for (const auto& c : cases) {
+        engine::SetScreenDpi(c.dpi);
+        util.SetDragThresholdFactor(0.05f);
+        EXPECT_EQ(system->pixelDragThreshold(), c.factorPixels) << c.dpi;
+        system->SetPixelDragThreshold(10);
+        util.Start();
+        EXPECT_EQ(system->pixelDragThreshold(), c.startPixels) << c.dpi;
+    }
+    const auto command = [](std::string_view name, const std::string& argument) {
+        for (const QorConsoleCommand& c : GameGuiConsoleCommands())
+            if (c.name == name) return c.invokeWithText(argument);
+        return std::string("no command");
+    };
+    EXPECT_EQ(command("SetCurrentDragThreshold", "12"), "");
+    EXPECT_EQ(system->pixelDragThreshold(), 12);
+    EXPECT_EQ(command("ShowCurrentDragThreshold", ""), "Current drag threshold: 12, screen dpi(30)");
+    EXPECT_NE(command("SetCurrentDragThreshold", "12px"), "");
+    EXPECT_EQ(system->pixelDragThreshold(), 12);
+    EXPECT_EQ(command("SetDragThresholdFactor", "0.1"), "");
+    EXPECT_EQ(system->pixelDragThreshold(), 3);
     engine::SetScreenDpi(dpi);
 }
 

@@ -4,8 +4,10 @@
 
 #include "game/gui/click_effect_window.h"
 #include "game/gui/focus_folder_controls.h"
+#include "game/gui/gesture_force_passthrough.h"
 #include "gui/controls/control_lua_fixture.h"
 #include "gui/core/qor_gui_control_events.h"
+#include "platform/touch_gestures/touch_host.h"
 
 namespace qor {
 namespace {
@@ -96,6 +98,18 @@ TEST_F(ClickEffectWindowTest, AnExpiredEffectWaitsForItsHead) {
     window->Tick(0.2f, {}, {});
     ASSERT_EQ(window->clickEffects().queue.size(), 2u);
     EXPECT_TRUE(window->clickEffects().queue.back().object->activeSelf());
+}
+
+// Catches the mark not joining the host's list, or staying after its object goes.
+TEST(GestureForcePassthroughTest, ListsItsObjectWhileItLives) {
+    touch::TouchHostTemplate tmpl;
+    auto host = touch::TouchHost::Instantiate(&tmpl);
+    engine::Scene scene{"Gui"};
+    auto object = scene.CreateObject("through");
+    object->AddComponent<GestureForcePassthrough>();
+    EXPECT_EQ(host->passThroughObjects(), (std::vector<const void*>{object.get()}));
+    engine::DestroyImmediate(object);
+    EXPECT_TRUE(host->passThroughObjects().empty());
 }
 
 class MenuControlsTest : public test::ControlLuaTest {};
