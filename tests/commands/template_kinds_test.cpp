@@ -80,6 +80,8 @@
 #include "gui/toolkit/layout/layout_group.h"
 #include "gui/toolkit/layout/size_fitters.h"
 #include "gui/tween/qor_tween_manager.h"
+#include "gui/tween/signal_sections.h"
+#include "gui/tween/transform_sections.h"
 #include "gui/tween/trigger_section.h"
 #include "platform/engine/assets/instantiate.h"
 #include "platform/engine/assets/object_template.h"
@@ -452,7 +454,25 @@ const KindCase kKinds[] = {
          EXPECT_EQ(The<QorInputModule>(o).pointActionPath, "UI/Point");
          EXPECT_EQ(The<QorInputModule>(o).clickActionPath, "UI/Click");
      }},
-    {"QorTweenManager", "", [](GameObject& o, GameObject&) { The<QorTweenManager>(o); }, false},
+    {"QorTweenManager",
+     R"("animations": [{"name": "Pop", "stopCurrent": false, "sections": [
+          {"type": "Scale", "target": "Target", "to": [2, 2, 1], "duration": 0.5},
+          {"type": "Event", "delay": 0.5, "eventName": "Popped"}]}])",
+     [](GameObject& o, GameObject& root) {
+         const Animation* pop = The<QorTweenManager>(o).GetAnimation("Pop");
+         ASSERT_NE(pop, nullptr);
+         EXPECT_FALSE(pop->stopCurrent);
+         ASSERT_EQ(pop->sections.size(), 2u);
+         const auto* scale = dynamic_cast<const Scale*>(pop->sections[0].get());
+         ASSERT_NE(scale, nullptr);
+         EXPECT_EQ(scale->target.get(), &Target(root));
+         EXPECT_EQ(scale->to, (engine::Vector3{2, 2, 1}));
+         EXPECT_EQ(scale->duration, 0.5f);
+         const auto* event = dynamic_cast<const Event*>(pop->sections[1].get());
+         ASSERT_NE(event, nullptr);
+         EXPECT_EQ(event->delay, 0.5f);
+         EXPECT_EQ(event->eventName, "Popped");
+     }},
     {"ToggleGroup", R"("allowSwitchOff": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<ToggleGroup>(o).allowSwitchOff()); }},
     {"QorGuiImageMotionControl", "", [](GameObject& o, GameObject&) { The<QorGuiImageMotionControl>(o); }},

@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -83,6 +84,26 @@ template <class V>
 struct SharedOf<std::shared_ptr<V>> {
     static constexpr bool value = QorDescribed<V>;
     using Element = V;
+};
+// A value of one of the listed kinds of a base, held alone; a template names
+// the kind by "type".
+template <class T>
+struct PolyOf {
+    static constexpr bool value = false;
+};
+template <class B>
+struct PolyOf<std::unique_ptr<B>> {
+    static constexpr bool value = QorPolyBase<B>;
+    using Element = B;
+};
+// Read in place: these have no copy to read into.
+template <class T>
+struct MoveOnly {
+    static constexpr bool value = PolyOf<T>::value;
+};
+template <class V>
+struct MoveOnly<std::vector<V>> {
+    static constexpr bool value = MoveOnly<V>::value;
 };
 template <class T>
 struct HandleOf {
@@ -227,6 +248,8 @@ public:
             }
             out = std::move(list);
             return true;
+        } else if constexpr (PolyOf<M>::value) {
+            return ReadPoly(v, out, key);
         } else if constexpr (SharedOf<M>::value) {
             // Copies share nothing with the default they started from.
             using V = typename SharedOf<M>::Element;
@@ -251,7 +274,7 @@ public:
             if (known || f.name != key) return;
             known = true;
             using M = std::remove_cvref_t<decltype(member)>;
-            if constexpr (Reference<M> || ReferenceList<M> || QorDescribed<M>) {
+            if constexpr (Reference<M> || ReferenceList<M> || QorDescribed<M> || MoveOnly<M>::value) {
                 // In place: references are bound to the member once the template is built.
                 Read(value, member, path);
             } else {
@@ -263,6 +286,38 @@ public:
     }
 
 private:
+    // An object whose "type" names a listed kind of B (the rest its fields), or null.
+    template <class B>
+    bool ReadPoly(TemplateValue v, std::unique_ptr<B>& out, const std::string& key) {
+        if (v.kind() == Kind::Null) {
+            out.reset();
+            return true;
+        }
+        if (v.kind() != Kind::Object) return Refuse(key, "is no object");
+        const std::string* type = nullptr;
+        v.ForEachMember([&](const std::string& k, TemplateValue value) {
+            if (k == "type" && value.kind() == Kind::Text) type = &value.text();
+        });
+        if (type == nullptr) return Refuse(key, "names no \"type\"");
+        std::unique_ptr<B> made;
+        auto one = [&]<class D>(D*) {
+            if constexpr (!std::is_abstract_v<D>) {
+                if (made || QorReflect<D>::schemaName != *type) return;
+                auto kind = std::make_unique<D>();
+                v.ForEachMember([&](const std::string& k, TemplateValue value) {
+                    if (k != "type") Member(*kind, k, value, key + "." + k);
+                });
+                made = std::move(kind);
+            }
+        };
+        one(static_cast<B*>(nullptr));
+        std::apply([&](auto*... ds) { (one(ds), ...); }, typename QorPolyTypes<B>::Types{});
+        if (!made)
+            return Refuse(key, "names no kind of " + std::string(QorReflect<B>::schemaName) + " \"" + *type + "\"");
+        out = std::move(made);
+        return true;
+    }
+
     template <class E>
     bool ReadEnum(TemplateValue v, E& out, const std::string& key) {
         using U = std::underlying_type_t<E>;

@@ -54,6 +54,7 @@
 #include "gui/toolkit/layout/layout_group.h"
 #include "gui/toolkit/layout/size_fitters.h"
 #include "gui/tween/qor_tween_manager.h"
+#include "gui/tween/section_fields.h"
 #include "gui/tween/trigger_section.h"
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_error.h"
@@ -167,7 +168,6 @@ QOR_DEF(qor::StandaloneInputModule, "StandaloneInputModule", void, QOR_FIELD(hor
         QOR_FIELD(submitButton), QOR_FIELD(cancelButton), QOR_FIELD(inputActionsPerSecond), QOR_FIELD(repeatDelay),
         QOR_FIELD(forceModuleActive));
 QOR_DEF(qor::TouchInputModule, "TouchInputModule", void, QOR_FIELD(forceModuleActive));
-QOR_DEF(qor::QorTweenManager, "QorTweenManager", void);
 QOR_DEF(qor::QorTweenManagerTrigger, "QorTweenManagerTrigger", void, QOR_FIELD(onEnableAnimation));
 QOR_DEF_ENUM(qor::QorGuiAnimationType, QOR_ENUM_VALUE(Animator), QOR_ENUM_VALUE(Tween));
 QOR_DEF(qor::QorGuiAnimationInfo, "QorGuiAnimationInfo", void, QOR_FIELD(name), QOR_FIELD(type), QOR_FIELD(duration));

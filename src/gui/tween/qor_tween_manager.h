@@ -13,6 +13,14 @@ namespace qor {
 
 class Animation {
 public:
+    Animation() = default;
+    // A copy holds clones of the sections.
+    Animation(const Animation& other);
+    Animation& operator=(const Animation& other);
+    Animation(Animation&&) = default;
+    Animation& operator=(Animation&&) = default;
+    ~Animation() = default;
+
     // Every section in list order; empty elements are skipped.
     void Play(engine::GameObject& owner, float delay, bool forceNotStopCurrent);
     // From the last section to the first.
@@ -33,6 +41,9 @@ private:
 
 class QorTweenManager : public engine::Behaviour {
 public:
+    // The copy has the animations and nothing current.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void RemapReferences(const engine::ObjectRemap& remap) override;
     // The animation played, or null for an unknown name (the current one then
     // goes on). Valid while the manager lives and its list is not changed.
     Animation* PlayAnimation(const std::string& name, float delay, bool forceNotStopCurrent);

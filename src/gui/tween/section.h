@@ -7,9 +7,11 @@
 // object), lets the kind capture what it will restore and make its tween in
 // Generate, then Modify applies the shared settings. Stop puts values back,
 // Kill leaves them where they are.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/component.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/tween/qor_tween.h"
 
@@ -27,6 +29,11 @@ public:
     virtual tween::TweenHandle Generate(engine::GameObject& owner) = 0;
     virtual void Modify(tween::TweenHandle tween);
     virtual float GetSectionDuration() const { return delay; }
+    // A fresh section of the same kind with the same designer fields and no
+    // run-time state; none for a kind the section list does not name.
+    virtual std::unique_ptr<Section> Clone() const;
+    // After Instantiate: the designer references point into the copy.
+    void RemapReferences(const engine::ObjectRemap& remap);
 
     tween::TweenHandle GetTween() const { return tween_; }
     // The object acted on in the last Play, or none once it is destroyed.
