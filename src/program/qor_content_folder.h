@@ -23,6 +23,8 @@
 //                           (services/network/qor_proto_loader.h); a run's scripts
 //                           do not start without it
 //   LuaScripts/...          the script chunks
+//   any file                what the scripts' web requests may read by file URL
+//                           (the scripts get the folder's URL as qor.contentUrl)
 //   Bundles/groups.json     the engine assets served by GUID (object templates,
 //                           sprites, ...) as bundle groups (assets/files/zub_pack.h); the
 //                           paths are relative to the content folder, each asset

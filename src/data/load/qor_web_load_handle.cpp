@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 #include "foundation/errors/helpers_errors.h"
+#include "foundation/util/qor_service.h"
+#include "platform/engine/web/content_file_url.h"
 #include "platform/engine/web/web_request.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "script/qor_lib.h"
+#include "script/qor_lua_file_loader.h"
 
 namespace qor {
 
@@ -50,6 +55,28 @@ bool IsLoopbackV4(const std::string& host) {
     return parts == 4 && digits;
 }
 
+constexpr auto kConnectionError = static_cast<std::uint8_t>(engine::WebRequest::Result::ConnectionError);
+
+// The answer to a file URL: the bytes of a file inside the content folder, and
+// nothing of any other file.
+QorWebResponse ReadContentFile(const std::string& uri, const std::string& verb) {
+    if (verb != "GET") return {"", kConnectionError, 0, "A file URL is read with GET only"};
+    const IQorLuaCollectionSource* source = QorService<IQorLuaCollectionSource>::get();
+    const auto file = source != nullptr ? engine::FileInFolder(uri, source->streamingAssetsPath()) : std::nullopt;
+    if (!file) return {"", kConnectionError, 0, "A file URL must name a file inside the content folder"};
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(*file, ec);
+    if (ec || size > engine::WebRequest::kDefaultMaxBytes) {
+        return {"", kConnectionError, 0, ec ? "The file cannot be read" : "The file is over the size limit"};
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::string content(static_cast<std::size_t>(size), '\0');
+    if (!in.read(content.data(), static_cast<std::streamsize>(size))) {
+        return {"", kConnectionError, 0, "The file cannot be read"};
+    }
+    return {std::move(content), static_cast<std::uint8_t>(engine::WebRequest::Result::Success), 0, ""};
+}
+
 }  // namespace
 
 QorWebLoadHandle::QorWebLoadHandle(QorLoadContext& context, std::string uri, std::string token, std::string verb,
@@ -83,6 +110,12 @@ void QorWebLoadHandle::DoLoad() {
         // The token must not cross the network in the clear: nothing goes out.
         response_ = {"", static_cast<std::uint8_t>(engine::WebRequest::Result::ConnectionError), 0,
                      "A bearer token is sent over https only"};
+        answered_ = true;
+        return;
+    }
+    if (engine::IsFileUrl(uri_)) {
+        if (fromRecord_) return;
+        response_ = ReadContentFile(uri_, verb_);
         answered_ = true;
         return;
     }

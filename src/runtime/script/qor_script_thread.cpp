@@ -10,6 +10,7 @@
 #include "foundation/util/utilities_io.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/core/host_loop.h"
+#include "platform/engine/web/content_file_url.h"
 #include "runtime/loop/qor_driver_services.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/loop/qor_load_manager_base.h"
@@ -148,6 +149,9 @@ void QorScriptThread::ThreadedInitialize() {
         guiControlsTable_ = qor->GetTableField("guiControls");
         qor->PushToStack();
         QorScriptConstantLibrary::ThreadedSetupDevice(L);
+        // The scripts' web requests may read the files of this folder by URL.
+        L_::lua_pushstring(L, engine::FileUrlOf(QorService<IQorLuaCollectionSource>::use().streamingAssetsPath()));
+        L_::lua_setfield(L, -2, "contentUrl");
         L_::lua_pop(L, 1);
     }
     QorService<IQorAnalytics>::use().ThreadedPushToLua(*manager_);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/core/host_loop.h"
+#include "platform/engine/web/content_file_url.h"
 #include "platform/engine/web/web_request.h"
 #include "runtime/loop/qor_frame_info.h"
+#include "script/qor_lua_file_loader.h"
 #include "testsupport/loopback_server.h"
+#include "testsupport/temp_dir.h"
 
 namespace qor {
 namespace {
@@ -228,6 +232,67 @@ TEST_F(LoadManagerTest, BearerTokenOnlyOverHttpsOrToThisMachine) {
           Case{"ftp://127.0.0.1/x", false}}) {
         EXPECT_EQ(QorWebLoadHandle::MaySendToken(c.uri), c.allowed) << c.uri;
     }
+}
+
+// Catches a file URL read with another verb or a token, a refusal that still
+// reads the file, and a playback that reads the disk instead of its record.
+TEST_F(LoadManagerTest, FileUrlsReadOnlyTheContentFolder) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "content");
+    std::ofstream(dir.path() / "content" / "hello.txt") << "hello";
+    std::ofstream(dir.path() / "secret.txt") << "secret";
+    QorLuaCollectionFolder content(dir.path() / "content");
+    struct Restore {
+        IQorLuaCollectionSource* previous;
+        ~Restore() { QorService<IQorLuaCollectionSource>::set(previous); }
+    } restore{QorService<IQorLuaCollectionSource>::set(&content)};
+    const std::string url = engine::FileUrlOf(dir.path() / "content");
+    struct Case {
+        std::string uri;
+        const char* verb;
+        const char* token;
+        const char* content;
+        const char* error;
+    };
+    const Case cases[] = {
+        {url + "hello.txt", "GET", "", "hello", ""},
+        {url + "hello.txt", "POST", "", "", "A file URL is read with GET only"},
+        {url + "hello.txt", "GET", "s3cret", "", "A bearer token is sent over https only"},
+        {url + "../secret.txt", "GET", "", "", "A file URL must name a file inside the content folder"},
+        {url + "missing.txt", "GET", "", "", "A file URL must name a file inside the content folder"},
+    };
+    std::int32_t ref = 0;
+    for (const Case& c : cases) manager.LoadWebRequest(c.uri, c.token, c.verb, "", ++ref);
+    Step();
+    const auto frame = Step();
+    ASSERT_EQ(frame->loadedWebRequests.size(), std::size(cases)) << "answered in the step after the start";
+    for (std::int32_t id = 1; id <= ref; ++id) {
+        const Case& c = cases[id - 1];
+        SCOPED_TRACE(c.uri + " " + c.verb);
+        const QorWebResponse* answer = frame->loadedWebRequests.Find(id);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->content, c.content);
+        EXPECT_EQ(answer->error, c.error);
+        EXPECT_EQ(answer->result,
+                  static_cast<std::uint8_t>(*c.error == '\0' ? engine::WebRequest::Result::Success
+                                                             : engine::WebRequest::Result::ConnectionError));
+    }
+
+    // A playback takes the answer from its record, whatever the file holds now.
+    std::ofstream(dir.path() / "content" / "hello.txt") << "changed";
+    manager.SetPlaybackMode(true);
+    manager.LoadWebRequest(url + "hello.txt", "", "GET", "", ++ref);
+    QorFrameInfo empty;
+    Step(&empty);
+    Step(&empty);
+    EXPECT_TRUE(LoadedIds().empty()) << "no record, no answer";
+    QorFrameInfo answers;
+    answers.loadedWebRequests.Add(ref, QorWebResponse{"hello", 1, 0, ""});
+    Step(&answers);
+    ASSERT_EQ(LoadedIds(), (std::vector<std::int32_t>{ref}));
+    const auto* web = dynamic_cast<const QorWebLoadHandle*>(manager.loadedHandles().back().get());
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->response().content, "hello");
 }
 
 TEST_F(LoadManagerTest, UnloadAllDropsEveryHandleAndLaterRequests) {
