@@ -1,7 +1,8 @@
 """`make run` end to end: the sample run with its input file logs a line of each
 layer the sample reaches (the physics events, the stored value, the definition,
 the map, the hero's graph parameter and persona events, the toggle and
-dropdown changes), prints the framework events it received by kind and logs no error, and
+dropdown changes, the window's named tween, the web response of a content
+file), prints the framework events it received by kind and logs no error, and
 writes the render log of the content's pipeline (the scene chain, the outline the
 scripts turn on, the interface pass); the playback of that run logs the same
 lines, prints the same counts and writes the same render log. The packed
@@ -31,6 +32,10 @@ EXPECTED = {
     "persona of the blend tree": re.compile(r"^persona event step \(run\) of hero in step \d+$"),
     "toggle": re.compile(r"^toggle 102 turned on in step \d+$"),
     "dropdown": re.compile(r"^dropdown 103 chose option 2 in step \d+$"),
+    "named tween played": re.compile(r"^tween Pulse played in step \d+$"),
+    "named tween completed": re.compile(r"^tween Pulse completed in step \d+$"),
+    "web response": re.compile(r'^web response Web/greeting\.txt: "Hello from the Vexa content folder\." code 0 in step \d+$'),
+    "web request refused": re.compile(r"^web request outside the content refused: .+ in step \d+$"),
 }
 # Lines of the render log that each feature of the sample's pipeline writes.
 RENDERED = ("allocate _CameraOpaqueTexture 960x540", "skybox MainCamera",

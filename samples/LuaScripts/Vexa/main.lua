@@ -6,10 +6,11 @@
 -- sound whose end calls back and asks for the free disk space, and logs both
 -- answers. It logs in through the channel platform and starts a purchase, and
 -- logs both results. It stores a value in the preferences and logs it read
--- back, and makes bodies that overlap and hit, and logs those events. It loads a definition and
--- a map, and unloads the map. The window's recycling list shows 50 items on
--- 8 cells and logs each rebinding; a tapped link of its link text and each
--- value the dragged slider takes are logged.
+-- back, and makes bodies that overlap and hit, and logs those events. It loads a
+-- definition and a map, and unloads the map, and reads a file of its content by
+-- a web request. The window's recycling list shows 50 items on 8 cells and logs
+-- each rebinding; a tapped link of its link text and each value the dragged
+-- slider takes are logged. The window plays its named tween and logs its end.
 local game = {}
 
 -- The sample window (Assets/QorGuiCollection.asset names its template) and the
@@ -40,6 +41,10 @@ local AMOUNT_ID = SLIDER_ID + 1
 local MASCOT_ID = AMOUNT_ID + 1
 local MASCOT_GUID = "3c7e1a9f5b2d4e6f8a0c2e4f6a8b0d1e"
 local MASCOT_JUMP_STEP = 30
+-- The window's named tween (its tween manager holds the sections), played by
+-- name once the window has moved; its last section sends PULSE_DONE.
+local PULSE = "Pulse"
+local PULSE_DONE = "PulseDone"
 
 -- The metatables the tables of the window and its button get when the template loads.
 SampleWindow = SampleWindow or {}
@@ -164,6 +169,9 @@ local function driveWindow()
                      position = { type = 3, value = qlua.vector2(40, -20) },
                      rotation = { type = 0 }, scale = { type = 0 }, size = { dirty = false } })
     qlua.log("window " .. WINDOW_ID .. " moved in step " .. Vexa.steps)
+  elseif Vexa.windowShown and Vexa.steps == Vexa.windowShown + 3 then
+    qor.addCommand({ type = "playAnimationOnControl", controlId = WINDOW_ID, animationName = PULSE })
+    qlua.log("tween " .. PULSE .. " played in step " .. Vexa.steps)
   end
 end
 
@@ -259,6 +267,15 @@ local function takeControlEvents()
     end
   end
   for id in pairs(events) do events[id] = nil end
+  -- The window's named tween ends with a section that sends its name event,
+  -- which comes apart from the input events.
+  local sent = qor.sendControlEvents
+  for _, e in ipairs(sent[WINDOW_ID] or {}) do
+    if e.type == "NameEvent" and e.name == PULSE_DONE then
+      qlua.log("tween " .. PULSE .. " completed in step " .. Vexa.steps)
+    end
+  end
+  for id in pairs(sent) do sent[id] = nil end
   for _ = 1, clicks do
     Vexa.clicks = Vexa.clicks + 1
     qlua.log("button " .. BUTTON_ID .. " clicked in step " .. Vexa.steps)
@@ -386,6 +403,22 @@ local function driveStoredValue()
   end
 end
 
+-- A web request to a file of the content folder (qor.contentUrl is its URL) in
+-- step 15, and one that climbs out of the folder, which is refused.
+local WEB_STEP = 15
+local WEB_FILE = "Web/greeting.txt"
+
+local function driveWebRequests()
+  if Vexa.steps ~= WEB_STEP then return end
+  qlua.webRequest(qor.contentUrl .. WEB_FILE):onComplete(function(r)
+    qlua.log("web response " .. WEB_FILE .. ": \"" .. tostring(r.response):gsub("%s+$", "") .. "\" code " ..
+             tostring(r.code) .. " in step " .. Vexa.steps)
+  end)
+  qlua.webRequest(qor.contentUrl .. "../" .. WEB_FILE):onComplete(function(r)
+    qlua.log("web request outside the content refused: " .. tostring(r.error) .. " in step " .. Vexa.steps)
+  end)
+end
+
 function game.update(frame)
   Vexa.steps = Vexa.steps + 1
   Vexa.lastIndex = frame.index
@@ -405,6 +438,7 @@ function game.update(frame)
   driveStoredValue()
   if Vexa.steps == 10 then addBodies() end
   driveDefinitions()
+  driveWebRequests()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
