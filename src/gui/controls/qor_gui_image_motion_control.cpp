@@ -59,29 +59,30 @@ void QorGuiImageMotionControl::Spawn(ImageMotionGroup& group) {
     group.motions.push_back({false, group.startPos, group.endPos, 0.0f, std::move(image)});
 }
 
-void QorGuiImageMotionControl::AdvancePicture(ImageMotionGroup& group, ImageMotion& motion, float dt) {
+void QorGuiImageMotionControl::AdvancePicture(ImageMotionGroup& group, ImageMotion& motion, const Flight& flight,
+                                              float dt) {
     motion.timer += dt;
+    Image* image = motion.image.get();
     // A flight time of 0 or less arrives at once.
     if (group.data.motionTime <= fix(0) || fix(motion.timer) > group.data.motionTime) {
         motion.complete = true;
-        if (motion.image) {
-            Image& image = *motion.image;
-            engine::Color c = image.color();
+        if (image != nullptr) {
+            engine::Color c = image->color();
             c.a = 0;
-            image.SetColor(c);
-            image.SetSprite(nullptr);
+            image->SetColor(c);
+            image->SetSprite(nullptr);
             pool_.push_back(std::move(motion.image));
         }
         motion.image = nullptr;
         return;
     }
-    const float t = motion.timer / fix::ToFloat(group.data.motionTime);
+    if (image == nullptr) return;
+    const float t = motion.timer / flight.time;
     const float s = std::clamp(group.data.motionCurve.Evaluate(t), 0.0f, 1.0f);
-    if (!motion.image) return;
-    const engine::Vector3& a = motion.startPos;
-    const engine::Vector3& b = motion.endPos;
-    motion.image->transform().SetPosition({a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s, a.z + (b.z - a.z) * s});
-    motion.image->SetColor(group.data.gradient.Evaluate(t));
+    const engine::Vector3& a = flight.from;
+    const engine::Vector3& b = flight.to;
+    image->transform().SetLocalPosition({a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s, a.z + (b.z - a.z) * s});
+    image->SetColor(group.data.gradient.Evaluate(t));
 }
 
 void QorGuiImageMotionControl::Advance(float dt) {
@@ -91,8 +92,13 @@ void QorGuiImageMotionControl::Advance(float dt) {
             group.timer -= fix::ToFloat(group.data.spawnInterval);
             Spawn(group);
         }
+        // The pictures are this object's children and the mapping into it is
+        // affine, so the way between the two ends mapped once a frame is the way
+        // each picture takes; this object may have moved since the last frame.
+        const Flight flight{transform().InverseTransformPoint(group.startPos),
+                            transform().InverseTransformPoint(group.endPos), fix::ToFloat(group.data.motionTime)};
         for (ImageMotion& motion : group.motions)
-            if (!motion.complete) AdvancePicture(group, motion, dt);
+            if (!motion.complete) AdvancePicture(group, motion, flight, dt);
     }
     for (std::size_t i = groups_.size(); i-- > 0;)
         if (groups_[i].complete()) groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(i));

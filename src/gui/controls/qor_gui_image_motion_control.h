@@ -77,9 +77,14 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // A group's two ends in this object's space and its flight time, for one frame.
+    struct Flight {
+        engine::Vector3 from, to;
+        float time;
+    };
     void Spawn(ImageMotionGroup& group);
     // An arrived picture gives its image back to the pool.
-    void AdvancePicture(ImageMotionGroup& group, ImageMotion& motion, float dt);
+    void AdvancePicture(ImageMotionGroup& group, ImageMotion& motion, const Flight& flight, float dt);
     engine::Handle<Image> TakeImage();
 
     std::vector<ImageMotionGroup> groups_;
