@@ -320,6 +320,23 @@ void QorScriptCommand_SetControlHighlight::Read(QorGuiCommandReader& r) {
     createTips = r.Bool("createTips");
 }
 
+namespace {
+
+// The settings themselves, or those on the loaded template object that carries them.
+engine::Handle<QorGuiImageMotionSettings> MotionSettings(const engine::Handle<engine::Object>& object,
+                                                         const char* typeName) {
+    if (!object) return nullptr;
+    if (auto go = object.As<engine::GameObject>()) {
+        if (auto settings = go->GetComponent<QorGuiImageMotionSettings>()) return settings;
+    } else if (auto settings = object.As<QorGuiImageMotionSettings>()) {
+        return settings;
+    }
+    QorLogObjectTypeMismatch(*object.shared(), typeName);
+    return nullptr;
+}
+
+}  // namespace
+
 void QorScriptCommand_PlayImageMotion::Read(QorGuiCommandReader& r) {
     motionData = {};
     valid = false;
@@ -331,7 +348,7 @@ void QorScriptCommand_PlayImageMotion::Read(QorGuiCommandReader& r) {
         motionData.srcControlId = r.Int("srcControlId");
         motionData.dstControlId = r.Int("dstControlId");
         motionData.sprite = r.Object<engine::Sprite>("sprite", "Sprite");
-        settings = r.Object<QorGuiImageMotionSettings>("imageMotionSettings", settingsName);
+        settings = MotionSettings(r.Object<engine::Object>("imageMotionSettings", settingsName), settingsName);
         motionData.spawnCount = r.Int("spawnCount");
         motionData.spawnInterval = r.Number("spawnInterval");
     });

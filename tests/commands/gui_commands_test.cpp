@@ -436,13 +436,16 @@ TEST_F(GuiCommandsTest, MaterialCommandsReadPlainAndReportMissingControls) {
 // and a pooled command that keeps its sprite.
 TEST_F(GuiCommandsTest, ImageMotionNeedsItsDataAndKeepsNoSprite) {
     QorScriptedUnityObjectManager objects;
-    auto settings = engine::Handle<QorGuiImageMotionSettings>::Make("fly");
+    auto flight = templates.CreateObject("fly");
+    auto settings = flight->AddComponent<QorGuiImageMotionSettings>();
     settings->motionTime = fix(1);
     auto sprite = engine::Handle<engine::Sprite>::Make("coin");
     Lua::qor_lua_pushunityobject(L, objects.AddObject(settings, ""), 0);
     Lua::lua_setglobal(L, "settings");
     Lua::qor_lua_pushunityobject(L, objects.AddObject(sprite, ""), 0);
     Lua::lua_setglobal(L, "sprite");
+    Lua::qor_lua_pushunityobject(L, objects.AddObject(flight, ""), 0);
+    Lua::lua_setglobal(L, "flight");
 
     auto& none = CreateAs<QorScriptCommand_PlayImageMotion>("{type = 'playImageMotion'}", &objects);
     EXPECT_FALSE(none.valid);
@@ -463,6 +466,19 @@ TEST_F(GuiCommandsTest, ImageMotionNeedsItsDataAndKeepsNoSprite) {
     EXPECT_EQ(good.motionData.sprite, sprite);
     good.Run(L);
     EXPECT_EQ(good.motionData.sprite, nullptr) << "back in its pool without the sprite";
+
+    // The loaded template object that carries the settings stands for them.
+    const auto withFlight = [&] {
+        return CreateAs<QorScriptCommand_PlayImageMotion>(
+                   "{type = 'playImageMotion', motionData = {srcControlId = 1, dstControlId = 2, sprite = sprite, "
+                   "imageMotionSettings = flight}}",
+                   &objects)
+            .valid;
+    };
+    EXPECT_TRUE(withFlight());
+    flight->RemoveComponent<QorGuiImageMotionSettings>();
+    EXPECT_FALSE(withFlight());
+    EXPECT_EQ(Logged("Type mismatch: 'GameObject' -> 'QorGuiImageMotionSettings'"), 1u);
 }
 
 // Catches the converters cleared while the step's script changes wait to be

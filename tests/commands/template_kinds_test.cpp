@@ -1008,6 +1008,11 @@ const KindCase kKinds[] = {
          EXPECT_EQ(The<QorOnScreenStick>(o).deadzoneMin, 0.25f);
          EXPECT_EQ(The<QorOnScreenStick>(o).movementRange(), 80.0f);
      }},
+    {"QorGuiImageMotionSettings", R"("motionTime": 0.5, "motionCurve": [{"time": 1, "value": 1}])",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<QorGuiImageMotionSettings>(o).motionTime, fix(0.5));
+         EXPECT_EQ(The<QorGuiImageMotionSettings>(o).motionCurve.keys().size(), 1u);
+     }},
 };
 
 std::string EveryKindTemplate() {

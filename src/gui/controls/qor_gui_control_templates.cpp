@@ -329,6 +329,38 @@ QOR_DEF(qor::QorGuiDynamicAsyncSkeleton, "QorGuiDynamicAsyncSkeleton", qor::QorG
         QOR_FIELD(skeletonDataGUID));
 QOR_DEF(qor::QorGuiDynamicAsyncGraphSkeleton, "QorGuiDynamicAsyncGraphSkeleton", qor::QorGuiControl,
         QOR_FIELD(skeleton), QOR_FIELD(skeletonDataGUID), QOR_FIELD(graphDataGUID));
+QOR_DEF(qor::engine::Keyframe, "Keyframe", void, QOR_FIELD(time), QOR_FIELD(value), QOR_FIELD(inTangent),
+        QOR_FIELD(outTangent));
+QOR_DEF(qor::engine::GradientColorKey, "GradientColorKey", void, QOR_FIELD(color), QOR_FIELD(time));
+QOR_DEF(qor::engine::GradientAlphaKey, "GradientAlphaKey", void, QOR_FIELD(alpha), QOR_FIELD(time));
+QOR_DEF_ENUM(qor::engine::GradientMode, QOR_ENUM_VALUE(Blend), QOR_ENUM_VALUE(Fixed));
+
+namespace qor {
+
+// A gradient is written as its keys and mode; the gradient orders the keys.
+struct QorGradientFields {
+    std::vector<engine::GradientColorKey> colorKeys;
+    std::vector<engine::GradientAlphaKey> alphaKeys;
+    engine::GradientMode mode = engine::GradientMode::Blend;
+};
+
+template <>
+struct QorTemplateForm<engine::AnimationCurve> {
+    using Stored = std::vector<engine::Keyframe>;
+    static engine::AnimationCurve From(const Stored& keys) { return engine::AnimationCurve(keys); }
+};
+
+template <>
+struct QorTemplateForm<engine::Gradient> {
+    using Stored = QorGradientFields;
+    static engine::Gradient From(const Stored& g) { return engine::Gradient(g.colorKeys, g.alphaKeys, g.mode); }
+};
+
+}  // namespace qor
+
+QOR_DEF(qor::QorGradientFields, "Gradient", void, QOR_FIELD(colorKeys), QOR_FIELD(alphaKeys), QOR_FIELD(mode));
+QOR_DEF(qor::QorGuiImageMotionSettings, "QorGuiImageMotionSettings", void, QOR_FIELD(motionTime),
+        QOR_FIELD(motionCurve), QOR_FIELD(gradient));
 QOR_DEF(qor::QorGuiFollowContainer, "QorGuiFollowContainer", qor::QorGuiContainer);
 QOR_DEF(qor::QorGuiFollowFingerControl, "QorGuiFollowFingerControl", qor::QorGuiCustomControl, QOR_FIELD(restrictArea));
 QOR_DEF(qor::QorGuiGestureBlocker, "QorGuiGestureBlocker", void, QOR_FIELD(blockFlags));
@@ -425,7 +457,7 @@ using PlainKinds =
                      QorGuiMaterialAnimation_VexaUIZavuvTraitArc, QorGuiMaterialAnimation_VexaUIZavuvTraitRing,
                      QorGuiMaterialAnimation_UI_HSV_Ctrl, SpecialWindow_RavudiVevedor_SetTexture, QorGuiLayout,
                      QorGuiLayoutController, QorGuiLetterSpacing, QorGuiSkeleton, QorGuiGraphSkeleton,
-                     QorGuiGestureBlocker, QorOnScreenButton, QorOnScreenStick>;
+                     QorGuiGestureBlocker, QorOnScreenButton, QorOnScreenStick, QorGuiImageMotionSettings>;
 
 }  // namespace
 

@@ -13,16 +13,22 @@
 #include "platform/engine/base/animation_curve.h"
 #include "platform/engine/base/gradient.h"
 #include "platform/engine/base/math_types.h"
+#include "platform/engine/core/component.h"
 #include "platform/engine/render/render_objects.h"
 
 namespace qor {
 
 class Image;
 
-// A settings asset of the content; it sets no defaults of its own.
-class QorGuiImageMotionSettings final : public engine::Object {
+// Settings of the content, placed on an object template the scripts load and
+// hand to the motion command; they set no defaults of their own.
+class QorGuiImageMotionSettings final : public engine::Component {
 public:
-    using engine::Object::Object;
+    QorGuiImageMotionSettings() = default;
+    QorGuiImageMotionSettings(const QorGuiImageMotionSettings& other) = default;
+    std::shared_ptr<engine::Component> Clone() const override {
+        return std::make_shared<QorGuiImageMotionSettings>(*this);
+    }
     fix motionTime = fix(0);
     engine::AnimationCurve motionCurve;
     engine::Gradient gradient;

@@ -9,6 +9,7 @@
 
 #include "gui/controls/qor_gui_dynamic_image.h"
 #include "gui/controls/qor_gui_dynamic_text.h"
+#include "gui/controls/qor_gui_image_motion_control.h"
 #include "gui/controls/qor_gui_rich_link_text.h"
 #include "gui/controls/qor_gui_small_controls.h"
 #include "gui/controls/qor_gui_window.h"
@@ -218,6 +219,32 @@ TEST_F(GuiControlTemplatesTest, TextsParticlesAndImagesAreKinds) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->key.key, "icon");
     EXPECT_FALSE(icon->gameObject().GetComponent<QorGuiParentSizeFitter>()->vertical);
+}
+
+// Catches a motion's settings that content cannot place, curve or gradient keys
+// lost, and a copy of the template without them.
+TEST_F(GuiControlTemplatesTest, ImageMotionSettingsAreAKind) {
+    engine::LogCapture log;
+    auto root = Read(R"({"name": "CoinFlight", "components": [{"type": "QorGuiImageMotionSettings",
+      "motionTime": 0.6, "motionCurve": [{"time": 1, "value": 1}, {"time": 0, "value": 0, "outTangent": 2}],
+      "gradient": {"colorKeys": [{"color": [1, 0.5, 0, 1], "time": 0}], "alphaKeys": [{"alpha": 0, "time": 1},
+        {"alpha": 1, "time": 0}], "mode": "Fixed"}}]})");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0u);
+    auto copy = engine::Instantiate(*root, nullptr);
+    for (const auto& object : {root, copy}) {
+        auto settings = object->GetComponent<QorGuiImageMotionSettings>();
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->motionTime, fix(0.6));
+        ASSERT_EQ(settings->motionCurve.keys().size(), 2u);
+        EXPECT_EQ(settings->motionCurve.keys()[0].outTangent, 2.0f) << "keys in time order";
+        EXPECT_EQ(settings->gradient.mode(), engine::GradientMode::Fixed);
+        EXPECT_EQ(settings->gradient.colorKeys()[0].color.g, 0.5f);
+        EXPECT_EQ(settings->gradient.alphaKeys()[1].alpha, 0.0f);
+    }
+
+    Read(R"({"components": [{"type": "QorGuiImageMotionSettings", "motionCurve": 3}]})");
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 1u) << "a curve that is no list";
 }
 
 }  // namespace
