@@ -31,6 +31,9 @@
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
 #include "game/gui/move_stick_holder.h"
+#include "game/gui/news_ticker_control.h"
+#include "game/gui/text_display_text.h"
+#include "game/gui/tower_stage_ui_manager.h"
 #include "gui/controls/input/qor_gui_follow.h"
 #include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/input/qor_on_screen_controls.h"
@@ -995,6 +998,20 @@ const KindCase kKinds[] = {
          EXPECT_EQ(w.clickEffect.get(), &Target(root));
          EXPECT_EQ(w.clickEffectDuration, 0.25f);
          EXPECT_EQ(w.cameraTag, "UI");
+     }},
+    {"TextDisplayText", R"("stayTime": 3, "disappearCount": 4, "characterSound": {"eventId": 9})",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<TextDisplayText>(o).stayTime, 3.0f);
+         EXPECT_EQ(The<TextDisplayText>(o).disappearCount, 4);
+         EXPECT_EQ(The<TextDisplayText>(o).characterSound.eventId, 9u);
+     }},
+    {"NewsTickerControl", R"("scrollSpeed": 120)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<NewsTickerControl>(o).scrollSpeed, 120.0f); }},
+    {"TowerStageUIManager", R"("waitStartTime": 1.5, "endPosition": [4, 0, 2], "airplane": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<TowerStageUIManager>(o).waitStartTime, 1.5f);
+         EXPECT_EQ(The<TowerStageUIManager>(o).endPosition.x, fix(4));
+         EXPECT_EQ(The<TowerStageUIManager>(o).airplane.get(), &Target(root));
      }},
     {"QorGuiFollowContainer", "", [](GameObject& o, GameObject&) { The<QorGuiFollowContainer>(o); }},
     {"QorGuiFollowFingerControl", R"("luaTableName": "Finger")",

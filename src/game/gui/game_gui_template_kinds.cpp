@@ -10,6 +10,9 @@
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
 #include "game/gui/move_stick_holder.h"
+#include "game/gui/news_ticker_control.h"
+#include "game/gui/text_display_text.h"
+#include "game/gui/tower_stage_ui_manager.h"
 #include "gui/controls/qor_gui_control_templates.h"
 
 QOR_DEF(qor::GyroFloatingContainer, "GyroFloatingContainer", void);
@@ -30,6 +33,24 @@ QOR_DEF(qor::FolderControl, "FolderControl", qor::QorGuiCompositeControl, QOR_FI
 QOR_DEF(qor::ClickEffectWindow, "ClickEffectWindow", qor::QorGuiWindow, QOR_FIELD(clickEffect), QOR_FIELD(clickSlide),
         QOR_FIELD(battleEffect), QOR_FIELD(battleSlide), QOR_FIELD(clickEffectDuration), QOR_FIELD(clickSlideDuration),
         QOR_FIELD(cameraTag));
+QOR_DEF(qor::TextDisplayText, "TextDisplayText", qor::QorGuiControl, QOR_FIELD(label), QOR_FIELD(characterInterval),
+        QOR_FIELD(disappearInterval), QOR_FIELD(disappearCount), QOR_FIELD(stayTime), QOR_FIELD(characterSound));
+QOR_DEF(qor::NewsTickerControl, "NewsTickerControl", qor::QorGuiControl, QOR_FIELD(scrollSpeed),
+        QOR_FIELD(textControl));
+namespace qor {
+
+// A fixed-point position is written as three numbers.
+template <>
+struct QorTemplateForm<FVector3> {
+    using Stored = engine::Vector3;
+    static FVector3 From(const engine::Vector3& v) { return FVector3(fix(v.x), fix(v.y), fix(v.z)); }
+};
+
+}  // namespace qor
+
+QOR_DEF(qor::TowerStageUIManager, "TowerStageUIManager", qor::QorGuiControl, QOR_FIELD(maxSpeed), QOR_FIELD(accSpeed),
+        QOR_FIELD(startPosition), QOR_FIELD(endPosition), QOR_FIELD(airplane), QOR_FIELD(enterTime),
+        QOR_FIELD(waitStartTime));
 
 namespace qor {
 
@@ -66,9 +87,15 @@ void RegisterGameGuiTemplateKinds() {
     RegisterControl<FocusCursorControl>();
     RegisterControl<FolderControl>();
     RegisterControl<ClickEffectWindow>();
+    RegisterControl<TextDisplayText>();
+    RegisterControl<NewsTickerControl>();
+    RegisterControl<TowerStageUIManager>();
 }
 
 void UnregisterGameGuiTemplateKinds() {
+    QorUnregisterTemplateKind<TowerStageUIManager>();
+    QorUnregisterTemplateKind<NewsTickerControl>();
+    QorUnregisterTemplateKind<TextDisplayText>();
     QorUnregisterTemplateKind<ClickEffectWindow>();
     QorUnregisterTemplateKind<FolderControl>();
     QorUnregisterTemplateKind<FocusCursorControl>();

@@ -192,12 +192,27 @@ void QorGuiDynamicTypewriterControl::ThreadedRegister(lua_State* L, QorUnityObje
     QorLuaStackCheck check(L, 1);
     QorGuiControl::ThreadedRegister(L, objectId, prototypeId, data);
     const auto* own = dynamic_cast<const RegisterData*>(&data);
+    QorRegisterTypewriterFields(L, own != nullptr ? own->color : FColor::white);
+}
+
+void QorRegisterTypewriterFields(lua_State* L, const FColor& color) {
+    QorLuaStackCheck check(L);
     Lua::lua_pushstring(L, "");
     Lua::lua_setfield(L, -2, "text");
-    Lua::qor_lua_setcolorfield(L, -1, "color", own != nullptr ? own->color : FColor::white);
+    Lua::qor_lua_setcolorfield(L, -1, "color", color);
     QorSetEmptyTableField(L, "commands");
     Lua::lua_pushboolean(L, false);
     Lua::lua_setfield(L, -2, "playing");
+}
+
+void QorPushTypewriterFields(lua_State* L, const QorGuiControl& control, const std::string& text, bool playing) {
+    QorLuaStackCheck check(L);
+    if (!control.PushTable(L)) return;
+    Lua::lua_pushstring(L, text);
+    Lua::lua_setfield(L, -2, "text");
+    Lua::lua_pushboolean(L, playing);
+    Lua::lua_setfield(L, -2, "playing");
+    Lua::lua_pop(L, 1);
 }
 
 bool QorGuiDynamicTypewriterControl::ReadReplayText(lua_State* L, const std::string& owner, std::string& text) {
@@ -278,13 +293,8 @@ QorGuiControlData& QorGuiDynamicTypewriterControl::GetCsharpData() {
 void QorGuiDynamicTypewriterControl::ThreadedPushToLua(lua_State* L, QorGuiControlData& data) {
     QorLuaStackCheck check(L);
     QorGuiControl::ThreadedPushToLua(L, data);
-    if (!PushTable(L)) return;
     const auto& d = static_cast<Data&>(data);
-    Lua::lua_pushstring(L, d.text);
-    Lua::lua_setfield(L, -2, "text");
-    Lua::lua_pushboolean(L, d.playing);
-    Lua::lua_setfield(L, -2, "playing");
-    Lua::lua_pop(L, 1);
+    QorPushTypewriterFields(L, *this, d.text, d.playing);
 }
 
 }  // namespace qor

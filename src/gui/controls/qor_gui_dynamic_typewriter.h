@@ -105,6 +105,12 @@ private:
     int cleanTextLength_ = 0;
 };
 
+// The table fields every typewriter shares: registered "text" (empty), "color",
+// "commands" (empty) and "playing" (false) on the table on top; pushed "text"
+// and "playing" on the control's table.
+void QorRegisterTypewriterFields(lua_State* L, const FColor& color);
+void QorPushTypewriterFields(lua_State* L, const QorGuiControl& control, const std::string& text, bool playing);
+
 template <class T>
 using QorGuiDynamicTypewriterBase = QorGuiTextBound<QorGuiDynamicTypewriterControl, T>;
 
