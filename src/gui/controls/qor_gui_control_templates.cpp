@@ -329,8 +329,6 @@ QOR_DEF(qor::QorGuiDynamicAsyncSkeleton, "QorGuiDynamicAsyncSkeleton", qor::QorG
         QOR_FIELD(skeletonDataGUID));
 QOR_DEF(qor::QorGuiDynamicAsyncGraphSkeleton, "QorGuiDynamicAsyncGraphSkeleton", qor::QorGuiControl,
         QOR_FIELD(skeleton), QOR_FIELD(skeletonDataGUID), QOR_FIELD(graphDataGUID));
-QOR_DEF(qor::engine::Keyframe, "Keyframe", void, QOR_FIELD(time), QOR_FIELD(value), QOR_FIELD(inTangent),
-        QOR_FIELD(outTangent));
 QOR_DEF(qor::engine::GradientColorKey, "GradientColorKey", void, QOR_FIELD(color), QOR_FIELD(time));
 QOR_DEF(qor::engine::GradientAlphaKey, "GradientAlphaKey", void, QOR_FIELD(alpha), QOR_FIELD(time));
 QOR_DEF_ENUM(qor::engine::GradientMode, QOR_ENUM_VALUE(Blend), QOR_ENUM_VALUE(Fixed));
@@ -342,12 +340,6 @@ struct QorGradientFields {
     std::vector<engine::GradientColorKey> colorKeys;
     std::vector<engine::GradientAlphaKey> alphaKeys;
     engine::GradientMode mode = engine::GradientMode::Blend;
-};
-
-template <>
-struct QorTemplateForm<engine::AnimationCurve> {
-    using Stored = std::vector<engine::Keyframe>;
-    static engine::AnimationCurve From(const Stored& keys) { return engine::AnimationCurve(keys); }
 };
 
 template <>
