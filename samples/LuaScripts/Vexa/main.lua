@@ -46,7 +46,35 @@ local MASCOT_JUMP_STEP = 30
 local PULSE = "Pulse"
 local PULSE_DONE = "PulseDone"
 
+-- The battle HUD (Bundles/ui/Vexa_HudWindow.prefab.json): a customisable
+-- window with two editable slots, a neo button and a stick holder with its
+-- stick (bound to the left stick, read as the action Player/Move). From
+-- HUD_STEP it is loaded, made, put under the main canvas and shown; then it
+-- gets its five window commands one step apart: BeginCustomize, SetLayout
+-- (the skill slot moves), BuildLayout, EndCustomize (refused: the changes are
+-- unsaved), then ClearUnsavedChanges and EndCustomize again.
+local HUD_PATH = "HudWindow"
+local HUD_STEP = 780
+local HUD_ID = 300
+local HUD_FIRE_ID = 301
+local HUD_SKILL_ID = 302
+local HUD_NEO_ID = 303
+local HUD_HOLDER_ID = 304
+local HUD_LAYOUT = '{"data":[{"layoutId":"skill","anchoredPosition":{"x":520.0,"y":-200.0}}]}'
+local HUD_COMMANDS = {
+  { { type = 0 } },
+  { { type = 2, layoutData = HUD_LAYOUT } },
+  { { type = 3 } },
+  { { type = 1 } },
+  { { type = 4 }, { type = 1 } },
+}
+local HUD_EVENTS = { [0] = "EndCustomizeComplete", "BuildLayoutComplete", "BuildLayoutFailed_Overlap",
+                     "EndCustomizeFailed_Unsave" }
+
 -- The metatables the tables of the window and its button get when the template loads.
+HudWindow = HudWindow or {}
+HudSlot = HudSlot or {}
+MoveStickHolder = MoveStickHolder or {}
 SampleWindow = SampleWindow or {}
 QorGuiButton = QorGuiButton or {}
 QorGuiControl = QorGuiControl or {}
@@ -175,6 +203,44 @@ local function driveWindow()
   end
 end
 
+local hud = {}
+
+-- Loads, makes and shows the HUD, sends its commands and logs each entry of its
+-- "customEvents" (emptied once read); takeControlEvents logs its neo button's.
+local function driveHud()
+  if Vexa.steps == HUD_STEP then
+    qlua.loadGui(HUD_PATH):onComplete(function(template) hud.template = template end)
+  elseif hud.template and not hud.window then
+    hud.window = { controlId = HUD_ID, customCommands = {}, customEvents = {}, controls = { fire = { controlId = HUD_FIRE_ID, controls = {} },
+                                                    skill = { controlId = HUD_SKILL_ID, controls = {} },
+                                                    neo = { controlId = HUD_NEO_ID, controls = {} },
+                                                    holder = { controlId = HUD_HOLDER_ID, controls = {} } } }
+    qor.addCommand({ type = "createControl", prototypeId = hud.template.prototypeId, controlId = HUD_ID,
+                     control = hud.window })
+  elseif hud.window and hud.window.status ~= nil and not hud.shown then
+    hud.shown = Vexa.steps
+    qor.addCommand({ type = "addRootControl", controlId = HUD_ID, rootCanvasType = 0 })
+    qor.addCommand({ type = "showControl", controlId = HUD_ID, immediately = true })
+    qlua.log("hud " .. HUD_ID .. " shown in step " .. Vexa.steps)
+  elseif hud.shown then
+    local commands = HUD_COMMANDS[Vexa.steps - hud.shown]
+    if commands then
+      for _, command in ipairs(commands) do
+        local list = hud.window.customCommands
+        list[#list + 1] = command
+        qlua.log("hud " .. HUD_ID .. ": command " .. command.type .. " in step " .. Vexa.steps)
+      end
+      qor.dirtyGuiControlIds[HUD_ID] = true
+    end
+  end
+  local events = hud.window and hud.window.customEvents or {}
+  for i, e in ipairs(events) do
+    qlua.log("hud " .. HUD_ID .. ": " .. tostring(HUD_EVENTS[e.type]) ..
+             (e.stringValue and " " .. e.stringValue or "") .. " in step " .. Vexa.steps)
+    events[i] = nil
+  end
+end
+
 -- One step after the window moved, its list takes the item count and starts;
 -- each step the game logs which item each cell shows now and empties the list's
 -- item events (the host writes them at 1..n and never clears the table).
@@ -265,6 +331,9 @@ local function takeControlEvents()
       local amount = Vexa.window.controls.amount
       qlua.log("field " .. AMOUNT_ID .. ": Complete with \"" .. tostring(amount.text) .. "\" in step " .. Vexa.steps)
     end
+  end
+  for _, e in ipairs(events[HUD_NEO_ID] or {}) do
+    qlua.log("button " .. HUD_NEO_ID .. ": " .. tostring(e.type) .. " in step " .. Vexa.steps)
   end
   for id in pairs(events) do events[id] = nil end
   -- The window's named tween ends with a section that sends its name event,
@@ -451,6 +520,7 @@ function game.update(frame)
   driveGreeting()
   driveMascot()
   driveWindow()
+  driveHud()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end
 end
