@@ -24,12 +24,14 @@
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
+#include "game/gui/experience_bar_control.h"
 #include "game/gui/focus_folder_controls.h"
 #include "game/gui/game_gui_template_kinds.h"
 #include "game/gui/gesture_force_passthrough.h"
 #include "game/gui/gyro_floating_container.h"
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
+#include "game/gui/loading_window_manager.h"
 #include "game/gui/move_stick_holder.h"
 #include "game/gui/news_ticker_control.h"
 #include "game/gui/text_display_text.h"
@@ -998,6 +1000,16 @@ const KindCase kKinds[] = {
          EXPECT_EQ(w.clickEffect.get(), &Target(root));
          EXPECT_EQ(w.clickEffectDuration, 0.25f);
          EXPECT_EQ(w.cameraTag, "UI");
+     }},
+    {"ExperienceBarControl", R"("sliderSpeed": 2)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<ExperienceBarControl>(o).sliderSpeed, 2.0f); }},
+    {"LoadingWindowManager", R"("interval": 3, "loadingPages": [{"assetId": "p1"}], "defaultPage": "Target")",
+     [](GameObject& o, GameObject& root) {
+         const auto& m = The<LoadingWindowManager>(o);
+         EXPECT_EQ(m.interval, 3);
+         ASSERT_EQ(m.loadingPages.size(), 1u);
+         EXPECT_EQ(m.loadingPages[0].assetId, "p1");
+         EXPECT_EQ(m.defaultPage.get(), &Target(root));
      }},
     {"TextDisplayText", R"("stayTime": 3, "disappearCount": 4, "characterSound": {"eventId": 9})",
      [](GameObject& o, GameObject&) {

@@ -4,11 +4,13 @@
 #include "foundation/defs/def_template_kind.h"
 #include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
+#include "game/gui/experience_bar_control.h"
 #include "game/gui/focus_folder_controls.h"
 #include "game/gui/gesture_force_passthrough.h"
 #include "game/gui/gyro_floating_container.h"
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
+#include "game/gui/loading_window_manager.h"
 #include "game/gui/move_stick_holder.h"
 #include "game/gui/news_ticker_control.h"
 #include "game/gui/text_display_text.h"
@@ -33,6 +35,11 @@ QOR_DEF(qor::FolderControl, "FolderControl", qor::QorGuiCompositeControl, QOR_FI
 QOR_DEF(qor::ClickEffectWindow, "ClickEffectWindow", qor::QorGuiWindow, QOR_FIELD(clickEffect), QOR_FIELD(clickSlide),
         QOR_FIELD(battleEffect), QOR_FIELD(battleSlide), QOR_FIELD(clickEffectDuration), QOR_FIELD(clickSlideDuration),
         QOR_FIELD(cameraTag));
+QOR_DEF(qor::ExperienceBarControl, "ExperienceBarControl", qor::QorGuiControl, QOR_FIELD(levelText), QOR_FIELD(expText),
+        QOR_FIELD(slider), QOR_FIELD(sliderSpeed));
+QOR_DEF(qor::LoadingWindowManager::LoadingPage, "LoadingPage", void, QOR_FIELD(assetId));
+QOR_DEF(qor::LoadingWindowManager, "LoadingWindowManager", void, QOR_FIELD(images), QOR_FIELD(defaultIndex),
+        QOR_FIELD(interval), QOR_FIELD(defaultPage), QOR_FIELD(loadingPages));
 QOR_DEF(qor::TextDisplayText, "TextDisplayText", qor::QorGuiControl, QOR_FIELD(label), QOR_FIELD(characterInterval),
         QOR_FIELD(disappearInterval), QOR_FIELD(disappearCount), QOR_FIELD(stayTime), QOR_FIELD(characterSound));
 QOR_DEF(qor::NewsTickerControl, "NewsTickerControl", qor::QorGuiControl, QOR_FIELD(scrollSpeed),
@@ -87,6 +94,8 @@ void RegisterGameGuiTemplateKinds() {
     RegisterControl<FocusCursorControl>();
     RegisterControl<FolderControl>();
     RegisterControl<ClickEffectWindow>();
+    RegisterControl<ExperienceBarControl>();
+    QorRegisterTemplateKind<LoadingWindowManager>();
     RegisterControl<TextDisplayText>();
     RegisterControl<NewsTickerControl>();
     RegisterControl<TowerStageUIManager>();
@@ -96,6 +105,8 @@ void UnregisterGameGuiTemplateKinds() {
     QorUnregisterTemplateKind<TowerStageUIManager>();
     QorUnregisterTemplateKind<NewsTickerControl>();
     QorUnregisterTemplateKind<TextDisplayText>();
+    QorUnregisterTemplateKind<LoadingWindowManager>();
+    QorUnregisterTemplateKind<ExperienceBarControl>();
     QorUnregisterTemplateKind<ClickEffectWindow>();
     QorUnregisterTemplateKind<FolderControl>();
     QorUnregisterTemplateKind<FocusCursorControl>();
