@@ -800,15 +800,26 @@ const KindCase kKinds[] = {
          EXPECT_EQ(b.textureName, "_T");
          EXPECT_EQ(b.passes, 4);
          EXPECT_EQ(b.downscale, 2);
-     },
-     false},
-    {"UITextureManager", R"("UICamera": "Target", "WorldUICamera": "Target", "screenWidth": 800)",
+     }},
+    {"UITextureManager",
+     R"("UICamera": "Target", "WorldUICamera": "Target", "screenWidth": 800,
+        "renderTexture": {"name": "UI", "width": 64, "height": 32, "depth": 24, "format": "ARGBHalf"})",
      [](GameObject& o, GameObject& root) {
-         EXPECT_EQ(The<UITextureManager>(o).UICamera, Target(root).GetComponent<engine::Camera>());
-         EXPECT_EQ(The<UITextureManager>(o).screenWidth, 800);
-     },
-     false},
-    {"CustomVolumeProfileManager", "", [](GameObject& o, GameObject&) { The<CustomVolumeProfileManager>(o); }, false},
+         const auto& m = The<UITextureManager>(o);
+         EXPECT_EQ(m.UICamera, Target(root).GetComponent<engine::Camera>());
+         EXPECT_EQ(m.WorldUICamera, Target(root).GetComponent<engine::Camera>());
+         ASSERT_TRUE(m.renderTexture);
+         // A live copy has made the texture at the screen's size under its own name.
+         if (!m.renderTexture->IsCreated()) {
+             EXPECT_EQ(m.screenWidth, 800);
+             EXPECT_EQ(m.renderTexture->name(), "UI");
+             EXPECT_EQ(m.renderTexture->width, 64);
+             EXPECT_EQ(m.renderTexture->height, 32);
+         }
+         EXPECT_EQ(m.renderTexture->depth, 24);
+         EXPECT_EQ(m.renderTexture->format, engine::RenderTextureFormat::ARGBHalf);
+     }},
+    {"CustomVolumeProfileManager", "", [](GameObject& o, GameObject&) { The<CustomVolumeProfileManager>(o); }},
     {"AreaShootIndicatorObject", R"("parantTransform": ".", "arrowTransform": "Target")",
      [](GameObject& o, GameObject& root) {
          EXPECT_EQ(The<AreaShootIndicatorObject>(o).parantTransform.get(), &root.transform());

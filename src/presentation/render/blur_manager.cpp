@@ -10,6 +10,16 @@ namespace qor {
 
 namespace E = engine;
 
+std::shared_ptr<E::Component> BlurManager::Clone() const {
+    auto copy = std::make_shared<BlurManager>();
+    copy->SetEnabled(enabled());
+    copy->blurMaterial = blurMaterial;
+    copy->textureName = textureName;
+    copy->passes = passes;
+    copy->downscale = downscale;
+    return copy;
+}
+
 void BlurManager::OnCreated() { instance = this; }
 
 void BlurManager::OnDestroyed() {

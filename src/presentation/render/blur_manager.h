@@ -18,7 +18,8 @@ public:
     static constexpr const char* kOffset = "_BlurOffset";
     static inline BlurManager* instance = nullptr;
 
-    std::shared_ptr<engine::Component> Clone() const override { return nullptr; }
+    // The copy has the settings; no texture or reference.
+    std::shared_ptr<engine::Component> Clone() const override;
 
     // Set in the scene.
     std::string blurMaterial = "Blur";

@@ -6,6 +6,13 @@ namespace qor {
 
 CustomVolumeProfileManager* CustomVolumeProfileManager::instance = nullptr;
 
+std::shared_ptr<engine::Component> CustomVolumeProfileManager::Clone() const {
+    auto copy = std::make_shared<CustomVolumeProfileManager>();
+    copy->SetEnabled(enabled());
+    copy->profile = profile;
+    return copy;
+}
+
 void CustomVolumeProfileManager::OnCreated() {
     instance = this;
     volume_ = gameObject().AddComponent<engine::Volume>();

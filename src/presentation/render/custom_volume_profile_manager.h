@@ -14,7 +14,8 @@ class CustomVolumeProfileManager final : public engine::Behaviour {
 public:
     static CustomVolumeProfileManager* instance;
 
-    std::shared_ptr<engine::Component> Clone() const override { return nullptr; }
+    // The copy has the profile; it makes its own volume when created.
+    std::shared_ptr<engine::Component> Clone() const override;
 
     // Set in the scene.
     engine::Handle<engine::VolumeProfile> profile;

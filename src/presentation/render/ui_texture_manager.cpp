@@ -11,6 +11,22 @@ namespace qor {
 
 namespace E = engine;
 
+std::shared_ptr<E::Component> UITextureManager::Clone() const {
+    auto copy = std::make_shared<UITextureManager>();
+    copy->SetEnabled(enabled());
+    copy->UICamera = UICamera;
+    copy->WorldUICamera = WorldUICamera;
+    copy->renderTexture = renderTexture;
+    copy->screenWidth = screenWidth;
+    copy->screenHeight = screenHeight;
+    return copy;
+}
+
+void UITextureManager::RemapReferences(const E::ObjectRemap& remap) {
+    remap(UICamera);
+    remap(WorldUICamera);
+}
+
 void UITextureManager::OnCreated() {
     IUITextureImage* image = nullptr;
     gameObject().ForEachComponent<IUITextureImage>([&](IUITextureImage& found, const auto&) {

@@ -31,7 +31,9 @@ class UITextureManager final : public engine::Behaviour {
 public:
     static constexpr const char* kTextureName = "_UITexture";
 
-    std::shared_ptr<engine::Component> Clone() const override { return nullptr; }
+    // The copy has the cameras and the texture, and redirects once created.
+    std::shared_ptr<engine::Component> Clone() const override;
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
     // Set in the scene.
     engine::Handle<engine::Camera> UICamera;

@@ -1,11 +1,15 @@
 #include "presentation/game/systems/game_template_kinds.h"
 
+#include <string>
+
 #include "data/objects/qor_animation_player_object.h"
 #include "data/objects/qor_scene_controller.h"
 #include "data/objects/qor_unity_render_object.h"
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
+#include "platform/engine/render/render_objects.h"
+#include "platform/engine/render/render_targets.h"
 #include "presentation/game/systems/hide_front_scene_helper.h"
 #include "presentation/game/systems/indicator_layouts.h"
 #include "presentation/game/systems/scene_effect_behaviours.h"
@@ -19,10 +23,47 @@
 #include "presentation/render/scene_render_features.h"
 #include "presentation/render/ui_texture_manager.h"
 
+namespace qor {
+
+// A render texture a template sets up for one component: its settings, made anew.
+struct TemplateRenderTexture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    engine::RenderTextureFormat format = engine::RenderTextureFormat::Default;
+};
+
+}  // namespace qor
+
+QOR_DEF_ENUM(qor::engine::RenderTextureFormat, QOR_ENUM_VALUE(ARGB32), QOR_ENUM_VALUE(Depth), QOR_ENUM_VALUE(ARGBHalf),
+             QOR_ENUM_VALUE(Shadowmap), QOR_ENUM_VALUE(RGB565), QOR_ENUM_VALUE(Default), QOR_ENUM_VALUE(DefaultHDR),
+             QOR_ENUM_VALUE(ARGB64), QOR_ENUM_VALUE(RGHalf), QOR_ENUM_VALUE(RHalf), QOR_ENUM_VALUE(RGBA64UNorm));
+QOR_DEF(qor::TemplateRenderTexture, "RenderTexture", void, QOR_FIELD(name), QOR_FIELD(width), QOR_FIELD(height),
+        QOR_FIELD(depth), QOR_FIELD(format));
+
+namespace qor {
+
+// Bundles carry no render textures: a template describes the one it needs.
+template <>
+struct QorTemplateForm<engine::Handle<engine::RenderTexture>> {
+    using Stored = TemplateRenderTexture;
+    static engine::Handle<engine::RenderTexture> From(const TemplateRenderTexture& t) {
+        auto texture = engine::Handle<engine::RenderTexture>::Make(t.name);
+        texture->width = t.width;
+        texture->height = t.height;
+        texture->depth = t.depth;
+        texture->format = t.format;
+        return texture;
+    }
+};
+
+}  // namespace qor
+
 QOR_DEF(qor::BlurManager, "BlurManager", void, QOR_FIELD(blurMaterial), QOR_FIELD(textureName), QOR_FIELD(passes),
         QOR_FIELD(downscale));
 QOR_DEF(qor::UITextureManager, "UITextureManager", void, QOR_FIELD(UICamera), QOR_FIELD(WorldUICamera),
-        QOR_FIELD(screenWidth), QOR_FIELD(screenHeight));
+        QOR_FIELD(renderTexture), QOR_FIELD(screenWidth), QOR_FIELD(screenHeight));
 QOR_DEF(qor::CustomVolumeProfileManager, "CustomVolumeProfileManager", void);
 QOR_DEF(qor::AreaShootIndicatorObject, "AreaShootIndicatorObject", void, QOR_FIELD(parantTransform),
         QOR_FIELD(arrowTransform), QOR_FIELD(areaTransform));
