@@ -2,8 +2,8 @@
 // The built-in archetypes (category "Qor"). Those with components of the sound
 // service or the skeletal animation are templates over those component types, so
 // this layer need not know them: the aliases below name them and are usable
-// wherever those types are complete. Their declarations sit with those types
-// (services/media/qor_media_archetypes.h, animation/qor_skeleton_archetypes.h).
+// wherever those types are complete (services/media/qor_media_archetypes.h,
+// animation/qor_skeleton_archetypes.h). Each template's line serves its alias.
 #include "ecs/archetype.h"
 #include "ecs/base_components.h"
 
@@ -32,14 +32,6 @@ public:
     QorTransformComp transform{};
     QorCameraComp camera{};
     TAudioListener audioListener{};
-
-    static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table = {
-            QorArchetypeFieldOf<&QorCameraArchetypeT::transform>("transform"),
-            QorArchetypeFieldOf<&QorCameraArchetypeT::camera>("camera"),
-            QorArchetypeFieldOf<&QorCameraArchetypeT::audioListener>("audioListener")};
-        return table;
-    }
 };
 
 template <class TSkeleton, class TGraph>
@@ -49,13 +41,6 @@ public:
     QorTransformComp transform{};
     TSkeleton skeleton{};
     TGraph graph{};
-
-    static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table = {QorArchetypeFieldOf<&QorGraphArchetypeT::transform>("transform"),
-                                                     QorArchetypeFieldOf<&QorGraphArchetypeT::skeleton>("skeleton"),
-                                                     QorArchetypeFieldOf<&QorGraphArchetypeT::graph>("graph")};
-        return table;
-    }
 };
 
 template <class TSkeleton, class TPlayer>
@@ -65,13 +50,6 @@ public:
     QorTransformComp transform{};
     TSkeleton skeleton{};
     TPlayer player{};
-
-    static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table = {QorArchetypeFieldOf<&QorPlayerArchetypeT::transform>("transform"),
-                                                     QorArchetypeFieldOf<&QorPlayerArchetypeT::skeleton>("skeleton"),
-                                                     QorArchetypeFieldOf<&QorPlayerArchetypeT::player>("player")};
-        return table;
-    }
 };
 
 template <class TAudioObj>
@@ -81,14 +59,6 @@ public:
     QorTransformComp transform{};
     QorUnityAnimatorComp animator{};
     TAudioObj audioObject{};
-
-    static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table = {
-            QorArchetypeFieldOf<&QorUnityAnimatorArchetypeT::transform>("transform"),
-            QorArchetypeFieldOf<&QorUnityAnimatorArchetypeT::animator>("animator"),
-            QorArchetypeFieldOf<&QorUnityAnimatorArchetypeT::audioObject>("audioObject")};
-        return table;
-    }
 };
 
 template <class TAudioObj>
@@ -98,14 +68,6 @@ public:
     QorTransformComp transform{};
     QorVisualEffectComp visualEffect{};
     TAudioObj audioObject{};
-
-    static const QorArchetypeFieldTable& FieldTable() {
-        static const QorArchetypeFieldTable table = {
-            QorArchetypeFieldOf<&QorVisualEffectArchetypeT::transform>("transform"),
-            QorArchetypeFieldOf<&QorVisualEffectArchetypeT::visualEffect>("visualEffect"),
-            QorArchetypeFieldOf<&QorVisualEffectArchetypeT::audioObject>("audioObject")};
-        return table;
-    }
 };
 
 using QorCameraArchetype = QorCameraArchetypeT<QorAudioListenerComp>;
@@ -120,3 +82,13 @@ QOR_DEF(qor::QorAnimationPlayerArchetype, "QorAnimationPlayerArchetype", qor::Qo
         QOR_FIELD(player));
 QOR_DEF(qor::QorRenderMeshArchetype, "QorRenderMeshArchetype", qor::QorArchetype, QOR_FIELD(transform),
         QOR_FIELD(renderMesh));
+QOR_DEF_TEMPLATE(qor::QorCameraArchetypeT, "QorCameraArchetype", qor::QorArchetype, QOR_FIELD(transform),
+                 QOR_FIELD(camera), QOR_FIELD(audioListener));
+QOR_DEF_TEMPLATE(qor::QorUnityAnimatorArchetypeT, "QorUnityAnimatorArchetype", qor::QorArchetype, QOR_FIELD(transform),
+                 QOR_FIELD(animator), QOR_FIELD(audioObject));
+QOR_DEF_TEMPLATE(qor::QorVisualEffectArchetypeT, "QorVisualEffectArchetype", qor::QorArchetype, QOR_FIELD(transform),
+                 QOR_FIELD(visualEffect), QOR_FIELD(audioObject));
+QOR_DEF_TEMPLATE(qor::QorGraphArchetypeT, "QorGraphArchetype", qor::QorArchetype, QOR_FIELD(transform),
+                 QOR_FIELD(skeleton), QOR_FIELD(graph));
+QOR_DEF_TEMPLATE(qor::QorPlayerArchetypeT, "QorPlayerArchetype", qor::QorArchetype, QOR_FIELD(transform),
+                 QOR_FIELD(skeleton), QOR_FIELD(player));

@@ -85,6 +85,13 @@ struct AnimationInfo {
 template <>
 inline constexpr bool QorDefInlineTypeAttribute<AnimationInfo> = true;
 
+// Marks an entity whose engine object plays sound. Here, below the sound service,
+// so that the templates and references naming it need no more than this layer.
+struct QorAudioObjComp {
+    static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
+};
+static_assert(QorCompTypeIndex<QorAudioObjComp> == 46);
+
 struct QorAnimationPlayerComp {
     static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
     QorGameObjectRef prefab;

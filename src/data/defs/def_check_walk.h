@@ -58,7 +58,7 @@ QorCheckedValue ViewOf(const V& v) {
     QorCheckedValue out;
     if constexpr (IsPtr<V>::value) {
         if (v) {
-            out = ViewOf(*v);
+            out = ::qor::check_detail::ViewOf(*v);
             if constexpr (std::is_polymorphic_v<typename V::element_type>) {
                 out.type = &typeid(*v);
                 out.object = dynamic_cast<const void*>(v.get());
@@ -66,11 +66,11 @@ QorCheckedValue ViewOf(const V& v) {
         }
         return out;
     } else if constexpr (requires { v.has_value(); } && IsList<V>::value) {
-        if (v) out = ViewOf(*v);
+        if (v) out = ::qor::check_detail::ViewOf(*v);
         return out;
     } else {
         out.type = &typeid(V);
-        out.object = &v;
+        out.object = std::addressof(v);
         if constexpr (IsList<V>::value || IsMap<V>::value) out.count = v.size();
         return out;
     }
@@ -96,16 +96,16 @@ void DoCheckField(const WalkContext& cx, std::string_view fieldName, const QorFi
     const std::string name(fieldName);
     std::vector<QorDefPropertyChecker*> checkers;
     if (marks.propertyCheckCount) checkers = QorDefCheckerLibrary::GetPropertyCheckers(marks);
-    for (auto* c : checkers) c->Check(cx.conf, QorCheckedField{fieldName, ViewOf(value)});
+    for (auto* c : checkers) c->Check(cx.conf, QorCheckedField{fieldName, ::qor::check_detail::ViewOf(value)});
     auto element = [&](const auto& e, std::int32_t k) {
-        for (auto* c : checkers) c->CheckCollectionElement(cx.conf, fieldName, ViewOf(e), k);
+        for (auto* c : checkers) c->CheckCollectionElement(cx.conf, fieldName, ::qor::check_detail::ViewOf(e), k);
     };
     if constexpr (IsList<V>::value) {
         auto walk = [&](auto& list) {
             std::int32_t k = 0;
             for (auto& e : list) {
                 element(e, k);
-                CheckSingle(cx, name + "[" + std::to_string(k) + "]", e);
+                ::qor::check_detail::CheckSingle(cx, name + "[" + std::to_string(k) + "]", e);
                 ++k;
             }
         };
@@ -120,12 +120,12 @@ void DoCheckField(const WalkContext& cx, std::string_view fieldName, const QorFi
             element(key, k);
             element(v, k);
             auto keyCopy = key;
-            CheckSingle(cx, name + "[" + std::to_string(k) + "].Key", keyCopy);
-            CheckSingle(cx, name + "[" + std::to_string(k) + "].Value", v);
+            ::qor::check_detail::CheckSingle(cx, name + "[" + std::to_string(k) + "].Key", keyCopy);
+            ::qor::check_detail::CheckSingle(cx, name + "[" + std::to_string(k) + "].Value", v);
             ++k;
         }
     } else {
-        CheckSingle(cx, name, value);
+        ::qor::check_detail::CheckSingle(cx, name, value);
     }
 }
 
@@ -137,7 +137,7 @@ template <typename V>
         if (inlineBlock) {
             // A nested value's own rule runs where the walk meets it, under its
             // holder's path: stored definitions' entries name the holder, not the block.
-            if (IQorCheckable* own = OwnRuleOf(value)) {
+            if (IQorCheckable* own = ::qor::check_detail::OwnRuleOf(value)) {
                 const FieldPathRestore restore;
                 try {
                     own->Check();
@@ -148,11 +148,11 @@ template <typename V>
         if (!NeedCheckAs(cx, marks, walked, declaring, IQorComp<V>)) return;
         if (inlineBlock) {
             try {
-                DoCheckField(cx, fieldName, marks, value);
+                ::qor::check_detail::DoCheckField(cx, fieldName, marks, value);
             } catch (...) {
             }
         } else {
-            DoCheckField(cx, fieldName, marks, value);
+            ::qor::check_detail::DoCheckField(cx, fieldName, marks, value);
         }
     }
 }
@@ -168,9 +168,9 @@ void CheckSingle(const WalkContext& cx, const std::string& name, V& v) {
         using E = typename V::element_type;
         if constexpr (QorPolyBase<E>) {
             // Walked by the value's own type.
-            QorVisitPolyType<E>(*v, [&]<typename D>(D& d) { CheckSingle(cx, name, d); });
+            QorVisitPolyType<E>(*v, [&]<typename D>(D& d) { ::qor::check_detail::CheckSingle(cx, name, d); });
         } else {
-            CheckSingle(cx, name, *v);
+            ::qor::check_detail::CheckSingle(cx, name, *v);
         }
     } else if constexpr (QorDescribed<V>) {
         CheckableExtensions::CheckNotNull(name, v);

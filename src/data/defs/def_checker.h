@@ -218,6 +218,10 @@ public:
     static void CheckUnequal(const std::string& f, fix v, fix c, const QorString& text = std::nullopt) {
         if (v == c) QorDefChecker::AddFieldEntry(f, text, "The value should unequal to " + check_detail::FixText(c));
     }
+    // The common rule "not below zero" of an int or fix field.
+    template <typename V>
+    requires std::is_same_v<V, fix> || std::is_same_v<V, std::int32_t>
+    static void CheckNotNegative(const std::string& f, V v) { CheckValueNoLessThan(f, v, V{}); }
     template <typename C>
     static void CheckMoreThan(const std::string& f, const C& c, std::int32_t n, const QorString& text = std::nullopt) {
         if (static_cast<std::int64_t>(check_detail::CountOf(c)) <= n)
@@ -293,3 +297,20 @@ private:
 };
 
 }  // namespace qor
+
+// Each named member of *this not below zero, one entry per field that is:
+// QOR_CHECK_NOT_NEGATIVE(lifetime, health);
+#define QOR_CHECK_NOT_NEGATIVE_1(f) ::qor::CheckableExtensions::CheckNotNegative(#f, f)
+#define QOR_CHECK_NOT_NEGATIVE_2(f, ...) QOR_CHECK_NOT_NEGATIVE_1(f), QOR_CHECK_NOT_NEGATIVE_1(__VA_ARGS__)
+#define QOR_CHECK_NOT_NEGATIVE_3(f, ...) QOR_CHECK_NOT_NEGATIVE_1(f), QOR_CHECK_NOT_NEGATIVE_2(__VA_ARGS__)
+#define QOR_CHECK_NOT_NEGATIVE_4(f, ...) QOR_CHECK_NOT_NEGATIVE_1(f), QOR_CHECK_NOT_NEGATIVE_3(__VA_ARGS__)
+#define QOR_CHECK_NOT_NEGATIVE_5(f, ...) QOR_CHECK_NOT_NEGATIVE_1(f), QOR_CHECK_NOT_NEGATIVE_4(__VA_ARGS__)
+#define QOR_CHECK_NOT_NEGATIVE_6(f, ...) QOR_CHECK_NOT_NEGATIVE_1(f), QOR_CHECK_NOT_NEGATIVE_5(__VA_ARGS__)
+#define QOR_CHECK_NOT_NEGATIVE_7(f, ...) QOR_CHECK_NOT_NEGATIVE_1(f), QOR_CHECK_NOT_NEGATIVE_6(__VA_ARGS__)
+#define QOR_CHECK_NOT_NEGATIVE_8(f, ...) QOR_CHECK_NOT_NEGATIVE_1(f), QOR_CHECK_NOT_NEGATIVE_7(__VA_ARGS__)
+#define QOR_CHECK_NOT_NEGATIVE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, N, ...) N
+#define QOR_CHECK_NOT_NEGATIVE(...)                                                                            \
+    (QOR_CHECK_NOT_NEGATIVE_PICK(__VA_ARGS__, QOR_CHECK_NOT_NEGATIVE_8, QOR_CHECK_NOT_NEGATIVE_7,              \
+                                 QOR_CHECK_NOT_NEGATIVE_6, QOR_CHECK_NOT_NEGATIVE_5, QOR_CHECK_NOT_NEGATIVE_4, \
+                                 QOR_CHECK_NOT_NEGATIVE_3, QOR_CHECK_NOT_NEGATIVE_2,                           \
+                                 QOR_CHECK_NOT_NEGATIVE_1, )(__VA_ARGS__))

@@ -12,6 +12,13 @@
 // from the defaults (serialised for the Designer role, checked, written to JSON
 // and to the packed data). The line specialises QorReflect<T>, so the object
 // reset and every other field walk read the same table.
+//
+// Class templates take QOR_DEF_TEMPLATE, nested types QOR_DEF_NESTED (below).
+// Twins, types that declare the same fields again, share a pair of macros, one
+// of members and one of QOR_FIELD lines, so the two never drift apart:
+//
+//   #define QOR_PERFORMANCE_MEMBERS QorString startAnimCommand = std::string(); bool unlockable{};
+//   #define QOR_PERFORMANCE_FIELDS QOR_FIELD(startAnimCommand, qor::mark::optional), QOR_FIELD(unlockable)
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -652,6 +659,13 @@ constexpr std::string_view QorTagRuleBase(std::string_view name) {
     return name;
 }
 
+// A qualified name without its namespaces: "qor::Outer.Inner" gives "Outer.Inner".
+constexpr std::string_view QorUnqualified(std::string_view name) {
+    const auto dot = name.find('.');
+    const auto colon = name.substr(0, dot).rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
 }  // namespace qor
 
 #define QOR_DEF_IMPL(Type, Schema, BaseType, Marks, ...)          \
@@ -671,6 +685,44 @@ constexpr std::string_view QorTagRuleBase(std::string_view name) {
         Type, Schema, BaseType, ::qor::QorTypeMarks {} __VA_OPT__(, ) __VA_ARGS__)
 #define QOR_DEF_MARKED(Type, Schema, BaseType, Marks, ...) \
     QOR_DEF_IMPL(Type, Schema, BaseType, Marks __VA_OPT__(, ) __VA_ARGS__)
+// A class template: one line for every closed form, written with the open
+// name, which tags and stored keys use ("MeleeAbilityChunk<T>" tags
+// "MeleeAbility"). The base may not depend on the arguments.
+#define QOR_DEF_TEMPLATE_IMPL(Template, Schema, BaseType, Marks, ...) \
+    template <class... QorArgs>                                       \
+    struct qor::QorReflect<Template<QorArgs...>> {                    \
+        using Self = Template<QorArgs...>;                            \
+        using Base = BaseType;                                        \
+        static constexpr std::string_view name = Schema;              \
+        static constexpr std::string_view schemaName = Schema;        \
+        static constexpr ::qor::QorTypeMarks typeMarks = Marks;       \
+        static constexpr ::qor::QorFieldPack fields{__VA_ARGS__};     \
+    }
+#define QOR_DEF_TEMPLATE(Template, Schema, BaseType, ...) \
+    QOR_DEF_TEMPLATE_IMPL(                                \
+        Template, Schema, BaseType, ::qor::QorTypeMarks {} __VA_OPT__(, ) __VA_ARGS__)
+#define QOR_DEF_TEMPLATE_MARKED(Template, Schema, BaseType, Marks, ...) \
+    QOR_DEF_TEMPLATE_IMPL(Template, Schema, BaseType, Marks __VA_OPT__(, ) __VA_ARGS__)
+
+// A nested type of the schema, declared at namespace scope as Outer_Inner so
+// that it can close its outer type's base template; its schema name is
+// "Outer.Inner" (Outer without its namespace).
+#define QOR_DEF_NESTED_IMPL(Outer, Inner, BaseType, Marks, ...)                                  \
+    template <>                                                                                  \
+    struct qor::QorReflect<Outer##_##Inner> {                                                    \
+        using Self = Outer##_##Inner;                                                            \
+        using Base = BaseType;                                                                   \
+        static constexpr std::string_view schemaName = ::qor::QorUnqualified(#Outer "." #Inner); \
+        static constexpr std::string_view name = schemaName;                                     \
+        static constexpr ::qor::QorTypeMarks typeMarks = Marks;                                  \
+        static constexpr ::qor::QorFieldPack fields{__VA_ARGS__};                                \
+    }
+#define QOR_DEF_NESTED(Outer, Inner, BaseType, ...) \
+    QOR_DEF_NESTED_IMPL(                            \
+        Outer, Inner, BaseType, ::qor::QorTypeMarks {} __VA_OPT__(, ) __VA_ARGS__)
+#define QOR_DEF_NESTED_MARKED(Outer, Inner, BaseType, Marks, ...) \
+    QOR_DEF_NESTED_IMPL(Outer, Inner, BaseType, Marks __VA_OPT__(, ) __VA_ARGS__)
+
 // One field of the type being described, with its marks.
 #define QOR_FIELD(member, ...) ::qor::QorDescribedField(#member, &Self::member __VA_OPT__(, ) __VA_ARGS__)
 // A field stored under a name of its own (a stored form's key that is no C++ name).

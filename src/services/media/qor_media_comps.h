@@ -27,12 +27,6 @@ struct QorAudioListenerComp {
 };
 static_assert(QorCompTypeIndex<QorAudioListenerComp> == 44);
 
-// Marks an entity whose engine object plays sound.
-struct QorAudioObjComp {
-    static constexpr QorCompKind compKind = QorCompKind::ReadOnlyHybrid;
-};
-static_assert(QorCompTypeIndex<QorAudioObjComp> == 46);
-
 struct QorVideoChannelComp {
     static constexpr QorCompKind compKind = QorCompKind::ReplicatedHybrid;
     std::int32_t id;

@@ -30,7 +30,7 @@ void FillTagsOf(void* p) {
     if constexpr (QorDescribed<V>) {
         defs_table::FillTags(QorDefTableOf<V>(), &v);
     } else if constexpr (Iterable<V>) {
-        for (auto& e : v) FillTagsOf<std::remove_cvref_t<decltype(e)>>(&e);
+        for (auto& e : v) ::qor::defs_kinds::FillTagsOf<std::remove_cvref_t<decltype(e)>>(&e);
     }
 }
 
@@ -44,19 +44,19 @@ nlohmann::json ExportOf(const V& v) {
                          }) {
         // An engine object held by a component exports as its file form does.
         if constexpr (QorDefValue<typename V::element_type> || QorDescribed<typename V::element_type>)
-            return v ? ExportOf(*v) : nlohmann::json(nullptr);
+            return v ? ::qor::defs_kinds::ExportOf(*v) : nlohmann::json(nullptr);
         else
-            return QorValueToJson(v);
+            return ::qor::QorValueToJson(v);
     } else if constexpr (Iterable<V>) {
         if constexpr (QorDescribed<typename V::value_type>) {
             nlohmann::json a = nlohmann::json::array();
-            for (const auto& e : v) a.push_back(ExportOf(e));
+            for (const auto& e : v) a.push_back(::qor::defs_kinds::ExportOf(e));
             return a;
         } else {
-            return QorValueToJson(v);
+            return ::qor::QorValueToJson(v);
         }
     } else {
-        return QorValueToJson(v);
+        return ::qor::QorValueToJson(v);
     }
 }
 
@@ -69,9 +69,10 @@ template <typename V>
 void ResetMember(void* p, std::vector<const void*>& active) {
     V& field = *static_cast<V*>(p);
     if constexpr (utility_detail::IsPointerLike<V>::value) {
-        QorUtility::ResetPointee(field, active, [&](auto& target) { ResetObjectOf(target, active); });
+        QorUtility::ResetPointee(field, active,
+                                 [&](auto& target) { ::qor::defs_kinds::ResetObjectOf(target, active); });
     } else {
-        ResetObjectOf(field, active);
+        ::qor::defs_kinds::ResetObjectOf(field, active);
     }
 }
 
@@ -136,13 +137,17 @@ constexpr QorValueKind MakeKind() {
     } else {
         if constexpr (!QorDefTransient<V>) {
             k.pack = [](const QorValueKind&, QorDefPacker& p, const void* v) {
-                QorPackValue(p, *static_cast<const V*>(v));
+                ::qor::QorPackValue(p, *static_cast<const V*>(v));
             };
-            k.toJson = [](const QorValueKind&, const void* v) { return QorValueToJson(*static_cast<const V*>(v)); };
+            k.toJson = [](const QorValueKind&, const void* v) {
+                return ::qor::QorValueToJson(*static_cast<const V*>(v));
+            };
             k.fromJson = [](const QorValueKind&, const nlohmann::json& j, void* v, const std::string& w) {
-                QorValueFromJson(j, *static_cast<V*>(v), w);
+                ::qor::QorValueFromJson(j, *static_cast<V*>(v), w);
             };
-            k.exportJson = [](const QorValueKind&, const void* v) { return ExportOf(*static_cast<const V*>(v)); };
+            k.exportJson = [](const QorValueKind&, const void* v) {
+                return ::qor::defs_kinds::ExportOf(*static_cast<const V*>(v));
+            };
             k.checkField = [](const QorValueKind&, const check_detail::WalkContext& cx, std::string_view name,
                               const QorFieldMarks& marks, void* v, const QorTypeMarks& walked,
                               const QorTypeMarks& declaring, bool inlineBlock) {
@@ -203,7 +208,9 @@ QorDefTable BuildTable() {
         t.base = &QorDefTableOf<QorBaseOf<T>>();
         t.toBase = [](void* o) -> void* { return static_cast<QorBaseOf<T>*>(static_cast<T*>(o)); };
     }
-    FillEntries<T>(t.fields, QorReflect<T>::fields);
+    // Calls here are qualified: looked up by argument, they would complete every
+    // type a reference names, and a target may be only declared.
+    ::qor::defs_kinds::FillEntries<T>(t.fields, QorReflect<T>::fields);
     if constexpr (requires(T & o) { o.Reset(); }) t.ownReset = [](void* o) { static_cast<T*>(o)->Reset(); };
     if constexpr (requires(const T& o, nlohmann::json& j) { o.ExportValues(j); })
         t.exportValues = [](const void* o, nlohmann::json& j) { static_cast<const T*>(o)->ExportValues(j); };

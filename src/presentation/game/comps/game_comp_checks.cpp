@@ -4,21 +4,15 @@
 
 namespace qor {
 
-void TraceMissileComp::Check() {
-    CheckableExtensions::CheckValueNoLessThan("lifetime", lifetime, fix::Zero);
-    CheckableExtensions::CheckValueNoLessThan("explosiveLifetime", explosiveLifetime, fix::Zero);
-    CheckableExtensions::CheckValueNoLessThan("health", health, fix::Zero);
-}
+void TraceMissileComp::Check() { QOR_CHECK_NOT_NEGATIVE(lifetime, explosiveLifetime, health); }
 
-void GravitationMachineMineComp::ExplosionSettings::Check() {
-    CheckableExtensions::CheckValueNoLessThan("duration", duration, fix::Zero);
-}
+void GravitationMachineMineComp::ExplosionSettings::Check() { QOR_CHECK_NOT_NEGATIVE(duration); }
 
 void GravitationMachineMineComp::Check() {
-    CheckableExtensions::CheckValueNoLessThan("lifetime", lifetime, fix::Zero);
+    QOR_CHECK_NOT_NEGATIVE(lifetime);
     CheckableExtensions::CheckField("explositionSettings", explositionSettings);
 }
 
-void LineIndicatorComp::Check() { CheckableExtensions::CheckValueNoLessThan("height", height, fix::Zero); }
+void LineIndicatorComp::Check() { QOR_CHECK_NOT_NEGATIVE(height); }
 
 }  // namespace qor
