@@ -5,6 +5,7 @@
 #include "data/defs/def_framework_types.h"
 #include "data/defs/def_type_registry.h"
 #include "data/graphs/graph_def_types.h"
+#include "game/abilities/data/ability_def_types.h"
 #include "presentation/game/comps/game_archetypes.h"
 #include "services/hotfix/qor_hotfix.h"
 #include "services/sound/qor_audio_event_relation_chunk.h"
@@ -19,6 +20,9 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterSoundDefTypes(registry);
     QorRegisterBuiltinArchetypes(registry);
     QorRegisterGameArchetypes(registry);
+    QorRegisterAbilityDefTypes(registry);
+    QorRegisterAbilityPayloadDefTypes(registry);
+    QorRegisterBuffDefTypes(registry);
 }
 
 }  // namespace qor

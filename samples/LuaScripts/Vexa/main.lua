@@ -460,6 +460,29 @@ local function driveDefinitions()
   end
 end
 
+-- The sample abilities of Defs/Abilities/Sample: the melee ability asked for,
+-- with one tag per level that declares one, and the preloaded ability types.
+local ABILITY_PATH = "Abilities/Sample/SampleMelee"
+local ABILITY_TYPES_PATH = "Abilities/Sample/AbilityTypes"
+local ULTIMATE_ABILITY = 4
+
+local function driveAbilities()
+  if Vexa.steps ~= 14 then return end
+  qlua.loadConf(ABILITY_PATH):onComplete(function(conf)
+    if not conf then
+      qlua.log("ability " .. ABILITY_PATH .. " missing in step " .. Vexa.steps)
+      return
+    end
+    qlua.log("ability " .. ABILITY_PATH .. ": tags " .. tostring(conf["tag@AbilityChunk"]) .. ", "
+      .. tostring(conf["tag@MeleeAbilityChunk<T>"]) .. ", " .. tostring(conf.tag) .. ", stunAdjustment "
+      .. string.format("%g", conf.stunAdjustment) .. " in step " .. Vexa.steps)
+  end)
+  local types = qlua.preloads and qlua.preloads[ABILITY_TYPES_PATH]
+  local entry = types and types.displayAbilities and types.displayAbilities[ULTIMATE_ABILITY]
+  qlua.log("preloaded " .. ABILITY_TYPES_PATH .. ": ultimate named " .. tostring(entry and entry.name and entry.name.key)
+    .. " in step " .. Vexa.steps)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -508,6 +531,7 @@ function game.update(frame)
   if Vexa.steps == 10 then addBodies() end
   driveDefinitions()
   driveWebRequests()
+  driveAbilities()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })

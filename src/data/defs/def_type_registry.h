@@ -23,6 +23,7 @@ struct QorDefTypeEntry {
     const QorDefTable* table = nullptr;
     QorConf* (*make)() = nullptr;                // a new object with its member defaults
     void* (*objectOf)(QorConf&) = nullptr;       // the conf as the table's type
+    QorConf* (*copy)(const QorConf&) = nullptr;  // a copy made by the type's copy constructor
     std::shared_ptr<QorConf> construct() const;  // as QorConstruct makes it
     nlohmann::json toJson(const QorConf& c) const;
     void fromJson(const nlohmann::json& j, QorConf& c, const std::string& where) const;
@@ -43,6 +44,7 @@ public:
         e.table = &QorDefTableOf<T>();
         e.make = []() -> QorConf* { return new T(); };
         e.objectOf = [](QorConf& c) -> void* { return static_cast<T*>(&c); };
+        e.copy = [](const QorConf& c) -> QorConf* { return new T(static_cast<const T&>(c)); };
         Add(std::type_index(typeid(T)), e);
     }
 

@@ -158,7 +158,9 @@ TEST(DefStore, OtherToolsFilesBesideDefinitionsArePassedOver) {
     const QorDefStore samples = QorLoadDefStore(source / "samples", Registry());
     // Only the sample's definition folder holds definitions.
     for (const auto& [path, file] : samples.files) EXPECT_EQ(path.rfind("Defs/", 0), 0u) << path;
-    EXPECT_TRUE(samples.unreadable.empty()) << samples.unreadable[0].message;
+    // The game's own types are registered above this layer: only those may go unread here.
+    for (const auto& u : samples.unreadable)
+        EXPECT_NE(u.message.find("unknown definition type"), std::string::npos) << u.message;
 
     const auto dir = std::filesystem::temp_directory_path() / ("qor_defs_others_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

@@ -91,6 +91,19 @@ std::map<std::string, std::string> AllAfterReset(QorTypeList<Ts...>*) {
 // enumerator by the wrong value, a created block left empty, and a component
 // missing from the list of 136.
 TEST(GameComps, ResetDefaultsOfEveryScriptComponent) {
+    // The filled ability blocks that several components hold, after their Reset.
+    auto damage = [](const std::string& p) {
+        return p + "damageSettings.damageType=1 " + p + "damageSettings.abilityType=1 " + p +
+               "damageSettings.damageFormula=\"\" " + p + "damageSettings.allyDamageFormula=\"\" " + p +
+               "damageSettings.cameraShakeName=\"\" " + p + "damageSettings.damageParalyze.key=\"\" " + p +
+               "damageSettings.customCombatTextKey=\"\"";
+    };
+    const std::string kAoeDamageDefaults =
+        "aoeDamageSettings.affectEnemy=true aoeDamageSettings.control.hitTimesLimit=1 " + damage("aoeDamageSettings.");
+    const std::string kSampleBulletDefaults =
+        "bulletSettings.affectEnemy=true bulletSettings.attackModifySettings.maxDistance=429496729600 "
+        "bulletSettings.attackModifySettings.infos=2 elements " +
+        damage("bulletSettings.");
     const std::map<std::string, std::string> expected = {
         {"BulletComp", ""},
         {"StraightFlyingBulletComp", "lifetime=-4294967296"},
@@ -136,11 +149,11 @@ TEST(GameComps, ResetDefaultsOfEveryScriptComponent) {
         {"ArcLightShieldComp", ""},
         {"VadiDroneComp", ""},
         {"SummonCreatureComp", ""},
-        {"AimShotWingmanComp", "bulletSettings.affectEnemy=true"},
-        {"ScatterShotWingmanComp", "bulletSettings.affectEnemy=true"},
-        {"LazerFountainWingmanComp", "aoeDamageSettings.affectEnemy=true aoeDamageSettings.control.hitTimesLimit=1"},
-        {"ProLazerFountainWingmanComp", "aoeDamageSettings.affectEnemy=true aoeDamageSettings.control.hitTimesLimit=1"},
-        {"SpinningLazerWingmanComp", "aoeDamageSettings.affectEnemy=true aoeDamageSettings.control.hitTimesLimit=1"},
+        {"AimShotWingmanComp", kSampleBulletDefaults},
+        {"ScatterShotWingmanComp", kSampleBulletDefaults},
+        {"LazerFountainWingmanComp", kAoeDamageDefaults},
+        {"ProLazerFountainWingmanComp", kAoeDamageDefaults},
+        {"SpinningLazerWingmanComp", kAoeDamageDefaults},
         {"BoxCameraBoundsComp", "debugColor=(4294967296,0,0,4294967296)"},
         {"CameraMovePathComp", "key=\"\" curve=new"},
         {"CameraAbilityComp", "enable=true"},
@@ -207,11 +220,9 @@ TEST(GameComps, ResetDefaultsOfEveryScriptComponent) {
         {"ChallengePointComp", "floorNumber=1"},
         {"DevelopmentBuildingComp", "cameraId=\"\""},
         {"BreakableObjectComp", "destroyAnimation=\"Die\""},
-        {"NeutralExplosiveComp", "aoeDamageSettings.affectEnemy=true aoeDamageSettings.control.hitTimesLimit=1"},
-        {"SpikeFloorComp", "aoeDamageSettings.affectEnemy=true aoeDamageSettings.control.hitTimesLimit=1"},
-        {"TornadoComp",
-         "affectAlly=true affectEnemy=true aoeDamageSettings.affectEnemy=true "
-         "aoeDamageSettings.control.hitTimesLimit=1"},
+        {"NeutralExplosiveComp", kAoeDamageDefaults},
+        {"SpikeFloorComp", kAoeDamageDefaults},
+        {"TornadoComp", "affectAlly=true affectEnemy=true " + kAoeDamageDefaults},
         {"TornadoAreaComp",
          "spawnAreaSize=(4294967296,4294967296,4294967296) waypointAreaSize=(4294967296,4294967296,4294967296) "
          "spawnSides=new endSides=new spawnAreaColor=(0,0,4294967296,4294967296) "

@@ -1,0 +1,14 @@
+#pragma once
+// The registration tables of the ability and buff definitions, one per group.
+namespace qor {
+
+class QorDefTypeRegistry;
+
+// The ability chunks: kinds, generic bases, common and flow abilities, ability-wide chunks.
+void QorRegisterAbilityDefTypes(QorDefTypeRegistry& registry);
+// The chunks among the shared payloads: the camera slides.
+void QorRegisterAbilityPayloadDefTypes(QorDefTypeRegistry& registry);
+// The buff kinds and mob modifiers that can be created.
+void QorRegisterBuffDefTypes(QorDefTypeRegistry& registry);
+
+}  // namespace qor
