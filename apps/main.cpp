@@ -268,6 +268,9 @@ int Main(const Options& given) {
     const Summary summary = counter.Total();
     run.End();
     if (!initialized) {
+        // A quit on the road (the update declined, or a failure the user gave up on)
+        // ends with its code.
+        if (run.quitCode()) return *run.quitCode();
         const QorLogger::ErrorTally errors = QorLogger::Errors();
         return Fail("the game did not start: " + (errors.first.empty() ? std::string("no step ran") : errors.first));
     }

@@ -5,10 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/files/zub_file_name.h"
 #include "assets/files/zub_pack.h"
 #include "assets/files/zub_path_helper.h"
 #include "assets/files/zub_settings.h"
+#include "assets/files/zub_version_info.h"
 #include "assets/update/zub_loader.h"
+#include "assets/update/zub_update_manager.h"
 #include "data/load/qor_collection_asset.h"
 #include "ecs/qor_build_define_collection.h"
 #include "foundation/errors/errors.h"
@@ -16,6 +19,7 @@
 #include "foundation/localization/localization_tables.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/io/shipped_files.h"
 #include "runtime/loop/qor_build_info.h"
 #include "services/network/qor_proto_loader.h"
 
@@ -124,8 +128,48 @@ QorContentFolder::QorContentFolder(const std::filesystem::path& folder, engine::
 
 QorContentFolder::~QorContentFolder() {
     if (!bundlesOpen_) return;
+    if (shipped_) engine::ShippedFiles::SetRoot(previousShippedRoot_);
+    ZubUpdateManager::ResetInstance();
     ZubAssetLibrary::ClearInstance();
     ZubLoader::Reset();
+}
+
+void QorContentFolder::PackShipped(const std::filesystem::path& package) {
+    // The library starts on the road; it is let go with this object.
+    bundlesOpen_ = true;
+    shipped_ = true;
+    previousShippedRoot_ = engine::ShippedFiles::SetRoot(package);
+    const std::filesystem::path groups = folder_ / "Bundles" / "groups.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(groups, ec)) return;
+    const std::filesystem::path out = ZubPathHelper::GetLocalAssetPath();
+    ZubPackOptions options;
+    options.sourceFolder = folder_;
+    options.groupsFile = groups;
+    options.outputFolder = out;
+    options.version = kShippedVersion;
+    const ZubPackResult packed = ZubPacker::Pack(options);
+    for (const std::string& warning : packed.warnings) engine::LogWarning(warning);
+    // The package holds its bundles beside the catalogue, where the first-run copy reads them.
+    std::filesystem::copy(out / ZubPacker::kBundleFolder, out,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+bool QorContentFolder::OpenInstalledBundles() {
+    const std::filesystem::path installed = ZubPathHelper::GetDownloadedAssetPath(ZubVersionInfo::Filename);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(installed, ec)) return false;
+    std::ifstream in(installed, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const ZubVersionInfo version = ZubVersionInfo::ReadFromBytes(bytes);
+    if (!IsSafeZubFileName(version.assetInfoFilePath)) {
+        throw FormatError("'" + installed.string() + "' names a catalogue outside its folder.");
+    }
+    const ZubAssetInfoFile catalogue =
+        ZubAssetInfoFile::ReadFromFile(ZubPathHelper::GetDownloadedAssetPath(version.assetInfoFilePath));
+    bundlesOpen_ = true;
+    ZubLoader::InitializeFrom(catalogue);
+    return true;
 }
 
 void QorContentFolder::OpenBundles() {
@@ -144,7 +188,7 @@ void QorContentFolder::OpenBundles() {
     options.outputFolder = downloads.parent_path();
     // One version: the folder holds the current content only, and a later run reuses
     // the bundles whose assets did not change.
-    options.version = "1.0.0";
+    options.version = kShippedVersion;
     const ZubPackResult packed = ZubPacker::Pack(options);
     for (const std::string& warning : packed.warnings) engine::LogWarning(warning);
     const ZubAssetInfoFile catalogue =

@@ -63,7 +63,16 @@ public:
     // Throws with the packer's message for bad groups; the library is let go with
     // this object.
     void OpenBundles();
+    // The app package of content that starts on the road: its bundle groups
+    // packed as version kShippedVersion under `package`, which becomes the shipped
+    // files' root, for the first-run copy to install. Throws as OpenBundles.
+    void PackShipped(const std::filesystem::path& package);
+    // Builds the bundle library from the content the data folder has installed;
+    // false when it has none. Damaged records throw (FormatError naming the file).
+    bool OpenInstalledBundles();
     ~QorContentFolder();
+
+    static constexpr const char* kShippedVersion = "1.0.0";
 
 private:
     // The collection stored under its name, when there is one, by that name and `guid`.
@@ -72,6 +81,8 @@ private:
 
     std::filesystem::path folder_;
     bool bundlesOpen_ = false;
+    bool shipped_ = false;
+    std::filesystem::path previousShippedRoot_;
     engine::FileResources resources_;
     QorLuaScriptFolderSource scripts_;
     QorMemoryAssetLibrary library_;

@@ -88,11 +88,20 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
         if (loop_.preferences().keptDamagedFile().empty()) throw std::runtime_error(loop_.preferences().lastError());
         if (options_.hooks.warning) options_.hooks.warning(loop_.preferences().lastError());
     }
-    // The engine assets by GUID: bundles packed into the data folder, as installed
-    // content. Runs sharing a data folder pack one at a time.
+    // Content with a start scene starts on the road: its bundles are the app
+    // package's, which the update scene installs and starts. A playback skips the
+    // road and plays on the content its data folder has installed. Other content's
+    // bundles are packed into the data folder, as installed content. Runs sharing a
+    // data folder pack one at a time.
+    const bool startScene = assetSystem_.HasBuildScene(kStartSceneName);
+    road_ = startScene && !playback();
     {
         const FileLock lock(options_.data / "Bundles.lock");
-        content_.OpenBundles();
+        if (road_) {
+            content_.PackShipped(options_.data / "Package");
+        } else if (!startScene || !content_.OpenInstalledBundles()) {
+            content_.OpenBundles();
+        }
     }
     // The asset library's scheduler runs first in every engine frame, then the game
     // scene, which holds the driver.
@@ -112,7 +121,11 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
     // game scene by its name; other content starts in the game scene.
     const QorSettings* settings = QorSettings::instance();
     gameSceneName_ = settings != nullptr && !settings->gameName.empty() ? settings->gameName : driver_->gameName();
-    if (assetSystem_.HasBuildScene(QorPlatformBootstrap::kSceneName)) {
+    if (road_) {
+        assetSystem_.AddBuildScene(gameSceneName_, [this](engine::Scene& scene) { SetUpGameScene(scene); });
+        assetSystem_.LoadScene(kStartSceneName, engine::LoadSceneMode::Single);
+        scene_ = engine::Scene::active();
+    } else if (assetSystem_.HasBuildScene(QorPlatformBootstrap::kSceneName)) {
         assetSystem_.AddBuildScene(gameSceneName_, [this](engine::Scene& scene) { SetUpGameScene(scene); });
         assetSystem_.LoadScene(QorPlatformBootstrap::kSceneName, engine::LoadSceneMode::Single);
         scene_ = engine::Scene::active();
@@ -194,6 +207,8 @@ void QorProgramRun::Run() {
         loop_.Tick();
         Render(i);
         QorPlayMode* mode = playMode();
+        // The scenes of the road replace one another until the game scene comes.
+        if (!awake_ && engine::Scene::active() != nullptr) scene_ = engine::Scene::active();
         if (hooks.afterFrame && !hooks.afterFrame(QorProgramRunFrame{i, *scene_, loop_, mode})) break;
         // The scripts' quit takes effect once the frame that asked for it is done;
         // a playback quits where its run did, at its last record.

@@ -67,6 +67,9 @@ struct QorProgramRunOptions {
 class QorProgramRun {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Content with a scene of this name starts there, on the road through the
+    // update scene and the bootstrap to the game scene (a live run only).
+    static constexpr const char* kStartSceneName = "StartScene";
 
     // Sets up everything up to the driver, which starts in Run. Throws
     // std::runtime_error when the preferences cannot be read, and the content
@@ -96,7 +99,8 @@ public:
     // Valid while the run lives.
     engine::InputSystem& input() { return input_; }
     engine::HostLoop& loop() { return loop_; }
-    // The game scene; the bootstrap scene until the game scene is loaded.
+    // The game scene; the scene of the road (bootstrap, start or update scene)
+    // until the game scene is loaded.
     engine::Scene& scene() { return *scene_; }
     engine::WebTransfers& transfers() { return *transfers_; }
     QorContentFolder& content() { return content_; }
@@ -131,6 +135,7 @@ private:
     std::unique_ptr<engine::RenderPipeline> pipeline_;
     std::string qualityPreset_;
     std::ofstream renderLog_;
+    bool road_ = false;
     bool running_ = false;
     bool awake_ = false;
     bool ran_ = false;

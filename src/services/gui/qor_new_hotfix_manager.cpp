@@ -127,14 +127,14 @@ void QorNewHotfixManager::OnStart() {
 
 void QorNewHotfixManager::Copy() {
     engine::Log("[HOTFIX]Copy StreamingAssets");
-    _zubStreamingAssetsOperation = ZubUpdateManager::instance().CopySteamingAssets();
-    _zubStreamingAssetsOperation->complete.Add([this](ZubOperation&) { CheckVersion(); });
+    copy_ = ZubUpdateManager::instance().CopySteamingAssets();
+    copy_->complete.Add([this](ZubOperation&) { CheckVersion(); });
     // A failed copy leaves the preference unset: the tip's retry copies again.
-    _zubStreamingAssetsOperation->error.Add([this](ZubOperation&, const std::string& message) {
+    copy_->error.Add([this](ZubOperation&, const std::string& message) {
         engine::LogError(message);
         ShowErrorTip(message, &QorNewHotfixManager::Copy);
     });
-    ZubRunGuarded(*_zubStreamingAssetsOperation);
+    ZubRunGuarded(*copy_);
 }
 
 void QorNewHotfixManager::CheckVersion() {
@@ -224,20 +224,20 @@ void QorNewHotfixManager::ConfirmDownload() {
     UnsubscribeTip();
     if (uiManager && uiManager->downTipWindow) uiManager->downTipWindow->Hide();
     if (uiManager) uiManager->StartPVMode();
-    _downloader = ZubUpdateManager::instance().StartDownload();
-    completeToken_ = _downloader->complete.Add([this] { OnDownloadComplete(); });
-    downloadErrorToken_ = _downloader->error.Add([this](const std::string& message) { OnDownloadError(message); });
+    downloader_ = ZubUpdateManager::instance().StartDownload();
+    completeToken_ = downloader_->complete.Add([this] { OnDownloadComplete(); });
+    downloadErrorToken_ = downloader_->error.Add([this](const std::string& message) { OnDownloadError(message); });
     if (QorHotfixLoadingBar* b = bar()) {
         b->gameObject().SetActive(true);
         b->SetDown();
     }
-    if (_downloader->isDone()) OnDownloadComplete();
+    if (downloader_->isDone()) OnDownloadComplete();
 }
 
 void QorNewHotfixManager::UnsubscribeDownloader() {
-    if (!_downloader) return;
-    Drop(_downloader->complete, completeToken_);
-    Drop(_downloader->error, downloadErrorToken_);
+    if (!downloader_) return;
+    Drop(downloader_->complete, completeToken_);
+    Drop(downloader_->error, downloadErrorToken_);
 }
 
 void QorNewHotfixManager::OnDownloadComplete() {
@@ -289,19 +289,19 @@ void QorNewHotfixManager::StartGame() {
 void QorNewHotfixManager::OnUpdate() {
     QorHotfixLoadingBar* b = bar();
     if (b == nullptr) return;
-    if (_downloader) {
-        if (_downloader->isDone()) return;
-        if (_downloader->currentState() == ZubDownloaderState::Decompressing) {
+    if (downloader_) {
+        if (downloader_->isDone()) return;
+        if (downloader_->currentState() == ZubDownloaderState::Decompressing) {
             b->SetInstall();
-            b->UpdateDown(_downloader->recompressedCount(), _downloader->totalCompressedCount(), false);
-        } else if (_downloader->currentState() == ZubDownloaderState::Downloading) {
-            b->UpdateDown(_downloader->downloadedSize(), _downloader->totalSize(), false);
+            b->UpdateDown(downloader_->recompressedCount(), downloader_->totalCompressedCount(), false);
+        } else if (downloader_->currentState() == ZubDownloaderState::Downloading) {
+            b->UpdateDown(downloader_->downloadedSize(), downloader_->totalSize(), false);
         }
         return;
     }
-    if (_zubStreamingAssetsOperation) {
+    if (copy_) {
         b->SetInstall();
-        const auto [done, total] = _zubStreamingAssetsOperation->progress();
+        const auto [done, total] = copy_->progress();
         b->UpdateDown(done, total, false);
     }
 }
@@ -315,9 +315,9 @@ void QorNewHotfixManager::OnDestroyed() {
         Drop(errorTip_->OnLeftClick, tipLeft_);
         Drop(errorTip_->OnRightClick, tipRight_);
     }
-    if (_zubStreamingAssetsOperation) {
-        _zubStreamingAssetsOperation->complete.Clear();
-        _zubStreamingAssetsOperation->error.Clear();
+    if (copy_) {
+        copy_->complete.Clear();
+        copy_->error.Clear();
     }
 }
 

@@ -90,8 +90,8 @@ public:
     void OnInitializeComplete();
 
     // Valid while the scene lives.
-    const std::shared_ptr<ZubDownloader>& downloader() const { return _downloader; }
-    const std::shared_ptr<ZubStreamingAssetsOperation>& copyOperation() const { return _zubStreamingAssetsOperation; }
+    const std::shared_ptr<ZubDownloader>& downloader() const { return downloader_; }
+    const std::shared_ptr<ZubStreamingAssetsOperation>& copyOperation() const { return copy_; }
 
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<QorNewHotfixManager>(*this); }
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(uiManager); }
@@ -112,8 +112,8 @@ private:
     void ShowErrorTip(const std::string& message, void (QorNewHotfixManager::*retry)());
     QorHotfixLoadingBar* bar() const;
 
-    std::shared_ptr<ZubDownloader> _downloader;
-    std::shared_ptr<ZubStreamingAssetsOperation> _zubStreamingAssetsOperation;
+    std::shared_ptr<ZubDownloader> downloader_;
+    std::shared_ptr<ZubStreamingAssetsOperation> copy_;
     std::optional<int> checkToken_, errorToken_, leftToken_, rightToken_, completeToken_, downloadErrorToken_,
         loaderToken_, tipLeft_, tipRight_;
     engine::Handle<QorHotfixTipWindow> errorTip_;

@@ -120,9 +120,9 @@ void ZubUpdateWindow::OnDestroyed() {
         Drop(dlgUpdateConfirm->cancel, cancelToken_);
     }
     if (dlgError) Drop(dlgError->confirmed, retryToken_);
-    if (_downloader) {
-        Drop(_downloader->complete, completeToken_);
-        Drop(_downloader->error, downloadErrorToken_);
+    if (download_) {
+        Drop(download_->complete, completeToken_);
+        Drop(download_->error, downloadErrorToken_);
     }
     Drop(ZubLoader::initializeComplete(), loaderToken_);
 }
@@ -157,26 +157,26 @@ void ZubUpdateWindow::ShowUpdateConfirmDialog(const ZubVersionCheckResult& resul
 void ZubUpdateWindow::OnUpdateCancel() { engine::Application::Quit(0); }
 
 void ZubUpdateWindow::ShowDownloadDialog() {
-    _downloader = ZubUpdateManager::instance().StartDownload();
-    completeToken_ = _downloader->complete.Add([this] { OnDownloadComplete(); });
-    downloadErrorToken_ = _downloader->error.Add([this](const std::string& message) { OnDownloadError(message); });
+    download_ = ZubUpdateManager::instance().StartDownload();
+    completeToken_ = download_->complete.Add([this] { OnDownloadComplete(); });
+    downloadErrorToken_ = download_->error.Add([this](const std::string& message) { OnDownloadError(message); });
     if (dlgDownload) {
-        dlgDownload->SetDownloader(_downloader);
+        dlgDownload->SetDownloader(download_);
         SetShown(dlgDownload, true);
     }
-    if (_downloader->isDone()) OnDownloadComplete();
+    if (download_->isDone()) OnDownloadComplete();
 }
 
 void ZubUpdateWindow::OnDownloadComplete() {
     // Once: `complete` may come from inside StartDownload and from the isDone test.
     if (!completeToken_) return;
-    Drop(_downloader->complete, completeToken_);
+    Drop(download_->complete, completeToken_);
     SetShown(dlgDownload, false);
     EnterGame();
 }
 
 void ZubUpdateWindow::OnDownloadError(const std::string& message) {
-    Drop(_downloader->error, downloadErrorToken_);
+    Drop(download_->error, downloadErrorToken_);
     SetShown(dlgDownload, false);
     if (!dlgError) return;
     dlgError->SetMessage(message);

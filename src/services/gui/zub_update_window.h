@@ -99,7 +99,7 @@ public:
     void EnterGame();
     void OnInitializeComplete();
 
-    const std::shared_ptr<ZubDownloader>& downloader() const { return _downloader; }
+    const std::shared_ptr<ZubDownloader>& downloader() const { return download_; }
 
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<ZubUpdateWindow>(*this); }
     void RemapReferences(const engine::ObjectRemap& remap) override {
@@ -115,7 +115,7 @@ protected:
 private:
     void CheckAgain();
 
-    std::shared_ptr<ZubDownloader> _downloader;
+    std::shared_ptr<ZubDownloader> download_;
     std::optional<int> checkToken_, errorToken_, confirmToken_, cancelToken_, completeToken_, downloadErrorToken_,
         loaderToken_, retryToken_;
 };
