@@ -18,6 +18,7 @@
 #include "runtime/loop/qor_build_info.h"
 #include "services/analytics/qor_analytics.h"
 #include "services/channel/qor_platform.h"
+#include "services/gui/hotfix_scene.h"
 #include "services/gui/qor_new_hotfix_manager.h"
 #include "services/gui/scene_load_record.h"
 
@@ -31,64 +32,7 @@ using test::ReadBytes;
 using test::Click;
 using test::SceneLoads;
 
-// The scene as content lays it out: a text per part, the buttons of each tip.
-struct HotfixScene {
-    explicit HotfixScene(engine::HostLoop& loop) : scene("Hotfix", &loop) {
-        auto text = [this](const char* name, const std::string& value = {}) {
-            auto t = scene.CreateObject(name)->AddComponent<Text>();
-            t->SetText(value);
-            return t;
-        };
-        auto button = [this](const char* name) { return scene.CreateObject(name)->AddComponent<QorGuiButton>(); };
-        auto barObject = scene.CreateObject("bar");
-        barObject->SetActive(false);
-        bar = barObject->AddComponent<QorHotfixLoadingBar>();
-        bar->check = text("check");
-        bar->down = text("down");
-        bar->install = text("install");
-        bar->pvText = text("pvText");
-        bar->iconText = text("iconText");
-        bar->sizeText = text("sizeText");
-        bar->slider = scene.CreateObject("slider")->AddComponent<QorGuiSlider>();
-        auto tipObject = scene.CreateObject("tip");
-        tipObject->SetActive(false);
-        tip = tipObject->AddComponent<QorHotfixDownTipWindow>();
-        tip->leftButton = button("cancel");
-        tip->rightButton = button("confirm");
-        tip->sizeText = text("size");
-        tip->viaNote = scene.CreateObject("via");
-        tip->localNote = scene.CreateObject("local");
-        auto errorObject = scene.CreateObject("error");
-        errorObject->SetActive(false);
-        errorTip = errorObject->AddComponent<QorHotfixTipWindow>();
-        errorTip->leftButton = button("quit");
-        errorTip->rightButton = button("retry");
-        errorTip->content = text("message", "Failed: {0}");
-        auto pvObject = scene.CreateObject("pv");
-        pvObject->SetActive(false);
-        pv = pvObject->AddComponent<QorHotfixPVPlayer>();
-        auto uiObject = scene.CreateObject("ui");
-        ui = uiObject->AddComponent<QorHotfixUIManager>();
-        ui->languageKey = "Japanese";
-        ui->loadingBar = bar;
-        ui->downTipWindow = tip;
-        ui->errorTipWindow = errorTip;
-        ui->pvPlayer = pv;
-        ui->button_pv = button("pvButton");
-        auto managerObject = scene.CreateObject("manager");
-        managerObject->SetActive(false);
-        manager = managerObject->AddComponent<QorNewHotfixManager>();
-        manager->uiManager = ui;
-        managerObject->SetActive(true);
-    }
-    engine::Scene scene;
-    Handle<QorHotfixLoadingBar> bar;
-    Handle<QorHotfixDownTipWindow> tip;
-    Handle<QorHotfixTipWindow> errorTip;
-    Handle<QorHotfixPVPlayer> pv;
-    Handle<QorHotfixUIManager> ui;
-    Handle<QorNewHotfixManager> manager;
-};
+using test::HotfixScene;
 
 class HotfixSceneTest : public test::ZubDownloadTest {
 protected:
