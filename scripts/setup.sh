@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxxhash-dev nlohmann-json3-dev libbullet-dev libspdlog-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
-  libcli11-dev dpkg-dev binutils
+  libcli11-dev dpkg-dev binutils libpng-dev libjpeg62-turbo-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

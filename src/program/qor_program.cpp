@@ -21,6 +21,7 @@
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/controls/qor_gui_cut_out.h"
 #include "gui/controls/qor_gui_pane.h"
+#include "gui/controls/web/qor_gui_web_view.h"
 #include "gui/core/qor_gui_services.h"
 #include "gui/tween/qor_engine_tweens.h"
 #include "physics/qor_physics_systems.h"
@@ -232,6 +233,8 @@ constexpr QorProgramLine kLines[] = {
     Owned<IQorGuiCameraSource, QorGuiCameraSource>(),
     Owned<IQorGuiPaneFactory, QorGuiPaneFactory>(),
     Owned<IQorGuiCutOutFactory, QorGuiCutOutFactory>(),
+    // The web views' recorded messages and finished pages, raised on their controls.
+    Owned<IQorControlNotices, QorGuiControlNotices>(),
     // The interface's named animations, on engine time once per frame of the driver's loop.
     Owned<IQorEngineTweens, QorEngineTweens>(),
     Owned<IQorGuiWindowLoading, QorGuiWindowLoading>(),

@@ -62,6 +62,8 @@
 #include "gui/controls/qor_infinite_scroll.h"
 #include "gui/controls/skeleton/qor_gui_skeleton.h"
 #include "gui/controls/skeleton/qor_gui_skeleton_controls.h"
+#include "gui/controls/web/qor_gui_web_image.h"
+#include "gui/controls/web/qor_gui_web_view.h"
 #include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_button_group.h"
@@ -107,6 +109,7 @@
 #include "platform/engine/render/volume.h"
 #include "platform/media/movie_player.h"
 #include "platform/media/sound_middleware.h"
+#include "platform/webview/web_view.h"
 #include "presentation/game/systems/game_template_kinds.h"
 #include "presentation/game/systems/hide_front_scene_helper.h"
 #include "presentation/game/systems/indicator_layouts.h"
@@ -694,6 +697,9 @@ const KindCase kKinds[] = {
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiDynamicAsyncSkeleton>(o).skeletonDataGUID, "g-hero"); }},
     {"QorGuiDynamicAsyncGraphSkeleton", R"("graphDataGUID": "g-graph")",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiDynamicAsyncGraphSkeleton>(o).graphDataGUID, "g-graph"); }},
+    {"QorGuiWebImage", "", [](GameObject& o, GameObject&) { EXPECT_FALSE(The<QorGuiWebImage>(o).image); }},
+    {"QorGuiWebView", "", [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiWebView>(o).webView(), nullptr); }},
+    {"WebView", "", [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::WebView>(o).textZoom(), 100); }},
     {"UIParticleRenderer", "", [](GameObject& o, GameObject&) { The<engine::UIParticleRenderer>(o); }},
     {"QorGuiParticle", R"("autoPlay": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiParticle>(o).autoPlay); }},

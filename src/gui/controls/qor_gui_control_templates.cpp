@@ -32,6 +32,8 @@
 #include "gui/controls/qor_infinite_scroll.h"
 #include "gui/controls/skeleton/qor_gui_skeleton.h"
 #include "gui/controls/skeleton/qor_gui_skeleton_controls.h"
+#include "gui/controls/web/qor_gui_web_image.h"
+#include "gui/controls/web/qor_gui_web_view.h"
 #include "gui/core/dropdown.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/core/qor_gui_button_group.h"
@@ -59,6 +61,7 @@
 #include "platform/engine/assets/object_template.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/canvas/ui_particle_renderer.h"
+#include "platform/webview/web_view.h"
 
 namespace qor {
 
@@ -353,6 +356,9 @@ struct QorTemplateForm<engine::Gradient> {
 QOR_DEF(qor::QorGradientFields, "Gradient", void, QOR_FIELD(colorKeys), QOR_FIELD(alphaKeys), QOR_FIELD(mode));
 QOR_DEF(qor::QorGuiImageMotionSettings, "QorGuiImageMotionSettings", void, QOR_FIELD(motionTime),
         QOR_FIELD(motionCurve), QOR_FIELD(gradient));
+QOR_DEF(qor::QorGuiWebImage, "QorGuiWebImage", qor::QorGuiControl, QOR_FIELD(image));
+QOR_DEF(qor::QorGuiWebView, "QorGuiWebView", qor::QorGuiControl);
+QOR_DEF(qor::engine::WebView, "WebView", void);
 QOR_DEF(qor::QorGuiFollowContainer, "QorGuiFollowContainer", qor::QorGuiContainer);
 QOR_DEF(qor::QorGuiFollowFingerControl, "QorGuiFollowFingerControl", qor::QorGuiCustomControl, QOR_FIELD(restrictArea));
 QOR_DEF(qor::QorGuiGestureBlocker, "QorGuiGestureBlocker", void, QOR_FIELD(blockFlags));
@@ -449,7 +455,8 @@ using PlainKinds =
                      QorGuiMaterialAnimation_VexaUIZavuvTraitArc, QorGuiMaterialAnimation_VexaUIZavuvTraitRing,
                      QorGuiMaterialAnimation_UI_HSV_Ctrl, SpecialWindow_RavudiVevedor_SetTexture, QorGuiLayout,
                      QorGuiLayoutController, QorGuiLetterSpacing, QorGuiSkeleton, QorGuiGraphSkeleton,
-                     QorGuiGestureBlocker, QorOnScreenButton, QorOnScreenStick, QorGuiImageMotionSettings>;
+                     QorGuiGestureBlocker, QorOnScreenButton, QorOnScreenStick, QorGuiImageMotionSettings,
+                     engine::WebView>;
 
 }  // namespace
 
@@ -488,6 +495,8 @@ void RegisterGuiControlTemplates() {
     RegisterControl<QorGuiDynamicSkeleton>();
     RegisterControl<QorGuiDynamicAsyncSkeleton>();
     RegisterControl<QorGuiDynamicAsyncGraphSkeleton>();
+    RegisterControl<QorGuiWebImage>();
+    RegisterControl<QorGuiWebView>();
     QorRegisterTemplateKind<Dropdown>({{"reference", "prototype", "options"}, &ReadDropdown});
     QorRegisterTemplateKind<QorGuiInputField>({{"reference", "prototype", "text", "asteriskChar"}, &ReadInputField});
 }
@@ -523,6 +532,8 @@ void UnregisterGuiControlTemplates() {
     QorUnregisterTemplateKind<QorGuiDynamicSkeleton>();
     QorUnregisterTemplateKind<QorGuiDynamicAsyncSkeleton>();
     QorUnregisterTemplateKind<QorGuiDynamicAsyncGraphSkeleton>();
+    QorUnregisterTemplateKind<QorGuiWebImage>();
+    QorUnregisterTemplateKind<QorGuiWebView>();
     QorUnregisterTemplateKind<Dropdown>();
     QorUnregisterTemplateKind<QorGuiInputField>();
 }

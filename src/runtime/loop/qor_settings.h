@@ -112,6 +112,12 @@ public:
     std::string ptAssetFolder = "../PtTool/Assets";
     int excelExportPrecision = 4;
     bool loadLuaFormBinary = false;
+    // What a web image downloads at most: the body's bytes and the picture's
+    // width and height; a larger one is a failed download.
+    int webImageMaxBytes = 8 << 20;
+    int webImageMaxSize = 4096;
+    // The page a web view shows until the scripts give another; empty: none.
+    std::string webViewDefaultUrl;
 
     QorSettings() : DataAsset(kAssetName) {}
 
@@ -169,4 +175,5 @@ QOR_DEF(qor::QorSettings, "QorSettings", void, QOR_FIELD(gameName), QOR_FIELD(lu
         QOR_FIELD(localPath), QOR_FIELD(drawRecordInspector), QOR_FIELD(drawChunkTree), QOR_FIELD(drawGuiLabel),
         QOR_FIELD(rebuildDatabaseOnCompile), QOR_FIELD(recreateDefBinaryCollectionWhenEditorPlay), QOR_FIELD(analytics),
         QOR_FIELD(gmAssetFolder), QOR_FIELD(defaultVoice), QOR_FIELD(ptAssetFolder), QOR_FIELD(excelExportPrecision),
-        QOR_FIELD(loadLuaFormBinary));
+        QOR_FIELD(loadLuaFormBinary), QOR_FIELD(webImageMaxBytes), QOR_FIELD(webImageMaxSize),
+        QOR_FIELD(webViewDefaultUrl));

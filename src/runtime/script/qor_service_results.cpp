@@ -4,6 +4,7 @@
 
 #include "foundation/errors/errors.h"
 #include "foundation/log/qor_logger.h"
+#include "foundation/util/qor_service.h"
 #include "platform/engine/base/process_state.h"
 #include "runtime/loop/qor_frame_info.h"
 #include "runtime/script/qor_event_bus.h"
@@ -19,6 +20,10 @@ struct KindOf {
 template <>
 struct KindOf<QorChannelIdResult> {
     static constexpr std::uint8_t value = QorServiceResultList::kChannelIdKind;
+};
+template <>
+struct KindOf<QorControlNotice> {
+    static constexpr std::uint8_t value = QorServiceResultList::kControlNoticeKind;
 };
 
 void WriteText(BinaryWriter& writer, const std::string& text) { writer.WriteString(text); }
@@ -92,6 +97,11 @@ template <class T>
 void WriteEntry(BinaryWriter& writer, const T& entry) {
     if constexpr (std::is_same_v<T, QorChannelIdResult>) {
         WriteText(writer, entry.channel);
+    } else if constexpr (std::is_same_v<T, QorControlNotice>) {
+        writer.WriteInt32(entry.controlId);
+        writer.WriteInt32(entry.eventType);
+        writer.WriteInt32(static_cast<std::int32_t>(entry.texts.size()));
+        for (const std::string& text : entry.texts) WriteText(writer, text);
     } else {
         WriteFields(writer, entry);
     }
@@ -101,6 +111,15 @@ template <class T>
 T ReadEntry(BinaryReader& reader) {
     if constexpr (std::is_same_v<T, QorChannelIdResult>) {
         return QorChannelIdResult{ReadText(reader, "channel id", "channel")};
+    } else if constexpr (std::is_same_v<T, QorControlNotice>) {
+        QorControlNotice notice;
+        notice.controlId = reader.ReadInt32();
+        notice.eventType = reader.ReadInt32();
+        const std::int32_t count = reader.ReadInt32();
+        if (count < 0 || static_cast<std::size_t>(count) > QorServiceResultList::kMaxNoticeTexts)
+            throw FormatError("Service result control notice: " + std::to_string(count) + " texts are out of range.");
+        for (std::int32_t i = 0; i < count; ++i) notice.texts.push_back(ReadText(reader, "control notice", "text"));
+        return notice;
     } else {
         return ReadFields<T>(reader);
     }
@@ -139,6 +158,8 @@ void Raise(const QorServiceResult& result) {
             using T = std::remove_cvref_t<decltype(entry)>;
             if constexpr (std::is_same_v<T, QorChannelIdResult>) {
                 state().channel = entry.channel;
+            } else if constexpr (std::is_same_v<T, QorControlNotice>) {
+                QorService<IQorControlNotices>::use().Raise(entry);
             } else {
                 QorEventExtensions_Generated::Trigger(entry);
             }
@@ -152,6 +173,8 @@ const char* KindName(const QorServiceResult& result) {
             using T = std::remove_cvref_t<decltype(entry)>;
             if constexpr (std::is_same_v<T, QorChannelIdResult>) {
                 return "channel id";
+            } else if constexpr (std::is_same_v<T, QorControlNotice>) {
+                return "control notice";
             } else {
                 return QorReflect<T>::schemaName.data();
             }

@@ -28,16 +28,39 @@ struct QorChannelIdResult {
     friend bool operator==(const QorChannelIdResult&, const QorChannelIdResult&) = default;
 };
 
-using QorServiceResult = std::variant<QorDiskUtlEvent, QorChannelSdkLoginSuccessEvent, QorChannelSdkLoginFailureEvent,
-                                      QorChannelSdkLogoutEvent, QorPayEvent, QorRedeemCodeEvent, QorChannelIdResult>;
+// What a control's platform part reported (a web view's message or finished
+// page): an event of the control's, raised on it by the GUI (IQorControlNotices).
+struct QorControlNotice {
+    std::int32_t controlId = -1;
+    // The control event type.
+    std::int32_t eventType = 0;
+    std::vector<std::string> texts;
+    friend bool operator==(const QorControlNotice&, const QorControlNotice&) = default;
+};
+
+// The GUI's side of control notices; without a GUI they go nowhere.
+class IQorControlNotices {
+public:
+    static constexpr const char* kServiceName = "IQorControlNotices";
+    virtual ~IQorControlNotices() = default;
+    virtual void Raise(const QorControlNotice&) {}
+};
+
+using QorServiceResult =
+    std::variant<QorDiskUtlEvent, QorChannelSdkLoginSuccessEvent, QorChannelSdkLoginFailureEvent,
+                 QorChannelSdkLogoutEvent, QorPayEvent, QorRedeemCodeEvent, QorChannelIdResult, QorControlNotice>;
 
 // The results of one step as a frame record stores them, after the framework's
 // layout: a count (int32), then each entry as its kind (one byte: the event's id,
-// or kChannelIdKind) and its fields in their described order (int32, int64 and
+// kChannelIdKind or kControlNoticeKind) and its fields in their described order (int32, int64 and
 // enumerations little-endian; a text as a presence byte and a counted string).
 class QorServiceResultList {
 public:
     static constexpr std::uint8_t kChannelIdKind = 200;
+    // A control notice: control id and event type (int32), a count of texts
+    // (int32, at most kMaxNoticeTexts), each a counted string.
+    static constexpr std::uint8_t kControlNoticeKind = 201;
+    static constexpr std::size_t kMaxNoticeTexts = 8;
     static constexpr std::size_t kMaxEntries = 64;
     static constexpr std::size_t kMaxTextBytes = 64 * 1024;
 

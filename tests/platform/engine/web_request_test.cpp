@@ -130,6 +130,40 @@ TEST_F(WebRequestTest, CompletesInALaterFrameOnly) {
     EXPECT_EQ(transfers.pendingCount(), 0u);
 }
 
+// Catches an aborted request that still completes, keeps its transfer running or
+// leaves it pending, both while the answer is on its way and once it has come.
+TEST_F(WebRequestTest, AnAbortedRequestEndsWithoutItsCompletion) {
+    server.Stall("/stalled");
+    server.Serve("/quick", std::string("q"));
+    int completions = 0;
+    for (const char* path : {"/stalled", "/quick"}) {
+        auto request = WebRequest::Get(server.url(path));
+        request->completed.Add([&](WebRequest&) { ++completions; });
+        request->Send();
+        // The quick answer may have come in already: it waits for its completion.
+        if (std::string(path) == "/quick") {
+            transfers.Wait(200ms);
+            transfers.Pump();
+        }
+        request->Abort();
+        EXPECT_TRUE(request->isDone()) << path;
+        EXPECT_FALSE(request->succeeded()) << path;
+        EXPECT_EQ(request->error(), "Aborted") << path;
+        EXPECT_TRUE(request->bytes().empty()) << path;
+        EXPECT_EQ(transfers.pendingCount(), 0u) << path;
+        request->Abort();
+    }
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(completions, 0);
+    // Never sent, or done: nothing changes.
+    auto unsent = WebRequest::Get(server.url("/quick"));
+    unsent->Abort();
+    EXPECT_FALSE(unsent->isDone());
+    auto done = Fetch(server.url("/quick"));
+    done->Abort();
+    EXPECT_TRUE(done->succeeded());
+}
+
 // Catches a method sent as another, a body or header lost on the way, a DELETE
 // or HEAD that downloads a body, a file URL that the web methods accept, and a result
 // code that does not tell the kinds of outcome apart.

@@ -83,6 +83,17 @@ void WebRequest::Send() {
     transfers->Start(shared_from_this());
 }
 
+void WebRequest::Abort() {
+    if (done_ || transfers_ == nullptr) return;
+    transfers_->Abort(*this);
+    transfers_ = nullptr;
+    done_ = true;
+    error_ = "Aborted";
+    result_ = Result::ConnectionError;
+    body_.clear();
+    completed.Clear();
+}
+
 void WebRequest::CheckSendable() const {
     InitializeCurl();
     // A copy takes the settings and the curl handle, so this request stays unsent.
@@ -201,7 +212,9 @@ WebTransfers::~WebTransfers() {
         curl_multi_remove_handle(Multi(multi_), Easy(request->easy_));
         curl_easy_cleanup(Easy(request->easy_));
         request->easy_ = nullptr;
+        request->transfers_ = nullptr;
     }
+    for (const auto& request : finished_) request->transfers_ = nullptr;
     curl_multi_cleanup(Multi(multi_));
     Current() = previous_;
 }
@@ -217,6 +230,7 @@ void WebTransfers::Start(const std::shared_ptr<WebRequest>& request) {
         throw EngineStateError("Web request cannot start");
     }
     request->easy_ = easy;
+    request->transfers_ = this;
     request->sentFrame_ = std::max<std::int64_t>(loop_.time().frameCount(), 0) + 1;
     request->lastData_ = std::chrono::steady_clock::now();
     pending_.push_back(request);
@@ -265,10 +279,23 @@ void WebTransfers::Pump() {
         return true;
     });
     for (const auto& request : due) {
+        request->transfers_ = nullptr;
         request->done_ = true;
         request->completed.Invoke(*request);
         request->completed.Clear();
     }
+}
+
+void WebTransfers::Abort(WebRequest& request) {
+    if (request.easy_ != nullptr) {
+        curl_multi_remove_handle(Multi(multi_), Easy(request.easy_));
+        curl_easy_cleanup(Easy(request.easy_));
+        request.easy_ = nullptr;
+    }
+    curl_slist_free_all(static_cast<curl_slist*>(request.headerList_));
+    request.headerList_ = nullptr;
+    std::erase_if(pending_, [&](const auto& r) { return r.get() == &request; });
+    std::erase_if(finished_, [&](const auto& r) { return r.get() == &request; });
 }
 
 void WebTransfers::Wait(std::chrono::milliseconds limit) {

@@ -60,6 +60,9 @@ public:
     // `completed` is not raised. The same errors as Send, but it needs no
     // running transfers.
     void Perform();
+    // Stops a request that was sent and is not done: it is done, failed with
+    // "Aborted", and `completed` is not raised. Nothing for any other request.
+    void Abort();
 
     const std::string& url() const { return url_; }
     const std::string& method() const { return method_; }
@@ -102,7 +105,8 @@ private:
     void* headerList_ = nullptr;  // curl_slist*, while sent
     std::optional<std::chrono::milliseconds> timeout_;
     std::size_t maxBytes_ = kDefaultMaxBytes;
-    void* easy_ = nullptr;  // CURL*, while sent and not done
+    void* easy_ = nullptr;               // CURL*, while sent and not done
+    WebTransfers* transfers_ = nullptr;  // while sent and not done
     char errorBuffer_[256] = {};
     std::vector<std::uint8_t> body_;
     bool overLimit_ = false;
@@ -148,6 +152,7 @@ private:
     friend class WebRequest;
     void Start(const std::shared_ptr<WebRequest>& request);
     void Finish(const std::shared_ptr<WebRequest>& request, std::string error, WebRequest::Result result);
+    void Abort(WebRequest& request);
 
     HostLoop& loop_;
     Options options_;
