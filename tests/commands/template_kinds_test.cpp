@@ -24,6 +24,7 @@
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
+#include "game/gui/drag_controls.h"
 #include "game/gui/experience_bar_control.h"
 #include "game/gui/focus_folder_controls.h"
 #include "game/gui/game_gui_template_kinds.h"
@@ -1002,6 +1003,18 @@ const KindCase kKinds[] = {
      }},
     {"LayoutCustomizableWindow", R"("luaTableName": "Hud")",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<LayoutCustomizableWindow>(o).luaTableName, "Hud"); }},
+    {"DraggableButton", R"("canDrag": false, "restrictArea": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_FALSE(The<DraggableButton>(o).canDrag);
+         EXPECT_EQ(The<DraggableButton>(o).restrictArea, Target(root).GetComponent<engine::RectTransform>());
+     }},
+    {"ElementCenterControl", R"("centerAreaWidth": 80, "centerAreaWidthRatio": 0.01, "offset": 2)",
+     [](GameObject& o, GameObject&) {
+         const auto& e = The<ElementCenterControl>(o);
+         EXPECT_EQ(e.centerAreaWidth, 80.0f);
+         EXPECT_EQ(e.centerAreaWidthRatio, 0.01f);
+         EXPECT_EQ(e.offset, 2);
+     }},
     {"FocusCursorControl", R"("cursor": "Target")",
      [](GameObject& o, GameObject& root) {
          EXPECT_EQ(The<FocusCursorControl>(o).cursor, Target(root).GetComponent<Image>());

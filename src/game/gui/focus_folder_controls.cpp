@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "foundation/log/qor_logger.h"
+#include "game/gui/game_gui_space.h"
 #include "gui/controls/qor_gui_lua_fields.h"
 #include "gui/core/qor_gui_control_events.h"
-#include "gui/core/qor_gui_manager.h"
-#include "gui/core/qor_gui_services.h"
 #include "platform/engine/canvas/rect_transform.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/host_loop.h"
@@ -18,10 +17,6 @@ namespace qor {
 using Lua = QorLuaLib;
 
 namespace {
-
-engine::RectTransform* RectOf(const engine::Component& c) {
-    return c.gameObject().GetComponent<engine::RectTransform>().get();
-}
 
 void SetNumberField(lua_State* L, const char* key, fix value) {
     QorLuaStackCheck check(L);
@@ -99,11 +94,11 @@ void FocusCursorControl::StartFocus() {
         QorLogger::Warning({"Vexa", "Gui"}, "StartFocus failed: FocusControl({0}) not exist", focusControlId_);
         return;
     }
-    const engine::RectTransform* targetRect = RectOf(*target);
+    const engine::RectTransform* targetRect = GameGuiRectOf(*target);
     const engine::Transform* parent = transform().parent();
     const engine::RectTransform* parentRect =
         parent ? parent->gameObject().GetComponent<engine::RectTransform>().get() : nullptr;
-    engine::RectTransform* rect = RectOf(*this);
+    engine::RectTransform* rect = GameGuiRectOf(*this);
     if (targetRect == nullptr || parentRect == nullptr || rect == nullptr) return;
     const QorGuiManager* gui = CurrentGuiManager();
     const engine::Camera* camera = gui ? gui->camera() : nullptr;
@@ -137,7 +132,8 @@ void FocusCursorControl::Animate(float deltaTime) {
     const float start = fix::ToFloat(startScale_);
     const float scale = start + (fix::ToFloat(stopScale_) - start) * fix::ToFloat(t);
     if (!cursor) return;
-    if (engine::RectTransform* image = RectOf(*cursor)) image->SetSizeDelta({scale * rectWidth_, scale * rectHeight_});
+    if (engine::RectTransform* image = GameGuiRectOf(*cursor))
+        image->SetSizeDelta({scale * rectWidth_, scale * rectHeight_});
 }
 
 void FolderControl::RemapReferences(const engine::ObjectRemap& remap) {
@@ -154,11 +150,11 @@ void FolderControl::OnStart() {
 }
 
 void FolderControl::SetHeight() {
-    engine::RectTransform* rect = RectOf(*this);
+    engine::RectTransform* rect = GameGuiRectOf(*this);
     if (rect == nullptr) return;
     float height = 0;
     if (button)
-        if (const engine::RectTransform* header = RectOf(*button)) height += header->rect().height;
+        if (const engine::RectTransform* header = GameGuiRectOf(*button)) height += header->rect().height;
     if (isFolder && folder)
         if (const auto part = folder->GetComponent<engine::RectTransform>()) height += part->rect().height;
     rect->SetSizeDelta({rect->sizeDelta().x, height});

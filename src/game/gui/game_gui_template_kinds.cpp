@@ -4,6 +4,7 @@
 #include "foundation/defs/def_template_kind.h"
 #include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
+#include "game/gui/drag_controls.h"
 #include "game/gui/experience_bar_control.h"
 #include "game/gui/focus_folder_controls.h"
 #include "game/gui/gesture_force_passthrough.h"
@@ -29,6 +30,10 @@ QOR_DEF(qor::QorGuiNeoButton, "QorGuiNeoButton", qor::QorGuiButton, QOR_FIELD(dr
 QOR_DEF(qor::LayoutCustomizableControl, "LayoutCustomizableControl", qor::QorGuiCustomControl, QOR_FIELD(editable),
         QOR_FIELD(layoutId));
 QOR_DEF(qor::LayoutCustomizableWindow, "LayoutCustomizableWindow", qor::QorGuiWindow);
+QOR_DEF(qor::DraggableButton, "DraggableButton", qor::QorGuiButton, QOR_FIELD(restrictArea), QOR_FIELD(hoverArea),
+        QOR_FIELD(canDrag));
+QOR_DEF(qor::ElementCenterControl, "ElementCenterControl", qor::QorGuiControl, QOR_FIELD(centerAreaWidth),
+        QOR_FIELD(centerAreaWidthRatio), QOR_FIELD(offset));
 QOR_DEF(qor::FocusCursorControl, "FocusCursorControl", qor::QorGuiControl, QOR_FIELD(cursor));
 QOR_DEF(qor::FolderControl, "FolderControl", qor::QorGuiCompositeControl, QOR_FIELD(button), QOR_FIELD(container),
         QOR_FIELD(folder), QOR_FIELD(isFolder));
@@ -91,6 +96,8 @@ void RegisterGameGuiTemplateKinds() {
     RegisterControl<QorGuiNeoButton>();
     RegisterControl<LayoutCustomizableControl>();
     RegisterControl<LayoutCustomizableWindow>();
+    RegisterControl<DraggableButton>();
+    RegisterControl<ElementCenterControl>();
     RegisterControl<FocusCursorControl>();
     RegisterControl<FolderControl>();
     RegisterControl<ClickEffectWindow>();
@@ -110,6 +117,8 @@ void UnregisterGameGuiTemplateKinds() {
     QorUnregisterTemplateKind<ClickEffectWindow>();
     QorUnregisterTemplateKind<FolderControl>();
     QorUnregisterTemplateKind<FocusCursorControl>();
+    QorUnregisterTemplateKind<ElementCenterControl>();
+    QorUnregisterTemplateKind<DraggableButton>();
     QorUnregisterTemplateKind<LayoutCustomizableWindow>();
     QorUnregisterTemplateKind<LayoutCustomizableControl>();
     QorUnregisterTemplateKind<QorGuiNeoButton>();

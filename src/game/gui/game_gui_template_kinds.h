@@ -2,7 +2,8 @@
 // The game's own interface kinds of object templates (def_template_kind.h): the
 // container that floats with the device's tilt, the gesture pass-through mark, the stick holders, the display
 // stick, the battle buttons, the customisable layout, the focus cursor, the
-// folder and the touch effects window.
+// folder, the touch effects window, the draggable button and the element
+// centring.
 namespace qor {
 
 void RegisterGameGuiTemplateKinds();

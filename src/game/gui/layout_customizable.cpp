@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/log/qor_logger.h"
+#include "game/gui/game_gui_space.h"
 #include "gui/controls/qor_gui_lua_fields.h"
-#include "gui/core/qor_gui_manager.h"
-#include "gui/core/qor_gui_services.h"
 #include "platform/engine/canvas/rect_transform.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/host_loop.h"
@@ -25,15 +24,6 @@ using LayoutJson =
 const std::vector<std::string>& LogTags() {
     static const std::vector<std::string> tags{"Vexa", "Gui"};
     return tags;
-}
-
-const engine::Camera* UiCamera() {
-    const QorGuiManager* manager = CurrentGuiManager();
-    return manager ? manager->camera() : nullptr;
-}
-
-engine::RectTransform* RectOf(const engine::Component& c) {
-    return c.gameObject().GetComponent<engine::RectTransform>().get();
 }
 
 // Writes entries 1..n of the list field `key` of the table on top.
@@ -140,11 +130,11 @@ void LayoutCustomizableControl::SetOverlap(bool overlap) {
 
 void LayoutCustomizableControl::SetLayout(const LayoutCustomizableControlData& data) {
     if (!editable) return;
-    if (engine::RectTransform* rect = RectOf(*this)) rect->SetAnchoredPosition(data.anchoredPosition);
+    if (engine::RectTransform* rect = GameGuiRectOf(*this)) rect->SetAnchoredPosition(data.anchoredPosition);
 }
 
 LayoutCustomizableControlData LayoutCustomizableControl::BuildLayout() const {
-    const engine::RectTransform* rect = RectOf(*this);
+    const engine::RectTransform* rect = GameGuiRectOf(*this);
     return {layoutId, rect ? rect->anchoredPosition : engine::Vector2{}};
 }
 
@@ -168,13 +158,14 @@ void LayoutCustomizableControl::ThreadedPushToLua(lua_State* L, QorGuiControlDat
 
 void LayoutCustomizableControl::OnBeginDrag(PointerEventData& eventData) {
     if (!customizing_) return;
-    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(UiCamera(), transform().position());
+    const engine::Vector2 screen =
+        engine::RectTransformUtility::WorldToScreenPoint(GameGuiCamera(), transform().position());
     dragOffset_ = {screen.x - eventData.position.x, screen.y - eventData.position.y};
 }
 
 void LayoutCustomizableControl::OnDrag(PointerEventData& eventData) {
     if (!customizing_) return;
-    engine::RectTransform* rect = RectOf(*this);
+    engine::RectTransform* rect = GameGuiRectOf(*this);
     if (rect == nullptr) return;
     const engine::Rect r = rect->rect();
     const engine::Vector2 pivot = rect->pivot();
@@ -185,7 +176,8 @@ void LayoutCustomizableControl::OnDrag(PointerEventData& eventData) {
         clamp(eventData.position.x + dragOffset_.x, pivot.x * r.width, w - (1 - pivot.x) * r.width),
         clamp(eventData.position.y + dragOffset_.y, pivot.y * r.height, h - (1 - pivot.y) * r.height)};
     engine::Vector3 world;
-    if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, target, UiCamera(), world)) return;
+    if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, target, GameGuiCamera(), world))
+        return;
     // The rectangle keeps its place as an anchored position: it moves by the
     // step in its parent's space, so the layout text sees the move.
     const engine::Transform* parent = transform().parent();
@@ -379,13 +371,13 @@ std::optional<std::string> LayoutCustomizableWindow::BuildLayout() {
 bool LayoutCustomizableWindow::CheckOverlap() {
     bool any = false;
     for (LayoutCustomizableControl* a : controls_) {
-        const engine::RectTransform* ra = RectOf(*a);
+        const engine::RectTransform* ra = GameGuiRectOf(*a);
         bool overlaps = false;
         if (ra != nullptr) {
             ra->GetWorldCorners(corners_.data());
             const engine::Vector3 aMin = corners_[0], aMax = corners_[2];
             for (const LayoutCustomizableControl* b : controls_) {
-                const engine::RectTransform* rb = RectOf(*b);
+                const engine::RectTransform* rb = GameGuiRectOf(*b);
                 if (rb == nullptr || rb == ra || (!a->editable && !b->editable)) continue;
                 rb->GetWorldCorners(corners_.data());
                 const engine::Vector3 bMin = corners_[0], bMax = corners_[2];
