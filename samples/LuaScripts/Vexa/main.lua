@@ -73,6 +73,26 @@ local HUD_EVENTS = { [0] = "EndCustomizeComplete", "BuildLayoutComplete", "Build
 
 -- The metatables the tables of the window and its button get when the template loads.
 HudWindow = HudWindow or {}
+
+-- The story window (Bundles/ui/Vexa_StoryWindow.prefab.json): loaded in
+-- STORY_STEP, made, put under the main canvas and shown; a step later its
+-- caption types "Hello", its ticker runs a line, its bar fills from level 3 at
+-- half to level 4 at half and its tower manager starts the airplane. The
+-- caption's Complete, the ticker's end and the bar's level are logged.
+local STORY_PATH = "StoryWindow"
+local STORY_STEP = 800
+local STORY_WINDOW_ID = 400
+local STORY_CAPTION_ID = 401
+local STORY_TICKER_ID = 402
+local STORY_LINE_ID = 403
+local STORY_BAR_ID = 404
+local STORY_FILL_ID = 405
+local STORY_TOWER_ID = 406
+StoryWindow = StoryWindow or {}
+TextDisplayText = TextDisplayText or {}
+NewsTickerControl = NewsTickerControl or {}
+ExpBarControl = ExpBarControl or {}
+TowerStageUIManager = TowerStageUIManager or {}
 HudSlot = HudSlot or {}
 MoveStickHolder = MoveStickHolder or {}
 SampleWindow = SampleWindow or {}
@@ -241,6 +261,43 @@ local function driveHud()
   end
 end
 
+local story = {}
+
+local function driveStory()
+  if Vexa.steps == STORY_STEP then
+    qlua.loadGui(STORY_PATH):onComplete(function(template) story.template = template end)
+  elseif story.template and not story.window then
+    local function leaf(id) return { controlId = id, controls = {} } end
+    story.window = { controlId = STORY_WINDOW_ID, controls = { caption = leaf(STORY_CAPTION_ID),
+                     ticker = leaf(STORY_TICKER_ID), line = leaf(STORY_LINE_ID), bar = leaf(STORY_BAR_ID),
+                     fill = leaf(STORY_FILL_ID), tower = leaf(STORY_TOWER_ID) } }
+    qor.addCommand({ type = "createControl", prototypeId = story.template.prototypeId, controlId = STORY_WINDOW_ID,
+                     control = story.window })
+  elseif story.window and story.window.status ~= nil and not story.shown then
+    story.shown = Vexa.steps
+    qor.addCommand({ type = "addRootControl", controlId = STORY_WINDOW_ID, rootCanvasType = 0 })
+    qor.addCommand({ type = "showControl", controlId = STORY_WINDOW_ID, immediately = true })
+    qlua.log("story " .. STORY_WINDOW_ID .. " shown in step " .. Vexa.steps)
+  elseif story.shown and Vexa.steps == story.shown + 1 then
+    local c = story.window.controls
+    c.caption.commands = { { type = "Replay", text = "Hello" } }
+    c.ticker.text = "Breaking: the tower opens"
+    c.ticker.textChanged = true
+    -- Pushed false once the line has passed.
+    c.ticker.isPlaying = nil
+    c.bar.setExp, c.bar.startLevel, c.bar.level, c.bar.startPer, c.bar.per, c.bar.exp = true, 3, 4, 0.5, 0.5, 120
+    c.tower.commands = { { type = "Start" } }
+    for _, id in ipairs({ STORY_CAPTION_ID, STORY_TICKER_ID, STORY_BAR_ID, STORY_TOWER_ID }) do
+      qor.dirtyGuiControlIds[id] = true
+    end
+    story.tickerRunning = true
+    qlua.log("story " .. STORY_WINDOW_ID .. ": Replay, ticker text, SetExp and Start in step " .. Vexa.steps)
+  elseif story.tickerRunning and story.window.controls.ticker.isPlaying == false then
+    story.tickerRunning = false
+    qlua.log("ticker " .. STORY_TICKER_ID .. ": passed in step " .. Vexa.steps)
+  end
+end
+
 -- One step after the window moved, its list takes the item count and starts;
 -- each step the game logs which item each cell shows now and empties the list's
 -- item events (the host writes them at 1..n and never clears the table).
@@ -331,6 +388,9 @@ local function takeControlEvents()
       local amount = Vexa.window.controls.amount
       qlua.log("field " .. AMOUNT_ID .. ": Complete with \"" .. tostring(amount.text) .. "\" in step " .. Vexa.steps)
     end
+  end
+  for _, e in ipairs(events[STORY_CAPTION_ID] or {}) do
+    qlua.log("caption " .. STORY_CAPTION_ID .. ": " .. tostring(e.type) .. " in step " .. Vexa.steps)
   end
   for _, e in ipairs(events[HUD_NEO_ID] or {}) do
     qlua.log("button " .. HUD_NEO_ID .. ": " .. tostring(e.type) .. " in step " .. Vexa.steps)
@@ -545,6 +605,7 @@ function game.update(frame)
   driveMascot()
   driveWindow()
   driveHud()
+  driveStory()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end
 end
