@@ -16,6 +16,7 @@
 #include "platform/engine/base/engine_log.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/core/scene.h"
+#include "presentation/game/systems/game_template_kinds.h"
 #include "script/lua_fixture.h"
 #include "script/qor_lua_lib.h"
 
@@ -288,6 +289,7 @@ TEST_F(GuiPrefabByGuidTest, TemplatesByGuidAreLoadedOnceAndGivenAPane) {
 // program's canvases, cameras and motion control come up without an error.
 TEST(GuiSampleContentTest, SampleCanvasesAndCamerasComeUpCleanly) {
     RegisterEngineTemplateKinds();
+    RegisterPresentationTemplateKinds();
     RegisterGuiControlTemplates();
     {
         engine::FileResources resources(std::filesystem::path(QOR_SOURCE_DIR) / "samples/Resources");
@@ -308,6 +310,7 @@ TEST(GuiSampleContentTest, SampleCanvasesAndCamerasComeUpCleanly) {
         engine::Resources::SetCurrent(previous);
     }
     UnregisterGuiControlTemplates();
+    UnregisterPresentationTemplateKinds();
     UnregisterEngineTemplateKinds();
 }
 
