@@ -2,6 +2,7 @@
 
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/errors/errors.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor {
 
@@ -23,5 +24,14 @@ void QorBuildDefineCollection::Load() {
     instance() = copy;
     QorAssets::UnloadAsync(loaded);
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register([] {
+    QorBuildDefineCollection::instance() = nullptr;
+    QorBuildDefineCollection::isReplayDefines = false;
+});
+
+}  // namespace
 
 }  // namespace qor

@@ -59,10 +59,6 @@ protected:
         AddAnimationSystems(table);
         frame.deltaTime = QorSettings::frameInterval;
     }
-    void TearDown() override {
-        QorSettings::SetInstance(nullptr);
-        AnimationAssetTest::TearDown();
-    }
 
     void Start(bool workers) {
         auto settings = std::make_unique<QorSettings>();

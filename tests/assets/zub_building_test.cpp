@@ -49,7 +49,6 @@ protected:
     void TearDown() override {
         engine::ShippedFiles::SetRoot(oldRoot_);
         ZubSettings::SetInstance(nullptr);
-        QorSettings::SetInstance(nullptr);
     }
     QorSettings& qor() { return *QorSettings::instance(); }
 

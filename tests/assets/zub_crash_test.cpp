@@ -44,7 +44,7 @@ protected:
     // The check and, when it finds an update, the download to its end. No test
     // macros: it also runs in the child. True once the new version is in effect.
     bool UpdateToTheEnd() {
-        ZubUpdateManager::ResetInstance();
+        FreshProcess();
         // No connection is shared with another process.
         transfers_.reset();
         transfers_ = std::make_unique<engine::WebTransfers>(

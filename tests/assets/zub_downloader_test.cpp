@@ -173,7 +173,7 @@ TEST_F(ZubDownloaderTest, KillBeforeTheVersionFileIsResumed) {
     ASSERT_TRUE(Update().downloader->isDone());
     // As if killed after the catalogue: the version file is still the old one.
     std::filesystem::remove(downloads() / "version.json");
-    ZubUpdateManager::ResetInstance();
+    FreshProcess();
     server_.ClearLog();
     const Run run = Update();
     ASSERT_TRUE(run.downloader->isDone());

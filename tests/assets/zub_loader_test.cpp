@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/runtime/zub_asset_library.h"
+#include "platform/engine/base/process_state.h"
+#include "platform/media/movie_file_binder.h"
+#include "platform/media/sound_middleware.h"
+#include "platform/media/video_playback.h"
 #include "testsupport/thrown_message.h"
-#include "zub_loader_reset.h"
 #include "zub_update_fixture.h"
 
 namespace qor {
@@ -13,7 +17,6 @@ class ZubLoaderTest : public test::ZubUpdateTest {
 protected:
     void SetUp() override {
         ZubUpdateTest::SetUp();
-        test::ResetLoaderAndMedia();
         test::WriteText(dir_.path() / "shipped/Videos/intro.usm", "movie");
         Pack(shipped(), "1.0.0", {{"a.bundle", "A"}, {"b.bundle", "B"}}, false);
         // Bundles open from the download folder.
@@ -24,7 +27,8 @@ protected:
         ZubLoader::initializeComplete().Add([this] { ++completions_; });
     }
     void TearDown() override {
-        test::DropLoadedLibrary();
+        // The library goes before the asset system it loads through.
+        engine::ProcessState::ResetAll();
         ZubUpdateTest::TearDown();
     }
     void Initialize() {

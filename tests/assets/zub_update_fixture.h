@@ -20,6 +20,7 @@
 #include "platform/engine/assets/asset_system.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/io/shipped_files.h"
 #include "platform/engine/web/web_request.h"
@@ -68,9 +69,7 @@ protected:
         zub->localNetworkRemoteConfigUrl = server_.url("/lan/config.json");
         zub->remoteConfigUrl = server_.url("/config.json");
         ZubSettings::SetInstance(zub);
-        auto qor = std::make_unique<QorSettings>();
-        qor->trustedServerPublicKeys = {ReadText(GoldenFolder() / "test_key_a.pub.pem")};
-        QorSettings::SetInstance(std::move(qor));
+        InstallQorSettings();
         const std::string config = R"({"remoteAssetUrl":")" + server_.url("/content") + R"("})";
         server_.Serve("/lan/config.json", config);
         server_.Serve("/config.json", config);
@@ -82,8 +81,18 @@ protected:
         loop_.reset();
         engine::ShippedFiles::SetRoot(oldRoot_);
         ZubSettings::SetInstance(nullptr);
-        QorSettings::SetInstance(nullptr);
         ZubPathHelper::SetRemoteAssetPath(std::nullopt);
+    }
+
+    // A new process over the same files and settings.
+    void FreshProcess() {
+        engine::ProcessState::ResetAll();
+        InstallQorSettings();
+    }
+    static void InstallQorSettings() {
+        auto qor = std::make_unique<QorSettings>();
+        qor->trustedServerPublicKeys = {ReadText(GoldenFolder() / "test_key_a.pub.pem")};
+        QorSettings::SetInstance(std::move(qor));
     }
 
     std::filesystem::path shipped() const { return dir_.path() / "shipped/Bundles"; }

@@ -9,8 +9,8 @@
 
 #include "assets/runtime/zub_asset_library.h"
 #include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/base/process_state.h"
 #include "zub_download_fixture.h"
-#include "zub_loader_reset.h"
 
 namespace qor {
 namespace {
@@ -22,7 +22,6 @@ class ZubUpdateScreensTest : public test::ZubDownloadTest {
 protected:
     void SetUp() override {
         ZubDownloadTest::SetUp();
-        test::ResetLoaderAndMedia();
         // A new package: nothing installed yet, its content still to be copied.
         Pack(shipped(), "1.0.0", {{"a.bundle", "A"}, {"b.bundle", "B"}, {"gone.bundle", "G"}}, false);
         Flatten(shipped());
@@ -31,7 +30,8 @@ protected:
         ZubSettings::instance().baseBundleVersion = "p1";
     }
     void TearDown() override {
-        test::DropLoadedLibrary();
+        // The library goes before the asset system it loads through.
+        engine::ProcessState::ResetAll();
         ZubDownloadTest::TearDown();
     }
     // Runs the screens until they settle in one of the end stages.
@@ -110,8 +110,7 @@ TEST_F(ZubUpdateScreensTest, SecondStartSkipsTheCopyAndTheQuestion) {
         RunScreens(first);
         ASSERT_EQ(first.stage(), Stage::Ready);
     }
-    test::DropLoadedLibrary();
-    ZubUpdateManager::ResetInstance();
+    FreshProcess();
     server_.ClearLog();
     test::ZubUpdateScreens second(true);
     RunScreens(second);

@@ -40,9 +40,7 @@ void ExpectStores(std::index_sequence<I...>) {
 // Catches a component type of the layers below the samples that is only declared,
 // so no store of it could be made. (Index 58 belongs to the samples.)
 TEST(NativeCompTypesTest, EveryTypeUpToTheSamplesHasAStoreUnderItsIndex) {
-    QorCompCollectionManager::Clear();
     ExpectStores(std::make_index_sequence<58>());
-    QorCompCollectionManager::Clear();
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ namespace qor::test {
 class ProgramRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetStatics();
         std::filesystem::copy(std::filesystem::path(QOR_SOURCE_DIR) / "samples", content(),
                               std::filesystem::copy_options::recursive);
         // Without the bootstrap scene the game scene and its driver start in frame 0,
@@ -33,12 +32,6 @@ protected:
         std::filesystem::rename(content() / kBootstrap, dir.path() / "bootstrap.prefab.json");
         std::filesystem::create_directories(data());
         QorDataFolder::SetPersistentDataPath(data().string());
-    }
-    void TearDown() override { ResetStatics(); }
-    static void ResetStatics() {
-        QorSettings::SetInstance(nullptr);
-        QorReplay::ResetFolderForTests();
-        QorBuildInfoUtility::ResetForTests();
     }
     static constexpr const char* kBootstrap = "Resources/PlatformBootstrap.prefab.json";
     void KeepBootstrap() const {

@@ -57,16 +57,12 @@ namespace {
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QorSettings::SetInstance(nullptr);
         loop.SetPersistentDataPath(dir.path());
         QorDataFolder::SetPersistentDataPath(dir.str());
         loop.time().SetVSyncCount(1);
         loop.AddListener(&content.library());
     }
-    void TearDown() override {
-        loop.RemoveListener(&content.library());
-        QorSettings::SetInstance(nullptr);
-    }
+    void TearDown() override { loop.RemoveListener(&content.library()); }
     void Frame() {
         clock.Advance(1.0 / 60.0);
         loop.Tick();

@@ -69,7 +69,6 @@ protected:
     void TearDown() override {
         if (game) game->Dispose();
         game.reset();
-        QorBuildDefineCollection::instance() = nullptr;
     }
     void Start(const std::string& main) {
         std::ofstream(dir.path() / "LuaScripts/Vexa/main.lua") << main;

@@ -451,7 +451,6 @@ namespace {
 TEST(BuildDefineCollectionTest, LoadReplacesInstanceWithACopy) {
     QorMemoryAssetLibrary library;
     QorService<IQorAssetLibrary>::Scope installed(&library);
-    QorBuildDefineCollection::instance() = nullptr;
     EXPECT_EQ(test::ThrownMessage<Error>([] { QorBuildDefineCollection::Load(); }),
               "无法按name[QorBuildDefineCollection]找到资源");
     EXPECT_EQ(QorBuildDefineCollection::instance(), nullptr);
@@ -479,8 +478,6 @@ TEST(BuildDefineCollectionTest, LoadReplacesInstanceWithACopy) {
               "The asset QorBuildDefineCollection is not a build define collection.");
     EXPECT_EQ(QorBuildDefineCollection::instance(), kept);
     EXPECT_EQ(wrong.heldCount("g2"), 0);
-
-    QorBuildDefineCollection::instance() = nullptr;
 }
 
 }  // namespace

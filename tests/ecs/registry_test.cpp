@@ -37,7 +37,6 @@ TEST(CompRegistryTest, TypeIndicesFollowTheDeclarationOrder) {
 
 // Catches a lookup that indexes past the table or creates stores.
 TEST(CompRegistryTest, GetCollectionBounds) {
-    QorCompCollectionManager::Clear();
     EXPECT_EQ(QorCompCollectionManager::GetCollection(-1), nullptr);
     EXPECT_EQ(QorCompCollectionManager::GetCollection(59), nullptr);
     EXPECT_EQ(QorCompCollectionManager::GetCollection(1000), nullptr);
@@ -59,7 +58,6 @@ public:
 
 // Catches the typed lookup handing out a store of another type as a store of T.
 TEST(CompRegistryTest, TypedLookupOnlyGivesAStoreOfThatType) {
-    QorCompCollectionManager::Clear();  // no store stays current while slot 1 is replaced
     auto foreign = std::make_unique<ForeignStore>();
     QorCompCollection<>* raw = foreign.get();
     QorCompCollectionManager::AddCollection(std::move(foreign), 1);
@@ -68,7 +66,6 @@ TEST(CompRegistryTest, TypedLookupOnlyGivesAStoreOfThatType) {
 
     auto& store = QorCompCollection<TwHeadshotModifyComp>::instance();  // takes the slot back
     EXPECT_EQ(QorCompCollectionManager::GetCollection<TwHeadshotModifyComp>(), &store);
-    QorCompCollectionManager::Clear();
 }
 
 struct Replicated {

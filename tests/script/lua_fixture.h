@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "script/qor_lib.h"
 #include "script/qor_lua_lib.h"
 
@@ -44,12 +45,15 @@ struct LuaCallbacks {
         c.bytes = it->second.data();
         return c;
     }
+
+private:
+    // Emptied around every test, with the rest of the process state.
+    static inline const int kProcessState = engine::ProcessState::Register(&Reset);
 };
 
 class LuaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LuaCallbacks::Reset();
         QorLib::qor_initialize();
         QorLib::frandom_set_seed(seed);
         L = QorLuaLib::luaL_newstate();

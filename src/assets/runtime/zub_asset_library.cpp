@@ -8,6 +8,7 @@
 #include "assets/files/zub_path_helper.h"
 #include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/render/render_objects.h"
 
 namespace qor {
@@ -352,5 +353,11 @@ std::vector<ZubBundleInfo*> ZubAssetLibrary::GetAllBundleInfo() const {
     std::sort(out.begin(), out.end(), [](const ZubBundleInfo* a, const ZubBundleInfo* b) { return a->name < b->name; });
     return out;
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&ZubAssetLibrary::ClearInstance);
+
+}  // namespace
 
 }  // namespace qor

@@ -25,22 +25,16 @@ protected:
     QorSharedBuffer() = default;
 };
 
+// The caches made in this process; a fresh process has none.
 class QorSharedBufferManager {
 public:
-    static void AddBuffer(std::shared_ptr<QorSharedBuffer<>> buffer) { Buffers().push_back(std::move(buffer)); }
+    static void AddBuffer(std::shared_ptr<QorSharedBuffer<>> buffer);
     // Clears every registered cache in registration order, then forgets them.
-    static void ClearBuffers() {
-        auto& list = Buffers();
-        for (auto& b : list) b->Clear();
-        list.clear();
-    }
-    static const std::vector<std::shared_ptr<QorSharedBuffer<>>>& buffers() { return Buffers(); }
+    static void ClearBuffers();
+    static const std::vector<std::shared_ptr<QorSharedBuffer<>>>& buffers();
 
 private:
-    static std::vector<std::shared_ptr<QorSharedBuffer<>>>& Buffers() {
-        static std::vector<std::shared_ptr<QorSharedBuffer<>>> buffers_;
-        return buffers_;
-    }
+    static std::vector<std::shared_ptr<QorSharedBuffer<>>>& Buffers();
 };
 
 template <typename T>

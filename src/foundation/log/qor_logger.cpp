@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "foundation/log/log_manager.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor {
 
@@ -55,5 +56,11 @@ void QorLogger::Log(QorLogType type, QorLogTags tags, const engine::LogContext* 
         default: engine::Log(message); break;
     }
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorLogger::ResetErrors);
+
+}  // namespace
 
 }  // namespace qor

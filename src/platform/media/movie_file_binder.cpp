@@ -1,5 +1,7 @@
 #include "platform/media/movie_file_binder.h"
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor::media {
 
 namespace {
@@ -24,5 +26,11 @@ std::string MovieFileBinder::Resolve(const std::string& path) const {
     if (base.empty() || base.back() == '/') return base + path;
     return base + "/" + path;
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register([] { MovieFileBinder::SetShared(nullptr); });
+
+}  // namespace
 
 }  // namespace qor::media

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/host_loop.h"
 
 namespace qor::media {
@@ -176,5 +177,11 @@ void SoundBank::OnDestroyed() {
     if (loaded_) SoundMiddleware::instance().UnloadBank(bankName);
     loaded_ = false;
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register([] { SoundMiddleware::instance().Reset(); });
+
+}  // namespace
 
 }  // namespace qor::media

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/engine/base/process_state.h"
+
 namespace qor::media {
 
 namespace {
@@ -23,5 +25,11 @@ std::string VideoPlayback::ResolvePath(const std::string& name) {
         return name;
     }
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register([] { VideoPlayback::SetLoadPathHook({}); });
+
+}  // namespace
 
 }  // namespace qor::media

@@ -49,7 +49,10 @@ public:
 
     static void RequireBlurTexture();
     static void ReleaseBlurTexture();
-    static void ClearState() { renderBlurTexture = false; }
+    static void ClearState() {
+        renderBlurTexture = false;
+        blurTextureRefCount_ = 0;
+    }
     static bool blurTextureExist() { return blurTextureRefCount_ > 0; }
     static int blurTextureRefCount() { return blurTextureRefCount_; }
     static void SetBlurTextureRefCount(int count) { blurTextureRefCount_ = count < 0 ? 0 : count; }

@@ -6,6 +6,7 @@
 #include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/base/quality_settings.h"
 #include "platform/engine/core/game_object.h"
 
@@ -70,5 +71,11 @@ void RenderQualityReplace::OnEnabled() {
 void RenderQualityReplace::OnDestroyed() {
     if (lastLevel >= 0) engine::QualitySettings::SetQualityLevel(lastLevel);
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register([] { RenderQualitySettings::instance = nullptr; });
+
+}  // namespace
 
 }  // namespace qor

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/engine_math/fconvert.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor {
 
@@ -241,5 +242,11 @@ void QorDebugDrawFeature::AddRenderPasses() {
 QorDebugDrawFeature::~QorDebugDrawFeature() {
     if (pass_) engine::DebugDrawRecorder::instance().SetCameraPass(nullptr);
 }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register(&QorDebugDraw::Close);
+
+}  // namespace
 
 }  // namespace qor

@@ -5,6 +5,7 @@
 
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/process_state.h"
 #include "runtime/loop/qor_data_folder.h"
 #include "runtime/loop/qor_logged_json_rules_internal.h"
 
@@ -80,5 +81,11 @@ std::vector<std::string> QorSettings::GetGuiDirs(const std::string& assetsRoot) 
 }
 
 std::string QorSettings::luacovStatsPath() const { return QorDataFolder::persistentDataPath() + "/luacov.stats.out"; }
+
+namespace {
+
+const int kProcessState = engine::ProcessState::Register([] { QorSettings::SetInstance(nullptr); });
+
+}  // namespace
 
 }  // namespace qor

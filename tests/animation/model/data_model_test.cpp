@@ -158,7 +158,6 @@ TEST(FloatReproducibility, MultiplyAddIsNotFused) {
 // Catches a logger that drops the subsystem's tags.
 TEST(QorAnimatorLogger, CarriesTheAnimatorTags) {
     engine::LogCapture capture;
-    QorLogger::ResetErrors();
     QorAnimatorLogger::Error("Cannot find animation '{0}'", "run");
     ASSERT_EQ(capture.Entries().size(), 1u);
     EXPECT_EQ(capture.Entries()[0].message, "Cannot find animation 'run'");

@@ -129,7 +129,6 @@ TEST(DefDeclare, NotNegativeRuleOnEveryField) {
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->errorTexts, (std::vector<std::string>{"count: The value should no less than 0",
                                                        "other: The value should no less than 0"}));
-    QorDefChecker::Clear();
 }
 
 }  // namespace

@@ -67,7 +67,6 @@ TEST_P(RegisteredTypeTest, ConstructResetCheckRoundTripAndPack) {
         store.files["A/B.json"] = file;
         EXPECT_NO_THROW(QorDefChecker::GetChunkDetail(store, "A/B.json"));
     }
-    QorDefChecker::Clear();
 }
 
 std::vector<std::string> RegisteredNames() {
@@ -146,7 +145,6 @@ TEST(DefStore, MalformedFilesAreNamedAndTheRestLoads) {
     for (const auto* tree : QorDefChecker::GetErrorDetailTrees())
         for (const auto* d : tree->GetRootNode().GetErrorDetailsIncludingChildren())
             if (!d->file) entries += d->errorTexts.size();
-    QorDefChecker::Clear();
     EXPECT_EQ(entries, std::size(cases));
 }
 

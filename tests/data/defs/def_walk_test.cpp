@@ -250,7 +250,6 @@ TEST(DefWalk, PolymorphicBlocksKeepTheirType) {
     file->chunk = checked;
     store.files["Vexa/Volley.json"] = file;
     const auto detail = QorDefChecker::GetChunkDetail(store, "Vexa/Volley.json");
-    QorDefChecker::Clear();
     ASSERT_TRUE(detail.has_value());
     EXPECT_EQ(detail->errorTexts, (std::vector<std::string>{"shots[1].source: Target should be assigned",
                                                             "shots[2]: Target should be assigned"}));

@@ -332,7 +332,6 @@ TEST_F(AssetLoaderTest, ConsoleCommands) {
     version->Read(std::vector<std::uint8_t>(json.begin(), json.end()));
     resources.Add("QorBuildVersion", version);
     engine::Resources* previous = engine::Resources::SetCurrent(&resources);
-    QorBuildInfoUtility::ResetForTests();
     ZubSettings::instance().remoteConfigUrl = "http://old.host/cfg/remote.json";
 
     EXPECT_EQ(replace("http:\\\\old.host\\cfg http://new.host/x"), "");
@@ -347,7 +346,6 @@ TEST_F(AssetLoaderTest, ConsoleCommands) {
     EXPECT_EQ(ZubSettings::instance().remoteConfigUrl, "http://new.host/x/remote.json");
     EXPECT_EQ(QorAddressables::fromUrl(), "");
     EXPECT_EQ(QorAddressables::toUrl(), "");
-    QorBuildInfoUtility::ResetForTests();
     engine::Resources::SetCurrent(previous);
 }
 

@@ -13,9 +13,6 @@ namespace {
 
 class SharedBufferTest : public ::testing::Test {
 protected:
-    void SetUp() override { QorSharedBufferManager::ClearBuffers(); }
-    void TearDown() override { QorSharedBufferManager::ClearBuffers(); }
-
     static bool Listed(const std::shared_ptr<QorSharedBuffer<>>& b) {
         const auto& all = QorSharedBufferManager::buffers();
         return std::find(all.begin(), all.end(), b) != all.end();

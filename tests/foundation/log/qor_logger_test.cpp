@@ -107,7 +107,6 @@ TEST_F(QorLoggerTest, RecordsCarryTheTimeOfDay) {
 
 // Only errors are tallied, each under every tag it carries; the first is kept.
 TEST_F(QorLoggerTest, ErrorsAreTalliedByTag) {
-    QorLogger::ResetErrors();
     QorLogger::Warning({"QOR"}, "not an error");
     QorLogger::Error({"QOR", "Lua"}, "first");
     QorLogger::Error({"QOR"}, "second");

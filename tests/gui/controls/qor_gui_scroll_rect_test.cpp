@@ -358,7 +358,6 @@ TEST_F(ScrollViewTest, FocusTakesTheFrameworkSettingsUnlessOverridden) {
     EXPECT_FALSE(scroll->isFocusing()) << "done after a quarter second";
     scroll->overrideGlobalFocusSettings = true;
     EXPECT_FLOAT_EQ(scroll->focusSettings().duration, 1.0f);
-    QorSettings::SetInstance(nullptr);
 }
 
 // Catches member controls missing from the registration, or added again by a

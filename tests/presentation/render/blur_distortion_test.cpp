@@ -18,13 +18,11 @@ using Lines = std::vector<std::string>;
 class BlurDistortionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BlurFeature::SetBlurTextureRefCount(0);
         RenderLog::SetEnabled(true);
         camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
         camera->pixelWidth = 1920;
         camera->pixelHeight = 1080;
     }
-    void TearDown() override { BlurFeature::SetBlurTextureRefCount(0); }
     // The log lines of one render that start with one of the prefixes.
     Lines Render(engine::RenderPipeline& pipeline, std::initializer_list<const char*> prefixes) {
         RenderLog::Clear();

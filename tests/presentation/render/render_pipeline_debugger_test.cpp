@@ -280,7 +280,8 @@ TEST_F(RenderPipelineDebuggerTest, DisablesItselfWithoutAForwardPipeline) {
         ImmediateGui::RunPass();
         EXPECT_TRUE(ImmediateGui::records().empty());
 
-        engine::GraphicsSettings::Reset();
+        engine::GraphicsSettings::SetRenderPipelineAssigned(true);
+        engine::GraphicsSettings::SetRendererKind(0, engine::RendererKind::Forward);
         pipeline.rendererCount = 5;
         RenderPipelineDebugger::Show();
         EXPECT_TRUE(debugger->isActiveAndEnabled());

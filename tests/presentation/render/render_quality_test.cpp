@@ -21,14 +21,12 @@ using Preset = RenderQualitySettings::RenderQualityPreset;
 class RenderQualityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RenderQualitySettings::instance = nullptr;
         folder = std::filesystem::path(::testing::TempDir()) /
                  ("quality-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
         engine::Resources::SetCurrent(previous);
-        RenderQualitySettings::instance = nullptr;
         std::filesystem::remove_all(folder);
     }
     // Loads the resource from a file holding `text`, or from no file.

@@ -36,7 +36,6 @@ protected:
         ScenePrepareRenderFeature::ReleaseShared();
         engine::RTHandles::Release(CustomDepthFeature::CustomDepthHandle);
         engine::GlobalTextures::Reset();
-        engine::RenderPipelineSettings::current() = {};
         RenderLog::Clear();
     }
     // The chain of prepare, custom depth, opaques, copy and (unless left out) end.

@@ -29,7 +29,6 @@ using Lines = std::vector<std::string>;
 class SceneEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RenderPipelineSettings::current() = {};
         RenderFeaturesUtil::SetOutline(false);
         RenderLog::SetEnabled(true);
         auto go = scene.CreateObject("Main Camera");
@@ -38,10 +37,7 @@ protected:
         camera->pixelWidth = 1920;
         camera->pixelHeight = 1080;
     }
-    void TearDown() override {
-        RenderFeaturesUtil::SetOutline(false);
-        engine::RenderPipelineSettings::current() = {};
-    }
+    void TearDown() override { RenderFeaturesUtil::SetOutline(false); }
     Lines Render(engine::RenderPipeline& pipeline) {
         RenderLog::Clear();
         pipeline.RenderCamera(*camera);

@@ -7,6 +7,7 @@
 
 #include "assets/update/zub_loader.h"
 #include "assets/zub_library_fixture.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor {
 namespace {
@@ -63,8 +64,7 @@ TEST_F(SpriteLoaderTest, ALoadLetGoStillEndsAndOneDroppedIsFreed) {
     const std::weak_ptr<QorAssetRequest> dropped = loader.LoadAsync("gIcon");
     // The run ends with the load unfinished: the library and asset system go.
     loader.Dispose();
-    ZubLoader::Reset();
-    ZubAssetLibrary::ClearInstance();
+    engine::ProcessState::ResetAll();
     library_.reset();
     system_.reset();
     EXPECT_TRUE(dropped.expired());
@@ -234,7 +234,8 @@ TEST_F(SpriteAtlasLoaderTest, DamagedCollectionsLeaveTheSingleAssetPath) {
         EXPECT_FALSE(loader.IsContainsInSpriteAtlas("gCoin"));
         EXPECT_TRUE(loader.Load("gSingle").As<engine::Sprite>());
         loader.Dispose();
-        ZubLoader::Reset();
+        // The next collection is read as a new process reads it.
+        engine::ProcessState::ResetAll();
     }
 }
 

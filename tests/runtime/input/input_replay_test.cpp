@@ -75,7 +75,6 @@ protected:
     }
     void TearDown() override {
         engine::Resources::SetCurrent(previousResources);
-        QorSettings::SetInstance(nullptr);
         LuaTest::TearDown();
     }
 

@@ -14,6 +14,7 @@
 #include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/render/render_objects.h"
 
 namespace qor {
@@ -34,9 +35,9 @@ protected:
         Fill();
         previousResources_ = engine::Resources::SetCurrent(&resources_);
     }
-    // The three records, and nothing loaded yet.
+    // The three records, and nothing loaded yet: as a fresh process finds them.
     void Fill() {
-        QorBuildInfoUtility::ResetForTests();
+        engine::ProcessState::ResetAll();
         library_ = QorMemoryAssetLibrary();
         resources_.Add(
             "QorBuildVersion",
@@ -72,7 +73,7 @@ TEST_F(QorBuildInfoTest, VersionTexts) {
 
 TEST_F(QorBuildInfoTest, VideoCountIsAtLeastOne) {
     for (auto [stored, expected] : {std::pair{0, 1}, {1, 1}, {-4, 1}, {3, 3}}) {
-        QorBuildInfoUtility::ResetForTests();
+        engine::ProcessState::ResetAll();
         resources_.Add("QorBuildVersion", Version("QorBuildVersion", {{"videoCount", stored}}));
         EXPECT_EQ(QorBuildInfoUtility::GetVideoCount(), expected) << stored;
     }

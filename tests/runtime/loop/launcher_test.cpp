@@ -63,12 +63,8 @@ protected:
         previousResources_ = engine::Resources::SetCurrent(&resources_);
         library_.Add("g-assets", "QorAssetsVersion", resources_.Load<QorBuildVersion>("QorAssetsVersion"));
         library_.Add("g-info", "QorBuildInfo", resources_.Load<QorBuildInfo>("QorBuildInfo"));
-        QorSettings::SetInstance(nullptr);
     }
-    void TearDown() override {
-        QorSettings::SetInstance(nullptr);
-        engine::Resources::SetCurrent(previousResources_);
-    }
+    void TearDown() override { engine::Resources::SetCurrent(previousResources_); }
     void Frame(double seconds = 0.02) {
         clock_.Advance(seconds);
         loop_.Tick();

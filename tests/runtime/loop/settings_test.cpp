@@ -15,14 +15,8 @@ namespace {
 
 class QorSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        UseFolder(dir_.path());
-        QorSettings::SetInstance(nullptr);
-    }
-    void TearDown() override {
-        QorSettings::SetInstance(nullptr);
-        engine::Resources::SetCurrent(previous_);
-    }
+    void SetUp() override { UseFolder(dir_.path()); }
+    void TearDown() override { engine::Resources::SetCurrent(previous_); }
     // A fresh resource source, as the files read once are kept by a source.
     void UseFolder(const std::filesystem::path& folder) {
         resources_ = std::make_unique<engine::FileResources>(folder);

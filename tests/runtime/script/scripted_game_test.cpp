@@ -103,10 +103,7 @@ protected:
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         services_.commands.Add({"record", [] { return std::make_unique<RecordCreator>(); }});
     }
-    void TearDown() override {
-        game.reset();
-        QorBuildDefineCollection::instance() = nullptr;
-    }
+    void TearDown() override { game.reset(); }
     void WriteMain(const std::string& code) { std::ofstream(dir.path() / "LuaScripts/Vexa/main.lua") << code; }
     void StartGame(const std::string& main) {
         WriteMain(main);

@@ -43,14 +43,12 @@ protected:
         previousResources = engine::Resources::SetCurrent(&resources);
         library.Add("g-defines", QorBuildDefineCollection::Name,
                     engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
-        QorSettings::SetInstance(nullptr);
         launcher = std::make_unique<QorScriptedGameLauncher>("Vexa", std::make_unique<QorLuaFrameInfoConverter>());
         launcher->Initialize(std::make_unique<QorFrameInfoFactory>(), std::make_unique<QorFrameInfoCollector>(),
                              std::make_unique<QorReplayFactory>());
     }
     void TearDown() override {
         launcher.reset();
-        QorBuildDefineCollection::instance() = nullptr;
         engine::Resources::SetCurrent(previousResources);
     }
     // One engine frame of the given length.

@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         app_bridge::AppBridge::UnregisterClass(QorAnalytics::kDeviceInformationClass);
-        QorSettings::SetInstance(nullptr);
         LuaTest::TearDown();
     }
     // Reads each table as its analytics command, then runs them in order.

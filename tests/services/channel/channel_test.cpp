@@ -78,7 +78,6 @@ protected:
         ChannelSdkStandIn::Uninstall();
         QorScriptEventBusLibrary::Shutdown();
         QorEventHelper::Shutdown();
-        QorSettings::SetInstance(nullptr);
         QorLocalizationManager::Uninitialize();
         LuaTest::TearDown();
     }

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/update/zub_loader.h"
 #include "assets/zub_download_fixture.h"
-#include "assets/zub_loader_reset.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/util/qor_service.h"
 #include "platform/analytics/analytics_sdk.h"
 #include "platform/engine/base/application.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_build_info.h"
 #include "services/analytics/qor_analytics.h"
@@ -38,11 +39,7 @@ class HotfixSceneTest : public test::ZubDownloadTest {
 protected:
     void SetUp() override {
         ZubDownloadTest::SetUp();
-        test::ResetLoaderAndMedia();
-        engine::Application::Reset();
-        QorSettings::instance()->analytics.instances = {{"app", "http://analytics.invalid", 0}};
-        analytics::Sdk::Reset();
-        QorBuildInfoUtility::ResetForTests();
+        FreshRun();
         // The version record the scene reads once the library is up.
         auto assets = engine::Handle<QorBuildVersion>::Make("QorAssetsVersion");
         const std::string text = R"({"versions":[1,0,1]})";
@@ -54,11 +51,14 @@ protected:
         ZubSettings::instance().baseBundleVersion = "p1";
     }
     void TearDown() override {
-        test::DropLoadedLibrary();
-        engine::Application::Reset();
-        analytics::Sdk::Reset();
-        QorBuildInfoUtility::ResetForTests();
+        // The library goes before the asset system it loads through.
+        engine::ProcessState::ResetAll();
         ZubDownloadTest::TearDown();
+    }
+    // A new process over the same files, with analytics configured.
+    void FreshRun() {
+        FreshProcess();
+        QorSettings::instance()->analytics.instances = {{"app", "http://analytics.invalid", 0}};
     }
     void PublishNewer() {
         Pack(served(), "1.0.1", {{"a.bundle", "A"}, {"b.bundle", "B2"}, {"new.bundle", "N"}});
@@ -140,9 +140,7 @@ TEST_F(HotfixSceneTest, CurrentContentStartsWithoutAQuestionOrACopy) {
     for (const bool firstRun : {true, false}) {
         SCOPED_TRACE(firstRun ? "first run" : "second run");
         loads_.names.clear();
-        analytics::Sdk::Reset();
-        test::DropLoadedLibrary();
-        ZubUpdateManager::ResetInstance();
+        FreshRun();
         HotfixScene s(*loop_);
         Frame();
         EXPECT_EQ(static_cast<bool>(s.manager->copyOperation()), firstRun);
@@ -224,9 +222,7 @@ TEST_F(HotfixSceneTest, AFailedCheckShowsTheTipWithItsError) {
             EXPECT_TRUE(engine::Application::quitRequested());
             EXPECT_EQ(engine::Application::exitCode(), 1);
         }
-        engine::Application::Reset();
-        analytics::Sdk::Reset();
-        ZubUpdateManager::ResetInstance();
+        FreshRun();
         ServeConfigs();
     }
 }

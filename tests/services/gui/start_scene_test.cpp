@@ -11,6 +11,7 @@
 #include "platform/app_bridge/app_bridge.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/core/scene.h"
 #include "platform/engine/core/screen.h"
@@ -40,10 +41,6 @@ public:
 class StartSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto settings = std::make_unique<QorSettings>();
-        settings_ = settings.get();
-        QorSettings::SetInstance(std::move(settings));
-        QorBuildInfoUtility::ResetForTests();
         auto version = engine::Handle<QorBuildVersion>::Make("QorBuildVersion");
         const std::string text = R"({"versions":[1,0,0]})";
         version->Read(std::vector<std::uint8_t>(text.begin(), text.end()));
@@ -54,10 +51,8 @@ protected:
         library_.Add("g-assets", "QorAssetsVersion", assets);
         library_.Add("g-info", "QorBuildInfo", engine::Handle<QorBuildInfo>::Make("QorBuildInfo"));
         previousResources_ = engine::Resources::SetCurrent(&resources_);
-        media::SoundMiddleware::instance().Reset();
+        FreshProcess();
         media::SoundMiddleware::instance().Initialize();
-        QorAnalytics::Reset();
-        analytics::Sdk::Reset();
         // The program registers the device information plugin that analytics asks.
         app_bridge::AppBridge::RegisterClass(QorAnalytics::kDeviceInformationClass,
                                              {{{QorAnalytics::kSocMethod, [](const auto&) { return "SoC"; }}}});
@@ -65,11 +60,13 @@ protected:
     void TearDown() override {
         app_bridge::AppBridge::UnregisterClass(QorAnalytics::kDeviceInformationClass);
         engine::Resources::SetCurrent(previousResources_);
-        QorBuildInfoUtility::ResetForTests();
-        QorSettings::SetInstance(nullptr);
-        media::SoundMiddleware::instance().Reset();
-        QorAnalytics::Reset();
-        analytics::Sdk::Reset();
+    }
+    // What a fresh process has, with the settings in place.
+    void FreshProcess() {
+        engine::ProcessState::ResetAll();
+        auto settings = std::make_unique<QorSettings>();
+        settings_ = settings.get();
+        QorSettings::SetInstance(std::move(settings));
     }
 
     void Frame() {
@@ -217,12 +214,11 @@ TEST_F(StartSceneTest, NoLogosUpdatesOffAndABrokenStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        FreshProcess();
         settings_->enableHotfix = c.updates;
-        QorBuildInfoUtility::ResetForTests();
         engine::MemoryResources empty;
         if (!c.buildVersion) engine::Resources::SetCurrent(&empty);
         loads_.names.clear();
-        media::SoundMiddleware::instance().Reset();
         engine::LogCapture log;
         {
             engine::Scene scene("Start", &loop_);

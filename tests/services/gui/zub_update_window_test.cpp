@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/update/zub_loader.h"
 #include "assets/zub_download_fixture.h"
-#include "assets/zub_loader_reset.h"
 #include "foundation/util/qor_service.h"
 #include "platform/engine/base/application.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/scene.h"
 #include "services/channel/qor_platform.h"
 #include "services/gui/scene_load_record.h"
@@ -63,14 +64,9 @@ struct WindowScene {
 
 class ZubUpdateWindowTest : public test::ZubDownloadTest {
 protected:
-    void SetUp() override {
-        ZubDownloadTest::SetUp();
-        test::ResetLoaderAndMedia();
-        engine::Application::Reset();
-    }
     void TearDown() override {
-        test::DropLoadedLibrary();
-        engine::Application::Reset();
+        // The library goes before the asset system it loads through.
+        engine::ProcessState::ResetAll();
         ZubDownloadTest::TearDown();
     }
     template <class D>
@@ -117,7 +113,7 @@ TEST_F(ZubUpdateWindowTest, AskThenCancelOrDownload) {
         SCOPED_TRACE(accept ? "confirm" : "cancel");
         PublishUpdate();
         server_.ClearLog();
-        ZubUpdateManager::ResetInstance();
+        FreshProcess();
         WindowScene s(*loop_);
         ASSERT_TRUE(Until([&] { return Shown(s.confirm); }));
         EXPECT_EQ(s.confirm->txtMessage->text().rfind("1.0.0 -> 1.0.1: ", 0), 0u) << s.confirm->txtMessage->text();
@@ -128,7 +124,6 @@ TEST_F(ZubUpdateWindowTest, AskThenCancelOrDownload) {
             EXPECT_EQ(engine::Application::exitCode(), 0);
             for (int i = 0; i < 10; ++i) Frame();
             EXPECT_FALSE(Downloaded());
-            engine::Application::Reset();
             continue;
         }
         ASSERT_TRUE(s.window->downloader());

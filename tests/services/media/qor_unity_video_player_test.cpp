@@ -22,7 +22,6 @@ TEST(QorUnityVideoPlayerTest, OpensMoviesThroughTheSharedBinder) {
     EXPECT_EQ(QorUnityVideoPlayer::fsBinder(), binder);
     EXPECT_EQ(QorUnityVideoPlayer::fsBinder()->Resolve(QorUnityVideoPlayer::MovieFileName("intro.mp4")),
               "/data/Resources/Videos/intro.usm");
-    media::MovieFileBinder::SetShared(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/engine/render/render_objects.h"
@@ -280,5 +281,11 @@ void RenderPipeline::RenderOne(Camera& camera, int width, int height) {
     CommandBufferPool::Release(setup);
     rendering_ = outer;
 }
+
+namespace {
+
+const int kProcessState = ProcessState::Register([] { RenderPipelineSettings::current() = {}; });
+
+}  // namespace
 
 }  // namespace qor::engine

@@ -15,11 +15,6 @@ namespace qor::engine {
 
 namespace {
 
-std::set<RenderTextureFormat>& Unsupported() {
-    static std::set<RenderTextureFormat> formats;
-    return formats;
-}
-
 struct RenderLogStore {
     std::vector<RenderCommand> records;
     std::vector<int> ids;                // the draws' pass names
@@ -231,6 +226,10 @@ int RTHandle::NameId() const {
     return nameId_;
 }
 
+std::set<RenderTextureFormat>& SystemInfo::Unsupported() {
+    static std::set<RenderTextureFormat> formats;
+    return formats;
+}
 bool SystemInfo::SupportsRenderTextureFormat(RenderTextureFormat format) { return !Unsupported().contains(format); }
 void SystemInfo::SetRenderTextureFormatSupport(RenderTextureFormat format, bool supported) {
     if (supported) {
@@ -342,9 +341,9 @@ bool RenderLog::enabled() { return TheLog().enabled; }
 
 namespace {
 
+const int kFormatSupport = ProcessState::Register(&SystemInfo::ResetFormatSupport);
 const int kProcessState = ProcessState::Register([] {
     GlobalTextures::Reset();
-    SystemInfo::ResetFormatSupport();
     RenderLog::Clear();
     RenderLog::SetEnabled(false);
 });

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ public:
     static void SetRenderTextureFormatSupport(RenderTextureFormat format, bool supported);
     // Every format supported again.
     static void ResetFormatSupport();
+
+private:
+    // The formats the device lacks; a fresh process has every one.
+    static std::set<RenderTextureFormat>& Unsupported();
 };
 
 enum class FilterMode : int { Point = 0, Bilinear = 1, Trilinear = 2 };

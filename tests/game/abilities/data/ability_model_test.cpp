@@ -160,7 +160,6 @@ struct CheckedTest : ::testing::Test {
         registry.Register<NamedMeleeChunk>();
         store.registry = &registry;
     }
-    void TearDown() override { QorDefChecker::Clear(); }
     std::vector<std::string> Entries(std::shared_ptr<QorChunk> chunk) {
         auto file = std::make_shared<QorChunkFile>();
         file->chunk = std::move(chunk);

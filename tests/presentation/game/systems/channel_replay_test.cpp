@@ -74,7 +74,6 @@ protected:
         services.library.Add("g-defines", QorBuildDefineCollection::Name,
                              engine::Handle<QorBuildDefineCollection>::Make(QorBuildDefineCollection::Name));
         for (QorScriptCommandCreatorEntry& entry : QorChannelCommands()) services.commands.Add(std::move(entry));
-        QorSettings::SetInstance(nullptr);
         ChannelSdkStandIn::Install();
         ChannelSdkStandIn::QueueAnswer(
             "login", std::string(R"({"callbackType":"login","code":4,"data":"{\"userID\":7,\"sdkUserID\":\"s\",)") +
@@ -93,7 +92,6 @@ protected:
         QorChannelSdkPlatform::DestroyInstance();
         ChannelSdk::DestroyInstance();
         ChannelSdkStandIn::Uninstall();
-        QorBuildDefineCollection::instance() = nullptr;
         engine::Resources::SetCurrent(previousResources);
     }
     // Runs the steps; after each, what the scripts logged so far and the channel.
@@ -159,12 +157,11 @@ TEST_F(ChannelReplayTest, ReplayRaisesTheRecordedResultsAtTheirSteps) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes.find(kToken), std::string::npos) << "the token is in the replay";
 
-    app_bridge::AppBridge::ClearCalls();
-    QorServiceResults::Reset();
+    const std::size_t liveCalls = SdkCalls();
     ASSERT_NE(launcher->ReplayGame(path), nullptr);
     const std::vector<std::string> replayed = Steps(kSteps);
     EXPECT_EQ(replayed, live);
-    EXPECT_EQ(SdkCalls(), 0u) << "a replay called the SDK";
+    EXPECT_EQ(SdkCalls(), liveCalls) << "a replay called the SDK";
     for (const auto& entry : log.Entries()) {
         EXPECT_EQ(entry.message.find(kToken), std::string::npos) << entry.message;
     }

@@ -94,10 +94,6 @@ protected:
 
 class MainCameraRendererTest : public ScriptCommandTest {
 protected:
-    void SetUp() override {
-        LuaTest::SetUp();
-        engine::RenderPipelineSettings::current() = {};
-    }
     engine::Handle<engine::CameraRenderData> MainCamera() {
         auto go = scene.CreateObject("MainCamera");
         go->SetTag("MainCamera");
@@ -185,10 +181,6 @@ protected:
         RenderQualitySettings::instance = engine::Handle<RenderQualitySettings>::Make();
         RenderQualitySettings::instance->presets = {{"Low", RenderQualityLevel::Low},
                                                     {"Medium", RenderQualityLevel::Medium}};
-    }
-    void TearDown() override {
-        RenderQualitySettings::instance = nullptr;
-        LuaTest::TearDown();
     }
     void Issue(const std::string& table) { IssueWith<ScriptCommandCreator_SetRenderQualityPreset>(table); }
     engine::LogCapture log;

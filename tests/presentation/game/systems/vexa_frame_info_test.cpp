@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/errors/errors.h"
+#include "platform/engine/base/process_state.h"
 #include "presentation/game/systems/vexa_scripted_unity_manager.h"
 #include "runtime/script/qor_event_bus.h"
 #include "runtime/script/qor_script_event_bus.h"
@@ -97,9 +98,10 @@ TEST_F(VexaFrameInfoTest, LiveStepsRaiseWhatArrivedPlaybackRaisesTheRecord) {
     ASSERT_EQ(Raised<QorChannelSdkLoginSuccessEvent>().size(), 1u);
     EXPECT_EQ(Raised<QorChannelSdkLoginSuccessEvent>()[0].token, "SECRET-TOKEN");
     EXPECT_EQ(QorServiceResults::channel(), "1001");
-    QorScriptEventBusLibrary::Initialize();
 
-    QorServiceResults::Reset();
+    // Playback in a new process: nothing pending, no channel known.
+    engine::ProcessState::ResetAll();
+    QorScriptEventBusLibrary::Initialize();
     QorServiceResults::Add(QorPayEvent{{}, QorPayResult::Status::Success});
     QorServiceResults::Add(QorChannelIdResult{"live"});
     QorServiceResults::RaiseForStep(&live);
