@@ -56,12 +56,42 @@ int Pack(const QorDefStore& store, const std::string& out) {
     QorDefExport result = QorExportDefStore(store);
     result.collection.scriptCompDefinitionContent = QorScriptCompDefinitionContent();
     for (const auto& u : store.unreadable) result.errors.push_back(u.message);
-    const std::string preloadPath = PreloadPath(out);
-    if (!WriteFile(out, result.collection.Save()) || !WriteFile(preloadPath, result.preload.Save())) return 1;
+    std::string collectionPath = out;
+    std::string preloadPath = PreloadPath(out);
+    std::error_code ec;
+    if (std::filesystem::is_directory(out, ec)) {
+        // A content folder's Assets: each collection under its asset name.
+        const std::filesystem::path folder(out);
+        collectionPath = (folder / (std::string(QorDefBinaryCollection::Name) + ".asset")).string();
+        preloadPath = (folder / (std::string(QorPreloadConfCollection::Name) + ".asset")).string();
+    }
+    if (!WriteFile(collectionPath, result.collection.Save()) || !WriteFile(preloadPath, result.preload.Save()))
+        return 1;
     for (const auto& e : result.errors) std::fprintf(stderr, "qor: %s\n", e.c_str());
     std::printf("%zu entries, %zu preloaded, written to %s and %s\n", result.collection.entries.size(),
-                result.preload.entries.size(), out.c_str(), preloadPath.c_str());
+                result.preload.entries.size(), collectionPath.c_str(), preloadPath.c_str());
     return result.errors.empty() ? 0 : 1;
+}
+
+// Every readable file's export, keyed by its entry path; unreadable files are
+// reported and make the exit code 1, the rest are still written.
+int Export(const QorDefStore& store, const std::string& out) {
+    nlohmann::json all = nlohmann::json::object();
+    std::vector<std::string> errors;
+    for (const auto& u : store.unreadable) errors.push_back(u.message);
+    for (const auto& [path, file] : store.files) {
+        try {
+            const auto dot = path.rfind('.');
+            all[dot == std::string::npos ? path : path.substr(0, dot)] = QorDefFileToExportJson(*file, *store.registry);
+        } catch (const Error& e) {
+            errors.push_back(path + ": " + e.what());
+        }
+    }
+    const std::string text = all.dump(2) + "\n";
+    if (!WriteFile(out, std::vector<std::uint8_t>(text.begin(), text.end()))) return 1;
+    for (const auto& e : errors) std::fprintf(stderr, "qor: %s\n", e.c_str());
+    std::printf("%zu definition files exported to %s\n", all.size(), out.c_str());
+    return errors.empty() ? 0 : 1;
 }
 
 // Runs `tool` on the store of `folder`, read with every definition type of the
@@ -79,8 +109,8 @@ const char* KindOf(const QorDefTypeEntry& e) {
     return e.isRecord ? "record" : "chunk";
 }
 
-// A type the create menus offer: one with a menu entry, of a kind a single file holds.
-bool Creatable(const QorDefTypeEntry& e) { return !e.marks.gameName.empty() && !e.isRecord; }
+// A type the create menus offer: one with a menu entry.
+bool Creatable(const QorDefTypeEntry& e) { return !e.marks.gameName.empty(); }
 
 // 32 lower-case hexadecimal digits, as the engine writes asset GUIDs.
 std::string NewGuid() {
@@ -127,6 +157,17 @@ int NewDef(const std::string& typeName, const std::string& file, const std::stri
         auto f = std::make_shared<QorArchetypeFile>();
         f->archetype = std::dynamic_pointer_cast<QorArchetype>(type->construct());
         out = f;
+    } else if (type->isRecord) {
+        // A new table has no rows yet; a singleton table has its main page.
+        std::shared_ptr<QorRecordFile> f;
+        if (type->isSingleton) {
+            f = std::make_shared<QorSingletonRecordFile>();
+            f->pages.push_back({std::string(QorSingletonRecordFile::ValidMainPageName), {}});
+        } else {
+            f = std::make_shared<QorInstancedRecordFile>();
+        }
+        f->typeName = std::string(type->schemaName);
+        out = f;
     } else {
         auto f = std::make_shared<QorChunkFile>();
         f->chunk = std::dynamic_pointer_cast<QorChunk>(type->construct());
@@ -157,6 +198,10 @@ int CheckDefs(const std::string& folder) {
 
 int PackDefs(const std::string& folder, const std::string& out) {
     return WithStore(folder, [&out](const QorDefStore& store) { return Pack(store, out); });
+}
+
+int ExportDefs(const std::string& folder, const std::string& out) {
+    return WithStore(folder, [&out](const QorDefStore& store) { return Export(store, out); });
 }
 
 }  // namespace qor::app

@@ -41,7 +41,8 @@ constexpr int kDefaultFrames = 900;
 constexpr const char* kUsage =
     "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
     "       qor replay FILE [--content DIR] [--data DIR]\n"
-    "       qor defs check DIR | qor defs pack DIR OUT | qor defs types\n"
+    "       qor defs check DIR | qor defs pack DIR OUT|FOLDER | qor defs export DIR OUT\n"
+    "       qor defs types\n"
     "       qor defs new TYPE FILE [--guid G]\n"
     "       qor --help\n";
 
@@ -404,12 +405,15 @@ struct CommandLine {
         CLI::App* pack = defs->add_subcommand("pack");
         pack->add_option("DIR", folder);
         pack->add_option("OUT", out);
+        CLI::App* exporter = defs->add_subcommand("export");
+        exporter->add_option("DIR", folder);
+        exporter->add_option("OUT", out);
         CLI::App* types = defs->add_subcommand("types");
         CLI::App* make = defs->add_subcommand("new");
         make->add_option("TYPE", defType);
         make->add_option("FILE", out);
         make->add_option("--guid", guid);
-        defs->callback([this, defs, check, pack, types, make] {
+        defs->callback([this, defs, check, pack, exporter, types, make] {
             const auto whole = [defs](const CLI::App& verb, std::size_t values) {
                 return verb.parsed() && defs->remaining().empty() && verb.remaining().empty() &&
                        verb.parse_order().size() == values;
@@ -418,12 +422,15 @@ struct CommandLine {
                 act = [this] { return app::CheckDefs(folder); };
             } else if (whole(*pack, 2)) {
                 act = [this] { return app::PackDefs(folder, out); };
+            } else if (whole(*exporter, 2)) {
+                act = [this] { return app::ExportDefs(folder, out); };
             } else if (whole(*types, 0)) {
                 act = [] { return app::ListDefTypes(); };
             } else if (whole(*make, 2) || (whole(*make, 3) && !guid.empty())) {
                 act = [this] { return app::NewDef(defType, out, guid); };
             } else {
-                throw Refusal{"defs takes check DIR, pack DIR OUT, types or new TYPE FILE [--guid G]", app::kDefsUsage};
+                throw Refusal{"defs takes check DIR, pack DIR OUT, export DIR OUT, types or new TYPE FILE [--guid G]",
+                              app::kDefsUsage};
             }
         });
     }

@@ -17,8 +17,6 @@
 
 namespace qor {
 
-enum class QorColliderType : std::int32_t { Box = 0, Point = 1 };
-
 struct QorColliderComp {
     static constexpr QorCompKind compKind = QorCompKind::WritableHybrid;
     // A box, or a point at the box centre. Scripts may write any number: only Point is a point.

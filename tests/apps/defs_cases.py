@@ -3,9 +3,11 @@ with one malformed file: the malformed file is one finding, and the pack writes
 the collection and the preload list beside it. A store of one game template
 whose trace missile has a negative lifetime: the check names its field path. A
 store of one built-in template checks clean and packs without an error. A store
-of one sound event relation chunk checks clean and packs into the preload list.
+of one sound event relation chunk checks clean and packs into the preload list,
+into a folder under the collections' asset names, and exports as JSON.
 `qor defs new` of every creatable type `qor defs types` lists gives a file the
 check reads; bad requests fail and write nothing."""
+import json
 import os
 import shutil
 import struct
@@ -33,7 +35,7 @@ def new_cases():
     rows = [line.split("\t") for line in done.stdout.splitlines()]
     if done.returncode != 0 or not rows or any(len(r) != 4 for r in rows):
         return [f"types: exit {done.returncode}, stdout:\n{done.stdout}"]
-    creatable = [r[0] for r in rows if r[2] != "-" and r[1] != "record"]
+    creatable = [r[0] for r in rows if r[2] != "-"]
     if "AbyssLevelEntryChunk" not in creatable or ["AbyssLevelEntryChunk", "chunk", "Vexa:Vexa/Abyss", "preloaded"] not in rows:
         problems.append(f"types: {rows}")
     with tempfile.TemporaryDirectory() as root:
@@ -124,6 +126,22 @@ def main():
             problems.append(f"pack of a relation chunk: exit {done.returncode}, {done.stderr}")
         if struct.unpack_from("<i", raw, 8)[0] != 1 or b"Vexa/Audio/Relations" not in raw:
             problems.append(f"pack of a relation chunk: preload list {raw!r}")
+        assets = os.path.join(root, "Assets")
+        os.mkdir(assets)
+        done = qor("pack", root, assets)
+        names = sorted(os.listdir(assets))
+        if done.returncode != 0 or names != ["QorDefBinaryCollection.asset", "QorPreloadConfCollection.asset"]:
+            problems.append(f"pack into a folder: exit {done.returncode}, left {names}, {done.stderr}")
+        exported = os.path.join(root, "export.json")
+        done = qor("export", root, exported)
+        try:
+            with open(exported, encoding="utf-8") as f:
+                entry = json.load(f)["Vexa/Audio/Relations"]
+            stop = entry["chunk"]["relations"][0]["stopEvent"]
+            if done.returncode != 0 or entry["type"] != "QorAudioEventRelationChunk" or stop["eventId"] != 12:
+                problems.append(f"export: exit {done.returncode}, {entry}")
+        except (OSError, KeyError, IndexError, ValueError) as e:
+            problems.append(f"export: exit {done.returncode}, {e!r}, {done.stderr}")
     problems += new_cases()
     for p in problems:
         print("FAIL", p)

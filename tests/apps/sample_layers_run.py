@@ -1,7 +1,7 @@
 """`make run` end to end: the sample run with its input file logs a line of each
 layer the sample reaches (the physics events, the stored value, the definition,
-the map, the hero's graph parameter and persona events, the toggle and
-dropdown changes, the window's named tween, the web response of a content
+the map, a field each of the sound chunk and the template, the hero's graph
+parameter and persona events, the toggle and dropdown changes, the window's named tween, the web response of a content
 file), prints the framework events it received by kind and logs no error, and
 writes the render log of the content's pipeline (the scene chain, the outline the
 scripts turn on, the interface pass); the playback of that run logs the same
@@ -24,6 +24,8 @@ EXPECTED = {
     "hit": re.compile(r"^hit: crate and wall in step \d+$"),
     "stored value": re.compile(r"^stored value sample\.value = 'saved in step 5' read in step \d+$"),
     "definition": re.compile(r"^definition Abyss/Entry1: id entry1 in step \d+$"),
+    "sound chunk": re.compile(r"^definition Audio/Engine: start event Engine_Start in step \d+$"),
+    "template": re.compile(r"^template Archetypes/Crate: destroy animation Crate_Break in step \d+$"),
     "map loaded": re.compile(r"^map Maps/Arena loaded in step \d+$"),
     "map unloaded": re.compile(r"^map Maps/Arena unloaded in step \d+$"),
     "skeleton": re.compile(r"^hero made in step \d+$"),
@@ -74,13 +76,13 @@ def check(name, summary, lines):
 def main():
     qor, content = sys.argv[1], os.path.abspath(sys.argv[2])
     with tempfile.TemporaryDirectory() as root:
-        packed = os.path.join(root, "defs.asset")
-        subprocess.run([qor, "defs", "pack", os.path.join(content, "Defs"), packed], check=True,
+        repacked = os.path.join(root, "Assets")
+        os.mkdir(repacked)
+        subprocess.run([qor, "defs", "pack", os.path.join(content, "Defs"), repacked], check=True,
                        capture_output=True, timeout=60)
         assets = os.path.join(content, "Assets")
-        for made, kept in ((packed, "QorDefBinaryCollection.asset"),
-                           (os.path.join(root, "defs.preload"), "QorPreloadConfCollection.asset")):
-            if not filecmp.cmp(made, os.path.join(assets, kept), shallow=False):
+        for kept in ("QorDefBinaryCollection.asset", "QorPreloadConfCollection.asset"):
+            if not filecmp.cmp(os.path.join(repacked, kept), os.path.join(assets, kept), shallow=False):
                 sys.exit(f"Assets/{kept} is not the pack of Defs/: pack it again (samples/README.md)")
         live, played = os.path.join(root, "live"), os.path.join(root, "played")
         summary, lines = run([qor, "run", "--content", content, "--input", os.path.join(content, "input.txt"),

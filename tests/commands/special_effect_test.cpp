@@ -1,4 +1,4 @@
-#include "data/objects/qor_special_effect.h"
+#include "data/defs/qor_special_effect.h"
 
 #include <gtest/gtest.h>
 

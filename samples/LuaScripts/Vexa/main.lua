@@ -501,14 +501,28 @@ local function driveHero()
 end
 
 -- The definitions of Defs/, packed into Assets/: one asked for as a definition,
--- one as a map, which the game unloads again ten steps after it came.
+-- one as a map, which the game unloads again ten steps after it came, and a
+-- sound chunk and a template, each logged by one of its fields.
 local CONF_PATH = "Abyss/Entry1"
 local MAP_PATH = "Maps/Arena"
+local SOUND_CONF_PATH = "Audio/Engine"
+local TEMPLATE_PATH = "Archetypes/Crate"
 
 local function driveDefinitions()
   if Vexa.steps == 12 then
     qlua.loadConf(CONF_PATH):onComplete(function(conf)
       qlua.log("definition " .. CONF_PATH .. ": id " .. tostring(conf and conf.id) .. " in step " .. Vexa.steps)
+    end)
+    qlua.loadConf(SOUND_CONF_PATH):onComplete(function(conf)
+      local relation = conf and conf.relations and conf.relations[1]
+      local start = relation and relation.startEvent
+      qlua.log("definition " .. SOUND_CONF_PATH .. ": start event " .. tostring(start and start.eventName) ..
+        " in step " .. Vexa.steps)
+    end)
+    qlua.loadConf(TEMPLATE_PATH):onComplete(function(conf)
+      local breakable = conf and conf.breakableObject
+      qlua.log("template " .. TEMPLATE_PATH .. ": destroy animation " ..
+        tostring(breakable and breakable.destroyAnimation) .. " in step " .. Vexa.steps)
     end)
     qlua.loadMap(MAP_PATH):onComplete(function(map)
       Vexa.mapLoaded = Vexa.steps

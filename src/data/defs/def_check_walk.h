@@ -30,6 +30,8 @@ template <typename V>
 struct IsMap : std::false_type {};
 template <typename K, typename V>
 struct IsMap<std::map<K, V>> : std::true_type {};
+template <typename K, typename V>
+struct IsMap<std::optional<std::map<K, V>>> : std::true_type {};
 template <typename V>
 struct IsPtr : std::false_type {};
 template <typename E>
@@ -65,7 +67,7 @@ QorCheckedValue ViewOf(const V& v) {
             }
         }
         return out;
-    } else if constexpr (requires { v.has_value(); } && IsList<V>::value) {
+    } else if constexpr (requires { v.has_value(); } && (IsList<V>::value || IsMap<V>::value)) {
         if (v) out = ::qor::check_detail::ViewOf(*v);
         return out;
     } else {
@@ -90,6 +92,16 @@ IQorCheckable* OwnRuleOf(V& value) {
     return nullptr;
 }
 
+// Calls fn on the container, or on the one an optional holds when it holds one.
+template <typename V, typename Fn>
+void WithPresent(V& value, Fn&& fn) {
+    if constexpr (requires { value.has_value(); }) {
+        if (value) fn(*value);
+    } else {
+        fn(value);
+    }
+}
+
 // Templated on the value type alone, so a type's many fields share one body.
 template <typename V>
 void DoCheckField(const WalkContext& cx, std::string_view fieldName, const QorFieldMarks& marks, V& value) {
@@ -109,21 +121,20 @@ void DoCheckField(const WalkContext& cx, std::string_view fieldName, const QorFi
                 ++k;
             }
         };
-        if constexpr (requires { value.has_value(); }) {
-            if (value) walk(*value);
-        } else {
-            walk(value);
-        }
+        WithPresent(value, walk);
     } else if constexpr (IsMap<V>::value) {
-        std::int32_t k = 0;
-        for (auto& [key, v] : value) {
-            element(key, k);
-            element(v, k);
-            auto keyCopy = key;
-            ::qor::check_detail::CheckSingle(cx, name + "[" + std::to_string(k) + "].Key", keyCopy);
-            ::qor::check_detail::CheckSingle(cx, name + "[" + std::to_string(k) + "].Value", v);
-            ++k;
-        }
+        auto walk = [&](auto& map) {
+            std::int32_t k = 0;
+            for (auto& [key, v] : map) {
+                element(key, k);
+                element(v, k);
+                auto keyCopy = key;
+                ::qor::check_detail::CheckSingle(cx, name + "[" + std::to_string(k) + "].Key", keyCopy);
+                ::qor::check_detail::CheckSingle(cx, name + "[" + std::to_string(k) + "].Value", v);
+                ++k;
+            }
+        };
+        WithPresent(value, walk);
     } else {
         ::qor::check_detail::CheckSingle(cx, name, value);
     }

@@ -97,7 +97,11 @@ std::shared_ptr<QorDefFile> QorDefFileFromJson(const nlohmann::json& j, const st
     return out;
 }
 
-nlohmann::json QorDefFileToJson(const QorDefFile& file, const QorDefTypeRegistry& registry) {
+namespace {
+
+// The file form of `file` with each definition's value as `value` gives it.
+template <class Value>
+nlohmann::json FileJson(const QorDefFile& file, const QorDefTypeRegistry& registry, Value value) {
     nlohmann::json j{{"guid", file.guid}};
     auto typeOf = [&](const QorConf& c) -> const QorDefTypeEntry& {
         const auto* e = registry.Find(c);
@@ -109,14 +113,14 @@ nlohmann::json QorDefFileToJson(const QorDefFile& file, const QorDefTypeRegistry
             throw InvalidOperationError("The archetype file '" + file.name() + "' holds no archetype.");
         const auto& type = typeOf(*archetypeFile->archetype);
         j["type"] = type.schemaName;
-        j["archetype"] = type.toJson(*archetypeFile->archetype);
+        j["archetype"] = value(type, *archetypeFile->archetype);
         return j;
     }
     if (const auto* chunkFile = dynamic_cast<const QorChunkFile*>(&file)) {
         if (!chunkFile->chunk) throw InvalidOperationError("The chunk file '" + file.name() + "' holds no chunk.");
         const auto& type = typeOf(*chunkFile->chunk);
         j["type"] = type.schemaName;
-        j["chunk"] = type.toJson(*chunkFile->chunk);
+        j["chunk"] = value(type, *chunkFile->chunk);
         return j;
     }
     const auto& records = dynamic_cast<const QorRecordFile&>(file);
@@ -128,12 +132,22 @@ nlohmann::json QorDefFileToJson(const QorDefFile& file, const QorDefTypeRegistry
         for (const auto& r : page.records) {
             const auto& type = typeOf(*r);
             j["type"] = type.schemaName;
-            rows.push_back(type.toJson(*r));
+            rows.push_back(value(type, *r));
         }
         pages.push_back({{"name", QorValueToJson(page.name)}, {"records", std::move(rows)}});
     }
     j["pages"] = std::move(pages);
     return j;
+}
+
+}  // namespace
+
+nlohmann::json QorDefFileToJson(const QorDefFile& file, const QorDefTypeRegistry& registry) {
+    return FileJson(file, registry, [](const QorDefTypeEntry& t, const QorConf& c) { return t.toJson(c); });
+}
+
+nlohmann::json QorDefFileToExportJson(const QorDefFile& file, const QorDefTypeRegistry& registry) {
+    return FileJson(file, registry, [](const QorDefTypeEntry& t, const QorConf& c) { return t.exportJson(c); });
 }
 
 QorDefStore QorLoadDefStore(const std::filesystem::path& dir, const QorDefTypeRegistry& registry) {
@@ -167,24 +181,72 @@ QorDefStore QorLoadDefStore(const std::filesystem::path& dir, const QorDefTypeRe
     return store;
 }
 
+namespace {
+
+const QorConf* SingleConfOf(const QorDefFile& file) {
+    if (const auto* c = dynamic_cast<const QorChunkFile*>(&file)) return c->chunk.get();
+    if (const auto* a = dynamic_cast<const QorArchetypeFile*>(&file)) return a->archetype.get();
+    return nullptr;
+}
+
+// A record file as the scripts read it: its type name, whether it is a singleton
+// table, and its pages by name, each the list of its rows.
+std::vector<std::uint8_t> PackRecordFile(const QorRecordFile& file, const QorDefTypeRegistry& registry,
+                                         const QorDefTypeEntry*& type) {
+    QorDefPacker p;
+    p.Table(3);
+    p.Str("typeName");
+    QorPackValue(p, file.typeName);
+    p.Str("singleton");
+    p.Bool(dynamic_cast<const QorSingletonRecordFile*>(&file) != nullptr);
+    p.Str("pages");
+    p.Table(file.pages.size());
+    for (const auto& page : file.pages) {
+        p.Str(page.name.value_or(std::string()));
+        p.Table(page.records.size());
+        std::int64_t row = 0;
+        for (const auto& r : page.records) {
+            p.Int(++row);
+            const QorDefTypeEntry* rowType = r ? registry.Find(*r) : nullptr;
+            if (!rowType) throw InvalidOperationError("a row's definition type is not registered.");
+            type = rowType;
+            rowType->packInto(p, *r);
+        }
+    }
+    return QorFinishPackedDefinition(p);
+}
+
+}  // namespace
+
+// One entry per definition file: a chunk or an archetype as its value, a record
+// file as its pages of rows.
 QorDefExport QorExportDefStore(const QorDefStore& store) {
     QorDefExport out;
     for (const auto& [path, file] : store.files) {
-        const auto* chunkFile = dynamic_cast<const QorChunkFile*>(file.get());
-        if (!chunkFile || !chunkFile->chunk) continue;
-        const QorDefTypeEntry* type = store.registry ? store.registry->Find(*chunkFile->chunk) : nullptr;
-        if (!type) {
-            out.errors.push_back(path + ": the definition type is not registered.");
-            continue;
-        }
+        if (!file || !store.registry) continue;
         const std::string entryPath = EntryPath(path);
+        const QorDefTypeEntry* type = nullptr;
         try {
-            out.collection.entries.emplace_back(entryPath, file->guid, type->pack(*chunkFile->chunk));
+            std::vector<std::uint8_t> content;
+            if (const auto* records = dynamic_cast<const QorRecordFile*>(file.get())) {
+                type = store.registry->Find(records->typeName.value_or(std::string()));
+                content = PackRecordFile(*records, *store.registry, type);
+            } else if (const QorConf* conf = SingleConfOf(*file)) {
+                type = store.registry->Find(*conf);
+                if (!type) {
+                    out.errors.push_back(path + ": the definition type is not registered.");
+                    continue;
+                }
+                content = type->pack(*conf);
+            } else {
+                continue;
+            }
+            out.collection.entries.emplace_back(entryPath, file->guid, std::move(content));
         } catch (const Error& e) {
             out.errors.push_back(path + ": " + e.what());
             continue;
         }
-        if (type->marks.preload) out.preload.entries.push_back({entryPath, file->guid});
+        if (type && type->marks.preload) out.preload.entries.push_back({entryPath, file->guid});
     }
     out.collection.OnAfterDeserialize();
     return out;

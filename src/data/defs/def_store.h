@@ -27,6 +27,8 @@ QorDefStore QorLoadDefStore(const std::filesystem::path& dir, const QorDefTypeRe
 std::shared_ptr<QorDefFile> QorDefFileFromJson(const nlohmann::json& j, const std::string& path,
                                                const QorDefTypeRegistry& registry);
 nlohmann::json QorDefFileToJson(const QorDefFile& file, const QorDefTypeRegistry& registry);
+// The file form with each value as the JSON export gives it (its marks followed).
+nlohmann::json QorDefFileToExportJson(const QorDefFile& file, const QorDefTypeRegistry& registry);
 
 struct QorDefExport {
     QorDefBinaryCollection collection;
@@ -34,8 +36,10 @@ struct QorDefExport {
     std::vector<std::string> errors;
 };
 
-// One entry per chunk file, at "<game>/<path under the game folder>" without its
-// extension; every definition of a preload type joins the preload list.
+// One entry per definition file, at "<game>/<path under the game folder>" without
+// its extension: a chunk or an archetype packed as its value, a record file as
+// {"typeName", "singleton", "pages": {name: [rows]}}. Every definition of a
+// preload type joins the preload list.
 QorDefExport QorExportDefStore(const QorDefStore& store);
 
 }  // namespace qor

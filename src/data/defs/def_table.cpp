@@ -82,10 +82,16 @@ void FromJson(const nlohmann::json& j, const QorDefTable& t, void* obj, const st
     });
 }
 
+// A type whose export is opt-in (its own mark or that of the level declaring the
+// field) takes only the fields marked [json]; an export-only field is exported
+// though it is no definition data.
 nlohmann::json Export(const QorDefTable& t, const void* obj) {
     nlohmann::json j = nlohmann::json::object();
     ForEachKeyed(t, obj, [&](const QorDefFieldEntry& f, const void* v, const std::string& key) {
-        if (Stored(f) && f.marks->json && f.marks->exported) j[key] = f.kind->exportJson(*f.kind, v);
+        if (!(Stored(f) || (f.marks->exportOnly && !f.kind->transient)) || !f.marks->json || !f.marks->exported) return;
+        const bool optIn = t.ownMarks.jsonOptIn || f.declaringMarks->jsonOptIn;
+        if (optIn && !f.marks->jsonOptedIn) return;
+        j[key] = f.kind->exportJson(*f.kind, v);
     });
     // A type may add values it computes from its fields.
     if (t.exportValues) t.exportValues(obj, j);

@@ -19,10 +19,18 @@ void QorDefTypeEntry::fromJson(const nlohmann::json& j, QorConf& c, const std::s
     defs_table::FromJson(j, *table, objectOf(c), where);
 }
 
+nlohmann::json QorDefTypeEntry::exportJson(const QorConf& c) const {
+    return defs_table::Export(*table, objectOf(const_cast<QorConf&>(c)));
+}
+
 std::vector<std::uint8_t> QorDefTypeEntry::pack(const QorConf& c) const {
     QorDefPacker p;
-    defs_table::Pack(p, *table, objectOf(const_cast<QorConf&>(c)));
+    packInto(p, c);
     return QorFinishPackedDefinition(p);
+}
+
+void QorDefTypeEntry::packInto(QorDefPacker& p, const QorConf& c) const {
+    defs_table::Pack(p, *table, objectOf(const_cast<QorConf&>(c)));
 }
 
 void QorDefTypeEntry::commonCheck(QorConf& c) const {

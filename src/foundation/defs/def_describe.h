@@ -70,9 +70,11 @@ struct QorFieldMarks {
     QorDeveloperMode developerMode = QorDeveloperMode::Designer;
     bool checkOptional = false;
     bool checkRequired = false;
-    bool expression = false;  // a string the scripts evaluate (shown in ReadValueColor)
-    bool json = true;         // written in the lossless JSON form of the file
-    bool exported = true;     // part of the JSON export and the packed data
+    bool expression = false;   // a string the scripts evaluate (shown in ReadValueColor)
+    bool json = true;          // written in the lossless JSON form of the file
+    bool exported = true;      // part of the JSON export and the packed data
+    bool jsonOptedIn = false;  // [json]: exported by a type whose export is opt-in
+    bool exportOnly = false;   // in the JSON export only: not definition data
     bool displayField = false;
     bool tagRule = false;  // a level's own tag: filled from the type name unless given
     std::string_view help;
@@ -147,6 +149,15 @@ inline constexpr Flag expression{&QorFieldMarks::expression, true};
 inline constexpr Flag noJson{&QorFieldMarks::json, false};
 inline constexpr Flag noExport{&QorFieldMarks::exported, false};
 inline constexpr Flag displayField{&QorFieldMarks::displayField, true};
+inline constexpr Flag json{&QorFieldMarks::jsonOptedIn, true};
+// A value the JSON export carries that the definition data does not hold.
+struct ExportOnly {
+    constexpr void Apply(QorFieldMarks& m) const {
+        m.exportOnly = true;
+        m.serialized = false;
+    }
+};
+inline constexpr ExportOnly exportOnly{};
 // The level's own `tag`, serialised for no role, valued by the tag rule unless given.
 struct TagRule {
     constexpr void Apply(QorFieldMarks& m) const {
@@ -341,6 +352,7 @@ struct QorTypeMarks {
     std::int32_t initializeOrder = 0;
     bool checkOptional = false;
     bool inlineType = true;  // blocks are walked field by field unless marked otherwise
+    bool jsonOptIn = false;  // the JSON export takes only the fields marked [json]
     std::string_view gameName;
     std::string_view folder;
     std::string_view category;
@@ -368,6 +380,9 @@ public:
     }
     constexpr QorTypeMarks NotInline() const {
         return With([](QorTypeMarks& m) { m.inlineType = false; });
+    }
+    constexpr QorTypeMarks JsonOptIn() const {
+        return With([](QorTypeMarks& m) { m.jsonOptIn = true; });
     }
     constexpr QorTypeMarks InitializeOrder(std::int32_t order) const {
         QorTypeMarks m = *this;

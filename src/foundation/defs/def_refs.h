@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "foundation/asset_interfaces/asset_loader.h"
 #include "foundation/defs/def_base.h"
@@ -64,6 +65,8 @@ struct QorChunkRefBase : std::conditional_t<Soft, QorSoftRefTag, QorHardRefTag> 
     void Reset() { assetGUID = std::string(); }
     bool Equals(const QorChunkRefBase& o) const { return assetGUID == o.assetGUID; }
     friend bool operator==(const QorChunkRefBase& a, const QorChunkRefBase& b) { return a.Equals(b); }
+    // By GUID, so references can key a map.
+    friend bool operator<(const QorChunkRefBase& a, const QorChunkRefBase& b) { return a.assetGUID < b.assetGUID; }
 };
 template <typename T>
 using QorChunkRef = QorChunkRefBase<T, false>;
@@ -78,6 +81,9 @@ struct QorAssetSoftRef : QorSoftRefTag {
     void Reset() { asset = QorAsset<Kind>{}; }
     bool Equals(const QorAssetSoftRef& o) const { return asset == o.asset; }
     friend bool operator==(const QorAssetSoftRef& a, const QorAssetSoftRef& b) { return a.Equals(b); }
+    friend bool operator<(const QorAssetSoftRef& a, const QorAssetSoftRef& b) {
+        return std::tie(a.asset.guid, a.asset.assetName) < std::tie(b.asset.guid, b.asset.assetName);
+    }
 };
 
 template <typename T, bool Soft>
@@ -97,6 +103,9 @@ struct QorSingletonRecordRefBase : std::conditional_t<Soft, QorSoftRefTag, QorHa
     }
     friend bool operator==(const QorSingletonRecordRefBase& a, const QorSingletonRecordRefBase& b) {
         return a.Equals(b);
+    }
+    friend bool operator<(const QorSingletonRecordRefBase& a, const QorSingletonRecordRefBase& b) {
+        return std::tie(a.pageName, a.recordIndex) < std::tie(b.pageName, b.recordIndex);
     }
 };
 template <typename T>

@@ -1,9 +1,9 @@
 #include "gui/controls/qor_gui_control_templates.h"
 
 #include "animation/qor_animation_asset_types.h"
-#include "data/objects/qor_audio_event.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "foundation/engine_math/fconvert.h"
 #include "foundation/errors/errors.h"
 #include "foundation/util/utf16.h"

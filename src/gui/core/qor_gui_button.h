@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/objects/qor_audio_event.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "gui/core/selectable.h"
 #include "platform/engine/core/routine.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/objects/qor_audio_event.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "gui/core/qor_gui_control_data.h"
 #include "gui/core/qor_gui_control_event.h"
 #include "gui/core/qor_gui_control_host.h"

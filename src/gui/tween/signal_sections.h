@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/objects/qor_audio_event.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "gui/tween/section.h"
 #include "gui/tween/tween_targets.h"
 

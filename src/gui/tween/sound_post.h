@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/objects/qor_audio_event.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "runtime/loop/qor_game.h"
 
 namespace qor {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/objects/qor_audio_event.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/routine.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/defs/def_type_registry.h"
-#include "data/objects/qor_audio_event.h"
 #include "foundation/defs/def_base.h"
+#include "foundation/defs/qor_audio_event.h"
 
 namespace qor {
 

@@ -87,8 +87,8 @@ void QorAudioSystemUtil::UnloadBank(const std::optional<std::string>& bankName) 
     Middleware().UnloadBank(*bankName);
 }
 
-void QorAudioSystemUtil::SetGlobalParameter(const QorAudioRtpc& parameter, fix value) {
-    SetGlobalParameter(parameter.rtpcId, value);
+void QorAudioSystemUtil::SetGlobalParameter(const QorAudioParameter& parameter, fix value) {
+    SetGlobalParameter(parameter.parameterId, value);
 }
 
 void QorAudioSystemUtil::SetGlobalParameter(std::uint32_t id, fix value) {
@@ -96,8 +96,8 @@ void QorAudioSystemUtil::SetGlobalParameter(std::uint32_t id, fix value) {
     Middleware().SetGlobalParameter(id, value.AsFloat());
 }
 
-void QorAudioSystemUtil::SetParameter(QorEntity entity, const QorAudioRtpc& parameter, fix value) {
-    SetParameter(GetAudioEntityID(entity), parameter.rtpcId, value);
+void QorAudioSystemUtil::SetParameter(QorEntity entity, const QorAudioParameter& parameter, fix value) {
+    SetParameter(GetAudioEntityID(entity), parameter.parameterId, value);
 }
 
 void QorAudioSystemUtil::SetParameter(std::uint64_t entityId, std::uint32_t id, fix value) {

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "data/objects/qor_audio_event.h"
 #include "ecs/entity.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"
 #include "runtime/script/qor_script_events.h"
@@ -56,9 +56,9 @@ public:
     static bool IsValidId(std::uint32_t id) { return id != 0; }
 
     // The value goes to the middleware as a 32-bit float; id 0 does nothing.
-    static void SetGlobalParameter(const QorAudioRtpc& parameter, fix value);
+    static void SetGlobalParameter(const QorAudioParameter& parameter, fix value);
     static void SetGlobalParameter(std::uint32_t id, fix value);
-    static void SetParameter(QorEntity entity, const QorAudioRtpc& parameter, fix value);
+    static void SetParameter(QorEntity entity, const QorAudioParameter& parameter, fix value);
     static void SetParameter(std::uint64_t entityId, std::uint32_t id, fix value);
     // Both ids not 0.
     static void SetState(const QorAudioState& state);

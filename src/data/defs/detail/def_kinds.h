@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -25,10 +26,40 @@ constexpr bool Iterable = requires(V& v) {
 &&!std::is_same_v<V, std::string>;
 
 template <typename V>
+struct IsOptional : std::false_type {};
+template <typename X>
+struct IsOptional<std::optional<X>> : std::true_type {};
+
+// Whether a value holds described blocks somewhere inside it (in a list, a map's
+// values, an optional or a pointer), whose marks the export and the tag rule follow.
+template <typename V>
+constexpr bool HoldsDescribed() {
+    if constexpr (QorDescribed<V>) {
+        return true;
+    } else if constexpr (std::is_same_v<V, QorString> || std::is_same_v<V, std::string>) {
+        return false;
+    } else if constexpr (IsOptional<V>::value) {
+        return HoldsDescribed<typename V::value_type>();
+    } else if constexpr (requires { typename V::mapped_type; }) {
+        return HoldsDescribed<typename V::mapped_type>();
+    } else if constexpr (requires { typename V::element_type; }) {
+        return QorDescribed<typename V::element_type>;
+    } else if constexpr (Iterable<V>) {
+        return HoldsDescribed<typename V::value_type>();
+    } else {
+        return false;
+    }
+}
+
+template <typename V>
 void FillTagsOf(void* p) {
     V& v = *static_cast<V*>(p);
     if constexpr (QorDescribed<V>) {
         defs_table::FillTags(QorDefTableOf<V>(), &v);
+    } else if constexpr (IsOptional<V>::value) {
+        if (v) ::qor::defs_kinds::FillTagsOf<typename V::value_type>(&*v);
+    } else if constexpr (requires { typename V::mapped_type; }) {
+        for (auto& e : v) ::qor::defs_kinds::FillTagsOf<typename V::mapped_type>(&e.second);
     } else if constexpr (Iterable<V>) {
         for (auto& e : v) ::qor::defs_kinds::FillTagsOf<std::remove_cvref_t<decltype(e)>>(&e);
     }
@@ -38,25 +69,25 @@ template <typename V>
 nlohmann::json ExportOf(const V& v) {
     if constexpr (QorDescribed<V>) {
         return defs_table::Export(QorDefTableOf<V>(), &v);
+    } else if constexpr (!HoldsDescribed<V>()) {
+        return ::qor::QorValueToJson(v);
     } else if constexpr (requires {
                              typename V::element_type;
                              v.get();
                          }) {
-        // An engine object held by a component exports as its file form does.
-        if constexpr (QorDefValue<typename V::element_type> || QorDescribed<typename V::element_type>)
-            return v ? ::qor::defs_kinds::ExportOf(*v) : nlohmann::json(nullptr);
-        else
-            return ::qor::QorValueToJson(v);
-    } else if constexpr (Iterable<V>) {
-        if constexpr (QorDescribed<typename V::value_type>) {
-            nlohmann::json a = nlohmann::json::array();
-            for (const auto& e : v) a.push_back(::qor::defs_kinds::ExportOf(e));
-            return a;
-        } else {
-            return ::qor::QorValueToJson(v);
-        }
+        // A block held by pointer exports as its value does.
+        return v ? ::qor::defs_kinds::ExportOf(*v) : nlohmann::json(nullptr);
+    } else if constexpr (IsOptional<V>::value) {
+        return v ? ::qor::defs_kinds::ExportOf(*v) : nlohmann::json(nullptr);
+    } else if constexpr (requires { typename V::mapped_type; }) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& [key, value] : v)
+            a.push_back(nlohmann::json::array({::qor::QorValueToJson(key), ::qor::defs_kinds::ExportOf(value)}));
+        return a;
     } else {
-        return ::qor::QorValueToJson(v);
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& e : v) a.push_back(::qor::defs_kinds::ExportOf(e));
+        return a;
     }
 }
 
@@ -154,7 +185,7 @@ constexpr QorValueKind MakeKind() {
                 check_detail::FieldStep(cx, name, marks, *static_cast<V*>(v), walked, declaring, inlineBlock);
             };
         }
-        if constexpr (QorDescribed<V> || Iterable<V>) k.fillTags = &FillTagsOf<V>;
+        if constexpr (HoldsDescribed<V>()) k.fillTags = &FillTagsOf<V>;
         if constexpr (!(std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_same_v<V, std::string>))
             k.resetObject = [](const QorValueKind&, void* v, std::vector<const void*>& active) {
                 ResetMember<V>(v, active);

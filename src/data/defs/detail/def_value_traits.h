@@ -22,6 +22,7 @@
 
 #include "data/defs/def_file_header.h"
 #include "foundation/defs/def_refs.h"
+#include "foundation/defs/def_time.h"
 #include "foundation/errors/errors.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
@@ -29,6 +30,7 @@
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "foundation/stream/binary_stream.h"
+#include "platform/engine/base/animation_curve.h"
 #include "platform/engine/core/object.h"
 
 namespace qor {
@@ -127,6 +129,83 @@ struct QorDefValueTrait<fix> {
     static void FromJson(const nlohmann::json& j, fix& v, const std::string& w) {
         if (!j.is_number_integer()) QorJsonTypeError(w, "a raw fixed-point integer");
         v = fix::FromRaw(j.get<std::int64_t>());
+    }
+};
+
+// A float is exact in the file form; the scripts read it as a number, through fix.
+template <>
+struct QorDefValueTrait<float> {
+    static void Pack(QorDefPacker& p, float v) { p.Fix(fix(v)); }
+    static nlohmann::json ToJson(float v) { return v; }
+    static void FromJson(const nlohmann::json& j, float& v, const std::string& w) {
+        if (!j.is_number()) QorJsonTypeError(w, "a number");
+        v = j.get<float>();
+    }
+};
+
+// A date and time is its text in both forms; text that names no date is an error
+// naming the field.
+template <>
+struct QorDefValueTrait<QorDateTime> {
+    static void Pack(QorDefPacker& p, const QorDateTime& v) { p.Str(v.ToText()); }
+    static nlohmann::json ToJson(const QorDateTime& v) { return v.ToText(); }
+    static void FromJson(const nlohmann::json& j, QorDateTime& v, const std::string& w) {
+        if (!j.is_string()) QorJsonTypeError(w, "a date and time \"yyyy-MM-ddTHH:mm:ss\"");
+        const auto parsed = QorDateTime::Parse(j.get_ref<const std::string&>());
+        if (!parsed)
+            throw FormatError(w + ": '" + j.get<std::string>() + "' is no date and time \"yyyy-MM-ddTHH:mm:ss\".");
+        v = *parsed;
+    }
+};
+
+// A span is its signed count of 100-ns ticks.
+template <>
+struct QorDefValueTrait<QorTimeSpan> {
+    static void Pack(QorDefPacker& p, const QorTimeSpan& v) { p.Int(v.ticks); }
+    static nlohmann::json ToJson(const QorTimeSpan& v) { return v.ticks; }
+    static void FromJson(const nlohmann::json& j, QorTimeSpan& v, const std::string& w) {
+        if (!j.is_number_integer()) QorJsonTypeError(w, "a count of 100-ns ticks");
+        v.ticks = j.get<std::int64_t>();
+    }
+};
+
+// A curve is its keys, each [time, value, inTangent, outTangent]; packed as a
+// list of tables with those names.
+template <>
+struct QorDefValueTrait<engine::AnimationCurve> {
+    static void Pack(QorDefPacker& p, const engine::AnimationCurve& c) {
+        p.Table(c.keys().size());
+        std::int64_t i = 0;
+        for (const auto& k : c.keys()) {
+            p.Int(++i);
+            p.Table(4);
+            for (const auto& [name, value] : {std::pair{"time", k.time},
+                                              {"value", k.value},
+                                              {"inTangent", k.inTangent},
+                                              {"outTangent", k.outTangent}}) {
+                p.Str(name);
+                p.Fix(fix(value));
+            }
+        }
+    }
+    static nlohmann::json ToJson(const engine::AnimationCurve& c) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& k : c.keys()) a.push_back({k.time, k.value, k.inTangent, k.outTangent});
+        return a;
+    }
+    static void FromJson(const nlohmann::json& j, engine::AnimationCurve& c, const std::string& w) {
+        if (!j.is_array()) QorJsonTypeError(w, "an array of curve keys");
+        std::vector<engine::Keyframe> keys;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::string at = w + "[" + std::to_string(i) + "]";
+            const auto& e = j[i];
+            if (!e.is_array() || e.size() != 4) QorJsonTypeError(at, "a key [time, value, inTangent, outTangent]");
+            engine::Keyframe k;
+            float* parts[] = {&k.time, &k.value, &k.inTangent, &k.outTangent};
+            for (std::size_t n = 0; n < 4; ++n) QorDefValueTrait<float>::FromJson(e[n], *parts[n], at);
+            keys.push_back(k);
+        }
+        c = engine::AnimationCurve(std::move(keys));
     }
 };
 
@@ -418,10 +497,12 @@ struct QorDefValueTrait<std::vector<E>> {
     }
 };
 
-// A list that may be absent (null) rather than empty.
-template <typename E>
-struct QorDefValueTrait<std::optional<std::vector<E>>> {
-    using L = std::optional<std::vector<E>>;
+// A list or map that may be absent (null) rather than empty.
+template <typename C>
+requires requires {
+    typename C::value_type;
+} &&(!std::is_same_v<C, std::string>)struct QorDefValueTrait<std::optional<C>> {
+    using L = std::optional<C>;
     [[gnu::noinline]] static void Pack(QorDefPacker& p, const L& v) { v ? QorPackValue(p, *v) : p.Nil(); }
     [[gnu::noinline]] static nlohmann::json ToJson(const L& v) {
         return v ? QorValueToJson(*v) : nlohmann::json(nullptr);

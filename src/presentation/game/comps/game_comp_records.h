@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/objects/qor_audio_event.h"
-#include "data/objects/qor_special_effect.h"
+#include "data/defs/qor_special_effect.h"
 #include "ecs/archetype.h"
 #include "ecs/archetype_builtins.h"
 #include "ecs/base_components.h"
@@ -17,6 +16,7 @@
 #include "foundation/defs/def_base.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_refs.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fquaternion.h"
@@ -24,6 +24,7 @@
 #include "foundation/math/fvector3.h"
 #include "foundation/util/utilities_ranges.h"
 #include "game/abilities/data/ability_settings.h"
+#include "game/abilities/data/zavuv_battle_types.h"
 #include "game/content/data/content_types.h"
 #include "physics/qor_physics_layers.h"
 #include "platform/engine/base/animation_curve.h"
@@ -59,17 +60,6 @@ enum class CameraShakeType : std::int32_t { Fast = 0, Continuous = 1 };
 enum class CameraSlideState : std::int32_t { None = 0, Enter = 1, Keep = 2, Exit = 3, Stop = 4 };
 enum class LineEarlyWaringType : std::int32_t { FollowTarget = 0, DefaultDirection = 1 };
 enum class ZavuvSpiritStrengthType : std::int32_t { Stage = 0, Form = 1 };
-enum class ZavuvBattleType : std::int32_t { Assault = 0, Cqc = 1, Heavy = 2, Sniper = 3, Special = 4, All = 5 };
-enum class MobType : std::int32_t {
-    TrashFish = 0,
-    Normal = 1,
-    Elite = 2,
-    SmallBoss = 3,
-    MediumBoss = 4,
-    LargeBoss = 5,
-    HighDefenceElite = 6,
-    None = 7
-};
 enum class SkillKeyType : std::int32_t {
     None = 0,
     SkillA = 1,
@@ -82,23 +72,6 @@ enum class SkillKeyType : std::int32_t {
 enum class ZavuvFormState : std::int32_t { Normal = 0, Dying = 1 };
 enum class OccupationZavuvType : std::int32_t { PlayerZavuv = 0, AllyZavuv = 1 };
 enum class ZavuvType : std::int32_t { None = 0, PlayerZavuv = 1, AllyZavuv = 2, EnemyZavuv = 3 };
-enum class DevelopmentBuildingType : std::int32_t {
-    None = 0,
-    CommandCenter = 1,
-    ZavuvBay = 2,
-    Purify = 3,
-    Refinery = 4,
-    Energy = 5,
-    Shop = 6,
-    Information = 7,
-    Development = 8,
-    ScienceTree = 9,
-    Guild = 10,
-    MotherShip = 11,
-    AnimeNose = 12,
-    AnimeSubject = 13,
-    AnimeReduruvBattery = 14
-};
 enum class ZavuvBayInstrumentDisplayType : std::int32_t { Simple = 0, Skeleton = 1 };
 
 struct InfluentialFieldAnimationInfo {
@@ -134,11 +107,6 @@ struct ShieldOnHitEffectSettings {
     QorSpecialEffect effect;
     FVector3 visualCenter;
     FVector3 visualSize;
-};
-
-struct ZavuvClusterInfo {
-    bool isLeader{};
-    QorString tag = std::string();
 };
 
 struct ZavuvJetEffectInfo {
@@ -204,11 +172,6 @@ QOR_DEF_ENUM(qor::CameraSlideState, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(Enter),
              QOR_ENUM_VALUE(Exit), QOR_ENUM_VALUE(Stop));
 QOR_DEF_ENUM(qor::LineEarlyWaringType, QOR_ENUM_VALUE(FollowTarget), QOR_ENUM_VALUE(DefaultDirection));
 QOR_DEF_ENUM(qor::ZavuvSpiritStrengthType, QOR_ENUM_VALUE(Stage), QOR_ENUM_VALUE(Form));
-QOR_DEF_ENUM(qor::ZavuvBattleType, QOR_ENUM_VALUE(Assault), QOR_ENUM_VALUE(Cqc), QOR_ENUM_VALUE(Heavy),
-             QOR_ENUM_VALUE(Sniper), QOR_ENUM_VALUE(Special), QOR_ENUM_VALUE(All));
-QOR_DEF_ENUM(qor::MobType, QOR_ENUM_VALUE(TrashFish), QOR_ENUM_VALUE(Normal), QOR_ENUM_VALUE(Elite),
-             QOR_ENUM_VALUE(SmallBoss), QOR_ENUM_VALUE(MediumBoss), QOR_ENUM_VALUE(LargeBoss),
-             QOR_ENUM_VALUE(HighDefenceElite), QOR_ENUM_VALUE(None));
 QOR_DEF_ENUM(qor::SkillKeyType, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(SkillA), QOR_ENUM_VALUE(SkillB),
              QOR_ENUM_VALUE(SwitchMemberA), QOR_ENUM_VALUE(SwitchMemberB), QOR_ENUM_VALUE(Dodge),
              QOR_ENUM_VALUE(SpecialMove));
@@ -216,11 +179,6 @@ QOR_DEF_ENUM(qor::ZavuvFormState, QOR_ENUM_VALUE(Normal), QOR_ENUM_VALUE(Dying))
 QOR_DEF_ENUM(qor::OccupationZavuvType, QOR_ENUM_VALUE(PlayerZavuv), QOR_ENUM_VALUE(AllyZavuv));
 QOR_DEF_ENUM(qor::ZavuvType, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(PlayerZavuv), QOR_ENUM_VALUE(AllyZavuv),
              QOR_ENUM_VALUE(EnemyZavuv));
-QOR_DEF_ENUM(qor::DevelopmentBuildingType, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(CommandCenter),
-             QOR_ENUM_VALUE(ZavuvBay), QOR_ENUM_VALUE(Purify), QOR_ENUM_VALUE(Refinery), QOR_ENUM_VALUE(Energy),
-             QOR_ENUM_VALUE(Shop), QOR_ENUM_VALUE(Information), QOR_ENUM_VALUE(Development),
-             QOR_ENUM_VALUE(ScienceTree), QOR_ENUM_VALUE(Guild), QOR_ENUM_VALUE(MotherShip), QOR_ENUM_VALUE(AnimeNose),
-             QOR_ENUM_VALUE(AnimeSubject), QOR_ENUM_VALUE(AnimeReduruvBattery));
 QOR_DEF_ENUM(qor::ZavuvBayInstrumentDisplayType, QOR_ENUM_VALUE(Simple), QOR_ENUM_VALUE(Skeleton));
 
 QOR_DEF(qor::InfluentialFieldAnimationInfo, "InfluentialFieldAnimationInfo", void, QOR_FIELD(name), QOR_FIELD(duration),
@@ -237,7 +195,6 @@ QOR_DEF(qor::ShieldOnHitEffectSettings, "ShieldOnHitEffectSettings", void,
         QOR_FIELD(effect, qor::mark::designerArtist, qor::mark::resetFresh),
         QOR_FIELD(visualCenter, qor::mark::designerArtist),
         QOR_FIELD(visualSize, qor::mark::designerArtist, qor::mark::Reset{qor::FVector3::one}));
-QOR_DEF(qor::ZavuvClusterInfo, "ZavuvClusterInfo", void, QOR_FIELD(isLeader), QOR_FIELD(tag));
 QOR_DEF(qor::ZavuvJetEffectInfo, "ZavuvJetEffectInfo", void, QOR_FIELD(offset, qor::mark::designerArtist),
         QOR_FIELD(hoverEffectArchetype, qor::mark::designerArtist),
         QOR_FIELD(dodgeEffectArchetype, qor::mark::designerArtist));

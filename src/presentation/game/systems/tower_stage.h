@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/objects/qor_audio_event.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "foundation/log/qor_log_once.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector3.h"

@@ -36,6 +36,8 @@ public:
     std::uint32_t bankId = 0;
     std::string assetGUID;
 
+    bool isNull() const { return assetGUID.empty(); }
+
     void Reset() {
         assetGUID.clear();
         bankId = 0;
@@ -43,18 +45,22 @@ public:
     friend bool operator==(const QorAudioBank& a, const QorAudioBank& b) { return a.assetGUID == b.assetGUID; }
 };
 
-class QorAudioRtpc {
+// A game parameter of the sound project (a value the sound design reads).
+class QorAudioParameter {
 public:
     static constexpr QorAudioObjectKind objectKind = QorAudioObjectKind::GameParameter;
-    std::string rtpcName;
-    std::uint32_t rtpcId = 0;
-    std::string assetGUID;
+    std::string parameterName;
+    std::uint32_t parameterId = 0;
+    std::string assetReference;
 
+    bool isNull() const { return assetReference.empty(); }
     void Reset() {
-        assetGUID.clear();
-        rtpcId = 0;
+        assetReference.clear();
+        parameterId = 0;
     }
-    friend bool operator==(const QorAudioRtpc& a, const QorAudioRtpc& b) { return a.assetGUID == b.assetGUID; }
+    friend bool operator==(const QorAudioParameter& a, const QorAudioParameter& b) {
+        return a.assetReference == b.assetReference;
+    }
 };
 
 class QorAudioState {
@@ -80,8 +86,8 @@ QOR_DEF(qor::QorAudioEvent, "QorAudioEvent", void, QOR_FIELD(eventName, qor::mar
         QOR_FIELD(eventId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));
 QOR_DEF(qor::QorAudioBank, "QorAudioBank", void, QOR_FIELD(bankName, qor::mark::audio),
         QOR_FIELD(bankId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));
-QOR_DEF(qor::QorAudioRtpc, "QorAudioRtpc", void, QOR_FIELD(rtpcName, qor::mark::audio),
-        QOR_FIELD(rtpcId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));
+QOR_DEF(qor::QorAudioParameter, "QorAudioParameter", void, QOR_FIELD(parameterName, qor::mark::audio),
+        QOR_FIELD(parameterId, qor::mark::audio), QOR_FIELD(assetReference, qor::mark::audio));
 QOR_DEF(qor::QorAudioState, "QorAudioState", void, QOR_FIELD(stateName, qor::mark::audio),
         QOR_FIELD(stateId, qor::mark::audio), QOR_FIELD(stateGroupId, qor::mark::audio),
         QOR_FIELD(assetGUID, qor::mark::audio));

@@ -2,11 +2,11 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/objects/qor_audio_event.h"
 #include "ecs/archetype.h"
 #include "ecs/archetype_builtins.h"
 #include "ecs/base_components_fields.h"
 #include "foundation/defs/def_describe.h"
+#include "foundation/defs/qor_audio_event.h"
 
 namespace qor {
 
