@@ -369,26 +369,24 @@ std::optional<std::string> LayoutCustomizableWindow::BuildLayout() {
 }
 
 bool LayoutCustomizableWindow::CheckOverlap() {
+    // Each rectangle's corners 0 and 2 once per check, not once per pair.
+    boxes_.clear();
+    for (const LayoutCustomizableControl* c : controls_) {
+        const engine::RectTransform* rect = GameGuiRectOf(*c);
+        if (rect != nullptr) rect->GetWorldCorners(corners_.data());
+        boxes_.push_back({rect, corners_[0], corners_[2]});
+    }
     bool any = false;
-    for (LayoutCustomizableControl* a : controls_) {
-        const engine::RectTransform* ra = GameGuiRectOf(*a);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Box& a = boxes_[i];
         bool overlaps = false;
-        if (ra != nullptr) {
-            ra->GetWorldCorners(corners_.data());
-            const engine::Vector3 aMin = corners_[0], aMax = corners_[2];
-            for (const LayoutCustomizableControl* b : controls_) {
-                const engine::RectTransform* rb = GameGuiRectOf(*b);
-                if (rb == nullptr || rb == ra || (!a->editable && !b->editable)) continue;
-                rb->GetWorldCorners(corners_.data());
-                const engine::Vector3 bMin = corners_[0], bMax = corners_[2];
-                // Strict: rectangles that only touch don't overlap.
-                if (bMin.x < aMax.x && bMax.x > aMin.x && bMax.y > aMin.y && bMin.y < aMax.y) {
-                    overlaps = true;
-                    break;
-                }
-            }
+        for (std::size_t j = 0; a.rect != nullptr && j < controls_.size() && !overlaps; ++j) {
+            const Box& b = boxes_[j];
+            if (b.rect == nullptr || b.rect == a.rect || (!controls_[i]->editable && !controls_[j]->editable)) continue;
+            // Strict: rectangles that only touch don't overlap.
+            overlaps = b.min.x < a.max.x && b.max.x > a.min.x && b.max.y > a.min.y && b.min.y < a.max.y;
         }
-        a->SetOverlap(overlaps);
+        controls_[i]->SetOverlap(overlaps);
         any |= overlaps;
     }
     return any;

@@ -160,6 +160,11 @@ private:
     std::vector<Event> events_;
     State state_ = State::Idle;
     std::array<engine::Vector3, 4> corners_{};
+    struct Box {
+        const engine::RectTransform* rect = nullptr;
+        engine::Vector3 min, max;
+    };
+    std::vector<Box> boxes_;
     bool hasUnsavedChanges_ = false;
     engine::Routines::Id overlapRoutine_ = 0;
 };
