@@ -12,12 +12,15 @@ import tempfile
 GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
 SEED_BYTES = 4  # the replay opens with the run's random seed, taken from the clock
 DISK_SPACE = re.compile(r"free disk space (-?\d+) bytes")
+# The scripts hold the content folder's URL, so their heap size moves with the checkout's path.
+HEAP_IN_USE = re.compile(r"Memory:[0-9.]+MB")
 
 
 def mask(text, content, data):
     text = text.replace(content, "<content>").replace(data, "<data>")
     text = re.sub(r"\[\d\d:\d\d:\d\d\]", "[--:--:--]", text)
     text = DISK_SPACE.sub("free disk space <bytes> bytes", text)
+    text = HEAP_IN_USE.sub("Memory:<heap>MB", text)
     return re.sub(r"_Run_\d{8}_\d{6}(_\d+)?\.dgr", "_Run_<time>.dgr", text)
 
 
