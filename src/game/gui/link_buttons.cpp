@@ -42,13 +42,13 @@ void LinkQorGuiButton::SetLuaData(QorGuiControlData& data) {
     for (const int controlId : linkCommands_) {
         // Each command replaces the partner; a wrong id or kind clears it.
         auto* button = manager() ? dynamic_cast<QorGuiButton*>(manager()->FindControl(controlId)) : nullptr;
-        linked_ = button != nullptr && button != this ? engine::Handle<QorGuiButton>::Of(*button)
-                                                      : engine::Handle<QorGuiButton>();
+        linked_ = button != nullptr && button != this ? engine::Handle<QorGuiButton>::Of(*button).shared()
+                                                      : std::shared_ptr<QorGuiButton>();
     }
     linkCommands_.clear();
 }
 
-QorGuiButton* LinkQorGuiButton::Partner() const { return linked_.get(); }
+QorGuiButton* LinkQorGuiButton::Partner() const { return linkedButton(); }
 
 void LinkQorGuiButton::OnPointerDown(PointerEventData& eventData) {
     QorGuiButton::OnPointerDown(eventData);

@@ -20,7 +20,7 @@ public:
 
     std::string linkSearchId;
     // Valid while the partner lives.
-    QorGuiButton* linkedButton() const { return linked_.get(); }
+    QorGuiButton* linkedButton() const { return engine::Handle<QorGuiButton>(linked_.lock()).get(); }
 
     std::string luaMetaTableName() const override { return "LinkQorGuiButton"; }
     void ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int prototypeId,
@@ -37,7 +37,8 @@ private:
     // don't pass one press to and fro.
     QorGuiButton* Partner() const;
 
-    engine::Handle<QorGuiButton> linked_;
+    // Weak: two buttons linked to each other would otherwise keep each other alive.
+    std::weak_ptr<QorGuiButton> linked_;
     std::vector<int> linkCommands_;
 };
 

@@ -206,10 +206,10 @@ void LinkMoveStickHolder::RunCommand(const Command& command) {
             break;
         case CommandType::SetLinkControl:
             // The first partner stays; the scripts cannot change it later.
-            if (!linked_ && manager() != nullptr)
+            if (linkedHolder() == nullptr && manager() != nullptr)
                 if (auto* holder = dynamic_cast<MoveStickHolder*>(manager()->FindControl(command.controlId));
                     holder != nullptr && holder != this)
-                    linked_ = engine::Handle<MoveStickHolder>::Of(*holder);
+                    linked_ = engine::Handle<MoveStickHolder>::Of(*holder).shared();
             break;
     }
 }
@@ -218,13 +218,13 @@ void LinkMoveStickHolder::RunCommand(const Command& command) {
 // other don't hand one touch to and fro without end.
 void LinkMoveStickHolder::OnPointerDown(PointerEventData& eventData) {
     MoveStickHolder::OnPointerDown(eventData);
-    if (MoveStickHolder* partner = linked_.get()) partner->MoveStickHolder::OnPointerDown(eventData);
+    if (MoveStickHolder* partner = linkedHolder()) partner->MoveStickHolder::OnPointerDown(eventData);
     lastPointerDown_ = eventData;
 }
 
 void LinkMoveStickHolder::OnDrag(PointerEventData& eventData) {
     MoveStickHolder::OnDrag(eventData);
-    MoveStickHolder* partner = linked_.get();
+    MoveStickHolder* partner = linkedHolder();
     if (partner == nullptr) return;
     if (!partner->isDragging()) {
         partner->MoveStickHolder::OnPointerDown(lastPointerDown_);
@@ -236,7 +236,7 @@ void LinkMoveStickHolder::OnDrag(PointerEventData& eventData) {
 
 void LinkMoveStickHolder::OnPointerUp(PointerEventData& eventData) {
     MoveStickHolder::OnPointerUp(eventData);
-    if (MoveStickHolder* partner = linked_.get()) partner->MoveStickHolder::OnPointerUp(eventData);
+    if (MoveStickHolder* partner = linkedHolder()) partner->MoveStickHolder::OnPointerUp(eventData);
 }
 
 }  // namespace qor

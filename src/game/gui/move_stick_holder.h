@@ -90,7 +90,7 @@ public:
 
     std::string linkSearchId;
     // Valid while the partner lives.
-    MoveStickHolder* linkedHolder() const { return linked_.get(); }
+    MoveStickHolder* linkedHolder() const { return engine::Handle<MoveStickHolder>(linked_.lock()).get(); }
 
     std::string luaMetaTableName() const override { return "LinkMoveStickHolder"; }
     void ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int prototypeId,
@@ -105,7 +105,8 @@ protected:
     void RunCommand(const Command& command) override;
 
 private:
-    engine::Handle<MoveStickHolder> linked_;
+    // Weak: two holders linked to each other would otherwise keep each other alive.
+    std::weak_ptr<MoveStickHolder> linked_;
     PointerEventData lastPointerDown_{nullptr};
 };
 

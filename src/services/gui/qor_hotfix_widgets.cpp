@@ -202,9 +202,10 @@ void QorHotfixPVPlayer::RemapReferences(const engine::ObjectRemap& remap) {
 
 void QorHotfixPVPlayer::OnCreated() {
     if (!controller) return;
-    engine::Handle<QorHotfixPVPlayer> self = engine::Handle<QorHotfixPVPlayer>::Of(*this);
-    controller->player().AddStatusCallback([self](media::MovieStatus status) {
-        if (self) self->OnStatus(status);
+    // Weak: the player holds its controller, whose movie player holds this callback.
+    std::weak_ptr<QorHotfixPVPlayer> weak = engine::Handle<QorHotfixPVPlayer>::Of(*this).shared();
+    controller->player().AddStatusCallback([weak](media::MovieStatus status) {
+        if (const engine::Handle<QorHotfixPVPlayer> self(weak.lock()); self) self->OnStatus(status);
     });
 }
 

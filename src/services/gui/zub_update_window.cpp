@@ -43,8 +43,10 @@ void SetText(const engine::Handle<Text>& text, const std::string& value) {
 template <class D, class F>
 void Listen(D& dialog, const engine::Handle<QorGuiButton>& button, F action) {
     if (!button) return;
-    button->onClick().push_back([self = engine::Handle<D>::Of(dialog), action] {
-        if (self) action(*self);
+    // Weak: the dialog holds the button, so a strong hold here would keep both alive.
+    std::weak_ptr<D> weak = engine::Handle<D>::Of(dialog).shared();
+    button->onClick().push_back([weak, action] {
+        if (const engine::Handle<D> self(weak.lock()); self) action(*self);
     });
 }
 
