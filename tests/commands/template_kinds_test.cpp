@@ -24,6 +24,7 @@
 #include "data/objects/qor_unity_visual_effect_object.h"
 #include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
+#include "game/gui/drag_and_switch_list.h"
 #include "game/gui/drag_controls.h"
 #include "game/gui/experience_bar_control.h"
 #include "game/gui/focus_folder_controls.h"
@@ -1008,6 +1009,16 @@ const KindCase kKinds[] = {
          EXPECT_FALSE(The<DraggableButton>(o).canDrag);
          EXPECT_EQ(The<DraggableButton>(o).restrictArea, Target(root).GetComponent<engine::RectTransform>());
      }},
+    {"DragAndSwtichListControl",
+     R"("dragDirection": 2, "switchingSpeed": [{"time": 0, "value": 600}, {"time": 1, "value": 300}])",
+     [](GameObject& o, GameObject&) {
+         const auto& list = The<DragAndSwtichListControl>(o);
+         EXPECT_EQ(list.dragDirection, DragAndSwtichListControl::DragDirection::HorizontalAndVertical);
+         EXPECT_EQ(list.switchingSpeed.Evaluate(1), 300.0f);
+         EXPECT_TRUE(list.movingBackSpeed.keys().empty());
+     }},
+    {"DragItemControl", R"("searchId": "slot")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<DragItemControl>(o).searchId, "slot"); }},
     {"ElementCenterControl", R"("centerAreaWidth": 80, "centerAreaWidthRatio": 0.01, "offset": 2)",
      [](GameObject& o, GameObject&) {
          const auto& e = The<ElementCenterControl>(o);

@@ -71,8 +71,15 @@ local HUD_COMMANDS = {
 local HUD_EVENTS = { [0] = "EndCustomizeComplete", "BuildLayoutComplete", "BuildLayoutFailed_Overlap",
                      "EndCustomizeFailed_Unsave" }
 
+-- The HUD's slot list (305) with its two slots "a" (306) and "b" (307): the
+-- input drags the first onto the second; each entry of its "switchEvents" is
+-- logged and a RequestSwitch is answered with Switch, so the slots change places.
+local HUD_SLOTS_ID = 305
+local HUD_SWITCH_EVENTS = { "RequestSwitch", "SwitchBegin", "SwitchEnd" }
+
 -- The metatables the tables of the window and its button get when the template loads.
 HudWindow = HudWindow or {}
+DragAndSwitchListControl = DragAndSwitchListControl or {}
 
 -- The story window (Bundles/ui/Vexa_StoryWindow.prefab.json): loaded in
 -- STORY_STEP, made, put under the main canvas and shown; a step later its
@@ -234,7 +241,10 @@ local function driveHud()
     hud.window = { controlId = HUD_ID, customCommands = {}, customEvents = {}, controls = { fire = { controlId = HUD_FIRE_ID, controls = {} },
                                                     skill = { controlId = HUD_SKILL_ID, controls = {} },
                                                     neo = { controlId = HUD_NEO_ID, controls = {} },
-                                                    holder = { controlId = HUD_HOLDER_ID, controls = {} } } }
+                                                    holder = { controlId = HUD_HOLDER_ID, controls = {} },
+                                                    slots = { controlId = HUD_SLOTS_ID, switchEvents = {}, switchCommands = {},
+                                                              controls = { a = { controlId = HUD_SLOTS_ID + 1, controls = {} },
+                                                                           b = { controlId = HUD_SLOTS_ID + 2, controls = {} } } } } }
     qor.addCommand({ type = "createControl", prototypeId = hud.template.prototypeId, controlId = HUD_ID,
                      control = hud.window })
   elseif hud.window and hud.window.status ~= nil and not hud.shown then
@@ -258,6 +268,21 @@ local function driveHud()
     qlua.log("hud " .. HUD_ID .. ": " .. tostring(HUD_EVENTS[e.type]) ..
              (e.stringValue and " " .. e.stringValue or "") .. " in step " .. Vexa.steps)
     events[i] = nil
+  end
+end
+
+-- Logs the slot list's switch events (emptied once read) and answers a request.
+local function driveHudSlots()
+  local slots = hud.window and hud.window.controls.slots
+  if not slots then return end
+  for i, e in ipairs(slots.switchEvents) do
+    qlua.log("hud " .. HUD_SLOTS_ID .. ": " .. tostring(HUD_SWITCH_EVENTS[e.type]) .. " " .. tostring(e.fromIndex) ..
+             " to " .. tostring(e.toIndex) .. " in step " .. Vexa.steps)
+    if e.type == 1 then
+      slots.switchCommands[#slots.switchCommands + 1] = { type = "Switch" }
+      qor.dirtyGuiControlIds[HUD_SLOTS_ID] = true
+    end
+    slots.switchEvents[i] = nil
   end
 end
 
@@ -619,6 +644,7 @@ function game.update(frame)
   driveMascot()
   driveWindow()
   driveHud()
+  driveHudSlots()
   driveStory()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end

@@ -4,6 +4,7 @@
 #include "foundation/defs/def_template_kind.h"
 #include "game/gui/click_effect_window.h"
 #include "game/gui/display_only_on_screen_stick.h"
+#include "game/gui/drag_and_switch_list.h"
 #include "game/gui/drag_controls.h"
 #include "game/gui/experience_bar_control.h"
 #include "game/gui/focus_folder_controls.h"
@@ -17,6 +18,7 @@
 #include "game/gui/text_display_text.h"
 #include "game/gui/tower_stage_ui_manager.h"
 #include "gui/controls/qor_gui_control_templates.h"
+#include "gui/tween/section_fields.h"
 
 QOR_DEF(qor::GyroFloatingContainer, "GyroFloatingContainer", void);
 QOR_DEF(qor::GestureForcePassthrough, "GestureForcePassthrough", void);
@@ -32,6 +34,9 @@ QOR_DEF(qor::LayoutCustomizableControl, "LayoutCustomizableControl", qor::QorGui
 QOR_DEF(qor::LayoutCustomizableWindow, "LayoutCustomizableWindow", qor::QorGuiWindow);
 QOR_DEF(qor::DraggableButton, "DraggableButton", qor::QorGuiButton, QOR_FIELD(restrictArea), QOR_FIELD(hoverArea),
         QOR_FIELD(canDrag));
+QOR_DEF(qor::DragItemControl, "DragItemControl", qor::QorGuiControl);
+QOR_DEF(qor::DragAndSwtichListControl, "DragAndSwtichListControl", qor::QorGuiCompositeControl,
+        QOR_FIELD(dragDirection), QOR_FIELD(movingBackSpeed), QOR_FIELD(switchingSpeed));
 QOR_DEF(qor::ElementCenterControl, "ElementCenterControl", qor::QorGuiControl, QOR_FIELD(centerAreaWidth),
         QOR_FIELD(centerAreaWidthRatio), QOR_FIELD(offset));
 QOR_DEF(qor::FocusCursorControl, "FocusCursorControl", qor::QorGuiControl, QOR_FIELD(cursor));
@@ -98,6 +103,8 @@ void RegisterGameGuiTemplateKinds() {
     RegisterControl<LayoutCustomizableWindow>();
     RegisterControl<DraggableButton>();
     RegisterControl<ElementCenterControl>();
+    RegisterControl<DragItemControl>();
+    RegisterControl<DragAndSwtichListControl>();
     RegisterControl<FocusCursorControl>();
     RegisterControl<FolderControl>();
     RegisterControl<ClickEffectWindow>();
@@ -117,6 +124,8 @@ void UnregisterGameGuiTemplateKinds() {
     QorUnregisterTemplateKind<ClickEffectWindow>();
     QorUnregisterTemplateKind<FolderControl>();
     QorUnregisterTemplateKind<FocusCursorControl>();
+    QorUnregisterTemplateKind<DragAndSwtichListControl>();
+    QorUnregisterTemplateKind<DragItemControl>();
     QorUnregisterTemplateKind<ElementCenterControl>();
     QorUnregisterTemplateKind<DraggableButton>();
     QorUnregisterTemplateKind<LayoutCustomizableWindow>();

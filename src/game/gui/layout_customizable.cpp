@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/log/qor_logger.h"
+#include "game/gui/game_gui_lua_fields.h"
 #include "game/gui/game_gui_space.h"
 #include "gui/controls/qor_gui_lua_fields.h"
 #include "platform/engine/canvas/rect_transform.h"
@@ -24,26 +25,6 @@ using LayoutJson =
 const std::vector<std::string>& LogTags() {
     static const std::vector<std::string> tags{"Vexa", "Gui"};
     return tags;
-}
-
-// Writes entries 1..n of the list field `key` of the table on top.
-template <class Write>
-void WriteEventList(lua_State* L, const char* key, std::size_t count, Write write) {
-    QorLuaStackCheck check(L);
-    Lua::lua_getfield(L, -1, key);
-    if (Lua::lua_type(L, -1) == Lua::LUA_TTABLE)
-        for (std::size_t i = 0; i < count; ++i) {
-            Lua::lua_newtable(L);
-            write(i);
-            Lua::lua_rawseti(L, -2, static_cast<int>(i + 1));
-        }
-    Lua::lua_pop(L, 1);
-}
-
-void SetIntegerField(lua_State* L, const char* key, int value) {
-    QorLuaStackCheck check(L);
-    Lua::lua_pushinteger(L, value);
-    Lua::lua_setfield(L, -2, key);
 }
 
 }  // namespace
@@ -148,8 +129,9 @@ void LayoutCustomizableControl::ThreadedRegister(lua_State* L, QorUnityObjectId 
 void LayoutCustomizableControl::ThreadedPushToLua(lua_State* L, QorGuiControlData& data) {
     QorLuaStackCheck check(L);
     if (!customEvents_.empty() && PushTable(L)) {
-        WriteEventList(L, "customEvents", customEvents_.size(),
-                       [&](std::size_t i) { SetIntegerField(L, "type", static_cast<int>(customEvents_[i])); });
+        WriteGameGuiEventList(L, "customEvents", customEvents_.size(), [&](std::size_t i) {
+            SetGameGuiIntegerField(L, "type", static_cast<int>(customEvents_[i]));
+        });
         Lua::lua_pop(L, 1);
     }
     customEvents_.clear();
@@ -235,8 +217,8 @@ void LayoutCustomizableWindow::ThreadedPushToLua(lua_State* L, QorGuiControlData
     if (PushTable(L)) {
         Lua::lua_pushboolean(L, hasUnsavedChanges_ ? 1 : 0);
         Lua::lua_setfield(L, -2, "hasUnsavedChanges");
-        WriteEventList(L, "customEvents", events_.size(), [&](std::size_t i) {
-            SetIntegerField(L, "type", static_cast<int>(events_[i].type));
+        WriteGameGuiEventList(L, "customEvents", events_.size(), [&](std::size_t i) {
+            SetGameGuiIntegerField(L, "type", static_cast<int>(events_[i].type));
             if (events_[i].stringValue.empty()) return;
             Lua::lua_pushstring(L, events_[i].stringValue.c_str());
             Lua::lua_setfield(L, -2, "stringValue");
