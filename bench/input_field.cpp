@@ -11,13 +11,8 @@
 #include "bench_quiet_log.h"
 #include "bench_ratios.h"
 #include "foundation/util/utf16.h"
-#include "gui/controls/input/qor_gui_input_field.h"
-#include "gui/core/qor_input_module.h"
-#include "gui/toolkit/events/event_system.h"
+#include "gui/controls/input_field_build.h"
 #include "platform/engine/base/clock.h"
-#include "platform/engine/canvas/canvas.h"
-#include "platform/engine/canvas/rect_transform.h"
-#include "platform/engine/core/scene.h"
 #include "runtime/input/qor_input_event_info.h"
 
 namespace {
@@ -51,22 +46,9 @@ std::vector<QorEventInfo> Keys() {
 class Rig {
 public:
     Rig() {
-        auto root = scene.CreateObject("canvas");
-        root->AddComponent<engine::Canvas>();
-        auto events = scene.CreateObject("EventSystem");
-        events->AddComponent<EventSystem>();
-        events->AddComponent<QorInputModule>();
-        auto go = scene.CreateObject("field");
-        go->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 30});
-        go->transform().SetParent(&root->transform(), false);
-        field = go->AddComponent<QorGuiInputField>().get();
-        auto label = scene.CreateObject("text");
-        label->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 30});
-        label->transform().SetParent(&go->transform(), false);
-        text = label->AddComponent<Text>().get();
-        text->SetFont(engine::Handle<engine::Font>::Make("font"));
-        text->SetFontSize(20);
-        field->SetTextComponent(text);
+        const test::BuiltInputField built = test::BuildInputField(scene, 300);
+        field = built.field;
+        text = built.text;
         field->SetContentType(QorGuiInputField::ContentType::IntegerNumber);
         field->ActivateInputField();
         Frame();

@@ -48,7 +48,6 @@ protected:
     }
     void TearDown() override {
         engine::ShippedFiles::SetRoot(oldRoot_);
-        ZubSettings::SetInstance(nullptr);
     }
     QorSettings& qor() { return *QorSettings::instance(); }
 

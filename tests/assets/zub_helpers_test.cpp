@@ -103,14 +103,11 @@ TEST(ZubHelpers, PathsJoinWithOneSeparator) {
     EXPECT_EQ(ZubPathHelper::GetRemoteAssetPath("sub\\a.bundle"), "https://cdn.example/1.0.0/sub/a.bundle");
     EXPECT_EQ(ZubPathHelper::GetRemoteResourcePath("x"), "https://cdn.example/1.0.0/Res/x");
     EXPECT_EQ(ZubPathHelper::GetPlatform(), "Android");
-    ZubPathHelper::SetRemoteAssetPath(std::nullopt);
     engine::ShippedFiles::SetRoot(oldRoot);
-    ZubSettings::SetInstance(nullptr);
 }
 
 // Catches settings that fall back to built-in values instead of saying they are missing.
 TEST(ZubHelpers, SettingsLoadByNameOrSayTheyAreMissing) {
-    ZubSettings::SetInstance(nullptr);
     engine::MemoryResources resources;
     engine::Resources* old = engine::Resources::SetCurrent(&resources);
     EXPECT_EQ(test::ThrownMessage<InvalidOperationError>([] { (void)ZubSettings::instance(); }),
@@ -125,7 +122,6 @@ TEST(ZubHelpers, SettingsLoadByNameOrSayTheyAreMissing) {
     EXPECT_EQ(ZubSettings::instance().version, ZubVersion(1, 2, 3));
     EXPECT_EQ(ZubSettings::instance().remoteConfigUrl, "");
     engine::Resources::SetCurrent(old);
-    ZubSettings::SetInstance(nullptr);
 }
 
 // Catches errors swallowed by the switch: a failed load must still be reported.

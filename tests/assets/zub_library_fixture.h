@@ -60,7 +60,6 @@ protected:
         ZubAssetLibrary::ClearInstance();
         system_.reset();
         loop_.reset();
-        ZubSettings::SetInstance(nullptr);
     }
 
     void AddBundle(const std::string& name, ZubFileLocation location = ZubFileLocation::Download) {

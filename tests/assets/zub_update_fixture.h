@@ -62,13 +62,13 @@ protected:
         // Short enough for the stall cases, long enough for a loaded machine.
         transfers_ = std::make_unique<engine::WebTransfers>(
             *loop_, engine::WebTransfers::Options{std::chrono::milliseconds(2000)});
-        auto zub = std::make_shared<ZubSettings>();
-        zub->localAssetPath = "Bundles";
-        zub->localDownloadPath = "Bundles";
-        zub->resourceFolderName = "Resources";
-        zub->localNetworkRemoteConfigUrl = server_.url("/lan/config.json");
-        zub->remoteConfigUrl = server_.url("/config.json");
-        ZubSettings::SetInstance(zub);
+        zub_ = std::make_shared<ZubSettings>();
+        zub_->localAssetPath = "Bundles";
+        zub_->localDownloadPath = "Bundles";
+        zub_->resourceFolderName = "Resources";
+        zub_->localNetworkRemoteConfigUrl = server_.url("/lan/config.json");
+        zub_->remoteConfigUrl = server_.url("/config.json");
+        ZubSettings::SetInstance(zub_);
         InstallQorSettings();
         const std::string config = R"({"remoteAssetUrl":")" + server_.url("/content") + R"("})";
         server_.Serve("/lan/config.json", config);
@@ -80,13 +80,12 @@ protected:
         system_.reset();
         loop_.reset();
         engine::ShippedFiles::SetRoot(oldRoot_);
-        ZubSettings::SetInstance(nullptr);
-        ZubPathHelper::SetRemoteAssetPath(std::nullopt);
     }
 
-    // A new process over the same files and settings.
+    // A new process over the same files and settings: it loads both settings again.
     void FreshProcess() {
         engine::ProcessState::ResetAll();
+        ZubSettings::SetInstance(zub_);
         InstallQorSettings();
     }
     static void InstallQorSettings() {
@@ -163,6 +162,8 @@ protected:
     std::unique_ptr<engine::AssetSystem> system_;
     std::unique_ptr<engine::WebTransfers> transfers_;
     std::filesystem::path oldRoot_;
+    // Kept so a fresh process loads the same settings.
+    std::shared_ptr<ZubSettings> zub_;
 };
 
 }  // namespace qor::test

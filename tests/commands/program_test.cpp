@@ -274,7 +274,6 @@ TEST_F(ProgramTest, TheSampleWindowOpensShowsAndMoves) {
         for (const auto& e : log.Entries()) EXPECT_NE(e.severity, engine::LogSeverity::Error) << e.message;
         driver.Destroy();
     }
-    ZubSettings::SetInstance(nullptr);
 }
 
 // Catches a build whose systems leave skeletons without a render object: the

@@ -5,6 +5,7 @@
 
 #include "assets/files/zub_settings.h"
 #include "foundation/errors/errors.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/io/shipped_files.h"
 
@@ -16,6 +17,8 @@ std::optional<std::string>& RemoteAssetPath() {
     static std::optional<std::string> path;
     return path;
 }
+
+const int kProcessState = engine::ProcessState::Register([] { RemoteAssetPath().reset(); });
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 

@@ -3,6 +3,7 @@
 #include "foundation/defs/def_json_reader.h"
 #include "foundation/errors/errors.h"
 #include "platform/engine/base/engine_error.h"
+#include "platform/engine/base/process_state.h"
 
 namespace qor {
 
@@ -12,6 +13,8 @@ engine::Handle<ZubSettings>& Loaded() {
     static engine::Handle<ZubSettings> settings;
     return settings;
 }
+
+const int kProcessState = engine::ProcessState::Register([] { ZubSettings::SetInstance(nullptr); });
 
 }  // namespace
 

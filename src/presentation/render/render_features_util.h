@@ -6,12 +6,11 @@ namespace qor {
 class RenderFeaturesUtil {
 public:
     static bool outline() { return outline_; }
-    static void SetOutline(bool enable) {
-        if (outline_ != enable) outline_ = enable;
-    }
+    static void SetOutline(bool enable) { outline_ = enable; }
 
 private:
-    static inline bool outline_ = false;
+    // Defined beside its registered reset, so every user links the reset.
+    static bool outline_;
 };
 
 }  // namespace qor

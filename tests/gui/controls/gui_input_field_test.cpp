@@ -4,15 +4,10 @@
 
 #include "control_lua_fixture.h"
 #include "foundation/util/utf16.h"
-#include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/core/control_host_fake.h"
-#include "gui/core/qor_input_module.h"
-#include "gui/toolkit/events/event_system.h"
+#include "input_field_build.h"
 #include "platform/engine/base/application.h"
 #include "platform/engine/base/clock.h"
-#include "platform/engine/canvas/canvas.h"
-#include "platform/engine/canvas/rect_transform.h"
-#include "platform/engine/core/scene.h"
 #include "runtime/input/qor_input_event_info.h"
 
 namespace qor {
@@ -27,23 +22,9 @@ constexpr int kShift = 1, kControl = 2, kCommand = 8;
 class InputFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto root = scene.CreateObject("canvas");
-        root->AddComponent<engine::Canvas>();
-        auto events = scene.CreateObject("EventSystem");
-        events->AddComponent<EventSystem>();
-        // Its input reads the composition from the loop's polling input.
-        events->AddComponent<QorInputModule>();
-        auto go = scene.CreateObject("field");
-        go->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 30});
-        go->transform().SetParent(&root->transform(), false);
-        field = go->AddComponent<QorGuiInputField>().get();
-        auto label = scene.CreateObject("text");
-        label->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 30});
-        label->transform().SetParent(&go->transform(), false);
-        text = label->AddComponent<Text>().get();
-        text->SetFont(engine::Handle<engine::Font>::Make("font"));
-        text->SetFontSize(20);
-        field->SetTextComponent(text);
+        const test::BuiltInputField built = test::BuildInputField(scene, 200);
+        field = built.field;
+        text = built.text;
         field->SetManager(&host);
         int id = 1;
         field->Initialize(id);

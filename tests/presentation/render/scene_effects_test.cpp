@@ -29,7 +29,6 @@ using Lines = std::vector<std::string>;
 class SceneEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RenderFeaturesUtil::SetOutline(false);
         RenderLog::SetEnabled(true);
         auto go = scene.CreateObject("Main Camera");
         go->SetTag("MainCamera");
@@ -37,7 +36,6 @@ protected:
         camera->pixelWidth = 1920;
         camera->pixelHeight = 1080;
     }
-    void TearDown() override { RenderFeaturesUtil::SetOutline(false); }
     Lines Render(engine::RenderPipeline& pipeline) {
         RenderLog::Clear();
         pipeline.RenderCamera(*camera);

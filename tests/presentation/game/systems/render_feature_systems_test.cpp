@@ -26,7 +26,6 @@ protected:
         PoolTest::SetUp();
         world->Initialize();
         manager->Initialize(systems, "Test");
-        RenderFeaturesUtil::SetOutline(false);
         profile = engine::Handle<engine::VolumeProfile>::Make("Game Profile");
         profile->Add<DodgeBlur>();
         auto volumes = scene.CreateObject("Volumes");
@@ -35,10 +34,6 @@ protected:
         volumes->SetActive(true);
         camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
         pipeline.AddFeature(std::make_shared<EnvironmentFeature>());
-    }
-    void TearDown() override {
-        RenderFeaturesUtil::SetOutline(false);
-        PoolTest::TearDown();
     }
     void Step() {
         manager->PostUpdate(&frame);

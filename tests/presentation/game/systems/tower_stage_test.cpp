@@ -277,7 +277,6 @@ TEST_F(BombTest, BurstsSpawnOnTheirCellsAndAnEmptyListIsReported) {
 class MovieTest : public TowerStageTest {
 protected:
     void SetUp() override { ZubSettings::SetInstance(std::make_shared<ZubSettings>()); }
-    void TearDown() override { ZubSettings::SetInstance(nullptr); }
     VexaMoviePlayer& Movie(const std::string& path, bool withInterface) {
         auto go = scene.CreateObject("movie");
         go->SetActive(false);
