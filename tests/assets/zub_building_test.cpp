@@ -46,9 +46,7 @@ protected:
         Put(root_.path() / "Bundles/ui.bundle", "bundle");
         Put(root_.path() / "BundlesExtra/keep.txt", "kept");
     }
-    void TearDown() override {
-        engine::ShippedFiles::SetRoot(oldRoot_);
-    }
+    void TearDown() override { engine::ShippedFiles::SetRoot(oldRoot_); }
     QorSettings& qor() { return *QorSettings::instance(); }
 
     std::vector<std::string> ResourceNames(const ZubAssetInfoFile& info) {

@@ -21,6 +21,7 @@
 #include "platform/engine/assets/asset_system.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/engine_log.h"
+#include "platform/engine/base/process_state.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/render/render_objects.h"
 #include "testsupport/temp_dir.h"
@@ -49,9 +50,9 @@ protected:
     void SetUp() override {
         loop_ = std::make_unique<engine::HostLoop>(clock_);
         loop_->SetPersistentDataPath(dir_.path());
-        auto settings = std::make_shared<ZubSettings>();
-        settings->localDownloadPath = "Bundles";
-        ZubSettings::SetInstance(settings);
+        zub_ = std::make_shared<ZubSettings>();
+        zub_->localDownloadPath = "Bundles";
+        ZubSettings::SetInstance(zub_);
         system_ = std::make_unique<engine::AssetSystem>(*loop_);
         ZubLog::enabled = true;
     }
@@ -60,6 +61,11 @@ protected:
         ZubAssetLibrary::ClearInstance();
         system_.reset();
         loop_.reset();
+    }
+    // A new process over the same files and settings: it loads the settings again.
+    void FreshProcess() {
+        engine::ProcessState::ResetAll();
+        ZubSettings::SetInstance(zub_);
     }
 
     void AddBundle(const std::string& name, ZubFileLocation location = ZubFileLocation::Download) {
@@ -113,6 +119,8 @@ protected:
     ZubAssetInfoFile info_;
     std::map<std::string, std::vector<engine::AssetBundleEntry>> entries_;
     std::shared_ptr<ZubAssetLibrary> library_;
+    // Kept so a fresh process loads the same settings.
+    std::shared_ptr<ZubSettings> zub_;
 };
 
 }  // namespace qor::test

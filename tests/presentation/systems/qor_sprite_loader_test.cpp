@@ -235,7 +235,7 @@ TEST_F(SpriteAtlasLoaderTest, DamagedCollectionsLeaveTheSingleAssetPath) {
         EXPECT_TRUE(loader.Load("gSingle").As<engine::Sprite>());
         loader.Dispose();
         // The next collection is read as a new process reads it.
-        engine::ProcessState::ResetAll();
+        FreshProcess();
     }
 }
 
