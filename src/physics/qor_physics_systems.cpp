@@ -97,26 +97,9 @@ void AddPhysicsSystems(QorSystemTable& table) {
 
 namespace {
 
-// "true" or "false" (any case); anything else changes nothing and says so.
-template <void (*Set)(bool)>
-std::string SwitchCommand(const std::string& argument) {
-    std::string lower;
-    for (const char ch : argument) {
-        if (ch != ' ') lower += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-    }
-    if (lower == "true") {
-        Set(true);
-    } else if (lower == "false") {
-        Set(false);
-    } else {
-        return "Expected true or false, not '" + argument + "'.";
-    }
-    return {};
-}
-
 const QorConsoleCommand kCommands[] = {
-    {"DrawColliders", "", nullptr, &SwitchCommand<&QorPhysicsDebugDrawSystem::DrawColliders>},
-    {"DrawBVHTree", "", nullptr, &SwitchCommand<&QorPhysicsDebugDrawSystem::DrawBVHTree>},
+    QorConsoleCommand::Of<&QorPhysicsDebugDrawSystem::DrawColliders>("DrawColliders", "", "draw"),
+    QorConsoleCommand::Of<&QorPhysicsDebugDrawSystem::DrawBVHTree>("DrawBVHTree", "", "draw"),
 };
 
 }  // namespace

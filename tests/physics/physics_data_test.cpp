@@ -210,12 +210,12 @@ TEST(PhysicsConsoleTest, DrawSwitchesTakeTrueOrFalse) {
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].name, "DrawColliders");
     EXPECT_EQ(commands[1].name, "DrawBVHTree");
-    EXPECT_EQ(commands[0].invokeWithText("True"), "");
+    EXPECT_EQ(commands[0].Invoke({"True"}), std::nullopt);
     EXPECT_TRUE(QorPhysicsDebugDrawSystem::drawColliders);
     EXPECT_FALSE(QorPhysicsDebugDrawSystem::drawTree);
-    EXPECT_NE(commands[1].invokeWithText("yes"), "");
+    EXPECT_THROW(commands[1].Invoke({"yes"}), std::invalid_argument);
     EXPECT_FALSE(QorPhysicsDebugDrawSystem::drawTree);
-    EXPECT_EQ(commands[0].invokeWithText("false"), "");
+    EXPECT_EQ(commands[0].Invoke({"false"}), std::nullopt);
     EXPECT_FALSE(QorPhysicsDebugDrawSystem::drawColliders);
 }
 

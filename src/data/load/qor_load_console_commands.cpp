@@ -1,8 +1,7 @@
 #include "data/load/qor_load_console_commands.h"
 
-#include <charconv>
-#include <exception>
-#include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "data/load/qor_addressables.h"
 
@@ -10,36 +9,16 @@ namespace qor {
 
 namespace {
 
-std::string SetLoadingCapacity(const std::string& argument) {
-    std::istringstream in(argument);
-    std::string word;
-    in >> word;
-    std::int32_t capacity = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), capacity);
-    if (word.empty() || error != std::errc{} || end != word.data() + word.size()) {
-        return "SetLoadingCapacity needs a whole number, not '" + word + "'";
+// Below 1 changes nothing and says so.
+void SetLoadingCapacity(int capacity) {
+    if (!QorAddressables::SetLoadingCapacity(capacity)) {
+        throw std::invalid_argument("SetLoadingCapacity needs 1 or more, not " + std::to_string(capacity));
     }
-    if (!QorAddressables::SetLoadingCapacity(capacity)) return "SetLoadingCapacity needs 1 or more, not " + word;
-    return {};
-}
-
-// "<from> <to>"; nothing typed reloads the build version.
-std::string ReplaceUpdateServerUrl(const std::string& argument) {
-    std::istringstream in(argument);
-    std::string from;
-    std::string to;
-    in >> from >> to;
-    try {
-        QorAddressables::ReplaceUpdateServerUrl(from, to);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
 }
 
 const QorConsoleCommand kCommands[] = {
-    {"SetLoadingCapacity", "", nullptr, &SetLoadingCapacity},
-    {"ReplaceUpdateServerUrl", "", nullptr, &ReplaceUpdateServerUrl},
+    QorConsoleCommand::Of<&SetLoadingCapacity>("SetLoadingCapacity", "", "capacity"),
+    QorConsoleCommand::Of<&QorAddressables::ReplaceUpdateServerUrl>("ReplaceUpdateServerUrl", "", "from", "to"),
 };
 
 }  // namespace

@@ -7,9 +7,9 @@ namespace qor {
 namespace {
 
 constexpr QorConsoleCommand kCommands[] = {
-    {"DumpProfilerToConsole", "", &QorProfilingUtility::DumpProfilerToConsole},
-    {"ShowProfiler", "Show Profiler", &QorProfilingUtility::ShowProfiler},
-    {"HideProfiler", "Hide Profiler", &QorProfilingUtility::HideProfiler},
+    QorConsoleCommand::Of<&QorProfilingUtility::DumpProfilerToConsole>("DumpProfilerToConsole", ""),
+    QorConsoleCommand::Of<&QorProfilingUtility::ShowProfiler>("ShowProfiler", "Show Profiler"),
+    QorConsoleCommand::Of<&QorProfilingUtility::HideProfiler>("HideProfiler", "Hide Profiler"),
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/gui/drag_threhold_util.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -73,38 +72,23 @@ std::string DragThreholdUtil::ShowCurrentDragThreshold() const {
 
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& argument, T& value) {
-    const char* begin = argument.data();
-    const char* end = argument.data() + argument.size();
-    while (begin != end && *begin == ' ') ++begin;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return begin != end && error == std::errc() && stop == end;
-}
-
-std::string SetFactorCommand(const std::string& argument) {
-    float factor = 0;
-    if (!ParseNumber(argument, factor) || !std::isfinite(factor)) return "Expected a factor, not '" + argument + "'.";
+void SetFactorCommand(float factor) {
     if (DragThreholdUtil* util = DragThreholdUtil::instance()) util->SetDragThresholdFactor(factor);
-    return {};
 }
 
-std::string ShowCommand(const std::string&) {
+std::string ShowCommand() {
     const DragThreholdUtil* util = DragThreholdUtil::instance();
     return util ? util->ShowCurrentDragThreshold() : std::string();
 }
 
-std::string SetCurrentCommand(const std::string& argument) {
-    int pixels = 0;
-    if (!ParseNumber(argument, pixels)) return "Expected a whole number of pixels, not '" + argument + "'.";
-    if (DragThreholdUtil* util = DragThreholdUtil::instance()) util->SetCurrentDragThreshold(pixels);
-    return {};
+void SetCurrentCommand(int threshold) {
+    if (DragThreholdUtil* util = DragThreholdUtil::instance()) util->SetCurrentDragThreshold(threshold);
 }
 
 const QorConsoleCommand kCommands[] = {
-    {"SetDragThresholdFactor", "Show Current Drag Threshold Factor", nullptr, &SetFactorCommand},
-    {"ShowCurrentDragThreshold", "Show Current Drag Threshold", nullptr, &ShowCommand},
-    {"SetCurrentDragThreshold", "Set Current Drag Threshold", nullptr, &SetCurrentCommand},
+    QorConsoleCommand::Of<&SetFactorCommand>("SetDragThresholdFactor", "Show Current Drag Threshold Factor", "factor"),
+    QorConsoleCommand::Of<&ShowCommand>("ShowCurrentDragThreshold", "Show Current Drag Threshold"),
+    QorConsoleCommand::Of<&SetCurrentCommand>("SetCurrentDragThreshold", "Set Current Drag Threshold", "threshold"),
 };
 
 }  // namespace

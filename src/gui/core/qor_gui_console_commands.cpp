@@ -6,10 +6,9 @@ namespace qor {
 
 namespace {
 
-std::string ShowQorGuiManagerDebugStatus(const std::string&) { return QorGuiManager::ShowQorGuiManagerDebugStatus(); }
-
 const QorConsoleCommand kCommands[] = {
-    {"ShowQorGuiManagerDebugStatus", "Show QorGuiManager Debug Status", nullptr, &ShowQorGuiManagerDebugStatus},
+    QorConsoleCommand::Of<&QorGuiManager::ShowQorGuiManagerDebugStatus>("ShowQorGuiManagerDebugStatus",
+                                                                        "Show QorGuiManager Debug Status"),
 };
 
 }  // namespace

@@ -293,8 +293,8 @@ void RenderPipelineDebugger::SystemFacts() {
 namespace {
 
 constexpr QorConsoleCommand kCommands[] = {
-    {"ShowRenderPipelineDebugger", "Show Render Pipeline Debugger", &RenderPipelineDebugger::Show, nullptr},
-    {"HideRenderPipelineDebugger", "Hide Render Pipeline Debugger", &RenderPipelineDebugger::Hide, nullptr},
+    QorConsoleCommand::Of<&RenderPipelineDebugger::Show>("ShowRenderPipelineDebugger", "Show Render Pipeline Debugger"),
+    QorConsoleCommand::Of<&RenderPipelineDebugger::Hide>("HideRenderPipelineDebugger", "Hide Render Pipeline Debugger"),
 };
 
 }  // namespace

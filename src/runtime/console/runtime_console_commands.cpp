@@ -9,24 +9,16 @@ namespace qor {
 
 namespace {
 
-std::string ShowInputManagerStatus(const std::string&) { return QorInputManager::ShowInputManagerStatus(); }
-
-std::string SwitchGestureBackend(const std::string& mode) {
-    QorInputManager::SwitchGestureBackend(mode);
-    return {};
-}
-
-std::string SetLuaDebugMode(const std::string& mode) {
-    QorScriptThread::SetLuaDebugMode(mode);
-    return {};
-}
+void SwitchGestureBackend(const std::string& mode) { QorInputManager::SwitchGestureBackend(mode); }
 
 const QorConsoleCommand kCommands[] = {
-    {"GCCommand", "", &QorUnityManager::GCCommand},
-    {"ShowInputManagerStatus", "Show Input Manager Status", nullptr, &ShowInputManagerStatus},
-    {"SwitchGestureBackend", "Switch gesture backend between Touch and InputSystem.", nullptr, &SwitchGestureBackend},
-    {"SetLuaDebugMode", "", nullptr, &SetLuaDebugMode},
-    {"ShowHostLuaRefs", "", &QorLuaLib::ShowHostLuaRefs},
+    QorConsoleCommand::Of<&QorUnityManager::GCCommand>("GCCommand", ""),
+    QorConsoleCommand::Of<&QorInputManager::ShowInputManagerStatus>("ShowInputManagerStatus",
+                                                                    "Show Input Manager Status"),
+    QorConsoleCommand::Of<&SwitchGestureBackend>("SwitchGestureBackend",
+                                                 "Switch gesture backend between Touch and InputSystem.", "mode"),
+    QorConsoleCommand::Of<&QorScriptThread::SetLuaDebugMode>("SetLuaDebugMode", "", "mode"),
+    QorConsoleCommand::Of<&QorLuaLib::ShowHostLuaRefs>("ShowHostLuaRefs", ""),
 };
 
 }  // namespace

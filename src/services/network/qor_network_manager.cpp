@@ -166,16 +166,8 @@ void QorNetworkManager::ForceDisconnectEachClient() {
 
 namespace {
 
-std::string SetAdditionalNetworkDelayCommand(const std::string& argument) {
-    char* end = nullptr;
-    const double delay = std::strtod(argument.c_str(), &end);
-    if (end == argument.c_str()) return "Expected a number of seconds, not '" + argument + "'.";
-    QorNetworkManager::SetAdditionalNetworkDelay(delay);
-    return {};
-}
-
 const QorConsoleCommand kCommands[] = {
-    {"SetAdditionalNetworkDelay", "", nullptr, &SetAdditionalNetworkDelayCommand},
+    QorConsoleCommand::Of<&QorNetworkManager::SetAdditionalNetworkDelay>("SetAdditionalNetworkDelay", "", "delaySec"),
 };
 
 }  // namespace

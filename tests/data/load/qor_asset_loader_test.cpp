@@ -303,17 +303,30 @@ TEST_F(AssetLoaderTest, UnloadAllTakesTheRunsHandlesOutOfTheQueue) {
 // replacement missing the slash form or touching the library's address when
 // `from` is empty.
 TEST_F(AssetLoaderTest, ConsoleCommands) {
-    auto find = [](std::string_view name) {
+    auto find = [](std::string_view name) -> const QorConsoleCommand* {
         for (const QorConsoleCommand& c : LoadConsoleCommands())
-            if (c.name == name) return c.invokeWithText;
-        return static_cast<std::string (*)(const std::string&)>(nullptr);
+            if (c.name == name) return &c;
+        return nullptr;
     };
-    const auto capacity = find("SetLoadingCapacity");
-    const auto replace = find("ReplaceUpdateServerUrl");
-    ASSERT_TRUE(capacity && replace);
+    const QorConsoleCommand* capacityCommand = find("SetLoadingCapacity");
+    const QorConsoleCommand* replaceCommand = find("ReplaceUpdateServerUrl");
+    ASSERT_TRUE(capacityCommand && replaceCommand);
+    // The failure's message, or "" when the command ran.
+    const auto run = [](const QorConsoleCommand& command, std::initializer_list<std::string> words) {
+        try {
+            command.Invoke(words);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    const auto capacity = [&](const std::string& word) { return run(*capacityCommand, {word}); };
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        return run(*replaceCommand, {from, to});
+    };
     EXPECT_EQ(capacity("3"), "");
     EXPECT_EQ(QorAddressables::loadingCapacity(), 3);
-    EXPECT_EQ(capacity("three"), "SetLoadingCapacity needs a whole number, not 'three'");
+    EXPECT_EQ(capacity("three"), "'three' is not a valid int.");
     EXPECT_EQ(QorAddressables::loadingCapacity(), 3);
     // A capacity below 1 would start no load ever again: refused, logged, the old one kept.
     for (const char* refused : {"0", "-2"}) {
@@ -334,14 +347,14 @@ TEST_F(AssetLoaderTest, ConsoleCommands) {
     engine::Resources* previous = engine::Resources::SetCurrent(&resources);
     ZubSettings::instance().remoteConfigUrl = "http://old.host/cfg/remote.json";
 
-    EXPECT_EQ(replace("http:\\\\old.host\\cfg http://new.host/x"), "");
+    EXPECT_EQ(replace("http:\\\\old.host\\cfg", "http://new.host/x"), "");
     EXPECT_EQ(ZubSettings::instance().remoteConfigUrl, "http://new.host/x/remote.json");
     EXPECT_EQ(QorBuildInfoUtility::version().configUrl, "http://new.host/x/app.json");
     EXPECT_EQ(QorAddressables::fromUrl(), "http:\\\\old.host\\cfg");
     EXPECT_EQ(log_.Count(LogSeverity::Info, "ReplaceUpdateServerUrl From http://old.host/cfg/ to http://new.host/x/"),
               1u);
 
-    EXPECT_EQ(replace(""), "");
+    EXPECT_EQ(replace("", ""), "");
     EXPECT_EQ(QorBuildInfoUtility::version().configUrl, "http://old.host/cfg/app.json") << "reloaded";
     EXPECT_EQ(ZubSettings::instance().remoteConfigUrl, "http://new.host/x/remote.json");
     EXPECT_EQ(QorAddressables::fromUrl(), "");

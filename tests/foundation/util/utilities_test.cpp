@@ -257,7 +257,7 @@ TEST(ProfilingUtilityTest, CommandsDriveTheOverlay) {
     EXPECT_EQ(commands[1].help, "Show Profiler");
     EXPECT_EQ(commands[2].name, "HideProfiler");
     EXPECT_EQ(commands[2].help, "Hide Profiler");
-    commands[1].invoke();
+    commands[1].Invoke({});
     EXPECT_TRUE(overlay.shown);
     QorLog drained;
     while (QorLogRecorder::GetLog(drained)) {
@@ -268,7 +268,7 @@ TEST(ProfilingUtilityTest, CommandsDriveTheOverlay) {
     EXPECT_EQ(log.logType, QorLogType::Info);
     EXPECT_EQ(log.text, "frame 16ms {0}");
     EXPECT_EQ(log.tags, (std::vector<std::string>{"QOR", "Profiler"}));
-    commands[2].invoke();
+    commands[2].Invoke({});
     EXPECT_EQ(overlay.hides, 1);
     installed.reset();
     QorProfilingUtility::HideProfiler();  // no profiler: nothing happens

@@ -64,17 +64,17 @@ TEST(DragThreholdUtilTest, FiguresInSinglePrecisionAndTheConsole) {
         util.Start();
         EXPECT_EQ(system->pixelDragThreshold(), c.startPixels) << c.dpi;
     }
-    const auto command = [](std::string_view name, const std::string& argument) {
+    const auto command = [](std::string_view name, std::initializer_list<std::string> words) {
         for (const QorConsoleCommand& c : GameGuiConsoleCommands())
-            if (c.name == name) return c.invokeWithText(argument);
-        return std::string("no command");
+            if (c.name == name) return c.Invoke(words);
+        return std::optional<std::string>("no command");
     };
-    EXPECT_EQ(command("SetCurrentDragThreshold", "12"), "");
+    EXPECT_EQ(command("SetCurrentDragThreshold", {"12"}), std::nullopt);
     EXPECT_EQ(system->pixelDragThreshold(), 12);
-    EXPECT_EQ(command("ShowCurrentDragThreshold", ""), "Current drag threshold: 12, screen dpi(30)");
-    EXPECT_NE(command("SetCurrentDragThreshold", "12px"), "");
+    EXPECT_EQ(command("ShowCurrentDragThreshold", {}), "Current drag threshold: 12, screen dpi(30)");
+    EXPECT_THROW(command("SetCurrentDragThreshold", {"12px"}), std::invalid_argument);
     EXPECT_EQ(system->pixelDragThreshold(), 12);
-    EXPECT_EQ(command("SetDragThresholdFactor", "0.1"), "");
+    EXPECT_EQ(command("SetDragThresholdFactor", {"0.1"}), std::nullopt);
     EXPECT_EQ(system->pixelDragThreshold(), 3);
     engine::SetScreenDpi(dpi);
 }

@@ -320,8 +320,7 @@ TEST(GuiConsoleCommandsTest, StatusCommandIsListed) {
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].name, "ShowQorGuiManagerDebugStatus");
     EXPECT_EQ(commands[0].help, "Show QorGuiManager Debug Status");
-    ASSERT_NE(commands[0].invokeWithText, nullptr);
-    EXPECT_EQ(commands[0].invokeWithText(""), "") << "no run, no status";
+    EXPECT_EQ(commands[0].Invoke({}), "") << "no run, no status";
 }
 
 }  // namespace

@@ -330,10 +330,10 @@ TEST_F(RenderPipelineDebuggerTest, ConsoleCommandsShowAndHide) {
     EXPECT_EQ(commands[0].help, "Show Render Pipeline Debugger");
     EXPECT_EQ(commands[1].name, "HideRenderPipelineDebugger");
     EXPECT_EQ(commands[1].help, "Hide Render Pipeline Debugger");
-    commands[0].invoke();
+    commands[0].Invoke({});
     ASSERT_NE(RenderPipelineDebugger::live(), nullptr);
     EXPECT_EQ(RenderPipelineDebugger::live()->gameObject().name(), "Render Pipeline Debugger");
-    commands[1].invoke();
+    commands[1].Invoke({});
     scene.FrameEnd();
     EXPECT_EQ(RenderPipelineDebugger::live(), nullptr);
 }

@@ -12,11 +12,11 @@ TEST(LuaRefsConsoleTest, ShowHostLuaRefsIsOffered) {
     const QorConsoleCommand* command = nullptr;
     for (const QorConsoleCommand& c : RuntimeConsoleCommands())
         if (c.name == "ShowHostLuaRefs") command = &c;
-    ASSERT_TRUE(command != nullptr && command->invoke != nullptr);
+    ASSERT_TRUE(command != nullptr && command->Parameters().empty());
     QorLuaLib::ClearRefStats();
     QorLuaLib::refStats()[3] = "trace-a";
     engine::LogCapture log;
-    command->invoke();
+    command->Invoke({});
     QorLuaLib::ClearRefStats();
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "1\ntrace-a\n\n"), 1u);
 }

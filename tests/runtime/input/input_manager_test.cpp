@@ -332,20 +332,19 @@ TEST_F(InputManagerTest, ConsoleCommands) {
     const QorConsoleCommand* status = find("ShowInputManagerStatus");
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->help, "Show Input Manager Status");
-    ASSERT_NE(status->invokeWithText, nullptr);
-    EXPECT_EQ(status->invokeWithText(""), "PointerState count: 3\n");
+    EXPECT_EQ(status->Invoke({}), "PointerState count: 3\n");
 
     const QorConsoleCommand* backend = find("SwitchGestureBackend");
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->help, "Switch gesture backend between Touch and InputSystem.");
-    ASSERT_NE(backend->invokeWithText, nullptr);
+    ASSERT_EQ(backend->Parameters().size(), 1u);
     QorGestureCollector* before = manager->gestureCollector();
-    EXPECT_EQ(backend->invokeWithText("Pen"), "");
+    EXPECT_EQ(backend->Invoke({"Pen"}), std::nullopt);
     EXPECT_EQ(manager->gestureCollector(), before);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error,
                         "Unrecognized gesture backend type: Pen. Should by Touch or InputSystem."),
               1u);
-    EXPECT_EQ(backend->invokeWithText("TOUCH"), "");
+    EXPECT_EQ(backend->Invoke({"TOUCH"}), std::nullopt);
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Create Touch gesture backend."), 2u);  // a new one
     EXPECT_NE(dynamic_cast<QorTouchGestureCollector*>(manager->gestureCollector()), nullptr);
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "Switch gesture backend to TOUCH."), 1u);

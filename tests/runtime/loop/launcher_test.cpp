@@ -498,7 +498,7 @@ TEST_F(QorUnityManagerTest, GCCommandFromTheConsole) {
     const auto commands = RuntimeConsoleCommands();
     ASSERT_GE(commands.size(), 1u);
     EXPECT_EQ(commands[0].name, "GCCommand");
-    commands[0].invoke();
+    commands[0].Invoke({});
     EXPECT_EQ(memory_.calls, (std::vector<std::string>{"unload", "collect"}));
 }
 

@@ -421,8 +421,8 @@ TEST_F(ScriptedGameTest, SetLuaDebugMode) {
     for (const QorConsoleCommand& c : RuntimeConsoleCommands()) {
         if (c.name == "SetLuaDebugMode") command = &c;
     }
-    ASSERT_TRUE(command != nullptr && command->invokeWithText != nullptr);
-    command->invokeWithText("none");
+    ASSERT_TRUE(command != nullptr);
+    command->Invoke({"none"});
     EXPECT_EQ(loop.preferences().GetInt("luaDebugMode"), 2);
 }
 

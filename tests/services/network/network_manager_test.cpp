@@ -194,9 +194,10 @@ TEST(QorNetworkManagerTest, ConsoleSetsTheDelay) {
     const auto commands = NetworkConsoleCommands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].name, "SetAdditionalNetworkDelay");
-    EXPECT_EQ(commands[0].invokeWithText("1.5"), "");
+    EXPECT_EQ(commands[0].Invoke({"1.5"}), std::nullopt);
     EXPECT_EQ(QorNetworkManager::instance->settings.additionalNetworkDelayInSeconds.load(), 1.5);
-    EXPECT_NE(commands[0].invokeWithText("soon"), "");
+    EXPECT_THROW(commands[0].Invoke({"soon"}), std::invalid_argument);
+    EXPECT_EQ(QorNetworkManager::instance->settings.additionalNetworkDelayInSeconds.load(), 1.5);
     QorNetworkManager::DestroyInstance();
     EXPECT_EQ(QorNetworkManager::instance, nullptr);
 }

@@ -1,6 +1,5 @@
 #include "gui/controls/input/qor_on_screen_controls.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "foundation/errors/errors.h"
@@ -161,19 +160,8 @@ void QorOnScreenStick::OnPointerUp(PointerEventData* eventData) {
 
 namespace {
 
-std::string SetDeadzoneCommand(const std::string& argument) {
-    float deadzone = 0;
-    const char* begin = argument.data();
-    while (begin != argument.data() + argument.size() && *begin == ' ') ++begin;
-    const auto [end, error] = std::from_chars(begin, argument.data() + argument.size(), deadzone);
-    if (begin == argument.data() + argument.size() || error != std::errc() || !std::isfinite(deadzone))
-        return "Expected a dead zone, not '" + argument + "'.";
-    QorOnScreenStick::SetDeadzone(deadzone);
-    return {};
-}
-
 const QorConsoleCommand kCommands[] = {
-    {"SetDeadzone", "Set Stick Deadzone", nullptr, &SetDeadzoneCommand},
+    QorConsoleCommand::Of<&QorOnScreenStick::SetDeadzone>("SetDeadzone", "Set Stick Deadzone", "deadzone"),
 };
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // The game presentation's scene commands for the development console, which
 // registers them through PresentationConsoleCommands(): the target frame rate, a scene object's activity and the main
-// camera's post-processing. Each takes its arguments as the text typed after
-// the command's name and answers with text only when that text is unusable.
+// camera's post-processing.
 #include <span>
 #include <string>
 

@@ -207,32 +207,32 @@ TEST_F(BehaviourTest, ConsoleSceneCommands) {
     auto awake = scene.CreateObject("Sky");
     const auto commands = SceneConsoleCommands();
     ASSERT_EQ(commands.size(), 3u);
-    auto command = [&](std::string_view name, const std::string& argument) {
+    auto command = [&](std::string_view name, std::initializer_list<std::string> words) {
         for (const QorConsoleCommand& c : commands) {
             if (c.name == name) {
                 EXPECT_TRUE(c.help.empty());
-                return c.invokeWithText(argument);
+                return c.Invoke(words);
             }
         }
         ADD_FAILURE() << "no command " << name;
-        return std::string();
+        return std::optional<std::string>();
     };
-    EXPECT_EQ(command("SetSceneObjectActive", "Boss true"), "");
+    EXPECT_EQ(command("SetSceneObjectActive", {"Boss", "true"}), std::nullopt);
     EXPECT_FALSE(sleeping->activeSelf());
-    EXPECT_EQ(command("SetSceneObjectActive", "Sky false"), "");
+    EXPECT_EQ(command("SetSceneObjectActive", {"Sky", "false"}), std::nullopt);
     EXPECT_FALSE(awake->activeSelf());
-    EXPECT_NE(command("SetSceneObjectActive", "Sky maybe"), "");
-    EXPECT_EQ(command("SetTargetFrameRate", "30"), "");
+    EXPECT_THROW(command("SetSceneObjectActive", {"Sky", "maybe"}), std::invalid_argument);
+    EXPECT_EQ(command("SetTargetFrameRate", {"30"}), std::nullopt);
     EXPECT_EQ(loop.time().targetFrameRate(), 30);
-    EXPECT_NE(command("SetTargetFrameRate", "fast"), "");
+    EXPECT_THROW(command("SetTargetFrameRate", {"fast"}), std::invalid_argument);
     EXPECT_EQ(loop.time().targetFrameRate(), 30);
 
     auto cameraObject = scene.CreateObject("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<engine::Camera>();
-    EXPECT_EQ(command("SetPostProcessingActive", "true"), "");  // no camera data: nothing
+    EXPECT_EQ(command("SetPostProcessingActive", {"true"}), std::nullopt);  // no camera data: nothing
     auto data = cameraObject->AddComponent<engine::CameraRenderData>();
-    EXPECT_EQ(command("SetPostProcessingActive", "TRUE"), "");
+    EXPECT_EQ(command("SetPostProcessingActive", {"TRUE"}), std::nullopt);
     EXPECT_TRUE(data->renderPostProcessing);
 }
 
