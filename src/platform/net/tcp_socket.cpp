@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -104,16 +105,51 @@ TcpSocket::~TcpSocket() {
 }
 
 bool TcpSocket::SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds timeout, std::string& error) {
+    const std::span<const std::uint8_t> one[] = {bytes};
+    return SendAll(one, timeout, error);
+}
+
+bool TcpSocket::SendAll(std::span<const std::span<const std::uint8_t>> pieces, std::chrono::milliseconds timeout,
+                        std::string& error) {
     const Clock::time_point deadline = Clock::now() + timeout;
+    constexpr std::size_t kMaxPieces = 16;
+    std::size_t piece = 0;   // the first piece not wholly sent
+    std::size_t offset = 0;  // bytes of it already sent
+    std::size_t total = 0;
+    for (const auto& p : pieces) total += p.size();
     std::size_t sent = 0;
-    while (sent < bytes.size()) {
+    while (sent < total) {
         if (shutDown_.load()) {
             error = "the connection is shut down";
             return false;
         }
-        const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        iovec vectors[kMaxPieces];
+        std::size_t count = 0;
+        for (std::size_t i = piece; i < pieces.size() && count < kMaxPieces; ++i) {
+            const std::size_t skip = i == piece ? offset : 0;
+            if (pieces[i].size() == skip) continue;
+            vectors[count].iov_base = const_cast<std::uint8_t*>(pieces[i].data() + skip);
+            vectors[count].iov_len = pieces[i].size() - skip;
+            ++count;
+        }
+        msghdr message{};
+        message.msg_iov = vectors;
+        message.msg_iovlen = count;
+        const ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
+            std::size_t advance = static_cast<std::size_t>(n);
+            while (advance > 0) {
+                const std::size_t left = pieces[piece].size() - offset;
+                if (advance < left) {
+                    offset += advance;
+                    advance = 0;
+                } else {
+                    advance -= left;
+                    ++piece;
+                    offset = 0;
+                }
+            }
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -125,7 +161,7 @@ bool TcpSocket::SendAll(std::span<const std::uint8_t> bytes, std::chrono::millis
         const int wait = RemainingMs(deadline);
         if (wait == 0) {
             error = "send timed out after " + std::to_string(timeout.count()) + " ms with " +
-                    std::to_string(bytes.size() - sent) + " bytes unsent";
+                    std::to_string(total - sent) + " bytes unsent";
             return false;
         }
         pollfd p{fd_, POLLOUT, 0};

@@ -33,6 +33,10 @@ public:
     // has passed since the call (a peer that does not read) or the connection
     // breaks; false with the reason in `error`.
     bool SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds timeout, std::string& error);
+    // The same for several pieces sent as one stream, gathered into as few system
+    // calls as the kernel allows (a head and its payload, without copying them).
+    bool SendAll(std::span<const std::span<const std::uint8_t>> pieces, std::chrono::milliseconds timeout,
+                 std::string& error);
     // Up to `size` bytes into `buffer`: the count read, 0 when the peer ended the
     // stream or Shutdown was called, -1 on a failure (the reason in `error`).
     std::ptrdiff_t Receive(std::uint8_t* buffer, std::size_t size, std::string& error);
@@ -42,6 +46,7 @@ public:
     bool isShutDown() const noexcept;
 
 private:
+    friend class TcpListener;
     explicit TcpSocket(int fd) : fd_(fd) {}
     int fd_ = -1;
     std::atomic<bool> shutDown_{false};
