@@ -4,6 +4,7 @@
 // one that failed (the reason on stderr) and 2 for a command line it refused.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +14,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "console_command.h"
 #include "defs_command.h"
+#include "devtools/console/qor_console_tracker.h"
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "input_script.h"
@@ -40,10 +44,13 @@ constexpr int kMaxReplayFrames = 1000000;
 constexpr int kDefaultFrames = 900;
 constexpr const char* kUsage =
     "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
+    "               [--console PORT [--console-address A]]\n"
     "       qor replay FILE [--content DIR] [--data DIR]\n"
     "       qor defs check DIR | qor defs pack DIR OUT|FOLDER | qor defs export DIR OUT\n"
     "       qor defs types\n"
     "       qor defs new TYPE FILE [--guid G]\n"
+    "       qor console [--host A] [--port P] [--wait S] LINE... | --lua TEXT | --complete TEXT\n"
+    "                   | --word WORD | --fetch REMOTE OUT\n"
     "       qor --help\n";
 
 void PrintHelp() {
@@ -53,6 +60,10 @@ void PrintHelp() {
         "  run          a live run of N engine frames, or until the game quits after a\n"
         "               frame; saves its replay\n"
         "  replay FILE  plays back a replay file step by step to its last record\n"
+        "  console      sends a running game's console a command line (its reply is\n"
+        "               printed), Lua (--lua), a completion (--complete), a control word\n"
+        "               (--word; SAVEREPLAY saves the replay here) or a file request\n"
+        "               (--fetch); the game's log records are printed as they come\n"
         "  help, -h, --help  this text\n\n"
         "Options:\n"
         "  --content DIR  the content folder, holding LuaScripts/<game>/main.lua and\n"
@@ -61,7 +72,14 @@ void PrintHelp() {
         "                 past the input file's last frame when that is later)\n"
         "  --data DIR     the writable data folder (default: a new folder of its own\n"
         "                 under the system's temporary folder for every run)\n"
-        "  --input FILE   input events by frame for a run (format below)\n\n"
+        "  --input FILE   input events by frame for a run (format below)\n"
+        "  --console PORT the development console on 127.0.0.1:PORT (0: a free port;\n"
+        "                 the run prints it); frames then keep to 60 a second of wall\n"
+        "                 time. Off unless given\n"
+        "  --console-address A  the console on another local address: anyone reaching\n"
+        "                 it can run Lua in the game\n"
+        "  --host A, --port P, --wait S  console: the game's address (127.0.0.1), port\n"
+        "                 (32123) and how long to wait for it (5 s)\n\n"
         "Files, in the data folder: QorLog.log (this run's log; the previous one is\n"
         "QorLog-pre.log), preferences.qpf (a damaged one is kept as\n"
         "preferences.qpf.damaged), Replays/<game>_Run_<yyyyMMdd_HHmmss>.dgr (a run's\n"
@@ -85,6 +103,7 @@ struct Options {
     fs::path input;
     int frames = kDefaultFrames;
     bool framesGiven = false;
+    std::optional<QorProgramRunConsole> console;
 };
 
 // A command line the program refuses: why, and the usage printed after it.
@@ -100,6 +119,22 @@ std::optional<int> ParseCount(const std::string& text) {
     const int n = std::stoi(text);
     if (n < 1) return std::nullopt;
     return n;
+}
+
+std::optional<int> ParsePort(const std::string& text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    const int n = std::stoi(text);
+    if (n > 65535) return std::nullopt;
+    return n;
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(seconds >= 0 && seconds <= 3600)) return std::nullopt;
+    return seconds;
 }
 
 // A data folder of this run's own, so that runs without --data never share a log.
@@ -251,11 +286,32 @@ int Main(const Options& given) {
         script->Queue(frame, input);
         if (polling != nullptr) script->Poll(frame, *polling);
     };
-    options.hooks.afterFrame = [&counter](const QorProgramRunFrame& frame) {
+    // With a console, frames keep to wall time so that a development machine can
+    // meet them; the engine clock still advances 1/60 s a frame.
+    const auto paceStart = std::chrono::steady_clock::now();
+    QorProgramRun* running = nullptr;
+    bool consoleTold = false;
+    const bool console = o.console.has_value();
+    options.console = o.console;
+    options.hooks.afterFrame = [&](const QorProgramRunFrame& frame) {
         counter.Sample(frame.mode);
+        if (!console) return true;
+        QorConsoleTracker* tracker = running != nullptr ? running->console() : nullptr;
+        if (!consoleTold && tracker != nullptr && tracker->start()) {
+            consoleTold = true;
+            if (tracker->listening()) {
+                std::printf("console: %s:%d\n", o.console->address.c_str(), tracker->port());
+            } else {
+                std::fprintf(stderr, "qor: warning: %s; the run goes on without a console\n",
+                             tracker->serverDatabase()->server().listenError().c_str());
+            }
+            std::fflush(stdout);
+        }
+        std::this_thread::sleep_until(paceStart + std::chrono::microseconds((frame.index + 1) * 1000000LL / 60));
         return true;
     };
     QorProgramRun run(std::move(options));
+    running = &run;
     std::optional<app::InputScript> inputScript;
     if (!o.input.empty()) {
         script = &inputScript.emplace(o.input, *devices,
@@ -293,6 +349,12 @@ void CheckValues(const CLI::App& verb) {
         if (name == "--frames" && !ParseCount(value)) {
             throw Refusal{"--frames takes a whole number from 1 to 999999999, not '" + value + "'"};
         }
+        if ((name == "--console" || name == "--port") && !ParsePort(value)) {
+            throw Refusal{name + " takes a port from 0 to 65535, not '" + value + "'"};
+        }
+        if (name == "--wait" && !ParseSeconds(value)) {
+            throw Refusal{"--wait takes seconds from 0 to 3600, not '" + value + "'"};
+        }
     }
 }
 
@@ -317,6 +379,17 @@ struct CommandLine {
     std::string out;
     std::string defType;
     std::string guid;
+    std::string consolePort;
+    std::string consoleAddress;
+    app::ConsoleRequest consoleRequest;
+    std::string host;
+    std::string port;
+    std::string wait;
+    std::string lua;
+    std::string complete;
+    std::string word;
+    std::vector<std::string> fetch;
+    std::vector<std::string> words;
 
     CommandLine() {
         // The help and the refusals are the program's own texts: CLI11 keeps the
@@ -333,6 +406,7 @@ struct CommandLine {
         AddRun();
         AddReplay();
         AddDefs();
+        AddConsole();
     }
 
     // What the line asks for; throws Refusal for a line the program refuses.
@@ -370,9 +444,18 @@ struct CommandLine {
         AddFolders(*run);
         run->add_option("--frames", frames);
         run->add_option("--input", input);
+        run->add_option("--console", consolePort);
+        run->add_option("--console-address", consoleAddress);
         run->callback([this, run] {
             RefuseExtras(*run);
             CheckValues(*run);
+            if (!consoleAddress.empty() && consolePort.empty()) throw Refusal{"--console-address needs --console"};
+            if (!consolePort.empty()) {
+                QorProgramRunConsole console;
+                console.port = *ParsePort(consolePort);
+                if (!consoleAddress.empty()) console.address = consoleAddress;
+                options.console = console;
+            }
             if (!frames.empty()) options.frames = *ParseCount(frames);
             options.framesGiven = !frames.empty();
             if (!input.empty()) options.input = input;
@@ -392,6 +475,60 @@ struct CommandLine {
             RefuseExtras(*replay);
             CheckValues(*replay);
             Start("replay");
+        });
+    }
+
+    void AddConsole() {
+        CLI::App* console = app.add_subcommand("console");
+        console->set_help_flag();
+        console->add_option("--host", host);
+        console->add_option("--port", port);
+        console->add_option("--wait", wait);
+        console->add_option("--lua", lua);
+        console->add_option("--complete", complete);
+        console->add_option("--word", word);
+        console->add_option("--fetch", fetch)->expected(2)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        console->add_option("LINE", words);
+        console->callback([this, console] {
+            const auto refuse = [](const std::string& why) { throw Refusal{why, app::kConsoleUsage}; };
+            for (const CLI::Option* option : console->parse_order()) {
+                if (option->get_positional() || option->get_name() == "--fetch") continue;
+                const std::string& value = option->results().back();
+                const std::string name = option->get_name();
+                if (value.empty()) refuse(name + " needs a value");
+                if (name == "--port" && !ParsePort(value))
+                    refuse("--port takes a port from 0 to 65535, not '" + value + "'");
+                if (name == "--wait" && !ParseSeconds(value))
+                    refuse("--wait takes seconds from 0 to 3600, not '" + value + "'");
+            }
+            app::ConsoleRequest& r = consoleRequest;
+            if (!host.empty()) r.host = host;
+            if (!port.empty()) r.port = *ParsePort(port);
+            if (!wait.empty()) r.wait = *ParseSeconds(wait);
+            const int asked = (!words.empty() || !console->remaining().empty() ? 1 : 0) + (!lua.empty() ? 1 : 0) +
+                              (!complete.empty() ? 1 : 0) + (!word.empty() ? 1 : 0) + (!fetch.empty() ? 1 : 0);
+            if (asked != 1) refuse("console takes one of a command line, --lua, --complete, --word or --fetch");
+            using Kind = app::ConsoleRequest::Kind;
+            if (!lua.empty()) {
+                r.kind = Kind::Lua;
+                r.text = lua;
+            } else if (!complete.empty()) {
+                r.kind = Kind::Complete;
+                r.text = complete;
+            } else if (!word.empty()) {
+                r.kind = Kind::Word;
+                r.text = word;
+            } else if (!fetch.empty()) {
+                r.kind = Kind::Fetch;
+                r.text = fetch[0];
+                r.out = fetch[1];
+            } else {
+                // The line's words as typed, the remaining ones (such as "-help") too.
+                std::vector<std::string> all = words;
+                for (const std::string& extra : console->remaining()) all.push_back(extra);
+                for (const std::string& piece : all) r.text += (r.text.empty() ? "" : " ") + piece;
+            }
+            act = [this] { return app::RunConsole(consoleRequest); };
         });
     }
 

@@ -124,8 +124,7 @@ constexpr QorProgramAbsentService Absent(std::string_view why) {
 
 // Not yet provided by any layer, so their absent behaviour holds.
 constexpr QorProgramAbsentService kAbsent[] = {
-    // Development tools.
-    Absent<IQorConsole>("a development tool"),
+    // Development tools (the console is a run's, when it asks: QorProgramRunOptions).
     Absent<IQorFileSettings>("a development tool"),
     Absent<IQorProfiler>("a development tool"),
     // Live synchronisation.

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "devtools/console/qor_console_tracker.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/instantiate.h"
 #include "platform/engine/base/application.h"
@@ -18,6 +19,7 @@
 #include "platform/media/sound_middleware.h"
 #include "presentation/render/render_pipeline_content.h"
 #include "presentation/render/render_quality_settings.h"
+#include "program/qor_console_commands.h"
 #include "runtime/loop/qor_game_launcher.h"
 #include "runtime/loop/qor_replay.h"
 #include "runtime/loop/qor_settings.h"
@@ -84,6 +86,14 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
       program_(content_.content()),
       loop_(clock_),
       assetSystem_(loop_) {
+    if (options_.console) {
+        QorConsoleSettings console;
+        console.address = options_.console->address;
+        console.port = options_.console->port;
+        console.commands = ConsoleCommandTable();
+        console.streamingAssets = fs::absolute(options_.content);
+        console_ = &program_.Own<IQorConsole>(std::make_unique<QorConsoleTracker>(std::move(console)));
+    }
     if (!loop_.SetPersistentDataPath(options_.data)) {
         if (loop_.preferences().keptDamagedFile().empty()) throw std::runtime_error(loop_.preferences().lastError());
         if (options_.hooks.warning) options_.hooks.warning(loop_.preferences().lastError());

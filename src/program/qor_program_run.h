@@ -29,6 +29,8 @@
 
 namespace qor {
 
+class QorConsoleTracker;
+
 // What a frame's hook sees; valid during the call.
 struct QorProgramRunFrame {
     int index = 0;
@@ -52,6 +54,14 @@ struct QorProgramRunHooks {
     std::function<bool(const QorProgramRunFrame&)> afterFrame;
 };
 
+// The development console of a run: off unless a run asks for it.
+struct QorProgramRunConsole {
+    // Another than a loopback address is warned about: anyone reaching it can run Lua.
+    std::string address = "127.0.0.1";
+    // 0: a free port, which QorConsoleTracker::port() tells.
+    int port = 32123;
+};
+
 struct QorProgramRunOptions {
     // The content folder (qor_content_folder.h).
     std::filesystem::path content;
@@ -61,6 +71,7 @@ struct QorProgramRunOptions {
     std::filesystem::path replay;
     // A live run's engine frames; the most a playback may take to reach its end.
     int frames = 600;
+    std::optional<QorProgramRunConsole> console;
     QorProgramRunHooks hooks;
 };
 
@@ -107,6 +118,8 @@ public:
     VexaScriptedUnityManager& driver() { return *driver_; }
     // The launcher's play mode; null while the driver has none.
     QorPlayMode* playMode() const;
+    // The console the options asked for; null without one. Valid while the run lives.
+    QorConsoleTracker* console() const { return console_; }
 
 private:
     bool playback() const { return !options_.replay.empty(); }
@@ -118,6 +131,7 @@ private:
     engine::InputSystem input_;
     QorContentFolder content_;
     QorProgram program_;
+    QorConsoleTracker* console_ = nullptr;
     engine::ManualClock clock_;
     engine::HostLoop loop_;
     // The bundles' asynchronous loads and their objects; before the game scene,

@@ -32,8 +32,6 @@ public:
     virtual void RespondUpdateGame() {}
     // The script side of the run that now exists, or null once it has ended.
     virtual void AttachScriptThread(QorScriptThread*) {}
-    // Runs the Lua strings the console received since the last script phase.
-    virtual void ExecuteLuaCommands(QorLuaManager&) {}
 };
 
 // The development file settings (QorFileSetting).

@@ -18,6 +18,7 @@
 #include "runtime/loop/qor_settings.h"
 #include "runtime/script/qor_script_event_bus.h"
 #include "runtime/script/qor_script_phase_services.h"
+#include "runtime/script/qor_service_results.h"
 #include "script/localization_lua.h"
 #include "script/qor_lua_comp_converter_library.h"
 #include "script/qor_script_services.h"
@@ -233,7 +234,8 @@ void QorScriptThread::ThreadedUpdate() {
         }
         ProcessUnloadTasks(loads);
         ProcessLoadTasks(loads);
-        QorService<IQorConsole>::use().ExecuteLuaCommands(*manager_);
+        // A failing chunk is logged by DoString and does not stop the next.
+        for (const std::string& source : QorServiceResults::TakeConsoleLua()) manager_->DoString(source);
         manager_->Update();
         if (checkTimer <= 0.0f) {
             checkTimer = kCheckInterval;

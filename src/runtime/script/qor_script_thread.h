@@ -12,7 +12,7 @@
 //   6 the frame table                               7 qor.update(frame)
 //   8 commands drained from qor.commands            9 GUI data out [IQorGuiScriptPhase]
 //  10 components out (ThreadedPopComps over qor.hybridComps)
-//  11 unload requests  12 load requests             13 console Lua strings [IQorConsole]
+//  11 unload requests  12 load requests             13 the step's console Lua (service results)
 //  14 handed-out memory released                    15 memory check
 // Around it the run calls: the commands, then the component copy-back
 // (CopyCompsFromScriptThread); at the step's end the GUI's update, the component

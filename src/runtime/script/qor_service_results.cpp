@@ -25,6 +25,10 @@ template <>
 struct KindOf<QorControlNotice> {
     static constexpr std::uint8_t value = QorServiceResultList::kControlNoticeKind;
 };
+template <>
+struct KindOf<QorConsoleLuaResult> {
+    static constexpr std::uint8_t value = QorServiceResultList::kConsoleLuaKind;
+};
 
 void WriteText(BinaryWriter& writer, const std::string& text) { writer.WriteString(text); }
 
@@ -102,6 +106,8 @@ void WriteEntry(BinaryWriter& writer, const T& entry) {
         writer.WriteInt32(entry.eventType);
         writer.WriteInt32(static_cast<std::int32_t>(entry.texts.size()));
         for (const std::string& text : entry.texts) WriteText(writer, text);
+    } else if constexpr (std::is_same_v<T, QorConsoleLuaResult>) {
+        WriteText(writer, entry.source);
     } else {
         WriteFields(writer, entry);
     }
@@ -120,6 +126,8 @@ T ReadEntry(BinaryReader& reader) {
             throw FormatError("Service result control notice: " + std::to_string(count) + " texts are out of range.");
         for (std::int32_t i = 0; i < count; ++i) notice.texts.push_back(ReadText(reader, "control notice", "text"));
         return notice;
+    } else if constexpr (std::is_same_v<T, QorConsoleLuaResult>) {
+        return QorConsoleLuaResult{ReadText(reader, "console Lua", "source")};
     } else {
         return ReadFields<T>(reader);
     }
@@ -145,6 +153,7 @@ struct State {
     std::vector<QorServiceResult> step;
     bool collected = false;
     std::string channel;
+    std::vector<std::string> consoleLua;
 };
 
 State& state() {
@@ -160,6 +169,8 @@ void Raise(const QorServiceResult& result) {
                 state().channel = entry.channel;
             } else if constexpr (std::is_same_v<T, QorControlNotice>) {
                 QorService<IQorControlNotices>::use().Raise(entry);
+            } else if constexpr (std::is_same_v<T, QorConsoleLuaResult>) {
+                state().consoleLua.push_back(entry.source);
             } else {
                 QorEventExtensions_Generated::Trigger(entry);
             }
@@ -175,6 +186,8 @@ const char* KindName(const QorServiceResult& result) {
                 return "channel id";
             } else if constexpr (std::is_same_v<T, QorControlNotice>) {
                 return "control notice";
+            } else if constexpr (std::is_same_v<T, QorConsoleLuaResult>) {
+                return "console Lua";
             } else {
                 return QorReflect<T>::schemaName.data();
             }
@@ -261,6 +274,12 @@ void QorServiceResults::RaiseForStep(const QorFrameInfo* frame) {
         raised.swap(s.pending);
     }
     for (const QorServiceResult& result : raised) Raise(result);
+}
+
+std::vector<std::string> QorServiceResults::TakeConsoleLua() {
+    std::vector<std::string> taken;
+    taken.swap(state().consoleLua);
+    return taken;
 }
 
 const std::string& QorServiceResults::channel() { return state().channel; }

@@ -46,9 +46,16 @@ public:
     virtual void Raise(const QorControlNotice&) {}
 };
 
-using QorServiceResult =
-    std::variant<QorDiskUtlEvent, QorChannelSdkLoginSuccessEvent, QorChannelSdkLoginFailureEvent,
-                 QorChannelSdkLogoutEvent, QorPayEvent, QorRedeemCodeEvent, QorChannelIdResult, QorControlNotice>;
+// Lua source the development console sent: recorded with its step, so a replay
+// runs it again at the same step, at the end of that step's script phase.
+struct QorConsoleLuaResult {
+    std::string source;
+    friend bool operator==(const QorConsoleLuaResult&, const QorConsoleLuaResult&) = default;
+};
+
+using QorServiceResult = std::variant<QorDiskUtlEvent, QorChannelSdkLoginSuccessEvent, QorChannelSdkLoginFailureEvent,
+                                      QorChannelSdkLogoutEvent, QorPayEvent, QorRedeemCodeEvent, QorChannelIdResult,
+                                      QorControlNotice, QorConsoleLuaResult>;
 
 // The results of one step as a frame record stores them, after the framework's
 // layout: a count (int32), then each entry as its kind (one byte: the event's id,
@@ -61,6 +68,8 @@ public:
     // (int32, at most kMaxNoticeTexts), each a counted string.
     static constexpr std::uint8_t kControlNoticeKind = 201;
     static constexpr std::size_t kMaxNoticeTexts = 8;
+    // Console Lua: its source as a counted string.
+    static constexpr std::uint8_t kConsoleLuaKind = 202;
     static constexpr std::size_t kMaxEntries = 64;
     static constexpr std::size_t kMaxTextBytes = 64 * 1024;
 
@@ -99,6 +108,10 @@ public:
     // (playback), the record's, dropping what waits live. A run whose records
     // carry none raises what waits, as it arrived.
     static void RaiseForStep(const QorFrameInfo* frame);
+
+    // The console Lua raised for this step, in arrival order, emptied; the end of
+    // the step's script phase runs it.
+    static std::vector<std::string> TakeConsoleLua();
 
     // The channel id as the simulation sees it: the last one raised; "" before.
     static const std::string& channel();
