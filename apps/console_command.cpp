@@ -28,19 +28,21 @@ bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     return static_cast<bool>(out);
 }
 
-void PrintRecord(const std::vector<std::uint8_t>& bytes) {
+// The record's text, after printing it.
+std::string PrintRecord(const std::vector<std::uint8_t>& bytes) {
     QorLog record;
     try {
         record.ReadFrom(bytes);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qor: a log record that does not read: %s\n", e.what());
-        return;
+        return {};
     }
     // The record's log-file line up to its first line break (a stack trace follows it).
     std::string line;
     record.AppendText(line);
     line.resize(std::min(line.size(), line.find_first_of("\r\n")));
     std::printf("%s\n", line.c_str());
+    return record.text;
 }
 
 }  // namespace
@@ -95,10 +97,12 @@ int RunConsole(const ConsoleRequest& request) {
     while (Clock::now() < deadline && client->connected()) {
         bool any = false;
         std::vector<std::uint8_t> bytes;
+        bool noReplay = false;
         while (database.CheckOut(QorIdChecker::Log, bytes)) {
-            PrintRecord(bytes);
+            noReplay = PrintRecord(bytes) == "There is no replay file" || noReplay;
             any = true;
         }
+        if (noReplay && expected == QorIdChecker::ReplayPacket) break;
         if (expected != 0 && !answered && database.CheckOut(expected, bytes)) {
             answered = true;
             any = true;

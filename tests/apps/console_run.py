@@ -1,7 +1,9 @@
 """The development console end to end: `qor run --console 0` prints the port it
 listens on; `qor console` on that port gets the command list, a command's reply
-and the log record of Lua it sent; `qor replay` of that run logs the Lua's line
-too, without a console. A run without --console listens on nothing."""
+and the log record of Lua it sent, and fetches a content file; a second run on that port warns and runs on;
+SAVEREPLAY stops the run and saves its replay in the console's folder, and
+`qor replay` of that replay logs the Lua's line too, without a console. A run
+without --console listens on nothing."""
 import os
 import re
 import subprocess
@@ -33,9 +35,9 @@ def listening_ports(pid):
     return ports
 
 
-def console(qor, port, *args):
+def console(qor, port, *args, cwd=None):
     done = subprocess.run([qor, "console", "--port", str(port), "--wait", "10", *args], capture_output=True,
-                          text=True, timeout=60)
+                          text=True, timeout=60, cwd=cwd)
     if done.returncode != 0:
         sys.exit(f"qor console {' '.join(args)} exited {done.returncode}:\n{done.stdout}\n{done.stderr}")
     return done.stdout
@@ -46,7 +48,7 @@ def summary(text):
 
 
 def main():
-    qor, samples = sys.argv[1], sys.argv[2]
+    qor, samples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     with tempfile.TemporaryDirectory() as work:
         live_data, played_data, plain_data = (os.path.join(work, n) for n in ("live", "played", "plain"))
         game = subprocess.Popen([qor, "run", "--content", samples, "--frames", str(FRAMES), "--data", live_data,
@@ -69,6 +71,23 @@ def main():
             logged = console(qor, port, "--lua", f"qlua.log('{LUA_LINE}')")
             if LUA_LINE not in logged:
                 sys.exit(f"the console did not print the Lua's log record:\n{logged!r}")
+            fetched = os.path.join(work, "main.lua")
+            console(qor, port, "--fetch", "{StreamingAssets}/LuaScripts/Vexa/main.lua", fetched)
+            with open(fetched, "rb") as got, open(os.path.join(samples, "LuaScripts", "Vexa", "main.lua"), "rb") as f:
+                if got.read() != f.read():
+                    sys.exit("the fetched script differs from the content's")
+            # A second run on the taken port warns, names the address, and runs on.
+            taken = subprocess.run([qor, "run", "--content", samples, "--frames", "30", "--data", plain_data,
+                                    "--console", str(port)], capture_output=True, text=True, timeout=120)
+            if taken.returncode != 0 or f"cannot listen on 127.0.0.1:{port}" not in taken.stderr:
+                sys.exit(f"a run on a taken console port did not warn and run on ({taken.returncode}):\n"
+                         f"{taken.stdout}\n{taken.stderr}")
+            # The run stops and its replay is saved into the console's folder.
+            saved = console(qor, port, "--word", "SAVEREPLAY", cwd=work)
+            m = re.search(r"^saved replay: (\S+\.dgr) ", saved, re.M)
+            if not m or not os.path.isfile(os.path.join(work, m.group(1))):
+                sys.exit(f"SAVEREPLAY saved no replay here:\n{saved}")
+            replay_file = os.path.join(work, m.group(1))
             out, err = game.communicate(timeout=120)
         finally:
             if game.poll() is None:
@@ -82,7 +101,7 @@ def main():
             if count != 1:
                 sys.exit(f"the run's log holds the console Lua's line {count} times, not once:\n{live}")
 
-        played = subprocess.run([qor, "replay", live["replay"], "--content", samples, "--data", played_data],
+        played = subprocess.run([qor, "replay", replay_file, "--content", samples, "--data", played_data],
                                 capture_output=True, text=True, timeout=120)
         if played.returncode != 0:
             sys.exit(f"the replay exited {played.returncode}:\n{played.stdout}\n{played.stderr}")

@@ -254,6 +254,13 @@ QorConsoleTracker::QorConsoleTracker(QorConsoleSettings settings)
             if (QorGameLauncher* launcher = QorGameLauncher::instance) (launcher->*act)();
         };
     };
+    if (!l.saveReplay) {
+        l.saveReplay = [] {
+            const QorGameLauncher* launcher = QorGameLauncher::instance;
+            QorPlayMode* mode = launcher != nullptr ? launcher->playMode() : nullptr;
+            if (mode != nullptr && !mode->replayMode()) mode->SaveReplay("Console");
+        };
+    }
     if (!l.stopGame) l.stopGame = with(&QorGameLauncher::StopGame);
     if (!l.restartGame) l.restartGame = with(&QorGameLauncher::RestartGame);
     if (!l.replayLastGame) l.replayLastGame = with(&QorGameLauncher::ReplayLastGame);
@@ -388,6 +395,7 @@ void QorConsoleTracker::ControlWord() {
     } else if (*word == QorLogTable::CLEARPER) {
         if (!delayAction_) ClearStoredData();
     } else if (*word == QorLogTable::SAVEREPLAY) {
+        launcher.saveReplay();
         launcher.stopGame();
         replayCountdown_ = 2;  // counted down in this frame and the next: sent one frame later
     } else if (*word == QorLogTable::SYNC_BUNDLE || *word == QorLogTable::SYNC_DDB || *word == QorLogTable::SYNC_LUA ||

@@ -110,6 +110,9 @@ public:
 // What the console asks of the game's launcher; each empty one goes to
 // QorGameLauncher::instance (tests put their own).
 struct QorConsoleLauncher {
+    // Saves the live run's replay (a playback has none to save), so that the
+    // replay "SAVEREPLAY" sends is the run it stops.
+    std::function<void()> saveReplay;
     std::function<void()> stopGame;
     std::function<void()> restartGame;
     std::function<void()> replayLastGame;

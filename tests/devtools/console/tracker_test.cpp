@@ -64,6 +64,7 @@ protected:
         settings.commands = Table();
         settings.streamingAssets = assets.path();
         settings.clock = [this] { return now; };
+        settings.launcher.saveReplay = [this] { ++saves; };
         settings.launcher.stopGame = [this] { ++stops; };
         settings.launcher.restartGame = [this] { ++restarts; };
         settings.launcher.replayLastGame = [this] { ++replays; };
@@ -111,6 +112,7 @@ protected:
     test::TempDir data;
     test::TempDir assets;
     double now = 0;
+    int saves = 0;
     int stops = 0;
     int restarts = 0;
     int replays = 0;
@@ -251,8 +253,8 @@ TEST_F(ConsoleTrackerTest, RestartAndReplayWords) {
     EXPECT_EQ(sync.words, (std::vector<std::string>{"SYNC_LUA"}));
 }
 
-// Catches a replay sent without stopping the run, under its folder's name, or
-// something sent when there is none.
+// Catches a replay sent without saving and stopping the run, under its folder's
+// name, or something sent when there is none.
 TEST_F(ConsoleTrackerTest, SaveReplaySendsTheNewest) {
     {
         engine::LogCapture log;
@@ -274,6 +276,7 @@ TEST_F(ConsoleTrackerTest, SaveReplaySendsTheNewest) {
     EXPECT_EQ(std::string(packet.data.begin(), packet.data.end()), "REPLAYBYTES");
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "send replay: Vexa_Run_20260101_000000.dgr"), 1u);
     EXPECT_EQ(stops, 2);
+    EXPECT_EQ(saves, 2) << "the stopped run's replay is saved first";
 }
 
 // Catches files served from outside the two folders (a ".." segment, a symlink,
