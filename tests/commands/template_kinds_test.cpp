@@ -36,6 +36,8 @@
 #include "game/gui/loading_window_manager.h"
 #include "game/gui/move_stick_holder.h"
 #include "game/gui/news_ticker_control.h"
+#include "game/gui/scroll_snap/chapter_scroll_snap.h"
+#include "game/gui/scroll_snap/scroll_snap.h"
 #include "game/gui/text_display_text.h"
 #include "game/gui/tower_stage_ui_manager.h"
 #include "gui/controls/input/qor_gui_follow.h"
@@ -204,6 +206,13 @@ T& The(GameObject& object) {
 }
 
 GameObject& Target(GameObject& root) { return root.transform().GetChild(0).gameObject(); }
+// The object of a kind's case.
+GameObject* KindObject(GameObject& root, const char* kind) {
+    for (engine::Transform* t : root.transform().children()) {
+        if (t->gameObject().name() == kind) return &t->gameObject();
+    }
+    return nullptr;
+}
 GameObject& Inner(GameObject& root) { return Target(root).transform().GetChild(0).gameObject(); }
 
 const KindCase kKinds[] = {
@@ -350,7 +359,23 @@ const KindCase kKinds[] = {
          EXPECT_EQ(v.priority, 3.0f);
          EXPECT_EQ(v.weight, 0.5f);
      }},
-    {"Animator", R"("speed": 2)", [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::Animator>(o).speed, 2.0f); }},
+    {"Animator",
+     R"("speed": 2, "parameters": [{"name": "Go"}, {"name": "Pace", "type": "Float"}],
+        "states": [{"name": "Wait", "behaviours": [{"type": "TowerStageIdle", "time": 0.5}]}, {"name": "Fly"}],
+        "transitions": [{"from": "Wait", "trigger": "Go", "to": "Fly"}])",
+     [](GameObject& o, GameObject&) {
+         auto& a = The<engine::Animator>(o);
+         EXPECT_EQ(a.speed, 2.0f);
+         EXPECT_TRUE(a.HasParameter("Go"));
+         a.SetFloat("Pace", 1.5f);
+         EXPECT_EQ(a.GetFloat("Pace"), 1.5f);
+         EXPECT_TRUE(a.HasState("Fly"));
+         a.UpdateStates();
+         EXPECT_EQ(a.currentState(), "Wait") << "the first state is the default";
+         a.SetTrigger("Go");
+         a.UpdateStates();
+         EXPECT_EQ(a.currentState(), "Fly");
+     }},
     {"PlayableDirector", "", [](GameObject& o, GameObject&) { The<engine::PlayableDirector>(o); }},
     {"QorUnityPooledObject", "", [](GameObject& o, GameObject&) { The<QorUnityPooledObject>(o); }},
     {"QorUnityAnimatorObject", R"("animator": "Target")",
@@ -1066,6 +1091,56 @@ const KindCase kKinds[] = {
          EXPECT_EQ(The<TowerStageUIManager>(o).endPosition.x, fix(4));
          EXPECT_EQ(The<TowerStageUIManager>(o).airplane.get(), &Target(root));
      }},
+    {"ChapterScrollSnap",
+     R"("startingPanel": 2, "movementAxis": "Vertical", "previousButton": "Target",
+        "transitionEffects": [{"label": "color.a", "minValue": 0.5, "function": [{"time": 0, "value": 0.5}]}])",
+     [](GameObject& o, GameObject& root) {
+         auto& v = The<ChapterScrollSnap>(o);
+         EXPECT_EQ(v.startingPanel, 2);
+         EXPECT_EQ(v.movementAxis, ChapterScrollSnap::MovementAxis::Vertical);
+         EXPECT_EQ(v.previousButton.get(), Target(root).GetComponent<QorGuiButton>().get());
+         ASSERT_EQ(v.transitionEffects.size(), 1u);
+         TransitionEffect& e = v.transitionEffects[0];
+         EXPECT_EQ(e.GetValue(3), 0.5f);
+         EXPECT_EQ(e.view, &v);
+         e.minValue = 9;
+         e.Reset();
+         EXPECT_EQ(e.minValue, 0.5f) << "the template's values are the defaults";
+     }},
+    {"StorylineChapterSelector", R"("chapterScrollSnap": "ChapterScrollSnap")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<StorylineChapterSelector>(o).chapterScrollSnap.get(),
+                   &The<ChapterScrollSnap>(*KindObject(root, "ChapterScrollSnap")));
+     }},
+    {"OverDragImageEffect", R"("overDragDirection": "Left", "simpleScrollSnap": "ChapterScrollSnap")",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<OverDragImageEffect>(o).overDragDirection, ChapterScrollSnap::Direction::Left);
+         EXPECT_TRUE(The<OverDragImageEffect>(o).simpleScrollSnap);
+     }},
+    {"QorGuiScrollSnap", R"("vertical": false, "snapFocusDuration": 0.25, "OnItemAffectEffect": ["ScaleEffect"])",
+     [](GameObject& o, GameObject&) {
+         auto& s = The<ScrollSnap>(o);
+         EXPECT_FALSE(s.vertical) << "the scroll view's own field";
+         EXPECT_EQ(s.snapFocusDuration, 0.25f);
+         ASSERT_EQ(s.itemEffects.size(), 1u);
+         EXPECT_TRUE(s.itemEffects[0]);
+     }},
+    {"ScrollItemClickHandler", "", [](GameObject& o, GameObject&) { The<ScrollItemClickHandler>(o); }},
+    {"ScaleEffect", R"("selectedItemScale": [2, 2, 1])",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<ScaleEffect>(o).selectedItemScale.x, 2.0f); }},
+    {"LinkLevelControlEffect", R"("unselectedItemScale": [0.5, 0.5, 1])",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<LinkLevelControlEffect>(o).unselectedItemScale.x, 0.5f); }},
+    {"FadeEffect", R"("fadeAlpha": 0.3)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<FadeEffect>(o).fadeAlpha, 0.3f); }},
+    {"SkinItemImageHolder", R"("Image": "Target", "Mask": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<SkinItemImageHolder>(o).Mask.get(), Target(root).GetComponent<Image>().get());
+     }},
+    {"SkinItemEffect", R"("maxViewCount": 3, "scaleCurve": [{"time": 0, "value": 1.5}])",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<SkinItemEffect>(o).maxViewCount, 3);
+         EXPECT_EQ(The<SkinItemEffect>(o).scaleCurve.Evaluate(1), 1.5f);
+     }},
     {"QorGuiFollowContainer", "", [](GameObject& o, GameObject&) { The<QorGuiFollowContainer>(o); }},
     {"QorGuiFollowFingerControl", R"("luaTableName": "Finger")",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiFollowFingerControl>(o).luaTableName, "Finger"); }},
@@ -1127,13 +1202,6 @@ TEST_F(TemplateKindsTest, EveryKindTakesItsFields) {
     }
 }
 
-GameObject* KindObject(GameObject& root, const char* kind) {
-    for (engine::Transform* t : root.transform().children()) {
-        if (t->gameObject().name() == kind) return &t->gameObject();
-    }
-    return nullptr;
-}
-
 // Catches a kind that a copy drops (no Clone), a copy that loses a field, and a
 // reference of the copy left pointing into the template.
 TEST_F(TemplateKindsTest, CopiesOfEveryKindKeepTheirFields) {
@@ -1174,6 +1242,31 @@ TEST_F(TemplateKindsTest, ReferencesPointIntoTheCopy) {
     EXPECT_EQ(airplane->fireEffects[0].get(), &check);
     EXPECT_EQ(airplane->fireEffects[1].get(), &mark);
     EXPECT_EQ(airplane->bomb.get(), &check);
+}
+
+// Catches an animator's controller that fails its template on an unknown state
+// behaviour kind, a nameless state or a transition to no state, or takes them
+// in without a word.
+TEST_F(TemplateKindsTest, AnAnimatorsControllerWarnsOfWhatItCannotBuild) {
+    engine::LogCapture log;
+    auto root = Read(R"({"name": "Plane", "components": [{"type": "Animator",
+          "parameters": [{"name": "Go", "type": "Sometimes"}],
+          "states": [{"name": "A", "behaviours": [{"type": "Nope"}, {"type": "TowerStageExit", "time": 1}]},
+                     {"behaviours": []}],
+          "transitions": [{"trigger": "Go", "to": "B"}, {"from": "A", "trigger": "Go", "to": "A"}]}]})",
+                     "Plane");
+    ASSERT_TRUE(root);
+    const auto animator = root->GetComponent<engine::Animator>();
+    EXPECT_TRUE(animator->HasState("A"));
+    EXPECT_FALSE(animator->HasState("B"));
+    const char* warnings[] = {
+        R"(Template 'Plane', object 'Plane': "parameters[0].type" is none of Float, Int, Bool, Trigger)",
+        R"(Template 'Plane', object 'Plane': "states[0].behaviours[0]" names no state behaviour kind)",
+        R"(Template 'Plane', object 'Plane': "states[1]" names no state)",
+        R"(Template 'Plane', object 'Plane': "transitions" names no state "B")",
+    };
+    for (const char* w : warnings) EXPECT_EQ(log.Count(engine::LogSeverity::Warning, w), 1u) << w;
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), std::size(warnings));
 }
 
 // Catches a bad field that stops the template, a warning that does not say where

@@ -95,6 +95,14 @@ local STORY_LINE_ID = 403
 local STORY_BAR_ID = 404
 local STORY_FILL_ID = 405
 local STORY_TOWER_ID = 406
+-- Its chapter view (three panels) glides to panel 2 on Goto; its scroll
+-- view's normalizedPosition is logged on the way and once there (1.3: panel 2
+-- centred). The tower's isComplete is logged when the airplane's flight ends.
+local STORY_CHAPTERS_ID = 407
+local STORY_CHAPTER_VIEW_ID = 408
+local CHAPTER_LOG_STEPS = { [14] = true, [64] = true }
+ChapterScrollSnap = ChapterScrollSnap or {}
+QorGuiScrollRect = QorGuiScrollRect or {}
 StoryWindow = StoryWindow or {}
 TextDisplayText = TextDisplayText or {}
 NewsTickerControl = NewsTickerControl or {}
@@ -295,7 +303,8 @@ local function driveStory()
     local function leaf(id) return { controlId = id, controls = {} } end
     story.window = { controlId = STORY_WINDOW_ID, controls = { caption = leaf(STORY_CAPTION_ID),
                      ticker = leaf(STORY_TICKER_ID), line = leaf(STORY_LINE_ID), bar = leaf(STORY_BAR_ID),
-                     fill = leaf(STORY_FILL_ID), tower = leaf(STORY_TOWER_ID) } }
+                     fill = leaf(STORY_FILL_ID), tower = leaf(STORY_TOWER_ID),
+                     chapters = leaf(STORY_CHAPTERS_ID), chapterView = leaf(STORY_CHAPTER_VIEW_ID) } }
     qor.addCommand({ type = "createControl", prototypeId = story.template.prototypeId, controlId = STORY_WINDOW_ID,
                      control = story.window })
   elseif story.window and story.window.status ~= nil and not story.shown then
@@ -320,6 +329,25 @@ local function driveStory()
   elseif story.tickerRunning and story.window.controls.ticker.isPlaying == false then
     story.tickerRunning = false
     qlua.log("ticker " .. STORY_TICKER_ID .. ": passed in step " .. Vexa.steps)
+  end
+end
+
+local function driveChapters()
+  if not story.shown then return end
+  local c = story.window.controls
+  local since = Vexa.steps - story.shown
+  if since == 1 then
+    c.chapters.commands = { { type = 1, index = 2 } }
+    qor.dirtyGuiControlIds[STORY_CHAPTERS_ID] = true
+    qlua.log("chapters " .. STORY_CHAPTERS_ID .. ": Goto 2 in step " .. Vexa.steps)
+  elseif CHAPTER_LOG_STEPS[since] then
+    local p = c.chapterView.normalizedPosition
+    qlua.log(string.format("chapters %d: normalizedPosition %.4f in step %d", STORY_CHAPTER_VIEW_ID,
+                           p and p.x or -1, Vexa.steps))
+  end
+  if c.tower.isComplete == true and not story.towerComplete then
+    story.towerComplete = Vexa.steps
+    qlua.log("tower " .. STORY_TOWER_ID .. ": isComplete in step " .. Vexa.steps)
   end
 end
 
@@ -646,6 +674,7 @@ function game.update(frame)
   driveHud()
   driveHudSlots()
   driveStory()
+  driveChapters()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end
 end

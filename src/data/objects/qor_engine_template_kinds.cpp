@@ -1,5 +1,6 @@
 #include "data/objects/qor_engine_template_kinds.h"
 
+#include "data/objects/qor_animator_template.h"
 #include "data/objects/qor_custom_text_mesh.h"
 #include "data/objects/qor_unity_animator_object.h"
 #include "data/objects/qor_unity_pooled_object.h"
@@ -64,8 +65,8 @@ QOR_DEF(qor::engine::Animation, "Animation", void, QOR_FIELD(playAutomatically))
 QOR_DEF(qor::engine::Text3D, "Text3D", void, QOR_FIELD(text), QOR_FIELD(color), QOR_FIELD(fontSize));
 QOR_DEF(qor::engine::InterfaceText3D, "InterfaceText3D", void, QOR_FIELD(text), QOR_FIELD(color));
 QOR_DEF(qor::engine::CanvasRenderer, "CanvasRenderer", void, QOR_FIELD(cull));
-// A volume's profile, an animator's controller and a director's timeline are
-// assets no bundle holds, so their fields are made by code.
+// A volume's profile and a director's timeline are assets no bundle holds, so
+// their fields are made by code; an animator's controller is written in place.
 QOR_DEF(qor::engine::Volume, "Volume", void, QOR_FIELD(isGlobal), QOR_FIELD(priority), QOR_FIELD(weight));
 QOR_DEF(qor::engine::Animator, "Animator", void, QOR_FIELD(speed));
 QOR_DEF(qor::engine::PlayableDirector, "PlayableDirector", void);
@@ -93,8 +94,8 @@ using Kinds =
                      engine::MeshRenderer, engine::SpriteRenderer, engine::Skybox, engine::LineRenderer,
                      engine::TrailRenderer, engine::Light, engine::ParticleSystem, engine::ParticleSystemRenderer,
                      engine::Animation, engine::Text3D, engine::InterfaceText3D, engine::CanvasRenderer, engine::Volume,
-                     engine::Animator, engine::PlayableDirector, QorUnityPooledObject, QorUnityAnimatorObject,
-                     QorUnityTextMeshObject, QorUnityCustomTextMeshObject, QorCustomTextMesh>;
+                     engine::PlayableDirector, QorUnityPooledObject, QorUnityAnimatorObject, QorUnityTextMeshObject,
+                     QorUnityCustomTextMeshObject, QorCustomTextMesh>;
 
 }  // namespace
 
@@ -103,11 +104,13 @@ void RegisterEngineTemplateKinds() {
     // Its shape is written in place, so what was derived from rectangles is made again.
     QorRegisterTemplateKind<engine::RectTransform>(
         {{}, [](engine::RectTransform& r, const engine::TemplateFields&) { r.ShapeWritten(); }});
+    QorRegisterTemplateKind<engine::Animator>({{"parameters", "states", "transitions"}, &QorReadAnimatorController});
 }
 
 void UnregisterEngineTemplateKinds() {
     Kinds::Unregister();
     QorUnregisterTemplateKind<engine::RectTransform>();
+    QorUnregisterTemplateKind<engine::Animator>();
 }
 
 }  // namespace qor

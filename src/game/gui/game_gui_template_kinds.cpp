@@ -8,6 +8,7 @@
 #include "game/gui/drag_controls.h"
 #include "game/gui/experience_bar_control.h"
 #include "game/gui/focus_folder_controls.h"
+#include "game/gui/game_gui_control_kind.h"
 #include "game/gui/gesture_force_passthrough.h"
 #include "game/gui/gyro_floating_container.h"
 #include "game/gui/layout_customizable.h"
@@ -15,6 +16,7 @@
 #include "game/gui/loading_window_manager.h"
 #include "game/gui/move_stick_holder.h"
 #include "game/gui/news_ticker_control.h"
+#include "game/gui/scroll_snap/scroll_snap_template_kinds.h"
 #include "game/gui/text_display_text.h"
 #include "game/gui/tower_stage_ui_manager.h"
 #include "gui/controls/qor_gui_control_templates.h"
@@ -73,20 +75,9 @@ namespace qor {
 
 namespace {
 
-// The describe lines of the framework's control bases live with the framework's
-// kinds, so the base fields a game control's template names are read here: its
-// place in its composite, its "searchId" and, for a custom control, its
-// "luaTableName".
 template <class T>
 void RegisterControl() {
-    std::vector<std::string> keys{"reference", "prototype", "searchId"};
-    if constexpr (std::is_base_of_v<QorGuiCustomControl, T>) keys.push_back("luaTableName");
-    QorRegisterTemplateKind<T>({std::move(keys), [](T& c, const engine::TemplateFields& f) {
-                                    c.searchId = f.String("searchId", c.searchId);
-                                    if constexpr (std::is_base_of_v<QorGuiCustomControl, T>)
-                                        c.luaTableName = f.String("luaTableName", c.luaTableName);
-                                    QorReadControlReference(c, f);
-                                }});
+    QorRegisterGameControlKind<T>();
 }
 
 }  // namespace
@@ -113,9 +104,11 @@ void RegisterGameGuiTemplateKinds() {
     RegisterControl<TextDisplayText>();
     RegisterControl<NewsTickerControl>();
     RegisterControl<TowerStageUIManager>();
+    RegisterScrollSnapTemplateKinds();
 }
 
 void UnregisterGameGuiTemplateKinds() {
+    UnregisterScrollSnapTemplateKinds();
     QorUnregisterTemplateKind<TowerStageUIManager>();
     QorUnregisterTemplateKind<NewsTickerControl>();
     QorUnregisterTemplateKind<TextDisplayText>();

@@ -67,6 +67,8 @@ void TowerStageUIManager::CreateAirplane() {
     current_->startPosition = startPosition;
     current_->endPosition = endPosition;
     current_->SetStartPosition();
+    // The template may be kept switched off so it does not fly itself; its copy flies.
+    copy->SetActive(true);
 }
 
 void TowerStageUIManager::FlyAirplane() {

@@ -1,5 +1,7 @@
 #include "gui/controls/qor_gui_control_templates.h"
 
+#include <algorithm>
+
 #include "animation/qor_animation_asset_types.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/defs/def_template_kind.h"
@@ -461,6 +463,23 @@ using PlainKinds =
 }  // namespace
 
 void QorReadControlReference(QorGuiControl& control, const engine::TemplateFields& f) { ReadReference(control, f); }
+
+const std::vector<std::string>& QorScrollRectFieldKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> out;
+        QorForEachFieldDesc<QorGuiScrollRect>([&](const auto& f) { out.emplace_back(f.name); });
+        return out;
+    }();
+    return keys;
+}
+
+void QorReadScrollRectFields(QorGuiScrollRect& view, const engine::TemplateFields& f) {
+    const std::vector<std::string>& keys = QorScrollRectFieldKeys();
+    detail_template_kind::Reader reader(f);
+    f.ForEachKey([&](const std::string& key, engine::TemplateValue value) {
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) reader.Member(view, key, value, key);
+    });
+}
 
 void RegisterGuiControlTemplates() {
     Kinds::Register();

@@ -25,6 +25,9 @@
 // object; a dropdown's "options" are a list of {"text", "image"}. An image's
 // own type is "imageType", as "type" names the kind. A text or rich text is
 // localised by "localized" with its "textKey" and "fontKey".
+#include <string>
+#include <vector>
+
 #include "foundation/defs/def_template_kind.h"
 #include "gui/core/qor_gui_control.h"
 
@@ -36,6 +39,12 @@ void UnregisterGuiControlTemplates();
 // A control's "reference" or "prototype" in the composite above it, as every
 // control kind here reads it; for the kinds of higher layers.
 void QorReadControlReference(QorGuiControl& control, const engine::TemplateFields& f);
+class QorGuiScrollRect;
+// The template keys of the scroll view's described fields (its bases' too), and
+// their reading into a view whose own kind lives in a higher layer; other keys
+// are passed over.
+const std::vector<std::string>& QorScrollRectFieldKeys();
+void QorReadScrollRectFields(QorGuiScrollRect& view, const engine::TemplateFields& f);
 template <class T>
 void QorRegisterControlTemplateKind() {
     QorRegisterTemplateKind<T>(

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "gui/controls/control_lua_fixture.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/core/animator.h"
+#include "platform/engine/core/host_loop.h"
 
 namespace qor {
 namespace {
@@ -88,6 +90,62 @@ TEST_F(TowerStageUIManagerTest, EndWithoutAirplaneWaitsThenDoesNothing) {
     PopAndApply(*manager, "m");
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "Control 'tower' has no airplane template"), 1u);
     EXPECT_EQ(manager->currentAirplane(), nullptr);
+}
+
+// Catches a flight that never ends (a copy left switched off, an animator
+// whose states do not lead on), isComplete pushed more than once, and an
+// airplane left behind.
+TEST_F(TowerStageUIManagerTest, AStartedAirplaneFliesToItsEndAndCompletes) {
+    engine::Animator& a = *templ->GetComponent<engine::Animator>();
+    for (const char* trigger : {"Idle", "Acc", "Normal", "Dec", "Exit"})
+        a.AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    auto enter = std::make_unique<TowerStageEnter>();
+    enter->time = 0.1f;
+    a.AddStateBehaviour("Enter", std::move(enter));
+    auto idle = std::make_unique<TowerStageIdle>();
+    idle->time = 0.1f;
+    a.AddStateBehaviour("Idle", std::move(idle));
+    a.AddStateBehaviour("Acc", std::make_unique<TowerStageAccelerateState>());
+    a.AddStateBehaviour("Normal", std::make_unique<TowerStageNormalState>());
+    a.AddStateBehaviour("Dec", std::make_unique<TowerStageDecelerate>());
+    auto exit = std::make_unique<TowerStageExit>();
+    exit->time = 0.2f;
+    a.AddStateBehaviour("Exit", std::move(exit));
+    a.AddTransition("", "Idle", "Idle");
+    a.AddTransition("Idle", "Acc", "Acc");
+    a.AddTransition("Acc", "Normal", "Normal");
+    a.AddTransition("", "Dec", "Dec");
+    a.AddTransition("", "Exit", "Exit");
+    auto plane = templ->GetComponent<TowerStageAirplane>();
+    plane->maxSpeed = fix(40);
+    plane->accSpeed = fix(80);
+    manager->waitStartTime = 0.2f;
+    Run("m.startPosition = qlua.vector3(-10, 0, 0); m.endPosition = qlua.vector3(10, 0, 0)");
+    Run("m.commands = {{type = 'Start'}}");
+    PopAndApply(*manager, "m");
+    ASSERT_EQ(Airplanes(), 1);
+
+    engine::ManualClock clock;
+    engine::HostLoop loop{clock};
+    int completes = 0, frames = 0;
+    for (; frames < 600 && (Airplanes() > 0 || frames < 5); ++frames) {
+        clock.Advance(1.0 / 60.0);
+        loop.Tick();
+        scene.FrameUpdate();
+        scene.FrameEnd();
+        Collect();
+        completes += Eval("m.isComplete") == "true";
+    }
+    for (int i = 0; i < 5; ++i) {
+        scene.FrameUpdate();
+        scene.FrameEnd();
+        Collect();
+        completes += Eval("m.isComplete") == "true";
+    }
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(Airplanes(), 0) << "the airplane is gone";
+    EXPECT_LT(frames, 600);
+    EXPECT_EQ(manager->targetPosition().x, fix(10)) << "it stopped at the end";
 }
 
 }  // namespace

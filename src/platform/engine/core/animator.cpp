@@ -33,6 +33,12 @@ void Animator::AddTransition(const std::string& from, const std::string& trigger
     transitions_.push_back({from, trigger, to});
 }
 
+bool Animator::HasState(const std::string& name) const {
+    for (const State& s : states_)
+        if (s.name == name) return true;
+    return false;
+}
+
 Animator::State* Animator::FindState(const std::string& name) {
     for (State& s : states_) {
         if (s.name == name) return &s;

@@ -75,6 +75,7 @@ public:
     // Leaves `from` for `to` when `trigger` is set, consuming it; `from` empty is
     // any state. Transitions are tried in the order added.
     void AddTransition(const std::string& from, const std::string& trigger, const std::string& to);
+    bool HasState(const std::string& name) const;
     // The current state's name; empty before the first update or without states.
     const std::string& currentState() const { return current_; }
     // One step of the state machine (the scene calls it once per frame): the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/objects/qor_animation_player_object.h"
+#include "data/objects/qor_animator_template.h"
 #include "data/objects/qor_scene_controller.h"
 #include "data/objects/qor_unity_render_object.h"
 #include "data/objects/qor_unity_visual_effect_object.h"
@@ -91,6 +92,13 @@ QOR_DEF(qor::AnimationPlayer, "AnimationPlayer", void, QOR_FIELD(randomStartTime
 QOR_DEF(qor::TowerStageAirplane, "TowerStageAirplane", void, QOR_FIELD(maxSpeed), QOR_FIELD(minSpeed),
         QOR_FIELD(accSpeed), QOR_FIELD(planeAnimation), QOR_FIELD(hoverAnimation), QOR_FIELD(fireEffects),
         QOR_FIELD(bomb), QOR_FIELD(nextState));
+// The airplane's states, which its animator's template names.
+QOR_DEF(qor::TowerStageEnter, "TowerStageEnter", void, QOR_FIELD(time), QOR_FIELD(audio));
+QOR_DEF(qor::TowerStageIdle, "TowerStageIdle", void, QOR_FIELD(time));
+QOR_DEF(qor::TowerStageAccelerateState, "TowerStageAccelerateState", void, QOR_FIELD(audio));
+QOR_DEF(qor::TowerStageNormalState, "TowerStageNormalState", void, QOR_FIELD(startFireAudio), QOR_FIELD(endFireAudio));
+QOR_DEF(qor::TowerStageDecelerate, "TowerStageDecelerate", void, QOR_FIELD(audio));
+QOR_DEF(qor::TowerStageExit, "TowerStageExit", void, QOR_FIELD(time), QOR_FIELD(audio));
 QOR_DEF(qor::TowerStageBomb, "TowerStageBomb", void, QOR_FIELD(rect), QOR_FIELD(maxNumber), QOR_FIELD(minNumber),
         QOR_FIELD(interval), QOR_FIELD(bombEffects));
 QOR_DEF(qor::QorUnityRenderObject, "QorUnityRenderObject", void, QOR_FIELD(meshRenderer), QOR_FIELD(meshFilter));
@@ -125,10 +133,24 @@ using Kinds =
                      QorSceneController, OnlyDepthCamera, LensFlareEffect, SimpleFlare, LensRain, PlanarReflections,
                      RenderQualityReplace, HideFrontSceneHelper, VexaMoviePlayer>;
 
+template <class... B>
+struct StateKinds {
+    static void Register() { (QorRegisterStateBehaviourKind<B>(), ...); }
+    static void Unregister() { (QorUnregisterStateBehaviourKind<B>(), ...); }
+};
+using TowerStageStates = StateKinds<TowerStageEnter, TowerStageIdle, TowerStageAccelerateState, TowerStageNormalState,
+                                    TowerStageDecelerate, TowerStageExit>;
+
 }  // namespace
 
-void RegisterPresentationTemplateKinds() { Kinds::Register(); }
+void RegisterPresentationTemplateKinds() {
+    Kinds::Register();
+    TowerStageStates::Register();
+}
 
-void UnregisterPresentationTemplateKinds() { Kinds::Unregister(); }
+void UnregisterPresentationTemplateKinds() {
+    TowerStageStates::Unregister();
+    Kinds::Unregister();
+}
 
 }  // namespace qor
