@@ -23,6 +23,9 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterAbilityDefTypes(registry);
     QorRegisterAbilityPayloadDefTypes(registry);
     QorRegisterBuffDefTypes(registry);
+    QorRegisterAbilityCatalogueCuirassierDefTypes(registry);
+    QorRegisterAbilityCatalogueHalberdIIDefTypes(registry);
+    QorRegisterAbilityCatalogueKnellTTA5DefTypes(registry);
 }
 
 }  // namespace qor

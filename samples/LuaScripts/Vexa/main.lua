@@ -610,6 +610,26 @@ local function driveAbilities()
     .. " in step " .. Vexa.steps)
 end
 
+-- The catalogue abilities of Defs/Abilities/Catalogue, one per group of mechas:
+-- the HalberdII full fire with its stun adjustment, and the first sub-move of
+-- the Fenrir melee's holder by name.
+local FULL_FIRE_PATH = "Abilities/Catalogue/HalberdIIFullFire"
+local INTENSIFY_PATH = "Abilities/Catalogue/FenrirIntensifySkill"
+
+local function driveCatalogueAbilities()
+  if Vexa.steps ~= 16 then return end
+  qlua.loadConf(FULL_FIRE_PATH):onComplete(function(conf)
+    qlua.log("ability " .. FULL_FIRE_PATH .. ": stunAdjustment " ..
+      (conf and string.format("%g", conf.stunAdjustment) or "missing") .. " in step " .. Vexa.steps)
+  end)
+  qlua.loadConf(INTENSIFY_PATH):onComplete(function(conf)
+    local holder = conf and conf.subMoveSettings
+    local first = holder and holder.firstMove
+    qlua.log("ability " .. INTENSIFY_PATH .. ": first sub-move " .. tostring(first and first.name) ..
+      " in step " .. Vexa.steps)
+  end)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -659,6 +679,7 @@ function game.update(frame)
   driveDefinitions()
   driveWebRequests()
   driveAbilities()
+  driveCatalogueAbilities()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })

@@ -10,5 +10,11 @@ void QorRegisterAbilityDefTypes(QorDefTypeRegistry& registry);
 void QorRegisterAbilityPayloadDefTypes(QorDefTypeRegistry& registry);
 // The buff kinds and mob modifiers that can be created.
 void QorRegisterBuffDefTypes(QorDefTypeRegistry& registry);
+// The mechas' abilities from Cuirassier to Goliad.
+void QorRegisterAbilityCatalogueCuirassierDefTypes(QorDefTypeRegistry& registry);
+// The mechas' abilities from HalberdII to KnellShield.
+void QorRegisterAbilityCatalogueHalberdIIDefTypes(QorDefTypeRegistry& registry);
+// The mechas' abilities from KnellTTA5 to Nagual.
+void QorRegisterAbilityCatalogueKnellTTA5DefTypes(QorDefTypeRegistry& registry);
 
 }  // namespace qor

@@ -24,6 +24,8 @@
 #include "foundation/math/fvector3.h"
 #include "foundation/util/utilities_ranges.h"
 #include "game/abilities/data/ability_settings.h"
+#include "game/abilities/data/catalogue/giant_boss3.h"
+#include "game/abilities/data/catalogue/round_hammer_ii.h"
 #include "game/abilities/data/zavuv_battle_types.h"
 #include "game/content/data/content_types.h"
 #include "physics/qor_physics_layers.h"
@@ -43,14 +45,6 @@ enum class BulletTag : std::int32_t { Energy = 0, Physical = 1 };
 enum class ExcavatorBulletAreaStartCorner : std::int32_t { FarLeft = 0, FarRight = 1, NearLeft = 2, NearRight = 3 };
 enum class ExcavatorBulletAreaStartAxis : std::int32_t { X = 0, Z = 1 };
 enum class FalculaTugType : std::int32_t { MoveToTarget = 0, MoveToCreator = 1 };
-enum class IIRoundHammerAmmoType : std::int32_t { Normal = 1, PierceAmmo = 2, EMP = 3, Shrapnel = 4, None = 5 };
-enum class GiantBoss3WingmanType : std::int32_t {
-    LazerFountain = 0,
-    SpinningLazer = 1,
-    ScatterShot = 2,
-    AimShot = 3,
-    ProLazerFountain = 4
-};
 enum class CameraAbilityFollowState : std::int32_t { None = 0, SlideAway = 1, SlideBack = 2, Stop = 3 };
 enum class CameraAbilityRotateState : std::int32_t { None = 0, Enter = 1, Exit = 2, Stop = 3 };
 enum class CameraAbilitySlideState : std::int32_t { None = 0, Push = 1, Pull = 2, InterruptPull = 3, Stop = 4 };
@@ -154,10 +148,6 @@ QOR_DEF_ENUM(qor::ExcavatorBulletAreaStartCorner, QOR_ENUM_VALUE(FarLeft), QOR_E
              QOR_ENUM_VALUE(NearLeft), QOR_ENUM_VALUE(NearRight));
 QOR_DEF_ENUM(qor::ExcavatorBulletAreaStartAxis, QOR_ENUM_VALUE(X), QOR_ENUM_VALUE(Z));
 QOR_DEF_ENUM(qor::FalculaTugType, QOR_ENUM_VALUE(MoveToTarget), QOR_ENUM_VALUE(MoveToCreator));
-QOR_DEF_ENUM(qor::IIRoundHammerAmmoType, QOR_ENUM_VALUE(Normal), QOR_ENUM_VALUE(PierceAmmo), QOR_ENUM_VALUE(EMP),
-             QOR_ENUM_VALUE(Shrapnel), QOR_ENUM_VALUE(None));
-QOR_DEF_ENUM(qor::GiantBoss3WingmanType, QOR_ENUM_VALUE(LazerFountain), QOR_ENUM_VALUE(SpinningLazer),
-             QOR_ENUM_VALUE(ScatterShot), QOR_ENUM_VALUE(AimShot), QOR_ENUM_VALUE(ProLazerFountain));
 QOR_DEF_ENUM(qor::CameraAbilityFollowState, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(SlideAway), QOR_ENUM_VALUE(SlideBack),
              QOR_ENUM_VALUE(Stop));
 QOR_DEF_ENUM(qor::CameraAbilityRotateState, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(Enter), QOR_ENUM_VALUE(Exit),
