@@ -1,6 +1,6 @@
 // The console's transport: 10,000 Data frames of 1 KiB from Server.Send into a
 // loopback client's DataCenter (its receive thread reads, splits and queues them;
-// the main thread takes them out), against a loop moving the same bytes over a
+// a reader thread takes them out), against a loop moving the same bytes over a
 // plain loopback socket pair with one send per frame and a reader thread (at most
 // 1.5x). Wall time: both sides wait on the socket.
 #include <benchmark/benchmark.h>
@@ -61,16 +61,20 @@ void BM_ServerIntoDataCenter(benchmark::State& state) {
     }
     const std::vector<std::uint8_t> payload(kPayload, 7);
     for (auto _ : state) {
-        for (int i = 0; i < kFrames; ++i) server.Send(payload, 2, 0);
+        // The tool's side takes the units out as they come, as the baseline's reader does.
         int received = 0;
-        while (received < kFrames && client.connected()) {
-            const DataUnit unit = client.GetData();
-            if (unit.available) {
-                ++received;
-            } else {
-                std::this_thread::yield();
+        std::thread drain([&] {
+            while (received < kFrames && client.connected()) {
+                const DataUnit unit = client.GetData();
+                if (unit.available) {
+                    ++received;
+                } else {
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                }
             }
-        }
+        });
+        for (int i = 0; i < kFrames; ++i) server.Send(payload, 2, 0);
+        drain.join();
         if (received != kFrames) state.SkipWithError("the client lost frames");
     }
     state.SetBytesProcessed(state.iterations() * kFrames * static_cast<std::int64_t>(kPayload));

@@ -56,31 +56,30 @@ std::array<std::uint8_t, TcpPacket::HeadLength> TcpPacket::Head() const {
     return head;
 }
 
+// Counted without a lock of their own: a connection's receive thread admits its
+// units one at a time, so the counts pass a bound by at most one unit for each
+// other connection admitting at that moment.
 bool DataCenter::Admit(std::size_t bytes, std::string& why) {
-    const std::lock_guard lock(countLock_);
-    if (units_ + 1 > limits_.maxUnits) {
+    if (units_.load() + 1 > limits_.maxUnits) {
         why = "more than " + std::to_string(limits_.maxUnits) + " units are waiting";
         return false;
     }
-    if (bytes_ + bytes > limits_.maxBytes) {
+    if (bytes_.load() + bytes > limits_.maxBytes) {
         why = "more than " + std::to_string(limits_.maxBytes) + " bytes are waiting";
         return false;
     }
-    ++units_;
-    bytes_ += bytes;
+    Hold(bytes);
     return true;
 }
 
 void DataCenter::Hold(std::size_t bytes) {
-    const std::lock_guard lock(countLock_);
-    ++units_;
-    bytes_ += bytes;
+    units_.fetch_add(1);
+    bytes_.fetch_add(bytes);
 }
 
 void DataCenter::Release(std::size_t bytes) {
-    const std::lock_guard lock(countLock_);
-    units_ -= std::min<std::size_t>(units_, 1);
-    bytes_ -= std::min(bytes_, bytes);
+    units_.fetch_sub(1);
+    bytes_.fetch_sub(bytes);
 }
 
 void DataCenter::Push(Queue& queue, DataUnit unit) {

@@ -98,9 +98,8 @@ private:
     Queue data_;
     Queue log_;
     Queue error_;
-    std::mutex countLock_;
-    std::size_t units_ = 0;
-    std::size_t bytes_ = 0;
+    std::atomic<std::size_t> units_{0};
+    std::atomic<std::size_t> bytes_{0};
 };
 
 // Fills the type, length, first and second of `packet` from a 16-byte head; false
