@@ -63,7 +63,8 @@ def main():
                 sys.exit(f"the run listens on {listening_ports(game.pid)}, not only on {port}")
 
             listed = console(qor, port, "help")
-            if "Methods List: SetTargetFrameRate \n" not in listed or "\nTest_C \n" not in listed:
+            if ("Methods List: SetGyroSpeedFactorXY \n" not in listed or "\nSetTargetFrameRate \n" not in listed
+                    or "\nTest_C \n" not in listed):
                 sys.exit(f"help did not list the commands:\n{listed!r}")
             summed = console(qor, port, "test_c", "2", "3")
             if "5" not in summed.splitlines():

@@ -30,6 +30,10 @@
 #include "game/gui/focus_folder_controls.h"
 #include "game/gui/game_gui_template_kinds.h"
 #include "game/gui/gesture_force_passthrough.h"
+#include "game/gui/gyro/gyro_manager.h"
+#include "game/gui/gyro/gyro_move_2d.h"
+#include "game/gui/gyro/gyro_rotation.h"
+#include "game/gui/gyro/gyro_simulator.h"
 #include "game/gui/gyro_floating_container.h"
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
@@ -40,6 +44,15 @@
 #include "game/gui/scroll_snap/scroll_snap.h"
 #include "game/gui/text_display_text.h"
 #include "game/gui/tower_stage_ui_manager.h"
+#include "game/gui/utilities/aspect_ratio_limiter.h"
+#include "game/gui/utilities/auto_grid_settings.h"
+#include "game/gui/utilities/cache_clear.h"
+#include "game/gui/utilities/click_event_penetration.h"
+#include "game/gui/utilities/editor_aids.h"
+#include "game/gui/utilities/gray_scale_image_group.h"
+#include "game/gui/utilities/image_collection.h"
+#include "game/gui/utilities/image_localizer.h"
+#include "game/gui/utilities/interface_helpers.h"
 #include "gui/controls/input/qor_gui_follow.h"
 #include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/input/qor_on_screen_controls.h"
@@ -996,7 +1009,72 @@ const KindCase kKinds[] = {
          EXPECT_EQ(The<media::MovieControllerUI>(o).target, root.GetComponent<engine::RectTransform>());
      }},
     // The game's.
-    {"GyroFloatingContainer", "", [](GameObject& o, GameObject&) { The<GyroFloatingContainer>(o); }},
+    {"GyroFloatingContainer", R"("upDownRange": [-20, 20], "configDuration": 0.5)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<GyroFloatingContainer>(o).upDownRange.y, 20.0f);
+         EXPECT_EQ(The<GyroFloatingContainer>(o).configDuration, 0.5f);
+     }},
+    {"GyroManager", R"("settings": {"inverseY": true, "lerpSpeedXY": [0.5, 0.25]})",
+     [](GameObject& o, GameObject&) {
+         EXPECT_TRUE(The<GyroManager>(o).settings.inverseY);
+         EXPECT_EQ(The<GyroManager>(o).settings.lerpSpeedXY.y, 0.25f);
+     }},
+    {"GyroSimulator", R"("keyboardSpeed": [2, 3])",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<GyroSimulator>(o).keyboardSpeed.y, 3.0f); }},
+    {"GyroMove2D", R"("overrideGlobal": true, "maxOffset": [30, 40], "settings": {"inverseX": true})",
+     [](GameObject& o, GameObject&) {
+         EXPECT_TRUE(The<GyroMove2D>(o).overrideGlobal);
+         EXPECT_EQ(The<GyroMove2D>(o).maxOffset.y, 40.0f);
+         EXPECT_TRUE(The<GyroMove2D>(o).settings.inverseX);
+     }},
+    {"GyroRotation", "", [](GameObject& o, GameObject&) { The<GyroRotation>(o); }},
+    {"QorGuiAspectRatioLimiter", R"("blackBar": "Target", "changeRTSize": true)",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorGuiAspectRatioLimiter>(o).blackBar.get(), &Target(root));
+         EXPECT_TRUE(The<QorGuiAspectRatioLimiter>(o).changeRTSize);
+     }},
+    {"QorImageCollection", R"("step": 2, "fadeInStep": 0.5, "leftButton": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<QorImageCollection>(o).step, 2.0f);
+         EXPECT_EQ(The<QorImageCollection>(o).fadeInStep, 0.5f);
+         EXPECT_EQ(The<QorImageCollection>(o).leftButton, Target(root).GetComponent<QorGuiButton>());
+     }},
+    {"QorImageLocalizer", "", [](GameObject& o, GameObject&) { The<QorImageLocalizer>(o); }},
+    {"QorHotfixCacheClear", "", [](GameObject& o, GameObject&) { The<QorHotfixCacheClear>(o); }},
+    {"LoginClearControl", "", [](GameObject& o, GameObject&) { The<LoginClearControl>(o); }},
+    {"GrayScaleImageGroup", R"("mode": 1, "list": ["Target"])",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<GrayScaleImageGroup>(o).mode, GrayScaleImageGroup::Mode::List);
+         ASSERT_EQ(The<GrayScaleImageGroup>(o).list.size(), 1u);
+         EXPECT_EQ(The<GrayScaleImageGroup>(o).list[0], Target(root).GetComponent<Image>());
+     }},
+    {"ClickEventPenetration", "", [](GameObject& o, GameObject&) { The<ClickEventPenetration>(o); }},
+    {"AutoGridSettings", R"("spacings": [{"size": 2, "spacing": [4, 6]}])",
+     [](GameObject& o, GameObject&) {
+         ASSERT_EQ(The<AutoGridSettings>(o).spacings.size(), 1u);
+         EXPECT_EQ(The<AutoGridSettings>(o).spacings[0].size, 2);
+         EXPECT_EQ(The<AutoGridSettings>(o).spacings[0].spacing.y, 6.0f);
+     }},
+    {"SoundBankControl", R"("delayTime": 3)",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<SoundBankControl>(o).delayTime, 3.0f); }},
+    {"KeepAnimatorState", "", [](GameObject& o, GameObject&) { The<KeepAnimatorState>(o); }},
+    {"ClickRestartGame", "", [](GameObject& o, GameObject&) { The<ClickRestartGame>(o); }},
+    {"StarMeshCreater", R"("count": 6, "outRadius": 3)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<StarMeshCreater>(o).count, 6);
+         EXPECT_EQ(The<StarMeshCreater>(o).outRadius, 3.0f);
+     }},
+    {"TestDemo05", R"("curve": [{"time": 1, "value": 2}])",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<TestDemo05>(o).curve.keys().size(), 1u); }},
+    {"UIGlitchTransition", R"("playOnAwake": false, "durTime": 0.5)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_FALSE(The<UIGlitchTransition>(o).playOnAwake);
+         EXPECT_EQ(The<UIGlitchTransition>(o).durTime, 0.5f);
+     }},
+    {"CameraTool", "", [](GameObject& o, GameObject&) { The<CameraTool>(o); }},
+    {"QorTimePreview", "", [](GameObject& o, GameObject&) { The<QorTimePreview>(o); }},
+    {"QorBTDebugger", R"("fileGuid": "abc")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorBTDebugger>(o).fileGuid, "abc"); }},
     {"GestureForcePassthrough", "", [](GameObject& o, GameObject&) { The<GestureForcePassthrough>(o); }},
     {"MoveStickHolder", R"("stickFollowState": false)",
      [](GameObject& o, GameObject&) { EXPECT_FALSE(The<MoveStickHolder>(o).stickFollowState); }},

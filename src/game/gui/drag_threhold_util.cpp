@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/log/qor_logger.h"
+#include "game/gui/gyro/gyro_manager.h"
 #include "gui/toolkit/events/event_system.h"
 #include "platform/engine/input/input_screen.h"
 
@@ -89,6 +90,11 @@ const QorConsoleCommand kCommands[] = {
     QorConsoleCommand::Of<&SetFactorCommand>("SetDragThresholdFactor", "Show Current Drag Threshold Factor", "factor"),
     QorConsoleCommand::Of<&ShowCommand>("ShowCurrentDragThreshold", "Show Current Drag Threshold"),
     QorConsoleCommand::Of<&SetCurrentCommand>("SetCurrentDragThreshold", "Set Current Drag Threshold", "threshold"),
+    QorConsoleCommand::Of<&GyroManager::SetGyroSpeedFactorXY>("SetGyroSpeedFactorXY", "", "x", "y"),
+    QorConsoleCommand::Of<&GyroManager::SetGyroStartThresholdXY>("SetGyroStartThresholdXY", "", "x", "y"),
+    QorConsoleCommand::Of<&GyroManager::SetGyroInverseX>("SetGyroInverseX", "", "inverse"),
+    QorConsoleCommand::Of<&GyroManager::SetGyroInverseY>("SetGyroInverseY", "", "inverse"),
+    QorConsoleCommand::Of<&GyroManager::SetGyroLerpSpeedXY>("SetGyroLerpSpeedXY", "", "x", "y"),
 };
 
 }  // namespace

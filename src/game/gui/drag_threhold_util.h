@@ -44,7 +44,8 @@ private:
 };
 
 // The game interface's console commands: "SetDragThresholdFactor",
-// "ShowCurrentDragThreshold" and "SetCurrentDragThreshold", on the instance.
+// "ShowCurrentDragThreshold" and "SetCurrentDragThreshold", on the instance,
+// then the gyro manager's five setters (gyro/gyro_manager.h).
 std::span<const QorConsoleCommand> GameGuiConsoleCommands();
 
 }  // namespace qor

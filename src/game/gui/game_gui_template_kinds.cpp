@@ -10,7 +10,7 @@
 #include "game/gui/focus_folder_controls.h"
 #include "game/gui/game_gui_control_kind.h"
 #include "game/gui/gesture_force_passthrough.h"
-#include "game/gui/gyro_floating_container.h"
+#include "game/gui/gyro/gyro_template_kinds.h"
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
 #include "game/gui/loading_window_manager.h"
@@ -19,10 +19,10 @@
 #include "game/gui/scroll_snap/scroll_snap_template_kinds.h"
 #include "game/gui/text_display_text.h"
 #include "game/gui/tower_stage_ui_manager.h"
+#include "game/gui/utilities/utility_template_kinds.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/tween/section_fields.h"
 
-QOR_DEF(qor::GyroFloatingContainer, "GyroFloatingContainer", void);
 QOR_DEF(qor::GestureForcePassthrough, "GestureForcePassthrough", void);
 QOR_DEF(qor::DisplayOnlyOnScreenStick, "DisplayOnlyOnScreenStick", void, QOR_FIELD(handle), QOR_FIELD(movementRange));
 QOR_DEF(qor::MoveStickHolder, "MoveStickHolder", qor::QorGuiControl, QOR_FIELD(stick), QOR_FIELD(displayStick),
@@ -83,7 +83,8 @@ void RegisterControl() {
 }  // namespace
 
 void RegisterGameGuiTemplateKinds() {
-    QorRegisterTemplateKind<GyroFloatingContainer>();
+    RegisterGyroTemplateKinds();
+    RegisterUtilityTemplateKinds();
     QorRegisterTemplateKind<GestureForcePassthrough>();
     QorRegisterTemplateKind<DisplayOnlyOnScreenStick>();
     RegisterControl<MoveStickHolder>();
@@ -129,7 +130,8 @@ void UnregisterGameGuiTemplateKinds() {
     QorUnregisterTemplateKind<MoveStickHolder>();
     QorUnregisterTemplateKind<DisplayOnlyOnScreenStick>();
     QorUnregisterTemplateKind<GestureForcePassthrough>();
-    QorUnregisterTemplateKind<GyroFloatingContainer>();
+    UnregisterUtilityTemplateKinds();
+    UnregisterGyroTemplateKinds();
 }
 
 }  // namespace qor

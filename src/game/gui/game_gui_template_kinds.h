@@ -1,6 +1,7 @@
 #pragma once
 // The game's own interface kinds of object templates (def_template_kind.h): the
-// container that floats with the device's tilt, the gesture pass-through mark, the stick holders, the display
+// tilt-following interface (gyro/gyro_template_kinds.h), the interface
+// utilities (utilities/utility_template_kinds.h), the gesture pass-through mark, the stick holders, the display
 // stick, the battle buttons, the customisable layout, the focus cursor, the
 // folder, the touch effects window, the draggable button and the element
 // centring.

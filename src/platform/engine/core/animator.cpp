@@ -7,6 +7,7 @@ namespace qor::engine {
 Animator::Animator(const Animator& other)
     : Behaviour(other),
       speed(other.speed),
+      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
       transitions_(other.transitions_),
       parameters_(other.parameters_),
       played_(other.played_) {

@@ -36,6 +36,8 @@ public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Animator>(*this); }
 
     float speed = 1.0f;
+    // Whether the state and parameters survive a disabling; recorded only.
+    bool keepAnimatorStateOnDisable = false;
 
     // Declares a parameter (what the controller asset does); values start at 0/false.
     void AddParameter(const std::string& name, AnimatorControllerParameterType type);

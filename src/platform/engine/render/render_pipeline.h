@@ -167,6 +167,9 @@ struct RenderPipelineSettings {
     bool planarReflections = false;
     // The renderers configured, by index.
     int rendererCount = 5;
+    // The screen size that screen-sized render targets are laid out for; zero
+    // until the interface sets it.
+    Vector2 renderTargetReferenceSize;
     // The pipeline's current settings; valid for the process.
     static RenderPipelineSettings& current();
 };
