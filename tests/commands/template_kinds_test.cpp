@@ -1039,7 +1039,8 @@ const KindCase kKinds[] = {
          EXPECT_EQ(The<QorImageCollection>(o).fadeInStep, 0.5f);
          EXPECT_EQ(The<QorImageCollection>(o).leftButton, Target(root).GetComponent<QorGuiButton>());
      }},
-    {"QorImageLocalizer", "", [](GameObject& o, GameObject&) { The<QorImageLocalizer>(o); }},
+    {"QorImageLocalizer", R"("key": "flag.icon")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorImageLocalizer>(o).key.text(), "flag.icon"); }},
     {"QorHotfixCacheClear", "", [](GameObject& o, GameObject&) { The<QorHotfixCacheClear>(o); }},
     {"LoginClearControl", "", [](GameObject& o, GameObject&) { The<LoginClearControl>(o); }},
     {"GrayScaleImageGroup", R"("mode": 1, "list": ["Target"])",

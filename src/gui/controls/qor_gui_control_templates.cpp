@@ -371,13 +371,6 @@ QOR_DEF(qor::QorOnScreenStick, "QorOnScreenStick", void, QOR_FIELD(deadzoneMin),
 
 namespace qor {
 
-// A localisation key is written as its text.
-template <>
-struct QorTemplateForm<QorLocalizationKeyRef> {
-    using Stored = std::string;
-    static QorLocalizationKeyRef From(const std::string& key) { return QorLocalizationKeyRef{key}; }
-};
-
 namespace {
 
 using engine::ObjectTemplates;

@@ -29,9 +29,17 @@
 #include <vector>
 
 #include "foundation/defs/def_template_kind.h"
+#include "foundation/localization/localization_tables.h"
 #include "gui/core/qor_gui_control.h"
 
 namespace qor {
+
+// A localisation key is written as its text, in every kind that holds one.
+template <>
+struct QorTemplateForm<QorLocalizationKeyRef> {
+    using Stored = std::string;
+    static QorLocalizationKeyRef From(const std::string& key) { return QorLocalizationKeyRef{key}; }
+};
 
 void RegisterGuiControlTemplates();
 void UnregisterGuiControlTemplates();

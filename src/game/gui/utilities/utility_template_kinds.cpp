@@ -11,6 +11,7 @@
 #include "game/gui/utilities/image_collection.h"
 #include "game/gui/utilities/image_localizer.h"
 #include "game/gui/utilities/interface_helpers.h"
+#include "gui/controls/qor_gui_control_templates.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/toolkit/graphics/image.h"
 #include "gui/tween/section_fields.h"
@@ -19,7 +20,7 @@
 QOR_DEF(qor::QorGuiAspectRatioLimiter, "QorGuiAspectRatioLimiter", void, QOR_FIELD(blackBar), QOR_FIELD(changeRTSize));
 QOR_DEF(qor::QorImageCollection, "QorImageCollection", void, QOR_FIELD(step), QOR_FIELD(fadeInStep),
         QOR_FIELD(fadeOutStep), QOR_FIELD(changeButton), QOR_FIELD(leftButton), QOR_FIELD(rightButton));
-QOR_DEF(qor::QorImageLocalizer, "QorImageLocalizer", void);
+QOR_DEF(qor::QorImageLocalizer, "QorImageLocalizer", void, QOR_FIELD(key));
 QOR_DEF(qor::QorHotfixCacheClear, "QorHotfixCacheClear", void);
 QOR_DEF(qor::LoginClearControl, "LoginClearControl", void);
 QOR_DEF(qor::GrayScaleImageGroup, "GrayScaleImageGroup", void, QOR_FIELD(mode), QOR_FIELD(list));
