@@ -1025,6 +1025,7 @@ const KindCase kKinds[] = {
      [](GameObject& o, GameObject&) {
          EXPECT_TRUE(The<GyroMove2D>(o).overrideGlobal);
          EXPECT_EQ(The<GyroMove2D>(o).maxOffset.y, 40.0f);
+         EXPECT_FLOAT_EQ(The<GyroMove2D>(o).speed.y, 14.0f) << "no speed is made from the offset";
          EXPECT_TRUE(The<GyroMove2D>(o).settings.inverseX);
      }},
     {"GyroRotation", "", [](GameObject& o, GameObject&) { The<GyroRotation>(o); }},

@@ -29,6 +29,8 @@ public:
     bool overrideGlobal = false;
     // The largest shift from home per axis.
     engine::Vector2 maxOffset{100.0f, 100.0f};
+    // Per unit of input; an object template that leaves it zero gets
+    // maxOffset × 0.35.
     engine::Vector2 speed{0.0f, 0.0f};
     GyroSettings settings;
 

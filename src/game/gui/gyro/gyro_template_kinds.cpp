@@ -25,7 +25,13 @@ namespace qor {
 void RegisterGyroTemplateKinds() {
     QorRegisterTemplateKind<GyroManager>();
     QorRegisterTemplateKind<GyroSimulator>();
-    QorRegisterTemplateKind<GyroMove2D>();
+    // Authored content leaves a zero speed to be made from the offset, as the
+    // editor does when the mover is set up.
+    QorRegisterTemplateKind<GyroMove2D>({{}, [](GyroMove2D& move, const engine::TemplateFields&) {
+                                             if (move.speed.x == 0.0f && move.speed.y == 0.0f) {
+                                                 move.speed = {move.maxOffset.x * 0.35f, move.maxOffset.y * 0.35f};
+                                             }
+                                         }});
     QorRegisterTemplateKind<GyroRotation>();
     QorRegisterTemplateKind<GyroFloatingContainer>();
 }
