@@ -1,5 +1,5 @@
 # Entry points: `make test` (set up, build, run every test) and `make run`
-# (build and run the qor program on the sample content).
+# (build and run the qor program on the build's copy of the sample content).
 BUILD       ?= build
 BUILD_TYPE  ?= Debug
 BENCH_BUILD ?= build-bench
@@ -25,8 +25,10 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300 $(CTEST_FLAGS)
 
+# The build's copy of the samples, whose road downloads the newer content the
+# build publishes (apps/CMakeLists.txt).
 run: build
-	$(BUILD)/apps/qor run --content samples --input samples/input.txt
+	$(BUILD)/apps/qor run --content $(BUILD)/samples/content --input samples/input.txt
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=ON

@@ -215,7 +215,11 @@ void QorProgramRun::Run() {
         input_.Update();
         clock_.Advance(kFrameSeconds);
         loop_.Tick();
-        Render(i);
+        const engine::Scene* active = engine::Scene::active();
+        if (!bootstrapFrame_ && active != nullptr && active->name() == QorPlatformBootstrap::kSceneName) {
+            bootstrapFrame_ = i;
+        }
+        Render(i - bootstrapFrame_.value_or(0));
         QorPlayMode* mode = playMode();
         // The scenes of the road replace one another until the game scene comes.
         if (!awake_ && engine::Scene::active() != nullptr) scene_ = engine::Scene::active();

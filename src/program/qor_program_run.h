@@ -149,6 +149,9 @@ private:
     std::unique_ptr<engine::RenderPipeline> pipeline_;
     std::string qualityPreset_;
     std::ofstream renderLog_;
+    // The engine frame whose end first found the bootstrap scene active: the render
+    // log counts from it, so a road run and its playback (no road) log alike.
+    std::optional<int> bootstrapFrame_;
     bool road_ = false;
     bool running_ = false;
     bool awake_ = false;

@@ -160,8 +160,12 @@ def main():
         # logged once, the replay played to its end (the bootstrap scene's frame has
         # no step).
         good = data("good")
-        done = qor("run", "--content", CONTENT, "--frames", "30", "--data", good, "--input",
-                   os.path.join(CONTENT, "input.txt"))
+        # Content without a start scene steps from the first frames: the sample's
+        # own input waits for the road, so these runs hold a Fire of their own.
+        good_input = os.path.join(root, "good-input.txt")
+        with open(good_input, "w", encoding="utf-8") as f:
+            f.write("10 key space 1\n13 key space 0\n")
+        done = qor("run", "--content", CONTENT, "--frames", "30", "--data", good, "--input", good_input)
         check("good run", done, 0, stdout=["steps: 29", "errors logged: 0", "log file: ", "replay: "])
         played = qor("replay", summary(done)["replay"], "--content", CONTENT, "--data", good)
         check("good replay", played, 0, stdout=["steps: 29"])

@@ -14,6 +14,7 @@ import sys
 import tempfile
 
 FRAMES = 80
+ROAD_FRAMES = 250
 LINE = re.compile(r"<QOR,Lua>(input (\d+): .*)$")
 CLICK = re.compile(r"<QOR,Lua>((?:button \d+ clicked|entity \d+ destroyed) in step \d+)$")
 CHANNEL = re.compile(r"<QOR,Lua>(event (?:25|28): .* in step \d+)$")
@@ -61,6 +62,10 @@ def clicks(log_file):
 def main():
     qor, content = sys.argv[1], sys.argv[2]
     input_file = os.path.join(content, "input.txt")
+    # The road takes the run's first frames; the file's game events come after them.
+    if os.path.exists(os.path.join(content, "Resources", "StartScene.prefab.json")):
+        global FRAMES
+        FRAMES += ROAD_FRAMES
     with tempfile.TemporaryDirectory() as live_data, tempfile.TemporaryDirectory() as played_data:
         live = run([qor, "run", "--content", content, "--frames", str(FRAMES), "--data", live_data,
                     "--input", input_file])

@@ -17,54 +17,34 @@ import tempfile
 
 from input_run import run  # the summary of a qor run, or the test ends with its output
 
-QOR, SAMPLES, ROAD, WINDOW, KEYS, ZUBPACK = sys.argv[1:7]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from publish_samples import edit_json, publish  # noqa: E402  (the build's own publishing)
+
+QOR, SAMPLES, WINDOW, KEYS, ZUBPACK = sys.argv[1:6]
+TEST_KEY = os.path.join(KEYS, "test_key_a.pem")
 
 
-def edit(path, change):
-    with open(path, encoding="utf-8") as f:
-        value = json.load(f)
-    change(value)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(value, f, indent=2)
-
-
-def content_with(root, name, scenes, served):
+def content_with(root, name, served, scenes=None):
+    """The samples (which start on the road) served by `served`, trusting the test
+    key, with the templates of `scenes` in place of theirs."""
     content = os.path.join(root, name)
     shutil.copytree(SAMPLES, content)
-    for entry in os.listdir(scenes):
+    for entry in os.listdir(scenes) if scenes else ():
         shutil.copy(os.path.join(scenes, entry), os.path.join(content, "Resources", entry))
     with open(os.path.join(KEYS, "test_key_a.pub.pem"), encoding="utf-8") as f:
         key = f.read()
 
     def settings(s):
-        s["enableHotfix"] = True
         s["trustedServerPublicKeys"] = [key]
-    edit(os.path.join(content, "Resources", "QorSettings.asset"), settings)
+    edit_json(os.path.join(content, "Resources", "QorSettings.asset"), settings)
     config = "file://" + os.path.join(served, "config.json")
 
     def zub(s):
         s["remoteConfigUrl"] = config
         s["localNetworkRemoteConfigUrl"] = config
         s["baseBundleVersion"] = "1.0.0"
-    edit(os.path.join(content, "Resources", "ZubSettings.asset"), zub)
+    edit_json(os.path.join(content, "Resources", "ZubSettings.asset"), zub)
     return content
-
-
-def publish(root, served, version, edits):
-    """The sample content with `edits` newlines more in its window, packed as `version`."""
-    source = os.path.join(root, "next-" + version)
-    shutil.copytree(SAMPLES, source)
-    with open(os.path.join(source, "Bundles", "ui", "Vexa_SampleWindow.prefab.json"), "a", encoding="utf-8") as f:
-        f.write("\n" * edits)
-    shutil.rmtree(served, ignore_errors=True)
-    done = subprocess.run([ZUBPACK, "--source", source, "--groups", os.path.join(source, "Bundles", "groups.json"),
-                           "--out", served, "--version", version, "--sign-key", os.path.join(KEYS, "test_key_a.pem")],
-                          capture_output=True, text=True, timeout=100)
-    if done.returncode != 0:
-        sys.exit(f"zubpack exited {done.returncode}:\n{done.stdout}\n{done.stderr}")
-    shutil.copytree(os.path.join(served, "bundles"), served, dirs_exist_ok=True)
-    with open(os.path.join(served, "config.json"), "w", encoding="utf-8") as f:
-        json.dump({"remoteAssetUrl": "file://" + served}, f)
 
 
 def taps(root, name, x, y):
@@ -93,8 +73,8 @@ def log_text(summary):
 def main():
     with tempfile.TemporaryDirectory() as root:
         served = os.path.join(root, "served")
-        publish(root, served, "1.0.1", 1)
-        content = content_with(root, "content", ROAD, served)
+        publish(ZUBPACK, SAMPLES, served, "1.0.1", TEST_KEY, 1)
+        content = content_with(root, "content", served)
         confirm, cancel = taps(root, "confirm", 1110, 440), taps(root, "cancel", 810, 440)
         data = os.path.join(root, "data")
 
@@ -119,8 +99,8 @@ def main():
         if done.returncode != 0 or installed(declined) is not None or "replay:" in done.stdout:
             sys.exit(f"cancel exited {done.returncode}, installed {installed(declined)}:\n{done.stdout}\n{done.stderr}")
 
-        publish(root, served, "1.0.2", 2)
-        window = content_with(root, "window", WINDOW, served)
+        publish(ZUBPACK, SAMPLES, served, "1.0.2", TEST_KEY, 2)
+        window = content_with(root, "window", served, WINDOW)
         windowed = run([QOR, "run", "--content", window, "--data", data, "--input", confirm])
         if installed(data) != "1.0.2" or "steps" not in windowed:
             sys.exit(f"the window did not install 1.0.2: {installed(data)}\n{windowed['engine log']}")

@@ -18,6 +18,8 @@ HEAP_IN_USE = re.compile(r"Memory:[0-9.]+MB")
 
 def mask(text, content, data):
     text = text.replace(content, "<content>").replace(data, "<data>")
+    # The build publishes the content server beside its copy of the samples.
+    text = text.replace(os.path.dirname(content), "<published>")
     text = re.sub(r"\[\d\d:\d\d:\d\d\]", "[--:--:--]", text)
     text = DISK_SPACE.sub("free disk space <bytes> bytes", text)
     text = HEAP_IN_USE.sub("Memory:<heap>MB", text)

@@ -46,11 +46,8 @@ protected:
     void SetUp() override {
         ProgramRunTest::SetUp();
         KeepBootstrap();
-        for (const auto& entry : fs::directory_iterator(fs::path(QOR_SOURCE_DIR) / "tests/commands/road/Resources")) {
-            fs::copy_file(entry.path(), content() / "Resources" / entry.path().filename());
-        }
+        KeepStartScene();
         EditJson(content() / "Resources/QorSettings.asset", [](Json& s) {
-            s["enableHotfix"] = true;
             s["trustedServerPublicKeys"] = Json::array({ReadFile(KeyFolder() / "test_key_a.pub.pem")});
         });
         const std::string config = server_.url("/config.json");

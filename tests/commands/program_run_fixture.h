@@ -29,14 +29,18 @@ protected:
                               std::filesystem::copy_options::recursive);
         // Without the bootstrap scene the game scene and its driver start in frame 0,
         // which the fixtures count their frames from; KeepBootstrap puts it back.
+        // Without the start scene there is no road; KeepStartScene puts it back.
         std::filesystem::rename(content() / kBootstrap, dir.path() / "bootstrap.prefab.json");
+        std::filesystem::rename(content() / kStartScene, dir.path() / "start.prefab.json");
         std::filesystem::create_directories(data());
         QorDataFolder::SetPersistentDataPath(data().string());
     }
     static constexpr const char* kBootstrap = "Resources/PlatformBootstrap.prefab.json";
+    static constexpr const char* kStartScene = "Resources/StartScene.prefab.json";
     void KeepBootstrap() const {
         std::filesystem::rename(dir.path() / "bootstrap.prefab.json", content() / kBootstrap);
     }
+    void KeepStartScene() const { std::filesystem::rename(dir.path() / "start.prefab.json", content() / kStartScene); }
     std::filesystem::path content() const { return dir.path() / "content"; }
     std::filesystem::path data() const { return dir.path() / "data"; }
     void WriteMainScript(const std::string& text) const {
