@@ -2,7 +2,8 @@
 prints and the saved replay stay byte for byte as they were, apart from the
 clock times, the folders, the replay's random seed and the free disk space the
 sample asks for (a fact of the machine: masked in the texts, zeroed in the replay).
-Usage: sample_golden.py QOR SAMPLES [--write]  (--write takes new goldens)"""
+Usage: sample_golden.py QOR CONTENT [--write]  (--write takes new goldens; CONTENT is
+the build's copy of the samples, build/samples/content)"""
 import os
 import re
 import subprocess
@@ -51,6 +52,9 @@ def zero_disk_space(replay, sizes):
 def main():
     qor, content = sys.argv[1], os.path.abspath(sys.argv[2])
     write = "--write" in sys.argv
+    # The samples' road needs the server the build publishes beside its copy of them.
+    if not os.path.exists(os.path.join(os.path.dirname(content), "server", "config.json")):
+        sys.exit(f"{content} has no published server beside it: give the build's copy, build/samples/content")
     texts, replays = {}, {}
     with tempfile.TemporaryDirectory() as live, tempfile.TemporaryDirectory() as played:
         got = run([qor, "run", "--content", content, "--input", os.path.join(content, "input.txt"),
