@@ -11,10 +11,10 @@
 #include "data/load/qor_script_preloader.h"
 #include "data/objects/qor_engine_template_kinds.h"
 #include "data/objects/qor_unity_pool_manager.h"
+#include "devtools/profiler/qor_profiler.h"
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
-#include "foundation/log/qor_profiler.h"
 #include "game/gui/click_effect_window.h"
 #include "game/gui/drag_threhold_util.h"
 #include "game/gui/game_gui_template_kinds.h"
@@ -126,7 +126,6 @@ constexpr QorProgramAbsentService Absent(std::string_view why) {
 constexpr QorProgramAbsentService kAbsent[] = {
     // Development tools (the console is a run's, when it asks: QorProgramRunOptions).
     Absent<IQorFileSettings>("a development tool"),
-    Absent<IQorProfiler>("a development tool"),
     // Live synchronisation.
     Absent<IQorLuaOverrideFiles>("live synchronisation"),
     // The host engine's own.
@@ -148,6 +147,8 @@ constexpr QorProgramLine kLines[] = {
     FromContent<IQorAssetLibrary, &QorProgramContent::assets>(),
     // Sounds go to the headless sound middleware: nothing of a run or a replay leaves the program.
     Owned<IQorSoundEvents, QorSoundService>(),
+    // The profiler is always there; its overlay shows only when asked.
+    Owned<IQorProfiler, QorProfiler>(),
     // The media kinds the content's object templates name: the sound middleware's
     // initialiser and bank objects, the video player and the video windows.
     {"media::ObjectTemplates",

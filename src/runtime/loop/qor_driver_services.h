@@ -87,6 +87,8 @@ public:
     virtual ~IQorImmediateGui() = default;
     // A button at `rect` (pixels); true when pressed this frame.
     virtual bool Button(const engine::Rect&, const std::string&) { return false; }
+    // A text at `rect` (screen units).
+    virtual void Label(const engine::Rect&, const std::string&) {}
 };
 
 }  // namespace qor
