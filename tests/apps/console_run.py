@@ -1,6 +1,7 @@
 """The development console end to end: `qor run --console 0` prints the port it
 listens on; `qor console` on that port gets the command list, a command's reply
-and the log record of Lua it sent, and fetches a content file; a second run on that port warns and runs on;
+and the log record of Lua it sent, shows the profiler and prints its text, and
+fetches a content file; a second run on that port warns and runs on;
 SAVEREPLAY stops the run and saves its replay in the console's folder, and
 `qor replay` of that replay logs the Lua's line too, without a console. A run
 without --console listens on nothing."""
@@ -69,6 +70,12 @@ def main():
             summed = console(qor, port, "test_c", "2", "3")
             if "5" not in summed.splitlines():
                 sys.exit(f"test_c 2 3 did not answer 5:\n{summed!r}")
+            # The profiler's overlay, shown, builds its text after half a second of frames.
+            console(qor, port, "ShowProfiler")
+            time.sleep(1.0)
+            profiled = console(qor, port, "DumpProfilerToConsole")
+            if not re.search(r"FPS: \d+", profiled):
+                sys.exit(f"DumpProfilerToConsole did not print the overlay's text:\n{profiled!r}")
             logged = console(qor, port, "--lua", f"qlua.log('{LUA_LINE}')")
             if LUA_LINE not in logged:
                 sys.exit(f"the console did not print the Lua's log record:\n{logged!r}")
