@@ -16,7 +16,9 @@
 #include "platform/engine/base/application.h"
 #include "platform/engine/render/render_objects.h"
 #include "platform/engine/render/render_targets.h"
+#include "platform/media/photo_gallery.h"
 #include "platform/media/sound_middleware.h"
+#include "platform/media/video_player.h"
 #include "presentation/render/render_pipeline_content.h"
 #include "presentation/render/render_quality_settings.h"
 #include "program/qor_console_commands.h"
@@ -126,11 +128,15 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
         driver_->playModeType = QorPlayModeType::Playback;
         driver_->replayFilename = fs::absolute(options_.replay).string();
         ChannelSdk::SetPlayingBack(true);
+        media::PhotoGallery::SetPlayingBack(true);
     }
     // Content with a bootstrap scene starts there, and the bootstrap loads the
     // game scene by its name; other content starts in the game scene.
     const QorSettings* settings = QorSettings::instance();
     gameSceneName_ = settings != nullptr && !settings->gameName.empty() ? settings->gameName : driver_->gameName();
+    // The album the game saves pictures to, and the shipped videos, are the content's.
+    engine::Application::SetProductName(gameSceneName_);
+    media::VideoPlayer::SetAssetsFolder(options_.content);
     if (road_) {
         assetSystem_.AddBuildScene(gameSceneName_, [this](engine::Scene& scene) { SetUpGameScene(scene); });
         assetSystem_.LoadScene(kStartSceneName, engine::LoadSceneMode::Single);
@@ -194,6 +200,7 @@ void QorProgramRun::Render(int frame) {
 QorProgramRun::~QorProgramRun() {
     if (ran_) End();
     ChannelSdk::SetPlayingBack(false);
+    media::PhotoGallery::SetPlayingBack(false);
 }
 
 QorPlayMode* QorProgramRun::playMode() const {

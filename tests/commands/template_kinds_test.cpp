@@ -26,6 +26,13 @@
 #include "game/gui/display_only_on_screen_stick.h"
 #include "game/gui/drag_and_switch_list.h"
 #include "game/gui/drag_controls.h"
+#include "game/gui/effects/modal_window.h"
+#include "game/gui/effects/paralyze_bar_divider_control.h"
+#include "game/gui/effects/particle_controls.h"
+#include "game/gui/effects/pointer_controls.h"
+#include "game/gui/effects/shake_control.h"
+#include "game/gui/effects/unified_shadow.h"
+#include "game/gui/effects/view_aids.h"
 #include "game/gui/experience_bar_control.h"
 #include "game/gui/focus_folder_controls.h"
 #include "game/gui/game_gui_template_kinds.h"
@@ -38,6 +45,8 @@
 #include "game/gui/layout_customizable.h"
 #include "game/gui/link_buttons.h"
 #include "game/gui/loading_window_manager.h"
+#include "game/gui/media/media_control.h"
+#include "game/gui/media/screen_shot_control.h"
 #include "game/gui/move_stick_holder.h"
 #include "game/gui/news_ticker_control.h"
 #include "game/gui/scroll_snap/chapter_scroll_snap.h"
@@ -126,6 +135,7 @@
 #include "platform/engine/render/volume.h"
 #include "platform/media/movie_player.h"
 #include "platform/media/sound_middleware.h"
+#include "platform/media/video_player.h"
 #include "platform/webview/web_view.h"
 #include "presentation/game/systems/game_template_kinds.h"
 #include "presentation/game/systems/hide_front_scene_helper.h"
@@ -349,8 +359,17 @@ const KindCase kKinds[] = {
          EXPECT_EQ(l.color, (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
          EXPECT_EQ(l.intensity, 3.0f);
      }},
-    {"ParticleSystem", R"("simulationSpeed": 2)",
-     [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::ParticleSystem>(o).simulationSpeed, 2.0f); }},
+    {"ParticleSystem",
+     R"("simulationSpeed": 2, "startSize": {"mode": "TwoConstants", "constantMin": 1, "constantMax": 3},
+        "emissionEnabled": false, "rateOverDistance": {"constant": 2})",
+     [](GameObject& o, GameObject&) {
+         const auto& p = The<engine::ParticleSystem>(o);
+         EXPECT_EQ(p.simulationSpeed, 2.0f);
+         EXPECT_EQ(p.startSize.mode, engine::ParticleSystemCurveMode::TwoConstants);
+         EXPECT_EQ(p.startSize.constantMax, 3.0f);
+         EXPECT_FALSE(p.emissionEnabled);
+         EXPECT_EQ(p.rateOverDistance.Evaluate(1.0f), 2.0f);
+     }},
     {"ParticleSystemRenderer", "", [](GameObject& o, GameObject&) { The<engine::ParticleSystemRenderer>(o); }},
     {"Animation", R"("playAutomatically": false)",
      [](GameObject& o, GameObject&) { EXPECT_FALSE(The<engine::Animation>(o).playAutomatically); }},
@@ -740,7 +759,12 @@ const KindCase kKinds[] = {
     {"QorGuiWebImage", "", [](GameObject& o, GameObject&) { EXPECT_FALSE(The<QorGuiWebImage>(o).image); }},
     {"QorGuiWebView", "", [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiWebView>(o).webView(), nullptr); }},
     {"WebView", "", [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::WebView>(o).textZoom(), 100); }},
-    {"UIParticleRenderer", "", [](GameObject& o, GameObject&) { The<engine::UIParticleRenderer>(o); }},
+    {"UIParticleRenderer", R"("particles": ["Target"])",
+     [](GameObject& o, GameObject& root) {
+         const auto& r = The<engine::UIParticleRenderer>(o);
+         ASSERT_EQ(r.particles.size(), 1u);
+         EXPECT_EQ(r.particles[0], Target(root).GetComponent<engine::ParticleSystem>());
+     }},
     {"QorGuiParticle", R"("autoPlay": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiParticle>(o).autoPlay); }},
     {"QorGuiParentSizeFitter", R"("horizontal": false)",
@@ -1004,6 +1028,10 @@ const KindCase kKinds[] = {
      }},
     {"QorPlatformBootstrap", "", [](GameObject& o, GameObject&) { The<QorPlatformBootstrap>(o); }},
     {"MovieController", "", [](GameObject& o, GameObject&) { The<media::MovieController>(o); }},
+    {"VideoPlayer", R"("playOnAwake": false)",
+     [](GameObject& o, GameObject&) { EXPECT_FALSE(The<media::VideoPlayer>(o).playOnAwake); }},
+    {"VideoDisplay", R"("noDefaultDisplay": true)",
+     [](GameObject& o, GameObject&) { EXPECT_TRUE(The<media::VideoDisplay>(o).noDefaultDisplay); }},
     {"MovieControllerUI", R"("target": ".")",
      [](GameObject& o, GameObject& root) {
          EXPECT_EQ(The<media::MovieControllerUI>(o).target, root.GetComponent<engine::RectTransform>());
@@ -1237,6 +1265,62 @@ const KindCase kKinds[] = {
      [](GameObject& o, GameObject&) {
          EXPECT_EQ(The<QorGuiImageMotionSettings>(o).motionTime, fix(0.5));
          EXPECT_EQ(The<QorGuiImageMotionSettings>(o).motionCurve.keys().size(), 1u);
+     }},
+    // The screenshot and media controls, the other controls and effects.
+    {"ScreenShotControl", R"("_image": "Target", "_other": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<ScreenShotControl>(o)._image, Target(root).GetComponent<Image>());
+         EXPECT_EQ(The<ScreenShotControl>(o)._other.get(), &Target(root));
+     }},
+    {"MediaControl", R"("searchId": "m")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<MediaControl>(o).searchId, "m"); }},
+    {"MouseRangeControl", "", [](GameObject& o, GameObject&) { The<MouseRangeControl>(o); }},
+    {"MouseRayBlock", R"("rectTransform": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<MouseRayBlock>(o).rectTransform, Target(root).GetComponent<engine::RectTransform>());
+     }},
+    {"PivotControl", "", [](GameObject& o, GameObject&) { The<PivotControl>(o); }},
+    {"ShakeControl", R"("duration": 0.5, "number": 3, "verticalMin": 0.25)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<ShakeControl>(o).duration, 0.5f);
+         EXPECT_EQ(The<ShakeControl>(o).number, 3);
+         EXPECT_EQ(The<ShakeControl>(o).verticalMin, 0.25f);
+     }},
+    {"UIParticleSpawnControl", R"("duration": 2, "templates": [{"name": "spark", "effect": "Target"}])",
+     [](GameObject& o, GameObject& root) {
+         const auto& s = The<UIParticleSpawnControl>(o);
+         EXPECT_EQ(s.duration, fix(2));
+         ASSERT_EQ(s.templates.size(), 1u);
+         EXPECT_EQ(s.templates[0].name, "spark");
+         EXPECT_EQ(s.templates[0].effect.get(), &Target(root));
+     }},
+    {"ParalyzeBarDividerControl", R"("image": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<ParalyzeBarDividerControl>(o).image, Target(root).GetComponent<Image>());
+     }},
+    {"ModalWindow", R"("luaTableName": "Modal")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<ModalWindow>(o).luaTableName, "Modal"); }},
+    {"Billboard", R"("cameraType": "WorldUI")",
+     [](GameObject& o, GameObject&) { EXPECT_EQ(The<Billboard>(o).cameraType, BillboardCameraType::WorldUI); }},
+    {"UIParticleOverDistanceEmission", R"("particles": ["Target"], "rectTransformForDistanceTracking": "Target")",
+     [](GameObject& o, GameObject& root) {
+         const auto& e = The<UIParticleOverDistanceEmission>(o);
+         ASSERT_EQ(e.particles.size(), 1u);
+         EXPECT_EQ(e.rectTransformForDistanceTracking, Target(root).GetComponent<engine::RectTransform>());
+     }},
+    {"UnifiedShadowProfile", R"("effectColor": [1, 0, 0, 1], "effectDistance": [2, -3])",
+     [](GameObject& o, GameObject&) {
+         EXPECT_EQ(The<UnifiedShadowProfile>(o).effectColor, (engine::Color{1, 0, 0, 1}));
+         EXPECT_EQ(The<UnifiedShadowProfile>(o).effectDistance, (engine::Vector2{2, -3}));
+     }},
+    {"UnifiedShadow", R"("useGraphicColor": false)",
+     [](GameObject& o, GameObject&) {
+         EXPECT_FALSE(The<UnifiedShadow>(o).useGraphicColor());
+         EXPECT_TRUE(The<UnifiedShadow>(o).useGraphicAlpha());
+     }},
+    {"ClipRectToTarget", R"("target": "Target")",
+     [](GameObject& o, GameObject& root) {
+         EXPECT_EQ(The<ClipRectToTarget>(o).Target(), Target(root).GetComponent<engine::RectTransform>());
      }},
 };
 

@@ -108,6 +108,22 @@ TextDisplayText = TextDisplayText or {}
 NewsTickerControl = NewsTickerControl or {}
 ExpBarControl = ExpBarControl or {}
 TowerStageUIManager = TowerStageUIManager or {}
+-- The effects window (Bundles/ui/Vexa_EffectsWindow.prefab.json): loaded in
+-- EFFECTS_STEP, made and shown; a step later it shakes, saves a screenshot to
+-- the album and plays Videos/intro.qmov (1 s); the run logs the screenshot's
+-- "state", the pivot's "position" and the video's end.
+local EFFECTS_PATH = "EffectsWindow"
+local EFFECTS_STEP = 600
+local EFFECTS_WINDOW_ID = 500
+local EFFECTS_SHAKE_ID = 501
+local EFFECTS_PIVOT_ID = 502
+local EFFECTS_SHOT_ID = 503
+local EFFECTS_MEDIA_ID = 504
+EffectsWindow = EffectsWindow or {}
+ShakeControl = ShakeControl or {}
+PivotControl = PivotControl or {}
+ScreenShotControl = ScreenShotControl or {}
+MediaControl = MediaControl or {}
 HudSlot = HudSlot or {}
 MoveStickHolder = MoveStickHolder or {}
 SampleWindow = SampleWindow or {}
@@ -295,6 +311,44 @@ local function driveHudSlots()
 end
 
 local story = {}
+
+local effects = {}
+
+local function driveEffects()
+  if Vexa.steps == EFFECTS_STEP then
+    qlua.loadGui(EFFECTS_PATH):onComplete(function(template) effects.template = template end)
+  elseif effects.template and not effects.window then
+    local function leaf(id) return { controlId = id, controls = {} } end
+    effects.window = { controlId = EFFECTS_WINDOW_ID, controls = { shake = leaf(EFFECTS_SHAKE_ID),
+                       pivot = leaf(EFFECTS_PIVOT_ID), shot = leaf(EFFECTS_SHOT_ID), media = leaf(EFFECTS_MEDIA_ID) } }
+    qor.addCommand({ type = "createControl", prototypeId = effects.template.prototypeId,
+                     controlId = EFFECTS_WINDOW_ID, control = effects.window })
+  elseif effects.window and effects.window.status ~= nil and not effects.shown then
+    effects.shown = Vexa.steps
+    qor.addCommand({ type = "addRootControl", controlId = EFFECTS_WINDOW_ID, rootCanvasType = 0 })
+    qor.addCommand({ type = "showControl", controlId = EFFECTS_WINDOW_ID, immediately = true })
+    qlua.log("effects " .. EFFECTS_WINDOW_ID .. " shown in step " .. Vexa.steps)
+  elseif effects.shown and Vexa.steps == effects.shown + 1 then
+    local c = effects.window.controls
+    c.shake.commands = { { type = "Shake" } }
+    c.shot.isSaveState = true
+    c.media.path, c.media.state, c.media.isDirty = "intro.qmov", 3, true
+    for _, id in ipairs({ EFFECTS_SHAKE_ID, EFFECTS_SHOT_ID, EFFECTS_MEDIA_ID }) do
+      qor.dirtyGuiControlIds[id] = true
+    end
+    effects.shotState = c.shot.state or 0
+    qlua.log("effects " .. EFFECTS_WINDOW_ID .. ": Shake, save and play intro.qmov in step " .. Vexa.steps)
+  elseif effects.shown and Vexa.steps == effects.shown + 2 then
+    local p = effects.window.controls.pivot.position
+    qlua.log("pivot " .. EFFECTS_PIVOT_ID .. ": position (" .. tostring(p.x) .. ", " .. tostring(p.y) ..
+             ") in step " .. Vexa.steps)
+  end
+  local shot = effects.window and effects.window.controls.shot
+  if effects.shotState ~= nil and shot.state ~= nil and shot.state ~= effects.shotState then
+    effects.shotState = shot.state
+    qlua.log("screenshot " .. EFFECTS_SHOT_ID .. ": state " .. tostring(shot.state) .. " in step " .. Vexa.steps)
+  end
+end
 
 local function driveStory()
   if Vexa.steps == STORY_STEP then
@@ -696,6 +750,7 @@ function game.update(frame)
   driveHudSlots()
   driveStory()
   driveChapters()
+  driveEffects()
   local seen = describeInput(frame)
   if seen then qlua.log(seen) end
 end
@@ -720,6 +775,8 @@ function game.onEvent(e)
              Vexa.steps)
   elseif e.__type == QorPayEvent then
     qlua.log("event 28: payment " .. (PAY_STATUS[e.status] or tostring(e.status)) .. " in step " .. Vexa.steps)
+  elseif e.__type == QorVideoPlayerEvent then
+    qlua.log("video " .. tostring(e.path) .. ": event " .. tostring(e.eventType) .. " in step " .. Vexa.steps)
   elseif e.__type == QorDiskUtlEvent then
     qlua.log("event 22: operation " .. tostring(e.operation) .. ", free disk space " .. tostring(e.size) ..
              " bytes in step " .. Vexa.steps)

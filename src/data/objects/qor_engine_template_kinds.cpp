@@ -59,7 +59,12 @@ QOR_DEF(qor::engine::TrailRenderer, "TrailRenderer", void, QOR_FIELD(enabled));
 // "type" names the kind, so the light's own type is "lightType".
 QOR_DEF(qor::engine::Light, "Light", void, QOR_FIELD(enabled), QOR_FIELD_AS(type, "lightType"), QOR_FIELD(color),
         QOR_FIELD(intensity));
-QOR_DEF(qor::engine::ParticleSystem, "ParticleSystem", void, QOR_FIELD(simulationSpeed));
+QOR_DEF_ENUM(qor::engine::ParticleSystemCurveMode, QOR_ENUM_VALUE(Constant), QOR_ENUM_VALUE(Curve),
+             QOR_ENUM_VALUE(TwoCurves), QOR_ENUM_VALUE(TwoConstants));
+QOR_DEF(qor::engine::MinMaxCurve, "MinMaxCurve", void, QOR_FIELD(mode), QOR_FIELD(constant), QOR_FIELD(constantMin),
+        QOR_FIELD(constantMax), QOR_FIELD(curveMultiplier));
+QOR_DEF(qor::engine::ParticleSystem, "ParticleSystem", void, QOR_FIELD(simulationSpeed), QOR_FIELD(startSize),
+        QOR_FIELD(emissionEnabled), QOR_FIELD(rateOverDistance));
 QOR_DEF(qor::engine::ParticleSystemRenderer, "ParticleSystemRenderer", void);
 QOR_DEF(qor::engine::Animation, "Animation", void, QOR_FIELD(playAutomatically));
 QOR_DEF(qor::engine::Text3D, "Text3D", void, QOR_FIELD(text), QOR_FIELD(color), QOR_FIELD(fontSize));

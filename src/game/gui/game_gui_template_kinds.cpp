@@ -106,9 +106,11 @@ void RegisterGameGuiTemplateKinds() {
     RegisterControl<NewsTickerControl>();
     RegisterControl<TowerStageUIManager>();
     RegisterScrollSnapTemplateKinds();
+    RegisterMediaEffectsTemplateKinds();
 }
 
 void UnregisterGameGuiTemplateKinds() {
+    UnregisterMediaEffectsTemplateKinds();
     UnregisterScrollSnapTemplateKinds();
     QorUnregisterTemplateKind<TowerStageUIManager>();
     QorUnregisterTemplateKind<NewsTickerControl>();

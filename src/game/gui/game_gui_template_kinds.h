@@ -9,5 +9,8 @@ namespace qor {
 
 void RegisterGameGuiTemplateKinds();
 void UnregisterGameGuiTemplateKinds();
+// The screenshot and media controls and the other controls and effects.
+void RegisterMediaEffectsTemplateKinds();
+void UnregisterMediaEffectsTemplateKinds();
 
 }  // namespace qor

@@ -57,28 +57,30 @@ void MoviePlayer::Dispose() {
     hasHeader_ = false;
 }
 
-bool MoviePlayer::ReadHeader() {
-    hasHeader_ = false;
-    std::array<char, kHeaderBytes> bytes{};
-    std::ifstream in(file_, std::ios::binary);
+bool ReadMovieHeader(const std::string& path, MovieHeader& header, std::string& error) {
+    std::array<char, MoviePlayer::kHeaderBytes> bytes{};
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        lastError_ = "Movie file '" + file_ + "' cannot be opened.";
+        error = "Movie file '" + path + "' cannot be opened.";
     } else if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        lastError_ = "Movie file '" + file_ + "' is cut short: its header needs 24 bytes.";
+        error = "Movie file '" + path + "' is cut short: its header needs 24 bytes.";
     } else if (std::string(bytes.data(), 4) != "QMOV") {
-        lastError_ = "Movie file '" + file_ + "' is not a movie of this program.";
+        error = "Movie file '" + path + "' is not a movie of this program.";
     } else {
-        header_ = {U32(bytes, 4), U32(bytes, 8), U32(bytes, 12), U32(bytes, 16), U32(bytes, 20)};
-        if (header_.rateNumerator == 0 || header_.rateDenominator == 0) {
-            lastError_ = "Movie file '" + file_ + "' has a frame rate of 0.";
-        } else {
-            hasHeader_ = true;
-            lastError_.clear();
+        header = {U32(bytes, 4), U32(bytes, 8), U32(bytes, 12), U32(bytes, 16), U32(bytes, 20)};
+        if (header.rateNumerator != 0 && header.rateDenominator != 0) {
+            error.clear();
             return true;
         }
+        error = "Movie file '" + path + "' has a frame rate of 0.";
     }
-    SetStatus(MovieStatus::Error);
     return false;
+}
+
+bool MoviePlayer::ReadHeader() {
+    hasHeader_ = ReadMovieHeader(file_, header_, lastError_);
+    if (!hasHeader_) SetStatus(MovieStatus::Error);
+    return hasHeader_;
 }
 
 void MoviePlayer::Update(double seconds) {

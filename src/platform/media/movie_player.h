@@ -33,6 +33,10 @@ struct MovieHeader {
     std::uint32_t height = 0;
 };
 
+// The header of the movie file at `path`; false with `error` naming the file
+// for a missing file, a cut header, a wrong mark or a rate of 0.
+bool ReadMovieHeader(const std::string& path, MovieHeader& header, std::string& error);
+
 class MoviePlayer {
 public:
     static constexpr std::size_t kHeaderBytes = 24;

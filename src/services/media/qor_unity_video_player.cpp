@@ -15,11 +15,14 @@
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/host_loop.h"
 #include "platform/engine/core/scene.h"
+#include "platform/media/video_player.h"
 #include "runtime/script/qor_event_bus.h"
 
 QOR_DEF(qor::QorUnityVideoPlayer, "QorUnityVideoPlayer", void);
 QOR_DEF(qor::media::MovieController, "MovieController", void);
 QOR_DEF(qor::media::MovieControllerUI, "MovieControllerUI", void, QOR_FIELD(target));
+QOR_DEF(qor::media::VideoPlayer, "VideoPlayer", void, QOR_FIELD(playOnAwake));
+QOR_DEF(qor::media::VideoDisplay, "VideoDisplay", void, QOR_FIELD(defaultTexture), QOR_FIELD(noDefaultDisplay));
 
 namespace qor {
 
@@ -292,7 +295,8 @@ void AddVideoSystems(QorSystemTable& table) {
     table.Add<QorVideoPlayerUpdateSystem>().Add<QorVideoPlayerPostUpdateSystem>().Add<QorRestartGameStopSystem>();
 }
 
-using VideoKinds = QorTemplateKinds<QorUnityVideoPlayer, media::MovieController, media::MovieControllerUI>;
+using VideoKinds = QorTemplateKinds<QorUnityVideoPlayer, media::MovieController, media::MovieControllerUI,
+                                    media::VideoPlayer, media::VideoDisplay>;
 
 void RegisterVideoTemplates() { VideoKinds::Register(); }
 

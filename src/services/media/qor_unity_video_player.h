@@ -124,8 +124,9 @@ private:
 // and the end of a run closes every movie and forgets the channels.
 void AddVideoSystems(QorSystemTable& table);
 
-// The object template kinds "QorUnityVideoPlayer", and the movie middleware's
-// "MovieController" and "MovieControllerUI".
+// The object template kinds "QorUnityVideoPlayer", the movie middleware's
+// "MovieController" and "MovieControllerUI", and the engine's "VideoPlayer" and
+// "VideoDisplay".
 void RegisterVideoTemplates();
 void UnregisterVideoTemplates();
 

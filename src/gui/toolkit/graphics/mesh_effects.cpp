@@ -51,8 +51,8 @@ void Shadow::SetUseGraphicAlpha(bool value) {
     MarkGraphic();
 }
 
-void Shadow::ApplyShadowZeroAlloc(std::vector<UIVertex>& verts, const engine::Color32& color, int start, int end,
-                                  float x, float y) const {
+void AppendShadowCopies(std::vector<UIVertex>& verts, const engine::Color32& color, int start, int end, float x,
+                        float y, bool useGraphicAlpha) {
     const std::size_t needed = verts.size() + static_cast<std::size_t>(end - start);
     if (verts.capacity() < needed) verts.reserve(needed);
     for (int i = start; i < end; ++i) {
@@ -62,9 +62,14 @@ void Shadow::ApplyShadowZeroAlloc(std::vector<UIVertex>& verts, const engine::Co
         vt.position.x += x;
         vt.position.y += y;
         engine::Color32 c = color;
-        if (m_UseGraphicAlpha) c.a = static_cast<unsigned char>((c.a * vt.color.a) / 255);
+        if (useGraphicAlpha) c.a = static_cast<unsigned char>((c.a * vt.color.a) / 255);
         vt.color = c;
     }
+}
+
+void Shadow::ApplyShadowZeroAlloc(std::vector<UIVertex>& verts, const engine::Color32& color, int start, int end,
+                                  float x, float y) const {
+    AppendShadowCopies(verts, color, start, end, x, y, m_UseGraphicAlpha);
 }
 
 void Shadow::ModifyMesh(VertexHelper& vh) {

@@ -10,6 +10,13 @@ namespace qor {
 template <typename T>
 struct QorReflect;
 
+// The drop shadow's pass over verts[start, end): an unshifted copy of each is
+// appended and the original moves by (x, y) and takes `color` (its alpha scaled
+// by the vertex's with `useGraphicAlpha`), so the shadows draw first. The room
+// is reserved first, so the pass itself never grows the list.
+void AppendShadowCopies(std::vector<UIVertex>& verts, const engine::Color32& color, int start, int end, float x,
+                        float y, bool useGraphicAlpha);
+
 class BaseMeshEffect : public UIBehaviour, public IMeshModifier {
 public:
     // The graphic on the same object, or null.

@@ -12,6 +12,7 @@ struct State {
     std::deque<std::string> urls;
     std::string clipboard;
     PlatformFlags platform;
+    std::string productName = "Qor";
 };
 State& Current() {
     static State state;
@@ -46,6 +47,8 @@ void Application::Reset() {
 void Application::SetClipboard(const std::string& text) { Current().clipboard = text; }
 const std::string& Application::clipboard() { return Current().clipboard; }
 PlatformFlags& Application::platform() { return Current().platform; }
+const std::string& Application::productName() { return Current().productName; }
+void Application::SetProductName(const std::string& name) { Current().productName = name; }
 
 namespace {
 

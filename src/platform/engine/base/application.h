@@ -34,9 +34,13 @@ public:
     static void OpenURL(const std::string& url);
     static const std::deque<std::string>& openedUrls();
     // Back to the start: no quit request, nothing opened, an empty clipboard,
-    // no player flags (tests).
+    // no player flags, the default product name (tests).
     static void Reset();
     static PlatformFlags& platform();
+
+    // The product name the app was built under ("Qor" unless set).
+    static const std::string& productName();
+    static void SetProductName(const std::string& name);
 
     static void SetClipboard(const std::string& text);
     static const std::string& clipboard();

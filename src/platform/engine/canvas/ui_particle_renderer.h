@@ -7,14 +7,21 @@
 #include <vector>
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/render/particle_system.h"
 
 namespace qor::engine {
 
 class UIParticleRenderer final : public Behaviour {
 public:
     UIParticleRenderer() = default;
-    UIParticleRenderer(const UIParticleRenderer& other) : Behaviour(other) {}
+    UIParticleRenderer(const UIParticleRenderer& other) : Behaviour(other), particles(other.particles) {}
     std::shared_ptr<Component> Clone() const override { return std::make_shared<UIParticleRenderer>(*this); }
+    void RemapReferences(const ObjectRemap& remap) override {
+        for (Handle<ParticleSystem>& p : particles) remap(p);
+    }
+
+    // The systems it draws, in order; set with the interface assets.
+    std::vector<Handle<ParticleSystem>> particles;
 
     void Play();
     void Pause();

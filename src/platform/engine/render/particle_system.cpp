@@ -56,6 +56,20 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     });
 }
 
+float MinMaxCurve::Evaluate(float) const {
+    switch (mode) {
+        case ParticleSystemCurveMode::Constant: return constant;
+        case ParticleSystemCurveMode::TwoConstants: return constantMax;
+        default: return curveMultiplier;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    if (count <= 0) return;
+    emitted_ += count;
+    hasParticles_ = true;
+}
+
 std::vector<Handle<Material>> ParticleSystemRenderer::materials() const {
     if (!sharedMaterial) return {};
     return {sharedMaterial};

@@ -13,6 +13,21 @@ namespace qor::engine {
 
 enum class ParticleSystemStopBehavior : int { StopEmittingAndClear = 0, StopEmitting = 1 };
 
+enum class ParticleSystemCurveMode : int { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
+
+// A value of the particle modules: a constant, two constants to pick between, or
+// curves (kept as their multiplier; headless no curve is sampled).
+struct MinMaxCurve {
+    ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
+    float constant = 0.0f;
+    float constantMin = 0.0f;
+    float constantMax = 0.0f;
+    float curveMultiplier = 1.0f;
+    // The value at `time` (0..1): the constant, or the upper constant, or the
+    // curve multiplier.
+    float Evaluate(float time) const;
+};
+
 class ParticleSystem final : public Component {
 public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<ParticleSystem>(*this); }
@@ -39,6 +54,16 @@ public:
     // Play, Pause, Stop and Simulate calls received, for checks of "left alone".
     int commandCount() const { return commands_; }
 
+    // The main module's start size.
+    MinMaxCurve startSize{ParticleSystemCurveMode::Constant, 1.0f, 1.0f, 1.0f, 1.0f};
+    // The emission module: its switch and the particles per unit moved.
+    bool emissionEnabled = true;
+    MinMaxCurve rateOverDistance;
+    // Emits `count` particles at once, emission switched on or not; a count below 1
+    // emits none. Recorded: every particle emitted so far.
+    void Emit(int count);
+    long long emittedCount() const { return emitted_; }
+
 private:
     enum class State { Stopped, Playing, Paused };
     template <typename F>
@@ -48,6 +73,7 @@ private:
     bool emitting_ = false;
     bool hasParticles_ = false;
     int commands_ = 0;
+    long long emitted_ = 0;
 };
 
 class ParticleSystemRenderer final : public Component {
