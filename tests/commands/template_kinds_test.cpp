@@ -759,12 +759,7 @@ const KindCase kKinds[] = {
     {"QorGuiWebImage", "", [](GameObject& o, GameObject&) { EXPECT_FALSE(The<QorGuiWebImage>(o).image); }},
     {"QorGuiWebView", "", [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiWebView>(o).webView(), nullptr); }},
     {"WebView", "", [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::WebView>(o).textZoom(), 100); }},
-    {"UIParticleRenderer", R"("particles": ["Target"])",
-     [](GameObject& o, GameObject& root) {
-         const auto& r = The<engine::UIParticleRenderer>(o);
-         ASSERT_EQ(r.particles.size(), 1u);
-         EXPECT_EQ(r.particles[0], Target(root).GetComponent<engine::ParticleSystem>());
-     }},
+    {"UIParticleRenderer", "", [](GameObject& o, GameObject&) { The<engine::UIParticleRenderer>(o); }},
     {"QorGuiParticle", R"("autoPlay": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiParticle>(o).autoPlay); }},
     {"QorGuiParentSizeFitter", R"("horizontal": false)",

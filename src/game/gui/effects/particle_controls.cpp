@@ -19,11 +19,22 @@ namespace {
 
 using Lua = QorLuaLib;
 
+constexpr float kMaxBurst = 100000.0f;
+
 // The first interface particle renderer of the tree, depth first.
 engine::UIParticleRenderer* FirstRenderer(engine::Transform& t) {
     if (auto r = t.gameObject().GetComponent<engine::UIParticleRenderer>()) return r.get();
     for (engine::Transform* child : t.children())
         if (engine::UIParticleRenderer* r = FirstRenderer(*child)) return r;
+    return nullptr;
+}
+
+// The renderer's first system, else the first of the tree, depth first.
+engine::ParticleSystem* FirstSystem(engine::Transform& t, engine::UIParticleRenderer* renderer) {
+    if (renderer != nullptr && !renderer->particles.empty()) return renderer->particles.front().get();
+    if (auto ps = t.gameObject().GetComponent<engine::ParticleSystem>()) return ps.get();
+    for (engine::Transform* child : t.children())
+        if (engine::ParticleSystem* ps = FirstSystem(*child, nullptr)) return ps;
     return nullptr;
 }
 
@@ -64,12 +75,10 @@ void UIParticleSpawnControl::Spawn(const std::string& name, const FVector3& posi
     engine::Handle<engine::GameObject> copy = engine::Instantiate(*found->effect, &transform());
     copy->transform().SetLocalPosition({local.x, local.y, 0.0f});
     engine::UIParticleRenderer* renderer = FirstRenderer(copy->transform());
-    if (renderer != nullptr) {
-        if (count != fix(-1) && !renderer->particles.empty())
-            if (engine::ParticleSystem* first = renderer->particles.front().get())
-                Scale(first->startSize, count.AsFloat());
-        renderer->Play();
-    }
+    if (count != fix(-1))
+        if (engine::ParticleSystem* first = FirstSystem(copy->transform(), renderer))
+            Scale(first->startSize, count.AsFloat());
+    if (renderer != nullptr) renderer->Play();
     bool waited = false;
     const float seconds = duration.AsFloat();
     const engine::Routines::Id id = engine::Routines::instance().Start(*this, [this, copy, waited, seconds]() mutable {
@@ -156,8 +165,10 @@ void UIParticleOverDistanceEmission::Tick() {
         engine::ParticleSystem* ps = particles[i].get();
         if (ps == nullptr) continue;
         accumulated_[i] += d;
-        const int n = static_cast<int>(std::ceil(accumulated_[i]) * ps->rateOverDistance.Evaluate(1.0f));
-        if (n <= 0) continue;
+        // A burst is capped, so a jump across the canvas cannot overflow the count.
+        const float wanted = std::ceil(accumulated_[i]) * ps->rateOverDistance.Evaluate(1.0f);
+        if (!(wanted >= 1.0f)) continue;
+        const int n = wanted >= kMaxBurst ? static_cast<int>(kMaxBurst) : static_cast<int>(wanted);
         ps->Emit(n);
         accumulated_[i] = 0.0f;
     }

@@ -112,10 +112,25 @@ void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& verts, const s
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& verts) {
     InitializeListIfRequired();
     const int start = currentVertCount();
-    for (std::size_t i = 0; i < verts.size(); ++i) {
-        AddVert(verts[i]);
-        m_Indices->push_back(start + static_cast<int>(i));
-    }
+    const std::size_t count = verts.size();
+    // Stream by stream, each grown once: effects refill thousands of vertices a pass.
+    const auto append = [&verts, count](auto& list, auto UIVertex::*field) {
+        const std::size_t n = list.size();
+        list.resize(n + count);
+        auto* out = list.data() + n;
+        for (std::size_t i = 0; i < count; ++i) out[i] = verts[i].*field;
+    };
+    append(*m_Positions, &UIVertex::position);
+    append(*m_Colors, &UIVertex::color);
+    append(*m_Uv0S, &UIVertex::uv0);
+    append(*m_Uv1S, &UIVertex::uv1);
+    append(*m_Uv2S, &UIVertex::uv2);
+    append(*m_Uv3S, &UIVertex::uv3);
+    append(*m_Normals, &UIVertex::normal);
+    append(*m_Tangents, &UIVertex::tangent);
+    const std::size_t n = m_Indices->size();
+    m_Indices->resize(n + count);
+    for (std::size_t i = 0; i < count; ++i) (*m_Indices)[n + i] = start + static_cast<int>(i);
 }
 
 void VertexHelper::PopulateUIVertex(UIVertex& vertex, int i) const {
@@ -148,10 +163,12 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
     stream.clear();
     if (!m_ListsInitalized) return;
     stream.reserve(m_Indices->size());
+    const auto count = static_cast<std::size_t>(currentVertCount());
     for (int index : *m_Indices) {
-        UIVertex v;
-        PopulateUIVertex(v, index);
-        stream.push_back(v);
+        const auto k = static_cast<std::size_t>(index);
+        if (index < 0 || k >= count) throw OutOfRangeError("index");
+        stream.push_back({(*m_Positions)[k], (*m_Normals)[k], (*m_Tangents)[k], (*m_Colors)[k], (*m_Uv0S)[k],
+                          (*m_Uv1S)[k], (*m_Uv2S)[k], (*m_Uv3S)[k]});
     }
 }
 

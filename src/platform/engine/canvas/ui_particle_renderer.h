@@ -20,7 +20,8 @@ public:
         for (Handle<ParticleSystem>& p : particles) remap(p);
     }
 
-    // The systems it draws, in order; set with the interface assets.
+    // The systems it draws, in order; set by the code that builds the effect
+    // (none: the systems of its object's tree).
     std::vector<Handle<ParticleSystem>> particles;
 
     void Play();
