@@ -1264,8 +1264,8 @@ const KindCase kKinds[] = {
     // The screenshot and media controls, the other controls and effects.
     {"ScreenShotControl", R"("_image": "Target", "_other": "Target")",
      [](GameObject& o, GameObject& root) {
-         EXPECT_EQ(The<ScreenShotControl>(o)._image, Target(root).GetComponent<Image>());
-         EXPECT_EQ(The<ScreenShotControl>(o)._other.get(), &Target(root));
+         EXPECT_EQ(The<ScreenShotControl>(o).image_, Target(root).GetComponent<Image>());
+         EXPECT_EQ(The<ScreenShotControl>(o).other_.get(), &Target(root));
      }},
     {"MediaControl", R"("searchId": "m")",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<MediaControl>(o).searchId, "m"); }},

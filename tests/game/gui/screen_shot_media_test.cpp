@@ -70,8 +70,8 @@ protected:
             o.SetActive(false);
             o.AddComponent<Image>();
         });
-        shot._image = shot.gameObject().GetComponent<Image>();
-        shot._other = other;
+        shot.image_ = shot.gameObject().GetComponent<Image>();
+        shot.other_ = other;
         shot.gameObject().SetActive(true);
         EXPECT_FALSE(other->activeSelf()) << "hidden until the capture";
         EXPECT_FALSE(shot.texture());
@@ -108,13 +108,13 @@ TEST_F(ScreenShotTest, NarrowScreensCropToTheLimitWithGamma) {
         const engine::Texture2D& t = *shot.texture();
         EXPECT_EQ(t.width, c.w);
         EXPECT_EQ(t.height, c.rows);
-        EXPECT_TRUE(shot._other->activeSelf());
-        ASSERT_TRUE(shot._image->sprite());
-        EXPECT_EQ(shot._image->sprite()->pivot, (engine::Vector2{0.0f, 0.0f}));
+        EXPECT_TRUE(shot.other_->activeSelf());
+        ASSERT_TRUE(shot.image_->sprite());
+        EXPECT_EQ(shot.image_->sprite()->pivot, (engine::Vector2{0.0f, 0.0f}));
         for (const int y : {0, c.rows / 2, c.rows - 1})
             for (const int x : {0, 77, c.w - 1}) {
-                const engine::Color want = c.gamma ? ScreenShotControl::LinearToGammaSpace(Pixel(x, y + c.start))
-                                                   : Pixel(x, y + c.start);
+                const engine::Color want =
+                    c.gamma ? ScreenShotControl::LinearToGammaSpace(Pixel(x, y + c.start)) : Pixel(x, y + c.start);
                 const engine::Color got = t.pixels[static_cast<std::size_t>(y * c.w + x)];
                 EXPECT_EQ(got, want) << c.w << " x " << c.h << " at " << x << ", " << y;
                 EXPECT_EQ(got.a, 0.5f);
@@ -132,7 +132,7 @@ TEST_F(ScreenShotTest, ZeroScreenCapturesNothing) {
     engine::Screen::SetResolution(0, 0);
     ScreenShotControl& shot = Shoot();
     EXPECT_FALSE(shot.texture());
-    EXPECT_FALSE(shot._other->activeSelf());
+    EXPECT_FALSE(shot.other_->activeSelf());
     Run("ScreenShotControl = {}");
     Register(shot, "s");
     Run("s.isSaveState = true");
@@ -308,8 +308,8 @@ TEST(VideoPlayerTest, LengthFromTheMovieHeader) {
     fs::create_directories(folder / "Videos");
     {
         // 30 frames at 30000/1001 fps: 1.001 s.
-        const unsigned char header[24] = {'Q', 'M', 'O', 'V', 30, 0, 0, 0, 0x30, 0x75, 0, 0,
-                                          0xE9, 3, 0, 0, 16, 0, 0, 0, 9, 0, 0, 0};
+        const unsigned char header[24] = {'Q',  'M', 'O', 'V', 30, 0, 0, 0, 0x30, 0x75, 0, 0,
+                                          0xE9, 3,   0,   0,   16, 0, 0, 0, 9,    0,    0, 0};
         FILE* f = std::fopen((folder / "Videos" / "clip.qmov").c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fwrite(header, 1, sizeof header, f);

@@ -12,7 +12,8 @@
 #include "game/gui/media/media_control.h"
 #include "game/gui/media/screen_shot_control.h"
 
-QOR_DEF(qor::ScreenShotControl, "ScreenShotControl", qor::QorGuiControl, QOR_FIELD(_image), QOR_FIELD(_other));
+QOR_DEF(qor::ScreenShotControl, "ScreenShotControl", qor::QorGuiControl, QOR_FIELD_AS(image_, "_image"),
+        QOR_FIELD_AS(other_, "_other"));
 QOR_DEF(qor::MediaControl, "MediaControl", qor::QorGuiControl);
 QOR_DEF(qor::MouseRangeControl, "MouseRangeControl", qor::QorGuiControl);
 QOR_DEF(qor::MouseRayBlock, "MouseRayBlock", qor::QorGuiControl, QOR_FIELD(rectTransform));

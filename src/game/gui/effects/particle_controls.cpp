@@ -124,8 +124,7 @@ QorGuiControlData& UIParticleSpawnControl::ThreadedPopFromLua(lua_State* L) {
         if (type != static_cast<int>(Command::Type::Spawn)) return;
         Command c;
         QorReadLuaField(L, "name", Lua::LUA_TSTRING, owner, [&] { c.name = Lua::lua_tostring(L, -1).value_or(""); });
-        QorReadLuaField(L, "position", Lua::LUA_TUSERDATA, owner,
-                        [&] { c.position = Lua::qor_lua_tovector3(L, -1); });
+        QorReadLuaField(L, "position", Lua::LUA_TUSERDATA, owner, [&] { c.position = Lua::qor_lua_tovector3(L, -1); });
         QorReadLuaField(L, "count", Lua::LUA_TNUMBER, owner, [&] { c.count = QorLuaValueHelper::ToNumber(L, -1); });
         commands_.push_back(std::move(c));
     });

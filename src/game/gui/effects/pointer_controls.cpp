@@ -16,12 +16,14 @@ namespace {
 using Lua = QorLuaLib;
 
 void SetBoolField(lua_State* L, const char* key, bool value) {
+    QorLuaStackCheck check(L);
     Lua::lua_pushboolean(L, value);
     Lua::lua_setfield(L, -2, key);
 }
 
 // Pushes `key` = `value` into the control's table (base push done).
 void PushBool(QorGuiControl& control, lua_State* L, const char* key, bool value) {
+    QorLuaStackCheck check(L);
     if (!control.PushTable(L)) return;
     SetBoolField(L, key, value);
     Lua::lua_pop(L, 1);
@@ -171,7 +173,8 @@ void PivotControl::SetLuaData(QorGuiControlData& data) {
     QorGuiControl::SetLuaData(data);
     if (!d.dirty) return;
     d.dirty = false;
-    if (engine::RectTransform* rect = Rect()) rect->transform().SetPosition(FixedMathExtension::ToVector3(d.newPosition));
+    if (engine::RectTransform* rect = Rect())
+        rect->transform().SetPosition(FixedMathExtension::ToVector3(d.newPosition));
 }
 
 QorGuiControlData& PivotControl::GetCsharpData() {

@@ -87,7 +87,8 @@ bool ShakeControl::Step(float deltaTime) {
         const float pulses = std::floor(currentTime_ / segment);
         const int k = pulses < static_cast<float>(count) ? std::max(0, static_cast<int>(pulses)) : count;
         if (k < count) {
-            const float s = std::sin((currentTime_ - segment * static_cast<float>(k)) / segment * std::numbers::pi_v<float>);
+            const float s =
+                std::sin((currentTime_ - segment * static_cast<float>(k)) / segment * std::numbers::pi_v<float>);
             const engine::Vector2& p = points_[static_cast<std::size_t>(k)];
             at.x += p.x * s;
             at.y += p.y * s;

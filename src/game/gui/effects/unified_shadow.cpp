@@ -59,8 +59,7 @@ void UnifiedShadow::ModifyMesh(VertexHelper& vh) {
         }
     const int count = static_cast<int>(list->size());
     list->reserve(static_cast<std::size_t>(count) * 2);
-    AppendShadowCopies(*list, ToColor32(color), 0, count, p->effectDistance.x, p->effectDistance.y,
-                       useGraphicAlpha_);
+    AppendShadowCopies(*list, ToColor32(color), 0, count, p->effectDistance.x, p->effectDistance.y, useGraphicAlpha_);
     vh.Clear();
     vh.AddUIVertexTriangleStream(*list);
 }

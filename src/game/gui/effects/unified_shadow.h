@@ -14,9 +14,7 @@ namespace qor {
 // The shared settings, from the interface assets.
 class UnifiedShadowProfile final : public engine::Component {
 public:
-    std::shared_ptr<engine::Component> Clone() const override {
-        return std::make_shared<UnifiedShadowProfile>(*this);
-    }
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<UnifiedShadowProfile>(*this); }
     engine::Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
     engine::Vector2 effectDistance{1.0f, -1.0f};
 };

@@ -66,9 +66,8 @@ void MediaControl::OpenMedia(const std::string& path, QorUnityObjectId sprite) {
                              sprite.id);
         spriteId_ = sprite;
     }
-    p->SetHandler([this](media::VideoPlayerEventKind kind, media::VideoPlayerError error) {
-        OnPlayerEvent(kind, error);
-    });
+    p->SetHandler(
+        [this](media::VideoPlayerEventKind kind, media::VideoPlayerError error) { OnPlayerEvent(kind, error); });
     p->Open("Videos/" + path);
 }
 
@@ -124,10 +123,8 @@ void MediaControl::ThreadedRegister(lua_State* L, QorUnityObjectId objectId, int
 QorGuiControlData& MediaControl::ThreadedPopFromLua(lua_State* L) {
     QorLuaStackCheck check(L);
     const std::string owner = ObjectName();
-    QorReadLuaField(L, "path", Lua::LUA_TSTRING, owner,
-                    [&] { luaData_.path = Lua::lua_tostring(L, -1).value_or(""); });
-    QorReadLuaField(L, "state", Lua::LUA_TNUMBER, owner,
-                    [&] { luaData_.state = QorLuaValueHelper::ToInteger(L, -1); });
+    QorReadLuaField(L, "path", Lua::LUA_TSTRING, owner, [&] { luaData_.path = Lua::lua_tostring(L, -1).value_or(""); });
+    QorReadLuaField(L, "state", Lua::LUA_TNUMBER, owner, [&] { luaData_.state = QorLuaValueHelper::ToInteger(L, -1); });
     Lua::lua_getfield(L, -1, "isDirty");
     luaData_.isDirty = Lua::lua_toboolean(L, -1) != 0;
     Lua::lua_pop(L, 1);

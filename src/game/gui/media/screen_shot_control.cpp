@@ -35,12 +35,12 @@ float ToGamma(float c) {
 }  // namespace
 
 ScreenShotControl::ScreenShotControl(const ScreenShotControl& other)
-    : QorGuiControl(other), _image(other._image), _other(other._other) {}
+    : QorGuiControl(other), image_(other.image_), other_(other.other_) {}
 
 void ScreenShotControl::RemapReferences(const engine::ObjectRemap& remap) {
     QorGuiControl::RemapReferences(remap);
-    remap(_image);
-    remap(_other);
+    remap(image_);
+    remap(other_);
 }
 
 engine::Color ScreenShotControl::LinearToGammaSpace(const engine::Color& color) {
@@ -56,7 +56,7 @@ std::string ScreenShotControl::FileName() {
 
 void ScreenShotControl::OnEnabled() {
     QorGuiControl::OnEnabled();
-    if (engine::GameObject* other = _other.get()) other->SetActive(false);
+    if (engine::GameObject* other = other_.get()) other->SetActive(false);
     bool waited = false;
     engine::Routines::instance().Start(*this, [this, waited]() mutable {
         if (!waited) {
@@ -80,12 +80,12 @@ void ScreenShotControl::Capture() {
         const int cropped = static_cast<int>(wide);
         const int start = static_cast<int>((static_cast<float>(h) - wide) * 0.5f);
         if (cropped >= 1 && start >= 0 && start + cropped <= h) {
-            auto crop = engine::Texture2D::Create("Screenshot", w, cropped, engine::TextureFormat::RGBA32, false,
-                                                  false);
+            auto crop =
+                engine::Texture2D::Create("Screenshot", w, cropped, engine::TextureFormat::RGBA32, false, false);
             for (int y = 0; y < cropped; ++y)
                 for (int x = 0; x < w; ++x) {
-                    const auto from = static_cast<std::size_t>(start + y) * static_cast<std::size_t>(w) +
-                                      static_cast<std::size_t>(x);
+                    const auto from =
+                        static_cast<std::size_t>(start + y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
                     crop->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
                                  static_cast<std::size_t>(x)] = LinearToGammaSpace(shot->pixels[from]);
                 }
@@ -98,8 +98,8 @@ void ScreenShotControl::Capture() {
     sprite->texture = texture_;
     sprite->rect = {0.0f, 0.0f, static_cast<float>(texture_->width), static_cast<float>(texture_->height)};
     sprite->pivot = {0.0f, 0.0f};
-    if (engine::GameObject* other = _other.get()) other->SetActive(true);
-    if (Image* image = _image.get()) image->SetSprite(sprite);
+    if (engine::GameObject* other = other_.get()) other->SetActive(true);
+    if (Image* image = image_.get()) image->SetSprite(sprite);
 }
 
 bool ScreenShotControl::CheckPermission(int permission, bool) {
@@ -149,8 +149,7 @@ QorGuiControlData& ScreenShotControl::ThreadedPopFromLua(lua_State* L) {
         Lua::lua_pushboolean(L, false);
         Lua::lua_setfield(L, -2, "isSaveState");
     }
-    QorReadLuaField(L, "state", Lua::LUA_TNUMBER, owner,
-                    [&] { luaData_.state = QorLuaValueHelper::ToInteger(L, -1); });
+    QorReadLuaField(L, "state", Lua::LUA_TNUMBER, owner, [&] { luaData_.state = QorLuaValueHelper::ToInteger(L, -1); });
     return QorGuiControl::ThreadedPopFromLua(L);
 }
 
@@ -162,9 +161,12 @@ void ScreenShotControl::SetLuaData(QorGuiControlData& data) {
     d.isSaveState = false;
     if (!save || !texture_) return;
     auto self = engine::Handle<ScreenShotControl>::Of(*this);
-    SavePhoto(*texture_, [self](bool success) {
-        if (ScreenShotControl* control = self.get()) control->CallBack(success);
-    }, true);
+    SavePhoto(
+        *texture_,
+        [self](bool success) {
+            if (ScreenShotControl* control = self.get()) control->CallBack(success);
+        },
+        true);
 }
 
 QorGuiControlData& ScreenShotControl::GetCsharpData() {

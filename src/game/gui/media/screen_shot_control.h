@@ -33,9 +33,9 @@ public:
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
     // Shows the capture; set in the editor.
-    engine::Handle<Image> _image;
+    engine::Handle<Image> image_;
     // Shown once the capture is ready.
-    engine::Handle<engine::GameObject> _other;
+    engine::Handle<engine::GameObject> other_;
 
     // The capture (cropped), or none before the first; owned by the control.
     const engine::Handle<engine::Texture2D>& texture() const { return texture_; }

@@ -41,8 +41,7 @@ Handle<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
 }
 
 void ScreenCapture::SetScreenPixels(int width, int height, std::vector<Color> pixels) {
-    if (width < 0 || height < 0 ||
-        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    if (width < 0 || height < 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         throw EngineArgumentError("Screen pixels of " + std::to_string(pixels.size()) + " colours do not fill " +
                                   std::to_string(width) + " x " + std::to_string(height) + ".");
     HostScreen& host = State();
