@@ -249,6 +249,10 @@ void ChapterScrollSnap::Setup() {
         p.canvas = go.GetComponent<engine::Canvas>();
         p.raycaster = FirstBelow<GraphicRaycaster>(go);
         if (i < graphicsByChild_.size()) p.graphics = graphicsByChild_[i];
+        p.rt = p.rect.shared().get();
+        p.cv = p.canvas.shared().get();
+        p.rc = p.raycaster.shared().get();
+        for (const auto& g : p.graphics) p.gs.push_back(g.shared().get());
         p.euler = engine::EulerAngles(go.transform().localRotation());
         panels_.push_back(std::move(p));
     }
@@ -400,7 +404,7 @@ void ChapterScrollSnap::RefreshFrame() {
 }
 
 Vector2 ChapterScrollSnap::Disp(int index) const {
-    const Vector2& p = panels_[static_cast<std::size_t>(index)].rect->anchoredPosition;
+    const Vector2& p = panels_[static_cast<std::size_t>(index)].rt->anchoredPosition;
     return {p.x + contentAt_.x - centreReference_.x, p.y + contentAt_.y - centreReference_.y};
 }
 
@@ -498,7 +502,7 @@ void ChapterScrollSnap::EffectsStep() {
     using T = TransitionEffect::Target;
     for (int i = 0; i < NumberOfPanels(); ++i) {
         Panel& panel = panels_[static_cast<std::size_t>(i)];
-        engine::Transform& t = panel.rect->transform();
+        engine::Transform& t = panel.rt->transform();
         const float d = AxisDisp(i);
         const float f = factors_[static_cast<std::size_t>(i)].current;
         bool rotated = false;
@@ -534,8 +538,7 @@ void ChapterScrollSnap::EffectsStep() {
                 case T::ColorG:
                 case T::ColorB:
                 case T::ColorA:
-                    for (const auto& g : panel.graphics) {
-                        if (!g) continue;
+                    for (Graphic* g : panel.gs) {
                         engine::Color c = g->color();
                         float& channel = effectTargets_[k] == T::ColorR   ? c.r
                                          : effectTargets_[k] == T::ColorG ? c.g
@@ -589,12 +592,12 @@ void ChapterScrollSnap::OrderingStep() {
     for (int k = 0; k < n; ++k) {
         Panel& p = panels_[static_cast<std::size_t>(displacements_[static_cast<std::size_t>(k)].index)];
         const int order = startPanelSortingOrder + n - 1 - k;
-        if (engine::Canvas* c = p.canvas.get(); c != nullptr && (!p.orderKnown || p.sortingOrder != order)) {
+        if (engine::Canvas* c = p.cv; c != nullptr && (!p.orderKnown || p.sortingOrder != order)) {
             c->sortingOrder = order;
             p.sortingOrder = order;
             p.orderKnown = true;
         }
-        if (GraphicRaycaster* r = p.raycaster.get()) {
+        if (GraphicRaycaster* r = p.rc) {
             const bool on = k == 0;
             if (r->enabled() != on) r->SetEnabled(on);
         }

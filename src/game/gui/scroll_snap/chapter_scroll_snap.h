@@ -197,6 +197,12 @@ private:
         engine::Handle<engine::Canvas> canvas;
         engine::Handle<GraphicRaycaster> raycaster;
         std::vector<engine::Handle<Graphic>> graphics;
+        // What the handles hold, kept alive by them: the per-frame steps touch each
+        // panel through these without checking every handle again.
+        engine::RectTransform* rt = nullptr;
+        engine::Canvas* cv = nullptr;
+        GraphicRaycaster* rc = nullptr;
+        std::vector<Graphic*> gs;
         // Euler angles as last written, so each frame writes without reading back.
         engine::Vector3 euler;
         int sortingOrder = 0;
