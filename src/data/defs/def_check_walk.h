@@ -186,8 +186,9 @@ void CheckSingle(const WalkContext& cx, const std::string& name, V& v) {
     } else if constexpr (QorDescribed<V>) {
         CheckableExtensions::CheckNotNull(name, v);
         // Inline types and components are walked field by field; the inline
-        // mark does not pass to subclasses.
-        if (!QorOwnMarks<V>().inlineType && !IQorComp<V>) return;
+        // mark does not pass to subclasses. A reference with its own null test
+        // is checked whole even when it can reset itself.
+        if (!QorOwnMarks<V>().inlineType && (!IQorComp<V> || requires { v.isNull(); })) return;
         const FieldPathScope scope(name);
         defs_table::CheckFields(cx, QorDefTableOf<V>(), &v, QorOwnMarks<V>(), true);
     } else {

@@ -2,7 +2,8 @@
 // The sound references that definitions carry: an event, a bank, a parameter and
 // a state of the sound project, each by name, the middleware's 32-bit id and the
 // reference asset (its GUID; empty when the reference holds none). Two references
-// are equal when they hold the same asset, so two empty ones are equal.
+// are equal when they hold the same asset, so two empty ones are equal. The
+// checker asks a reference whether it is null and does not walk its parts.
 #include <cstdint>
 #include <string>
 
@@ -82,12 +83,15 @@ public:
 
 }  // namespace qor
 
-QOR_DEF(qor::QorAudioEvent, "QorAudioEvent", void, QOR_FIELD(eventName, qor::mark::audio),
-        QOR_FIELD(eventId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));
-QOR_DEF(qor::QorAudioBank, "QorAudioBank", void, QOR_FIELD(bankName, qor::mark::audio),
-        QOR_FIELD(bankId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));
-QOR_DEF(qor::QorAudioParameter, "QorAudioParameter", void, QOR_FIELD(parameterName, qor::mark::audio),
-        QOR_FIELD(parameterId, qor::mark::audio), QOR_FIELD(assetReference, qor::mark::audio));
-QOR_DEF(qor::QorAudioState, "QorAudioState", void, QOR_FIELD(stateName, qor::mark::audio),
-        QOR_FIELD(stateId, qor::mark::audio), QOR_FIELD(stateGroupId, qor::mark::audio),
-        QOR_FIELD(assetGUID, qor::mark::audio));
+QOR_DEF_MARKED(qor::QorAudioEvent, "QorAudioEvent", void, qor::QorTypeMarks().NotInline(),
+               QOR_FIELD(eventName, qor::mark::audio), QOR_FIELD(eventId, qor::mark::audio),
+               QOR_FIELD(assetGUID, qor::mark::audio));
+QOR_DEF_MARKED(qor::QorAudioBank, "QorAudioBank", void, qor::QorTypeMarks().NotInline(),
+               QOR_FIELD(bankName, qor::mark::audio), QOR_FIELD(bankId, qor::mark::audio),
+               QOR_FIELD(assetGUID, qor::mark::audio));
+QOR_DEF_MARKED(qor::QorAudioParameter, "QorAudioParameter", void, qor::QorTypeMarks().NotInline(),
+               QOR_FIELD(parameterName, qor::mark::audio), QOR_FIELD(parameterId, qor::mark::audio),
+               QOR_FIELD(assetReference, qor::mark::audio));
+QOR_DEF_MARKED(qor::QorAudioState, "QorAudioState", void, qor::QorTypeMarks().NotInline(),
+               QOR_FIELD(stateName, qor::mark::audio), QOR_FIELD(stateId, qor::mark::audio),
+               QOR_FIELD(stateGroupId, qor::mark::audio), QOR_FIELD(assetGUID, qor::mark::audio));

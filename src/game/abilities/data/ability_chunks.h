@@ -148,6 +148,9 @@ struct ShootingAbilityChunk : ActiveAbilityChunk {
     ReleaseMode releaseMode{};
     ShootingSettings shootingSettings;
     fix fireCost;
+    QorAudioEvent audioEvent;
+    QorAudioEvent loopStartAudioEvent;
+    QorAudioEvent loopEndAudioEvent;
     MuzzleFlashSettings muzzleFlashSettings;
     std::map<std::int32_t, QorArchetypeRef<QorVisualEffectArchetype>> replaceMuzzleFlashes;
     AbilityEarlyWarningSettings earlyWarningSettings;
@@ -261,6 +264,7 @@ struct SummonAbilityChunk : ActiveAbilityChunk {
     QorString tag;
     QorString abilityStartCommand = std::string();
     QorString animationCommand = std::string();
+    QorAudioEvent audioEvent;
     std::int32_t count = 0;
     FVector3 direction;
     FVector3 offset;
@@ -277,6 +281,9 @@ struct ShootingEmitter {
     RecoilSettings recoilSettings;
     std::vector<MuzzleLoopSetting> muzzleLoopSettings;
     MuzzleFlashSettings muzzleFlashSettings;
+    QorAudioEvent fireAudio;
+    QorAudioEvent loopStartAudioEvent;
+    QorAudioEvent loopEndAudioEvent;
 };
 template <class T>
 struct UltimateShootingAbilityChunk : UltimateAbilityChunk {
@@ -360,6 +367,7 @@ struct UltimateSingleShootAbilityChunk : UltimateAbilityChunk {
     ShootingSettings shootingSettings;
     MuzzleFlashSettings muzzleFlashSettings;
     QorString fireAnimCommand = std::string();
+    QorAudioEvent audioEvent;
 };
 struct UltimateAbilityChunk_CommonShooting : UltimateShootingAbilityChunk<SampleBulletSetting> {
     QorString tag;
@@ -446,6 +454,7 @@ struct VisualEffectEvent {
     bool destroyOnFinish = false;
     bool stopOnFinish = false;
     bool alignVisualPoint = false;
+    QorAudioEvent audioEvent;
     void Reset() { socketName = std::string(); }
 };
 struct AbilityVisualEffectTimelineChunk : QorChunk {
@@ -514,6 +523,9 @@ QOR_DEF_MARKED(qor::AbilityEarlyWarningSettings, "AbilityEarlyWarningSettings", 
                QOR_FIELD(earlyWarningArchetype), QOR_FIELD(lifetime), QOR_FIELD(startTime));
 QOR_DEF(qor::ShootingAbilityChunk, "ShootingAbilityChunk", qor::ActiveAbilityChunk, QOR_ABILITY_TAG,
         QOR_FIELD(releaseMode), QOR_FIELD(shootingSettings), QOR_FIELD(fireCost),
+        QOR_FIELD(audioEvent, qor::mark::designerAudio, qor::mark::optional),
+        QOR_FIELD(loopStartAudioEvent, qor::mark::designerAudio, qor::mark::optional),
+        QOR_FIELD(loopEndAudioEvent, qor::mark::designerAudio, qor::mark::optional),
         QOR_FIELD(muzzleFlashSettings, qor::mark::designerAudio),
         QOR_FIELD(replaceMuzzleFlashes, qor::mark::designerAudio), QOR_FIELD(earlyWarningSettings),
         QOR_FIELD(replaceEarlyWarnings));
@@ -561,12 +573,16 @@ QOR_DEF_TEMPLATE(qor::ShootingAbilityChunkOf, "ShootingAbilityChunk<T>", qor::Sh
                  QOR_FIELD(bulletSettings));
 QOR_DEF_TEMPLATE(qor::SummonAbilityChunk, "SummonAbilityChunk<T>", qor::ActiveAbilityChunk, QOR_ABILITY_TAG,
                  QOR_FIELD(abilityStartCommand, qor::mark::designerArtist, qor::mark::optional),
-                 QOR_FIELD(animationCommand, qor::mark::designerArtist, qor::mark::optional), QOR_FIELD(count),
+                 QOR_FIELD(animationCommand, qor::mark::designerArtist, qor::mark::optional),
+                 QOR_FIELD(audioEvent, qor::mark::designerAudio, qor::mark::optional), QOR_FIELD(count),
                  QOR_FIELD(direction), QOR_FIELD(offset), QOR_FIELD(stunAdjustment), QOR_FIELD(summonSettings));
 QOR_DEF(qor::ShootingEmitter, "ShootingEmitter", void, QOR_FIELD(emitCount), QOR_FIELD(fireDelay),
         QOR_FIELD(groupCount), QOR_FIELD(groupInterval), QOR_FIELD(interval), QOR_FIELD(amount),
         QOR_FIELD(recoilSettings), QOR_FIELD(muzzleLoopSettings),
-        QOR_FIELD(muzzleFlashSettings, qor::mark::designerAudio));
+        QOR_FIELD(muzzleFlashSettings, qor::mark::designerAudio),
+        QOR_FIELD(fireAudio, qor::mark::designerAudio, qor::mark::optional),
+        QOR_FIELD(loopStartAudioEvent, qor::mark::designerAudio, qor::mark::optional),
+        QOR_FIELD(loopEndAudioEvent, qor::mark::designerAudio, qor::mark::optional));
 QOR_DEF_TEMPLATE(qor::UltimateShootingAbilityChunk, "UltimateShootingAbilityChunk<T>", qor::UltimateAbilityChunk,
                  QOR_ABILITY_TAG, QOR_FIELD(emitterSettings), QOR_FIELD(bulletSettings));
 
@@ -610,7 +626,8 @@ QOR_DEF_NESTED(qor::UltimateSingleShootAbilityChunk, ShootingSettings, void, QOR
 QOR_DEF_MARKED(qor::UltimateSingleShootAbilityChunk, "UltimateSingleShootAbilityChunk", qor::UltimateAbilityChunk,
                QOR_ABILITY_MENU("Abilities"), QOR_ABILITY_TAG, QOR_FIELD(bulletSettings), QOR_FIELD(shootingSettings),
                QOR_FIELD(muzzleFlashSettings),
-               QOR_FIELD(fireAnimCommand, qor::mark::designerArtist, qor::mark::optional));
+               QOR_FIELD(fireAnimCommand, qor::mark::designerArtist, qor::mark::optional),
+               QOR_FIELD(audioEvent, qor::mark::designerAudio, qor::mark::optional));
 QOR_DEF_MARKED(qor::UltimateAbilityChunk_CommonShooting, "UltimateAbilityChunk_CommonShooting",
                qor::UltimateShootingAbilityChunk<qor::SampleBulletSetting>, QOR_ABILITY_MENU("Abilities"),
                QOR_ABILITY_TAG);
@@ -646,7 +663,8 @@ QOR_DEF_MARKED(qor::AbilityTypeSettingsChunk, "AbilityTypeSettingsChunk", qor::Q
 QOR_DEF(qor::VisualEffectEvent, "VisualEffectEvent", void, QOR_FIELD(timepoint), QOR_FIELD(disableVisualEffect),
         QOR_FIELD(archetype), QOR_FIELD(offset), QOR_FIELD(followPosition), QOR_FIELD(followScale),
         QOR_FIELD(followSocket), QOR_FIELD(unbindRotation), QOR_FIELD(socketName, qor::mark::optional),
-        QOR_FIELD(destroyOnFinish), QOR_FIELD(stopOnFinish), QOR_FIELD(alignVisualPoint));
+        QOR_FIELD(destroyOnFinish), QOR_FIELD(stopOnFinish), QOR_FIELD(alignVisualPoint),
+        QOR_FIELD(audioEvent, qor::mark::designerAudio, qor::mark::optional));
 QOR_DEF_MARKED(qor::AbilityVisualEffectTimelineChunk, "AbilityVisualEffectTimelineChunk", qor::QorChunk,
                QOR_ABILITY_MENU("Abilities"), QOR_FIELD(events));
 QOR_DEF_MARKED(qor::AbilityConfigData, "AbilityConfigData", void, qor::QorTypeMarks().NotInline());

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "ecs/archetype_builtins.h"
+#include "ecs/qor_physics_layer.h"
 #include "foundation/defs/def_base.h"
 #include "foundation/defs/def_refs.h"
+#include "foundation/defs/qor_audio_event.h"
 #include "foundation/localization/localization_tables.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
 #include "game/abilities/data/buff_blocks.h"
 #include "game/abilities/data/replaceable_value.h"
+#include "platform/engine/base/animation_curve.h"
 
 namespace qor {
 
@@ -151,6 +154,7 @@ struct MovableAoeSettings {
     using ScaleAffectAxis = MovableAoeSettings_ScaleAffectAxis;
     fix duration = fix(1);
     fix interval;
+    QorPhysicsLayerMask layerMask;
     FVector3 range;
     PositionMode positionMode{};
     std::vector<TimePoint> positions;
@@ -229,6 +233,7 @@ struct LazerBeamSettings : BulletSettings {
     QorArchetypeRef<LazerBeamArchetype> lazerBeamArchetype;
     AoeDamageSettings aoeDamageSettings;
     HitVisualEffectSettings hitVisualEffectSettings;
+    QorAudioEvent hitAudio;
     QorArchetypeRef<QorAnimationPlayerArchetype> chargeEffect;
     fix effectOffset;
     QorString chargeEffectReady2;
@@ -300,6 +305,7 @@ struct DroneShootingSettings {
     fix holdTime;
     SampleBulletSetting bulletSettings;
     QorArchetypeRef<QorVisualEffectArchetype> muzzleFlash;
+    QorAudioEvent fireEvent;
 };
 enum class BeamBlastState : std::int32_t {
     Ready1 = 1,
@@ -327,6 +333,7 @@ struct ShrapnelSettings : IQorCheckable {
     fix verticalForceDeviation;
     fix gravityScale = fix(1);
     AoeDamageSettings bombDamageSettings;
+    QorAudioEvent audioEvent;
     std::int32_t bombCount = 0;
 };
 
@@ -443,14 +450,16 @@ struct ShepherdShieldSettings_BuffFieldSettings {
 struct ShepherdShieldSettings_DestroyAoeDamageSettings {
     AoeDamageSettings aoeDamageSettings;
     QorArchetypeRef<QorVisualEffectArchetype> hitVisualEffect;
+    QorAudioEvent hitAudio;
 };
 
-// Camera slides.
+// Camera slides. Every curve starts without keys.
 enum class CameraSlideType : std::int32_t { Push = 0, Pull = 1 };
 struct CameraSlideChunk : QorChunk {
     CameraSlideType slideType{};
     fix proportion;
     fix time;
+    engine::AnimationCurve proportionCurve;
 };
 struct CameraSlideSettingsChunk_CameraZoomSettings;
 struct CameraSlideSettingsChunk_CameraOffsetSettings;
@@ -469,6 +478,9 @@ struct CameraSlideSettingsChunk_CameraZoomSettings {
     CameraSlideFinishTriggerMode finishTriggerMode{};
     bool canBeInterrupted = false;
     fix delay;
+    engine::AnimationCurve pushCurve;
+    engine::AnimationCurve normalPullCurve;
+    engine::AnimationCurve interruptPullCurve;
     bool effectedByFreeze = true;
     bool ignoreLastFreeze = false;
 };
@@ -479,11 +491,15 @@ struct CameraSlideSettingsChunk_CameraOffsetSettings {
     CameraSlideTriggerMode triggerMode{};
     CameraSlideFinishTriggerMode finishTriggerMode{};
     fix delay;
+    engine::AnimationCurve slideAwayCurve;
+    engine::AnimationCurve slideBackCurve;
 };
 struct CameraSlideSettingsChunk_CameraRotateSettings_CameraRotateAxisSettings {
     fix offset;
     fix enterTime;
     fix exitTime;
+    engine::AnimationCurve enterCurve;
+    engine::AnimationCurve exitCurve;
 };
 struct CameraSlideSettingsChunk_CameraRotateSettings {
     using CameraRotateAxisSettings = CameraSlideSettingsChunk_CameraRotateSettings_CameraRotateAxisSettings;
@@ -589,9 +605,9 @@ QOR_DEF(qor::DamageAffectFaction, "DamageAffectFaction", void, QOR_FIELD(affectE
 QOR_DEF_NESTED(qor::MovableAoeSettings, TimePoint, void, QOR_FIELD(time), QOR_FIELD(position));
 QOR_DEF_NESTED(qor::MovableAoeSettings, ScaleTimePoint, void, QOR_FIELD(time), QOR_FIELD(scale));
 QOR_DEF_NESTED(qor::MovableAoeSettings, ScaleAffectAxis, void, QOR_FIELD(x), QOR_FIELD(y), QOR_FIELD(z));
-QOR_DEF(qor::MovableAoeSettings, "MovableAoeSettings", void, QOR_FIELD(duration), QOR_FIELD(interval), QOR_FIELD(range),
-        QOR_FIELD(positionMode), QOR_FIELD(positions), QOR_FIELD(scales), QOR_FIELD(affectAxis),
-        QOR_FIELD(damageAffectFaction));
+QOR_DEF(qor::MovableAoeSettings, "MovableAoeSettings", void, QOR_FIELD(duration), QOR_FIELD(interval),
+        QOR_FIELD(layerMask), QOR_FIELD(range), QOR_FIELD(positionMode), QOR_FIELD(positions), QOR_FIELD(scales),
+        QOR_FIELD(affectAxis), QOR_FIELD(damageAffectFaction));
 QOR_DEF(qor::DistanceAffectInfo, "DistanceAffectInfo", void, QOR_FIELD(distance), QOR_FIELD(affectRate));
 QOR_DEF(qor::BulletAttackModifySettings, "BulletAttackModifySettings", void, QOR_FIELD(maxDistance), QOR_FIELD(infos));
 QOR_DEF(qor::BulletSettings, "BulletSettings", void, QOR_FIELD(bulletArchetype), QOR_FIELD(affectEnemy),
@@ -613,7 +629,8 @@ QOR_DEF(qor::WarningSettings, "WarningSettings", void, QOR_FIELD(startTime), QOR
 QOR_DEF(qor::HitVisualEffectSettings, "HitVisualEffectSettings", void, QOR_FIELD(visualEffect, qor::mark::optional),
         QOR_FIELD(effectObject));
 QOR_DEF(qor::LazerBeamSettings, "LazerBeamSettings", qor::BulletSettings, QOR_FIELD(lazerBeamArchetype),
-        QOR_FIELD(aoeDamageSettings), QOR_FIELD(hitVisualEffectSettings), QOR_FIELD(chargeEffect),
+        QOR_FIELD(aoeDamageSettings), QOR_FIELD(hitVisualEffectSettings),
+        QOR_FIELD(hitAudio, qor::mark::designerAudio, qor::mark::optional), QOR_FIELD(chargeEffect),
         QOR_FIELD(effectOffset), QOR_FIELD(chargeEffectReady2), QOR_FIELD(chargeEffectReady3),
         QOR_FIELD(chargeEffectFireLoop), QOR_FIELD(chargeEffectEnd1), QOR_FIELD(chargeEffectEnd2),
         QOR_FIELD(lazerSocketName));
@@ -634,14 +651,15 @@ QOR_DEF(qor::ShootingSettings, "ShootingSettings", void, QOR_FIELD(ammo), QOR_FI
         QOR_FIELD(muzzleLoopSettings));
 QOR_DEF(qor::DroneShootingSettings, "DroneShootingSettings", void, QOR_FIELD(bulletGroupInterval),
         QOR_FIELD(bulletInterval), QOR_FIELD(groupBulletCount), QOR_FIELD(castTime), QOR_FIELD(holdTime),
-        QOR_FIELD(bulletSettings), QOR_FIELD(muzzleFlash));
+        QOR_FIELD(bulletSettings), QOR_FIELD(muzzleFlash), QOR_FIELD(fireEvent));
 QOR_DEF(qor::BeamBlastStateConfig, "BeamBlastStateConfig", void, QOR_FIELD(command), QOR_FIELD(duration),
         QOR_FIELD(haveNextState), QOR_FIELD(nextState));
 QOR_DEF_MARKED(qor::ShrapnelSettings, "ShrapnelSettings", void, qor::QorTypeMarks().Optional(), QOR_FIELD(scatterAngle),
                QOR_FIELD(bombArchetype, qor::mark::required), QOR_FIELD(horizontalForce),
                QOR_FIELD(horizontalForceDeviation), QOR_FIELD(horizontalDecelerate), QOR_FIELD(verticalForce),
                QOR_FIELD(verticalForceDeviation), QOR_FIELD(gravityScale),
-               QOR_FIELD(bombDamageSettings, qor::mark::required), QOR_FIELD(bombCount));
+               QOR_FIELD(bombDamageSettings, qor::mark::required), QOR_FIELD(audioEvent, qor::mark::optional),
+               QOR_FIELD(bombCount));
 QOR_DEF(qor::SummonSettings, "SummonSettings", void);
 QOR_DEF(qor::SummonedZavuvAttributeFactor, "SummonedZavuvAttributeFactor", void, QOR_FIELD(healthPointFactor),
         QOR_FIELD(attackFactor), QOR_ATTRIBUTE_FACTOR_TAIL_FIELDS);
@@ -678,25 +696,31 @@ QOR_DEF(qor::ShepherdShieldSettings_BuffFieldSettings, "ShepherdShieldSettings.B
         QOR_FIELD(shape), QOR_FIELD(control), QOR_FIELD(buff, qor::mark::optional),
         QOR_FIELD(buff2, qor::mark::optional), QOR_FIELD(buffFieldEffects, qor::mark::optional));
 QOR_DEF(qor::ShepherdShieldSettings_DestroyAoeDamageSettings, "ShepherdShieldSettings.DestroyAoeDamageSettings", void,
-        QOR_FIELD(aoeDamageSettings), QOR_FIELD(hitVisualEffect, qor::mark::optional));
+        QOR_FIELD(aoeDamageSettings), QOR_FIELD(hitVisualEffect, qor::mark::optional),
+        QOR_FIELD(hitAudio, qor::mark::optional));
 QOR_DEF_MARKED(qor::CameraSlideChunk, "CameraSlideChunk", qor::QorChunk,
                qor::QorTypeMarks().Menu("Vexa", "Vexa/Camera"), QOR_FIELD(slideType, qor::mark::designerArtist),
-               QOR_FIELD(proportion, qor::mark::designerArtist), QOR_FIELD(time, qor::mark::designerArtist));
+               QOR_FIELD(proportion, qor::mark::designerArtist), QOR_FIELD(time, qor::mark::designerArtist),
+               QOR_FIELD(proportionCurve));
 QOR_DEF(qor::CameraSlideSettingsChunk_CameraZoomSettings, "CameraSlideSettingsChunk.CameraZoomSettings", void,
         QOR_FIELD(proportion, qor::mark::designerArtist), QOR_FIELD(pushTime, qor::mark::designerArtist),
         QOR_FIELD(pullTime, qor::mark::designerArtist), QOR_FIELD(interruptPullTime, qor::mark::designerArtist),
         QOR_FIELD(focusPoint, qor::mark::designerArtist), QOR_FIELD(pointLerpRate, qor::mark::designerArtist),
         QOR_FIELD(triggerMode, qor::mark::designerArtist), QOR_FIELD(finishTriggerMode, qor::mark::designerArtist),
         QOR_FIELD(canBeInterrupted, qor::mark::designerArtist), QOR_FIELD(delay, qor::mark::designerArtist),
+        QOR_FIELD(pushCurve, qor::mark::designerArtist), QOR_FIELD(normalPullCurve, qor::mark::designerArtist),
+        QOR_FIELD(interruptPullCurve, qor::mark::designerArtist),
         QOR_FIELD(effectedByFreeze, qor::mark::designerArtist), QOR_FIELD(ignoreLastFreeze, qor::mark::designerArtist));
 QOR_DEF(qor::CameraSlideSettingsChunk_CameraOffsetSettings, "CameraSlideSettingsChunk.CameraOffsetSettings", void,
         QOR_FIELD(axisOffset, qor::mark::designerArtist), QOR_FIELD(slideAwayTime, qor::mark::designerArtist),
         QOR_FIELD(slideBackTime, qor::mark::designerArtist), QOR_FIELD(triggerMode, qor::mark::designerArtist),
-        QOR_FIELD(finishTriggerMode, qor::mark::designerArtist), QOR_FIELD(delay, qor::mark::designerArtist));
+        QOR_FIELD(finishTriggerMode, qor::mark::designerArtist), QOR_FIELD(delay, qor::mark::designerArtist),
+        QOR_FIELD(slideAwayCurve, qor::mark::designerArtist), QOR_FIELD(slideBackCurve, qor::mark::designerArtist));
 QOR_DEF(qor::CameraSlideSettingsChunk_CameraRotateSettings_CameraRotateAxisSettings,
         "CameraSlideSettingsChunk.CameraRotateSettings.CameraRotateAxisSettings", void,
         QOR_FIELD(offset, qor::mark::designerArtist), QOR_FIELD(enterTime, qor::mark::designerArtist),
-        QOR_FIELD(exitTime, qor::mark::designerArtist));
+        QOR_FIELD(exitTime, qor::mark::designerArtist), QOR_FIELD(enterCurve, qor::mark::designerArtist),
+        QOR_FIELD(exitCurve, qor::mark::designerArtist));
 QOR_DEF(qor::CameraSlideSettingsChunk_CameraRotateSettings, "CameraSlideSettingsChunk.CameraRotateSettings", void,
         QOR_FIELD(delay, qor::mark::designerArtist), QOR_FIELD(xSettings, qor::mark::designerArtist),
         QOR_FIELD(ySettings, qor::mark::designerArtist), QOR_FIELD(zSettings, qor::mark::designerArtist),

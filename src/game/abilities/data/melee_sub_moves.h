@@ -112,9 +112,12 @@ struct ZavuvSummonSettings : MeleeAbilitySubMove {
 
 }  // namespace qor
 
-// The recurring per-ability blocks, declared anew for each ability:
-//   struct MyHit : MeleeAbilitySubMove { QOR_HIT_SUB_MOVE_MEMBERS };
-//   QOR_DEF(qor::MyHit, "MyHit", qor::MeleeAbilitySubMove, QOR_HIT_SUB_MOVE_FIELDS);
+// The recurring per-ability blocks, declared anew for each ability. Each hit
+// ends with its sound, declared by the ability after the pair: its marks, and
+// in some abilities a field before it, differ from one ability to the next.
+//   struct MyHit : MeleeAbilitySubMove { QOR_HIT_SUB_MOVE_MEMBERS QorAudioEvent hitAudio; };
+//   QOR_DEF(qor::MyHit, "MyHit", qor::MeleeAbilitySubMove, QOR_HIT_SUB_MOVE_FIELDS,
+//           QOR_FIELD(hitAudio, qor::mark::designerAudio));
 // A plain hit.
 #define QOR_HIT_SUB_MOVE_MEMBERS                \
     ::qor::AoeDamageSettings aoeDamageSettings; \

@@ -7,8 +7,10 @@ namespace qor {
 
 struct MeleeAbilityChunk_ShadowCloneAttack_Jinroga_ShadowCloneDamageSection {
     QOR_TIMED_HIT_MEMBERS
+    QorAudioEvent hitAudio;
 };
 
 }  // namespace qor
 
-QOR_DEF_NESTED(qor::MeleeAbilityChunk_ShadowCloneAttack_Jinroga, ShadowCloneDamageSection, void, QOR_TIMED_HIT_FIELDS);
+QOR_DEF_NESTED(qor::MeleeAbilityChunk_ShadowCloneAttack_Jinroga, ShadowCloneDamageSection, void, QOR_TIMED_HIT_FIELDS,
+               QOR_FIELD(hitAudio));

@@ -29,12 +29,35 @@ struct NamedMoves : MeleeSubMoveSettings {
 struct NamedMeleeChunk : MeleeAbilityChunk<NamedMoves> {
     QorString tag;
 };
+// A hit whose sound is checked, and a section whose sound is optional.
+struct SoundHit : MeleeAbilitySubMove {
+    QOR_HIT_SUB_MOVE_MEMBERS
+    QorAudioEvent hitAudio;
+};
+struct SoundSection {
+    QOR_DAMAGE_SECTION_MEMBERS
+    QorAudioEvent hitAudio;
+};
+struct SoundMoves : MeleeSubMoveSettings {
+    SoundHit hitMove;
+    std::vector<SoundSection> sections{SoundSection{}};
+};
+struct SoundMeleeChunk : MeleeAbilityChunk<SoundMoves> {
+    QorString tag;
+};
 
 }  // namespace ability_fixture
 
 QOR_DEF(ability_fixture::NamedMoves, "NamedMoves", qor::MeleeSubMoveSettings, QOR_FIELD(firstMove),
         QOR_FIELD(summonMove));
 QOR_DEF(ability_fixture::NamedMeleeChunk, "NamedMeleeChunk", qor::MeleeAbilityChunk<ability_fixture::NamedMoves>,
+        QOR_FIELD(tag, qor::mark::tag));
+QOR_DEF(ability_fixture::SoundHit, "SoundHit", qor::MeleeAbilitySubMove, QOR_HIT_SUB_MOVE_FIELDS,
+        QOR_FIELD(hitAudio, qor::mark::designerAudio));
+QOR_DEF(ability_fixture::SoundSection, "SoundSection", void, QOR_DAMAGE_SECTION_FIELDS,
+        QOR_FIELD(hitAudio, qor::mark::designerAudio, qor::mark::optional));
+QOR_DEF(ability_fixture::SoundMoves, "SoundMoves", qor::MeleeSubMoveSettings, QOR_FIELD(hitMove), QOR_FIELD(sections));
+QOR_DEF(ability_fixture::SoundMeleeChunk, "SoundMeleeChunk", qor::MeleeAbilityChunk<ability_fixture::SoundMoves>,
         QOR_FIELD(tag, qor::mark::tag));
 
 namespace qor {
@@ -158,6 +181,7 @@ struct CheckedTest : ::testing::Test {
         QorRegisterAbilityDefTypes(registry);
         QorRegisterBuffDefTypes(registry);
         registry.Register<NamedMeleeChunk>();
+        registry.Register<SoundMeleeChunk>();
         store.registry = &registry;
     }
     std::vector<std::string> Entries(std::shared_ptr<QorChunk> chunk) {
@@ -315,6 +339,21 @@ TEST_F(CheckedTest, RulesAndTheirFieldPaths) {
     for (const auto& c : cases) EXPECT_EQ(Entries(c.make()), c.want) << c.name;
 }
 
+// Catches a sound reference walked as a block (its name and asset reported
+// beside it), one reported where it is optional, and an assigned one reported.
+TEST_F(CheckedTest, AnUnassignedSoundIsOneEntry) {
+    auto sounds = [&](bool assigned) {
+        auto c = QorConstruct<SoundMeleeChunk>();
+        if (assigned) c->subMoveSettings.hitMove.hitAudio.assetGUID = "sound";
+        std::vector<std::string> out;
+        for (const auto& e : Entries(c))
+            if (e.find("Audio") != std::string::npos) out.push_back(e);
+        return out;
+    };
+    EXPECT_EQ(sounds(false), std::vector<std::string>{"subMoveSettings.hitMove.hitAudio: Target should be assigned"});
+    EXPECT_TRUE(sounds(true).empty());
+}
+
 // Catches the shared payloads' constructors drifting from the defaults the
 // components' Reset relies on.
 TEST(AbilityModel, PayloadDefaults) {
@@ -337,6 +376,15 @@ TEST(AbilityModel, PayloadDefaults) {
     EXPECT_EQ(movable.duration, fix(1));
     EXPECT_TRUE(movable.affectAxis.x && movable.affectAxis.y && movable.affectAxis.z);
     EXPECT_TRUE(movable.damageAffectFaction.affectEnemy && !movable.damageAffectFaction.affectAlly);
+    EXPECT_EQ(movable.layerMask.value, 0);
+    // Every camera curve is made, without keys.
+    const CameraSlideSettingsChunk slide;
+    const CameraSlideChunk push;
+    for (const auto* curve :
+         {&slide.zoomSettings.pushCurve, &slide.zoomSettings.normalPullCurve, &slide.zoomSettings.interruptPullCurve,
+          &slide.xOffsetSettings.slideAwayCurve, &slide.zOffsetSettings.slideBackCurve,
+          &slide.rotateSettings.ySettings.enterCurve, &slide.rotateSettings.zSettings.exitCurve, &push.proportionCurve})
+        EXPECT_TRUE(curve->keys().empty());
     const BeamBlastStateConfig beam;
     EXPECT_TRUE(beam.haveNextState);
     EXPECT_EQ(static_cast<int>(beam.nextState), 0);
