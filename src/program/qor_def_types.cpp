@@ -26,6 +26,8 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterAbilityCatalogueCuirassierDefTypes(registry);
     QorRegisterAbilityCatalogueHalberdIIDefTypes(registry);
     QorRegisterAbilityCatalogueKnellTTA5DefTypes(registry);
+    QorRegisterZavuvFormDefTypes(registry);
+    QorRegisterAbilityCatalogueAlphaDefTypes(registry);
 }
 
 }  // namespace qor

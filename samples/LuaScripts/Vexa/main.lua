@@ -684,6 +684,32 @@ local function driveCatalogueAbilities()
   end)
 end
 
+-- The mecha-wide combo settings of Defs/Settings and an Alpha ability of
+-- Defs/Abilities/Alpha, asked for in step 16.
+local COMBO_PATH = "Settings/ComboSystem"
+local ALPHA_ABILITY_PATH = "Abilities/Alpha/GravitationBonus"
+
+local function driveMechaSettings()
+  if Vexa.steps ~= 16 then return end
+  qlua.loadConf(COMBO_PATH):onComplete(function(conf)
+    if not conf then
+      qlua.log("combo settings " .. COMBO_PATH .. " missing in step " .. Vexa.steps)
+      return
+    end
+    local ratings = type(conf.opinionRatings) == "table" and #conf.opinionRatings or 0
+    qlua.log("combo settings " .. COMBO_PATH .. ": chainComboMaxCount " .. tostring(conf.chainComboMaxCount) .. ", "
+      .. ratings .. " opinion ratings in step " .. Vexa.steps)
+  end)
+  qlua.loadConf(ALPHA_ABILITY_PATH):onComplete(function(conf)
+    if not conf then
+      qlua.log("ability " .. ALPHA_ABILITY_PATH .. " missing in step " .. Vexa.steps)
+      return
+    end
+    qlua.log("ability " .. ALPHA_ABILITY_PATH .. ": tags " .. tostring(conf["tag@AbilityChunk"]) .. ", "
+      .. tostring(conf["tag@PassiveAbilityChunk"]) .. ", " .. tostring(conf.tag) .. " in step " .. Vexa.steps)
+  end)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -734,6 +760,7 @@ function game.update(frame)
   driveWebRequests()
   driveAbilities()
   driveCatalogueAbilities()
+  driveMechaSettings()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })

@@ -134,6 +134,13 @@ bool IsNullTarget(const V& v) {
         return v.empty();
     } else if constexpr (requires { v.isNull(); }) {
         return v.isNull();
+    } else if constexpr (requires {
+                             v.alive();
+                             V::assetType;
+                         }) {
+        // An engine asset without its GUID is unassigned; engine objects are
+        // never stored, so they are not.
+        return !v.alive();
     } else if constexpr (std::is_pointer_v<V> || requires {
                              v.get();
                              v.use_count();

@@ -16,5 +16,9 @@ void QorRegisterAbilityCatalogueCuirassierDefTypes(QorDefTypeRegistry& registry)
 void QorRegisterAbilityCatalogueHalberdIIDefTypes(QorDefTypeRegistry& registry);
 // The mechas' abilities from KnellTTA5 to Nagual.
 void QorRegisterAbilityCatalogueKnellTTA5DefTypes(QorDefTypeRegistry& registry);
+// The mecha forms, the game-wide mecha settings, the summon graphs and the filters.
+void QorRegisterZavuvFormDefTypes(QorDefTypeRegistry& registry);
+// The ability catalogue of the mechas Alpha to CrimsonFlame.
+void QorRegisterAbilityCatalogueAlphaDefTypes(QorDefTypeRegistry& registry);
 
 }  // namespace qor

@@ -1,11 +1,13 @@
 #pragma once
 // The content definitions that the game's components name. Reference targets are
 // only declared: a reference holds a GUID and never needs its target's type.
-// The camera slide settings and the buff root come with the ability data.
+// The camera slide settings, the buff root and the mecha forms come with the
+// ability data.
 #include <cstdint>
 
 #include "foundation/defs/def_describe.h"
 #include "game/abilities/data/ability_settings.h"
+#include "game/abilities/data/zavuv_forms.h"
 
 namespace qor {
 
@@ -25,12 +27,8 @@ class MobZavuvTypeRecord;
 class ZavuvRareDegreeRecord;
 class ZavuvTacticTypeRecord;
 // Chunks.
-class ArcLightShieldGraphChunk;
 class UIClickEffectSettingsChunk;
-class VadiDroneGraphChunk;
 class ZavuvChunk;
-class ZavuvFormChunk;
-class ZavuvParalyzeOverloadSettings;
 
 enum class MobType : std::int32_t {
     TrashFish = 0,

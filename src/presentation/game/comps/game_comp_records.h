@@ -103,12 +103,6 @@ struct ShieldOnHitEffectSettings {
     FVector3 visualSize;
 };
 
-struct ZavuvJetEffectInfo {
-    FVector3 offset;
-    QorArchetypeRef<QorVisualEffectArchetype> hoverEffectArchetype;
-    QorArchetypeRef<QorVisualEffectArchetype> dodgeEffectArchetype;
-};
-
 struct MotherShipJetEffectInformation {
     QorString socketName = std::string();
     QorArchetypeRef<QorVisualEffectArchetype> effectArchetype{};
@@ -185,9 +179,6 @@ QOR_DEF(qor::ShieldOnHitEffectSettings, "ShieldOnHitEffectSettings", void,
         QOR_FIELD(effect, qor::mark::designerArtist, qor::mark::resetFresh),
         QOR_FIELD(visualCenter, qor::mark::designerArtist),
         QOR_FIELD(visualSize, qor::mark::designerArtist, qor::mark::Reset{qor::FVector3::one}));
-QOR_DEF(qor::ZavuvJetEffectInfo, "ZavuvJetEffectInfo", void, QOR_FIELD(offset, qor::mark::designerArtist),
-        QOR_FIELD(hoverEffectArchetype, qor::mark::designerArtist),
-        QOR_FIELD(dodgeEffectArchetype, qor::mark::designerArtist));
 QOR_DEF(qor::MotherShipJetEffectInformation, "MotherShipJetEffectInformation", void, QOR_FIELD(socketName),
         QOR_FIELD(effectArchetype));
 QOR_DEF(qor::MotherShipPushAreaAnimationInfo, "MotherShipPushAreaAnimationInfo", void, QOR_FIELD(name),

@@ -15,6 +15,8 @@
 #include "data/defs/def_store.h"
 #include "data/defs/def_type_registry.h"
 #include "game/abilities/data/ability_def_types.h"
+#include "game/abilities/data/catalogue/alpha/arash.h"
+#include "game/abilities/data/catalogue/alpha/arc_light.h"
 #include "game/abilities/data/catalogue/cuirassier.h"
 #include "game/abilities/data/catalogue/fenrir.h"
 #include "game/abilities/data/catalogue/geier.h"
@@ -44,6 +46,7 @@ struct Catalogue {
 // One registration table per catalogue, with the number of chunk types its mechas declare.
 const std::vector<Catalogue>& Catalogues() {
     static const std::vector<Catalogue> all = {
+        {"ability_catalogue_alpha.json", &QorRegisterAbilityCatalogueAlphaDefTypes, 53},
         {"catalogue_cuirassier.json", &QorRegisterAbilityCatalogueCuirassierDefTypes, 66},
         {"catalogue_halberd_ii.json", &QorRegisterAbilityCatalogueHalberdIIDefTypes, 50},
         {"catalogue_knell_tta5.json", &QorRegisterAbilityCatalogueKnellTTA5DefTypes, 40},
@@ -112,20 +115,21 @@ std::vector<std::string> Entries(const QorDefTypeRegistry& registry, std::shared
 }
 
 TEST(AbilityCatalogue, NewDefinitionsMatchTheGoldenFiles) {
+    ExpectGolden("ability_catalogue_alpha.json", Registered(&QorRegisterAbilityCatalogueAlphaDefTypes));
     nlohmann::json cuirassier = Registered(&QorRegisterAbilityCatalogueCuirassierDefTypes);
     // Declared ahead of their own mechas' tables for the types here that hold them.
     cuirassier["ShepherdShieldSettings"] = Made<ShepherdShieldSettings>();
     cuirassier["MeleeAbilityChunk_BusterGunDartle_Siren"] = Made<MeleeAbilityChunk_BusterGunDartle_Siren>();
     cuirassier["MeleeAbilityChunk_BeamBlade_ThunderBolt"] = Made<MeleeAbilityChunk_BeamBlade_ThunderBolt>();
     cuirassier["KnightKingFormStartMove"] = Made<KnightKingFormStartMove>();
-    ExpectGolden(Catalogues()[0].golden, cuirassier);
+    ExpectGolden(Catalogues()[1].golden, cuirassier);
     nlohmann::json halberd = Registered(&QorRegisterAbilityCatalogueHalberdIIDefTypes);
     halberd["LoadAmmoEvent"] = Made<LoadAmmoEvent>();
-    ExpectGolden(Catalogues()[1].golden, halberd);
+    ExpectGolden(Catalogues()[2].golden, halberd);
     nlohmann::json knell = Registered(&QorRegisterAbilityCatalogueKnellTTA5DefTypes);
     knell["ParrySettings"] = Made<ParrySettings>();
     knell["ReadValueRecoverySettings"] = Made<ReadValueRecoverySettings>();
-    ExpectGolden(Catalogues()[2].golden, knell);
+    ExpectGolden(Catalogues()[3].golden, knell);
 }
 
 // Catches a table that misses or repeats a type, and a type whose walks
@@ -404,6 +408,71 @@ TEST(AbilityCatalogue, KnellTTA5ToNagualDefaults) {
         const nlohmann::json j = type.toJson(*type.construct());
         EXPECT_EQ(j.at("buffs"), c.null ? nlohmann::json(nullptr) : nlohmann::json::array()) << c.type;
     }
+}
+
+// Catches a tag lost to the type name (the kept "Chunk", the ArcLight
+// underscores), and the ultimate transfer level tagged twice.
+TEST(AbilityCatalogue, AlphaToCrimsonFlameTagsAsTheCatalogueNamesThem) {
+    QorDefTypeRegistry registry;
+    QorRegisterAbilityDefTypes(registry);
+    QorRegisterAbilityCatalogueAlphaDefTypes(registry);
+    auto fileOf = [&](const std::string& name) {
+        const auto& type = Entry(registry, name);
+        return type.toJson(*type.construct());
+    };
+    const std::vector<std::pair<std::string, std::string>> own = {
+        {"SupportingAbilityChunk_IntensifyShooting_ArashA", "SupportingAbilityChunk_IntensifyShooting_ArashA"},
+        {"UltimateAbilityChunk_ArashB", "UltimateAbilityChunk_ArashB"},
+        {"UltimateAbilityChunk_ArashBForm", "UltimateAbilityChunk_ArashBForm"},
+        {"UltimateAbilityChunk_GravityWhirlpool_Centurion", "UltimateAbilityChunk_GravityWhirlpool_Centurion"},
+        {"MeleeAbilityChunkAttackOrderArcLight", "MeleeAbility_AttackOrder_ArcLight"},
+        {"PassiveAbilityChunkFunnelArcLight", "PassiveAbility_Funnel_ArcLight"},
+    };
+    for (const auto& [type, tag] : own) EXPECT_EQ(fileOf(type).value("tag", ""), tag) << type;
+    EXPECT_EQ(Tags(Entry(registry, "UltimateAbilityChunk_ArashA")),
+              (nlohmann::json{{"tag", "UltimateTransferAbility"}, {"tag@AbilityChunk", "Ability"}}));
+}
+
+// Catches the rank rule reporting both fields, the wrong one, or a 0 as negative.
+TEST(AbilityCatalogue, RankADurationsMayNotBeNegative) {
+    QorDefTypeRegistry registry;
+    QorRegisterAbilityCatalogueAlphaDefTypes(registry);
+    auto entries = [&](fix add, fix max) {
+        auto c = QorConstruct<PassiveAbilityChunk_Arash_RankA>();
+        c->addDuration = add;
+        c->maxDuration = max;
+        std::vector<std::string> out;
+        for (const auto& e : Entries(registry, c))
+            if (e.find("Duration") != std::string::npos) out.push_back(e);
+        return out;
+    };
+    EXPECT_EQ(entries(fix(-1), fix(0)), std::vector<std::string>{"addDuration: The value should no less than 0"});
+    EXPECT_EQ(entries(fix(0), fix(-1)), std::vector<std::string>{"maxDuration: The value should no less than 0"});
+    EXPECT_TRUE(entries(fix(0), fix(0)).empty());
+}
+
+// Catches commands out of field order or without their defaults, and a shield
+// tree with a shooting block left unmade.
+TEST(AbilityCatalogue, ArcLightDefaults) {
+    const auto order = QorConstruct<MeleeAbilityChunkAttackOrderArcLight>();
+    const std::vector<QorString> commands = {order->meleeCommand,       order->lockBeginCommand,
+                                             order->lockSuccessCommand, order->lockFaultCommand,
+                                             order->followBeginCommand, order->followEndCommand};
+    EXPECT_EQ(commands, (std::vector<QorString>{"", "Skill4A", "Skill4B", "Skill4C", "Skill4D", "Skill4E"}));
+
+    const auto funnel = QorConstruct<PassiveAbilityChunkFunnelArcLight>();
+    EXPECT_EQ(funnel->relockDuration, fix(2));
+    const nlohmann::json shield = QorValueToJson(*funnel)["shieldSettings"];
+    int shooting = 0;
+    for (const auto& [key, value] : shield.items()) {
+        if (key.find("hootingSettings") == std::string::npos) continue;
+        ++shooting;
+        ASSERT_TRUE(value.is_object()) << key;
+        const bool bullets = value.contains("bulletSettings") && value["bulletSettings"].is_object();
+        const bool damage = value.contains("aoeDamageSettings") && value["aoeDamageSettings"].is_object();
+        EXPECT_TRUE(bullets || damage) << key;
+    }
+    EXPECT_EQ(shooting, 8);
 }
 
 }  // namespace
