@@ -12,7 +12,9 @@ import sys
 import tempfile
 import time
 
-FRAMES = 600  # ten seconds of paced frames: room for the console calls
+# Ten seconds of paced frames make room for the console calls; a slower build
+# (the sanitizer's) gives a longer run as a third argument.
+FRAMES = 600
 LUA_LINE = "console lua says hi"
 
 
@@ -50,9 +52,10 @@ def summary(text):
 
 def main():
     qor, samples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    frames = int(sys.argv[3]) if len(sys.argv) > 3 else FRAMES
     with tempfile.TemporaryDirectory() as work:
         live_data, played_data, plain_data = (os.path.join(work, n) for n in ("live", "played", "plain"))
-        game = subprocess.Popen([qor, "run", "--content", samples, "--frames", str(FRAMES), "--data", live_data,
+        game = subprocess.Popen([qor, "run", "--content", samples, "--frames", str(frames), "--data", live_data,
                                  "--console", "0"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         try:
             first = game.stdout.readline()

@@ -387,8 +387,25 @@ int QorGuiManager::ThreadedRegisterControl(lua_State* L, QorGuiControl& prefab, 
     return Lua::CreateRef(L);
 }
 
+// The objects go at the end of the frame, after this manager: their controls
+// may still run until then, and must not reach it.
+void QorGuiManager::DetachControls(engine::Transform& root) {
+    for (const auto& control : root.gameObject().GetComponents<QorGuiControl>())
+        if (control && control->manager() == this) control->SetManager(nullptr);
+    for (engine::Transform* child : root.children()) DetachControls(*child);
+}
+
 void QorGuiManager::Dispose() {
     UnsubscribeAssetUnload();
+    for (const auto& [id, control] : controlInstances_) DetachControls(control->transform());
+    controlInstances_.clear();
+    for (const auto& control : controls_)
+        if (control) DetachControls(control->transform());
+    for (const auto& canvas : canvases_)
+        if (canvas) DetachControls(canvas->transform());
+    // Window templates outlive the run: the next run's manager takes them over.
+    for (const auto& [id, registered] : idToPrefabs_)
+        if (registered.prefab != nullptr) DetachControls(registered.prefab->transform());
     // A root control destroyed earlier is skipped.
     for (const auto& control : controls_)
         if (control) engine::Destroy(control->gameObject().handle());

@@ -232,6 +232,7 @@ private:
         int token = 0;
     };
 
+    void DetachControls(engine::Transform& root);
     void CreateCanvases();
     void FindCameras();
     void SubscribeAssetUnload();

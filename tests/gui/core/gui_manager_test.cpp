@@ -125,6 +125,24 @@ TEST_F(GuiManagerTest, CreatedControlIsInitialisedInTheMainPhase) {
     EXPECT_EQ(Eval("w.status"), "2");
 }
 
+// A run stopped mid-frame (the console's SAVEREPLAY) disposes the manager, and
+// deletes it, before its controls' objects go at the frame's end: their late
+// updates still run and must reach no manager. Templates outlive the run.
+TEST_F(GuiManagerTest, DisposeDetachesControlsBeforeTheirObjectsGo) {
+    NumberControl* c = Create(10, "{controlId = 10}");
+    ASSERT_NE(c, nullptr);
+    Step();
+    NumberControl* loose = Prefab("Loose");
+    loose->transform().SetParent(&c->transform());
+    manager.Dispose();
+    EXPECT_EQ(c->manager(), nullptr);
+    EXPECT_EQ(loose->manager(), nullptr) << "a child without an id is detached too";
+    EXPECT_EQ(prefab->manager(), nullptr) << "the next run's manager takes the template over";
+    c->SetDataDirty();
+    templates.FrameEnd();
+    EXPECT_EQ(manager.registeredControlCount(), 0u);
+}
+
 // A value the scripts write reaches the control in the same step; one the control
 // raises reaches the scripts at the next script phase.
 TEST_F(GuiManagerTest, ValuesCrossInBothDirections) {
