@@ -28,6 +28,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterAbilityCatalogueKnellTTA5DefTypes(registry);
     QorRegisterZavuvFormDefTypes(registry);
     QorRegisterAbilityCatalogueAlphaDefTypes(registry);
+    QorRegisterAbilityCatalogueNightBrideDefTypes(registry);
 }
 
 }  // namespace qor

@@ -20,5 +20,7 @@ void QorRegisterAbilityCatalogueKnellTTA5DefTypes(QorDefTypeRegistry& registry);
 void QorRegisterZavuvFormDefTypes(QorDefTypeRegistry& registry);
 // The ability catalogue of the mechas Alpha to CrimsonFlame.
 void QorRegisterAbilityCatalogueAlphaDefTypes(QorDefTypeRegistry& registry);
+// The mechas' abilities from NightBride to RoundHammerParticle.
+void QorRegisterAbilityCatalogueNightBrideDefTypes(QorDefTypeRegistry& registry);
 
 }  // namespace qor

@@ -27,6 +27,9 @@
 #include "game/abilities/data/catalogue/knight.h"
 #include "game/abilities/data/catalogue/matsumoto.h"
 #include "game/abilities/data/catalogue/mine_excavator_v2.h"
+#include "game/abilities/data/catalogue/night_bride/night_bride.h"
+#include "game/abilities/data/catalogue/night_bride/round_hammer.h"
+#include "game/abilities/data/catalogue/night_bride/round_hammer_particle.h"
 #include "game/abilities/data/catalogue/raveze.h"
 #include "game/abilities/data/catalogue/round_hammer_ii.h"
 #include "game/abilities/data/catalogue/sabre.h"
@@ -50,6 +53,7 @@ const std::vector<Catalogue>& Catalogues() {
         {"catalogue_cuirassier.json", &QorRegisterAbilityCatalogueCuirassierDefTypes, 66},
         {"catalogue_halberd_ii.json", &QorRegisterAbilityCatalogueHalberdIIDefTypes, 50},
         {"catalogue_knell_tta5.json", &QorRegisterAbilityCatalogueKnellTTA5DefTypes, 40},
+        {"catalogue_night_bride.json", &QorRegisterAbilityCatalogueNightBrideDefTypes, 30},
     };
     return all;
 }
@@ -130,6 +134,7 @@ TEST(AbilityCatalogue, NewDefinitionsMatchTheGoldenFiles) {
     knell["ParrySettings"] = Made<ParrySettings>();
     knell["ReadValueRecoverySettings"] = Made<ReadValueRecoverySettings>();
     ExpectGolden(Catalogues()[3].golden, knell);
+    ExpectGolden(Catalogues()[4].golden, Registered(&QorRegisterAbilityCatalogueNightBrideDefTypes));
 }
 
 // Catches a table that misses or repeats a type, and a type whose walks
@@ -273,6 +278,23 @@ TEST(AbilityCatalogue, OneTagPerDeclaringLevel) {
           {"tag@AbilityChunk", "Ability"}}},
         {"PerformanceAbilityChunk_UltimateTransIn_Cuirassier",
          {{"tag", "PerformanceAbility_UltimateTransIn_Cuirassier"}, {"tag@AbilityChunk", "Ability"}}},
+        {"AbilityChunk_Homing_NightSlaveL_NightBride",
+         {{"tag", "Homing_NightSlaveL_NightBride"}, {"tag@AbilityChunk", "Ability"}}},
+        {"AbilityChunk_Homing_NightSlaveL_Variant_NightBride",
+         {{"tag", "Homing_NightSlaveL_Variant_NightBride"},
+          {"tag@AbilityChunk_Homing_NightSlaveL_NightBride", "Homing_NightSlaveL_NightBride"},
+          {"tag@AbilityChunk", "Ability"}}},
+        {"SupportingAbilityChunk_BloodFlow_NightBride",
+         {{"tag", "SupportingAbilityChunk_BloodFlow_NightBride"},
+          {"tag@MeleeAbilityChunk<T>", "MeleeAbility"},
+          {"tag@AbilityChunk", "Ability"}}},
+        {"ShootingAbilityChunk_Ustable_OverlordSpruce",
+         {{"tag", "UstableShootingAbility"},
+          {"tag@ShootingAbilityExplosiveBulletChunk", "ShootingAbility_Aoe"},
+          {"tag@ShootingAbilityChunk", "ShootingAbility"},
+          {"tag@AbilityChunk", "Ability"}}},
+        {"MeleeAbilityChunk_TheDarkAreas_NightBride",
+         {{"tag", "MeleeAbility_TheDarkAreas_NightBride"}, {"tag@AbilityChunk", "Ability"}}},
     };
     QorDefTypeRegistry registry;
     for (const auto& c : Catalogues()) c.reg(registry);
@@ -408,6 +430,35 @@ TEST(AbilityCatalogue, KnellTTA5ToNagualDefaults) {
         const nlohmann::json j = type.toJson(*type.construct());
         EXPECT_EQ(j.at("buffs"), c.null ? nlohmann::json(nullptr) : nlohmann::json::array()) << c.type;
     }
+}
+
+// Catches a fall-off list made empty or in the other order, a muzzle pointing
+// nowhere, and the counts and delays that stand apart from their neighbours.
+TEST(AbilityCatalogue, NightBrideToRoundHammerParticleDefaults) {
+    const std::vector<DistanceAffectInfo> falloff{{fix(0), fix(1)}, {fix(100), fix(1)}};
+    auto same = [](const std::vector<DistanceAffectInfo>& got, const std::vector<DistanceAffectInfo>& want) {
+        if (got.size() != want.size()) return false;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            if (got[i].distance != want[i].distance || got[i].affectRate != want[i].affectRate) return false;
+        return true;
+    };
+    EXPECT_TRUE(same(QorConstruct<EnergyAbility_SelfDestruction_RoundHammerParticle>()->distanceAffectInfos, falloff));
+    EXPECT_TRUE(same(QorConstruct<PassiveAbility_Focus_RoundHammerParticle>()->distanceAffectInfos, falloff));
+    EXPECT_EQ(MeleeAbilityChunk_Smoke_RoundHammer::ShootConfig{}.direction, FVector3(0, 1, 0));
+    EXPECT_EQ(PassiveAbilityChunk_RoundHammer::ShootConfig{}.direction, FVector3(0, 1, 0));
+    EXPECT_EQ(QorConstruct<MeleeAbilityChunk_Smoke_RoundHammer>()->count, 1);
+    const auto homing = QorConstruct<AbilityChunk_Homing_NightSlaveL_NightBride>();
+    for (const fix delay : {homing->traceDelay, homing->spawnDelay, homing->spawnInterval, homing->warningDelay,
+                            homing->loopEffectDestroyDelay})
+        EXPECT_EQ(delay, fix(0));
+    EXPECT_EQ(QorConstruct<SwitchInAbility_ShockWave_RoundHammerParticle>()->stunAdjustment, fix(0));
+    // The dark areas are an active ability in spite of the name; the ultimate holds the same blocks.
+    static_assert(std::is_base_of_v<ActiveAbilityChunk, MeleeAbilityChunk_TheDarkAreas_NightBride>);
+    const nlohmann::json active = Made<MeleeAbilityChunk_TheDarkAreas_NightBride>();
+    EXPECT_FALSE(active.contains("subMoveSettings"));
+    const nlohmann::json ultimate = Made<UltimateAbilityChunk_TheDarkAreas_NightBride>();
+    for (const char* block : {"attackSettings", "secondAttackSettings", "orbitalSettings"})
+        EXPECT_EQ(active.at(block), ultimate.at(block)) << block;
 }
 
 // Catches a tag lost to the type name (the kept "Chunk", the ArcLight
