@@ -11,6 +11,7 @@
 #include "devtools/console/qor_console_transport.h"
 #include "devtools/console/qor_tcp_databases.h"
 #include "foundation/log/qor_log.h"
+#include "sync_command.h"
 
 namespace qor::app {
 
@@ -64,6 +65,7 @@ int RunConsole(const ConsoleRequest& request) {
     }
     QorTcpClientDatabase database(*client);
     using Kind = ConsoleRequest::Kind;
+    if (request.kind == Kind::Sync) return RunSync(request, *client, database);
     int expected = 0;  // the reply's type id; 0: none comes
     switch (request.kind) {
         case Kind::Line:
@@ -79,6 +81,7 @@ int RunConsole(const ConsoleRequest& request) {
             database.SendLog(request.text);
             if (request.text == QorLogTable::SAVEREPLAY) expected = QorIdChecker::ReplayPacket;
             break;
+        case Kind::Sync: break;
         case Kind::Fetch: {
             QorRequestFilePacket packet;
             packet.remotePath = request.text;

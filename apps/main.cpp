@@ -33,6 +33,7 @@
 #include "runtime/script/qor_script_event_bus.h"
 #include "runtime/script/qor_script_events.h"
 #include "runtime/script/qor_scripted_game.h"
+#include "sync_command.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ constexpr const char* kUsage =
     "       qor defs types\n"
     "       qor defs new TYPE FILE [--guid G]\n"
     "       qor console [--host A] [--port P] [--wait S] LINE... | --lua TEXT | --complete TEXT\n"
-    "                   | --word WORD | --fetch REMOTE OUT\n"
+    "                   | --word WORD | --fetch REMOTE OUT | --sync lua|ddb|bundle|audio DIR\n"
     "       qor --help\n";
 
 void PrintHelp() {
@@ -63,7 +64,9 @@ void PrintHelp() {
         "  console      sends a running game's console a command line (its reply is\n"
         "               printed), Lua (--lua), a completion (--complete), a control word\n"
         "               (--word; SAVEREPLAY saves the replay here) or a file request\n"
-        "               (--fetch); the game's log records are printed as they come\n"
+        "               (--fetch), or pushes the changed files of DIR into the game's\n"
+        "               override folder (--sync KIND DIR); the game's log records are\n"
+        "               printed as they come\n"
         "  help, -h, --help  this text\n\n"
         "Options:\n"
         "  --content DIR  the content folder, holding LuaScripts/<game>/main.lua and\n"
@@ -389,6 +392,7 @@ struct CommandLine {
     std::string complete;
     std::string word;
     std::vector<std::string> fetch;
+    std::vector<std::string> sync;
     std::vector<std::string> words;
 
     CommandLine() {
@@ -488,11 +492,13 @@ struct CommandLine {
         console->add_option("--complete", complete);
         console->add_option("--word", word);
         console->add_option("--fetch", fetch)->expected(2)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        console->add_option("--sync", sync)->expected(2)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         console->add_option("LINE", words);
         console->callback([this, console] {
             const auto refuse = [](const std::string& why) { throw Refusal{why, app::kConsoleUsage}; };
             for (const CLI::Option* option : console->parse_order()) {
-                if (option->get_positional() || option->get_name() == "--fetch") continue;
+                if (option->get_positional() || option->get_name() == "--fetch" || option->get_name() == "--sync")
+                    continue;
                 const std::string& value = option->results().back();
                 const std::string name = option->get_name();
                 if (value.empty()) refuse(name + " needs a value");
@@ -506,8 +512,9 @@ struct CommandLine {
             if (!port.empty()) r.port = *ParsePort(port);
             if (!wait.empty()) r.wait = *ParseSeconds(wait);
             const int asked = (!words.empty() || !console->remaining().empty() ? 1 : 0) + (!lua.empty() ? 1 : 0) +
-                              (!complete.empty() ? 1 : 0) + (!word.empty() ? 1 : 0) + (!fetch.empty() ? 1 : 0);
-            if (asked != 1) refuse("console takes one of a command line, --lua, --complete, --word or --fetch");
+                              (!complete.empty() ? 1 : 0) + (!word.empty() ? 1 : 0) + (!fetch.empty() ? 1 : 0) +
+                              (!sync.empty() ? 1 : 0);
+            if (asked != 1) refuse("console takes one of a command line, --lua, --complete, --word, --fetch or --sync");
             using Kind = app::ConsoleRequest::Kind;
             if (!lua.empty()) {
                 r.kind = Kind::Lua;
@@ -518,6 +525,11 @@ struct CommandLine {
             } else if (!word.empty()) {
                 r.kind = Kind::Word;
                 r.text = word;
+            } else if (!sync.empty()) {
+                if (!app::IsSyncKind(sync[0])) refuse("--sync takes lua, ddb, bundle or audio, not '" + sync[0] + "'");
+                r.kind = Kind::Sync;
+                r.text = sync[0];
+                r.out = sync[1];
             } else if (!fetch.empty()) {
                 r.kind = Kind::Fetch;
                 r.text = fetch[0];

@@ -125,8 +125,8 @@ constexpr QorProgramAbsentService Absent(std::string_view why) {
 // Not yet provided by any layer, so their absent behaviour holds.
 constexpr QorProgramAbsentService kAbsent[] = {
     // Development tools (the console is a run's, when it asks: QorProgramRunOptions).
+    // Live synchronisation: a run with its console installs both.
     Absent<IQorFileSettings>("a development tool"),
-    // Live synchronisation.
     Absent<IQorLuaOverrideFiles>("live synchronisation"),
     // The host engine's own.
     Absent<IQorHostMemory>("the host engine's own"),

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "devtools/console/qor_console_tracker.h"
+#include "devtools/sync/qor_synchronizer.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/instantiate.h"
 #include "platform/engine/base/application.h"
@@ -89,12 +90,18 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
       loop_(clock_),
       assetSystem_(loop_) {
     if (options_.console) {
+        // The synchroniser first, so that it outlives the console that calls it.
+        auto& files = program_.Own<IQorFileSettings>(std::make_unique<QorFileSetting>(fs::absolute(options_.content)));
+        auto& paths = program_.Own<IQorLuaOverrideFiles>(std::make_unique<QorPathHelper>(files));
+        auto sync = std::make_shared<QorSyncManager>(files, paths);
+        program_.AtEnd([sync] {});
         QorConsoleSettings console;
         console.address = options_.console->address;
         console.port = options_.console->port;
         console.commands = ConsoleCommandTable();
         console.streamingAssets = fs::absolute(options_.content);
         console_ = &program_.Own<IQorConsole>(std::make_unique<QorConsoleTracker>(std::move(console)));
+        console_->SetSynchronizer(sync.get());
     }
     if (!loop_.SetPersistentDataPath(options_.data)) {
         if (loop_.preferences().keptDamagedFile().empty()) throw std::runtime_error(loop_.preferences().lastError());

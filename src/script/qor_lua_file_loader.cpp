@@ -114,14 +114,48 @@ const QorLuaFileEntry* QorLuaFileLoader::FindEntry(const std::string& filename) 
 
 std::shared_ptr<const std::vector<std::uint8_t>> QorLuaFileLoader::LoadContentFromBinary(const std::string& name,
                                                                                          std::string& filename) const {
-    const QorLuaFileEntry* entry = FindEntry(ModuleFileName(name));
-    // An override file for the entry refuses the packed chunk.
-    if (!entry || QorService<IQorLuaOverrideFiles>::use().OverridePath(entry->relativePath)) {
+    const std::string file = ModuleFileName(name);
+    const QorLuaFileEntry* entry = FindEntry(file);
+    // A synchronised override serves its bytes under the chunk's path; a new
+    // script has no packed entry, so each search path's name is asked.
+    std::vector<std::string> paths;
+    if (entry) {
+        paths.push_back(entry->relativePath);
+    } else {
+        for (const std::string& searchPath : searchPaths_) paths.push_back(Join(searchPath, file));
+    }
+    for (const std::string& path : paths) {
+        if (auto bytes = ReadOverride(path)) {
+            filename = path;
+            return bytes;
+        }
+    }
+    if (!entry) {
         engine::LogError("Code Error, Update Client");
         return nullptr;
     }
     filename = entry->relativePath;
     return entry->bytes ? entry->bytes : std::make_shared<const std::vector<std::uint8_t>>();
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> QorLuaFileLoader::ReadOverride(const std::string& relativePath) {
+    const std::optional<std::string> path = QorService<IQorLuaOverrideFiles>::use().OverridePath(relativePath);
+    if (!path) return nullptr;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(*path, ec);
+    if (ec || size > IQorLuaOverrideFiles::kMaxBytes) {
+        QorLogger::Error(
+            {"QOR", "Lua"}, "The override of '{0}' is not read: {1}", relativePath,
+            ec ? ec.message() : "it is over " + std::to_string(IQorLuaOverrideFiles::kMaxBytes) + " bytes");
+        return nullptr;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(size));
+    if (!in || !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size))) {
+        QorLogger::Error({"QOR", "Lua"}, "The override of '{0}' cannot be read.", relativePath);
+        return nullptr;
+    }
+    return bytes;
 }
 
 void QorLuaFileLoader::RequireFileCompleted() {

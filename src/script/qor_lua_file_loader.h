@@ -60,6 +60,9 @@ class IQorLuaOverrideFiles {
 public:
     static constexpr const char* kServiceName = "IQorLuaOverrideFiles";
 
+    // The most an override file may hold: it came whole in one console payload.
+    static constexpr std::uintmax_t kMaxBytes = std::uintmax_t{64} << 20;
+
     virtual ~IQorLuaOverrideFiles() = default;
     // The path of the override file for a relative chunk path, or none.
     virtual std::optional<std::string> OverridePath(const std::string&) { return std::nullopt; }
@@ -92,9 +95,10 @@ public:
     // The module-name rule: drop a trailing ".lua", dots become "/", add ".lua".
     static std::string ModuleFileName(const std::string& name);
 
-    // The chunk of a module name and the entry path it was found under; none
-    // (with "Code Error, Update Client" in the engine log) when it is missing or
-    // an override file exists for it.
+    // The chunk of a module name and the entry path it was found under: the
+    // bytes of its override file when one exists (at most
+    // IQorLuaOverrideFiles::kMaxBytes), else the packed chunk; none (with "Code
+    // Error, Update Client" in the engine log) when neither exists.
     std::shared_ptr<const std::vector<std::uint8_t>> LoadContentFromBinary(const std::string& name,
                                                                            std::string& filename) const;
     // Valid until the collections are dropped or unloaded.
@@ -105,6 +109,10 @@ public:
     std::optional<std::string> Load(const std::string& name, std::string& filename) const;
 
     bool hasRecyclable() const { return recyclableCollection_ != nullptr; }
+
+    // The bytes of the override file of a relative chunk path; none when there is
+    // none or it cannot be read (logged).
+    static std::shared_ptr<const std::vector<std::uint8_t>> ReadOverride(const std::string& relativePath);
 
 private:
     static std::string Join(const std::string& searchPath, const std::string& filename);

@@ -103,18 +103,31 @@ TEST(QorLuaFileLoaderJoinTest, SearchPathJoins) {
     }
 }
 
-// A development override refuses the packed chunk.
-TEST_F(LoaderTest, OverrideRefusesThePackedChunk) {
+// Catches an override that serves nothing (the packed chunk refused and no bytes
+// in its place), and a new script without a packed chunk left unserved.
+TEST_F(LoaderTest, OverrideServesItsFile) {
+    test::TempDir folder;
+    std::ofstream(folder.path() / "shop.lua") << "synced shop";
+    std::ofstream(folder.path() / "fresh.lua") << "synced fresh";
     struct ShopOverride final : IQorLuaOverrideFiles {
+        std::filesystem::path folder;
         std::optional<std::string> OverridePath(const std::string& p) override {
-            if (p == "ui/shop.lua") return "/override/ui/shop.lua";
+            if (p == "ui/shop.lua") return (folder / "shop.lua").string();
+            if (p == "game/fresh.lua") return (folder / "fresh.lua").string();
+            if (p == "main.lua") return (folder / "gone.lua").string();
             return std::nullopt;
         }
     } overrides;
+    overrides.folder = folder.path();
     {
         QorService<IQorLuaOverrideFiles>::Scope installed(&overrides);
-        EXPECT_EQ(Get("ui.shop"), "<none>");
-        EXPECT_EQ(Get("main"), "main-root");
+        std::string filename;
+        const auto bytes = loader.LoadContentFromBinary("ui.shop", filename);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "synced shop");
+        EXPECT_EQ(filename, "ui/shop.lua") << "served under the chunk's path";
+        EXPECT_EQ(Get("fresh"), "synced fresh");
+        EXPECT_EQ(Get("main"), "main-root") << "an override whose file is gone leaves the packed chunk";
     }
     EXPECT_EQ(Get("ui.shop"), "shop") << "without the live-sync tools no chunk is overridden";
 }

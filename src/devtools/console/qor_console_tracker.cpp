@@ -65,8 +65,14 @@ bool InPlayback() {
     return launcher != nullptr && launcher->playMode() != nullptr && launcher->playMode()->replayMode();
 }
 
-// True when `path`'s resolved segments begin with `root`'s.
-bool Inside(const fs::path& path, const fs::path& root) {
+// What a frame's payload other than the file takes.
+constexpr std::size_t kRespondOverhead = 64 * 1024;
+
+}  // namespace
+
+std::span<const QorConsoleCommand> ConsoleTestCommands() { return kTestCommands; }
+
+bool InsideFolder(const fs::path& path, const fs::path& root) {
     if (root.empty()) return false;
     std::error_code ec;
     const fs::path resolvedRoot = fs::weakly_canonical(root, ec);
@@ -80,13 +86,6 @@ bool Inside(const fs::path& path, const fs::path& root) {
     }
     return true;
 }
-
-// What a frame's payload other than the file takes.
-constexpr std::size_t kRespondOverhead = 64 * 1024;
-
-}  // namespace
-
-std::span<const QorConsoleCommand> ConsoleTestCommands() { return kTestCommands; }
 
 // ---- Commands ----
 
@@ -205,7 +204,7 @@ std::optional<fs::path> QorRequestFileHandler::Allowed(const std::string& conver
     for (const fs::path& segment : path) {
         if (segment == "..") return std::nullopt;
     }
-    if (Inside(path, dataFolder_) || Inside(path, streamingAssets_)) return path;
+    if (InsideFolder(path, dataFolder_) || InsideFolder(path, streamingAssets_)) return path;
     return std::nullopt;
 }
 

@@ -37,6 +37,10 @@ public:
     virtual void ReloadOverrides() {}
 };
 
+// True when `path`'s resolved segments (links followed) begin with `root`'s; false
+// for an empty root.
+bool InsideFolder(const std::filesystem::path& path, const std::filesystem::path& root);
+
 // The console's own test commands: "Test_C" adds two numbers, "Test_D" logs "D".
 std::span<const QorConsoleCommand> ConsoleTestCommands();
 

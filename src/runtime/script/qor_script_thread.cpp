@@ -169,8 +169,13 @@ void QorScriptThread::ThreadedInitialize() {
     // Named relative to the content root: a run and its replay from another
     // spelling of the content folder log and trace alike.
     const std::string mainChunk = "LuaScripts/" + gameName_ + "/main.lua";
-    if (!manager_->DoFile(QorService<IQorLuaCollectionSource>::use().streamingAssetsPath() / mainChunk, mainChunk))
-        ++startupFailures_;
+    // A synchronised override of the main chunk runs under the chunk's own name.
+    const std::optional<std::string> mainOverride =
+        QorService<IQorLuaOverrideFiles>::use().OverridePath(gameName_ + "/main.lua");
+    const std::filesystem::path mainFile =
+        mainOverride ? std::filesystem::path(*mainOverride)
+                     : QorService<IQorLuaCollectionSource>::use().streamingAssetsPath() / mainChunk;
+    if (!manager_->DoFile(mainFile, mainChunk)) ++startupFailures_;
 
     {
         std::optional<QorLuaTable> qor = manager_->GetGlobalTable("qor");
