@@ -7,6 +7,7 @@ of one sound event relation chunk checks clean and packs into the preload list,
 into a folder under the collections' asset names, and exports as JSON.
 `qor defs new` of every creatable type `qor defs types` lists gives a file the
 check reads; bad requests fail and write nothing."""
+import concurrent.futures
 import json
 import os
 import shutil
@@ -41,11 +42,15 @@ def new_cases():
     with tempfile.TemporaryDirectory() as root:
         folder = os.path.join(root, "Vexa")
         os.makedirs(folder)
-        for i, name in enumerate(creatable):
+        # One program per type: run side by side, the slow builds take minutes otherwise.
+        def new(i, name):
             file = os.path.join(folder, f"New{i}.json")
             done = qor("new", name, file, "--guid", f"g{i}")
             if done.returncode != 0 or not os.path.exists(file):
-                problems.append(f"new {name}: exit {done.returncode}, {done.stderr}")
+                return f"new {name}: exit {done.returncode}, {done.stderr}"
+            return None
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+            problems += [p for p in pool.map(new, range(len(creatable)), creatable) if p]
         done = qor("check", root)
         if f"{len(creatable)} files" not in done.stdout or "cannot" in done.stdout:
             problems.append(f"check of new files: {done.stdout}{done.stderr}")
