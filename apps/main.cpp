@@ -22,6 +22,7 @@
 #include "console_command.h"
 #include "defs_command.h"
 #include "devtools/console/qor_console_tracker.h"
+#include "devtools/tests/qor_test_pipeline.h"
 #include "foundation/log/log_manager.h"
 #include "foundation/log/qor_logger.h"
 #include "input_script.h"
@@ -47,6 +48,7 @@ constexpr const char* kUsage =
     "usage: qor run [--content DIR] [--frames N] [--data DIR] [--input FILE]\n"
     "               [--console PORT [--console-address A]]\n"
     "       qor replay FILE [--content DIR] [--data DIR]\n"
+    "       qor test [--content DIR] [--data DIR]\n"
     "       qor defs check DIR | qor defs pack DIR OUT|FOLDER | qor defs export DIR OUT\n"
     "       qor defs types\n"
     "       qor defs new TYPE FILE [--guid G]\n"
@@ -61,6 +63,11 @@ void PrintHelp() {
         "  run          a live run of N engine frames, or until the game quits after a\n"
         "               frame; saves its replay\n"
         "  replay FILE  plays back a replay file step by step to its last record\n"
+        "  test         runs the content's replay test cases (QorTestCaseCollection):\n"
+        "               each plays its replay from TestReplays/, then its Lua test\n"
+        "               script; writes ciresult.txt and QorTest.html into the data\n"
+        "               folder; exits 0 when every case passed, else 1, and prints\n"
+        "               the pipeline's own code (0 or 999)\n"
         "  console      sends a running game's console a command line (its reply is\n"
         "               printed), Lua (--lua), a completion (--complete), a control word\n"
         "               (--word; SAVEREPLAY saves the replay here) or a file request\n"
@@ -248,6 +255,52 @@ int Fail(const std::string& reason) {
     return 1;
 }
 
+// `qor test`: the pipeline starts once the driver's first run is up and takes
+// one transition a frame; its quit ends the run. 0 when every case passed, else
+// 1 (the pipeline's 999 does not fit an exit status).
+int Test(const Options& o) {
+    QorProgramRunOptions options;
+    options.content = o.content;
+    options.data = o.data;
+    options.frames = kMaxReplayFrames;
+    options.skipRoad = true;
+    std::optional<QorTestPipeline> pipeline;
+    bool noCases = false;
+    QorProgramRun* running = nullptr;
+    options.hooks.afterFrame = [&](const QorProgramRunFrame&) {
+        QorGameLauncher* launcher = running != nullptr ? running->driver().launcher() : nullptr;
+        if (!pipeline) {
+            if (launcher == nullptr || !launcher->IsGameInitialized()) return true;
+            QorTestSettings settings;
+            settings.streamingAssets = fs::absolute(o.content);
+            pipeline.emplace(std::move(settings));
+            pipeline->Start(*launcher);
+            if (!pipeline->run()) {
+                noCases = true;
+                return false;
+            }
+        }
+        pipeline->Update(static_cast<float>(QorProgramRun::kFrameSeconds));
+        return true;
+    };
+    QorProgramRun run(std::move(options));
+    running = &run;
+    run.Run();
+    const std::size_t cases = pipeline ? pipeline->cases().size() : 0;
+    run.End();
+    if (noCases) {
+        std::fprintf(stderr, "qor: no test action: the content has no test case\n");
+        return 1;
+    }
+    if (!pipeline) return Fail("the game did not start: " + QorLogger::Errors().first);
+    if (!run.quitCode()) return Fail("the tests did not end within " + std::to_string(kMaxReplayFrames) + " frames");
+    std::printf("test cases: %zu\n", cases);
+    std::printf("test exit code: %d\n", *run.quitCode());
+    std::printf("ci result: %s\n", QorTestReport::ResultFile().c_str());
+    std::printf("report: %s\n", QorTestReport::HtmlFile().c_str());
+    return *run.quitCode() == 0 ? 0 : 1;
+}
+
 int Main(const Options& given) {
     Options o = given;
     std::error_code ec;
@@ -264,6 +317,7 @@ int Main(const Options& given) {
     }
     fs::create_directories(o.data, ec);
     if (!fs::is_directory(o.data, ec)) return Fail("the data folder '" + o.data.string() + "' is not a folder");
+    if (o.verb == "test") return Test(o);
 
     std::optional<app::HostDevices> devices;
     app::InputScript* script = nullptr;
@@ -409,6 +463,7 @@ struct CommandLine {
         app.add_subcommand("help")->callback([this] { act = &Help; });
         AddRun();
         AddReplay();
+        AddTest();
         AddDefs();
         AddConsole();
     }
@@ -479,6 +534,16 @@ struct CommandLine {
             RefuseExtras(*replay);
             CheckValues(*replay);
             Start("replay");
+        });
+    }
+
+    void AddTest() {
+        CLI::App* test = app.add_subcommand("test");
+        AddFolders(*test);
+        test->callback([this, test] {
+            RefuseExtras(*test);
+            CheckValues(*test);
+            Start("test");
         });
     }
 

@@ -113,7 +113,7 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
     // bundles are packed into the data folder, as installed content. Runs sharing a
     // data folder pack one at a time.
     const bool startScene = assetSystem_.HasBuildScene(kStartSceneName);
-    road_ = startScene && !playback();
+    road_ = startScene && !playback() && !options_.skipRoad;
     {
         const FileLock lock(options_.data / "Bundles.lock");
         if (road_) {

@@ -72,6 +72,8 @@ struct QorProgramRunOptions {
     // A live run's engine frames; the most a playback may take to reach its end.
     int frames = 600;
     std::optional<QorProgramRunConsole> console;
+    // Replay tests play on installed or packed content, as a playback does: no road.
+    bool skipRoad = false;
     QorProgramRunHooks hooks;
 };
 

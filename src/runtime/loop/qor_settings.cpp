@@ -80,7 +80,9 @@ std::vector<std::string> QorSettings::GetGuiDirs(const std::string& assetsRoot) 
     return dirs;
 }
 
-std::string QorSettings::luacovStatsPath() const { return QorDataFolder::persistentDataPath() + "/luacov.stats.out"; }
+std::string QorSettings::coverageStatsPath() const {
+    return QorDataFolder::persistentDataPath() + "/QorLuaCoverage.out";
+}
 
 namespace {
 

@@ -143,8 +143,9 @@ public:
     // For each entry of guiFolders, every folder at any depth under `assetsRoot` with
     // that name, in entry order (then in path order).
     std::vector<std::string> GetGuiDirs(const std::string& assetsRoot = "Assets/") const;
-    // The data folder joined with "luacov.stats.out".
-    std::string luacovStatsPath() const;
+    // The data folder joined with "QorLuaCoverage.out", the Lua test scripts'
+    // coverage statistics (deleted when the replay tests start).
+    std::string coverageStatsPath() const;
 };
 
 }  // namespace qor
