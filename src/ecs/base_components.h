@@ -399,8 +399,9 @@ QOR_DEF(qor::QorVisualEffectComp, "QorVisualEffectComp", void,
         QOR_FIELD(affectByTimeScale, qor::mark::designerArtist, qor::mark::luaAll, qor::mark::Reset{true}),
         QOR_FIELD(command, qor::mark::hidden, qor::mark::luaPushRead,
                   qor::mark::Reset{qor::QorVisualEffectCommand::None}),
-        QOR_FIELD(personaData, qor::mark::hidden, qor::mark::luaPushRead, qor::mark::Before{"prefab"},
-                  qor::mark::resetFresh));
+        // Loaded with the prefab at run time: no file holds it, so the checker asks for none.
+        QOR_FIELD(personaData, qor::mark::hidden, qor::mark::optional, qor::mark::luaPushRead,
+                  qor::mark::Before{"prefab"}, qor::mark::resetFresh));
 QOR_DEF(qor::QorVisualEffectRuntimeComp, "QorVisualEffectRuntimeComp", void,
         QOR_FIELD(prefab, qor::mark::unserialized, qor::mark::resetFresh),
         QOR_FIELD(visualEffectObject, qor::mark::unserialized, qor::mark::resetFresh));

@@ -6,6 +6,9 @@
 #include "data/defs/def_type_registry.h"
 #include "data/graphs/graph_def_types.h"
 #include "game/abilities/data/ability_def_types.h"
+#include "game/content/archetypes/content_archetypes.h"
+#include "game/content/data/roguelike_buffs.h"
+#include "game/content/data/zavuv_buffs.h"
 #include "presentation/game/comps/game_archetypes.h"
 #include "services/hotfix/qor_hotfix.h"
 #include "services/sound/qor_audio_event_relation_chunk.h"
@@ -29,6 +32,9 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterZavuvFormDefTypes(registry);
     QorRegisterAbilityCatalogueAlphaDefTypes(registry);
     QorRegisterAbilityCatalogueNightBrideDefTypes(registry);
+    QorRegisterContentArchetypes(registry);
+    QorRegisterZavuvBuffDefTypes(registry);
+    QorRegisterRoguelikeBuffDefTypes(registry);
 }
 
 }  // namespace qor

@@ -15,6 +15,7 @@
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
+#include "game/content/archetypes/empty_behaviours.h"
 #include "game/gui/click_effect_window.h"
 #include "game/gui/drag_threhold_util.h"
 #include "game/gui/game_gui_template_kinds.h"
@@ -241,14 +242,15 @@ constexpr QorProgramLine kLines[] = {
     // The display commands' drag thresholds.
     Owned<IQorDragThreshold, DragThreholdUtil>(),
     // The component kinds the content's object templates name: the engine's own,
-    // the map tag, the scene skeletons, the presentation's, the interface's, the
-    // bootstrap scene's and the game's interface's.
+    // the map tag, the scene skeletons, the presentation's, the game's empty
+    // behaviours, the interface's, the bootstrap scene's and the game's interface's.
     {"engine::ObjectTemplates",
      [](QorProgram& p) {
          RegisterEngineTemplateKinds();
          RegisterMapTemplateKinds();
          RegisterAnimationTemplateKinds();
          RegisterPresentationTemplateKinds();
+         RegisterEmptyBehaviourTemplateKinds();
          RegisterGuiControlTemplates();
          RegisterPlatformTemplates();
          RegisterStartSceneTemplates();
@@ -262,6 +264,7 @@ constexpr QorProgramLine kLines[] = {
              UnregisterStartSceneTemplates();
              UnregisterPlatformTemplates();
              UnregisterGuiControlTemplates();
+             UnregisterEmptyBehaviourTemplateKinds();
              UnregisterPresentationTemplateKinds();
              UnregisterAnimationTemplateKinds();
              UnregisterMapTemplateKinds();

@@ -23,7 +23,10 @@ inline constexpr QorCustomArchetypeAttribute kVexaArchetype{{"Vexa", {}}};
 using BulletArchetypeBase = BulletArchetypeT<QorRigidbodyComp, QorColliderComp, BulletComp, QorAudioObjComp>;
 
 // The content definitions' bullet template; no check of its own.
-class BulletArchetype : public BulletArchetypeBase {};
+class BulletArchetype : public BulletArchetypeBase {
+public:
+    static constexpr QorCustomArchetypeAttribute customArchetype = kVexaArchetype;
+};
 
 class BreakableObjectArchetype : public QorDescribedArchetype<BreakableObjectArchetype> {
 public:

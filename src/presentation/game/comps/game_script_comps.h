@@ -1,5 +1,5 @@
 #pragma once
-// The game's 136 script components, in one list.
+// The game's 137 script components, in one list.
 #include "ecs/comp_types.h"
 #include "presentation/game/comps/bullet_comps.h"
 #include "presentation/game/comps/camera_comps.h"
@@ -41,7 +41,7 @@ using GameScriptCompTypes = QorTypeList<
     AlliancePlayMapBlockComp, ChallengeLineComp, EnemyMotherShipPointComp, EnemyPlayerZavuvSpawnComp, MainCameraComp,
     MapMarkPointComp, MapNavigationPointComp, ZavuvBayZavuvComp, ZavuvBayPilotComp, ZavuvSpawnComp, ZavuvStunComp,
     MobDeleteInteractiveTriggerComp, MobSpawnLocationComp, MotherShipPushTriggerComp, NeutralUnitComp,
-    PlayerControlComp, SwitchingDoorComp, TargetPointComp, TwoLeggedZavuvFormComp>;
-static_assert(GameScriptCompTypes::size == 136);
+    PlayerControlComp, SwitchingDoorComp, TargetPointComp, TwoLeggedZavuvFormComp, BountyPointComp>;
+static_assert(GameScriptCompTypes::size == 137);
 
 }  // namespace qor

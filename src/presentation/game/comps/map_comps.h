@@ -1,5 +1,5 @@
 #pragma once
-// The map, spawn and mother-ship markers. Script components: their values live in the
+// The map, spawn, bounty and mother-ship markers. Script components: their values live in the
 // scripts; each describe line gives the schema the scripts are sent (field order,
 // roles, Reset defaults). A field without a Reset mark keeps its value across Reset.
 #include "presentation/game/comps/game_comp_records.h"
@@ -35,6 +35,11 @@ struct MotherShipPushAreaComp : QorScriptComp {
     MotherShipPushAreaAnimationInfo exitInfo;
 };
 
+// A point of the bounty map; its Reset keeps the position.
+struct BountyPointComp : QorScriptComp {
+    FVector2 position;
+};
+
 struct MotherShipPushAreaCreatorComp : QorScriptComp {
     FVector3 offset;
     FVector2 size;
@@ -51,5 +56,6 @@ QOR_DEF(qor::MobSpawnRangeComp, "MobSpawnRangeComp", void, QOR_FIELD(number), QO
 QOR_DEF(qor::MotherShipJetEffectComp, "MotherShipJetEffectComp", void, QOR_FIELD(idleInfos, qor::mark::resetFresh),
         QOR_FIELD(moveInfos, qor::mark::resetFresh));
 QOR_DEF(qor::MotherShipPushAreaComp, "MotherShipPushAreaComp", void, QOR_FIELD(enterInfo), QOR_FIELD(exitInfo));
+QOR_DEF(qor::BountyPointComp, "BountyPointComp", void, QOR_FIELD(position, qor::mark::all));
 QOR_DEF(qor::MotherShipPushAreaCreatorComp, "MotherShipPushAreaCreatorComp", void, QOR_FIELD(offset), QOR_FIELD(size),
         QOR_FIELD(areaArchetype));

@@ -114,7 +114,7 @@ TemplateCase Case(std::vector<std::string> fields) {
 
 // Catches a field out of order or missing, the base's fields not first, the
 // field table and the description disagreeing, a wrong role mask and the game's
-// template mark missing (or present on the spawn or bullet template), and an
+// template mark missing (or present on the spawn template), and an
 // entry that reaches another member than the one it names.
 TEST(GameArchetypes, FieldsInOrderBaseFirstWithRolesAndMark) {
     const std::vector<TemplateCase> cases = {
@@ -145,7 +145,7 @@ TEST(GameArchetypes, FieldsInOrderBaseFirstWithRolesAndMark) {
         ASSERT_EQ(c.roles.size(), c.fields.size());
         for (std::size_t i = base; i < c.roles.size(); ++i)
             EXPECT_EQ(c.roles[i], designer ? QorDeveloperMode::Designer : QorDeveloperMode::None) << c.fields[i];
-        const bool unlisted = c.name == "ZavuvSpawnArchetype" || c.name == "BulletArchetype";
+        const bool unlisted = c.name == "ZavuvSpawnArchetype";
         EXPECT_EQ(c.category, unlisted ? "none" : "Vexa");
     }
 }

@@ -89,7 +89,7 @@ std::map<std::string, std::string> AllAfterReset(QorTypeList<Ts...>*) {
 // Catches a wrong or missing Reset default, a fractional default converted with
 // the wrong precision (single 0.1, 0.2, 0.001 against double 0.2, 0.8), an
 // enumerator by the wrong value, a created block left empty, and a component
-// missing from the list of 136.
+// missing from the list of 137.
 TEST(GameComps, ResetDefaultsOfEveryScriptComponent) {
     // The filled ability blocks that several components hold, after their Reset.
     auto damage = [](const std::string& p) {
@@ -261,9 +261,10 @@ TEST(GameComps, ResetDefaultsOfEveryScriptComponent) {
         {"SwitchingDoorComp", ""},
         {"TargetPointComp", ""},
         {"TwoLeggedZavuvFormComp", ""},
+        {"BountyPointComp", ""},
     };
     const auto actual = AllAfterReset(static_cast<GameScriptCompTypes*>(nullptr));
-    ASSERT_EQ(actual.size(), 136u);
+    ASSERT_EQ(actual.size(), 137u);
     for (const auto& [name, state] : expected) {
         const auto it = actual.find(name);
         ASSERT_NE(it, actual.end()) << name;

@@ -69,7 +69,7 @@ TEST_F(ScriptCompDefinitionsTest, TheLibraryHoldsEverySchemaWithItsDefaults) {
     EXPECT_EQ(Eval("tostring((function() local n = 0 for _, name in ipairs({" +
                    NamesOf(static_cast<GameScriptCompTypes*>(nullptr)) +
                    "}) do if qlua.getCompType(name) then n = n + 1 end end return n end)())"),
-              "136");
+              "137");
     struct Case {
         const char* expr;
         const char* value;
