@@ -710,6 +710,23 @@ local function driveMechaSettings()
   end)
 end
 
+-- The game's templates: the mine asked for, its comps counted (each comp is a
+-- table of its fields), and the bounty point's comp type known to the library.
+local MINE_PATH = "Archetypes/Mine"
+
+local function driveTemplates()
+  if Vexa.steps ~= 17 then return end
+  qlua.loadConf(MINE_PATH):onComplete(function(conf)
+    local comps = 0
+    for _, value in pairs(conf or {}) do
+      if type(value) == "table" then comps = comps + 1 end
+    end
+    qlua.log("template " .. MINE_PATH .. ": " .. comps .. " comps in step " .. Vexa.steps)
+  end)
+  qlua.log("comp type BountyPointComp " .. (qlua.getCompType("BountyPointComp") and "known" or "unknown") ..
+    " in step " .. Vexa.steps)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -761,6 +778,7 @@ function game.update(frame)
   driveAbilities()
   driveCatalogueAbilities()
   driveMechaSettings()
+  driveTemplates()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
