@@ -12,6 +12,7 @@
 #include "data/objects/qor_engine_template_kinds.h"
 #include "data/objects/qor_unity_pool_manager.h"
 #include "devtools/profiler/qor_profiler.h"
+#include "devtools/viewer/orvisk_relay.h"
 #include "ecs/system_table.h"
 #include "foundation/asset_interfaces/asset_library.h"
 #include "foundation/localization/localization_manager.h"
@@ -93,8 +94,8 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
 // in-game download, channel platform and payment).
 std::unique_ptr<QorScriptCommandList> BuildCommands() {
     auto list = QorMakeScriptCommands();
-    for (auto* more :
-         {&QorNetworkCommands, &QorAnalyticsCommands, &QorHotfixCommands, &QorChannelCommands, &GameGuiCommands}) {
+    for (auto* more : {&QorNetworkCommands, &QorAnalyticsCommands, &QorHotfixCommands, &QorChannelCommands,
+                       &GameGuiCommands, &ViewerCommands}) {
         for (QorScriptCommandCreatorEntry& entry : more()) list->Add(std::move(entry));
     }
     return list;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "devtools/console/qor_console_tracker.h"
+#include "devtools/demos/demo_frames.h"
 #include "devtools/sync/qor_synchronizer.h"
 #include "foundation/log/qor_logger.h"
 #include "platform/engine/assets/instantiate.h"
@@ -130,7 +131,12 @@ QorProgramRun::QorProgramRun(QorProgramRunOptions options)
     SetUpRendering();
     // Every engine frame is one step.
     loop_.time().SetVSyncCount(1);
-    driver_.emplace();
+    {
+        // The settings' game name picks the driver; the driver itself loads them later.
+        const auto named = content_.resources().Load<QorSettings>(QorSettings::kAssetName);
+        driver_ = NewDemoDriver(named ? named->gameName : std::string());
+        if (!driver_) driver_ = std::make_unique<VexaScriptedUnityManager>();
+    }
     if (playback()) {
         driver_->playModeType = QorPlayModeType::Playback;
         driver_->replayFilename = fs::absolute(options_.replay).string();

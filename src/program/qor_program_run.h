@@ -117,7 +117,8 @@ public:
     engine::Scene& scene() { return *scene_; }
     engine::WebTransfers& transfers() { return *transfers_; }
     QorContentFolder& content() { return content_; }
-    VexaScriptedUnityManager& driver() { return *driver_; }
+    // The driver of the content's game name: Demo05, Demo07, else Vexa.
+    QorScriptedUnityManager& driver() { return *driver_; }
     // The launcher's play mode; null while the driver has none.
     QorPlayMode* playMode() const;
     // The console the options asked for; null without one. Valid while the run lives.
@@ -146,7 +147,7 @@ private:
     std::optional<engine::Scene> ownScene_;
     engine::Scene* scene_ = nullptr;
     std::string gameSceneName_;
-    std::optional<VexaScriptedUnityManager> driver_;
+    std::unique_ptr<QorScriptedUnityManager> driver_;
     // The content's pipeline, when it has one, and the file of its render log.
     std::unique_ptr<engine::RenderPipeline> pipeline_;
     std::string qualityPreset_;

@@ -4,6 +4,6 @@
 
 namespace qor {
 
-void MouseDownEventSystem::OnEvent(const MouseDownEvent&) { QorLogger::Info({"QOR"}, "Mouse down"); }
+void MouseDownEventSystem::OnEvent(const MouseDownEvent&) { QorLogger::Info({"Demo05"}, "Mouse down"); }
 
 }  // namespace qor

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "devtools/demos/demo_frames.h"
+#include "foundation/stream/binary_stream.h"
+#include "runtime/script/qor_event_bus.h"
+
+namespace qor {
+namespace {
+
+std::size_t Size(const QorFrameInfo& frame) {
+    BinaryWriter writer;
+    frame.Write(writer);
+    return writer.Take().size();
+}
+
+template <class Frame>
+std::unique_ptr<Frame> RoundTrip(const Frame& frame) {
+    BinaryWriter writer;
+    frame.Write(writer);
+    const std::vector<std::uint8_t> bytes = writer.Take();
+    BinaryReader reader(bytes);
+    auto back = std::make_unique<Frame>();
+    back->Read(reader);
+    return back;
+}
+
+// Catches a demo record that writes its fields in another form or order than
+// its replay form: one byte and two fix values, or two vectors.
+TEST(DemoFramesTest, ReplayForms) {
+    QorFrameInfo base;
+    base.Reset();
+    demo05::FrameInfo five;
+    five.Reset();
+    five.mouseDown = true;
+    five.mousePosition = FVector2(fix(1.5), fix(-2));
+    EXPECT_EQ(Size(five), Size(base) + 17);
+    const auto fiveBack = RoundTrip(five);
+    EXPECT_TRUE(fiveBack->mouseDown);
+    EXPECT_EQ(fiveBack->mousePosition.x, fix(1.5));
+    EXPECT_EQ(fiveBack->mousePosition.y, fix(-2));
+
+    demo07::FrameInfo seven;
+    seven.Reset();
+    demo07::FrameInfoCollector collector;
+    static_cast<QorFrameInfoCollector&>(collector).Collect(nullptr, seven, fix(1) / fix(60));
+    EXPECT_EQ(Size(seven), Size(base) + 32);
+    const auto sevenBack = RoundTrip(seven);
+    EXPECT_EQ(sevenBack->sceenHorizontal.x, fix(-9.6));
+    EXPECT_EQ(sevenBack->sceenHorizontal.y, fix(9.6));
+    EXPECT_EQ(sevenBack->sceenVertical.x, fix(-5.4));
+    EXPECT_EQ(sevenBack->sceenVertical.y, fix(5.4));
+}
+
+// Catches a held button that raises its event in every step it is held.
+TEST(DemoFramesTest, AHeldButtonRaisesOneMouseDown) {
+    struct Counter final : QorEventSystem<MouseDownEvent> {
+        int* count;
+        explicit Counter(int* n) : count(n) {}
+        void OnEvent(const MouseDownEvent&) override { ++*count; }
+    };
+    int raised = 0;
+    QorEventBus<MouseDownEvent>::instance().AddSystem(std::make_unique<Counter>(&raised));
+    demo05::MouseStateUpdateSystem system;
+    demo05::FrameInfo frame;
+    frame.Reset();
+    for (const bool down : {false, true, true, false, true}) {
+        frame.mouseDown = down;
+        system.Update(&frame);
+    }
+    EXPECT_EQ(raised, 2);
+    EXPECT_TRUE(system.state.mouseDown);
+    QorEventBus<MouseDownEvent>::instance().RemoveSystems();
+}
+
+// Catches a game name that starts another game's driver.
+TEST(DemoFramesTest, DriversByGameName) {
+    EXPECT_EQ(NewDemoDriver("Demo05")->gameName(), "Demo05");
+    EXPECT_EQ(NewDemoDriver("Demo07")->gameName(), "Demo07");
+    EXPECT_EQ(NewDemoDriver("Vexa"), nullptr);
+}
+
+}  // namespace
+}  // namespace qor
