@@ -99,7 +99,7 @@ int RunSync(const ConsoleRequest& request, Client& client, QorTcpClientDatabase&
         return 1;
     }
     const std::map<std::string, LocalFile> files = LocalFiles(folder);
-    const std::size_t maxPayload = ConsoleLimits{}.maxPayload;
+    const std::size_t maxPayload = ConsoleLimits::kDefaultMaxPayload;
     for (const auto& [path, local] : files) {
         if (local.md5.empty()) {
             std::fprintf(stderr, "qor: '%s' cannot be read\n", local.file.string().c_str());
@@ -157,6 +157,20 @@ int RunSync(const ConsoleRequest& request, Client& client, QorTcpClientDatabase&
     for (const QorFileItem& item : info.itemInfo->tempItems) {
         const auto local = files.find(item.path);
         if (local == files.end() || local->second.md5 != item.md5) modified.removeItems.push_back(item);
+    }
+    // The device takes one file a frame and holds what waits within its queue's
+    // bounds; a flow past them would end the connection half way.
+    const ConsoleLimits limits;
+    std::uintmax_t bytesToSend = 0;
+    for (const auto* entry : added) bytesToSend += fs::file_size(entry->second.file, ec) + entry->first.size() + 4;
+    if (added.size() + 16 > limits.maxUnits || bytesToSend + (std::uintmax_t{1} << 20) > limits.maxBytes) {
+        std::fprintf(stderr,
+                     "qor: %zu files of %ju bytes are more than one flow may carry (%zu files, %zu bytes); "
+                     "synchronise a smaller folder\n",
+                     added.size(), bytesToSend, limits.maxUnits - 16, limits.maxBytes - (std::size_t{1} << 20));
+        // The flow stays open on the device until it is given an update.
+        database.Send(QorModifiedUpdate(kind).Write(), kind.modifiedId, 0);
+        return 1;
     }
     database.Send(modified.Write(), kind.modifiedId, 0);
     for (const auto* entry : added) {

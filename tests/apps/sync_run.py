@@ -2,7 +2,9 @@
 main.lua to a paced `qor run --console 0`; the device ends the flow with its end
 word and completion line; a second sync finds nothing to add; after the RESTAR
 word the new run logs the line the changed script adds, which the first run did
-not. A bad kind is refused before anything connects."""
+not. A bad kind is refused before anything connects, and a folder of more
+files than the device's queue holds before any is sent."""
+import hashlib
 import os
 import re
 import shutil
@@ -49,10 +51,29 @@ def main():
             again = console(qor, port, "--sync", "lua", scripts)
             if "sync lua: 0 added, 0 removed" not in again:
                 sys.exit(f"a second sync did not find the device up to date:\n{again}")
+            # The device stores the digests the development side computed: each is the file's MD5.
+            with open(os.path.join(data, "Synchronizer", "QorLuaSyncInfo"), encoding="utf-8") as f:
+                fields = f.read().split(",")
+            for md5, path in zip(fields[0::2], fields[1::2]):
+                with open(os.path.join(scripts, path), "rb") as f:
+                    if hashlib.md5(f.read()).hexdigest() != md5:
+                        sys.exit(f"the index holds {md5} for {path}, not its MD5")
+            if len(fields) != 2 * files:
+                sys.exit(f"the device's index does not hold the {files} files: {fields}")
             written = os.path.join(data, "Synchronizer", "Vexa", "main.lua")
             with open(written, encoding="utf-8") as f:
                 if SYNCED_LINE not in f.read():
                     sys.exit("the override folder does not hold the changed main.lua")
+            # More files than the device's queue holds: refused before any is sent.
+            big = os.path.join(work, "big")
+            os.makedirs(big)
+            for i in range(4100):
+                with open(os.path.join(big, f"b{i}.bundle"), "w") as f:
+                    f.write(str(i))
+            refused = subprocess.run([qor, "console", "--port", str(port), "--wait", "10", "--sync", "bundle", big],
+                                     capture_output=True, text=True, timeout=60)
+            if refused.returncode != 1 or "more than one flow may carry" not in refused.stderr:
+                sys.exit(f"a sync past the device's bounds was not refused ({refused.returncode}):\n{refused.stderr}")
             console(qor, port, "--word", "RESTAR")
             out, err = game.communicate(timeout=120)
         finally:
