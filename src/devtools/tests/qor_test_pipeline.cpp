@@ -164,10 +164,19 @@ void QorTestRunner::Update() {
     if (request_ && request_->isDone()) Fetched();
     if (!loaded) return;
     loaded = false;
-    QorPlayMode* mode = pipeline_.gameLauncher().ReplayGame(std::move(replayData_), replayPath_);
+    QorPlayMode* mode = nullptr;
+    std::string why = "it cannot be read";
+    try {
+        mode = pipeline_.gameLauncher().ReplayGame(std::move(replayData_), replayPath_);
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
     if (mode == nullptr) {
-        QorLogger::Warning(kTest, "The replay '{0}' does not play.", replayPath_);
+        // No replayed run to test: the script must not run in whatever run is left.
+        QorLogger::Warning(kTest, "The replay '{0}' does not play: {1}", replayPath_, why);
         isCompleted = true;
+        running = false;
+        testCase_->status = QorTestStatus::Failed;
         return;
     }
     mode->AddReplayFinishHandler([this] { Completed(); });

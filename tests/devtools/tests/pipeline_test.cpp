@@ -95,17 +95,20 @@ TEST_F(TestPipelineTest, AnEmptyCollectionDoesNothing) {
     EXPECT_FALSE(quit);
 }
 
-// Catches a missing replay that passes, a failed case that stops the others, a
-// case without a test name reported under nothing, and names that reach the
-// report unescaped.
+// Catches a missing or unplayable replay that passes, a failed case that stops
+// the others, a case without a test name reported under nothing, and names that
+// reach the report unescaped.
 TEST_F(TestPipelineTest, FailuresAreReportedAndTheRestRun) {
     std::ofstream(data.path() / "QorLuaCoverage.out") << "old";
     engine::LogCapture log;
-    Make({{"CaseAsset", "Vexa", "", "missing.dgr", "a.lua"}, {"Second", "Vexa", "<b>bold</b>", "gone.dgr", "b.lua"}});
+    Make({{"CaseAsset", "Vexa", "", "missing.dgr", "a.lua"},
+          {"Second", "Vexa", "<b>bold</b>", "gone.dgr", "b.lua"},
+          {"Third", "Vexa", "junk", "held.dgr", "c.lua"}});
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(ResultLines(), (std::vector<std::string>{"CaseAsset Failed", "<b>bold</b> Failed", "False"}));
+    EXPECT_EQ(ResultLines(),
+              (std::vector<std::string>{"CaseAsset Failed", "<b>bold</b> Failed", "junk Failed", "False"}));
     EXPECT_EQ(quit, 999);
-    EXPECT_EQ(log.Count(LogSeverity::Warning), 4u) << "the address and the error of each fetch";
+    EXPECT_EQ(log.Count(LogSeverity::Warning), 5u) << "the address and the error of each failed fetch, then the replay";
     EXPECT_EQ(log.Count(LogSeverity::Info, "[Test] Some test failure."), 1u);
     EXPECT_FALSE(fs::exists(data.path() / "QorLuaCoverage.out"));
     const std::string html = ReadFile(data.path() / "QorTest.html");
