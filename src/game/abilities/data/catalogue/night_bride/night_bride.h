@@ -159,8 +159,8 @@ struct TheDarkAreasOrbitalSettings {
     QorAudioEvent endAudio;
 };
 // The active ability and the ultimate hold the same three blocks.
-#define QOR_DARK_AREAS_MEMBERS                              \
-    ::qor::TheDarkAreasAttackSettings attackSettings;       \
+#define QOR_DARK_AREAS_MEMBERS                                    \
+    ::qor::TheDarkAreasAttackSettings attackSettings;             \
     ::qor::TheDarkAreasSecondAttackSettings secondAttackSettings; \
     ::qor::TheDarkAreasOrbitalSettings orbitalSettings;
 #define QOR_DARK_AREAS_FIELDS QOR_FIELD(attackSettings), QOR_FIELD(secondAttackSettings), QOR_FIELD(orbitalSettings)
@@ -237,19 +237,19 @@ struct UltimateAbilityChunk_TheDarkAreas_NightBride : UltimateAbilityChunk {
 #define QOR_NIGHT_BRIDE_HIT_AUDIO QOR_FIELD(hitAudio, qor::mark::designerAudio)
 
 QOR_DEF_MARKED(qor::AbilityChunk_Homing_NightSlaveL_NightBride, "AbilityChunk_Homing_NightSlaveL_NightBride",
-               qor::AbilityChunk, qor::QorTypeMarks().Menu("Vexa", "Abilities"), QOR_CATALOGUE_TAG, QOR_FIELD(bulletSettings),
-               QOR_FIELD(positions), QOR_FIELD(traceDelay), QOR_FIELD(spawnDelay), QOR_FIELD(spawnInterval),
-               QOR_FIELD(warningDelay), QOR_FIELD(bulletPathWarning), QOR_FIELD(bulletWarning), QOR_FIELD(spawnEffect),
-               QOR_FIELD(bulletSpawnAudioEvent), QOR_FIELD(startCommand), QOR_FIELD(executeCommand),
-               QOR_FIELD(loopStartAudioEvent), QOR_FIELD(loopStopAudioEvent), QOR_FIELD(loopEffect),
-               QOR_FIELD(loopEffectDestroyDelay));
+               qor::AbilityChunk, qor::QorTypeMarks().Menu("Vexa", "Abilities"), QOR_CATALOGUE_TAG,
+               QOR_FIELD(bulletSettings), QOR_FIELD(positions), QOR_FIELD(traceDelay), QOR_FIELD(spawnDelay),
+               QOR_FIELD(spawnInterval), QOR_FIELD(warningDelay), QOR_FIELD(bulletPathWarning),
+               QOR_FIELD(bulletWarning), QOR_FIELD(spawnEffect), QOR_FIELD(bulletSpawnAudioEvent),
+               QOR_FIELD(startCommand), QOR_FIELD(executeCommand), QOR_FIELD(loopStartAudioEvent),
+               QOR_FIELD(loopStopAudioEvent), QOR_FIELD(loopEffect), QOR_FIELD(loopEffectDestroyDelay));
 QOR_DEF_MARKED(qor::AbilityChunk_Homing_NightSlaveL_Variant_NightBride,
                "AbilityChunk_Homing_NightSlaveL_Variant_NightBride", qor::AbilityChunk_Homing_NightSlaveL_NightBride,
                qor::QorTypeMarks().Menu("Vexa", "Abilities"), QOR_CATALOGUE_TAG, QOR_FIELD(timeToStartSpawnBullet));
 QOR_DEF_NESTED(qor::DodgeAbilityChunk_NightBride, SpawnSettings, void, QOR_FIELD(spawnDelay), QOR_FIELD(spawnOffset));
 QOR_DEF_MARKED(qor::DodgeAbilityChunk_NightBride, "DodgeAbilityChunk_NightBride", qor::DodgeAbilityChunk,
-               qor::QorTypeMarks().Menu("Vexa", "Abilities"), QOR_CATALOGUE_TAG, QOR_FIELD(spawns), QOR_FIELD(bulletSettings),
-               QOR_FIELD(healBullet), QOR_FIELD(spawnHealChance), QOR_FIELD(healRate));
+               qor::QorTypeMarks().Menu("Vexa", "Abilities"), QOR_CATALOGUE_TAG, QOR_FIELD(spawns),
+               QOR_FIELD(bulletSettings), QOR_FIELD(healBullet), QOR_FIELD(spawnHealChance), QOR_FIELD(healRate));
 QOR_DEF_MARKED(qor::EnergyAbilityChunk_MagicEye_NightBride, "EnergyAbilityChunk_MagicEye_NightBride",
                qor::EnergyAbilityChunk, QOR_NIGHT_BRIDE_MENU, QOR_CATALOGUE_TAG, QOR_FIELD(healthPercentage),
                QOR_FIELD(damagePercentage), QOR_FIELD(ultimateValue), QOR_FIELD(ultimateValueCooldown));
@@ -267,9 +267,9 @@ QOR_DEF(qor::NightBrideBloodRoundDancMoveSettings, "NightBrideBloodRoundDancMove
 QOR_DEF_MARKED(qor::MeleeAbilityChunk_BloodRoundDance_NightBride, "MeleeAbilityChunk_BloodRoundDance_NightBride",
                qor::MeleeAbilityChunk<qor::NightBrideBloodRoundDancMoveSettings>, QOR_NIGHT_BRIDE_MENU,
                QOR_CATALOGUE_TAG);
-QOR_DEF(qor::NightSlaveBulletSettings, "NightSlaveBulletSettings", void, QOR_FIELD(archetype),
-        QOR_FIELD(spawnPosition), QOR_FIELD(spawnAngle), QOR_FIELD(affectEnemy), QOR_FIELD(affectAlly),
-        QOR_FIELD(affectSelf), QOR_FIELD(healBullet), QOR_FIELD(spawnHealChance), QOR_FIELD(healRate));
+QOR_DEF(qor::NightSlaveBulletSettings, "NightSlaveBulletSettings", void, QOR_FIELD(archetype), QOR_FIELD(spawnPosition),
+        QOR_FIELD(spawnAngle), QOR_FIELD(affectEnemy), QOR_FIELD(affectAlly), QOR_FIELD(affectSelf),
+        QOR_FIELD(healBullet), QOR_FIELD(spawnHealChance), QOR_FIELD(healRate));
 QOR_DEF(qor::NightSlaveBulletSpawnEvent, "NightSlaveBulletSpawnEvent", void, QOR_FIELD(time),
         QOR_FIELD(nightSlaveBulletSettings));
 QOR_DEF(qor::NightBrideMidnightFeastASubMove, "NightBrideMidnightFeastASubMove", qor::MeleeAbilitySubMove,
@@ -307,11 +307,9 @@ QOR_DEF_MARKED(qor::PassiveAbilityChunk_UndeadCurse_NightBride, "PassiveAbilityC
                QOR_FIELD(ringVisualEffect), QOR_FIELD(ringEffectOffset), QOR_FIELD(ultimateValue), QOR_FIELD(cooldown),
                QOR_FIELD(rebornSwitchTime), QOR_FIELD(buffAttachRequirement), QOR_FIELD(buff));
 QOR_DEF(qor::SupportingAbilityChunk_BloodFlow_NightBride_SubMove, "SupportingAbilityChunk_BloodFlow_NightBride_SubMove",
-        qor::MeleeAbilitySubMove, QOR_FIELD(recoverySettings), QOR_FIELD(visualEffectSettings),
-        QOR_FIELD(attachBuff));
+        qor::MeleeAbilitySubMove, QOR_FIELD(recoverySettings), QOR_FIELD(visualEffectSettings), QOR_FIELD(attachBuff));
 QOR_DEF(qor::SupportingAbilityChunk_BloodFlow_NightBride_SubMoveSettings,
-        "SupportingAbilityChunk_BloodFlow_NightBride_SubMoveSettings", qor::MeleeSubMoveSettings,
-        QOR_FIELD(firstMove));
+        "SupportingAbilityChunk_BloodFlow_NightBride_SubMoveSettings", qor::MeleeSubMoveSettings, QOR_FIELD(firstMove));
 QOR_DEF_MARKED(qor::SupportingAbilityChunk_BloodFlow_NightBride, "SupportingAbilityChunk_BloodFlow_NightBride",
                qor::MeleeAbilityChunk<qor::SupportingAbilityChunk_BloodFlow_NightBride_SubMoveSettings>,
                QOR_NIGHT_BRIDE_MENU, QOR_CATALOGUE_TAG);

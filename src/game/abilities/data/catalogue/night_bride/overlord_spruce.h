@@ -92,5 +92,6 @@ QOR_DEF(qor::OverlordSpruceCircularSectorSelectArea, "OverlordSpruceCircularSect
 QOR_DEF(qor::OverlordSpruceParticleMortarSettings, "OverlordSpruceParticleMortarSettings", void,
         QOR_FIELD(pointArchetype), QOR_FIELD(defaultOffset), QOR_FIELD(aoeDamageSettings));
 QOR_DEF_MARKED(qor::UltimateAbilityChunk_ParticleMortar_OverlordSpruce,
-               "UltimateAbilityChunk_ParticleMortar_OverlordSpruce", qor::UltimateAbilityChunk, QOR_OVERLORD_SPRUCE_MENU,
-               QOR_CATALOGUE_TAG, QOR_FIELD(points), QOR_FIELD(circularSectorSelectArea), QOR_FIELD(buff));
+               "UltimateAbilityChunk_ParticleMortar_OverlordSpruce", qor::UltimateAbilityChunk,
+               QOR_OVERLORD_SPRUCE_MENU, QOR_CATALOGUE_TAG, QOR_FIELD(points), QOR_FIELD(circularSectorSelectArea),
+               QOR_FIELD(buff));

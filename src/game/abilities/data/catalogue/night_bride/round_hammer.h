@@ -18,14 +18,14 @@ struct RoundHammerOverHeatBuffChunk;
     ::qor::FVector3 direction = ::qor::FVector3(0, 1, 0);
 #define QOR_ROUND_HAMMER_SHOOT_CONFIG_FIELDS QOR_FIELD(offset), QOR_FIELD(direction)
 // The timed explosive shots of the smoke and the passive.
-#define QOR_ROUND_HAMMER_SHOTS_MEMBERS(ShootConfig)                          \
-    std::vector<::qor::fix> fireEventTime;                                   \
-    std::vector<ShootConfig> shootConfigs;                                   \
-    ::qor::ExplosiveBulletSettings bulletSettings;                           \
-    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> muzzleFlash;     \
+#define QOR_ROUND_HAMMER_SHOTS_MEMBERS(ShootConfig)                      \
+    std::vector<::qor::fix> fireEventTime;                               \
+    std::vector<ShootConfig> shootConfigs;                               \
+    ::qor::ExplosiveBulletSettings bulletSettings;                       \
+    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> muzzleFlash; \
     ::qor::QorAudioEvent fireAudio;
-#define QOR_ROUND_HAMMER_SHOTS_FIELDS                                                                 \
-    QOR_FIELD(fireEventTime), QOR_FIELD(shootConfigs), QOR_FIELD(bulletSettings),                     \
+#define QOR_ROUND_HAMMER_SHOTS_FIELDS                                             \
+    QOR_FIELD(fireEventTime), QOR_FIELD(shootConfigs), QOR_FIELD(bulletSettings), \
         QOR_FIELD(muzzleFlash, qor::mark::optional), QOR_FIELD(fireAudio, qor::mark::optional)
 
 struct MeleeAbilityChunk_Smoke_RoundHammer_ShootConfig {
@@ -79,16 +79,16 @@ struct ShootingAbilityChunk_RoundHammer_RoundHammerShootingBuff {
     QorString formula = std::string();
 };
 // The strengthened look and the short circuit of a shot.
-#define QOR_ROUND_HAMMER_STRENGTHEN_MEMBERS                                      \
-    ::qor::QorString strengthenAnimation;                                        \
-    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> strengthenEffect;    \
-    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> bulletTailEffect;    \
-    ::qor::FVector3 tailOffset;                                                  \
-    ::qor::fix tailLifetime;                                                     \
+#define QOR_ROUND_HAMMER_STRENGTHEN_MEMBERS                                   \
+    ::qor::QorString strengthenAnimation;                                     \
+    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> strengthenEffect; \
+    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> bulletTailEffect; \
+    ::qor::FVector3 tailOffset;                                               \
+    ::qor::fix tailLifetime;                                                  \
     ::qor::QorChunkRef<::qor::BuffChunk> shortCircuitBuff;
-#define QOR_ROUND_HAMMER_STRENGTHEN_FIELDS                                                            \
-    QOR_FIELD(strengthenAnimation), QOR_FIELD(strengthenEffect), QOR_FIELD(bulletTailEffect),         \
-        QOR_FIELD(tailOffset), QOR_FIELD(tailLifetime), QOR_FIELD(shortCircuitBuff)
+#define QOR_ROUND_HAMMER_STRENGTHEN_FIELDS                                                                           \
+    QOR_FIELD(strengthenAnimation), QOR_FIELD(strengthenEffect), QOR_FIELD(bulletTailEffect), QOR_FIELD(tailOffset), \
+        QOR_FIELD(tailLifetime), QOR_FIELD(shortCircuitBuff)
 struct ShootingAbilityChunk_RoundHammer : ShootingAbilityExplosiveBulletChunk {
     using RoundHammerShootingBuff = ShootingAbilityChunk_RoundHammer_RoundHammerShootingBuff;
     QorString tag;

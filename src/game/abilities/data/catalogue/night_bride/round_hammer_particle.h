@@ -12,21 +12,21 @@
 
 // The explosion that the self-destruction and the focus share; its fall-off
 // starts with two entries, (0, 1) then (100, 1).
-#define QOR_PARTICLE_EXPLOSION_MEMBERS                                          \
-    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> explodeVisualEffect; \
-    ::qor::QorAudioEvent explodeAudio;                                          \
-    ::qor::AoeDamageSettings aoeDamageSettings;                                 \
-    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> hitVisualEffect;    \
-    ::qor::QorAudioEvent hitAudio;                                              \
-    ::qor::fix explodeDelay;                                                    \
-    ::qor::fix deathDuration;                                                   \
-    ::qor::QorString deathCommand;                                              \
-    ::qor::QorString damageReplaceKey;                                          \
+#define QOR_PARTICLE_EXPLOSION_MEMBERS                                                         \
+    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> explodeVisualEffect;               \
+    ::qor::QorAudioEvent explodeAudio;                                                         \
+    ::qor::AoeDamageSettings aoeDamageSettings;                                                \
+    ::qor::QorArchetypeRef<::qor::QorVisualEffectArchetype> hitVisualEffect;                   \
+    ::qor::QorAudioEvent hitAudio;                                                             \
+    ::qor::fix explodeDelay;                                                                   \
+    ::qor::fix deathDuration;                                                                  \
+    ::qor::QorString deathCommand;                                                             \
+    ::qor::QorString damageReplaceKey;                                                         \
     std::vector<::qor::DistanceAffectInfo> distanceAffectInfos{{::qor::fix(0), ::qor::fix(1)}, \
                                                                {::qor::fix(100), ::qor::fix(1)}};
-#define QOR_PARTICLE_EXPLOSION_FIELDS(...)                                                              \
-    QOR_FIELD(explodeVisualEffect), QOR_FIELD(explodeAudio), QOR_FIELD(aoeDamageSettings),              \
-        QOR_FIELD(hitVisualEffect __VA_OPT__(, ) __VA_ARGS__), QOR_FIELD(hitAudio __VA_OPT__(, ) __VA_ARGS__), \
+#define QOR_PARTICLE_EXPLOSION_FIELDS(...)                                                                       \
+    QOR_FIELD(explodeVisualEffect), QOR_FIELD(explodeAudio), QOR_FIELD(aoeDamageSettings),                       \
+        QOR_FIELD(hitVisualEffect __VA_OPT__(, ) __VA_ARGS__), QOR_FIELD(hitAudio __VA_OPT__(, ) __VA_ARGS__),   \
         QOR_FIELD(explodeDelay), QOR_FIELD(deathDuration), QOR_FIELD(deathCommand), QOR_FIELD(damageReplaceKey), \
         QOR_FIELD(distanceAffectInfos)
 
@@ -185,10 +185,11 @@ QOR_DEF_NESTED(qor::ShootingAbility_ParticleBeam_RoundHammerParticle, ParticleBe
 QOR_DEF_NESTED(qor::ShootingAbility_ParticleBeam_RoundHammerParticle, ParticleBeamReplaceLazerBeamSettings, void,
                QOR_FIELD(lazerBeamArchetype), QOR_HIT_SUB_MOVE_FIELDS, QOR_FIELD(hitAudio, qor::mark::designerAudio),
                QOR_FIELD(cameraShake));
-QOR_DEF_MARKED(qor::ShootingAbility_ParticleBeam_RoundHammerParticle, "ShootingAbility_ParticleBeam_RoundHammerParticle",
-               qor::ShootingAbilityChunkOf<qor::LazerBeamSettings>, QOR_ROUND_HAMMER_PARTICLE_MENU, QOR_CATALOGUE_TAG,
-               QOR_FIELD(stateConfigs), QOR_FIELD(chargeEffect), QOR_FIELD(gaugeSettings), QOR_FIELD(stage2Settings),
-               QOR_FIELD(stage3Settings), QOR_FIELD(overheatLazerBeamArchetype), QOR_FIELD(overheatAoeDamageSettings),
+QOR_DEF_MARKED(qor::ShootingAbility_ParticleBeam_RoundHammerParticle,
+               "ShootingAbility_ParticleBeam_RoundHammerParticle", qor::ShootingAbilityChunkOf<qor::LazerBeamSettings>,
+               QOR_ROUND_HAMMER_PARTICLE_MENU, QOR_CATALOGUE_TAG, QOR_FIELD(stateConfigs), QOR_FIELD(chargeEffect),
+               QOR_FIELD(gaugeSettings), QOR_FIELD(stage2Settings), QOR_FIELD(stage3Settings),
+               QOR_FIELD(overheatLazerBeamArchetype), QOR_FIELD(overheatAoeDamageSettings),
                QOR_FIELD(overheatHitVisualEffectSettings), QOR_FIELD(overheatHitAudio, qor::mark::designerAudio),
                QOR_FIELD(overheatEffect), QOR_FIELD(overheatEffectOffset), QOR_FIELD(overheatEffectEndName),
                QOR_FIELD(shakeAnimationName), QOR_FIELD(overheatCameraShake), QOR_FIELD(reloadTime1),
