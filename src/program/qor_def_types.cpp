@@ -7,6 +7,7 @@
 #include "data/graphs/graph_def_types.h"
 #include "game/abilities/data/ability_def_types.h"
 #include "game/content/archetypes/content_archetypes.h"
+#include "game/content/data/ability_subsystem_def_types.h"
 #include "game/content/data/roguelike_buffs.h"
 #include "game/content/data/zavuv_buffs.h"
 #include "presentation/game/comps/game_archetypes.h"
@@ -23,15 +24,8 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterSoundDefTypes(registry);
     QorRegisterBuiltinArchetypes(registry);
     QorRegisterGameArchetypes(registry);
-    QorRegisterAbilityDefTypes(registry);
-    QorRegisterAbilityPayloadDefTypes(registry);
+    QorRegisterAbilitySubsystemDefTypes(registry);
     QorRegisterBuffDefTypes(registry);
-    QorRegisterAbilityCatalogueCuirassierDefTypes(registry);
-    QorRegisterAbilityCatalogueHalberdIIDefTypes(registry);
-    QorRegisterAbilityCatalogueKnellTTA5DefTypes(registry);
-    QorRegisterZavuvFormDefTypes(registry);
-    QorRegisterAbilityCatalogueAlphaDefTypes(registry);
-    QorRegisterAbilityCatalogueNightBrideDefTypes(registry);
     QorRegisterContentArchetypes(registry);
     QorRegisterZavuvBuffDefTypes(registry);
     QorRegisterRoguelikeBuffDefTypes(registry);

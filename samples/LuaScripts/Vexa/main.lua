@@ -727,6 +727,25 @@ local function driveTemplates()
     " in step " .. Vexa.steps)
 end
 
+-- A RavudiVevedor melee ability of Defs/Abilities/RavudiVevedor, asked for in
+-- step 16: the tag of each level that declares one, under its own key.
+local THUNDER_SLASH_PATH = "Abilities/RavudiVevedor/ThunderSlash"
+local THUNDER_SLASH_TAG_KEYS = { "tag", "tag@MeleeAbility_DragonSlash_RavudiVevedor", "tag@MeleeAbilityChunk<T>",
+  "tag@AbilityChunk" }
+
+local function driveThunderSlash()
+  if Vexa.steps ~= 16 then return end
+  qlua.loadConf(THUNDER_SLASH_PATH):onComplete(function(conf)
+    if not conf then
+      qlua.log("ability " .. THUNDER_SLASH_PATH .. " missing in step " .. Vexa.steps)
+      return
+    end
+    local tags = {}
+    for _, key in ipairs(THUNDER_SLASH_TAG_KEYS) do tags[#tags + 1] = key .. "=" .. tostring(conf[key]) end
+    qlua.log("ability " .. THUNDER_SLASH_PATH .. ": tags " .. table.concat(tags, ", ") .. " in step " .. Vexa.steps)
+  end)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -779,6 +798,7 @@ function game.update(frame)
   driveCatalogueAbilities()
   driveMechaSettings()
   driveTemplates()
+  driveThunderSlash()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })

@@ -22,5 +22,10 @@ void QorRegisterZavuvFormDefTypes(QorDefTypeRegistry& registry);
 void QorRegisterAbilityCatalogueAlphaDefTypes(QorDefTypeRegistry& registry);
 // The mechas' abilities from NightBride to RoundHammerParticle.
 void QorRegisterAbilityCatalogueNightBrideDefTypes(QorDefTypeRegistry& registry);
+// The mechas' abilities from ShepherdTypeA to ThunderboltSMB.
+void QorRegisterAbilityCatalogueShepherdTypeADefTypes(QorDefTypeRegistry& registry);
+// The mechas' abilities from ThunderboltSMBS to RavudiVevedor; their one buff is
+// registered by the layer that holds the buffs.
+void QorRegisterAbilityCatalogueThunderboltSMBSDefTypes(QorDefTypeRegistry& registry);
 
 }  // namespace qor

@@ -33,7 +33,12 @@
 #include "game/abilities/data/catalogue/raveze.h"
 #include "game/abilities/data/catalogue/round_hammer_ii.h"
 #include "game/abilities/data/catalogue/sabre.h"
-#include "game/abilities/data/catalogue/shepherd_type_a.h"
+#include "game/abilities/data/catalogue/shepherd_type_a/shepherd_type_a.h"
+#include "game/abilities/data/catalogue/shepherd_type_a/shepherd_type_b.h"
+#include "game/abilities/data/catalogue/shepherd_type_a/siren.h"
+#include "game/abilities/data/catalogue/shepherd_type_a/thunder_bolt_experiment.h"
+#include "game/abilities/data/catalogue/thunderbolt_smbs/typhoon.h"
+#include "game/abilities/data/catalogue/thunderbolt_smbs/typhoon_ht.h"
 #include "game/abilities/data/catalogue/vadi.h"
 
 namespace qor {
@@ -54,6 +59,8 @@ const std::vector<Catalogue>& Catalogues() {
         {"catalogue_halberd_ii.json", &QorRegisterAbilityCatalogueHalberdIIDefTypes, 50},
         {"catalogue_knell_tta5.json", &QorRegisterAbilityCatalogueKnellTTA5DefTypes, 40},
         {"catalogue_night_bride.json", &QorRegisterAbilityCatalogueNightBrideDefTypes, 30},
+        {"catalogue_shepherd_type_a.json", &QorRegisterAbilityCatalogueShepherdTypeADefTypes, 42},
+        {"catalogue_thunderbolt_smbs.json", &QorRegisterAbilityCatalogueThunderboltSMBSDefTypes, 47},
     };
     return all;
 }
@@ -135,6 +142,8 @@ TEST(AbilityCatalogue, NewDefinitionsMatchTheGoldenFiles) {
     knell["ReadValueRecoverySettings"] = Made<ReadValueRecoverySettings>();
     ExpectGolden(Catalogues()[3].golden, knell);
     ExpectGolden(Catalogues()[4].golden, Registered(&QorRegisterAbilityCatalogueNightBrideDefTypes));
+    ExpectGolden(Catalogues()[5].golden, Registered(&QorRegisterAbilityCatalogueShepherdTypeADefTypes));
+    ExpectGolden(Catalogues()[6].golden, Registered(&QorRegisterAbilityCatalogueThunderboltSMBSDefTypes));
 }
 
 // Catches a table that misses or repeats a type, and a type whose walks
@@ -295,6 +304,25 @@ TEST(AbilityCatalogue, OneTagPerDeclaringLevel) {
           {"tag@AbilityChunk", "Ability"}}},
         {"MeleeAbilityChunk_TheDarkAreas_NightBride",
          {{"tag", "MeleeAbility_TheDarkAreas_NightBride"}, {"tag@AbilityChunk", "Ability"}}},
+        {"UltimateAbilityChunk_TripleSlash_ShepherdTypeS",
+         {{"tag", "UltimateAbilityChunk_TripleSlash_ShepherdTypeS"}, {"tag@AbilityChunk", "Ability"}}},
+        {"TransferAbilityChunk_ExtraIn_ThunderBolt",
+         {{"tag", "ExtraAbility_TransferIn_ThunderBolt"}, {"tag@AbilityChunk", "Ability"}}},
+        {"TestChannelAbilityChunk", {{"tag", "ChannelAbility"}, {"tag@AbilityChunk", "Ability"}}},
+        {"SwitchInAbilityChunk_CutAndStrengthen_TBSMBS",
+         {{"tag", "SwitchAbility_CutAndStrengthen_TBSMBS"},
+          {"tag@MeleeAbilityChunk<T>", "MeleeAbility"},
+          {"tag@AbilityChunk", "Ability"}}},
+        {"MeleeAbility_ThunderSlash_RavudiVevedor",
+         {{"tag", "MeleeAbility_ThunderSlash_RavudiVevedor"},
+          {"tag@MeleeAbility_DragonSlash_RavudiVevedor", "MeleeAbility_DragonSlash_RavudiVevedor"},
+          {"tag@MeleeAbilityChunk<T>", "MeleeAbility"},
+          {"tag@AbilityChunk", "Ability"}}},
+        {"MeleeAbilityChunk_Switch_ThunderBolt",
+         {{"tag", "MeleeAbility_Switch_ThunderBolt"},
+          {"tag@MeleeAbilityChunk_Support_ThunderBolt", "MeleeAbility_Support_ThunderBolt"},
+          {"tag@MeleeAbilityChunk<T>", "MeleeAbility"},
+          {"tag@AbilityChunk", "Ability"}}},
     };
     QorDefTypeRegistry registry;
     for (const auto& c : Catalogues()) c.reg(registry);
@@ -459,6 +487,49 @@ TEST(AbilityCatalogue, NightBrideToRoundHammerParticleDefaults) {
     const nlohmann::json ultimate = Made<UltimateAbilityChunk_TheDarkAreas_NightBride>();
     for (const char* block : {"attackSettings", "secondAttackSettings", "orbitalSettings"})
         EXPECT_EQ(active.at(block), ultimate.at(block)) << block;
+}
+
+// Catches the interference fields' obstacle radius or angles given a value, the
+// pulse's damage affecting more than enemies, the shield not destroying its
+// area, the stun adjustments lost, and a kind taken from the name's prefix.
+TEST(AbilityCatalogue, ShepherdTypeAToThunderboltSMBDefaults) {
+    const ThunderBoltExperimentMSSubMove support;
+    const UltimateAbilityChunk_EMS_ThunderBoltExperiment::SummonSettings summon;
+    EXPECT_EQ(support.toObstacleRadius, fix(0));
+    EXPECT_TRUE(support.initialAngles.empty());
+    EXPECT_EQ(summon.toObstacleRadius, fix(0));
+    EXPECT_TRUE(summon.initialAngles.empty());
+    const ArcPulseSettings::ArcPulseDamageSettings pulse;
+    EXPECT_TRUE(pulse.affectEnemy);
+    EXPECT_FALSE(pulse.affectAlly);
+    EXPECT_FALSE(pulse.affectSelf);
+    EXPECT_TRUE(ShepherdShieldSettings{}.triggerDestroyAoe);
+    EXPECT_EQ(QorConstruct<MeleeAbilityChunk_Retreat_ShepherdTypeA>()->stunAdjustment, fix(100));
+    EXPECT_EQ(QorConstruct<MeleeAbilityChunk_SniperMode_ShepherdTypeA>()->stunAdjustment, fix(100));
+    const SirenBusterGunDartleMeleeSubMove dartle;
+    EXPECT_EQ(dartle.damageAttenRatio.RawValue(), std::int64_t{1} << 31);
+    EXPECT_EQ(dartle.minDamageAttenRatio.RawValue(), 429496736);
+    static_assert(std::is_base_of_v<ActiveAbilityChunk, MeleeAbilityChunk_Retreat_ShepherdTypeA>);
+    static_assert(std::is_base_of_v<PassiveAbilityChunk, SwitchInAbility_BunkerPlacement_ShepherdTypeB>);
+    static_assert(
+        std::is_base_of_v<ShootingAbilityChunkOf<ExplosiveBulletSettings>, SwitchAbilityChunk_EMP_ShepherdTypeA>);
+    static_assert(std::is_base_of_v<MeleeAbilityChunk<ShootingAbility_MA_ThunderBoltExperimentSubMoveSettings>,
+                                    ShootingAbilityChunk_MA_ThunderBoltExperiment>);
+    EXPECT_FALSE(Made<MeleeAbilityChunk_Retreat_ShepherdTypeA>().contains("subMoveSettings"));
+    EXPECT_TRUE(Made<ShootingAbilityChunk_MA_ThunderBoltExperiment>().contains("subMoveSettings"));
+}
+
+// Catches the texts and counts that stand apart from their neighbours, and the
+// first section of the death timing not built on the second.
+TEST(AbilityCatalogue, ThunderboltSMBSToRavudiVevedorDefaults) {
+    EXPECT_EQ(MeleeMuzzleSettings{}.aimAngleCommand, "AimWeight");
+    EXPECT_EQ(ShootingAbilityChunk_HandCannon_TyphoonHT::BuffSettings{}.attachRate, "0");
+    EXPECT_EQ(QorConstruct<SwitchInAbilityChunk_ExplosiveDagger_TyphoonHT>()->stunAdjustment, fix(100));
+    EXPECT_EQ(UltimateAbilityChunk_UltraIndiscriminateMelee_TyphoonHT::GainShieldSettings{}.sectionIndex, 1);
+    std::vector<std::string> first;
+    QorForEachFieldDesc<TyphoonDeathTimingFirstSection>([&](const auto& f) { first.emplace_back(f.name); });
+    EXPECT_EQ(first, (std::vector<std::string>{"sectionTime", "aoeDamageSettings", "hitVisualEffectSettings",
+                                               "hitAudio", "dotBuff"}));
 }
 
 // Catches a tag lost to the type name (the kept "Chunk", the ArcLight

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/abilities/data/catalogue/catalogue_blocks.h"
-#include "game/abilities/data/catalogue/shepherd_type_a.h"
+#include "game/abilities/data/catalogue/shepherd_type_a/shepherd_type_a.h"
 
 // The blocks that the cannon, the field impact and its support form each declare
 // anew. A muzzle of the missile volley: its aim, span and offset.

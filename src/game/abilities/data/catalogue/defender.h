@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/abilities/data/catalogue/catalogue_blocks.h"
-#include "game/abilities/data/catalogue/shepherd_type_a.h"
-#include "game/abilities/data/catalogue/typhoon.h"
+#include "game/abilities/data/catalogue/shepherd_type_a/shepherd_type_a.h"
+#include "game/abilities/data/catalogue/thunderbolt_smbs/typhoon.h"
 
 namespace qor {
 

@@ -8,7 +8,7 @@
 
 #include "game/abilities/data/catalogue/catalogue_blocks.h"
 #include "game/abilities/data/catalogue/knight.h"
-#include "game/abilities/data/catalogue/thunder_bolt.h"
+#include "game/abilities/data/catalogue/thunderbolt_smbs/thunder_bolt.h"
 
 namespace qor {
 

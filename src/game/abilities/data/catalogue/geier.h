@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/abilities/data/catalogue/catalogue_blocks.h"
-#include "game/abilities/data/catalogue/siren.h"
-#include "game/abilities/data/catalogue/thunder_bolt.h"
+#include "game/abilities/data/catalogue/shepherd_type_a/siren.h"
+#include "game/abilities/data/catalogue/thunderbolt_smbs/thunder_bolt.h"
 
 namespace qor {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/abilities/data/catalogue/catalogue_blocks.h"
-#include "game/abilities/data/catalogue/typhoon.h"
+#include "game/abilities/data/catalogue/thunderbolt_smbs/typhoon.h"
 
 // The electric net of the melee and of the neo beam blast, each declared anew:
 // its blockable bullet, its explosion, and the shot that fires them.

@@ -5,7 +5,7 @@
 #include "game/abilities/data/ability_chunks.h"
 #include "game/abilities/data/catalogue/catalogue_blocks.h"
 #include "game/abilities/data/catalogue/parry_settings.h"
-#include "game/abilities/data/catalogue/typhoon.h"
+#include "game/abilities/data/catalogue/thunderbolt_smbs/typhoon.h"
 #include "game/abilities/data/zavuv_stagger_gauge_settings.h"
 
 namespace qor {
