@@ -5,6 +5,7 @@
 #include "data/defs/def_framework_types.h"
 #include "data/defs/def_type_registry.h"
 #include "data/graphs/graph_def_types.h"
+#include "devtools/demos/demo_types.h"
 #include "game/abilities/data/ability_def_types.h"
 #include "game/content/archetypes/content_archetypes.h"
 #include "game/content/data/ability_subsystem_def_types.h"
@@ -29,6 +30,8 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterContentArchetypes(registry);
     QorRegisterZavuvBuffDefTypes(registry);
     QorRegisterRoguelikeBuffDefTypes(registry);
+    // The demo scenes' templates, listed under their own game names.
+    QorRegisterDemoDefTypes(registry);
 }
 
 }  // namespace qor

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "devtools/demos/demo_frames.h"
+#include "devtools/demos/demo_types.h"
 #include "foundation/stream/binary_stream.h"
 #include "runtime/script/qor_event_bus.h"
 
@@ -79,6 +80,31 @@ TEST(DemoFramesTest, DriversByGameName) {
     EXPECT_EQ(NewDemoDriver("Demo05")->gameName(), "Demo05");
     EXPECT_EQ(NewDemoDriver("Demo07")->gameName(), "Demo07");
     EXPECT_EQ(NewDemoDriver("Vexa"), nullptr);
+}
+
+// Catches a component reset that clears what its record keeps, or keeps what it
+// recreates: the level's lists and wave, only the player's sprite holder.
+TEST(DemoTypesTest, ResetsKeepWhatTheyDoNotName) {
+    demo07::LevelComp level;
+    level.currentWave = 3;
+    level.timeline = {fix(1)};
+    level.waves.resize(2);
+    QorReset(level);
+    EXPECT_EQ(level.currentWave, 0);
+    EXPECT_TRUE(level.timeline.empty());
+    EXPECT_TRUE(level.waves.empty());
+
+    demo07::EnemyShootComp shoot;
+    shoot.ammoCount = fix(5);
+    QorReset(shoot);
+    EXPECT_EQ(shoot.ammoCount, fix(5));
+
+    demo05::PlayerComp player;
+    player.spriteHolder.assetGUID = "holder";
+    player.bullet.assetGUID = "bullet";
+    QorReset(player);
+    EXPECT_FALSE(player.spriteHolder.isValid());
+    EXPECT_EQ(player.bullet.assetGUID, "bullet");
 }
 
 }  // namespace
