@@ -1,10 +1,17 @@
 #include "devtools/demos/demo_types.h"
 
 #include "data/defs/def_type_registry.h"
+#include "devtools/demos/demo_defs.h"
 
 namespace qor {
 
 void QorRegisterDemoDefTypes(QorDefTypeRegistry& registry) {
+    registry.Register<demo05::TestRecordAChunk>();
+    registry.Register<demo05::TestRecordBChunk>();
+    registry.Register<demo05::SpriteHolderChunk>();
+    registry.Register<demo05::TestRecordRecord>();
+    registry.Register<demo05::TestInstancedRecord>();
+    registry.Register<demo05::TestTable>();
     registry.Register<demo05::BlockArchetype>();
     registry.Register<demo05::BulletArchetype>();
     registry.Register<demo05::EnemyArchetype>();

@@ -245,7 +245,7 @@ public:
 
 }  // namespace demo07
 
-// Every demo template, in the definition tools.
+// Every demo definition and template, in the definition tools.
 void QorRegisterDemoDefTypes(QorDefTypeRegistry& registry);
 
 }  // namespace qor
