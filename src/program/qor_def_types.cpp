@@ -11,6 +11,7 @@
 #include "game/content/data/ability_subsystem_def_types.h"
 #include "game/content/data/roguelike_buffs.h"
 #include "game/content/data/zavuv_buffs.h"
+#include "game/gui/utilities/test_cube_archetype.h"
 #include "presentation/game/comps/game_archetypes.h"
 #include "services/hotfix/qor_hotfix.h"
 #include "services/sound/qor_audio_event_relation_chunk.h"
@@ -30,6 +31,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterContentArchetypes(registry);
     QorRegisterZavuvBuffDefTypes(registry);
     QorRegisterRoguelikeBuffDefTypes(registry);
+    QorRegisterInterfaceTestArchetypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
 }

@@ -58,6 +58,8 @@
 #include "game/gui/utilities/cache_clear.h"
 #include "game/gui/utilities/click_event_penetration.h"
 #include "game/gui/utilities/editor_aids.h"
+#include "game/gui/utilities/ui_text_effect.h"
+#include "game/gui/utilities/view_panel_controller.h"
 #include "game/gui/utilities/gray_scale_image_group.h"
 #include "game/gui/utilities/image_collection.h"
 #include "game/gui/utilities/image_localizer.h"
@@ -759,7 +761,12 @@ const KindCase kKinds[] = {
     {"QorGuiWebImage", "", [](GameObject& o, GameObject&) { EXPECT_FALSE(The<QorGuiWebImage>(o).image); }},
     {"QorGuiWebView", "", [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorGuiWebView>(o).webView(), nullptr); }},
     {"WebView", "", [](GameObject& o, GameObject&) { EXPECT_EQ(The<engine::WebView>(o).textZoom(), 100); }},
-    {"UIParticleRenderer", "", [](GameObject& o, GameObject&) { The<engine::UIParticleRenderer>(o); }},
+    {"UIParticleRenderer", R"("particles": ["Target"])",
+     [](GameObject& o, GameObject& root) {
+         const auto& r = The<engine::UIParticleRenderer>(o);
+         ASSERT_EQ(r.particles.size(), 1u);
+         EXPECT_EQ(r.particles[0], Target(root).GetComponent<engine::ParticleSystem>());
+     }},
     {"QorGuiParticle", R"("autoPlay": true)",
      [](GameObject& o, GameObject&) { EXPECT_TRUE(The<QorGuiParticle>(o).autoPlay); }},
     {"QorGuiParentSizeFitter", R"("horizontal": false)",
@@ -1100,6 +1107,22 @@ const KindCase kKinds[] = {
     {"QorTimePreview", "", [](GameObject& o, GameObject&) { The<QorTimePreview>(o); }},
     {"QorBTDebugger", R"("fileGuid": "abc")",
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorBTDebugger>(o).fileGuid, "abc"); }},
+    {"QorAutoSetSceneActive", "", [](GameObject& o, GameObject&) { The<QorAutoSetSceneActive>(o); }},
+    {"ViewPanelController", "", [](GameObject& o, GameObject&) { The<ViewPanelController>(o); }},
+    {"LuaCommandLibrary", R"("commands": [{"name": "heal", "command": "qor.heal()"}])",
+     [](GameObject& o, GameObject&) {
+         const auto& commands = The<LuaCommandLibrary>(o).commands;
+         ASSERT_EQ(commands.size(), 1u);
+         EXPECT_EQ(commands[0].name, "heal");
+         EXPECT_EQ(commands[0].command, "qor.heal()");
+     }},
+    {"UITextEffect", R"("speed": 0.1, "shakeOffest": 2, "playOnAwake": false)",
+     [](GameObject& o, GameObject&) {
+         const auto& e = The<UITextEffect>(o);
+         EXPECT_EQ(e.speed, 0.1f);
+         EXPECT_EQ(e.shakeOffest, 2.0f);
+         EXPECT_FALSE(e.playOnAwake);
+     }},
     {"GestureForcePassthrough", "", [](GameObject& o, GameObject&) { The<GestureForcePassthrough>(o); }},
     {"MoveStickHolder", R"("stickFollowState": false)",
      [](GameObject& o, GameObject&) { EXPECT_FALSE(The<MoveStickHolder>(o).stickFollowState); }},

@@ -101,7 +101,7 @@ QOR_DEF(qor::RawImage, "RawImage", qor::MaskableGraphic, QOR_FIELD_AS(m_Texture,
 QOR_DEF(qor::Text, "Text", qor::MaskableGraphic, QOR_FIELD_AS(m_Text, "text", qor::mark::nonPublic),
         QOR_FIELD_AS(m_FontData, "fontData", qor::mark::nonPublic));
 QOR_DEF(qor::RichText, "RichText", qor::Text);
-QOR_DEF(qor::engine::UIParticleRenderer, "UIParticleRenderer", void);
+QOR_DEF(qor::engine::UIParticleRenderer, "UIParticleRenderer", void, QOR_FIELD(particles));
 QOR_DEF(qor::QorGuiParentSizeFitter, "QorGuiParentSizeFitter", void, QOR_FIELD(horizontal), QOR_FIELD(vertical));
 QOR_DEF(qor::Mask, "Mask", void, QOR_FIELD_AS(m_ShowMaskGraphic, "showMaskGraphic", qor::mark::nonPublic));
 QOR_DEF(qor::RectMask2D, "RectMask2D", void);

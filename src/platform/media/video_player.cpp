@@ -36,6 +36,15 @@ const char* VideoPlayerErrorName(VideoPlayerError error) {
     return "Unknown";
 }
 
+const char* VideoPlayerEventKindName(VideoPlayerEventKind kind) {
+    switch (kind) {
+        case VideoPlayerEventKind::Prepared: return "Prepared";
+        case VideoPlayerEventKind::FinishedPlaying: return "FinishedPlaying";
+        case VideoPlayerEventKind::Error: return "Error";
+    }
+    return "Unknown";
+}
+
 void VideoPlayer::SetAssetsFolder(std::filesystem::path folder) {
     TheHost().folder = std::move(folder);
     TheHost().folderSet = true;
@@ -99,10 +108,7 @@ void VideoPlayer::Close() {
     length_ = 0.0;
 }
 
-void VideoPlayer::Raise(VideoPlayerEventKind kind, VideoPlayerError error) {
-    // A copy: the handler may replace or clear itself.
-    if (Handler handler = handler_) handler(kind, error);
-}
+void VideoPlayer::Raise(VideoPlayerEventKind kind, VideoPlayerError error) { listeners_.Invoke(kind, error); }
 
 void VideoPlayer::Advance(double seconds) {
     if (opening_) {

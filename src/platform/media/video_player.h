@@ -5,12 +5,13 @@
 // (SetFileLength), else the one its movie header gives (movie_player.h). An open
 // file is prepared at the player's next update; a playing one advances by the
 // frame's unscaled time and finishes once it reaches its length. Events reach
-// the one handler set, from the player's update, on the main thread.
+// the listeners in the order added, from the player's update, on the main thread.
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/engine/base/callback_list.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/render/render_objects.h"
 
@@ -20,13 +21,14 @@ enum class VideoPlayerError : int { None = 0, FileNotFound = 1, UnsupportedForma
 const char* VideoPlayerErrorName(VideoPlayerError error);
 
 enum class VideoPlayerEventKind : int { Prepared = 0, FinishedPlaying = 1, Error = 2 };
+const char* VideoPlayerEventKindName(VideoPlayerEventKind kind);
 
 class VideoPlayer final : public engine::Behaviour {
 public:
     using Handler = std::function<void(VideoPlayerEventKind, VideoPlayerError)>;
 
     VideoPlayer() = default;
-    // A copy keeps the settings; it has no file open and no handler.
+    // A copy keeps the settings; it has no file open and no listener.
     VideoPlayer(const VideoPlayer& other) : Behaviour(other), playOnAwake(other.playOnAwake) {}
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<VideoPlayer>(*this); }
 
@@ -43,9 +45,11 @@ public:
     // Forgets the file.
     void Close();
 
-    void SetHandler(Handler handler) { handler_ = std::move(handler); }
-    void ClearHandler() { handler_ = nullptr; }
-    bool hasHandler() const { return static_cast<bool>(handler_); }
+    // A token for RemoveListener; a listener may add or remove listeners.
+    int AddListener(Handler handler) { return listeners_.Add(std::move(handler)); }
+    void RemoveListener(int token) { listeners_.Remove(token); }
+    void RemoveAllListeners() { listeners_.Clear(); }
+    std::size_t listenerCount() const { return listeners_.size(); }
 
     const std::string& path() const { return path_; }
     bool isOpen() const { return !path_.empty(); }
@@ -74,7 +78,7 @@ protected:
 private:
     void Raise(VideoPlayerEventKind kind, VideoPlayerError error = VideoPlayerError::None);
 
-    Handler handler_;
+    engine::CallbackList<VideoPlayerEventKind, VideoPlayerError> listeners_;
     std::string path_;
     bool opening_ = false;
     bool prepared_ = false;

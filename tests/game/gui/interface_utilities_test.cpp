@@ -14,6 +14,11 @@
 #include "game/gui/utilities/image_collection.h"
 #include "game/gui/utilities/image_localizer.h"
 #include "game/gui/utilities/interface_helpers.h"
+#include "game/gui/utilities/test_cube_archetype.h"
+#include "game/gui/utilities/ui_text_effect.h"
+#include "game/gui/utilities/view_panel_controller.h"
+#include "gui/toolkit/graphics/vertex_helper.h"
+#include "platform/media/video_player.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/toolkit/events/base_raycaster.h"
 #include "gui/toolkit/events/event_system.h"
@@ -281,7 +286,7 @@ TEST(GrayScaleImageGroupTest, ReusesTheMaterialsOfTheFirstSwitch) {
 }
 
 // Catches a ring with the wrong vertex order, winding or texture coordinates,
-// and a mesh not given to the filter.
+// and a mesh not uploaded or not given to the filter.
 TEST(StarMeshCreaterTest, BuildsARingOfQuads) {
     World w;
     auto object = w.scene.CreateObject("Star");
@@ -299,6 +304,8 @@ TEST(StarMeshCreaterTest, BuildsARingOfQuads) {
     EXPECT_NEAR(mesh.vertices[1].y, 2.0f, 1e-6f);
     EXPECT_NEAR(mesh.vertices[3].x, 2.0f * std::sin(0.25f * 3.14159265f), 1e-5f);
     EXPECT_EQ(mesh.uv[3].x, mesh.vertices[3].x);
+    EXPECT_EQ(mesh.uploadCount(), 1);
+    EXPECT_FALSE(mesh.isReadable()) << "uploaded as no longer readable";
 }
 
 // Catches a glitch that does not fall from 1 to 0 over its time, keeps the
@@ -430,6 +437,126 @@ TEST(CacheClearTest, TheLoginClearStopsTheRunThenOpensCache) {
     ASSERT_EQ(steps.done.size(), 1u);
     EXPECT_EQ(steps.done[0].substr(steps.done[0].find(' ')), " Cache");
     EXPECT_TRUE(assets.persistentScene().objects().empty()) << "the runner goes when done";
+}
+
+// Catches a scene that does not become active when its object starts, a
+// template store made active, and an active scene left dangling when it ends.
+TEST(QorAutoSetSceneActiveTest, MakesItsObjectsSceneActive) {
+    engine::ManualClock clock;
+    engine::HostLoop loop{clock};
+    engine::Scene older{"Older", &loop};
+    auto newer = std::make_unique<engine::Scene>("Newer", &loop);
+    EXPECT_EQ(engine::Scene::active(), newer.get()) << "the newest is active";
+    older.CreateObject("Root")->AddComponent<QorAutoSetSceneActive>();
+    loop.Tick();
+    EXPECT_EQ(engine::Scene::active(), &older);
+    engine::Scene store{engine::Scene::Storage{}, "Templates"};
+    EXPECT_FALSE(engine::Scene::SetActiveScene(store));
+    EXPECT_EQ(engine::Scene::active(), &older);
+    EXPECT_TRUE(engine::Scene::SetActiveScene(*newer));
+    newer.reset();
+    EXPECT_EQ(engine::Scene::active(), &older) << "the newest left when the active one ends";
+}
+
+// Catches a media logger that misses an event or its player's name, listens
+// while disabled, or leaves listeners of the player when disabled.
+TEST(ViewPanelControllerTest, LogsThePlayersEventsWhileEnabled) {
+    engine::LogCapture log;
+    World w;
+    media::VideoPlayer::SetFileLength("Videos/intro.mp4", 0.1);
+    auto panel = w.scene.CreateObject("Panel");
+    panel->SetActive(false);
+    auto player = panel->AddComponent<media::VideoPlayer>();
+    panel->AddComponent<ViewPanelController>();
+    panel->SetActive(true);
+    player->AddListener([](media::VideoPlayerEventKind, media::VideoPlayerError) {});
+    player->Open("Videos/intro.mp4");
+    player->Advance(0.0);
+    player->Advance(0.2);
+    player->Open("Videos/missing.mp4");
+    player->Advance(0.0);
+    std::vector<std::string> lines;
+    for (const auto& e : log.Entries())
+        if (e.message.rfind("Media Event: ", 0) == 0) lines.push_back(e.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Media Event: Panel - Prepared - None",
+                                               "Media Event: Panel - FinishedPlaying - None",
+                                               "Media Event: Panel - Error - FileNotFound"}));
+    panel->SetActive(false);
+    EXPECT_EQ(player->listenerCount(), 0u) << "every listener goes, not only its own";
+    media::VideoPlayer::ResetHost();
+}
+
+// Catches letters revealed off the half-step rounding (halves to even), blanks
+// counted, the wrong letter shaken or shaken too far, and letters after the
+// newest one kept.
+TEST(UITextEffectTest, RevealsCountedLettersOneByOne) {
+    UITextEffect timing;
+    timing.speed = 0.5f;
+    const struct {
+        float elapsed;
+        int letters;
+    } reveal[] = {{0.0f, 0}, {0.125f, 0}, {0.25f, 0}, {0.375f, 1}, {0.5f, 1}, {0.625f, 1}, {0.875f, 2}, {-1.0f, 0}};
+    for (const auto& c : reveal) EXPECT_EQ(timing.RevealedLetters(c.elapsed), c.letters) << c.elapsed;
+    timing.speed = 0.0f;
+    EXPECT_GT(timing.RevealedLetters(0.0f), 1000) << "no speed shows everything";
+
+    World w;
+    auto label = w.scene.CreateObject("Label");
+    label->SetActive(false);
+    auto effect = label->AddComponent<UITextEffect>();
+    effect->speed = 0.5f;
+    label->SetActive(true);
+    ASSERT_TRUE(effect->playing()) << "plays on awake";
+    // "ab c": the blank's first two corners coincide.
+    const auto fill = [](VertexHelper& vh) {
+        vh.Clear();
+        for (int q = 0; q < 4; ++q) {
+            UIVertex corners[4];
+            for (int c = 0; c < 4; ++c) {
+                const bool blank = q == 2;
+                corners[c].position = {static_cast<float>(10 * q + (blank ? 0 : c)), 0.0f, 0.0f};
+            }
+            vh.AddUIVertexQuad(corners);
+        }
+    };
+    const struct {
+        float seconds;
+        int quads;
+        int shaken;
+    } shown[] = {{0.25f, 0, -1}, {0.5f, 1, 0}, {1.0f, 3, 1}, {1.5f, 4, 3}, {3.0f, 4, -1}};
+    float now = 0.0f;
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.seconds);
+        w.Frame(c.seconds - now);
+        now = c.seconds;
+        VertexHelper vh;
+        fill(vh);
+        effect->ModifyMesh(vh);
+        ASSERT_EQ(vh.currentVertCount(), 4 * c.quads);
+        for (int q = 0; q < c.quads; ++q) {
+            UIVertex v;
+            vh.PopulateUIVertex(v, 4 * q + 1);
+            const float home = static_cast<float>(10 * q + (q == 2 ? 0 : 1));
+            const float dx = v.position.x - home;
+            const float dy = v.position.y;
+            if (q == c.shaken)
+                EXPECT_LE(dx * dx + dy * dy, 16.0f + 1e-4f) << "inside the shake circle";
+            else
+                EXPECT_EQ(v.position, (engine::Vector3{home, 0.0f, 0.0f})) << q;
+        }
+    }
+    effect->SetText("again");
+    VertexHelper vh;
+    fill(vh);
+    effect->ModifyMesh(vh);
+    EXPECT_EQ(vh.currentVertCount(), 0) << "setting the text starts over";
+}
+
+// Catches the test cube template without its two components.
+TEST(TestCubeArchetypeTest, IsATransformAndARenderMesh) {
+    std::vector<std::string> names;
+    for (const QorArchetypeField& f : TestCubeArchetype::FieldTable()) names.emplace_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"transform", "renderMesh"}));
 }
 
 }  // namespace

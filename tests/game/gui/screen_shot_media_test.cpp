@@ -318,7 +318,7 @@ TEST(VideoPlayerTest, LengthFromTheMovieHeader) {
     media::VideoPlayer::SetAssetsFolder(folder);
     auto player = scene.CreateObject("p")->AddComponent<media::VideoPlayer>();
     int finished = 0;
-    player->SetHandler([&](media::VideoPlayerEventKind kind, media::VideoPlayerError) {
+    player->AddListener([&](media::VideoPlayerEventKind kind, media::VideoPlayerError) {
         finished += kind == media::VideoPlayerEventKind::FinishedPlaying ? 1 : 0;
     });
     player->Open("Videos/clip.qmov");

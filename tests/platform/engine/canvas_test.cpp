@@ -478,5 +478,40 @@ TEST_F(CanvasTest, RoutinesWaitAndEndWithTheirObject) {
     EXPECT_EQ(Routines::instance().count(), 0u);
 }
 
+// Catches a routine started by a behaviour's update resumed later in that same
+// update (the routines walk after the scene), so that a one-frame wait takes no
+// frame and a timed wait ends a frame early; an end-of-frame wait ends the same frame.
+TEST_F(CanvasTest, RoutinesStartedInAnUpdateWaitFromTheNextFrame) {
+    class Starter : public Behaviour {
+    public:
+        std::vector<std::string>* log = nullptr;
+        int frame = 0;
+
+    protected:
+        void OnUpdate() override {
+            if (++frame != 1) return;
+            const auto wait = [this](const char* name, RoutineWait w) {
+                Routines::instance().Start(*this, [this, name, w, n = 0]() mutable {
+                    if (n++ == 0) return w;
+                    log->push_back(std::string(name) + " " + std::to_string(frame));
+                    return RoutineWait::Done();
+                });
+            };
+            wait("next", RoutineWait::NextFrame());
+            wait("seconds", RoutineWait::WaitForSeconds(0.25f));
+            wait("end", RoutineWait::WaitForEndOfFrame());
+        }
+    };
+    ASSERT_EQ(Routines::instance().count(), 0u) << "the walk joins the loop after the scene";
+    std::vector<std::string> log;
+    auto starter = scene.CreateObject("s")->AddComponent<Starter>();
+    starter->log = &log;
+    for (int i = 0; i < 4; ++i) {
+        clock.Advance(0.125);
+        loop.Tick();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"end 1", "next 2", "seconds 3"}));
+}
+
 }  // namespace
 }  // namespace qor::engine

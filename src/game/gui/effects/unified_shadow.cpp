@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gui/toolkit/events/object_pool.h"
 
 namespace qor {
 
@@ -48,8 +47,6 @@ void UnifiedShadow::SetUseGraphicColor(bool value) {
 void UnifiedShadow::ModifyMesh(VertexHelper& vh) {
     const UnifiedShadowProfile* p = profile.get();
     if (!IsActive() || p == nullptr) return;
-    PooledList<UIVertex> list;
-    vh.GetUIVertexStream(*list);
     engine::Color color = p->effectColor;
     if (useGraphicColor_)
         if (const Graphic* g = graphic()) {
@@ -57,11 +54,9 @@ void UnifiedShadow::ModifyMesh(VertexHelper& vh) {
             color.g *= g->color().g;
             color.b *= g->color().b;
         }
-    const int count = static_cast<int>(list->size());
-    list->reserve(static_cast<std::size_t>(count) * 2);
-    AppendShadowCopies(*list, ToColor32(color), 0, count, p->effectDistance.x, p->effectDistance.y, useGraphicAlpha_);
-    vh.Clear();
-    vh.AddUIVertexTriangleStream(*list);
+    // In the builder's own streams: the same vertices as copying them out into a
+    // list, appending the shadows and refilling the builder.
+    vh.AppendShadowTriangleStream(ToColor32(color), p->effectDistance.x, p->effectDistance.y, useGraphicAlpha_);
 }
 
 }  // namespace qor

@@ -66,7 +66,9 @@ void MediaControl::OpenMedia(const std::string& path, QorUnityObjectId sprite) {
                              sprite.id);
         spriteId_ = sprite;
     }
-    p->SetHandler(
+    // One listener, though another path may open before this one is closed.
+    p->RemoveListener(listener_);
+    listener_ = p->AddListener(
         [this](media::VideoPlayerEventKind kind, media::VideoPlayerError error) { OnPlayerEvent(kind, error); });
     p->Open("Videos/" + path);
 }
@@ -87,9 +89,10 @@ void MediaControl::StopMedia() {
 void MediaControl::CloseMedia() {
     if (path_.empty()) return;
     if (media::VideoPlayer* p = player()) {
-        p->ClearHandler();
+        p->RemoveListener(listener_);
         p->Close();
     }
+    listener_ = 0;
     if (media::VideoDisplay* d = display()) d->SetEnabled(false);
     path_.clear();
 }

@@ -64,6 +64,8 @@ private:
     std::string path_;
     MediaControlState state_ = MediaControlState::None;
     QorUnityObjectId spriteId_;
+    // The player's listener this control added; 0 for none.
+    int listener_ = 0;
     Data csharpData_, luaData_;
 };
 

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "game/gui/utilities/aspect_ratio_limiter.h"
 #include "gui/controls/qor_gui_lua_fields.h"
 #include "platform/engine/base/application.h"
 #include "platform/engine/base/engine_log.h"
@@ -73,8 +74,9 @@ void ScreenShotControl::Capture() {
     if (!shot) return;
     const int w = shot->width;
     const int h = shot->height;
-    // Single precision, as the engine computes it: 1600 / (16 / 9) is 900 here.
-    const float limit = kAspectRatioLimit;
+    // The interface's letterbox limit, in single precision as the engine
+    // computes it: 1600 / 1.7777778 is 900 here (899 in double).
+    const float limit = QorGuiAspectRatioLimiter::minAspectRatio;
     if (limit > static_cast<float>(w) / static_cast<float>(h)) {
         const float wide = static_cast<float>(w) / limit;
         const int cropped = static_cast<int>(wide);

@@ -24,9 +24,6 @@ public:
         int state = 0;
     };
 
-    // The narrowest width over height the interface lays out for (16:9).
-    static constexpr float kAspectRatioLimit = 16.0f / 9.0f;
-
     ScreenShotControl() = default;
     ScreenShotControl(const ScreenShotControl& other);
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<ScreenShotControl>(*this); }

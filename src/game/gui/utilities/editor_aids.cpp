@@ -31,6 +31,7 @@ engine::Handle<engine::Mesh> StarMeshCreater::Build() const {
         for (const int t : {b, b + 2, b + 1, b + 1, b + 2, b + 3}) mesh->triangles.push_back(t);
     }
     mesh->RecalculateBounds();
+    mesh->UploadMeshData(true);
     return mesh;
 }
 

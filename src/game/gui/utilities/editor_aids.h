@@ -1,10 +1,11 @@
 #pragma once
 // Editor and test aids that interface objects carry; none is part of the game's
 // behaviour. A ring mesh maker, a curve logger, a glitch transition of an
-// interface graphic, an editor camera that switches itself off, and two editor
-// owners that do nothing at run time.
+// interface graphic, an editor camera that switches itself off, two editor
+// owners that do nothing at run time, and a library of named Lua snippets.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/base/animation_curve.h"
 #include "platform/engine/core/component.h"
@@ -115,6 +116,18 @@ public:
 
     std::string fileGuid;
     bool hasBoundGraph() const { return false; }
+};
+
+// Named Lua snippets kept for the developers; a settings asset, no behaviour.
+class LuaCommandLibrary final : public engine::Component {
+public:
+    struct Command {
+        std::string name;
+        std::string command;
+    };
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<LuaCommandLibrary>(*this); }
+
+    std::vector<Command> commands;
 };
 
 }  // namespace qor

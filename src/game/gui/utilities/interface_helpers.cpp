@@ -3,6 +3,7 @@
 #include "platform/engine/core/animator.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/routine.h"
+#include "platform/engine/core/scene.h"
 #include "runtime/loop/qor_game_launcher.h"
 
 namespace qor {
@@ -26,5 +27,7 @@ void KeepAnimatorState::OnCreated() {
 void ClickRestartGame::OnClick() {
     if (QorGameLauncher* launcher = QorGameLauncher::instance) launcher->RestartGame();
 }
+
+void QorAutoSetSceneActive::OnStart() { engine::Scene::SetActiveScene(gameObject().scene()); }
 
 }  // namespace qor

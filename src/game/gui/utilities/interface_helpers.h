@@ -1,6 +1,6 @@
 #pragma once
-// Three small behaviours of interface objects: a late sound-bank load, an
-// animator that keeps its state, and a restart button.
+// Small behaviours of interface objects: a late sound-bank load, an animator
+// that keeps its state, a restart button and a scene that makes itself active.
 //
 // Loads the sound banks late: `delayTime` seconds after it starts it activates
 // `bankLoader`, the object that carries the banks' loading.
@@ -49,6 +49,19 @@ public:
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<ClickRestartGame>(*this); }
 
     void OnClick();
+};
+
+// Makes the scene of its object the active one when it starts.
+class QorAutoSetSceneActive final : public engine::Behaviour {
+public:
+    QorAutoSetSceneActive() = default;
+    QorAutoSetSceneActive(const QorAutoSetSceneActive& other) : engine::Behaviour(other) {}
+    std::shared_ptr<engine::Component> Clone() const override {
+        return std::make_shared<QorAutoSetSceneActive>(*this);
+    }
+
+protected:
+    void OnStart() override;
 };
 
 }  // namespace qor

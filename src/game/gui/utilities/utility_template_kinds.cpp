@@ -11,6 +11,8 @@
 #include "game/gui/utilities/image_collection.h"
 #include "game/gui/utilities/image_localizer.h"
 #include "game/gui/utilities/interface_helpers.h"
+#include "game/gui/utilities/ui_text_effect.h"
+#include "game/gui/utilities/view_panel_controller.h"
 #include "gui/controls/qor_gui_control_templates.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/toolkit/graphics/image.h"
@@ -37,6 +39,11 @@ QOR_DEF(qor::UIGlitchTransition, "UIGlitchTransition", void, QOR_FIELD(playOnAwa
 QOR_DEF(qor::CameraTool, "CameraTool", void);
 QOR_DEF(qor::QorTimePreview, "QorTimePreview", void);
 QOR_DEF(qor::QorBTDebugger, "QorBTDebugger", void, QOR_FIELD(fileGuid));
+QOR_DEF(qor::UITextEffect, "UITextEffect", void, QOR_FIELD(speed), QOR_FIELD(shakeOffest), QOR_FIELD(playOnAwake));
+QOR_DEF(qor::QorAutoSetSceneActive, "QorAutoSetSceneActive", void);
+QOR_DEF(qor::ViewPanelController, "ViewPanelController", void);
+QOR_DEF(qor::LuaCommandLibrary::Command, "LuaCommand", void, QOR_FIELD(name), QOR_FIELD(command));
+QOR_DEF(qor::LuaCommandLibrary, "LuaCommandLibrary", void, QOR_FIELD(commands));
 
 namespace qor {
 
@@ -52,7 +59,8 @@ struct KindList {
 using Kinds = KindList<QorGuiAspectRatioLimiter, QorImageCollection, QorImageLocalizer, QorHotfixCacheClear,
                        LoginClearControl, GrayScaleImageGroup, ClickEventPenetration, AutoGridSettings,
                        SoundBankControl, KeepAnimatorState, ClickRestartGame, StarMeshCreater, TestDemo05,
-                       UIGlitchTransition, CameraTool, QorTimePreview, QorBTDebugger>;
+                       UIGlitchTransition, CameraTool, QorTimePreview, QorBTDebugger, QorAutoSetSceneActive,
+                       ViewPanelController, LuaCommandLibrary, UITextEffect>;
 
 }  // namespace
 

@@ -74,13 +74,7 @@ void Shadow::ApplyShadowZeroAlloc(std::vector<UIVertex>& verts, const engine::Co
 
 void Shadow::ModifyMesh(VertexHelper& vh) {
     if (!IsActive()) return;
-    std::vector<UIVertex>& output = scratch();
-    output.clear();
-    vh.GetUIVertexStream(output);
-    ApplyShadowZeroAlloc(output, ToColor32(effectColor()), 0, static_cast<int>(output.size()), effectDistance().x,
-                         effectDistance().y);
-    vh.Clear();
-    vh.AddUIVertexTriangleStream(output);
+    vh.AppendShadowTriangleStream(ToColor32(effectColor()), effectDistance().x, effectDistance().y, m_UseGraphicAlpha);
 }
 
 void Outline::ModifyMesh(VertexHelper& vh) {

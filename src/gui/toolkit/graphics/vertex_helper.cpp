@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "foundation/errors/errors.h"
 #include "gui/toolkit/events/object_pool.h"
+#include "gui/toolkit/graphics/mesh_effects.h"
 
 namespace qor {
 
@@ -170,6 +172,58 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
         stream.push_back({(*m_Positions)[k], (*m_Normals)[k], (*m_Tangents)[k], (*m_Colors)[k], (*m_Uv0S)[k],
                           (*m_Uv1S)[k], (*m_Uv2S)[k], (*m_Uv3S)[k]});
     }
+}
+
+void VertexHelper::AppendShadowTriangleStream(const engine::Color32& color, float x, float y, bool useGraphicAlpha) {
+    if (!m_ListsInitalized) return;
+    const std::size_t count = m_Indices->size();
+    const auto verts = static_cast<std::size_t>(currentVertCount());
+    for (int index : *m_Indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= verts) throw OutOfRangeError("index");
+    }
+    if (verts > count) {
+        // Vertices no index reaches: the gathered list would overwrite them
+        // before they are read, so take the long way.
+        PooledList<UIVertex> list;
+        GetUIVertexStream(*list);
+        AppendShadowCopies(*list, color, 0, static_cast<int>(count), x, y, useGraphicAlpha);
+        Clear();
+        AddUIVertexTriangleStream(*list);
+        return;
+    }
+    const int* indices = m_Indices->data();
+    // Each stream gathers its list into [count, 2 count), above every vertex it
+    // reads, then the shadow copies fill [0, count).
+    const auto gather = [indices, count](auto& list) {
+        list.resize(2 * count);
+        auto* d = list.data();
+        for (std::size_t i = 0; i < count; ++i) d[count + i] = d[indices[i]];
+        return d;
+    };
+    const auto duplicate = [&gather, count](auto& list) {
+        auto* d = gather(list);
+        std::copy(d + count, d + 2 * count, d);
+    };
+    engine::Vector3* positions = gather(*m_Positions);
+    for (std::size_t i = 0; i < count; ++i) {
+        positions[i] = positions[count + i];
+        positions[i].x += x;
+        positions[i].y += y;
+    }
+    engine::Color32* colors = gather(*m_Colors);
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::Color32 c = color;
+        if (useGraphicAlpha) c.a = static_cast<unsigned char>((c.a * colors[count + i].a) / 255);
+        colors[i] = c;
+    }
+    duplicate(*m_Uv0S);
+    duplicate(*m_Uv1S);
+    duplicate(*m_Uv2S);
+    duplicate(*m_Uv3S);
+    duplicate(*m_Normals);
+    duplicate(*m_Tangents);
+    m_Indices->resize(2 * count);
+    std::iota(m_Indices->begin(), m_Indices->end(), 0);
 }
 
 void VertexHelper::FillMesh(engine::Mesh& mesh) const {

@@ -77,6 +77,13 @@ public:
     void AddUIVertexTriangleStream(const std::vector<UIVertex>& verts);
     // One vertex per index, as a triangle list.
     void GetUIVertexStream(std::vector<UIVertex>& stream) const;
+    // The drop shadow in the streams themselves: the same builder as
+    // GetUIVertexStream, AppendShadowCopies over the whole list, Clear and
+    // AddUIVertexTriangleStream would leave (the shifted, tinted copy of triangle
+    // list vertex i at i, the unchanged one at count + i), without gathering the
+    // streams into vertices and back. An index outside the vertices throws
+    // OutOfRangeError and changes nothing.
+    void AppendShadowTriangleStream(const engine::Color32& color, float x, float y, bool useGraphicAlpha);
     void PopulateUIVertex(UIVertex& vertex, int i) const;
     void SetUIVertex(const UIVertex& vertex, int i);
 

@@ -27,8 +27,9 @@ Routines::Id Routines::Start(const Behaviour& host, Step step) {
     RoutineWait wait = step();
     if (wait.kind == RoutineWait::Kind::Done) return 0;
     const Id id = next_++;
-    routines_.push_back(
-        {id, Handle<Object>::Of(const_cast<Object&>(static_cast<const Object&>(host))), std::move(step), wait});
+    const HostLoop* loop = HostLoop::instance();
+    routines_.push_back({id, Handle<Object>::Of(const_cast<Object&>(static_cast<const Object&>(host))),
+                         std::move(step), wait, loop != nullptr ? loop->time().frameCount() : -1});
     Hook();
     return id;
 }
@@ -52,6 +53,7 @@ void Routines::Resume(bool endOfFrame) {
     const HostLoop* loop = HostLoop::instance();
     const float dt = loop != nullptr ? loop->time().deltaTime() : 0.0f;
     const float udt = loop != nullptr ? loop->time().unscaledDeltaTime() : 0.0f;
+    const std::int64_t frame = loop != nullptr ? loop->time().frameCount() : -1;
     // Routines started during this walk wait for the next frame.
     running_.swap(routines_);
     routines_.clear();
@@ -59,6 +61,8 @@ void Routines::Resume(bool endOfFrame) {
         Entry& e = running_[i];
         if (!HostLive(e)) continue;
         bool resume = (e.wait.kind == RoutineWait::Kind::EndOfFrame) == endOfFrame;
+        // Started earlier in this frame's update: its wait has not begun yet.
+        if (resume && !endOfFrame && e.startFrame == frame && frame >= 0) resume = false;
         if (resume &&
             (e.wait.kind == RoutineWait::Kind::Seconds || e.wait.kind == RoutineWait::Kind::UnscaledSeconds)) {
             e.wait.seconds -= e.wait.kind == RoutineWait::Kind::Seconds ? dt : udt;

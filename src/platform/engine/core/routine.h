@@ -3,7 +3,10 @@
 // a step function that runs once at its start and is then resumed after the
 // wait it returns, until it returns Done. Routines end with their host: when
 // its object is destroyed or no longer active in the hierarchy. The host loop
-// resumes them in its update phase once a routine exists.
+// resumes them in its update phase once a routine exists. A wait begun by a
+// routine's first step counts from the next frame's update, wherever in the
+// frame the routine was started (before or after this walk); an end-of-frame
+// wait ends in the same frame.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -52,6 +55,8 @@ private:
         Handle<Object> host;
         Step step;
         RoutineWait wait;
+        // The frame the routine was started in, or -1 without a loop.
+        std::int64_t startFrame;
     };
     bool HostLive(const Entry& e) const;
     void Hook();

@@ -14,6 +14,12 @@ std::vector<Scene*>& Scenes() {
     return scenes;
 }
 
+// The scene made active by hand; null while the newest one is.
+Scene*& Chosen() {
+    static Scene* chosen = nullptr;
+    return chosen;
+}
+
 void Preorder(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
     for (Transform* c : go.transform().children()) Preorder(c->gameObject(), out);
@@ -23,6 +29,7 @@ void Preorder(GameObject& go, std::vector<GameObject*>& out) {
 
 Scene::Scene(std::string name, HostLoop* loop) : name_(std::move(name)), loop_(loop) {
     Scenes().push_back(this);
+    Chosen() = nullptr;
     if (loop_ != nullptr) loop_->AddListener(this);
 }
 
@@ -39,9 +46,19 @@ Scene::~Scene() {
     }
     for (auto& b : behaviours_) b->owner_ = nullptr;
     std::erase(Scenes(), this);
+    if (Chosen() == this) Chosen() = nullptr;
 }
 
-Scene* Scene::active() { return Scenes().empty() ? nullptr : Scenes().back(); }
+Scene* Scene::active() {
+    if (Chosen() != nullptr) return Chosen();
+    return Scenes().empty() ? nullptr : Scenes().back();
+}
+
+bool Scene::SetActiveScene(Scene& scene) {
+    if (scene.storage_) return false;
+    Chosen() = &scene;
+    return true;
+}
 
 const std::vector<Scene*>& Scene::loaded() { return Scenes(); }
 

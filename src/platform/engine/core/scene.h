@@ -31,10 +31,14 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The newest scene that still exists, or null; valid until that scene ends.
+    // The scene last made active, else the newest scene that still exists, or
+    // null; valid until that scene ends. A new scene becomes active.
     static Scene* active();
-    // Every scene that is not a template store, oldest first (the active one
-    // last); valid until a scene is made or ends.
+    // Makes `scene` the active one until another is made active or made; false,
+    // and nothing changes, for a template store.
+    static bool SetActiveScene(Scene& scene);
+    // Every scene that is not a template store, oldest first; valid until a
+    // scene is made or ends.
     static const std::vector<Scene*>& loaded();
 
     const std::string& name() const { return name_; }

@@ -47,6 +47,15 @@ public:
     void MarkDynamic() { dynamic_ = true; }
     bool isDynamic() const { return dynamic_; }
 
+    // Sends the arrays to the graphics device; with `markNoLongerReadable` the
+    // host would drop its copy. Headless both are recorded only: the arrays stay.
+    void UploadMeshData(bool markNoLongerReadable) {
+        ++uploads_;
+        if (markNoLongerReadable) readable_ = false;
+    }
+    int uploadCount() const { return uploads_; }
+    bool isReadable() const { return readable_; }
+
     // The raw buffers. Sizes are checked: a count, range or layout the buffers do
     // not hold throws EngineArgumentError and changes nothing. Room is kept across
     // Clear and smaller sizes, so a mesh rebuilt each frame stops allocating.
@@ -91,6 +100,8 @@ private:
     const std::byte* VertexAt(int index, std::size_t size) const;
 
     bool dynamic_ = false;
+    int uploads_ = 0;
+    bool readable_ = true;
     int vertexCount_ = 0;
     int stride_ = 0;
     std::vector<VertexAttributeDescriptor> layout_;
