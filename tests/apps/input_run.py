@@ -70,8 +70,11 @@ def main():
         live = run([qor, "run", "--content", content, "--frames", str(FRAMES), "--data", live_data,
                     "--input", input_file])
         recorded = inputs(live["log file"])
-        # The script's frames lag the engine's by the bootstrap scene's frame.
+        # The script's frames lag the engine's by the bootstrap scene's frame, and on
+        # the road by the frame the update scene waits before it opens that scene.
         lag = 1 if os.path.exists(os.path.join(content, "Resources", "PlatformBootstrap.prefab.json")) else 0
+        if FRAMES > ROAD_FRAMES:
+            lag += 1
         expected = {
             10 - lag: "Player/Fire=1.0", 11 - lag: "Player/Fire=1.0", 12 - lag: "Player/Fire=1.0",
             16 - lag: "Player/Jump=1.0", 30 - lag: "UI/Point=(1000.0,520.0)", 32 - lag: "tap (1000.0,520.0)",

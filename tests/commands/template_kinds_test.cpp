@@ -58,12 +58,12 @@
 #include "game/gui/utilities/cache_clear.h"
 #include "game/gui/utilities/click_event_penetration.h"
 #include "game/gui/utilities/editor_aids.h"
-#include "game/gui/utilities/ui_text_effect.h"
-#include "game/gui/utilities/view_panel_controller.h"
 #include "game/gui/utilities/gray_scale_image_group.h"
 #include "game/gui/utilities/image_collection.h"
 #include "game/gui/utilities/image_localizer.h"
 #include "game/gui/utilities/interface_helpers.h"
+#include "game/gui/utilities/ui_text_effect.h"
+#include "game/gui/utilities/view_panel_controller.h"
 #include "gui/controls/input/qor_gui_follow.h"
 #include "gui/controls/input/qor_gui_input_field.h"
 #include "gui/controls/input/qor_on_screen_controls.h"
@@ -1109,12 +1109,12 @@ const KindCase kKinds[] = {
      [](GameObject& o, GameObject&) { EXPECT_EQ(The<QorBTDebugger>(o).fileGuid, "abc"); }},
     {"QorAutoSetSceneActive", "", [](GameObject& o, GameObject&) { The<QorAutoSetSceneActive>(o); }},
     {"ViewPanelController", "", [](GameObject& o, GameObject&) { The<ViewPanelController>(o); }},
-    {"LuaCommandLibrary", R"("commands": [{"name": "heal", "command": "qor.heal()"}])",
+    {"LuaCommandLibrary", R"("commands": [{"name": "heal", "command": "qor.heal = true"}])",
      [](GameObject& o, GameObject&) {
          const auto& commands = The<LuaCommandLibrary>(o).commands;
          ASSERT_EQ(commands.size(), 1u);
          EXPECT_EQ(commands[0].name, "heal");
-         EXPECT_EQ(commands[0].command, "qor.heal()");
+         EXPECT_EQ(commands[0].command, "qor.heal = true");
      }},
     {"UITextEffect", R"("speed": 0.1, "shakeOffest": 2, "playOnAwake": false)",
      [](GameObject& o, GameObject&) {

@@ -17,12 +17,11 @@
 #include "game/gui/utilities/test_cube_archetype.h"
 #include "game/gui/utilities/ui_text_effect.h"
 #include "game/gui/utilities/view_panel_controller.h"
-#include "gui/toolkit/graphics/vertex_helper.h"
-#include "platform/media/video_player.h"
 #include "gui/core/qor_gui_button.h"
 #include "gui/toolkit/events/base_raycaster.h"
 #include "gui/toolkit/events/event_system.h"
 #include "gui/toolkit/graphics/image.h"
+#include "gui/toolkit/graphics/vertex_helper.h"
 #include "gui/toolkit/layout/layout_group.h"
 #include "platform/engine/assets/asset_system.h"
 #include "platform/engine/assets/caching.h"
@@ -36,6 +35,7 @@
 #include "platform/engine/core/screen.h"
 #include "platform/engine/core/transform.h"
 #include "platform/engine/render/render_objects.h"
+#include "platform/media/video_player.h"
 #include "runtime/loop/qor_driver_services.h"
 
 namespace qor {

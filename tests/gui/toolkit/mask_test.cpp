@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "foundation/errors/errors.h"
 #include "gui/toolkit/graphics/mask.h"
 #include "gui/toolkit/graphics/maskable_graphic.h"
 #include "gui/toolkit/graphics/mesh_effects.h"
 #include "gui/toolkit/graphics/stencil_material.h"
+#include "gui/toolkit/graphics/vertex_helper.h"
 #include "platform/engine/base/engine_log.h"
 #include "toolkit_fixture.h"
 
@@ -203,6 +207,59 @@ TEST_F(MaskTest, ShadowAndOutlineCopyTheMeshBelowIt) {
     go->AddComponent<PositionAsUV1>();
     Frame();
     EXPECT_EQ(g->canvasRenderer().mesh().uvChannels[1][2], (engine::Vector4{50, 50, 0, 0}));
+}
+
+// Catches the in-stream shadow pass parting from the long way (list out, copies
+// appended, builder refilled) in any stream, on shared corners or on vertices
+// no index reaches, and a bad index that leaves the builder half rewritten.
+TEST(ShadowStreamTest, TheStreamPassEqualsTheListPass) {
+    const auto corner = [](int i) {
+        UIVertex v;
+        const auto f = static_cast<float>(i);
+        v.position = {f, 2 * f, 3 * f};
+        v.normal = {0, f, -1};
+        v.tangent = {1, 0, f, -1};
+        v.color = {static_cast<unsigned char>(10 * i), 20, 30, static_cast<unsigned char>(200 + i)};
+        v.uv0 = {f, 0, 0, 1};
+        v.uv1 = {0, f, 0, 2};
+        v.uv2 = {0, 0, f, 3};
+        v.uv3 = {f, f, 0, 4};
+        return v;
+    };
+    // Two quads sharing corners; then the same with a corner no index reaches.
+    const std::vector<std::vector<int>> meshes = {{0, 1, 2, 2, 3, 0, 2, 3, 4, 4, 5, 2}, {0, 1, 2}};
+    for (const auto& indices : meshes) {
+        SCOPED_TRACE(indices.size());
+        std::vector<UIVertex> verts;
+        for (int i = 0; i < 6; ++i) verts.push_back(corner(i));
+        VertexHelper fast;
+        VertexHelper slow;
+        fast.AddUIVertexStream(verts, indices);
+        slow.AddUIVertexStream(verts, indices);
+        const engine::Color32 color{1, 2, 3, 128};
+        fast.AppendShadowTriangleStream(color, 1.5f, -2.0f, true);
+        std::vector<UIVertex> list;
+        slow.GetUIVertexStream(list);
+        AppendShadowCopies(list, color, 0, static_cast<int>(list.size()), 1.5f, -2.0f, true);
+        slow.Clear();
+        slow.AddUIVertexTriangleStream(list);
+        engine::Mesh a;
+        engine::Mesh b;
+        fast.FillMesh(a);
+        slow.FillMesh(b);
+        ASSERT_EQ(a.vertices.size(), 2 * indices.size());
+        EXPECT_EQ(a.vertices, b.vertices);
+        EXPECT_EQ(a.colors32, b.colors32);
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(a.uvChannels[c], b.uvChannels[c]) << c;
+        EXPECT_EQ(a.normals, b.normals);
+        EXPECT_EQ(a.tangents, b.tangents);
+        EXPECT_EQ(a.triangles, b.triangles);
+    }
+    VertexHelper bad;
+    bad.AddUIVertexStream({corner(0), corner(1), corner(2)}, {0, 1, 7});
+    EXPECT_THROW(bad.AppendShadowTriangleStream({0, 0, 0, 255}, 1, 1, false), OutOfRangeError);
+    EXPECT_EQ(bad.currentVertCount(), 3);
+    EXPECT_EQ(bad.currentIndexCount(), 3);
 }
 
 }  // namespace

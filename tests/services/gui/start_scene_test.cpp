@@ -139,6 +139,8 @@ struct StartRun {
 // A routine resumes in the frame after its wait ends, so each of the six waits
 // may end up to a frame late.
 constexpr double kWaitsLate = 6.5 / 60.0;
+// The same for three waits, or two that begin in the frame after the start's.
+constexpr double kThreeWaitsLate = 3.5 / 60.0;
 
 StartRun RunStartScene(const std::vector<engine::Handle<engine::GameObject>>& logos, const SceneLoads& loads,
                        const std::function<void()>& frame) {
@@ -175,7 +177,7 @@ TEST_F(StartSceneTest, LogosTimeTheOpeningSequence) {
     EXPECT_TRUE(logos[0]->activeSelf());  // hidden only after the first wait
 
     const StartRun run = RunStartScene(logos, loads_, [this] { Frame(); });
-    EXPECT_NEAR(run.secondLogoShown, 4.5, 2.5 / 60.0);
+    EXPECT_NEAR(run.secondLogoShown, 4.5, kThreeWaitsLate);
     EXPECT_NEAR(run.sceneLoaded, 8.5, kWaitsLate);
     EXPECT_EQ(loads_.names, std::vector<std::string>{"Hotfix"});
     EXPECT_FALSE(logos[0]->activeSelf());
@@ -224,7 +226,7 @@ TEST_F(StartSceneTest, NoLogosUpdatesOffAndABrokenStep) {
             engine::Scene scene("Start", &loop_);
             scene.CreateObject("manager")->AddComponent<StartSceneManager>();
             const StartRun run = RunStartScene({}, loads_, [this] { Frame(); });
-            EXPECT_NEAR(run.sceneLoaded, c.at, 2.5 / 60.0);
+            EXPECT_NEAR(run.sceneLoaded, c.at, kThreeWaitsLate);
         }
         EXPECT_EQ(loads_.names, std::vector<std::string>{c.scene});
         if (!c.updates) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace qor {
 
 engine::Color UnifiedShadow::effectColor() const {

@@ -56,9 +56,7 @@ class QorAutoSetSceneActive final : public engine::Behaviour {
 public:
     QorAutoSetSceneActive() = default;
     QorAutoSetSceneActive(const QorAutoSetSceneActive& other) : engine::Behaviour(other) {}
-    std::shared_ptr<engine::Component> Clone() const override {
-        return std::make_shared<QorAutoSetSceneActive>(*this);
-    }
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<QorAutoSetSceneActive>(*this); }
 
 protected:
     void OnStart() override;

@@ -56,11 +56,11 @@ struct KindList {
     static void Unregister() { (QorUnregisterTemplateKind<Kinds>(), ...); }
 };
 
-using Kinds = KindList<QorGuiAspectRatioLimiter, QorImageCollection, QorImageLocalizer, QorHotfixCacheClear,
-                       LoginClearControl, GrayScaleImageGroup, ClickEventPenetration, AutoGridSettings,
-                       SoundBankControl, KeepAnimatorState, ClickRestartGame, StarMeshCreater, TestDemo05,
-                       UIGlitchTransition, CameraTool, QorTimePreview, QorBTDebugger, QorAutoSetSceneActive,
-                       ViewPanelController, LuaCommandLibrary, UITextEffect>;
+using Kinds =
+    KindList<QorGuiAspectRatioLimiter, QorImageCollection, QorImageLocalizer, QorHotfixCacheClear, LoginClearControl,
+             GrayScaleImageGroup, ClickEventPenetration, AutoGridSettings, SoundBankControl, KeepAnimatorState,
+             ClickRestartGame, StarMeshCreater, TestDemo05, UIGlitchTransition, CameraTool, QorTimePreview,
+             QorBTDebugger, QorAutoSetSceneActive, ViewPanelController, LuaCommandLibrary, UITextEffect>;
 
 }  // namespace
 

@@ -28,8 +28,8 @@ Routines::Id Routines::Start(const Behaviour& host, Step step) {
     if (wait.kind == RoutineWait::Kind::Done) return 0;
     const Id id = next_++;
     const HostLoop* loop = HostLoop::instance();
-    routines_.push_back({id, Handle<Object>::Of(const_cast<Object&>(static_cast<const Object&>(host))),
-                         std::move(step), wait, loop != nullptr ? loop->time().frameCount() : -1});
+    routines_.push_back({id, Handle<Object>::Of(const_cast<Object&>(static_cast<const Object&>(host))), std::move(step),
+                         wait, loop != nullptr ? loop->time().frameCount() : -1});
     Hook();
     return id;
 }
