@@ -52,7 +52,8 @@ def new_cases():
         with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
             problems += [p for p in pool.map(new, range(len(creatable)), creatable) if p]
         done = qor("check", root)
-        if f"{len(creatable)} files" not in done.stdout or "cannot" in done.stdout:
+        # "cannot be": a file the store could not read; field names such as cannotAddTip say "cannot" too.
+        if f"{len(creatable)} files" not in done.stdout or "cannot be" in done.stdout:
             problems.append(f"check of new files: {done.stdout}{done.stderr}")
         existing = os.path.join(folder, "New0.json")
         with open(existing, encoding="utf-8") as f:

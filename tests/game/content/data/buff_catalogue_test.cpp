@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_support.h"
 #include "data/defs/def_checker.h"
 #include "data/defs/def_store.h"
 #include "data/defs/def_type_registry.h"
 #include "game/content/data/roguelike_buffs.h"
 #include "game/content/data/zavuv_buffs.h"
-#include "testsupport/golden_json.h"
 
 namespace qor {
 namespace {
@@ -40,28 +40,13 @@ nlohmann::json Made() {
     return QorValueToJson(*QorConstruct<T>());
 }
 
-nlohmann::json Registered(Register reg) {
-    QorDefTypeRegistry registry;
-    reg(registry);
-    nlohmann::json all = nlohmann::json::object();
-    for (const auto* e : registry.All()) all[std::string(e->schemaName)] = e->toJson(*e->construct());
-    return all;
-}
+using test::Registered;
 
-void ExpectGolden(const std::string& file, const nlohmann::json& made) {
-    test::ExpectGoldenJson(std::filesystem::path(QOR_SOURCE_DIR) / "tests/game/content/data/golden" / file, made);
-}
+void ExpectGolden(const std::string& file, const nlohmann::json& made) { test::ExpectCatalogueGolden(file, made); }
 
 // The checker's entries for one chunk.
 std::vector<std::string> Entries(std::shared_ptr<QorChunk> chunk) {
-    QorDefStore store;
-    store.registry = &Buffs();
-    auto file = std::make_shared<QorChunkFile>();
-    file->chunk = std::move(chunk);
-    store.files["Assets/Vexa/Buffs/Case.asset"] = file;
-    const auto d = QorDefChecker::GetChunkDetail(store, "Assets/Vexa/Buffs/Case.asset");
-    QorDefChecker::Clear();
-    return d ? d->errorTexts : std::vector<std::string>{};
+    return test::CheckerEntries(Buffs(), std::move(chunk), "Assets/Vexa/Buffs/Case.asset");
 }
 // Only the entries of the buff rules: the record lines and the values.
 std::vector<std::string> RuleEntries(std::shared_ptr<QorChunk> chunk) {
@@ -101,11 +86,7 @@ TEST(BuffCatalogue, EveryTypeCountedRoundTripsAndKeepsTheLineRule) {
         for (const auto* type : registry.All()) {
             const std::string name(type->schemaName);
             const auto made = type->construct();
-            const nlohmann::json j = type->toJson(*made);
-            const auto back = type->construct();
-            type->fromJson(nlohmann::json::parse(j.dump()), *back, name);
-            EXPECT_EQ(type->toJson(*back), j) << name;
-            EXPECT_EQ(type->pack(*back), type->pack(*made)) << name;
+            test::ExpectRoundTrip(*type, made);
             const auto lines = RuleEntries(std::dynamic_pointer_cast<QorChunk>(made));
             const auto want = name == "BulletPenetrateBuffChunk" ? std::vector<std::string>{}
                                                                  : std::vector<std::string>{"infoLines", "dataLines"};

@@ -1,0 +1,52 @@
+#pragma once
+// What the content catalogue tests share: every registered type as it is made,
+// the golden files of this folder and the checker's entries for one chunk.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/defs/def_checker.h"
+#include "data/defs/def_store.h"
+#include "data/defs/def_type_registry.h"
+#include "testsupport/golden_json.h"
+
+namespace qor::test {
+
+using CatalogueRegister = void (*)(QorDefTypeRegistry&);
+
+inline nlohmann::json Registered(CatalogueRegister reg) {
+    QorDefTypeRegistry registry;
+    reg(registry);
+    nlohmann::json all = nlohmann::json::object();
+    for (const auto* e : registry.All()) all[std::string(e->schemaName)] = e->toJson(*e->construct());
+    return all;
+}
+
+// A type whose file form, read back, does not give and pack what it was made with.
+inline void ExpectRoundTrip(const QorDefTypeEntry& type, const std::shared_ptr<QorConf>& made) {
+    const std::string name(type.schemaName);
+    const nlohmann::json j = type.toJson(*made);
+    const auto back = type.construct();
+    type.fromJson(nlohmann::json::parse(j.dump()), *back, name);
+    EXPECT_EQ(type.toJson(*back), j) << name;
+    EXPECT_EQ(type.pack(*back), type.pack(*made)) << name;
+}
+
+inline void ExpectCatalogueGolden(const std::string& file, const nlohmann::json& made) {
+    ExpectGoldenJson(std::filesystem::path(QOR_SOURCE_DIR) / "tests/game/content/data/golden" / file, made);
+}
+
+inline std::vector<std::string> CheckerEntries(const QorDefTypeRegistry& registry, std::shared_ptr<QorChunk> chunk,
+                                               const std::string& path) {
+    QorDefStore store;
+    store.registry = &registry;
+    auto file = std::make_shared<QorChunkFile>();
+    file->chunk = std::move(chunk);
+    store.files[path] = file;
+    const auto d = QorDefChecker::GetChunkDetail(store, path);
+    QorDefChecker::Clear();
+    return d ? d->errorTexts : std::vector<std::string>{};
+}
+
+}  // namespace qor::test

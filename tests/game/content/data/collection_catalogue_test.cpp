@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue_support.h"
+#include "data/defs/def_type_registry.h"
+#include "game/content/data/droppables.h"
+
+namespace qor {
+namespace {
+
+using Register = test::CatalogueRegister;
+
+const QorDefTypeRegistry& Collection() {
+    static const QorDefTypeRegistry registry = [] {
+        QorDefTypeRegistry r;
+        QorRegisterDroppableDefTypes(r);
+        return r;
+    }();
+    return registry;
+}
+
+using test::Registered;
+
+template <class T>
+nlohmann::json Made() {
+    return QorValueToJson(*QorConstruct<T>());
+}
+
+std::vector<std::string> Entries(std::shared_ptr<QorChunk> chunk) {
+    return test::CheckerEntries(Collection(), std::move(chunk), "Assets/Vexa/Items/Case.asset");
+}
+
+// Every type as `qor defs new` makes it, with the blocks the types hold.
+TEST(CollectionCatalogue, NewDefinitionsMatchTheGoldenFiles) {
+    nlohmann::json droppables = Registered(&QorRegisterDroppableDefTypes);
+    droppables["ChipAttributeGenerationConfig"] = Made<ChipAttributeGenerationConfig>();
+    droppables["ChipSpecialBonusGenerationConfig"] = Made<ChipSpecialBonusGenerationConfig>();
+    droppables["ChipLevelConfig"] = Made<ChipLevelConfig>();
+    droppables["ChipSecondaryTypeGenerationConfig"] = Made<ChipSecondaryTypeGenerationConfig>();
+    droppables["NeoChipSlotsChunk.Slot"] = Made<NeoChipSlotsChunk::Slot>();
+    test::ExpectCatalogueGolden("droppables.json", droppables);
+}
+
+// Catches a table that misses or repeats a type, and a type whose file form
+// read back does not pack as it was made.
+TEST(CollectionCatalogue, EveryTypeCountedAndRoundTrips) {
+    struct Part {
+        Register reg;
+        std::size_t types;
+    };
+    for (const Part& part : {Part{&QorRegisterDroppableDefTypes, 35}}) {
+        QorDefTypeRegistry registry;
+        part.reg(registry);
+        EXPECT_EQ(registry.All().size(), part.types);
+        for (const auto* type : registry.All()) test::ExpectRoundTrip(*type, type->construct());
+    }
+}
+
+// The base's kind is never stored, so each droppable must store its own.
+TEST(CollectionCatalogue, EachDroppableStoresItsOwnKind) {
+    struct Case {
+        std::string type;
+        std::string kind;
+    };
+    for (const Case& c :
+         {Case{"ChipItemChunk", "Chip"}, Case{"CurrencyChunk", "Currency"}, Case{"NeoChipChunk", "NeoChip"},
+          Case{"ZavuvPieceItemChunk", "DroppedBag"}, Case{"ConsumableItemChunk", "CommonItem"}}) {
+        const auto* type = Collection().Find(c.type);
+        ASSERT_TRUE(type) << c.type;
+        EXPECT_EQ(type->toJson(*type->construct()).at("droppableType"), c.kind) << c.type;
+    }
+    EXPECT_EQ(QorConstruct<ChipItemChunk>()->droppableType, DroppableType::Chip);
+    EXPECT_EQ(QorConstruct<CurrencyChunk>()->droppableType, DroppableType::Currency);
+    // The kind a reader sees through the base is the concrete one's.
+    auto chip = QorConstruct<NeoChipChunk>();
+    EXPECT_EQ(chip->droppableType, DroppableType::NeoChip);
+    EXPECT_EQ(static_cast<DroppableChunk&>(*chip).droppableType, DroppableType::CommonItem);
+    EXPECT_FALSE(Registered(&QorRegisterDroppableDefTypes)["InstrumentItemChunk"].contains("droppableType"));
+}
+
+TEST(CollectionCatalogue, ItemAndCurrencyDefaults) {
+    EXPECT_EQ(QorConstruct<TreasureChunk>()->maxCount, 99);
+    EXPECT_EQ(QorConstruct<TreasureChunk>()->requiredCount, 1);
+    const auto currency = QorConstruct<CurrencyChunk>();
+    EXPECT_EQ(currency->maxCount, 0);
+    EXPECT_EQ(currency->type, CurrencyType::Cash);
+    EXPECT_EQ(static_cast<int>(CurrencyType::None), 100);
+}
+
+// The required mark holds inside a type that is optional as a whole.
+TEST(CollectionCatalogue, BlueprintReportsOnlyItsDropBag) {
+    const auto entries = Entries(QorConstruct<BlueprintItemChunk>());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].find("droppedBagId"), std::string::npos) << entries[0];
+    auto filled = QorConstruct<BlueprintItemChunk>();
+    filled->droppedBagId = std::string("bag-1");
+    EXPECT_TRUE(Entries(filled).empty());
+}
+
+}  // namespace
+}  // namespace qor
