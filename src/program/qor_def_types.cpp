@@ -9,6 +9,7 @@
 #include "game/abilities/data/ability_def_types.h"
 #include "game/content/archetypes/content_archetypes.h"
 #include "game/content/data/ability_subsystem_def_types.h"
+#include "game/content/data/characters.h"
 #include "game/content/data/droppables.h"
 #include "game/content/data/roguelike_buffs.h"
 #include "game/content/data/zavuv_buffs.h"
@@ -34,6 +35,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterRoguelikeBuffDefTypes(registry);
     QorRegisterInterfaceTestArchetypes(registry);
     QorRegisterDroppableDefTypes(registry);
+    QorRegisterCharacterDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
 }

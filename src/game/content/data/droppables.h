@@ -19,9 +19,9 @@ namespace qor {
 
 // Reference targets, named only.
 class ChipTemplateRecord;
-class PilotChunk;
 class ZavuvBayInstrumentArchetype;
-class ZavuvCategoryChunk;
+struct PilotChunk;
+struct ZavuvCategoryChunk;
 
 enum class DroppableType : std::int32_t {
     CommonItem = 0,

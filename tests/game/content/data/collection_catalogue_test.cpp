@@ -7,6 +7,7 @@
 
 #include "catalogue_support.h"
 #include "data/defs/def_type_registry.h"
+#include "game/content/data/characters.h"
 #include "game/content/data/droppables.h"
 
 namespace qor {
@@ -18,6 +19,7 @@ const QorDefTypeRegistry& Collection() {
     static const QorDefTypeRegistry registry = [] {
         QorDefTypeRegistry r;
         QorRegisterDroppableDefTypes(r);
+        QorRegisterCharacterDefTypes(r);
         return r;
     }();
     return registry;
@@ -43,6 +45,15 @@ TEST(CollectionCatalogue, NewDefinitionsMatchTheGoldenFiles) {
     droppables["ChipSecondaryTypeGenerationConfig"] = Made<ChipSecondaryTypeGenerationConfig>();
     droppables["NeoChipSlotsChunk.Slot"] = Made<NeoChipSlotsChunk::Slot>();
     test::ExpectCatalogueGolden("droppables.json", droppables);
+    nlohmann::json characters = Registered(&QorRegisterCharacterDefTypes);
+    characters["ZavuvChunk.AudioSetting"] = Made<ZavuvChunk::AudioSetting>();
+    characters["ZavuvEncyclopediaFileSection"] = Made<ZavuvEncyclopediaFileSection>();
+    characters["PilotEncyclopedia"] = Made<PilotEncyclopedia>();
+    characters["MotherShipEncyclopedia"] = Made<MotherShipEncyclopedia>();
+    characters["ZavuvPartSystemConfig"] = Made<ZavuvPartSystemConfig>();
+    characters["ZavuvDisplayForm"] = Made<ZavuvDisplayForm>();
+    characters["ZavuvDisplaySkill"] = Made<ZavuvDisplaySkill>();
+    test::ExpectCatalogueGolden("characters.json", characters);
 }
 
 // Catches a table that misses or repeats a type, and a type whose file form
@@ -52,7 +63,7 @@ TEST(CollectionCatalogue, EveryTypeCountedAndRoundTrips) {
         Register reg;
         std::size_t types;
     };
-    for (const Part& part : {Part{&QorRegisterDroppableDefTypes, 35}}) {
+    for (const Part& part : {Part{&QorRegisterDroppableDefTypes, 35}, Part{&QorRegisterCharacterDefTypes, 16}}) {
         QorDefTypeRegistry registry;
         part.reg(registry);
         EXPECT_EQ(registry.All().size(), part.types);
@@ -99,6 +110,45 @@ TEST(CollectionCatalogue, BlueprintReportsOnlyItsDropBag) {
     auto filled = QorConstruct<BlueprintItemChunk>();
     filled->droppedBagId = std::string("bag-1");
     EXPECT_TRUE(Entries(filled).empty());
+}
+
+TEST(CollectionCatalogue, MechaAndMotherShipDefaults) {
+    const auto zavuv = QorConstruct<ZavuvChunk>();
+    EXPECT_EQ(zavuv->droppableType, DroppableType::Zavuv);
+    EXPECT_TRUE(zavuv->playerInformationCountable);
+    const auto ship = QorConstruct<MotherShipChunk>();
+    EXPECT_EQ(ship->zavuvBattleType, ZavuvBattleType::All);
+    EXPECT_EQ(ship->displaySkeletonScale, fix(1));
+    EXPECT_EQ(QorConstruct<MotherShipBattleSettings>()->height, 17);
+}
+
+// The audio block as a whole: a voice alone assigns it (its fields are still
+// walked one by one).
+TEST(CollectionCatalogue, MechaAudioIsUnassignedOnlyWithoutSoundAndVoice) {
+    const auto reported = [](const ZavuvChunk::AudioSetting& audio) {
+        auto zavuv = QorConstruct<ZavuvChunk>();
+        zavuv->audioSetting = audio;
+        for (const auto& e : Entries(zavuv))
+            if (e.rfind("audioSetting:", 0) == 0) return true;
+        return false;
+    };
+    ZavuvChunk::AudioSetting audio;
+    EXPECT_TRUE(audio.isNull());
+    EXPECT_TRUE(reported(audio));
+    audio.voice = QorInstancedRecordLineRef<PilotSkinVoiceRecord>(std::string("0123456789abcdef0123456789abcdef"));
+    audio.voice.pageName = std::string("Voices");
+    EXPECT_FALSE(audio.isNull());
+    EXPECT_FALSE(reported(audio));
+}
+
+// A new section already holds a condition of its own kind, of type None.
+TEST(CollectionCatalogue, EncyclopediaSectionsHoldTheirConditions) {
+    EXPECT_EQ(ZavuvEncyclopediaFileSection{}.condition.type, ZavuvEncyclopediaSectionUnlockType::None);
+    EXPECT_EQ(PilotEncyclopediaFileSection{}.condition.type, PilotEncyclopediaSectionUnlockType::None);
+    EXPECT_EQ(MotherShipEncyclopediaFileSection{}.condition.type, MotherShipEncyclopediaSectionUnlockType::None);
+    const auto section = Made<MotherShipEncyclopediaFileSection>();
+    EXPECT_EQ(section.at("condition").at("type"), "None");
+    EXPECT_TRUE(section.at("condition").contains("coreLevel"));
 }
 
 }  // namespace
