@@ -85,7 +85,7 @@ InputScript::InputScript(const std::filesystem::path& file, const HostDevices& d
         if (w.empty() || w[0][0] == '#') continue;
         int frame = 0;
         if (!Frame(w[0], frame)) fail("'" + w[0] + "' is no frame number");
-        if (w.size() < 2) fail("an event needs a kind: key, action or touch");
+        if (w.size() < 2) fail("an event needs a kind: key, action, touch or mouse");
         Event e;
         const std::string& kind = w[1];
         if (kind == "key") {
@@ -121,8 +121,19 @@ InputScript::InputScript(const std::filesystem::path& file, const HostDevices& d
             e.touch = index;
             e.position = {static_cast<float>(x), static_cast<float>(y)};
             e.pressed = w[5] == "down";
+        } else if (kind == "mouse") {
+            double x = 0, y = 0;
+            int button = 0;
+            if (w.size() != 6 || !Frame(w[2], button) || button >= engine::LegacyInput::kMouseButtonCount ||
+                !Number(w[3], x) || !Number(w[4], y) || (w[5] != "down" && w[5] != "up")) {
+                fail("mouse takes a button 0-2, x, y and down or up");
+            }
+            e.kind = Event::Kind::Mouse;
+            e.touch = button;
+            e.position = {static_cast<float>(x), static_cast<float>(y)};
+            e.pressed = w[5] == "down";
         } else {
-            fail("unknown kind '" + kind + "'; it is key, action or touch");
+            fail("unknown kind '" + kind + "'; it is key, action, touch or mouse");
         }
         byFrame_[frame].push_back(std::move(e));
     }
@@ -167,6 +178,7 @@ void InputScript::Queue(int frame, engine::InputSystem& system) const {
     // The input time of an engine frame of the host's fixed 1/60 s.
     const double time = frame / 60.0;
     for (const Event& e : it->second) {
+        if (e.kind == Event::Kind::Mouse) continue;
         if (e.kind == Event::Kind::Touch) {
             system.QueueTouch(devices_.touchscreen, e.touch, e.touch + 1, e.position, e.pressed, time);
         } else {
@@ -184,6 +196,10 @@ void InputScript::Poll(int frame, engine::LegacyInput& legacy) {
     }
     const auto it = byFrame_.find(frame);
     for (const Event& e : it != byFrame_.end() ? it->second : std::vector<Event>()) {
+        if (e.kind == Event::Kind::Mouse) {
+            legacy.SetMouseButton(e.touch, e.pressed);
+            legacy.mousePosition = e.position;
+        }
         if (e.kind != Event::Kind::Touch) continue;
         auto held = touches_.find(e.touch);
         if (held == touches_.end()) {

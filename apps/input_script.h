@@ -29,7 +29,10 @@ inline constexpr const char* kInputScriptHelp =
     "                                            the game's input actions takes the value: one\n"
     "                                            number, or two for a 2D vector\n"
     "  <frame> touch <index> <x> <y> <down|up>   touch <index> (0-9) of the touchscreen at a\n"
-    "                                            screen position in pixels, held or lifted\n";
+    "                                            screen position in pixels, held or lifted\n"
+    "  <frame> mouse <button> <x> <y> <down|up>  mouse button <button> (0 primary, 1\n"
+    "                                            secondary, 2 middle) held or released with\n"
+    "                                            the pointer at a screen position in pixels\n";
 
 // The host's devices: a keyboard, a mouse and a touchscreen of ten touches.
 struct HostDevices {
@@ -51,6 +54,7 @@ public:
     void Queue(int frame, engine::InputSystem& system) const;
     // The file's touches on the engine's older polling input too, which screens
     // with an event system of their own read: before each frame, in frame order.
+    // The mouse lines reach only this input: a button stays as its last line set it.
     // A touch begins in the frame of its "down", is stationary or moved while
     // held, ends in the frame of its "up" and is gone in the next.
     void Poll(int frame, engine::LegacyInput& legacy);
@@ -61,10 +65,10 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Control, Touch } kind = Kind::Control;
+        enum class Kind { Control, Touch, Mouse } kind = Kind::Control;
         engine::InputControl* control = nullptr;
         engine::InputValue value;
-        int touch = 0;
+        int touch = 0;  // the touch's index, or the mouse button
         engine::Vector2 position;
         bool pressed = false;
         // The interface event of a key press.

@@ -11,6 +11,7 @@
 #include "data/load/qor_script_preloader.h"
 #include "data/objects/qor_engine_template_kinds.h"
 #include "data/objects/qor_unity_pool_manager.h"
+#include "devtools/demos/demo_frames.h"
 #include "devtools/profiler/qor_profiler.h"
 #include "devtools/viewer/orvisk_relay.h"
 #include "ecs/system_table.h"
@@ -87,6 +88,7 @@ std::unique_ptr<QorSystemTable> BuildSystems() {
     AddPresentationSystems(*table);
     AddSoundSystems(*table);
     AddCommandSystems(*table);
+    AddDemoSystems(*table);
     return table;
 }
 

@@ -1,7 +1,8 @@
 """The demo scenes through `qor run`: samples/demo07 starts the Demo07 driver,
 whose frame record gives the script the screen's two ranges, logged once, and
 the playback of that run logs the same; a copy named Demo05 starts the Demo05
-driver, whose record gives the script the mouse's state and world point."""
+driver, whose record gives the script the mouse's state and world point, and
+whose mouse-state system logs one press of a button held over several steps."""
 import os
 import re
 import shutil
@@ -58,6 +59,22 @@ def main():
         summary = run(qor, "run", "--content", demo05, "--frames", "5", "--data", data)
         if not re.search(r"Demo05_Run_\d{8}_\d{6}\.dgr$", summary["replay"]) or log_lines(data, "mouseDown false at") != 5:
             sys.exit(f"the Demo05 run did not give its script the mouse's state each step:\n{summary}")
+        if log_lines(data, "<Demo05>Mouse down") != 0:
+            sys.exit("the Demo05 run logged a press nobody made")
+
+        # Held over frames 2 to 5, let go, pressed again at 8: two presses.
+        presses = os.path.join(work, "presses.txt")
+        with open(presses, "w", encoding="utf-8") as f:
+            f.write("2 mouse 0 960 540 down\n6 mouse 0 960 540 up\n8 mouse 0 960 540 down\n")
+        pressed = os.path.join(work, "demo05-pressed")
+        summary = run(qor, "run", "--content", demo05, "--frames", "12", "--data", pressed, "--input", presses)
+        held = log_lines(pressed, "mouseDown true at")
+        if log_lines(pressed, "<Demo05>Mouse down") != 2 or held < 5:
+            sys.exit(f"the Demo05 run did not log one line a press ({held} steps held):\n{summary}")
+        replayed = os.path.join(work, "demo05-replayed")
+        run(qor, "replay", summary["replay"], "--content", demo05, "--data", replayed)
+        if log_lines(replayed, "<Demo05>Mouse down") != 2:
+            sys.exit("the Demo05 playback did not log the two presses")
 
 
 if __name__ == "__main__":

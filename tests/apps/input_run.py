@@ -123,7 +123,8 @@ def main():
                  ("faulty.txt", "3 key nokey 1\n", "faulty.txt:1: no key 'nokey'"),
                  ("faulty.txt", "# ok\nx key space 1\n", "faulty.txt:2: 'x' is no frame number"),
                  ("faulty.txt", "4 action Player/Nothing 1\n", "faulty.txt:1: the game has no action"),
-                 ("faulty.txt", "5 touch 12 1 2 down\n", "faulty.txt:1: touch takes an index 0-9")]
+                 ("faulty.txt", "5 touch 12 1 2 down\n", "faulty.txt:1: touch takes an index 0-9"),
+                 ("faulty.txt", "6 mouse 3 1 2 down\n", "faulty.txt:1: mouse takes a button 0-2")]
         for name, text, message in cases:
             if text is not None:
                 with open(faulty, "w", encoding="utf-8") as f:

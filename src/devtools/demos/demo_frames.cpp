@@ -1,5 +1,7 @@
 #include "devtools/demos/demo_frames.h"
 
+#include "ecs/system_table.h"
+#include "ecs/world.h"
 #include "foundation/log/qor_logger.h"
 #include "foundation/stream/binary_stream.h"
 #include "platform/engine/core/host_loop.h"
@@ -67,8 +69,11 @@ QorLuaTable LuaFrameInfoConverter::Convert(QorLuaManager& manager, const FrameIn
 void MouseStateUpdateSystem::Update(QorFrameInfo* frame) {
     const auto* demo = dynamic_cast<const FrameInfo*>(frame);
     if (demo == nullptr) return;
-    if (!state.mouseDown && demo->mouseDown) QorEventExtensions::Trigger(MouseDownEvent{});
-    state.mouseDown = demo->mouseDown;
+    if (!GetSingletonComp<MouseStateComp>().mouseDown && demo->mouseDown) {
+        QorEventExtensions::Trigger(MouseDownEvent{});
+    }
+    // Fetched again: a handler may have grown the store.
+    GetSingletonComp<MouseStateComp>().mouseDown = demo->mouseDown;
 }
 
 }  // namespace demo05
@@ -106,6 +111,8 @@ QorLuaTable LuaFrameInfoConverter::Convert(QorLuaManager& manager, const FrameIn
 }
 
 }  // namespace demo07
+
+void AddDemoSystems(QorSystemTable& table) { table.Add<demo05::MouseStateUpdateSystem>(); }
 
 std::unique_ptr<QorScriptedUnityManager> NewDemoDriver(const std::string& gameName) {
     if (gameName == "Demo05") return std::make_unique<demo05::Demo05_ScriptedUnityManager>();

@@ -16,6 +16,14 @@
 
 namespace qor {
 
+class QorSystemTable;
+
+// Demo05's mouse button as of the last step, on the world's singleton entity.
+struct MouseStateComp {
+    bool mouseDown = false;
+    void Reset() { mouseDown = false; }
+};
+
 // A factory of empty records of a demo's own type.
 template <class Frame>
 class QorDemoFrameInfoFactory final : public QorFrameInfoFactory {
@@ -67,17 +75,12 @@ protected:
     QorLuaTable Convert(QorLuaManager& manager, const FrameInfo& frame) override;
 };
 
-struct MouseStateComp {
-    bool mouseDown = false;
-    void Reset() { mouseDown = false; }
-};
-
 // Raises MouseDownEvent when the button goes down: not down before, down in this
-// step's record; then keeps the record's state.
+// step's record; then keeps the record's state in the singleton MouseStateComp.
 class MouseStateUpdateSystem final : public QorUpdateSystem {
 public:
+    static inline const QorGameNameAttribute gameNameAttribute{{"Demo05"}};
     void Update(QorFrameInfo* frame) override;
-    MouseStateComp state;
 };
 
 class Demo05_ScriptedUnityManager final
@@ -125,6 +128,9 @@ public:
 };
 
 }  // namespace demo07
+
+// The demos' systems, each taken only for its own game.
+void AddDemoSystems(QorSystemTable& table);
 
 // The driver of a game name: Demo05, Demo07, or null for any other (the caller's own).
 std::unique_ptr<QorScriptedUnityManager> NewDemoDriver(const std::string& gameName);

@@ -4,6 +4,7 @@
 
 #include "devtools/demos/demo_frames.h"
 #include "devtools/demos/demo_types.h"
+#include "ecs/ecs.h"
 #include "foundation/stream/binary_stream.h"
 #include "runtime/script/qor_event_bus.h"
 
@@ -54,25 +55,40 @@ TEST(DemoFramesTest, ReplayForms) {
     EXPECT_EQ(sevenBack->sceenVertical.y, fix(5.4));
 }
 
-// Catches a held button that raises its event in every step it is held.
+// Catches a held button that raises its event in every step it is held, and a
+// mouse-state system that a Demo05 run does not take or another game does.
 TEST(DemoFramesTest, AHeldButtonRaisesOneMouseDown) {
     struct Counter final : QorEventSystem<MouseDownEvent> {
         int* count;
         explicit Counter(int* n) : count(n) {}
         void OnEvent(const MouseDownEvent&) override { ++*count; }
     };
+    QorSystemTable table;
+    AddDemoSystems(table);
+    QorSystemManager other;
+    other.Initialize(table, "Vexa");
+    EXPECT_EQ(other.GetSystem<demo05::MouseStateUpdateSystem>(), nullptr);
+
     int raised = 0;
     QorEventBus<MouseDownEvent>::instance().AddSystem(std::make_unique<Counter>(&raised));
-    demo05::MouseStateUpdateSystem system;
+    QorSystemManager manager;
+    QorWorld world;
+    world.Initialize();
+    manager.Initialize(table, "Demo05");
+    auto* system = manager.GetSystem<demo05::MouseStateUpdateSystem>();
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(manager.updateSystems().size(), 1u);
     demo05::FrameInfo frame;
     frame.Reset();
     for (const bool down : {false, true, true, false, true}) {
         frame.mouseDown = down;
-        system.Update(&frame);
+        system->Update(&frame);
     }
     EXPECT_EQ(raised, 2);
-    EXPECT_TRUE(system.state.mouseDown);
+    EXPECT_TRUE(QorSystem::GetSingletonComp<MouseStateComp>().mouseDown);
     QorEventBus<MouseDownEvent>::instance().RemoveSystems();
+    world.Dispose();
+    manager.Dispose();
 }
 
 // Catches a game name that starts another game's driver.
