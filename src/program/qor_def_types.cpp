@@ -11,6 +11,7 @@
 #include "game/content/data/ability_subsystem_def_types.h"
 #include "game/content/data/characters.h"
 #include "game/content/data/droppables.h"
+#include "game/content/data/pilots.h"
 #include "game/content/data/roguelike_buffs.h"
 #include "game/content/data/zavuv_buffs.h"
 #include "game/gui/utilities/test_cube_archetype.h"
@@ -36,6 +37,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterInterfaceTestArchetypes(registry);
     QorRegisterDroppableDefTypes(registry);
     QorRegisterCharacterDefTypes(registry);
+    QorRegisterPilotDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
 }

@@ -9,6 +9,7 @@
 #include "data/defs/def_type_registry.h"
 #include "game/content/data/characters.h"
 #include "game/content/data/droppables.h"
+#include "game/content/data/pilots.h"
 
 namespace qor {
 namespace {
@@ -20,6 +21,7 @@ const QorDefTypeRegistry& Collection() {
         QorDefTypeRegistry r;
         QorRegisterDroppableDefTypes(r);
         QorRegisterCharacterDefTypes(r);
+        QorRegisterPilotDefTypes(r);
         return r;
     }();
     return registry;
@@ -54,6 +56,12 @@ TEST(CollectionCatalogue, NewDefinitionsMatchTheGoldenFiles) {
     characters["ZavuvDisplayForm"] = Made<ZavuvDisplayForm>();
     characters["ZavuvDisplaySkill"] = Made<ZavuvDisplaySkill>();
     test::ExpectCatalogueGolden("characters.json", characters);
+    nlohmann::json pilots = Registered(&QorRegisterPilotDefTypes);
+    pilots["PilotAttribute"] = Made<PilotAttribute>();
+    pilots["CharacterVoice"] = Made<CharacterVoice>();
+    pilots["Condition"] = Made<Condition>();
+    pilots["PilotYokeLevelChunk.YokeAbility"] = Made<PilotYokeLevelChunk::YokeAbility>();
+    test::ExpectCatalogueGolden("pilots.json", pilots);
 }
 
 // Catches a table that misses or repeats a type, and a type whose file form
@@ -63,7 +71,8 @@ TEST(CollectionCatalogue, EveryTypeCountedAndRoundTrips) {
         Register reg;
         std::size_t types;
     };
-    for (const Part& part : {Part{&QorRegisterDroppableDefTypes, 35}, Part{&QorRegisterCharacterDefTypes, 16}}) {
+    for (const Part& part : {Part{&QorRegisterDroppableDefTypes, 35}, Part{&QorRegisterCharacterDefTypes, 16},
+                             Part{&QorRegisterPilotDefTypes, 8}}) {
         QorDefTypeRegistry registry;
         part.reg(registry);
         EXPECT_EQ(registry.All().size(), part.types);
@@ -149,6 +158,21 @@ TEST(CollectionCatalogue, EncyclopediaSectionsHoldTheirConditions) {
     const auto section = Made<MotherShipEncyclopediaFileSection>();
     EXPECT_EQ(section.at("condition").at("type"), "None");
     EXPECT_TRUE(section.at("condition").contains("coreLevel"));
+}
+
+TEST(CollectionCatalogue, PilotAndTraitDefaults) {
+    const auto pilot = QorConstruct<PilotChunk>();
+    EXPECT_EQ(pilot->droppableType, DroppableType::Pilot);
+    EXPECT_TRUE(pilot->favorSettings.likeGifts.empty());
+    // 0 names neither kind, and the file form still reads back.
+    const auto* trait = Collection().Find("PilotTraitChunk");
+    ASSERT_TRUE(trait);
+    const auto made = trait->construct();
+    EXPECT_EQ(static_cast<int>(std::dynamic_pointer_cast<PilotTraitChunk>(made)->abilityType), 0);
+    test::ExpectRoundTrip(*trait, made);
+    // The attribute block holds set B in its order.
+    const auto attribute = Made<PilotAttribute>();
+    EXPECT_EQ(attribute.size(), 30u);
 }
 
 }  // namespace
