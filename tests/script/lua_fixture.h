@@ -105,6 +105,18 @@ protected:
         return s;
     }
 
+    // Runs `<global> = qlua.loadConf(name)` and completes that load with the packed
+    // definition, as the load manager does.
+    void LoadConf(const std::string& global, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        Run(global + " = qlua.loadConf('" + name + "')");
+        const int ref =
+            QorLib::qor_get_conf_load_item(static_cast<int>(QorLib::qor_get_conf_load_item_count()) - 1)->futureRef;
+        QorLib::qor_generate_conf_ref(L, name.c_str());
+        QorLib::qor_generate_conf_table(L, name.c_str(), bytes);
+        QorLib::qor_complete_conf_load(L, name.c_str(), ref, ConfLoadType::Default);
+        QorLib::qor_release_conf_ref(L, name.c_str());
+    }
+
     std::uint32_t seed = 1;
     lua_State* L = nullptr;
     int top = 0;

@@ -13,6 +13,7 @@
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_property_checkers.h"
+#include "data/defs/def_poly_registry.h"
 #include "data/defs/detail/def_table.h"
 #include "ecs/comp_kinds.h"
 #include "foundation/defs/def_describe.h"
@@ -179,7 +180,7 @@ void CheckSingle(const WalkContext& cx, const std::string& name, V& v) {
         using E = typename V::element_type;
         if constexpr (QorPolyBase<E>) {
             // Walked by the value's own type.
-            QorVisitPolyType<E>(*v, [&]<typename D>(D& d) { ::qor::check_detail::CheckSingle(cx, name, d); });
+            if (const auto* e = QorPolyRegistryOf<E>().Find(*v)) e->check(cx, name, *v);
         } else {
             ::qor::check_detail::CheckSingle(cx, name, *v);
         }

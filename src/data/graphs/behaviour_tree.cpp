@@ -23,7 +23,8 @@ const graph::NodeRules& QorBTDecorator::rules() const {
 std::string_view QorBTNode::editorName() const { return graph_text::OwnMarksOf<QorBTNode>(*this).editorName; }
 std::string QorBTComposite::name() const { return graph_text::Upper(QorBTNode::name()); }
 
-std::string_view EditorCategory(const QorBTNode& node) { return graph_text::CategoryOf<QorBTNode>(node); }
+std::string_view QorBTNode::editorCategory() const { return graph_text::CategoryOf<QorBTNode>(*this); }
+std::string_view EditorCategory(const QorBTNode& node) { return node.editorCategory(); }
 std::string_view EditorColor(const QorBTNode& node) { return graph_text::OwnMarksOf<QorBTNode>(node).color; }
 
 std::string QorChangeNumberAction::summary() const {

@@ -19,6 +19,7 @@ class QorBTNode : public graph::Node {
 public:
     const graph::NodeRules& rules() const override;
     std::string_view editorName() const override;
+    std::string_view editorCategory() const override;
 };
 
 class QorActionNode : public QorBTNode {};

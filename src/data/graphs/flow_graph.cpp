@@ -25,21 +25,6 @@ Port* FindPort(const PortMap& map, const std::string& id) {
     return nullptr;
 }
 
-template <typename V>
-struct PortField : std::false_type {};
-template <>
-struct PortField<In> : std::true_type {};
-template <>
-struct PortField<Out> : std::true_type {};
-template <typename T>
-struct PortField<ValueIn<T>> : std::true_type {
-    using Value = T;
-};
-template <typename T>
-struct PortField<ValueOut<T>> : std::true_type {
-    using Value = T;
-};
-
 }  // namespace
 
 std::string SplitCamelCase(std::string_view name) {
@@ -58,6 +43,8 @@ const graph::NodeRules& FlowNode::rules() const {
 }
 
 std::string_view FlowNode::editorName() const { return graph_text::OwnMarksOf<FlowNode>(*this).editorName; }
+std::string_view FlowNode::editorCategory() const { return graph_text::CategoryOf<FlowNode>(*this); }
+std::string FlowNode::description() const { return std::string(graph_text::OwnMarksOf<FlowNode>(*this).description); }
 
 std::string FlowNode::QualifyPortID(const PortMap& map, const std::string& name, std::string id) {
     if (id.empty()) id = name;
@@ -83,24 +70,7 @@ Port* FlowNode::GetInputPort(const std::string& id) const { return FindPort(inpu
 Port* FlowNode::GetOutputPort(const std::string& id) const { return FindPort(outputPorts, id); }
 
 void FlowNode::RegisterPorts() {
-    QorVisitPolyType<FlowNode>(*this, [&]<typename D>(D& node) {
-        QorForEachField<D>(node, [&](const auto& f, auto& value) {
-            using V = std::remove_cvref_t<decltype(value)>;
-            const std::string name(f.name);
-            if constexpr (std::is_same_v<V, In>) {
-                value = std::static_pointer_cast<FlowInput>(inputPorts.at(AddFlowInput(name).ID));
-            } else if constexpr (std::is_same_v<V, Out>) {
-                value = std::static_pointer_cast<FlowOutput>(outputPorts.at(AddFlowOutput(name).ID));
-            } else if constexpr (PortField<V>::value) {
-                using P = typename V::element_type;
-                using T = typename PortField<V>::Value;
-                if constexpr (std::is_base_of_v<ValueInput<>, P>)
-                    value = std::static_pointer_cast<P>(inputPorts.at(AddValueInput<T>(name).ID));
-                else
-                    value = std::static_pointer_cast<P>(outputPorts.at(AddValueOutput<T>(name).ID));
-            }
-        });
-    });
+    if (const auto* e = QorPolyRegistryOf<FlowNode>().Find(*this)) e->Hooks<FlowNodeHooks>().registerPorts(*this);
 }
 
 void FlowNode::GatherPorts() {
@@ -132,12 +102,10 @@ void FlowNode::SerializeInputPortValues() {
 namespace {
 // A value connection of the input's value type, or the untyped one.
 std::shared_ptr<BinderConnection<>> ConnectionFor(std::string_view valueType) {
-    std::shared_ptr<BinderConnection<>> made;
-    auto one = [&]<typename C>(C*) {
-        if (!made && C().valueType() == valueType) made = std::make_shared<C>();
-    };
-    std::apply([&](auto*... cs) { (one(cs), ...); }, typename QorPolyTypes<BinderConnection<>>::Types{});
-    return made ? made : std::make_shared<BinderConnection<>>();
+    for (const auto& e : QorPolyRegistryOf<BinderConnection<>>().All())
+        if (e.hooks && e.Hooks<BinderConnectionHooks>().valueType == valueType)
+            return std::static_pointer_cast<BinderConnection<>>(e.make());
+    return std::make_shared<BinderConnection<>>();
 }
 }  // namespace
 

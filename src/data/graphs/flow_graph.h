@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "data/defs/def_files.h"
+#include "data/defs/def_poly_registry.h"
+#include "data/graphs/flow_type_name.h"
 #include "foundation/math/fvector3.h"
 #include "platform/graph/graph.h"
 
@@ -31,9 +33,12 @@ struct Entity : LuaVariable {
     Entity() { luaType = "QorEntity"; }
 };
 
-// The value type name of a port kind, as the binding test compares them.
+// The value type name of a port kind, as the binding test compares them: the
+// framework's kinds below, every other type by the rule of flow_type_name.h.
 template <typename T>
-struct FlowType;
+struct FlowType {
+    static constexpr std::string_view name = type_name::Of<T>::name;
+};
 template <>
 struct FlowType<bool> {
     static constexpr std::string_view name = "Boolean";
@@ -129,15 +134,22 @@ public:
     // The value to store, or null when the input holds none of a stored kind.
     virtual std::shared_ptr<FlowValue> Stored() const { return nullptr; }
 };
+// The value a value input of a stored kind holds; inputs of other kinds hold
+// none (their type may be only declared).
+template <typename T, bool = FlowStoredKind<T>>
+struct InputValueSlot {};
 template <typename T>
-class ValueInput : public ValueInput<void> {
-public:
+struct InputValueSlot<T, true> {
     T defaultValue{};
     T value{};
+};
+template <typename T>
+class ValueInput : public ValueInput<void>, public InputValueSlot<T> {
+public:
     bool Apply(const FlowValue& stored) override {
         if constexpr (FlowStoredKind<T>) {
             if (const auto* v = dynamic_cast<const FlowValueOf<T>*>(&stored)) {
-                value = v->value;
+                this->value = v->value;
                 return true;
             }
         }
@@ -146,7 +158,7 @@ public:
     std::shared_ptr<FlowValue> Stored() const override {
         if constexpr (FlowStoredKind<T>) {
             auto v = std::make_shared<FlowValueOf<T>>();
-            v->value = value;
+            v->value = this->value;
             return v;
         } else {
             return nullptr;
@@ -199,6 +211,7 @@ private:
 template <typename T>
 class BinderConnection : public BinderConnection<void> {
 public:
+    using Value = T;
     std::string_view valueType() const override { return FlowType<T>::name; }
 };
 
@@ -211,6 +224,8 @@ public:
 
     const graph::NodeRules& rules() const override;
     std::string_view editorName() const override;
+    std::string_view editorCategory() const override;
+    std::string description() const override;
 
     // Rebuilds both port maps through RegisterPorts, then applies the stored
     // input values to the new inputs, also when RegisterPorts fails.
@@ -266,12 +281,67 @@ private:
     static std::string QualifyPortID(const PortMap& map, const std::string& name, std::string id);
 };
 
+namespace detail {
+template <typename V>
+struct PortField : std::false_type {};
+template <>
+struct PortField<In> : std::true_type {};
+template <>
+struct PortField<Out> : std::true_type {};
+template <typename T>
+struct PortField<ValueIn<T>> : std::true_type {
+    using Value = T;
+};
+template <typename T>
+struct PortField<ValueOut<T>> : std::true_type {
+    using Value = T;
+};
+}  // namespace detail
+
+// Registers each port-typed field of D, base-most level first, under its name.
+template <typename D>
+void RegisterPortFields(FlowNode& node) {
+    QorForEachField<D>(static_cast<D&>(node), [&](const auto& f, auto& value) {
+        using V = std::remove_cvref_t<decltype(value)>;
+        if constexpr (detail::PortField<V>::value) {
+            const std::string name(f.name);
+            if constexpr (std::is_same_v<V, In>) {
+                value = std::static_pointer_cast<FlowInput>(node.inputPorts.at(node.AddFlowInput(name).ID));
+            } else if constexpr (std::is_same_v<V, Out>) {
+                value = std::static_pointer_cast<FlowOutput>(node.outputPorts.at(node.AddFlowOutput(name).ID));
+            } else {
+                using P = typename V::element_type;
+                using T = typename detail::PortField<V>::Value;
+                if constexpr (std::is_base_of_v<ValueInput<>, P>)
+                    value = std::static_pointer_cast<P>(node.inputPorts.at(node.template AddValueInput<T>(name).ID));
+                else
+                    value = std::static_pointer_cast<P>(node.outputPorts.at(node.template AddValueOutput<T>(name).ID));
+            }
+        }
+    });
+}
+
+// What the open list of flow nodes keeps for each type.
+struct FlowNodeHooks {
+    void (*registerPorts)(FlowNode&);
+};
+template <typename D>
+inline constexpr FlowNodeHooks FlowNodeHooksOf{&RegisterPortFields<D>};
+// And of binder connections: the value type each joins.
+struct BinderConnectionHooks {
+    std::string_view valueType;
+};
+template <typename C>
+inline constexpr BinderConnectionHooks BinderConnectionHooksOf{FlowType<typename C::Value>::name};
+
 using QorFlowGraphBase = graph::GraphOf<FlowNode, BinderConnection<>>;
 class QorFlowGraph : public QorFlowGraphBase {
 public:
     const QorChunkFile* chunkFile = nullptr;
     graph::GraphAnswers answers() const override { return {false, false, false, true, true}; }
     std::string_view category() const override { return "Qor"; }
+    // The schema name of the node type every node placed in the graph derives from.
+    virtual std::string_view baseNodeType() const { return "Qor.FlowScript.FlowNode"; }
 
 protected:
     // Gathers every node's ports and binds each connection to its two ports; a
@@ -297,6 +367,24 @@ requires std::is_base_of_v<flow::Port, P>
 inline constexpr bool QorDefTransient<std::shared_ptr<P>> = true;
 }  // namespace qor
 
+template <>
+struct qor::QorPolyHooks<qor::flow::FlowNode> {
+    template <class D>
+    static constexpr const void* For() {
+        return &::qor::flow::FlowNodeHooksOf<D>;
+    }
+};
+template <>
+struct qor::QorPolyHooks<qor::flow::BinderConnection<>> {
+    template <class C>
+    static constexpr const void* For() {
+        if constexpr (std::is_same_v<C, ::qor::flow::BinderConnection<>>)
+            return nullptr;
+        else
+            return &::qor::flow::BinderConnectionHooksOf<C>;
+    }
+};
+
 QOR_DEF(qor::flow::FlowValue, "Qor.FlowScript.Value", void);
 QOR_DEF(qor::flow::FlowValueOf<bool>, "Qor.FlowScript.Value`Boolean", qor::flow::FlowValue, QOR_FIELD(value));
 QOR_DEF(qor::flow::FlowValueOf<std::int32_t>, "Qor.FlowScript.Value`Int32", qor::flow::FlowValue, QOR_FIELD(value));
@@ -309,20 +397,22 @@ QOR_DEF_POLY(qor::flow::FlowValue, qor::flow::FlowValueOf<bool>, qor::flow::Flow
 
 QOR_DEF(qor::flow::BinderConnection<>, "Qor.FlowScript.BinderConnection", qor::graph::Connection,
         QOR_FIELD_AS(sourcePortID, "_sourcePortName"), QOR_FIELD_AS(targetPortID, "_targetPortName"));
-QOR_DEF(qor::flow::BinderConnection<bool>, "Qor.FlowScript.BinderConnection`Boolean", qor::flow::BinderConnection<>);
-QOR_DEF(qor::flow::BinderConnection<std::int32_t>, "Qor.FlowScript.BinderConnection`Int32",
-        qor::flow::BinderConnection<>);
-QOR_DEF(qor::flow::BinderConnection<qor::fix>, "Qor.FlowScript.BinderConnection`Fix", qor::flow::BinderConnection<>);
-QOR_DEF(qor::flow::BinderConnection<qor::QorString>, "Qor.FlowScript.BinderConnection`String",
-        qor::flow::BinderConnection<>);
-QOR_DEF(qor::flow::BinderConnection<qor::FVector3>, "Qor.FlowScript.BinderConnection`FVector3",
-        qor::flow::BinderConnection<>);
-QOR_DEF(qor::flow::BinderConnection<qor::flow::Wild>, "Qor.FlowScript.BinderConnection`Wild",
-        qor::flow::BinderConnection<>);
-QOR_DEF(qor::flow::BinderConnection<qor::flow::WildList>, "Qor.FlowScript.BinderConnection`List",
-        qor::flow::BinderConnection<>);
-QOR_DEF(qor::flow::BinderConnection<qor::flow::Entity>, "Qor.FlowScript.BinderConnection`QorEntity",
-        qor::flow::BinderConnection<>);
+namespace qor::flow {
+inline constexpr std::string_view BinderConnectionSchemaPrefix = "Qor.FlowScript.BinderConnection`";
+}  // namespace qor::flow
+// The connection of value ports of type T: "Qor.FlowScript.BinderConnection`"
+// followed by the value type's name. A layer with port types of its own lists
+// their connections in the open list of BinderConnection<>.
+template <typename T>
+struct qor::QorReflect<qor::flow::BinderConnection<T>> {
+    using Self = qor::flow::BinderConnection<T>;
+    using Base = qor::flow::BinderConnection<>;
+    static constexpr std::string_view schemaName =
+        qor::flow::type_name::Joined<qor::flow::BinderConnectionSchemaPrefix, qor::flow::FlowType<T>::name>::name;
+    static constexpr std::string_view name = schemaName;
+    static constexpr ::qor::QorTypeMarks typeMarks{};
+    static constexpr ::qor::QorFieldPack fields{};
+};
 QOR_DEF_POLY(qor::flow::BinderConnection<>, qor::flow::BinderConnection<bool>,
              qor::flow::BinderConnection<std::int32_t>, qor::flow::BinderConnection<qor::fix>,
              qor::flow::BinderConnection<qor::QorString>, qor::flow::BinderConnection<qor::FVector3>,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/defs/def_poly_registry.h"
 #include "foundation/defs/def_describe.h"
 #include "foundation/math/fix.h"
 
@@ -29,21 +30,17 @@ constexpr std::string_view InheritedMark(Get get) {
 }
 
 // The marks of the listed type that `node` is exactly, default marks for none.
-template <QorPolyBase B, typename Obj>
-QorTypeMarks OwnMarksOf(const Obj& node) {
-    QorTypeMarks marks;
-    QorVisitPolyType<B>(node, [&]<typename D>(const D&) { marks = QorOwnMarks<D>(); });
-    return marks;
+template <QorPolyBase B>
+QorTypeMarks OwnMarksOf(const B& node) {
+    const auto* e = QorPolyRegistryOf<B>().Find(node);
+    return e ? e->ownMarks : QorTypeMarks{};
 }
 
 // The category of `node`'s type, the nearest one given along its bases.
-template <QorPolyBase B, typename Obj>
-std::string_view CategoryOf(const Obj& node) {
-    std::string_view category;
-    QorVisitPolyType<B>(node, [&]<typename D>(const D&) {
-        category = InheritedMark<D>([](const QorTypeMarks& m) { return m.category; });
-    });
-    return category;
+template <QorPolyBase B>
+std::string_view CategoryOf(const B& node) {
+    const auto* e = QorPolyRegistryOf<B>().Find(node);
+    return e ? e->category : std::string_view();
 }
 
 std::string Upper(std::string_view text);

@@ -20,6 +20,8 @@ public:
                                         "Qor.Scenario.QorScenarioConnection"};
         return r;
     }
+    std::string_view editorName() const override;
+    std::string_view editorCategory() const override;
 };
 
 using QorScenarioGraphBase = graph::GraphOf<QorScenarioNode, QorScenarioConnection>;

@@ -361,6 +361,9 @@ struct QorTypeMarks {
     // name) and colour ("rrggbb", none for the default).
     std::string_view editorName;
     std::string_view color;
+    // The node's icon in the editor and its size in pixels (0: the default).
+    std::string_view icon;
+    std::int32_t iconSize = 0;
 
 private:
     // Ahead of its callers: clang 14 cannot evaluate it at compile time before its definition.
@@ -404,6 +407,18 @@ public:
         m.category = cat;
         m.editorName = name;
         m.color = colour;
+        return m;
+    }
+    // A graph node type's editor description and icon.
+    constexpr QorTypeMarks Described(std::string_view desc) const {
+        QorTypeMarks m = *this;
+        m.description = desc;
+        return m;
+    }
+    constexpr QorTypeMarks Icon(std::string_view name, std::int32_t size) const {
+        QorTypeMarks m = *this;
+        m.icon = name;
+        m.iconSize = size;
         return m;
     }
     // The create-record menu entry and records folder of a record type.
@@ -744,15 +759,16 @@ constexpr std::string_view QorUnqualified(std::string_view name) {
 #define QOR_FIELD_AS(member, storedName, ...) \
     ::qor::QorDescribedField(storedName, &Self::member __VA_OPT__(, ) __VA_ARGS__)
 // One enumeration's names, at global scope.
+// (The alias is no plain word: an enumeration may have a value named Self.)
 #define QOR_DEF_ENUM(Enum, ...)                                              \
     template <>                                                              \
     struct qor::QorEnumDesc<Enum> {                                          \
-        using Self = Enum;                                                   \
+        using QorEnumSelf = Enum;                                            \
         using enum Enum;                                                     \
         static constexpr ::qor::QorEnumValue<Enum> values[] = {__VA_ARGS__}; \
     }
 #define QOR_ENUM_VALUE(name) \
-    ::qor::QorEnumValue<Self> { #name, name }
+    ::qor::QorEnumValue<QorEnumSelf> { #name, name }
 #define QOR_DEF_POLY(Base, ...)                                                  \
     template <>                                                                  \
     struct qor::QorPolyTypes<Base> {                                             \

@@ -100,6 +100,15 @@ Connection& Graph::Connect(Node& source, Node& target, std::shared_ptr<Connectio
 
 std::vector<std::string> Graph::Validate() {
     std::vector<std::string> problems;
+    for (std::size_t i = 0; i < nodeCount();) {
+        if (const std::string& type = nodeAt(i).unlistedType; !type.empty()) {
+            problems.push_back(displayName() + ": the node '" + nodeAt(i).ID.value_or("") +
+                               "' is of the unregistered node type '" + type + "' and is dropped.");
+            RemoveNodeAt(i);
+            continue;
+        }
+        ++i;
+    }
     for (std::size_t i = 0; i < nodeCount(); ++i) {
         Node& n = nodeAt(i);
         n.graph_ = this;

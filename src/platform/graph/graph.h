@@ -66,6 +66,9 @@ public:
     QorString comments;
     // Set when the editor renames the node; else name() is the type's own.
     QorString customName;
+    // The type a file named for this node when no registered node type has that
+    // name: the node holds only its base fields, and Validate drops it.
+    std::string unlistedType;
 
     virtual const NodeRules& rules() const;
     // The editor name: the custom one, else the type's editor name, else its type name.
@@ -75,6 +78,8 @@ public:
     virtual std::string summary() const { return {}; }
     // The type's editor name ("" for none) and its simple type name.
     virtual std::string_view editorName() const { return {}; }
+    // The node browser's menu path of the type ("" for none).
+    virtual std::string_view editorCategory() const { return {}; }
     std::string typeName() const;
 
     Graph* graph() const { return graph_; }
@@ -136,8 +141,9 @@ public:
     // type); InvalidOperationError naming the rule when they may not be joined.
     Connection& Connect(Node& source, Node& target, std::shared_ptr<Connection> connection);
 
-    // Links the stored connections to their nodes after a load. A connection
-    // that names a missing node is dropped and reported, naming the graph.
+    // Links the stored connections to their nodes after a load. A node of an
+    // unregistered type and a connection that names a missing node are dropped
+    // and reported, naming the graph and the node.
     // Then the graph kind's own OnValidate runs.
     std::vector<std::string> Validate();
     // How the graph is named in reports: its name, else "(unnamed graph)".
@@ -148,6 +154,7 @@ protected:
     virtual void InsertNode(std::shared_ptr<Node> node) = 0;
     virtual void InsertConnection(std::shared_ptr<Connection> connection) = 0;
     virtual void RemoveConnectionAt(std::size_t index) = 0;
+    virtual void RemoveNodeAt(std::size_t index) = 0;
     virtual void OnValidate(std::vector<std::string>& problems) { (void)problems; }
     // Takes a connection off its two nodes (before the kind drops it).
     static void Unlink(Connection& c);
@@ -195,6 +202,7 @@ protected:
     void RemoveConnectionAt(std::size_t i) override {
         connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    void RemoveNodeAt(std::size_t i) override { nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(i)); }
 };
 
 // Ports as the binding test sees them.

@@ -171,13 +171,7 @@ TEST_F(LuaTest, ScriptsReadAPackedGraph) {
     const std::pair<const char*, std::vector<std::uint8_t>> more[] = {
         {"Vexa/Flow/Intro", QorPackDefinition(*FlowChunk())}, {"Vexa/Story/One", QorPackDefinition(*ScenarioChunk())}};
     for (const auto& [name, bytes] : more) {
-        Run(std::string("g = qlua.loadConf('") + name + "')");
-        const int r =
-            QorLib::qor_get_conf_load_item(static_cast<int>(QorLib::qor_get_conf_load_item_count()) - 1)->futureRef;
-        QorLib::qor_generate_conf_ref(L, name);
-        QorLib::qor_generate_conf_table(L, name, bytes);
-        QorLib::qor_complete_conf_load(L, name, r, ConfLoadType::Default);
-        QorLib::qor_release_conf_ref(L, name);
+        LoadConf("g", name, bytes);
         ASSERT_TRUE(LuaCallbacks::errors.empty()) << LuaCallbacks::errors[0];
         if (std::string(name) == "Vexa/Flow/Intro") {
             EXPECT_EQ(Eval("g.value.data.nodes[4]['$type']"), "Qor.FlowScript.Macros.QorMacroNodeWrapper");

@@ -75,8 +75,18 @@ nlohmann::json ExportOf(const V& v) {
                              typename V::element_type;
                              v.get();
                          }) {
-        // A block held by pointer exports as its value does.
-        return v ? ::qor::defs_kinds::ExportOf(*v) : nlohmann::json(nullptr);
+        // A block held by pointer exports as its value does; a polymorphic one
+        // by its own type, named as in the file form.
+        if constexpr (QorPolyBase<typename V::element_type>) {
+            using B = typename V::element_type;
+            if (!v) return nlohmann::json(nullptr);
+            const QorPolyEntry<B>& e = QorPolyEntryOf<B>(*v);
+            nlohmann::json j = defs_table::Export(*e.table, e.objectOf(const_cast<B&>(*v)));
+            j[QorDefValueTrait<V>::TypeKey] = e.schemaName;
+            return j;
+        } else {
+            return v ? ::qor::defs_kinds::ExportOf(*v) : nlohmann::json(nullptr);
+        }
     } else if constexpr (IsOptional<V>::value) {
         return v ? ::qor::defs_kinds::ExportOf(*v) : nlohmann::json(nullptr);
     } else if constexpr (requires { typename V::mapped_type; }) {
@@ -100,8 +110,17 @@ template <typename V>
 void ResetMember(void* p, std::vector<const void*>& active) {
     V& field = *static_cast<V*>(p);
     if constexpr (utility_detail::IsPointerLike<V>::value) {
-        QorUtility::ResetPointee(field, active,
-                                 [&](auto& target) { ::qor::defs_kinds::ResetObjectOf(target, active); });
+        QorUtility::ResetPointee(field, active, [&]<typename P>(P& target) {
+            // A polymorphic block is reset as its own type.
+            if constexpr (QorPolyBase<P>) {
+                if (const auto* e = QorPolyRegistryOf<P>().Find(target))
+                    defs_table::ResetObject(*e->table, e->objectOf(target), active);
+                else
+                    ::qor::defs_kinds::ResetObjectOf(target, active);
+            } else {
+                ::qor::defs_kinds::ResetObjectOf(target, active);
+            }
+        });
     } else {
         ::qor::defs_kinds::ResetObjectOf(field, active);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/defs/def_poly_registry.h"
 #include "data/defs/detail/def_table.h"
 #include "data/defs/detail/def_value_traits.h"
 #include "foundation/util/utilities.h"
@@ -49,62 +50,59 @@ requires(!QorPolyBase<V>) struct QorDefValueTrait<std::shared_ptr<V>> {
     }
 };
 
-// A polymorphic block: the value's own type's fields, with "$type" its schema name.
+// A polymorphic block: the value's own type's fields, with "$type" its schema
+// name; the type is found in the base's open list.
 template <QorPolyBase B>
 struct QorDefValueTrait<std::shared_ptr<B>> {
     static constexpr const char* TypeKey = "$type";
-    [[noreturn]] static void Unlisted(const B& v) {
-        throw InvalidOperationError("The block type '" + QorTypeNameOf(v) + "' is not listed for '" +
-                                    std::string(QorReflect<B>::schemaName) + "'.");
-    }
     [[gnu::noinline]] static void Pack(QorDefPacker& p, const std::shared_ptr<B>& v) {
         if (!v) return p.Nil();
-        const bool listed = QorVisitPolyType<B>(*v, [&]<typename D>(const D& d) {
-            // The value's table with one more pair in front: its schema name.
-            QorDefPacker fields;
-            QorPackValue(fields, d);
-            const auto& bytes = fields.out.Buffer();
-            std::uint32_t n = 0;
-            for (int i = 0; i < 4; ++i)
-                n |= static_cast<std::uint32_t>(bytes[1 + static_cast<std::size_t>(i)]) << (8 * i);
-            p.Table(n + 1);
-            p.Str(TypeKey);
-            p.Str(QorReflect<D>::schemaName);
-            p.out.WriteBytes(bytes.data() + 5, bytes.size() - 5);
-            for (const auto& g : fields.header.confDependencyGroup) p.header.AddDefDependency(g);
-            for (const auto& a : fields.header.unityAssetGroup)
-                p.header.AddUnityAssetEntry(a.guid, a.assetName, a.assetType);
-        });
-        if (!listed) Unlisted(*v);
+        const QorPolyEntry<B>& e = QorPolyEntryOf<B>(*v);
+        // The value's table with one more pair in front: its schema name.
+        QorDefPacker fields;
+        defs_table::Pack(fields, *e.table, e.objectOf(const_cast<B&>(*v)));
+        const auto& bytes = fields.out.Buffer();
+        std::uint32_t n = 0;
+        for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(bytes[1 + static_cast<std::size_t>(i)]) << (8 * i);
+        p.Table(n + 1);
+        p.Str(TypeKey);
+        p.Str(e.schemaName);
+        p.out.WriteBytes(bytes.data() + 5, bytes.size() - 5);
+        for (const auto& g : fields.header.confDependencyGroup) p.header.AddDefDependency(g);
+        for (const auto& a : fields.header.unityAssetGroup)
+            p.header.AddUnityAssetEntry(a.guid, a.assetName, a.assetType);
     }
     [[gnu::noinline]] static nlohmann::json ToJson(const std::shared_ptr<B>& v) {
         if (!v) return nullptr;
-        nlohmann::json j;
-        if (!QorVisitPolyType<B>(*v, [&]<typename D>(const D& d) {
-                j = QorValueToJson(d);
-                j[TypeKey] = QorReflect<D>::schemaName;
-            }))
-            Unlisted(*v);
+        const QorPolyEntry<B>& e = QorPolyEntryOf<B>(*v);
+        nlohmann::json j = defs_table::ToJson(*e.table, e.objectOf(const_cast<B&>(*v)));
+        j[TypeKey] = e.schemaName;
         return j;
     }
     [[gnu::noinline]] static void FromJson(const nlohmann::json& j, std::shared_ptr<B>& v, const std::string& w) {
         v.reset();
         if (j.is_null()) return;
-        if (!j.is_object() || !j.contains(TypeKey) || !j[TypeKey].is_string())
-            QorJsonTypeError(w, "an object with its \"$type\"");
-        const std::string name = j[TypeKey].get<std::string>();
-        auto one = [&]<typename D>(D*) {
-            if (!v && name == QorReflect<D>::schemaName) {
-                auto d = std::make_shared<D>();
-                QorValueFromJson(j, *d, w);
-                v = d;
+        const auto type = j.is_object() ? j.find(TypeKey) : j.end();
+        if (type == j.end() || !type->is_string()) QorJsonTypeError(w, "an object with its \"$type\"");
+        const std::string& name = type->template get_ref<const std::string&>();
+        const QorPolyEntry<B>* e = QorPolyRegistryOf<B>().Find(name);
+        if (!e) {
+            // A family that keeps what it cannot read (graph nodes) takes the base's
+            // fields and the name, for its owner to report; any other fails the read.
+            if constexpr (requires(B & b) { b.unlistedType = name; }) {
+                auto made = std::make_shared<B>();
+                defs_table::FromJson(j, QorDefTableOf<B>(), made.get(), w);
+                made->unlistedType = name;
+                v = std::move(made);
+                return;
+            } else {
+                throw FormatError(w + ": '" + name + "' is no block type of '" +
+                                  std::string(QorReflect<B>::schemaName) + "'.");
             }
-        };
-        one(static_cast<B*>(nullptr));
-        std::apply([&](auto*... ds) { (one(ds), ...); }, typename QorPolyTypes<B>::Types{});
-        if (!v)
-            throw FormatError(w + ": '" + name + "' is no block type of '" + std::string(QorReflect<B>::schemaName) +
-                              "'.");
+        }
+        auto made = e->make();
+        defs_table::FromJson(j, *e->table, e->objectOf(*made), w);
+        v = std::move(made);
     }
 };
 
