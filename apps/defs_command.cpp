@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "data/defs/def_store.h"
+#include "data/graphs/behaviour_tree.h"
+#include "data/graphs/flow_graph.h"
+#include "data/graphs/scenario_graph.h"
+#include "game/content/nodes/flow_event_nodes.h"
 #include "presentation/game/comps/script_comp_definitions.h"
 #include "program/qor_def_types.h"
 
@@ -120,7 +124,69 @@ std::string NewGuid() {
     return guid;
 }
 
+// The graph a chunk holds, or null.
+graph::Graph* GraphOf(QorChunk& chunk) {
+    if (auto* c = dynamic_cast<flow::QorFlowGraphChunk*>(&chunk)) return &c->data;
+    if (auto* c = dynamic_cast<nodes::BuffFlowGraphChunk*>(&chunk)) return c->data.get();
+    if (auto* c = dynamic_cast<ai::QorBTChunk*>(&chunk)) return &c->data;
+    if (auto* c = dynamic_cast<scenario::QorScenarioGraphChunk*>(&chunk)) return &c->data;
+    return nullptr;
+}
+
+void PrintPorts(const char* direction, const flow::PortMap& ports) {
+    for (const auto& [id, port] : ports)
+        std::printf("    %s '%s' %s\n", direction, id.c_str(), port->valueType.c_str());
+}
+
+// Each line of the node's editor text behind "| ".
+void PrintText(const std::string& text) {
+    if (text.empty()) return;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', at);
+        std::printf("    | %s\n", text.substr(at, end == std::string::npos ? std::string::npos : end - at).c_str());
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+}
+
 }  // namespace
+
+int ShowNodes(const std::string& file) {
+    QorDefTypeRegistry registry;
+    QorRegisterAllDefTypes(registry);
+    std::shared_ptr<QorDefFile> def;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw IoError("cannot read '" + file + "'");
+        def = QorDefFileFromJson(nlohmann::json::parse(in), file, registry);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qor: %s\n", e.what());
+        return 1;
+    }
+    auto* chunkFile = dynamic_cast<QorChunkFile*>(def.get());
+    graph::Graph* graph = chunkFile && chunkFile->chunk ? GraphOf(*chunkFile->chunk) : nullptr;
+    if (!graph) {
+        std::fprintf(stderr, "qor: '%s' holds no graph\n", file.c_str());
+        return 1;
+    }
+    const std::vector<std::string> problems = graph->Validate();
+    for (const auto& p : problems) std::printf("error: %s\n", p.c_str());
+    std::printf("%s: %zu nodes, %zu connections\n", graph->displayName().c_str(), graph->nodeCount(),
+                graph->connectionCount());
+    for (std::size_t i = 0; i < graph->nodeCount(); ++i) {
+        const graph::Node& node = graph->nodeAt(i);
+        const std::string_view category = node.editorCategory();
+        std::printf("  %s '%s' (%s) [%s]\n", node.ID.value_or("").c_str(), node.name().c_str(), node.typeName().c_str(),
+                    category.empty() ? "-" : std::string(category).c_str());
+        if (const auto* flowNode = dynamic_cast<const flow::FlowNode*>(&node)) {
+            PrintPorts("in", flowNode->inputPorts);
+            PrintPorts("out", flowNode->outputPorts);
+        }
+        PrintText(node.summary());
+    }
+    return problems.empty() ? 0 : 1;
+}
 
 int ListDefTypes() {
     QorDefTypeRegistry registry;

@@ -52,6 +52,7 @@ constexpr const char* kUsage =
     "       qor defs check DIR | qor defs pack DIR OUT|FOLDER | qor defs export DIR OUT\n"
     "       qor defs types\n"
     "       qor defs new TYPE FILE [--guid G]\n"
+    "       qor defs nodes FILE\n"
     "       qor console [--host A] [--port P] [--wait S] LINE... | --lua TEXT | --complete TEXT\n"
     "                   | --word WORD | --fetch REMOTE OUT | --sync lua|ddb|bundle|audio DIR\n"
     "       qor --help\n";
@@ -627,7 +628,9 @@ struct CommandLine {
         make->add_option("TYPE", defType);
         make->add_option("FILE", out);
         make->add_option("--guid", guid);
-        defs->callback([this, defs, check, pack, exporter, types, make] {
+        CLI::App* nodes = defs->add_subcommand("nodes");
+        nodes->add_option("FILE", out);
+        defs->callback([this, defs, check, pack, exporter, types, make, nodes] {
             const auto whole = [defs](const CLI::App& verb, std::size_t values) {
                 return verb.parsed() && defs->remaining().empty() && verb.remaining().empty() &&
                        verb.parse_order().size() == values;
@@ -642,8 +645,11 @@ struct CommandLine {
                 act = [] { return app::ListDefTypes(); };
             } else if (whole(*make, 2) || (whole(*make, 3) && !guid.empty())) {
                 act = [this] { return app::NewDef(defType, out, guid); };
+            } else if (whole(*nodes, 1)) {
+                act = [this] { return app::ShowNodes(out); };
             } else {
-                throw Refusal{"defs takes check DIR, pack DIR OUT, export DIR OUT, types or new TYPE FILE [--guid G]",
+                throw Refusal{"defs takes check DIR, pack DIR OUT, export DIR OUT, types, new TYPE FILE [--guid G] "
+                              "or nodes FILE",
                               app::kDefsUsage};
             }
         });

@@ -14,6 +14,7 @@
 #include "game/content/data/pilots.h"
 #include "game/content/data/roguelike_buffs.h"
 #include "game/content/data/zavuv_buffs.h"
+#include "game/content/nodes/game_node_types.h"
 #include "game/gui/utilities/test_cube_archetype.h"
 #include "presentation/game/comps/game_archetypes.h"
 #include "services/hotfix/qor_hotfix.h"
@@ -40,6 +41,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterPilotDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
+    QorRegisterGameNodeDefTypes(registry);
 }
 
 }  // namespace qor

@@ -746,6 +746,20 @@ local function driveThunderSlash()
   end)
 end
 
+-- The sample behaviour tree of Defs/AI, asked for in step 18: its node count
+-- and the type of its second node, a game action.
+local TREE_PATH = "AI/SampleTree"
+
+local function driveTree()
+  if Vexa.steps ~= 18 then return end
+  qlua.loadConf(TREE_PATH):onComplete(function(conf)
+    local nodes = conf and conf.data and conf.data.nodes
+    local second = nodes and nodes[2]
+    qlua.log("behaviour tree " .. TREE_PATH .. ": " .. tostring(nodes and #nodes) .. " nodes, the second a " ..
+      tostring(second and second["$type"]) .. " in step " .. Vexa.steps)
+  end)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -799,6 +813,7 @@ function game.update(frame)
   driveMechaSettings()
   driveTemplates()
   driveThunderSlash()
+  driveTree()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
