@@ -648,9 +648,10 @@ struct CommandLine {
             } else if (whole(*nodes, 1)) {
                 act = [this] { return app::ShowNodes(out); };
             } else {
-                throw Refusal{"defs takes check DIR, pack DIR OUT, export DIR OUT, types, new TYPE FILE [--guid G] "
-                              "or nodes FILE",
-                              app::kDefsUsage};
+                throw Refusal{
+                    "defs takes check DIR, pack DIR OUT, export DIR OUT, types, new TYPE FILE [--guid G] "
+                    "or nodes FILE",
+                    app::kDefsUsage};
             }
         });
     }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "data/defs/def_checker.h"
-#include "data/defs/def_property_checkers.h"
 #include "data/defs/def_poly_registry.h"
+#include "data/defs/def_property_checkers.h"
 #include "data/defs/detail/def_table.h"
 #include "ecs/comp_kinds.h"
 #include "foundation/defs/def_describe.h"
