@@ -10,6 +10,7 @@
 #include "foundation/defs/def_refs.h"
 #include "foundation/defs/qor_audio_event.h"
 #include "game/abilities/data/ability_chunks.h"
+#include "game/abilities/data/catalogue/alpha/arash.h"
 #include "game/abilities/data/melee_sub_moves.h"
 #include "game/abilities/data/zavuv_battle_types.h"
 #include "game/content/data/content_types.h"
@@ -400,6 +401,10 @@ struct DroneShootingSettingsNode : flow::FlowNode {
     DroneShootingSettings value;
     flow::ValueOut<flow::Wild> output;
 };
+struct GravitationMachineMine_ArashB_DistanceAffectsNode : flow::FlowNode {
+    std::vector<GravitationMachineMine_ArashB_DistanceAffect> value;
+    flow::ValueOut<flow::Wild> output;
+};
 struct LockTargetEntityNode : flow::FlowNode {
     flow::ValueIn<flow::Entity> lockSource;
     flow::ValueOut<flow::Entity> lockTargetEntity;
@@ -614,6 +619,9 @@ QOR_DEF_MARKED(qor::nodes::DamageNode, "DamageNode", qor::flow::FlowNode,
 QOR_DEF_MARKED(qor::nodes::DamageSettingsNode, "DamageSettingsNode", qor::flow::FlowNode,
                qor::QorTypeMarks().Node("Vexas/Variables", "Damage Settings"), QOR_FIELD(value), QOR_FIELD(output));
 QOR_DEF_MARKED(qor::nodes::DroneShootingSettingsNode, "DroneShootingSettingsNode", qor::flow::FlowNode,
+               qor::QorTypeMarks().Node("Vexas/Variables"), QOR_FIELD(value), QOR_FIELD(output));
+QOR_DEF_MARKED(qor::nodes::GravitationMachineMine_ArashB_DistanceAffectsNode,
+               "GravitationMachineMine_ArashB_DistanceAffectsNode", qor::flow::FlowNode,
                qor::QorTypeMarks().Node("Vexas/Variables"), QOR_FIELD(value), QOR_FIELD(output));
 QOR_DEF_MARKED(qor::nodes::LockTargetEntityNode, "LockTargetEntityNode", qor::flow::FlowNode,
                qor::QorTypeMarks().Node("Vexas/Variables", "LockTargetEntity"), QOR_FIELD(lockSource),

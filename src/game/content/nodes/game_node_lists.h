@@ -135,10 +135,10 @@ using FlowFunctionNodes = std::tuple<
     nodes::GetValueOfIndex, nodes::IsEnemyFactionNode, nodes::IsPlayerTeamZavuvNode, nodes::AoeControlNode,
     nodes::AoeDamageSettingsNode, nodes::AoeExcludeOneFilterNode, nodes::AoeFilterNode, nodes::AoeShapeNode,
     nodes::DamageContextNode, nodes::DamageFilterNode, nodes::DamageNode, nodes::DamageSettingsNode,
-    nodes::DroneShootingSettingsNode, nodes::LockTargetEntityNode, nodes::ZavuvInfoNode, nodes::ZavuvTypeNode,
-    nodes::PlayerControllingZavuvNode, nodes::RoguelikeLevelTypeNode, nodes::ShootingSettingsNode,
-    nodes::TeamZavuvInfoNode>;
-static_assert(std::tuple_size_v<FlowFunctionNodes> == 77);
+    nodes::DroneShootingSettingsNode, nodes::GravitationMachineMine_ArashB_DistanceAffectsNode,
+    nodes::LockTargetEntityNode, nodes::ZavuvInfoNode, nodes::ZavuvTypeNode, nodes::PlayerControllingZavuvNode,
+    nodes::RoguelikeLevelTypeNode, nodes::ShootingSettingsNode, nodes::TeamZavuvInfoNode>;
+static_assert(std::tuple_size_v<FlowFunctionNodes> == 78);
 
 // The connections of the port value types the game's nodes add.
 using GamePortConnections =

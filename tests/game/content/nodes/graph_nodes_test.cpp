@@ -210,7 +210,7 @@ TEST_F(GameNodes, EveryTypeRoundTripsThroughItsGraphsFileForm) {
     AddEveryType<flow::QorFlowGraph, game_nodes::FlowEventNodes>(flow->data, flows);
     AddEveryType<flow::QorFlowGraph, game_nodes::FlowActionNodes>(flow->data, flows);
     AddEveryType<flow::QorFlowGraph, game_nodes::FlowFunctionNodes>(flow->data, flows);
-    EXPECT_EQ(trees + scenarios + flows, 43u + 32u + 277u);
+    EXPECT_EQ(trees + scenarios + flows, 43u + 32u + 278u);
     ExpectRoundTrip(registry, *tree, trees);
     ExpectRoundTrip(registry, *story, scenarios);
     ExpectRoundTrip(registry, *flow, flows);
