@@ -144,7 +144,7 @@ TEST(ContentArchetypes, CompsAreFoundByTypeFirstFieldFirst) {
     video.WriteComp(QorTransformComp{});
 
     ExplosiveSmokeArchetype smoke;
-    QorAnimationPlayerComp written;
+    QorAnimationPlayerComp written{};  // comps leave their scalars uninitialised
     written.animationName = "Smoke";
     smoke.WriteComp(written);
     EXPECT_EQ(smoke.animationPlayer.animationName, "Smoke");
