@@ -10,6 +10,7 @@
 #include "game/content/archetypes/content_archetypes.h"
 #include "game/content/data/ability_subsystem_def_types.h"
 #include "game/content/data/characters.h"
+#include "game/content/data/combat_rules.h"
 #include "game/content/data/droppables.h"
 #include "game/content/data/pilots.h"
 #include "game/content/data/roguelike_buffs.h"
@@ -39,6 +40,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterDroppableDefTypes(registry);
     QorRegisterCharacterDefTypes(registry);
     QorRegisterPilotDefTypes(registry);
+    QorRegisterCombatRuleDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
     QorRegisterGameNodeDefTypes(registry);

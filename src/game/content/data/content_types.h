@@ -40,6 +40,8 @@ enum class MobType : std::int32_t {
     HighDefenceElite = 6,
     None = 7
 };
+// Named by the camera comps and the shake presets alike.
+enum class CameraShakeType : std::int32_t { Fast = 0, Continuous = 1 };
 enum class DevelopmentBuildingType : std::int32_t {
     None = 0,
     CommandCenter = 1,
@@ -63,6 +65,7 @@ enum class DevelopmentBuildingType : std::int32_t {
 QOR_DEF_ENUM(qor::MobType, QOR_ENUM_VALUE(TrashFish), QOR_ENUM_VALUE(Normal), QOR_ENUM_VALUE(Elite),
              QOR_ENUM_VALUE(SmallBoss), QOR_ENUM_VALUE(MediumBoss), QOR_ENUM_VALUE(LargeBoss),
              QOR_ENUM_VALUE(HighDefenceElite), QOR_ENUM_VALUE(None));
+QOR_DEF_ENUM(qor::CameraShakeType, QOR_ENUM_VALUE(Fast), QOR_ENUM_VALUE(Continuous));
 QOR_DEF_ENUM(qor::DevelopmentBuildingType, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(CommandCenter),
              QOR_ENUM_VALUE(ZavuvBay), QOR_ENUM_VALUE(Purify), QOR_ENUM_VALUE(Refinery), QOR_ENUM_VALUE(Energy),
              QOR_ENUM_VALUE(Shop), QOR_ENUM_VALUE(Information), QOR_ENUM_VALUE(Development),

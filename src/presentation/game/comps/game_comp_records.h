@@ -50,7 +50,6 @@ enum class CameraAbilityRotateState : std::int32_t { None = 0, Enter = 1, Exit =
 enum class CameraAbilitySlideState : std::int32_t { None = 0, Push = 1, Pull = 2, InterruptPull = 3, Stop = 4 };
 enum class CameraFollowState : std::int32_t { None = 0, Move = 1 };
 enum class CameraShakeState : std::int32_t { None = 0, Start = 1, Keep = 2, Stop = 3 };
-enum class CameraShakeType : std::int32_t { Fast = 0, Continuous = 1 };
 enum class CameraSlideState : std::int32_t { None = 0, Enter = 1, Keep = 2, Exit = 3, Stop = 4 };
 enum class LineEarlyWaringType : std::int32_t { FollowTarget = 0, DefaultDirection = 1 };
 enum class ZavuvSpiritStrengthType : std::int32_t { Stage = 0, Form = 1 };
@@ -151,7 +150,6 @@ QOR_DEF_ENUM(qor::CameraAbilitySlideState, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(
 QOR_DEF_ENUM(qor::CameraFollowState, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(Move));
 QOR_DEF_ENUM(qor::CameraShakeState, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(Start), QOR_ENUM_VALUE(Keep),
              QOR_ENUM_VALUE(Stop));
-QOR_DEF_ENUM(qor::CameraShakeType, QOR_ENUM_VALUE(Fast), QOR_ENUM_VALUE(Continuous));
 QOR_DEF_ENUM(qor::CameraSlideState, QOR_ENUM_VALUE(None), QOR_ENUM_VALUE(Enter), QOR_ENUM_VALUE(Keep),
              QOR_ENUM_VALUE(Exit), QOR_ENUM_VALUE(Stop));
 QOR_DEF_ENUM(qor::LineEarlyWaringType, QOR_ENUM_VALUE(FollowTarget), QOR_ENUM_VALUE(DefaultDirection));
