@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/defs/def_checker.h"
+#include "data/defs/def_store.h"
 #include "data/defs/def_type_registry.h"
 #include "game/content/data/combat_rules.h"
-#include "testsupport/def_check_entries.h"
 #include "testsupport/golden_json.h"
 
 namespace qor {
@@ -28,8 +29,16 @@ nlohmann::json Made() {
     return QorValueToJson(*QorConstruct<T>());
 }
 
+// The checker's entries for one chunk.
 std::vector<std::string> Entries(std::shared_ptr<QorChunk> chunk) {
-    return test::CheckEntries(Rules(), std::move(chunk), "Assets/Vexa/Settings/Case.asset");
+    QorDefStore store;
+    store.registry = &Rules();
+    auto file = std::make_shared<QorChunkFile>();
+    file->chunk = std::move(chunk);
+    store.files["Assets/Vexa/Settings/Case.asset"] = file;
+    const auto d = QorDefChecker::GetChunkDetail(store, "Assets/Vexa/Settings/Case.asset");
+    QorDefChecker::Clear();
+    return d ? d->errorTexts : std::vector<std::string>{};
 }
 
 // Every type as `qor defs new` makes it, and the blocks the types hold.
