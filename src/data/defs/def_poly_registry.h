@@ -7,8 +7,7 @@
 // and the checker's walk find a value's type here, so a layer below can hold
 // types it cannot name.
 //
-// Register<D>() binds D's table and check walk: register where those walks are
-// defined (data/defs/def_type_registry.h includes them).
+// Register<D>() binds D's table and check walk (this header brings the walk).
 //
 // Register only while no other thread reads the list (at start, from the
 // composition root or a test's set-up); afterwards every lookup is read-only.
@@ -150,3 +149,8 @@ const QorPolyEntry<B>& QorPolyEntryOf(const B& obj) {
 }
 
 }  // namespace qor
+
+// Whichever translation unit first calls QorPolyRegistryOf<B>() registers B's
+// own types, so each one needs the check walk's definitions: an optimised build
+// inlines them elsewhere and emits no copy to link against.
+#include "data/defs/def_check_walk.h"  // IWYU pragma: export
