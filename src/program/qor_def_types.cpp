@@ -9,6 +9,8 @@
 #include "game/abilities/data/ability_def_types.h"
 #include "game/content/archetypes/content_archetypes.h"
 #include "game/content/data/ability_subsystem_def_types.h"
+#include "game/content/data/alliance.h"
+#include "game/content/data/arena.h"
 #include "game/content/data/characters.h"
 #include "game/content/data/combat_rules.h"
 #include "game/content/data/droppables.h"
@@ -41,6 +43,8 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterCharacterDefTypes(registry);
     QorRegisterPilotDefTypes(registry);
     QorRegisterCombatRuleDefTypes(registry);
+    QorRegisterAllianceDefTypes(registry);
+    QorRegisterArenaDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
     QorRegisterGameNodeDefTypes(registry);
