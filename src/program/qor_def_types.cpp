@@ -9,11 +9,13 @@
 #include "game/abilities/data/ability_def_types.h"
 #include "game/content/archetypes/content_archetypes.h"
 #include "game/content/data/ability_subsystem_def_types.h"
+#include "game/content/data/abyss_activities.h"
 #include "game/content/data/alliance.h"
 #include "game/content/data/arena.h"
 #include "game/content/data/characters.h"
 #include "game/content/data/combat_rules.h"
 #include "game/content/data/droppables.h"
+#include "game/content/data/meta_settings.h"
 #include "game/content/data/pilots.h"
 #include "game/content/data/roguelike_buffs.h"
 #include "game/content/data/zavuv_buffs.h"
@@ -45,6 +47,9 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterCombatRuleDefTypes(registry);
     QorRegisterAllianceDefTypes(registry);
     QorRegisterArenaDefTypes(registry);
+    // The meta game: abyss, achievements, activities and the other settings.
+    QorRegisterAbyssActivityDefTypes(registry);
+    QorRegisterMetaSettingDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
     QorRegisterGameNodeDefTypes(registry);
