@@ -12,6 +12,7 @@
 #include "data/objects/qor_engine_template_kinds.h"
 #include "data/objects/qor_unity_pool_manager.h"
 #include "devtools/demos/demo_frames.h"
+#include "devtools/demos/sample01.h"
 #include "devtools/profiler/qor_profiler.h"
 #include "devtools/viewer/orvisk_relay.h"
 #include "ecs/system_table.h"
@@ -246,7 +247,8 @@ constexpr QorProgramLine kLines[] = {
     Owned<IQorDragThreshold, DragThreholdUtil>(),
     // The component kinds the content's object templates name: the engine's own,
     // the map tag, the scene skeletons, the presentation's, the game's empty
-    // behaviours, the interface's, the bootstrap scene's and the game's interface's.
+    // behaviours, the interface's, the bootstrap scene's, the game's interface's and
+    // the asset library's sample scene's.
     {"engine::ObjectTemplates",
      [](QorProgram& p) {
          RegisterEngineTemplateKinds();
@@ -260,7 +262,9 @@ constexpr QorProgramLine kLines[] = {
          RegisterHotfixSceneTemplates();
          RegisterZubUpdateWindowTemplates();
          RegisterGameGuiTemplateKinds();
+         RegisterSample01TemplateKind();
          p.AtEnd([] {
+             UnregisterSample01TemplateKind();
              UnregisterGameGuiTemplateKinds();
              UnregisterZubUpdateWindowTemplates();
              UnregisterHotfixSceneTemplates();

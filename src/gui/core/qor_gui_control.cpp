@@ -368,4 +368,12 @@ void QorGuiControl::SetDataDirty() {
     if (controlId_ != InvalidControlId && initialized_ && !copy_ && manager_) manager_->AddDirtyControlId(controlId_);
 }
 
+void QorGuiControl::SetTreeManager(engine::Transform& root, IQorGuiControlHost* manager,
+                                   const IQorGuiControlHost* from) {
+    for (const auto& control : root.gameObject().GetComponents<QorGuiControl>()) {
+        if (from == nullptr || control->manager() == from) control->SetManager(manager);
+    }
+    for (engine::Transform* child : root.children()) SetTreeManager(*child, manager, from);
+}
+
 }  // namespace qor

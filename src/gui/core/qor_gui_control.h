@@ -78,6 +78,10 @@ public:
     const std::vector<QorGuiControl*>& controls() const { return controls_; }
 
     void SetManager(IQorGuiControlHost* manager) { manager_ = manager; }
+    // Every control on the object of `root` and below it; with `from`, only
+    // those that `from` holds.
+    static void SetTreeManager(engine::Transform& root, IQorGuiControlHost* manager,
+                               const IQorGuiControlHost* from = nullptr);
     IQorGuiControlHost* manager() const { return manager_; }
     void SetParent(QorGuiControl* parent) { parent_ = parent; }
     void SetLuaRef(int ref) { luaRef_ = ref; }

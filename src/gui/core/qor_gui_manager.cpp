@@ -388,12 +388,9 @@ int QorGuiManager::ThreadedRegisterControl(lua_State* L, QorGuiControl& prefab, 
 }
 
 // The objects go at the end of the frame, after this manager: their controls
-// may still run until then, and must not reach it.
-void QorGuiManager::DetachControls(engine::Transform& root) {
-    for (const auto& control : root.gameObject().GetComponents<QorGuiControl>())
-        if (control && control->manager() == this) control->SetManager(nullptr);
-    for (engine::Transform* child : root.children()) DetachControls(*child);
-}
+// may still run until then, and must not reach it. Controls another manager
+// has taken over stay with it.
+void QorGuiManager::DetachControls(engine::Transform& root) { QorGuiControl::SetTreeManager(root, nullptr, this); }
 
 void QorGuiManager::Dispose() {
     UnsubscribeAssetUnload();

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kNoRef = -2;  // LUA_NOREF
 
-void SetTreeManager(engine::Transform& t, IQorGuiControlHost* manager) {
-    for (const auto& control : t.gameObject().GetComponents<QorGuiControl>()) control->SetManager(manager);
-    for (engine::Transform* child : t.children()) SetTreeManager(*child, manager);
-}
-
 class QorLoadedGuiWindow final : public IQorGuiWindowControl {
 public:
     explicit QorLoadedGuiWindow(engine::Handle<QorGuiControl> control) : control_(std::move(control)) {}
@@ -115,7 +110,7 @@ std::unique_ptr<IQorGuiWindowControl> QorGuiWindowLoading::ControlOf(
     if (!control) return nullptr;
     // A template outlives the run that loaded it first: a restarted or replayed run
     // hands its controls to its own manager, not the one that is gone.
-    SetTreeManager(object->transform(), CurrentGuiManager());
+    QorGuiControl::SetTreeManager(object->transform(), CurrentGuiManager());
     return std::make_unique<QorLoadedGuiWindow>(std::move(control));
 }
 

@@ -373,6 +373,49 @@ TEST(SceneTest, LifetimeAndLookups) {
     EXPECT_EQ(mesh, nullptr);
 }
 
+// Catches a moved tree that stays in or is ended with its old scene, a moved
+// behaviour that starts again or updates twice in a frame, and moves of objects
+// that cannot change scenes.
+TEST(SceneTest, MoveRootCarriesTheTreeToAnotherScene) {
+    Log log;
+    ManualClock clock;
+    HostLoop loop(clock);
+    Scene keep("Keep", &loop);
+    Handle<Recorder> moved;
+    {
+        Scene level("Level", &loop);
+        auto root = level.CreateObject("root");
+        auto child = level.CreateObject("child");
+        child->transform().SetParent(&root->transform());
+        moved = root->AddComponent<Recorder>(&log, "root");
+        child->AddComponent<Recorder>(&log, "child");
+        loop.Tick();
+        log.clear();
+        // Moved from inside its own update: the rest of the old scene's walk skips
+        // the tree, and the new scene, listening first, has walked already.
+        bool once = true;
+        moved->onUpdate = [&] {
+            if (std::exchange(once, false)) level.MoveRoot(*root, keep);
+        };
+        loop.Tick();
+        EXPECT_EQ(log, (Log{"root.update", "root.late", "child.late"}));
+        EXPECT_EQ(&root->scene(), &keep);
+        EXPECT_EQ(&child->scene(), &keep);
+        EXPECT_TRUE(level.objects().empty());
+        EXPECT_EQ(keep.objects().size(), 2u);
+        EXPECT_THROW(keep.MoveRoot(*child, level), EngineError);
+        EXPECT_THROW(level.MoveRoot(*root, keep), EngineError);
+        log.clear();
+    }
+    // The old scene's end leaves them be.
+    EXPECT_TRUE(log.empty()) << log.front();
+    ASSERT_TRUE(moved);
+    loop.Tick();
+    EXPECT_EQ(log, (Log{"root.update", "child.update", "root.late", "child.late"}));
+    Scene store(Scene::Storage{}, "Store");
+    EXPECT_THROW(keep.MoveRoot(moved->gameObject(), store), EngineError);
+}
+
 bool Near(const Vector3& a, const Vector3& b) {
     return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
 }

@@ -44,7 +44,9 @@ Scene::~Scene() {
         while (go->transform().parent() != nullptr) go = go->transform().parent()->gameObject().handle().shared();
         DestroyTree(*go);
     }
-    for (auto& b : behaviours_) b->owner_ = nullptr;
+    for (auto& b : behaviours_) {
+        if (Owns(*b)) b->owner_ = nullptr;
+    }
     std::erase(Scenes(), this);
     if (Chosen() == this) Chosen() = nullptr;
 }
@@ -246,9 +248,37 @@ void Scene::DestroyImmediate(const Handle<Object>& object) {
     if (object) DestroyNow(*object);
 }
 
+bool Scene::Owns(const Behaviour& b) const {
+    // A destroyed behaviour's object may be gone: it is still this scene's to drop.
+    return b.destroyed() || b.owner_ == nullptr || &b.owner_->scene() == this;
+}
+
+void Scene::MoveRoot(GameObject& root, Scene& to) {
+    if (&root.scene() != this) throw EngineError(root.name() + " is not an object of the scene " + name_ + ".");
+    if (root.transform().parent() != nullptr) throw EngineError("Only a root object can change scenes: " + root.name());
+    if (storage_ || to.storage_) throw EngineError("A template store's objects cannot change scenes.");
+    if (&to == this || root.destroyed() || root.dying_) return;
+    std::vector<GameObject*> tree;
+    Preorder(root, tree);
+    for (GameObject* go : tree) {
+        const auto it = std::find_if(objects_.begin(), objects_.end(),
+                                     [&](const std::shared_ptr<GameObject>& p) { return p.get() == go; });
+        if (it == objects_.end()) continue;
+        to.objects_.push_back(*it);
+        objects_.erase(it);
+        go->scene_ = &to;
+        for (const auto& c : go->components_) {
+            if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) to.behaviours_.push_back(b);
+        }
+    }
+    // The old list drops them at its next compaction; until then its walks skip them.
+    compact_ = true;
+    if (walking_ == 0) Compact();
+}
+
 void Scene::Compact() {
     if (!compact_) return;
-    std::erase_if(behaviours_, [](const std::shared_ptr<Behaviour>& b) { return b->destroyed(); });
+    std::erase_if(behaviours_, [this](const std::shared_ptr<Behaviour>& b) { return b->destroyed() || !Owns(*b); });
     compact_ = false;
 }
 
@@ -258,14 +288,14 @@ void Scene::FrameUpdate() {
     // Every due start of the frame runs before any update.
     for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         std::shared_ptr<Behaviour> b = behaviours_[i];
-        if (b->live_ && !b->started_ && !b->destroyed()) {
+        if (b->live_ && !b->started_ && !b->destroyed() && Owns(*b)) {
             b->started_ = true;
             Call(*b, [&] { b->OnStart(); });
         }
     }
     for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         std::shared_ptr<Behaviour> b = behaviours_[i];
-        if (b->live_ && b->started_ && !b->destroyed()) Call(*b, [&] { b->OnUpdate(); });
+        if (b->live_ && b->started_ && !b->destroyed() && Owns(*b)) Call(*b, [&] { b->OnUpdate(); });
     }
     --walking_;
     Compact();
@@ -276,7 +306,7 @@ void Scene::FrameLateUpdate() {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         std::shared_ptr<Behaviour> b = behaviours_[i];
-        if (b->live_ && b->started_ && !b->destroyed()) Call(*b, [&] { b->OnLateUpdate(); });
+        if (b->live_ && b->started_ && !b->destroyed() && Owns(*b)) Call(*b, [&] { b->OnLateUpdate(); });
     }
     --walking_;
     Compact();

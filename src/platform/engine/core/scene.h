@@ -70,6 +70,12 @@ public:
     void DestroyImmediate(const Handle<Object>& object);
     std::size_t pendingDestroyCount() const { return pending_.size(); }
 
+    // Moves a root object of this scene, with its children and behaviours, to
+    // `to` (the asset system's persistent scene keeps it across scene loads).
+    // Behaviours keep their state: none is started or created again. An
+    // EngineError for a child object, a template store or another scene's object.
+    void MoveRoot(GameObject& root, Scene& to);
+
     void FrameUpdate() override;
     void FrameLateUpdate() override;
     void FrameEnd() override;
@@ -87,6 +93,7 @@ private:
     static void DestroyNow(Object& object);
     friend void DestroyImmediate(const Handle<Object>& object);
     void Compact();
+    bool Owns(const Behaviour& b) const;
     template <typename F>
     void Call(Behaviour& b, F&& f);
 
