@@ -760,6 +760,30 @@ local function driveTree()
   end)
 end
 
+-- The meta game's definitions, asked for in step 19: the arena's team limits
+-- and the alliance boss's hidden kind, which tells the scripts what it is.
+local ARENA_PATH = "Arena/ArenaSettings"
+local BOSS_PATH = "Alliance/Boss"
+
+local function driveMetaGame()
+  if Vexa.steps ~= 19 then return end
+  qlua.loadConf(ARENA_PATH):onComplete(function(conf)
+    local limits = conf and conf.limitation
+    if not limits then
+      qlua.log("arena " .. ARENA_PATH .. " missing in step " .. Vexa.steps)
+      return
+    end
+    qlua.log("arena " .. ARENA_PATH .. ": limitation " .. tostring(limits.attackTeamMemberMaxCount) .. ", " ..
+      tostring(limits.attackTeamSupportMemberMaxCount) .. ", " .. tostring(limits.defenceTeamMemberMaxCount) ..
+      " in step " .. Vexa.steps)
+  end)
+  qlua.loadConf(BOSS_PATH):onComplete(function(conf)
+    local levels = conf and type(conf.combatLevels) == "table" and #conf.combatLevels or 0
+    qlua.log("alliance building " .. BOSS_PATH .. ": luaType " .. tostring(conf and conf.luaType) .. ", " .. levels ..
+      " combat levels in step " .. Vexa.steps)
+  end)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -814,6 +838,7 @@ function game.update(frame)
   driveTemplates()
   driveThunderSlash()
   driveTree()
+  driveMetaGame()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
