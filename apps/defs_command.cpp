@@ -19,6 +19,9 @@
 namespace qor::app {
 namespace {
 
+// The page a new many-page table starts with.
+constexpr std::string_view kNewInstancedPageName = "Page1";
+
 void PrintNode(const DirectoryNode& node, int depth) {
     std::printf("%*s%s\n", depth * 2, "", node.GetName().c_str());
     for (const auto& d : node.errorDetails())
@@ -224,15 +227,17 @@ int NewDef(const std::string& typeName, const std::string& file, const std::stri
         f->archetype = std::dynamic_pointer_cast<QorArchetype>(type->construct());
         out = f;
     } else if (type->isRecord) {
-        // A new table has no rows yet; a singleton table has its main page.
+        // A new table: one page (a singleton table's is its main page) holding one new row.
         std::shared_ptr<QorRecordFile> f;
+        std::string page(kNewInstancedPageName);
         if (type->isSingleton) {
             f = std::make_shared<QorSingletonRecordFile>();
-            f->pages.push_back({std::string(QorSingletonRecordFile::ValidMainPageName), {}});
+            page = QorSingletonRecordFile::ValidMainPageName;
         } else {
             f = std::make_shared<QorInstancedRecordFile>();
         }
         f->typeName = std::string(type->schemaName);
+        f->pages.push_back({page, {std::dynamic_pointer_cast<QorRecord>(type->construct())}});
         out = f;
     } else {
         auto f = std::make_shared<QorChunkFile>();

@@ -6,7 +6,7 @@ store of one built-in template checks clean and packs without an error. A store
 of one sound event relation chunk checks clean and packs into the preload list,
 into a folder under the collections' asset names, and exports as JSON.
 `qor defs new` of every creatable type `qor defs types` lists gives a file the
-check reads; bad requests fail and write nothing."""
+check reads, a record file one page of one row; bad requests fail and write nothing."""
 import concurrent.futures
 import json
 import os
@@ -51,6 +51,16 @@ def new_cases():
             return None
         with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
             problems += [p for p in pool.map(new, range(len(creatable)), creatable) if p]
+        # A new record file is one page ("Main" for a singleton table) of one new row.
+        for i, row in enumerate(r for r in rows if r[2] != "-"):
+            if row[1] != "record":
+                continue
+            with open(os.path.join(folder, f"New{i}.json"), encoding="utf-8") as f:
+                made = json.load(f)
+            pages = made.get("pages")
+            one_row = isinstance(pages, list) and len(pages) == 1 and len(pages[0].get("records", [])) == 1
+            if not one_row or (made.get("singleton") and pages[0].get("name") != "Main"):
+                problems.append(f"new {row[0]}: pages {pages}")
         done = qor("check", root)
         # "cannot be": a file the store could not read; field names such as cannotAddTip say "cannot" too.
         if f"{len(creatable)} files" not in done.stdout or "cannot be" in done.stdout:

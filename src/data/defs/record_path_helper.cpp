@@ -19,8 +19,8 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-std::string QorRecordPathHelper::GetTypeNameFromExcelFileName(std::string_view fileName) {
-    if (!IsInstancedExcel(fileName)) return std::string(fileName);
+std::string QorRecordPathHelper::GetTypeNameFromSheetFileName(std::string_view fileName) {
+    if (!IsInstancedSheet(fileName)) return std::string(fileName);
     const auto close = fileName.find(']');
     if (close == std::string_view::npos)
         throw OutOfRangeError("The file name '" + std::string(fileName) + "' has no ']'.");
@@ -30,40 +30,40 @@ std::string QorRecordPathHelper::GetTypeNameFromExcelFileName(std::string_view f
 std::string QorRecordPathHelper::GetSingletonAssetFullPath(std::string_view g, std::string_view f, std::string_view n) {
     return Cat({"Assets/", g, "/Records/", f, "/", n, ".asset"});
 }
-std::string QorRecordPathHelper::GetSingletonExcelFullPath(std::string_view g, std::string_view f, std::string_view n) {
-    return Cat({"Excels/", g, "/", f, "/", n, ".xlsx"});
+std::string QorRecordPathHelper::GetSingletonSheetFullPath(std::string_view g, std::string_view f, std::string_view n) {
+    return Cat({"Sheets/", g, "/", f, "/", n, ".sheet"});
 }
 std::string QorRecordPathHelper::GetInstancedAssetFullPath(std::string_view g, std::string_view f, std::string_view t,
                                                            std::string_view n) {
     return Cat({"Assets/", g, "/Records/", f, "/[", t, "]", n, ".asset"});
 }
-std::string QorRecordPathHelper::GetInstancedExcelFullPath(std::string_view g, std::string_view f, std::string_view t,
+std::string QorRecordPathHelper::GetInstancedSheetFullPath(std::string_view g, std::string_view f, std::string_view t,
                                                            std::string_view n) {
-    return Cat({"Excels/", g, "/", f, "/[", t, "]", n, ".xlsx"});
+    return Cat({"Sheets/", g, "/", f, "/[", t, "]", n, ".sheet"});
 }
 
-std::string QorRecordPathHelper::AssetFullPathToExcelFullPath(std::string_view assetFullPath) {
-    std::string s = ReplaceAll(std::string(assetFullPath), "Assets/", "Excels/");
+std::string QorRecordPathHelper::AssetFullPathToSheetFullPath(std::string_view assetFullPath) {
+    std::string s = ReplaceAll(std::string(assetFullPath), "Assets/", "Sheets/");
     s = ReplaceAll(std::move(s), "/Records/", "/");
-    return ReplaceAll(std::move(s), ".asset", ".xlsx");
+    return ReplaceAll(std::move(s), ".asset", ".sheet");
 }
 
-std::string QorRecordPathHelper::ExcelFullPathToAssetFullPath(std::string_view excelFullPath) {
-    const auto first = excelFullPath.find('/');
-    const auto second = first == std::string_view::npos ? first : excelFullPath.find('/', first + 1);
+std::string QorRecordPathHelper::SheetFullPathToAssetFullPath(std::string_view sheetFullPath) {
+    const auto first = sheetFullPath.find('/');
+    const auto second = first == std::string_view::npos ? first : sheetFullPath.find('/', first + 1);
     if (second == std::string_view::npos)
-        throw OutOfRangeError("The path '" + std::string(excelFullPath) + "' has fewer than two '/'.");
-    const std::string g(excelFullPath.substr(first + 1, second - first - 1));
-    std::string s = ReplaceAll(std::string(excelFullPath), "Excels/", "Assets/");
+        throw OutOfRangeError("The path '" + std::string(sheetFullPath) + "' has fewer than two '/'.");
+    const std::string g(sheetFullPath.substr(first + 1, second - first - 1));
+    std::string s = ReplaceAll(std::string(sheetFullPath), "Sheets/", "Assets/");
     s = ReplaceAll(std::move(s), "/" + g + "/", "/" + g + "/Records/");
-    return ReplaceAll(std::move(s), ".xlsx", ".asset");
+    return ReplaceAll(std::move(s), ".sheet", ".asset");
 }
 
 std::string QorRecordPathHelper::GetRecordsAssetLocation(std::string_view g, std::string_view f) {
     return Cat({"Assets/", g, "/Records/", f});
 }
-std::string QorRecordPathHelper::GetRecordsExcelLocation(std::string_view g, std::string_view f) {
-    return Cat({"Excels/", g, "/", f});
+std::string QorRecordPathHelper::GetRecordsSheetLocation(std::string_view g, std::string_view f) {
+    return Cat({"Sheets/", g, "/", f});
 }
 
 }  // namespace qor

@@ -1,5 +1,5 @@
 #pragma once
-// Paths of record tables: one spreadsheet under "Excels/" and one asset under
+// Paths of record tables: one sheet under "Sheets/" and one asset under
 // "Assets/<game>/Records/" of the same name; a many-page table's name begins
 // with its record class in square brackets. Paths use '/'.
 #include <string>
@@ -9,22 +9,22 @@ namespace qor {
 
 class QorRecordPathHelper {
 public:
-    static bool IsInstancedExcel(std::string_view filename) { return !filename.empty() && filename[0] == '['; }
+    static bool IsInstancedSheet(std::string_view filename) { return !filename.empty() && filename[0] == '['; }
     // Fails with OutOfRangeError for a bracketed name without ']'.
-    static std::string GetTypeNameFromExcelFileName(std::string_view fileName);
+    static std::string GetTypeNameFromSheetFileName(std::string_view fileName);
     static std::string GetSingletonAssetFullPath(std::string_view gameName, std::string_view folder,
                                                  std::string_view name);
-    static std::string GetSingletonExcelFullPath(std::string_view gameName, std::string_view folder,
+    static std::string GetSingletonSheetFullPath(std::string_view gameName, std::string_view folder,
                                                  std::string_view name);
     static std::string GetInstancedAssetFullPath(std::string_view gameName, std::string_view folder,
                                                  std::string_view typeName, std::string_view name);
-    static std::string GetInstancedExcelFullPath(std::string_view gameName, std::string_view folder,
+    static std::string GetInstancedSheetFullPath(std::string_view gameName, std::string_view folder,
                                                  std::string_view typeName, std::string_view name);
-    static std::string AssetFullPathToExcelFullPath(std::string_view assetFullPath);
+    static std::string AssetFullPathToSheetFullPath(std::string_view assetFullPath);
     // Fails with OutOfRangeError for a path with fewer than two '/'.
-    static std::string ExcelFullPathToAssetFullPath(std::string_view excelFullPath);
+    static std::string SheetFullPathToAssetFullPath(std::string_view sheetFullPath);
     static std::string GetRecordsAssetLocation(std::string_view gameName, std::string_view folder);
-    static std::string GetRecordsExcelLocation(std::string_view gameName, std::string_view folder);
+    static std::string GetRecordsSheetLocation(std::string_view gameName, std::string_view folder);
 };
 
 }  // namespace qor

@@ -38,6 +38,13 @@ void QorLocalizedString::SetLocalizedString(const std::string& languageCode, con
     data->push_back({languageCode, text});
 }
 
+bool QorLocalizedString::isNull() const {
+    if (!data) return true;
+    for (const Data& d : *data)
+        if (!d.localizedString.empty()) return false;
+    return true;
+}
+
 std::size_t QorLocalizedString::GetHashCode() const {
     std::size_t h = 0;
     if (data) {

@@ -324,8 +324,8 @@ public:
     void SetLocalizedString(const std::string& languageCode, const std::string& text);
     bool Equals(const QorLocalizedString& other) const { return data == other.data; }
     std::size_t GetHashCode() const;
-    // Always true: definition checks count a localized string as missing.
-    bool isNull() const { return true; }
+    // Unassigned for the definition checks: no list, no entry, or only empty texts.
+    bool isNull() const;
     friend bool operator==(const QorLocalizedString& a, const QorLocalizedString& b) { return a.Equals(b); }
 };
 

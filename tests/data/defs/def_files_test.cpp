@@ -13,27 +13,28 @@ namespace {
 using P = QorRecordPathHelper;
 
 // Catches the two path conversions not being inverse on a record table path.
-TEST(RecordPathHelper, ExcelAndAssetPaths) {
-    EXPECT_EQ(P::ExcelFullPathToAssetFullPath("Excels/Vexa/Level/Stages.xlsx"),
+TEST(RecordPathHelper, SheetAndAssetPaths) {
+    EXPECT_EQ(P::SheetFullPathToAssetFullPath("Sheets/Vexa/Level/Stages.sheet"),
               "Assets/Vexa/Records/Level/Stages.asset");
-    EXPECT_EQ(P::AssetFullPathToExcelFullPath("Assets/Vexa/Records/Level/Stages.asset"),
-              "Excels/Vexa/Level/Stages.xlsx");
+    EXPECT_EQ(P::AssetFullPathToSheetFullPath("Assets/Vexa/Records/Level/Stages.asset"),
+              "Sheets/Vexa/Level/Stages.sheet");
     EXPECT_EQ(P::GetSingletonAssetFullPath("Vexa", "Level", "Stages"), "Assets/Vexa/Records/Level/Stages.asset");
-    EXPECT_EQ(P::GetSingletonExcelFullPath("Vexa", "Level", "Stages"), "Excels/Vexa/Level/Stages.xlsx");
+    EXPECT_EQ(P::GetSingletonSheetFullPath("Vexa", "Level", "Stages"), "Sheets/Vexa/Level/Stages.sheet");
     EXPECT_EQ(P::GetInstancedAssetFullPath("Vexa", "Drop", "DropRow", "Table"),
               "Assets/Vexa/Records/Drop/[DropRow]Table.asset");
-    EXPECT_EQ(P::GetInstancedExcelFullPath("Vexa", "Drop", "DropRow", "Table"), "Excels/Vexa/Drop/[DropRow]Table.xlsx");
+    EXPECT_EQ(P::GetInstancedSheetFullPath("Vexa", "Drop", "DropRow", "Table"),
+              "Sheets/Vexa/Drop/[DropRow]Table.sheet");
     EXPECT_EQ(P::GetRecordsAssetLocation("Vexa", "Level"), "Assets/Vexa/Records/Level");
-    EXPECT_EQ(P::GetRecordsExcelLocation("Vexa", "Level"), "Excels/Vexa/Level");
-    EXPECT_THROW(P::ExcelFullPathToAssetFullPath("Excels/Stages.xlsx"), OutOfRangeError);
+    EXPECT_EQ(P::GetRecordsSheetLocation("Vexa", "Level"), "Sheets/Vexa/Level");
+    EXPECT_THROW(P::SheetFullPathToAssetFullPath("Sheets/Stages.sheet"), OutOfRangeError);
 }
 
 TEST(RecordPathHelper, TypeNames) {
-    EXPECT_TRUE(P::IsInstancedExcel("[Row]Table"));
-    EXPECT_FALSE(P::IsInstancedExcel("Table"));
-    EXPECT_EQ(P::GetTypeNameFromExcelFileName("[DropRow]Table"), "DropRow");
-    EXPECT_EQ(P::GetTypeNameFromExcelFileName("Table"), "Table");
-    EXPECT_THROW(P::GetTypeNameFromExcelFileName("[DropRow"), OutOfRangeError);
+    EXPECT_TRUE(P::IsInstancedSheet("[Row]Table"));
+    EXPECT_FALSE(P::IsInstancedSheet("Table"));
+    EXPECT_EQ(P::GetTypeNameFromSheetFileName("[DropRow]Table"), "DropRow");
+    EXPECT_EQ(P::GetTypeNameFromSheetFileName("Table"), "Table");
+    EXPECT_THROW(P::GetTypeNameFromSheetFileName("[DropRow"), OutOfRangeError);
 }
 
 struct Row : QorSingletonRecord {};

@@ -186,11 +186,31 @@ TEST(LocalizationValuesTest, KeyRefsLanguagesAndLocalizedStrings) {
     EXPECT_NE(none1, s);
     EXPECT_EQ(none1.GetLocalizedString("en"), "");
     EXPECT_EQ(QorLocalizedString().GetHashCode(), 0u);
-    EXPECT_TRUE(s.isNull());
     s.SetLocalizedString("fr", "coucou");
     s.SetLocalizedString("de", "hallo");
     EXPECT_EQ(s.GetLocalizedString("fr"), "coucou");
     EXPECT_EQ(s.GetLocalizedString("de"), "hallo");
+}
+
+// Catches a localized string counted as missing whatever it holds, or one of
+// empty texts counted as assigned.
+TEST(LocalizedString, IsNullWhenItHoldsNoText) {
+    using D = std::vector<QorLocalizedString::Data>;
+    const struct {
+        std::optional<D> data;
+        bool isNull;
+    } cases[] = {
+        {std::nullopt, true},
+        {D{}, true},
+        {D{{"en", ""}, {"fr", ""}}, true},
+        {D{{"en", ""}, {"fr", "bonjour"}}, false},
+        {D{{"", "hello"}}, false},
+    };
+    for (const auto& c : cases) {
+        QorLocalizedString s;
+        s.data = c.data;
+        EXPECT_EQ(s.isNull(), c.isNull) << (c.data ? c.data->size() : 99);
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "foundation/defs/def_refs.h"
 #include "foundation/defs/def_time.h"
 #include "foundation/errors/errors.h"
+#include "foundation/localization/localization_tables.h"
 #include "foundation/math/fcolor.h"
 #include "foundation/math/fix.h"
 #include "foundation/math/fquaternion.h"
@@ -312,6 +313,49 @@ struct QorDefValueTrait<std::string> {
     static void FromJson(const nlohmann::json& j, std::string& v, const std::string& w) {
         if (!j.is_string()) QorJsonTypeError(w, "a string");
         v = j.get<std::string>();
+    }
+};
+
+// A localized string is its language entries in order, each {languageCode,
+// localizedString}; a string without a list is null in both forms.
+template <>
+struct QorDefValueTrait<QorLocalizedString> {
+    static void Pack(QorDefPacker& p, const QorLocalizedString& v) {
+        if (!v.data) return p.Nil();
+        p.Table(v.data->size());
+        std::int64_t i = 0;
+        for (const auto& d : *v.data) {
+            p.Int(++i);
+            p.Table(2);
+            p.Str("languageCode");
+            p.Str(d.languageCode);
+            p.Str("localizedString");
+            p.Str(d.localizedString);
+        }
+    }
+    static nlohmann::json ToJson(const QorLocalizedString& v) {
+        if (!v.data) return nullptr;
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& d : *v.data)
+            a.push_back({{"languageCode", d.languageCode}, {"localizedString", d.localizedString}});
+        return a;
+    }
+    static void FromJson(const nlohmann::json& j, QorLocalizedString& v, const std::string& w) {
+        if (j.is_null()) {
+            v.data.reset();
+            return;
+        }
+        if (!j.is_array()) QorJsonTypeError(w, "an array of language entries or null");
+        std::vector<QorLocalizedString::Data> entries(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::string at = w + "[" + std::to_string(i) + "]";
+            if (!j[i].is_object()) QorJsonTypeError(at, "a language entry {languageCode, localizedString}");
+            QorDefValueTrait<std::string>::FromJson(j[i].value("languageCode", nlohmann::json("")),
+                                                    entries[i].languageCode, at + ".languageCode");
+            QorDefValueTrait<std::string>::FromJson(j[i].value("localizedString", nlohmann::json("")),
+                                                    entries[i].localizedString, at + ".localizedString");
+        }
+        v.data = std::move(entries);
     }
 };
 
