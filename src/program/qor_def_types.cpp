@@ -15,9 +15,14 @@
 #include "game/content/data/characters.h"
 #include "game/content/data/combat_rules.h"
 #include "game/content/data/droppables.h"
+#include "game/content/data/levels.h"
 #include "game/content/data/meta_settings.h"
+#include "game/content/data/mob_spawns.h"
 #include "game/content/data/pilots.h"
 #include "game/content/data/roguelike_buffs.h"
+#include "game/content/data/roguelike_run.h"
+#include "game/content/data/storylines.h"
+#include "game/content/data/tutorials.h"
 #include "game/content/data/zavuv_buffs.h"
 #include "game/content/nodes/game_node_types.h"
 #include "game/gui/utilities/test_cube_archetype.h"
@@ -50,6 +55,11 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     // The meta game: abyss, achievements, activities and the other settings.
     QorRegisterAbyssActivityDefTypes(registry);
     QorRegisterMetaSettingDefTypes(registry);
+    QorRegisterLevelDefTypes(registry);
+    QorRegisterMobSpawnDefTypes(registry);
+    QorRegisterRoguelikeRunDefTypes(registry);
+    QorRegisterStorylineDefTypes(registry);
+    QorRegisterTutorialDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
     QorRegisterGameNodeDefTypes(registry);
