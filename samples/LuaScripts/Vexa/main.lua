@@ -784,6 +784,19 @@ local function driveMetaGame()
   end)
 end
 
+-- The sample story level of Defs/Levels, asked for in step 20: its game mode
+-- (Normal is 0) and the attack slots of its enemy AI.
+local LEVEL_PATH = "Levels/SampleStory"
+
+local function driveLevel()
+  if Vexa.steps ~= 20 then return end
+  qlua.loadConf(LEVEL_PATH):onComplete(function(conf)
+    local ai = conf and conf.aiSettings
+    qlua.log("level " .. LEVEL_PATH .. ": gameModeType " .. tostring(conf and conf.gameModeType) .. ", " ..
+      tostring(ai and ai.maxAttackSlotCount) .. " attack slots in step " .. Vexa.steps)
+  end)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -839,6 +852,7 @@ function game.update(frame)
   driveThunderSlash()
   driveTree()
   driveMetaGame()
+  driveLevel()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
