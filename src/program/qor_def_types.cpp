@@ -13,6 +13,7 @@
 #include "game/content/data/alliance.h"
 #include "game/content/data/arena.h"
 #include "game/content/data/characters.h"
+#include "game/content/data/combat_character_records.h"
 #include "game/content/data/combat_rules.h"
 #include "game/content/data/droppables.h"
 #include "game/content/data/levels.h"
@@ -50,6 +51,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterCharacterDefTypes(registry);
     QorRegisterPilotDefTypes(registry);
     QorRegisterCombatRuleDefTypes(registry);
+    QorRegisterCombatCharacterRecordDefTypes(registry);
     QorRegisterAllianceDefTypes(registry);
     QorRegisterArenaDefTypes(registry);
     // The meta game: abyss, achievements, activities and the other settings.

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_lua.h"
 #include "data/defs/def_checker.h"
 #include "data/defs/def_files.h"
 #include "data/defs/def_store.h"
 #include "data/defs/def_type_registry.h"
 #include "game/content/data/ability_subsystem_def_types.h"
 #include "game/content/data/ravudi_vevedor_increase_stun_limit_buff.h"
-#include "script/lua_fixture.h"
 
 namespace qor::testing {
 namespace {
@@ -29,18 +29,7 @@ const QorDefTypeRegistry& Registry() {
     return registry;
 }
 
-// The scripts ask for `path` into the global `def`, and the loader answers with `content`.
-class AbilitySubsystemLuaTest : public LuaTest {
-protected:
-    void Load(const std::string& path, const std::vector<std::uint8_t>& content) {
-        Run("def = qlua.loadConf('" + path + "')");
-        const int ref = QorLib::qor_get_conf_load_item(0)->futureRef;
-        QorLib::qor_generate_conf_ref(L, path.c_str());
-        QorLib::qor_generate_conf_table(L, path.c_str(), content);
-        QorLib::qor_complete_conf_load(L, path.c_str(), ref, ConfLoadType::Default);
-        QorLib::qor_release_conf_ref(L, path.c_str());
-    }
-};
+using AbilitySubsystemLuaTest = CatalogueLuaTest;
 
 // The checker's entries of a new definition: only unassigned references and the
 // types' own rules, never a failed walk.

@@ -1,6 +1,7 @@
 #pragma once
 // What the content catalogue tests share: every registered type as it is made,
-// the golden files of this folder and the checker's entries for one chunk.
+// the golden files of this folder and the checker's entries for one chunk or
+// one record file.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,6 +46,19 @@ inline std::vector<std::string> CheckerEntries(const QorDefTypeRegistry& registr
     file->chunk = std::move(chunk);
     store.files[path] = file;
     const auto d = QorDefChecker::GetChunkDetail(store, path);
+    QorDefChecker::Clear();
+    return d ? d->errorTexts : std::vector<std::string>{};
+}
+
+// The checker's entries for one instanced record file of the given pages.
+inline std::vector<std::string> RecordCheckerEntries(const QorDefTypeRegistry& registry,
+                                                     std::vector<QorRecordPage> pages, const std::string& path) {
+    QorDefStore store;
+    store.registry = &registry;
+    auto file = std::make_shared<QorInstancedRecordFile>();
+    file->pages = std::move(pages);
+    store.files[path] = file;
+    const auto d = QorDefChecker::GetRecordDetail(store, path);
     QorDefChecker::Clear();
     return d ? d->errorTexts : std::vector<std::string>{};
 }
