@@ -9,7 +9,7 @@
 #include "data/defs/def_checker.h"
 #include "data/defs/def_store.h"
 #include "data/defs/def_type_registry.h"
-#include "game/content/data/combat_character_records.h"
+#include "game/content/data/records/combat_character_records.h"
 
 namespace records_fixture {
 

@@ -1,4 +1,4 @@
-#include "game/content/data/combat_character_records.h"
+#include "game/content/data/records/combat_character_records.h"
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_type_registry.h"
