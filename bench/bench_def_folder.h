@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/defs/def_checker.h"
 #include "data/defs/def_store.h"
 #include "data/defs/def_type_registry.h"
 
@@ -58,5 +59,19 @@ private:
     std::filesystem::path dir_;
     std::vector<std::filesystem::path> files_;
 };
+
+// What `qor defs check` does with a folder, but for printing the findings:
+// the files read and the entries found.
+inline std::size_t CheckFolder(const std::filesystem::path& dir, const QorDefTypeRegistry& registry) {
+    const QorDefStore store = QorLoadDefStore(dir, registry);
+    QorDefChecker::CheckChunks(store, "");
+    std::size_t entries = store.unreadable.size();
+    for (const auto* tree : QorDefChecker::GetErrorDetailTrees())
+        if (tree)
+            for (const auto* d : tree->GetRootNode().GetErrorDetailsIncludingChildren())
+                entries += d->errorTexts.size();
+    QorDefChecker::Clear();
+    return entries + store.files.size();
+}
 
 }  // namespace qor::bench
