@@ -797,6 +797,25 @@ local function driveLevel()
   end)
 end
 
+-- The sample Raveze fade-out buff of Defs/Buffs, asked for in step 21: the tag
+-- of each level that declares one, under its own key. Its record lines name the
+-- buff info and data records of Defs/Records/Buff.
+local FADEOUT_BUFF_PATH = "Buffs/RavezeFadeoutMode"
+local FADEOUT_BUFF_TAG_KEYS = { "tag", "tag@ModifierBuffChunk", "tag@BuffChunk" }
+
+local function driveRecords()
+  if Vexa.steps ~= 21 then return end
+  qlua.loadConf(FADEOUT_BUFF_PATH):onComplete(function(conf)
+    if not conf then
+      qlua.log("buff " .. FADEOUT_BUFF_PATH .. " missing in step " .. Vexa.steps)
+      return
+    end
+    local tags = {}
+    for _, key in ipairs(FADEOUT_BUFF_TAG_KEYS) do tags[#tags + 1] = key .. "=" .. tostring(conf[key]) end
+    qlua.log("buff " .. FADEOUT_BUFF_PATH .. ": tags " .. table.concat(tags, ", ") .. " in step " .. Vexa.steps)
+  end)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -853,6 +872,7 @@ function game.update(frame)
   driveTree()
   driveMetaGame()
   driveLevel()
+  driveRecords()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
