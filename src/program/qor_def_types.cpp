@@ -15,9 +15,11 @@
 #include "game/content/data/characters.h"
 #include "game/content/data/combat_rules.h"
 #include "game/content/data/droppables.h"
+#include "game/content/data/economy_records/economy_records.h"
 #include "game/content/data/levels.h"
 #include "game/content/data/meta_settings.h"
 #include "game/content/data/mob_spawns.h"
+#include "game/content/data/mode_records/mode_records.h"
 #include "game/content/data/pilots.h"
 #include "game/content/data/records/combat_character_records.h"
 #include "game/content/data/roguelike_buffs.h"
@@ -62,6 +64,9 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterRoguelikeRunDefTypes(registry);
     QorRegisterStorylineDefTypes(registry);
     QorRegisterTutorialDefTypes(registry);
+    // The record tables of the economy, the game modes and the bases.
+    QorRegisterEconomyRecordDefTypes(registry);
+    QorRegisterModeRecordDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
     QorRegisterGameNodeDefTypes(registry);
