@@ -150,6 +150,36 @@ TEST(LevelCatalogue, RoguelikeBattleLevelWeighsNoItemYet) {
     EXPECT_EQ(static_cast<int>(RoguelikeItemQuality::SSR), 0);
 }
 
+// Catches a level type taking the common row where it deviates (or the other
+// way round): whether a new level reports a field follows its own marks.
+TEST(LevelCatalogue, LevelTypesReportTheirOwnDeviations) {
+    struct Case {
+        const char* type;
+        const char* field;
+        bool reported;
+    };
+    for (const Case& c :
+         {Case{"StorylineLevelChunk", "name", false}, Case{"ActivityLevelChunk", "name", true},
+          Case{"StorylineLevelChunk", "defaultMobSpawner", false},
+          Case{"MaterialLevelChunk", "defaultMobSpawner", true},
+          Case{"MotherShipLevelChunk", "defaultMobSpawner", true}, Case{"CommonLevelChunk", "startMobSpawner", true},
+          Case{"StorylineLevelChunk", "defaultMotherShip", false},
+          Case{"MotherShipLevelChunk", "defaultMotherShip", true},
+          Case{"RoguelikeBattleLevelChunk", "unlockDescription", false},
+          Case{"MaterialLevelChunk", "unlockDescription", true}, Case{"ActivityLevelChunk", "icon", true},
+          Case{"ActivityLevelChunk", "lockIcon", false}, Case{"MaterialLevelChunk", "icon", false},
+          Case{"CharacterStoryLevelChunk", "teamSettings", true}, Case{"ActivityLevelChunk", "teamSettings", false}}) {
+        const auto* type = Levels().Find(c.type);
+        ASSERT_TRUE(type) << c.type;
+        const auto entries = Entries(std::dynamic_pointer_cast<QorChunk>(type->construct()));
+        const std::string field = c.field;
+        const bool reported = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+            return e.rfind(field + ":", 0) == 0 || e.rfind(field + ".", 0) == 0;
+        });
+        EXPECT_EQ(reported, c.reported) << c.type << "." << c.field;
+    }
+}
+
 // Catches the two loading rules swapped, merged or letting 0 fail.
 TEST(LevelCatalogue, LoadingChunkRefusesNegatives) {
     struct Case {
