@@ -65,6 +65,7 @@ private:
 inline std::size_t CheckFolder(const std::filesystem::path& dir, const QorDefTypeRegistry& registry) {
     const QorDefStore store = QorLoadDefStore(dir, registry);
     QorDefChecker::CheckChunks(store, "");
+    QorDefChecker::CheckRecords(store, "");
     std::size_t entries = store.unreadable.size();
     for (const auto* tree : QorDefChecker::GetErrorDetailTrees())
         if (tree)
