@@ -26,6 +26,7 @@
 #include "game/content/data/roguelike_run.h"
 #include "game/content/data/storylines.h"
 #include "game/content/data/tutorials.h"
+#include "game/content/data/shops.h"
 #include "game/content/data/zavuv_buffs.h"
 #include "game/content/nodes/game_node_types.h"
 #include "game/gui/utilities/test_cube_archetype.h"
@@ -67,6 +68,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     // The record tables of the economy, the game modes and the bases.
     QorRegisterEconomyRecordDefTypes(registry);
     QorRegisterModeRecordDefTypes(registry);
+    QorRegisterShopDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
     QorRegisterGameNodeDefTypes(registry);

@@ -4,7 +4,8 @@ the collection and the preload list beside it. A store of one game template
 whose trace missile has a negative lifetime: the check names its field path. A
 store of one built-in template checks clean and packs without an error. A store
 of one sound event relation chunk checks clean and packs into the preload list,
-into a folder under the collections' asset names, and exports as JSON.
+into a folder under the collections' asset names, and exports as JSON. The
+export of a quest category holds only its [json] fields.
 `qor defs new` of every creatable type `qor defs types` lists gives a file the
 check reads, a record file one page of one row; bad requests fail and write nothing."""
 import concurrent.futures
@@ -158,6 +159,21 @@ def main():
                 problems.append(f"export: exit {done.returncode}, {entry}")
         except (OSError, KeyError, IndexError, ValueError) as e:
             problems.append(f"export: exit {done.returncode}, {e!r}, {done.stderr}")
+    with tempfile.TemporaryDirectory() as root:
+        folder = os.path.join(root, "Vexa", "Quest")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "Main.json"), "w", encoding="utf-8") as f:
+            f.write('{"guid": "q1", "type": "MainQuestCategoryChunk", "chunk": {"id": "main", "Description": "main", '
+                    '"labelName": {"key": "UI.Quest.Main"}, "segments": [{"drop": "bag-1", "quests": [{"id": 3}]}]}}')
+        exported = os.path.join(root, "export.json")
+        done = qor("export", root, exported)
+        try:
+            with open(exported, encoding="utf-8") as f:
+                chunk = json.load(f)["Vexa/Quest/Main"]["chunk"]
+            if done.returncode != 0 or chunk != {"segments": [{"drop": "bag-1", "quests": [{"id": 3}]}]}:
+                problems.append(f"export of a quest category: exit {done.returncode}, {chunk}")
+        except (OSError, KeyError, ValueError) as e:
+            problems.append(f"export of a quest category: exit {done.returncode}, {e!r}, {done.stderr}")
     problems += new_cases()
     for p in problems:
         print("FAIL", p)

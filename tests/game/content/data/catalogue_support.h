@@ -34,6 +34,20 @@ inline void ExpectRoundTrip(const QorDefTypeEntry& type, const std::shared_ptr<Q
     EXPECT_EQ(type.pack(*back), type.pack(*made)) << name;
 }
 
+// A table that misses or repeats a type, or a type that does not round-trip.
+inline void ExpectCountedAndRoundTrips(CatalogueRegister reg, std::size_t types) {
+    QorDefTypeRegistry registry;
+    reg(registry);
+    EXPECT_EQ(registry.All().size(), types);
+    for (const auto* type : registry.All()) ExpectRoundTrip(*type, type->construct());
+}
+
+// A type's file form as a new definition of it.
+template <class T>
+nlohmann::json Made() {
+    return QorValueToJson(*QorConstruct<T>());
+}
+
 inline void ExpectCatalogueGolden(const std::string& file, const nlohmann::json& made) {
     ExpectGoldenJson(std::filesystem::path(QOR_SOURCE_DIR) / "tests/game/content/data/golden" / file, made);
 }
