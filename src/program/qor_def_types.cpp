@@ -27,6 +27,8 @@
 #include "game/content/data/storylines.h"
 #include "game/content/data/tutorials.h"
 #include "game/content/data/shops.h"
+#include "game/content/data/skins.h"
+#include "game/content/data/zavuv_bay.h"
 #include "game/content/data/zavuv_buffs.h"
 #include "game/content/nodes/game_node_types.h"
 #include "game/gui/utilities/test_cube_archetype.h"
@@ -69,6 +71,8 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterEconomyRecordDefTypes(registry);
     QorRegisterModeRecordDefTypes(registry);
     QorRegisterShopDefTypes(registry);
+    QorRegisterZavuvBayDefTypes(registry);
+    QorRegisterSkinDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
     QorRegisterGameNodeDefTypes(registry);
