@@ -28,6 +28,7 @@
 #include "game/content/data/tutorials.h"
 #include "game/content/data/shops.h"
 #include "game/content/data/skins.h"
+#include "game/content/data/trait_graph.h"
 #include "game/content/data/zavuv_bay.h"
 #include "game/content/data/zavuv_buffs.h"
 #include "game/content/nodes/game_node_types.h"
@@ -73,6 +74,7 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterShopDefTypes(registry);
     QorRegisterZavuvBayDefTypes(registry);
     QorRegisterSkinDefTypes(registry);
+    QorRegisterTraitGraphDefTypes(registry);
     // The demo scenes' templates, listed under their own game names.
     QorRegisterDemoDefTypes(registry);
     QorRegisterGameNodeDefTypes(registry);
