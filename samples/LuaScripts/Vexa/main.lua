@@ -816,6 +816,21 @@ local function driveRecords()
   end)
 end
 
+-- The sample mecha of Defs/Zavuv, preloaded like every droppable and asked for
+-- in step 19: its droppable kind and, through its category, its battle type
+-- (numbers, as packed). Its record references wait for the record catalogues,
+-- so it is read from the preloads, which only warn about them.
+local MECHA_PATH = "Zavuv/SampleMecha"
+local MECHA_CATEGORY_PATH = "Zavuv/SampleCategory"
+
+local function driveMecha()
+  if Vexa.steps ~= 19 then return end
+  local mecha = qlua.preloads and qlua.preloads[MECHA_PATH]
+  local category = qlua.preloads and qlua.preloads[MECHA_CATEGORY_PATH]
+  qlua.log("mecha " .. MECHA_PATH .. ": droppable kind " .. tostring(mecha and mecha.droppableType) ..
+    ", battle type " .. tostring(category and category.zavuvBattleType) .. " in step " .. Vexa.steps)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -873,6 +888,7 @@ function game.update(frame)
   driveMetaGame()
   driveLevel()
   driveRecords()
+  driveMecha()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
