@@ -8,8 +8,8 @@
 #include "catalogue_support.h"
 #include "data/defs/def_check_walk.h"
 #include "data/defs/def_type_registry.h"
-#include "game/content/data/skins.h"
-#include "game/content/data/zavuv_bay.h"
+#include "game/content/data/economy/skins.h"
+#include "game/content/data/economy/zavuv_bay.h"
 
 namespace qor::test {
 // A settings block holding a mecha skin resource, where the resource's own rule runs.

@@ -7,7 +7,7 @@
 #include "catalogue_support.h"
 #include "data/defs/def_type_registry.h"
 #include "foundation/util/utilities.h"
-#include "game/content/data/shops.h"
+#include "game/content/data/economy/shops.h"
 
 namespace qor {
 namespace {

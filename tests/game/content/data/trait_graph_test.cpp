@@ -7,8 +7,8 @@
 
 #include "catalogue_support.h"
 #include "data/defs/def_type_registry.h"
-#include "game/content/data/trait_graph.h"
-#include "game/content/data/trait_graph_editor_settings.h"
+#include "game/content/data/economy/trait_graph.h"
+#include "game/content/data/economy/trait_graph_editor_settings.h"
 #include "testsupport/temp_dir.h"
 
 namespace qor {

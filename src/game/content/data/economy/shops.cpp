@@ -1,4 +1,4 @@
-#include "game/content/data/shops.h"
+#include "game/content/data/economy/shops.h"
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_type_registry.h"

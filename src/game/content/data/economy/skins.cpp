@@ -1,4 +1,4 @@
-#include "game/content/data/skins.h"
+#include "game/content/data/economy/skins.h"
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_type_registry.h"

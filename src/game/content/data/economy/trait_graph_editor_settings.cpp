@@ -1,4 +1,4 @@
-#include "game/content/data/trait_graph_editor_settings.h"
+#include "game/content/data/economy/trait_graph_editor_settings.h"
 
 #include <exception>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "game/content/data/trait_graph.h"
+#include "game/content/data/economy/trait_graph.h"
 
 #include <algorithm>
 

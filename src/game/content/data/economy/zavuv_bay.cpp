@@ -1,4 +1,4 @@
-#include "game/content/data/zavuv_bay.h"
+#include "game/content/data/economy/zavuv_bay.h"
 
 #include "data/defs/def_type_registry.h"
 
