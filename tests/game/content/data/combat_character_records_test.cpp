@@ -64,13 +64,14 @@ TEST(CombatCharacterRecords, NewRowsMatchTheGoldenFile) {
     }
     all["AbilityBuffInfo"] = Made<AbilityBuffInfo>();
     all["DisplayDataParameter"] = Made<DisplayDataParameter>();
+    all["NeoChipSetEffect"] = Made<NeoChipSetEffect>();
     test::ExpectCatalogueGolden("combat_character_records.json", all);
 }
 
 // Catches a table that misses or repeats a type and a type whose walks
 // disagree: its file form read back and packed must give what it gave.
 TEST(CombatCharacterRecords, EveryTypeCountedAndRoundTrips) {
-    EXPECT_EQ(Records().All().size(), 74u);
+    EXPECT_EQ(Records().All().size(), 78u);
     for (const auto* type : Records().All()) {
         EXPECT_TRUE(type->isRecord) << type->schemaName;
         EXPECT_EQ(type->marks.gameName, "Vexa") << type->schemaName;

@@ -26,8 +26,8 @@ void QorRegisterCombatCharacterRecordDefTypes(QorDefTypeRegistry& registry) {
     RegisterAll<
         // The records folder itself.
         AnyTipsRecord, GlobalSettingsRecord, ResultWindowRecord, ChipConsumableItemRecord, ChipTemplateRecord,
-        ChipUpgradeRecord, ComboSystemRecord, ControlEffectRecord, ZavuvBreakLevelRecord, ZavuvLevelRecord,
-        ZavuvResolveRecord, TokenToCertificationRecord, PilotBreakLevelRecord, PilotLevelRecord,
+        ChipUpgradeRecord, ComboSystemRecord, ControlEffectRecord, ZavuvBreakLevelRecord, ZavuvGroupAttributeRecord,
+        ZavuvLevelRecord, ZavuvResolveRecord, TokenToCertificationRecord, PilotBreakLevelRecord, PilotLevelRecord,
         // Ability, Audio, Buff.
         ZavuvAbilityUpRecord, AbilityDataRecord, AbilityInfoRecord, AbilityTagRecord, AudioCharacterVoiceRecord,
         BuffDataRecord, BuffDescriptionRecord, BuffInfoRecord, BuffTagRecord,
@@ -41,12 +41,13 @@ void QorRegisterCombatCharacterRecordDefTypes(QorDefTypeRegistry& registry) {
         MotherShipBreakLevelRecord, MotherShipCoreLevelRecord, MotherShipCoreRecord, MotherShipPilotExRecord,
         MotherShipRareRecord, MotherShipTypeRecord, MotherShipUnlockRecord,
         // NeoChip, NeoZavuvInfo.
-        NeoChipDropSpecificationRecord, NeoChipExpItemRecord, NeoChipLevelDropRecord, NeoChipRarityRecord,
-        NeoChipsPositionRecord, NeoZavuvPositionRecord,
+        NeoChipDropSpecificationRecord, NeoChipExpItemRecord, NeoChipLevelDropRecord, NeoChipLevelRecord,
+        NeoChipRarityRecord, NeoChipSetRecord, NeoChipsPositionRecord, NeoZavuvPositionRecord,
         // Pilot, Pilot/Favor.
         PilotBreakRequirementRecord, PilotDummyRecord, PilotListRecord, EncyclopediaPilotGroupRecord,
         ExclusivePilotAttributeRecord, PilotAdaptabilityRecord, PilotLevelAttributeRecord,
         PilotPotentialLevelCostItemRecord, PilotYokeLevelCostItemRecord, PilotRankRecord, PilotFavorExpRecord,
+        PilotFavorRewardRecord,
         // Robot, SkillEffectDescription, Skin.
         RobotZavuvRecord, RobotPilotRecord, RobotRecord, SkillEffectDescriptionDataRecord, SkillEffectDescriptionRecord,
         PilotSkinVoiceRecord, SkinThemeRecord>(registry);

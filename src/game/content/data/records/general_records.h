@@ -10,6 +10,7 @@
 #include "foundation/localization/localization_tables.h"
 #include "foundation/math/fix.h"
 #include "game/content/data/attribute_columns.h"
+#include "game/content/data/economy/trait_graph.h"
 #include "game/content/data/records/record_shared.h"
 
 namespace qor {
@@ -95,6 +96,12 @@ struct ZavuvBreakLevelRecord : QorSingletonRecord {
         QOR_FIELD(levelUpCashCurrency, qor::mark::noJson), QOR_FIELD(levelUpCash), QOR_FIELD(requiredRingLevel), \
         QOR_ATTRIBUTE_FIELDS_C
 
+struct ZavuvGroupAttributeRecord : QorSingletonRecord {
+    QorLocalizationKeyRef displayName = QorLocalizationKeyRef(std::string());
+    std::vector<QorChunkSoftRef<ZavuvChunk>> mechas = std::vector<QorChunkSoftRef<ZavuvChunk>>(3);
+    std::vector<ZavuvAttributeBonus> attributes = std::vector<ZavuvAttributeBonus>(3);
+};
+
 struct ZavuvLevelRecord : QorSingletonRecord {
     QOR_LEVEL_RECORD_MEMBERS
 };
@@ -159,6 +166,9 @@ QOR_DEF_MARKED(qor::ZavuvBreakLevelRecord, "ZavuvBreakLevelRecord", qor::QorSing
                qor::QorVexaRecordMarks("", "Vexa/ZavuvBreakLevel").Preload(), QOR_FIELD(breakLevel),
                QOR_FIELD(breakMaterialItem), QOR_FIELD(breakMaterial), QOR_FIELD(levelLimit), QOR_ATTRIBUTE_FIELDS_A,
                QOR_FIELD(zavuvBreakCombatNum));
+QOR_DEF_MARKED(qor::ZavuvGroupAttributeRecord, "ZavuvGroupAttributeRecord", qor::QorSingletonRecord,
+               qor::QorVexaRecordMarks("", "Vexa/ZavuvGroupAttributeRecord").Preload(), QOR_FIELD(displayName),
+               QOR_FIELD(mechas), QOR_FIELD(attributes));
 QOR_DEF_MARKED(qor::ZavuvLevelRecord, "ZavuvLevelRecord", qor::QorSingletonRecord,
                qor::QorVexaRecordMarks("", "Vexa/ZavuvLevel").Preload(), QOR_LEVEL_RECORD_FIELDS);
 QOR_DEF_MARKED(qor::ZavuvResolveRecord, "ZavuvResolveRecord", qor::QorSingletonRecord,
