@@ -831,6 +831,29 @@ local function driveMecha()
     ", battle type " .. tostring(category and category.zavuvBattleType) .. " in step " .. Vexa.steps)
 end
 
+-- The sample shop records of Defs/Records/Shop, asked for in step 22: the
+-- first row of the main page, its days between pool resets and its currency.
+local SHOP_RECORDS_PATH = "Records/Shop/ShopRecord"
+-- Packed enumerations are their numbers; the shop currencies by name.
+local CURRENCY_TYPES = { [0] = "Cash", [1] = "FreeDiamond", [2] = "PaidDiamond" }
+
+local function driveShops()
+  if Vexa.steps ~= 22 then return end
+  qlua.loadConf(SHOP_RECORDS_PATH):onComplete(function(conf)
+    local rows = conf and conf.pages and conf.pages.Main
+    local first = rows and rows[1]
+    if not first then
+      qlua.log("shop records " .. SHOP_RECORDS_PATH .. " missing in step " .. Vexa.steps)
+      return
+    end
+    local currency = first.currencyTypes and first.currencyTypes[1]
+    local currencyType = currency and currency.currencyType
+    qlua.log("shop records " .. SHOP_RECORDS_PATH .. ": " .. #rows .. " rows, the first resets every " ..
+      tostring(first.poolAutoResetDays) .. " days in " .. (CURRENCY_TYPES[currencyType] or tostring(currencyType)) ..
+      " in step " .. Vexa.steps)
+  end)
+end
+
 -- A value stored in the preferences in step 5 and read back in step 6; the
 -- playback reads what its run recorded.
 local function driveStoredValue()
@@ -889,6 +912,7 @@ function game.update(frame)
   driveLevel()
   driveRecords()
   driveMecha()
+  driveShops()
   driveHero()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })

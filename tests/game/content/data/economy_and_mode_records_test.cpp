@@ -12,6 +12,7 @@
 #include "game/content/data/economy_records/economy_records.h"
 #include "game/content/data/economy_records/game_event.h"
 #include "game/content/data/economy_records/item.h"
+#include "game/content/data/economy_records/keyword.h"
 #include "game/content/data/economy_records/lottery.h"
 #include "game/content/data/economy_records/main_level_activity.h"
 #include "game/content/data/economy_records/shop.h"
@@ -22,6 +23,7 @@
 #include "game/content/data/mode_records/development_building.h"
 #include "game/content/data/mode_records/expedition.h"
 #include "game/content/data/mode_records/mode_records.h"
+#include "game/content/data/mode_records/roguelike.h"
 #include "game/content/data/mode_records/zavuv_bay.h"
 
 namespace qor {
@@ -125,7 +127,7 @@ TEST(EconomyAndModeRecords, EveryTypeCountedAndRoundTrips) {
         test::CatalogueRegister reg;
         std::size_t types;
     };
-    for (const Part& part : {Part{&QorRegisterEconomyRecordDefTypes, 48}, Part{&QorRegisterModeRecordDefTypes, 70}}) {
+    for (const Part& part : {Part{&QorRegisterEconomyRecordDefTypes, 50}, Part{&QorRegisterModeRecordDefTypes, 74}}) {
         QorDefTypeRegistry registry;
         part.reg(registry);
         EXPECT_EQ(registry.All().size(), part.types);
@@ -167,6 +169,24 @@ TEST(EconomyAndModeRecords, ModeDefaults) {
     EXPECT_EQ(QorConstruct<DevelopmentSchemeRecord>()->unlockBuildingType, DevelopmentBuildingType::Development);
     EXPECT_EQ(QorConstruct<ZavuvBayPilotWorkTypeRecord>()->buffConfigs.size(), 3u);
     EXPECT_EQ(QorConstruct<ZavuvBayRoomUnlockRecord>()->unlockRoomIds, std::vector<QorString>{std::string()});
+    // Column set G ends with the spark damage correction before its coefficient.
+    std::vector<std::string> order;
+    QorForEachFieldDesc<RoguelikeTempZavuvLevelAttributeRecord>([&](const auto& f) { order.emplace_back(f.name); });
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], "sparkDamageRateCor");
+    EXPECT_EQ(order.back(), "sparkDamageRateCoe");
+}
+
+// A localized text counts as unassigned only while it holds no text.
+TEST(EconomyAndModeRecords, LocalizedTextsReportedUntilTheyHoldText) {
+    auto row = Row<KeywordsRecord>(3);
+    row->key = std::string("armour");
+    const std::string unset = ": Target should be assigned";
+    EXPECT_EQ(RowEntries(row),
+              (std::vector<std::string>{"Main: 3: displayTitle" + unset, "Main: 3: dsescription" + unset}));
+    row->displayTitle.SetLocalizedString("en", "Armour");
+    row->dsescription.SetLocalizedString("en", "");
+    EXPECT_EQ(RowEntries(row), std::vector<std::string>{"Main: 3: dsescription" + unset});
 }
 
 // Catches a placeholder card reported, a card without a usable id accepted,

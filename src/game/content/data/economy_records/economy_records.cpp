@@ -7,11 +7,13 @@
 #include "game/content/data/economy_records/achievement.h"
 #include "game/content/data/economy_records/activity.h"
 #include "game/content/data/economy_records/attendance.h"
+#include "game/content/data/economy_records/avg_dialogue.h"
 #include "game/content/data/economy_records/bundle.h"
 #include "game/content/data/economy_records/data_analysis.h"
 #include "game/content/data/economy_records/dropped.h"
 #include "game/content/data/economy_records/game_event.h"
 #include "game/content/data/economy_records/item.h"
+#include "game/content/data/economy_records/keyword.h"
 #include "game/content/data/economy_records/level_cutin.h"
 #include "game/content/data/economy_records/loading.h"
 #include "game/content/data/economy_records/lottery.h"
@@ -75,6 +77,7 @@ void QorRegisterEconomyRecordDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<ReduruvFlopCardRecord>();
     registry.Register<NormalAttendanceRecord>();
     registry.Register<SevenDaysAttendanceRecord>();
+    registry.Register<AvgDialogueRecord>();
     registry.Register<BundleRecord>();
     registry.Register<BundleShopItemRecord>();
     registry.Register<MonthlyCardRecord>();
@@ -87,6 +90,7 @@ void QorRegisterEconomyRecordDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<ItemConvertRecord>();
     registry.Register<ItemOriginRecord>();
     registry.Register<ItemCombineRecord>();
+    registry.Register<KeywordsRecord>();
     registry.Register<LevelBossCutinRecord>();
     registry.Register<LoadingRecord>();
     registry.Register<CardGroupFixRateRecord>();

@@ -6,6 +6,7 @@
 
 #include "game/content/data/characters.h"
 #include "game/content/data/droppables.h"
+#include "game/content/data/tutorials.h"
 
 namespace qor {
 
@@ -82,6 +83,25 @@ struct AllianceScienceTreeLayoutRecord : QorSingletonRecord {
     QorAssetSoftRef<QorSpriteAsset> icon;
 };
 
+struct AllianceScienceTreeRecord_PriorScienceRequirement {
+    QorString scienceId = std::string();
+    std::int32_t level = 0;
+};
+// Legion technology data.
+struct AllianceScienceTreeRecord : QorSingletonRecord {
+    using ScienceTreeType = AllianceScienceTreeRecord_ScienceTreeType;
+    using PriorScienceRequirement = AllianceScienceTreeRecord_PriorScienceRequirement;
+    QorString note = std::string();
+    QorString scienceId = std::string();
+    std::int32_t level = 0;
+    std::int32_t allianceLevelRequirement = 0;
+    std::vector<AllianceScienceTreeRecord_PriorScienceRequirement> scienceRequirements;
+    std::vector<ShopItemCost> researchCosts;
+    std::int32_t totalResearchValue = 0;
+    std::int32_t expGain = 0;
+    AllianceScienceTreeRecord_ScienceTreeType scienceType{};
+};
+
 }  // namespace qor
 
 QOR_DEF_ENUM(qor::AllianceLogisticsScienceTreeRecord_AllianceLogisticsScienceType, QOR_ENUM_VALUE(AllianceCapacityUp),
@@ -117,3 +137,10 @@ QOR_DEF_MARKED(qor::AlliancePortraitRecord, "AlliancePortraitRecord", qor::QorIn
 QOR_DEF_MARKED(qor::AllianceScienceTreeLayoutRecord, "AllianceScienceTreeLayoutRecord", qor::QorSingletonRecord,
                qor::QorTypeMarks().Record("Vexa", "Alliance", "Vexa/Alliance"), QOR_FIELD(note, qor::mark::optional),
                QOR_FIELD(scienceId), QOR_FIELD(controlName), QOR_FIELD(name), QOR_FIELD(description), QOR_FIELD(icon));
+QOR_DEF_NESTED(qor::AllianceScienceTreeRecord, PriorScienceRequirement, void, QOR_FIELD(scienceId, qor::mark::optional),
+               QOR_FIELD(level));
+QOR_DEF_MARKED(qor::AllianceScienceTreeRecord, "AllianceScienceTreeRecord", qor::QorSingletonRecord,
+               qor::QorTypeMarks().Record("Vexa", "Alliance", "Vexa/Alliance"),
+               QOR_FIELD(note, qor::mark::optional, qor::mark::noJson), QOR_FIELD(scienceId), QOR_FIELD(level),
+               QOR_FIELD(allianceLevelRequirement), QOR_FIELD(scienceRequirements), QOR_FIELD(researchCosts),
+               QOR_FIELD(totalResearchValue), QOR_FIELD(expGain), QOR_FIELD(scienceType));

@@ -9,6 +9,7 @@
 #include "game/content/data/mode_records/bounty.h"
 #include "game/content/data/mode_records/development_building.h"
 #include "game/content/data/mode_records/expedition.h"
+#include "game/content/data/mode_records/neo_roguelike.h"
 #include "game/content/data/mode_records/roguelike.h"
 #include "game/content/data/mode_records/tile_map.h"
 #include "game/content/data/mode_records/tower.h"
@@ -39,6 +40,7 @@ void QorRegisterModeRecordDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<AllianceMilitaryScienceTreeRecord>();
     registry.Register<AlliancePortraitRecord>();
     registry.Register<AllianceScienceTreeLayoutRecord>();
+    registry.Register<AllianceScienceTreeRecord>();
     registry.Register<AllianceArmBuildingRecord>();
     registry.Register<AlliancePlayMapRecord>();
     registry.Register<ArenaDummyRecord>();
@@ -91,6 +93,8 @@ void QorRegisterModeRecordDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<ZavuvBayRoomUnlockRecord>();
     registry.Register<ZavuvBayRoomWorkerNumberUnlockRecord>();
     registry.Register<ZavuvBaySupplyEventRecord>();
+    registry.Register<RoguelikeItemRecord>();
+    registry.Register<RoguelikeNodeRecord>();
     registry.Register<RoguelikeDroppedRecord>();
     registry.Register<RoguelikeSkillRecord>();
     registry.Register<RoguelikeSkillTypeRecord>();
@@ -98,6 +102,7 @@ void QorRegisterModeRecordDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<RoguelikeLevelProgressExtraDroppablesRecord>();
     registry.Register<RoguelikeMobStrengthRecord>();
     registry.Register<RoguelikePlayerLevelExtraDroppablesRecord>();
+    registry.Register<RoguelikeTempZavuvLevelAttributeRecord>();
     registry.Register<TileMapRecord>();
     registry.Register<TowerMobRecord>();
 }

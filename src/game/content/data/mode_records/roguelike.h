@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/content/data/attribute_columns.h"
 #include "game/content/data/droppables.h"
+#include "game/content/data/roguelike_run.h"
 
 namespace qor {
 
@@ -14,6 +16,14 @@ struct BuffChunk;
 struct ZavuvChunk;
 
 enum class RoguelikeRarity : std::int32_t { R = 0, SR = 1, SSR = 2 };
+// Roguelike map nodes.
+struct RoguelikeNodeRecord : QorSingletonRecord {
+    std::int32_t floor = 0;
+    std::int32_t col = 0;
+    bool core = false;
+    RoguelikeLevelType type{};
+    std::vector<std::int32_t> dropped;
+};
 // Drops of roguelike nodes.
 struct RoguelikeDroppedRecord : QorSingletonRecord {
     std::int32_t skillType = 0;
@@ -72,9 +82,18 @@ struct RoguelikePlayerLevelExtraDroppablesRecord : QorSingletonRecord {
     std::vector<QorString> droppedID;
 };
 
+// Base attributes of temporary roguelike mechas by level.
+struct RoguelikeTempZavuvLevelAttributeRecord : QorSingletonRecord {
+    std::int32_t level = 0;
+    QOR_ATTRIBUTE_COLUMNS_G
+};
+
 }  // namespace qor
 
 QOR_DEF_ENUM(qor::RoguelikeRarity, QOR_ENUM_VALUE(R), QOR_ENUM_VALUE(SR), QOR_ENUM_VALUE(SSR));
+QOR_DEF_MARKED(qor::RoguelikeNodeRecord, "RoguelikeNodeRecord", qor::QorSingletonRecord,
+               qor::QorTypeMarks().Preload().Record("Vexa", "Roguelike", "Vexa/Roguelike"), QOR_FIELD(floor),
+               QOR_FIELD(col), QOR_FIELD(core), QOR_FIELD(type), QOR_FIELD(dropped));
 QOR_DEF_MARKED(qor::RoguelikeDroppedRecord, "RoguelikeDroppedRecord", qor::QorSingletonRecord,
                qor::QorTypeMarks().Preload().Record("Vexa", "Roguelike", "Vexa/Roguelike"), QOR_FIELD(skillType),
                QOR_FIELD(weight), QOR_FIELD(skills));
@@ -100,3 +119,6 @@ QOR_DEF_MARKED(qor::RoguelikeMobStrengthRecord, "RoguelikeMobStrengthRecord", qo
 QOR_DEF_MARKED(qor::RoguelikePlayerLevelExtraDroppablesRecord, "RoguelikePlayerLevelExtraDroppablesRecord",
                qor::QorSingletonRecord, qor::QorTypeMarks().Record("Vexa", "Roguelike", "Vexa/Roguelike"),
                QOR_FIELD(playerLevel), QOR_FIELD(playerLevelDroppableMultiplier), QOR_FIELD(droppedID));
+QOR_DEF_MARKED(qor::RoguelikeTempZavuvLevelAttributeRecord, "RoguelikeTempZavuvLevelAttributeRecord",
+               qor::QorSingletonRecord, qor::QorTypeMarks().Record("Vexa", "Roguelike", "Vexa/Roguelike"),
+               QOR_FIELD(level), QOR_ATTRIBUTE_FIELDS_G);
