@@ -8,6 +8,9 @@ namespace qor {
 void QorRegisterAllianceDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<AllianceSettingsChunk>();
     registry.Register<AllianceJobChunk>();
+    registry.Register<AllianceStoreChunk>();
+    registry.Register<AllianceStockGoodsItemList>();
+    registry.Register<AllianceScienceTreeBoostSettingsChunk>();
     registry.Register<AlliancePlayChunk>();
     registry.Register<AlliancePlayMapAreaChunk>();
     registry.Register<AlliancePlayChaptersChunk>();
@@ -22,6 +25,7 @@ void QorRegisterAllianceDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<AllianceTurretChunk>();
     registry.Register<AlliancePlayEnemyChunk>();
     registry.Register<AlliancePlayResourceChunk>();
+    registry.Register<AlliancePlayLevelChunk>();
 }
 
 }  // namespace qor

@@ -12,6 +12,8 @@
 #include "foundation/localization/localization_tables.h"
 #include "foundation/math/fix.h"
 #include "game/abilities/data/zavuv_battle_types.h"
+#include "game/content/data/level_common.h"
+#include "game/content/data/tutorials.h"
 
 namespace qor {
 
@@ -134,6 +136,45 @@ struct AllianceSettingsChunk : QorChunk {
     QorLocalizationKeyRef hasNoAllianceTip;
     QorLocalizationKeyRef noChangeJoinTip;
 };
+struct AllianceStockGood {
+    std::int32_t goodId = 0;
+    QorChunkSoftRef<DroppableChunk> item;
+    std::int32_t allianceUnlockLevel = 0;
+    ShopItemCost launchCost;
+    ShopItemCost price;
+    std::int32_t singlePurchaseStackCount = 0;
+    std::int32_t stockCount = 0;
+    bool isResident = false;
+};
+// The store and the stock reset on their day at each of their hours.
+struct AllianceStoreChunk : QorChunk {
+    std::vector<AllianceStockGood> goods;
+    std::int32_t storeAutoResetDay = 1;
+    std::vector<std::int32_t> storeAutoResetHours{5};
+    std::int32_t stockAutoResetDay = 1;
+    std::vector<std::int32_t> stockAutoResetHours{5};
+    QorChunkSoftRef<ResourceDroppableChunk> storeCurrencyChunk;
+    QorChunkSoftRef<ResourceDroppableChunk> stockCurrencyChunk;
+    QorLocalizationKeyRef launchSuccessTip;
+    QorLocalizationKeyRef lackLaunchCurrencyTip;
+};
+struct AllianceStockGoodsItemList_AllianceStockGoodsItem : ShopGoodsItemList_ShopGoodsItem {
+    std::int32_t requiredAllianceLevel = 0;
+};
+struct AllianceStockGoodsItemList : QorChunk {
+    using AllianceStockGoodsItem = AllianceStockGoodsItemList_AllianceStockGoodsItem;
+    std::vector<AllianceStockGoodsItem> shopGoodsItems;
+};
+struct AllianceScienceTreeBoostSettingsChunk : QorChunk {
+    fix initialResearchSpeed;
+    fix boostAddAmount;
+    std::int32_t freeBoostLimit = 0;
+    std::vector<ShopItemCost> freeBoostRewards;
+    std::int32_t paidBoostLimit = 0;
+    std::vector<ShopItemCost> paidBoostCosts;
+    std::vector<ShopItemCost> paidBoostRewards;
+};
+
 // The daily play: its map, areas and chapters, and what stands on its blocks.
 
 struct AlliancePlayLevelChunk;
@@ -355,6 +396,15 @@ struct AlliancePlayResourceChunk : AlliancePlayMapGroundChunk {
     }
 };
 
+// A battle level of the daily play.
+struct AlliancePlayLevelChunk : BaseLevelChunk {
+    QOR_LEVEL_MEMBERS(name, map, script, startMobSpawner, defaultMobSpawner, description, icon, lockIcon, lockSettings,
+                      preLevelStory, postLevelStory, storyChunk, postStoryChunk, lastStoryChunk, textDisplayRecord,
+                      gameModeType, battleStartAudioEvents, battleEndAudioEvents, aiSettings, mobSettings,
+                      gameWinSettings, gameWinByMobSettings, gameLoseSettings, gameLoseByMobSettings,
+                      gameLoseByPlayerSettings, battleTimes, unlockLevel, unlockDescription, initialPlayerFacingRight)
+};
+
 class QorDefTypeRegistry;
 void QorRegisterAllianceDefTypes(QorDefTypeRegistry& registry);
 
@@ -421,6 +471,25 @@ QOR_DEF_MARKED(qor::AllianceSettingsChunk, "AllianceSettingsChunk", qor::QorChun
                QOR_FIELD(haveNotAllianceTip), QOR_FIELD(expGain), QOR_FIELD(allianceScienceLevelRequirement),
                QOR_FIELD(hasResearchingScienceTip), QOR_FIELD(paidBoostLimitTip), QOR_FIELD(lackPaidBoostCostTip),
                QOR_FIELD(hasNoAllianceTip), QOR_FIELD(noChangeJoinTip));
+QOR_DEF(qor::AllianceStockGood, "AllianceStockGood", void, QOR_FIELD(goodId), QOR_FIELD(item),
+        QOR_FIELD(allianceUnlockLevel), QOR_FIELD(launchCost), QOR_FIELD(price), QOR_FIELD(singlePurchaseStackCount),
+        QOR_FIELD(stockCount), QOR_FIELD(isResident));
+QOR_DEF_MARKED(qor::AllianceStoreChunk, "AllianceStoreChunk", qor::QorChunk, QOR_ALLIANCE_MENU.Optional().JsonOptIn(),
+               QOR_FIELD(goods, qor::mark::json), QOR_FIELD(storeAutoResetDay, qor::mark::json),
+               QOR_FIELD(storeAutoResetHours, qor::mark::json), QOR_FIELD(stockAutoResetDay, qor::mark::json),
+               QOR_FIELD(stockAutoResetHours, qor::mark::json),
+               QOR_FIELD(storeCurrencyChunk, qor::mark::noJson, qor::mark::required),
+               QOR_FIELD(stockCurrencyChunk, qor::mark::required, qor::mark::noJson), QOR_FIELD(launchSuccessTip),
+               QOR_FIELD(lackLaunchCurrencyTip));
+QOR_DEF_NESTED(qor::AllianceStockGoodsItemList, AllianceStockGoodsItem, qor::ShopGoodsItemList_ShopGoodsItem,
+               QOR_FIELD(requiredAllianceLevel));
+QOR_DEF_MARKED(qor::AllianceStockGoodsItemList, "AllianceStockGoodsItemList", qor::QorChunk, QOR_ALLIANCE_MENU,
+               QOR_FIELD(shopGoodsItems));
+QOR_DEF_MARKED(qor::AllianceScienceTreeBoostSettingsChunk, "AllianceScienceTreeBoostSettingsChunk", qor::QorChunk,
+               QOR_ALLIANCE_MENU, QOR_FIELD(initialResearchSpeed), QOR_FIELD(boostAddAmount), QOR_FIELD(freeBoostLimit),
+               QOR_FIELD(freeBoostRewards), QOR_FIELD(paidBoostLimit), QOR_FIELD(paidBoostCosts),
+               QOR_FIELD(paidBoostRewards));
+
 QOR_DEF_NESTED_MARKED(qor::AlliancePlayMapAreaChunk, Rule, void, qor::QorTypeMarks().JsonOptIn(),
                       QOR_FIELD(type, qor::mark::json), QOR_FIELD(weight, qor::mark::json),
                       QOR_FIELD(min, qor::mark::json), QOR_FIELD(max, qor::mark::json),
@@ -508,3 +577,17 @@ QOR_DEF_MARKED(qor::AlliancePlayResourceChunk, "AlliancePlayResourceChunk", qor:
                QOR_FIELD(speedName, qor::mark::noJson), QOR_FIELD(speedValueKey, qor::mark::noJson),
                QOR_FIELD(numberName, qor::mark::noJson), QOR_FIELD(combatLevels, qor::mark::json),
                QOR_FIELD(resourceCurrency, qor::mark::noJson));
+QOR_DEF_MARKED(qor::AlliancePlayLevelChunk, "AlliancePlayLevelChunk", qor::BaseLevelChunk, QOR_ALLIANCE_MENU,
+               QOR_FIELD(name, qor::mark::noJson, qor::mark::optional),
+               QOR_LEVEL_FIELDS(map, script, startMobSpawner, defaultMobSpawner),
+               QOR_FIELD(description, qor::mark::noJson, qor::mark::optional),
+               QOR_FIELD(icon, qor::mark::optional, qor::mark::noJson),
+               QOR_FIELD(lockIcon, qor::mark::noJson, qor::mark::optional),
+               QOR_LEVEL_FIELDS(lockSettings, preLevelStory, postLevelStory, storyChunk, postStoryChunk, lastStoryChunk,
+                                textDisplayRecord, gameModeType, battleStartAudioEvents, battleEndAudioEvents,
+                                aiSettings),
+               QOR_FIELD(mobSettings, qor::mark::noJson),
+               QOR_LEVEL_FIELDS(gameWinSettings, gameWinByMobSettings, gameLoseSettings, gameLoseByMobSettings,
+                                gameLoseByPlayerSettings),
+               QOR_FIELD(battleTimes, qor::mark::hidden, qor::mark::noJson), QOR_FIELD(unlockLevel, qor::mark::noJson),
+               QOR_LEVEL_FIELDS(unlockDescription, initialPlayerFacingRight));

@@ -2,6 +2,7 @@
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_type_registry.h"
+#include "game/content/data/meta/bounty_level.h"
 
 namespace qor {
 
@@ -10,6 +11,7 @@ void AttributeChunk::Check() { throw NotImplementedError(); }
 // The arena's buff block is held by level types, not made on its own.
 void QorRegisterArenaDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<ArenaModeSettingsChunk>();
+    registry.Register<ArenaLevelChunk>();
     registry.Register<AttributeChunk>();
     registry.Register<ZavuvCooldownConstantChunk>();
     registry.Register<AttributeConfigChunk>();
@@ -18,6 +20,7 @@ void QorRegisterArenaDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<AvgDialogueChunk>();
     registry.Register<AvgSettingsChunk>();
     registry.Register<AvgStoryChunk>();
+    registry.Register<BountyLevelChunk>();
     registry.Register<BountyMapChunk>();
     registry.Register<BountySettingsChunk>();
     registry.Register<BountyEventChunk>();

@@ -19,6 +19,7 @@
 #include "foundation/math/fvector3.h"
 #include "game/abilities/data/ability_settings.h"
 #include "game/content/data/characters.h"
+#include "game/content/data/level_common.h"
 
 namespace qor {
 
@@ -32,6 +33,7 @@ struct ArenaBuffSettings {
 class AvgDialogueRecord;
 class BountyEventLevelPoolRecord;
 class BountyPointObject;
+struct ZavuvParalyzeOverloadSettings;
 class FixViewCameraArchetype;
 
 // The arena.
@@ -143,6 +145,17 @@ struct ArenaModeSettingsChunk : QorChunk {
 struct ArenaFurySettings {
     fix enemyFuryChargeSpeed;
 };
+// The arena's battle level.
+struct ArenaLevelChunk : QorChunk {
+    QOR_LEVEL_MEMBERS(map, script, lockSettings)
+    GameModeType gameModeType = GameModeType::Arena;
+    QOR_LEVEL_MEMBERS(battleStartAudioEvents, battleEndAudioEvents, gameWinSettings, gameWinByMobSettings,
+                      gameLoseSettings, gameLoseByMobSettings, gameLoseByPlayerSettings, scenario)
+    QorChunkRef<ZavuvParalyzeOverloadSettings> zavuvParalyzeOverloadSettings;
+    ArenaBuffSettings buffSettings;
+    ArenaFurySettings furySettings;
+};
+
 // Attributes.
 
 // The same values as the mecha attributes.
@@ -351,6 +364,12 @@ QOR_DEF_MARKED(qor::ArenaModeSettingsChunk, "ArenaModeSettingsChunk", qor::QorCh
                QOR_FIELD(level));
 QOR_DEF(qor::ArenaFurySettings, "ArenaFurySettings", void, QOR_FIELD(enemyFuryChargeSpeed));
 
+QOR_DEF_MARKED(qor::ArenaLevelChunk, "ArenaLevelChunk", qor::QorChunk, qor::QorTypeMarks().Menu("Vexa", "Vexa/Level"),
+               QOR_LEVEL_FIELDS(map, script, lockSettings, gameModeType, battleStartAudioEvents, battleEndAudioEvents,
+                                gameWinSettings, gameWinByMobSettings, gameLoseSettings, gameLoseByMobSettings,
+                                gameLoseByPlayerSettings),
+               QOR_FIELD(scenario, qor::mark::noJson), QOR_FIELD(zavuvParalyzeOverloadSettings, qor::mark::noJson),
+               QOR_FIELD(buffSettings, qor::mark::noJson), QOR_FIELD(furySettings, qor::mark::noJson));
 QOR_DEF_NESTED(qor::AttributeChunk, Description, void, QOR_FIELD(basicDescription));
 QOR_DEF_NESTED(qor::AttributeChunk, Attribute, void, QOR_FIELD(type), QOR_FIELD(name), QOR_FIELD(icon),
                QOR_FIELD(hasDescription), QOR_FIELD(descriptions));

@@ -11,10 +11,10 @@
 #include "data/defs/def_checker.h"
 #include "data/defs/def_store.h"
 #include "data/defs/def_type_registry.h"
-#include "game/content/data/abyss_activities.h"
 #include "game/content/data/alliance.h"
 #include "game/content/data/arena.h"
-#include "game/content/data/meta_settings.h"
+#include "game/content/data/meta/abyss_activities.h"
+#include "game/content/data/meta/meta_settings.h"
 
 namespace qor {
 namespace {
@@ -235,6 +235,8 @@ TEST(MetaCatalogue, AllianceAndArenaExportsMatchTheGoldenFiles) {
     both("AlliancePlayMapSettingsChunk.Group", AlliancePlayMapSettingsChunk::Group{});
     both("AllianceAmplyTowerChunk.Buff", AllianceAmplyTowerChunk::Buff{});
     both("AllianceTurretChunk.Buff", AllianceTurretChunk::Buff{});
+    both("AllianceStockGood", AllianceStockGood{});
+    both("AllianceStockGoodsItemList.AllianceStockGoodsItem", AllianceStockGoodsItemList::AllianceStockGoodsItem{});
     test::ExpectCatalogueGolden("alliance.blocks.json", blocks);
     test::ExpectCatalogueGolden("alliance.export.json", alliance);
 
@@ -258,8 +260,8 @@ TEST(MetaCatalogue, AllianceAndArenaExportsMatchTheGoldenFiles) {
 }
 
 TEST(MetaCatalogue, AllianceAndArenaTypesCountedAndRoundTrip) {
-    for (const auto& [reg, types] : {std::pair{&QorRegisterAllianceDefTypes, std::size_t{16}},
-                                     std::pair{&QorRegisterArenaDefTypes, std::size_t{12}}}) {
+    for (const auto& [reg, types] : {std::pair{&QorRegisterAllianceDefTypes, std::size_t{20}},
+                                     std::pair{&QorRegisterArenaDefTypes, std::size_t{14}}}) {
         QorDefTypeRegistry registry;
         reg(registry);
         EXPECT_EQ(registry.All().size(), types);
@@ -355,6 +357,19 @@ TEST(MetaCatalogue, AllianceDefaults) {
     const AlliancePlayMapAreaChunk::Rule rule;
     EXPECT_EQ(std::tie(rule.weight, rule.min, rule.max), std::make_tuple(1, 1, 1));
     EXPECT_EQ(QorConstruct<AlliancePlayMapSettingsChunk>()->dragThreshold, 2);
+
+    // The store and the stock each reset on day 1 at hour 5, in lists of their own.
+    auto store = QorConstruct<AllianceStoreChunk>();
+    EXPECT_EQ(store->storeAutoResetHours, std::vector<std::int32_t>{5});
+    EXPECT_EQ(store->stockAutoResetHours, std::vector<std::int32_t>{5});
+    EXPECT_EQ(store->storeAutoResetDay, 1);
+    EXPECT_EQ(store->stockAutoResetDay, 1);
+    store->storeAutoResetHours.push_back(17);
+    EXPECT_EQ(store->stockAutoResetHours, std::vector<std::int32_t>{5});
+    const auto exported = ExportOf(*QorConstruct<AllianceStoreChunk>());
+    EXPECT_EQ(exported.at("stockAutoResetHours"), nlohmann::json::array({5}));
+    EXPECT_FALSE(exported.contains("storeCurrencyChunk"));
+    EXPECT_FALSE(exported.contains("launchSuccessTip"));
 }
 
 // Catches the limits misplaced, the drops left null (the checker would call
@@ -370,6 +385,11 @@ TEST(MetaCatalogue, ArenaAndStoryDefaults) {
     EXPECT_EQ(arena->activeDuration.ticks, 0);
     EXPECT_EQ(arena->roundDuration.ticks, 0);
     EXPECT_EQ(Made<ArenaModeSettingsChunk>().at("startTime"), "0001-01-01T00:00:00");
+
+    const auto level = QorConstruct<ArenaLevelChunk>();
+    EXPECT_EQ(level->gameModeType, GameModeType::Arena);
+    EXPECT_EQ(static_cast<std::int32_t>(level->gameModeType), 3);
+    EXPECT_EQ(Made<ArenaLevelChunk>().at("gameModeType"), "Arena");
 
     const auto story = QorConstruct<AvgStoryChunk>();
     EXPECT_TRUE(story->stopBGM);

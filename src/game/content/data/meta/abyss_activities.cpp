@@ -1,4 +1,4 @@
-#include "game/content/data/abyss_activities.h"
+#include "game/content/data/meta/abyss_activities.h"
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_type_registry.h"

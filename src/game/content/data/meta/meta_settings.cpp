@@ -1,4 +1,4 @@
-#include "game/content/data/meta_settings.h"
+#include "game/content/data/meta/meta_settings.h"
 
 #include "data/defs/def_checker.h"
 #include "data/defs/def_type_registry.h"
