@@ -94,7 +94,7 @@ TEST(MetaCatalogue, EveryTypeCountedAndRoundTrips) {
         CatalogueRegister reg;
         std::size_t types;
     };
-    for (const Part& part : {Part{&QorRegisterAbyssActivityDefTypes, 19}, Part{&QorRegisterMetaSettingDefTypes, 14}}) {
+    for (const Part& part : {Part{&QorRegisterAbyssActivityDefTypes, 19}, Part{&QorRegisterMetaSettingDefTypes, 15}}) {
         QorDefTypeRegistry registry;
         part.reg(registry);
         EXPECT_EQ(registry.All().size(), part.types);

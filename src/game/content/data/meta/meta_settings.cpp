@@ -31,6 +31,7 @@ void QorRegisterMetaSettingDefTypes(QorDefTypeRegistry& registry) {
     registry.Register<FriendSettingsChunk>();
     registry.Register<ManuFactureChunk>();
     registry.Register<ManuFactureSchemaChunk>();
+    registry.Register<LotteryThemeSettingsChunk>();
     registry.Register<QuestThemeSettingsChunk>();
     registry.Register<RoguelikeWorldChunk>();
     registry.Register<RoguelikeChapterChunk>();

@@ -17,6 +17,7 @@
 #include "foundation/math/fix.h"
 #include "foundation/math/fvector2.h"
 #include "foundation/math/fvector3.h"
+#include "game/content/data/economy/shops.h"
 #include "game/content/data/roguelike_level_type.h"
 #include "platform/engine/base/animation_curve.h"
 
@@ -236,6 +237,10 @@ struct ManuFactureChunk : QorChunk {
 
 // Lottery and quest themes.
 
+struct LotteryThemeSettingsChunk : QorChunk {
+    std::int32_t themeId = 0;
+    LotterySystemSettings systemSettings;
+};
 struct QuestThemeSettingsChunk_ThemeSettings {
     std::int32_t id = 0;
     QorLocalizationKeyRef name;
@@ -385,6 +390,9 @@ QOR_DEF_MARKED(qor::ManuFactureChunk, "ManuFactureChunk", qor::QorChunk, qor::Qo
                QOR_FIELD(controls), QOR_FIELD(speedText), QOR_FIELD(speedNumberLack), QOR_FIELD(costText),
                QOR_FIELD(costNumberLack), QOR_FIELD(stopText), QOR_FIELD(startTip), QOR_FIELD(speedCompletedTip));
 
+QOR_DEF_MARKED(qor::LotteryThemeSettingsChunk, "LotteryThemeSettingsChunk", qor::QorChunk,
+               qor::QorTypeMarks().Preload().Menu("Vexa", "Vexa/Lottery"), QOR_FIELD(themeId),
+               QOR_FIELD(systemSettings));
 QOR_DEF_NESTED(qor::QuestThemeSettingsChunk, ThemeSettings, void, QOR_FIELD(id), QOR_FIELD(name), QOR_FIELD(quests));
 QOR_DEF_MARKED(qor::QuestThemeSettingsChunk, "QuestThemeSettingsChunk", qor::QorChunk,
                qor::QorTypeMarks().Preload().Menu("Vexa", "Vexa"), QOR_FIELD(settings));
