@@ -29,9 +29,11 @@ struct LevelStoryChunk;
 struct MobSpawnerChunk;
 struct MobStartSpawnerChunk;
 struct MotherShipChunk;
-struct QorScenarioGraphChunk;
 struct TargetLockSettingsChunk;
 struct TutorialGuideTeamChunk;
+namespace scenario {
+struct QorScenarioGraphChunk;
+}  // namespace scenario
 
 // The values keep the gaps of the stored form.
 enum class GameModeType : std::int32_t {
@@ -148,7 +150,7 @@ QOR_DEF(qor::LevelMobSettings, "LevelMobSettings", void, QOR_FIELD(levelAttribut
 #define QOR_LEVEL_F_defaultMotherShipFacingRight QOR_FIELD(defaultMotherShipFacingRight, ::qor::mark::noJson)
 #define QOR_LEVEL_M_enemyMotherShipFacingRight bool enemyMotherShipFacingRight = true;
 #define QOR_LEVEL_F_enemyMotherShipFacingRight QOR_FIELD(enemyMotherShipFacingRight, ::qor::mark::noJson)
-#define QOR_LEVEL_M_scenario ::qor::QorChunkSoftRef<::qor::QorScenarioGraphChunk> scenario;
+#define QOR_LEVEL_M_scenario ::qor::QorChunkSoftRef<::qor::scenario::QorScenarioGraphChunk> scenario;
 #define QOR_LEVEL_F_scenario QOR_FIELD(scenario, ::qor::mark::optional, ::qor::mark::noJson)
 
 // QOR_LEVEL_MEMBERS(a, b, ...) declares the common members named; QOR_LEVEL_FIELDS(a, b, ...)
