@@ -28,6 +28,8 @@
 #include "game/content/data/records/combat_character_records.h"
 #include "game/content/data/roguelike_buffs.h"
 #include "game/content/data/roguelike_run.h"
+#include "game/content/data/settings/client_settings.h"
+#include "game/content/data/settings/interface_settings.h"
 #include "game/content/data/storylines.h"
 #include "game/content/data/tutorials.h"
 #include "game/content/data/zavuv_buffs.h"
@@ -68,6 +70,8 @@ void QorRegisterAllDefTypes(QorDefTypeRegistry& registry) {
     QorRegisterRoguelikeRunDefTypes(registry);
     QorRegisterStorylineDefTypes(registry);
     QorRegisterTutorialDefTypes(registry);
+    QorRegisterClientSettingsDefTypes(registry);
+    QorRegisterInterfaceSettingsDefTypes(registry);
     // The record tables of the economy, the game modes and the bases.
     QorRegisterEconomyRecordDefTypes(registry);
     QorRegisterModeRecordDefTypes(registry);

@@ -882,6 +882,18 @@ local function driveWebRequests()
   end)
 end
 
+-- The player's default preferences, preloaded from Settings/UserPreferences,
+-- logged in step 18: definition data, never written to the preferences store.
+local PREFERENCES_PATH = "Settings/UserPreferences"
+
+local function drivePreferences()
+  if Vexa.steps ~= 18 then return end
+  local prefs = qlua.preloads and qlua.preloads[PREFERENCES_PATH]
+  local defaults = prefs and prefs.defaultUserPreferences
+  qlua.log("preloaded " .. PREFERENCES_PATH .. ": frame rate " .. tostring(defaults and defaults.frameRate) ..
+    " in step " .. Vexa.steps)
+end
+
 function game.update(frame)
   Vexa.steps = Vexa.steps + 1
   Vexa.lastIndex = frame.index
@@ -914,6 +926,7 @@ function game.update(frame)
   driveMecha()
   driveShops()
   driveHero()
+  drivePreferences()
   if Vexa.steps == LOGIN_STEP then
     qor.addCommand({ type = "channelSdk", commandType = 0 })
   elseif Vexa.steps == PAY_STEP then

@@ -27,7 +27,7 @@ class MobZavuvTypeRecord;
 class ZavuvRareDegreeRecord;
 class ZavuvTacticTypeRecord;
 // Chunks.
-class UIClickEffectSettingsChunk;
+struct UIClickEffectSettingsChunk;
 class ZavuvChunk;
 
 enum class MobType : std::int32_t {

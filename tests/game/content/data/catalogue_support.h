@@ -16,11 +16,15 @@ namespace qor::test {
 
 using CatalogueRegister = void (*)(QorDefTypeRegistry&);
 
-inline nlohmann::json Registered(CatalogueRegister reg) {
+// Every registered type as it is made: its file form, or its JSON export.
+inline nlohmann::json Registered(CatalogueRegister reg, bool exported = false) {
     QorDefTypeRegistry registry;
     reg(registry);
     nlohmann::json all = nlohmann::json::object();
-    for (const auto* e : registry.All()) all[std::string(e->schemaName)] = e->toJson(*e->construct());
+    for (const auto* e : registry.All()) {
+        const auto made = e->construct();
+        all[std::string(e->schemaName)] = exported ? e->exportJson(*made) : e->toJson(*made);
+    }
     return all;
 }
 
