@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_def_folder.h"
 #include "bench_ratios.h"
 #include "data/defs/def_files.h"
 #include "data/defs/def_store.h"
@@ -32,27 +33,8 @@ const QorDefTypeRegistry& Registry() {
     return registry;
 }
 
-QorDefStore MakeStore() {
-    std::vector<const QorDefTypeEntry*> creatable;
-    for (const auto* e : Registry().All())
-        if (!e->marks.gameName.empty()) creatable.push_back(e);
-    QorDefStore store;
-    store.registry = &Registry();
-    for (int n = 0; n < kDefinitions; ++n) {
-        const auto* type = creatable[static_cast<std::size_t>(n) % creatable.size()];
-        auto file = std::make_shared<QorChunkFile>();
-        file->guid = "catalogue" + std::to_string(n);
-        file->chunk = std::dynamic_pointer_cast<QorChunk>(type->construct());
-        file->chunk->id = "ability" + std::to_string(n);
-        char path[64];
-        std::snprintf(path, sizeof path, "Vexa/Abilities/A%04d.json", n);
-        store.files[path] = file;
-    }
-    return store;
-}
-
 const QorDefStore& Store() {
-    static const QorDefStore store = MakeStore();
+    static const QorDefStore store = bench::NewDefStore(Registry(), kDefinitions, "Abilities", "ability");
     return store;
 }
 

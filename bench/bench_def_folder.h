@@ -4,6 +4,7 @@
 // baseline that parses every one of its files with nlohmann-json alone.
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,15 +17,41 @@
 
 namespace qor::bench {
 
+// The types of `registry` that the create menu offers, in schema-name order.
+inline std::vector<const QorDefTypeEntry*> CreatableTypes(const QorDefTypeRegistry& registry) {
+    std::vector<const QorDefTypeEntry*> creatable;
+    for (const auto* e : registry.All())
+        if (!e->marks.gameName.empty()) creatable.push_back(e);
+    return creatable;
+}
+
+// A store in memory of `count` new chunk definitions, the creatable types taken
+// in turn, the n-th with GUID and id `prefix` + n at "Vexa/<folder>/<prefix>NNNN.json".
+inline QorDefStore NewDefStore(const QorDefTypeRegistry& registry, int count, const std::string& folder,
+                               const std::string& prefix) {
+    const auto creatable = CreatableTypes(registry);
+    QorDefStore store;
+    store.registry = &registry;
+    for (int n = 0; n < count; ++n) {
+        const auto* type = creatable[static_cast<std::size_t>(n) % creatable.size()];
+        auto file = std::make_shared<QorChunkFile>();
+        file->guid = prefix + std::to_string(n);
+        file->chunk = std::dynamic_pointer_cast<QorChunk>(type->construct());
+        file->chunk->id = file->guid;
+        char number[16];
+        std::snprintf(number, sizeof number, "%04d", n);
+        store.files["Vexa/" + folder + "/" + prefix + number + ".json"] = file;
+    }
+    return store;
+}
+
 class DefFolder {
 public:
     // `count` files, the creatable types of `registry` taken in turn; 0 makes one per type.
     DefFolder(const QorDefTypeRegistry& registry, const std::string& name, std::size_t count) {
         dir_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "Vexa");
-        std::vector<const QorDefTypeEntry*> creatable;
-        for (const auto* e : registry.All())
-            if (!e->marks.gameName.empty()) creatable.push_back(e);
+        const auto creatable = CreatableTypes(registry);
         if (count == 0) count = creatable.size();
         for (std::size_t n = 0; n < count; ++n) {
             const auto* type = creatable[n % creatable.size()];
