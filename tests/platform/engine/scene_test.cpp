@@ -382,6 +382,7 @@ TEST(SceneTest, MoveRootCarriesTheTreeToAnotherScene) {
     HostLoop loop(clock);
     Scene keep("Keep", &loop);
     Handle<Recorder> moved;
+    bool once = true;  // outlives the block: the update callback stays set
     {
         Scene level("Level", &loop);
         auto root = level.CreateObject("root");
@@ -393,7 +394,6 @@ TEST(SceneTest, MoveRootCarriesTheTreeToAnotherScene) {
         log.clear();
         // Moved from inside its own update: the rest of the old scene's walk skips
         // the tree, and the new scene, listening first, has walked already.
-        bool once = true;
         moved->onUpdate = [&] {
             if (std::exchange(once, false)) level.MoveRoot(*root, keep);
         };
