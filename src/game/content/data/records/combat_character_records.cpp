@@ -41,8 +41,8 @@ void QorRegisterCombatCharacterRecordDefTypes(QorDefTypeRegistry& registry) {
         MotherShipBreakLevelRecord, MotherShipCoreLevelRecord, MotherShipCoreRecord, MotherShipPilotExRecord,
         MotherShipRareRecord, MotherShipTypeRecord, MotherShipUnlockRecord,
         // NeoChip, NeoZavuvInfo.
-        NeoChipDropSpecificationRecord, NeoChipExpItemRecord, NeoChipLevelDropRecord, NeoChipLevelRecord,
-        NeoChipRarityRecord, NeoChipSetRecord, NeoChipsPositionRecord, NeoZavuvPositionRecord,
+        NeoChipDropModelRecord, NeoChipExpItemRecord, NeoChipLevelDropRecord, NeoChipLevelRecord, NeoChipRarityRecord,
+        NeoChipSetRecord, NeoChipsPositionRecord, NeoZavuvPositionRecord,
         // Pilot, Pilot/Favor.
         PilotBreakRequirementRecord, PilotDummyRecord, PilotListRecord, EncyclopediaPilotGroupRecord,
         ExclusivePilotAttributeRecord, PilotAdaptabilityRecord, PilotLevelAttributeRecord,

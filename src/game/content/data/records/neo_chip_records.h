@@ -21,8 +21,8 @@ struct ConsumableItemChunk;
 struct ItemChunk;
 struct MaterialLevelChunk;
 
-struct NeoChipDropSpecificationRecord : QorSingletonRecord {
-    std::int32_t specificationId = 0;
+struct NeoChipDropModelRecord : QorSingletonRecord {
+    std::int32_t modelId = 0;
     bool selection = false;
     std::vector<Weekday> days;
     std::vector<std::int32_t> sets;
@@ -35,7 +35,7 @@ struct NeoChipExpItemRecord : QorSingletonRecord {
 
 struct NeoChipLevelDropRecord : QorSingletonRecord {
     QorChunkSoftRef<MaterialLevelChunk> level;
-    std::int32_t specificationId = 0;
+    std::int32_t modelId = 0;
     std::vector<QorString> drops;
 };
 
@@ -87,14 +87,14 @@ struct NeoChipsPositionRecord : QorSingletonRecord {
 
 }  // namespace qor
 
-QOR_DEF_MARKED(qor::NeoChipDropSpecificationRecord, "NeoChipDropSpecificationRecord", qor::QorSingletonRecord,
-               qor::QorVexaRecordMarks("NeoChip", "Vexa/NeoChip").Preload(), QOR_FIELD(specificationId),
-               QOR_FIELD(selection), QOR_FIELD(days), QOR_FIELD(sets, qor::mark::noJson));
+QOR_DEF_MARKED(qor::NeoChipDropModelRecord, "NeoChipDropModelRecord", qor::QorSingletonRecord,
+               qor::QorVexaRecordMarks("NeoChip", "Vexa/NeoChip").Preload(), QOR_FIELD(modelId), QOR_FIELD(selection),
+               QOR_FIELD(days), QOR_FIELD(sets, qor::mark::noJson));
 QOR_DEF_MARKED(qor::NeoChipExpItemRecord, "NeoChipExpItemRecord", qor::QorSingletonRecord,
                qor::QorVexaRecordMarks("NeoChip", "Vexa/NeoChip").Preload(), QOR_FIELD(item), QOR_FIELD(exp));
 QOR_DEF_MARKED(qor::NeoChipLevelDropRecord, "NeoChipLevelDropRecord", qor::QorSingletonRecord,
-               qor::QorVexaRecordMarks("NeoChip", "Vexa/NeoChip").Preload(), QOR_FIELD(level),
-               QOR_FIELD(specificationId), QOR_FIELD(drops));
+               qor::QorVexaRecordMarks("NeoChip", "Vexa/NeoChip").Preload(), QOR_FIELD(level), QOR_FIELD(modelId),
+               QOR_FIELD(drops));
 QOR_DEF_MARKED(qor::NeoChipLevelRecord, "NeoChipLevelRecord", qor::QorSingletonRecord,
                qor::QorVexaRecordMarks("NeoChip", "Vexa/NeoChip").Preload(), QOR_FIELD(level), QOR_FIELD(rarityId),
                QOR_FIELD(slot), QOR_FIELD(levelupExp), QOR_FIELD(consumeExp), QOR_FIELD(attributeBonuses));

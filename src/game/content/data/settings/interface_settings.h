@@ -120,8 +120,7 @@ struct WeekdaySettings {
     QorLocalizationKeyRef sunday, monday, tuesday, wednesday, thursday, friday, saturday;
 };
 struct MaterialNeoChipSettings {
-    QorLocalizationKeyRef notSelectedSpecification, neoChipInfoError, specificationError, specificationInfoError,
-        setSpecificationError, confirmReset;
+    QorLocalizationKeyRef notSelectedModel, neoChipInfoError, modelError, modelInfoError, setModelError, confirmReset;
 };
 #define QOR_UPGRADE_WINDOW_MEMBERS                                                                                  \
     QorLocalizationKeyRef levelUpSuccessTip, levelUpFailTip, breakSuccessTip, breakFailTip, levelUpLackResourceTip, \
@@ -566,9 +565,9 @@ QOR_DEF(qor::TowerStageMessageSettings, "TowerStageMessageSettings", void, QOR_F
 QOR_DEF(qor::NavigationMessageSettings, "NavigationMessageSettings", void, QOR_FIELD(notOpened));
 QOR_DEF(qor::WeekdaySettings, "WeekdaySettings", void, QOR_FIELD(sunday), QOR_FIELD(monday), QOR_FIELD(tuesday),
         QOR_FIELD(wednesday), QOR_FIELD(thursday), QOR_FIELD(friday), QOR_FIELD(saturday));
-QOR_DEF(qor::MaterialNeoChipSettings, "MaterialNeoChipSettings", void, QOR_FIELD(notSelectedSpecification),
-        QOR_FIELD(neoChipInfoError), QOR_FIELD(specificationError), QOR_FIELD(specificationInfoError),
-        QOR_FIELD(setSpecificationError), QOR_FIELD(confirmReset));
+QOR_DEF(qor::MaterialNeoChipSettings, "MaterialNeoChipSettings", void, QOR_FIELD(notSelectedModel),
+        QOR_FIELD(neoChipInfoError), QOR_FIELD(modelError), QOR_FIELD(modelInfoError), QOR_FIELD(setModelError),
+        QOR_FIELD(confirmReset));
 QOR_DEF(qor::ZavuvUpgradeWindowSettings, "ZavuvUpgradeWindowSettings", void, QOR_UPGRADE_WINDOW_FIELDS);
 QOR_DEF(qor::PilotUpgradeWindowSettings, "PilotUpgradeWindowSettings", void, QOR_UPGRADE_WINDOW_FIELDS);
 #undef QOR_UPGRADE_WINDOW_MEMBERS
